@@ -1,0 +1,13 @@
+# The libraries of the platform, found once for every subsystem.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(TCL 8.6 QUIET)
+pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport DBus)
+
+# Tcl 8.6, TclX 8.4 and Expect's debugger: Debian installs their headers under /usr/include/tcl8.6.
+find_path(PIM_TCL_INCLUDE tcl.h PATHS /usr/include/tcl8.6 REQUIRED)
+find_library(PIM_TCL_LIBRARY NAMES tcl8.6 REQUIRED)
+add_library(pim::tcl INTERFACE IMPORTED)
+target_include_directories(pim::tcl INTERFACE "${PIM_TCL_INCLUDE}")
+target_link_libraries(pim::tcl INTERFACE "${PIM_TCL_LIBRARY}")

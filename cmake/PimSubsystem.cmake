@@ -1,0 +1,71 @@
+# One static library per subsystem folder, named after the folder with "/" written as "-".
+# Sources are the folder's *.cpp files; its tests are tests/*.cpp (GoogleTest, one program)
+# and tests/*.test (Tcl scripts run by the real pim program).
+
+set(PIM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+if(PIM_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The environment every test runs in: no display, the source tree's installation directory,
+# and a private configuration home so that tests never touch the user's own settings.
+set(PIM_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen"
+  "Q5_HOME=${PROJECT_SOURCE_DIR}/share"
+  "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/config"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+function(pim_subsystem folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
+  string(REPLACE "/" "-" name "${folder}")
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_compile_options(${name} PRIVATE ${PIM_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBRARIES})
+  else()
+    # A folder of headers only (or not yet written): its users still link it by name.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} ${ARG_LIBRARIES})
+  endif()
+  if(PIM_TESTS)
+    pim_subsystem_tests(${name} "${folder}" ${ARG_TEST_LIBRARIES})
+  endif()
+endfunction()
+
+function(pim_subsystem_tests name folder)
+  # Extra arguments are further libraries the tests link.
+  file(GLOB test_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/tests/*.cpp")
+  if(test_sources)
+    add_executable(${name}-tests ${test_sources})
+    target_compile_options(${name}-tests PRIVATE ${PIM_WARNINGS})
+    if(TARGET ${name})
+      target_link_libraries(${name}-tests PRIVATE ${name})
+    endif()
+    target_link_libraries(${name}-tests PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}-tests
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
+      PROPERTIES LABELS ${name} ENVIRONMENT "${PIM_TEST_ENVIRONMENT}")
+  endif()
+  file(GLOB script_tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/tests/*.test")
+  foreach(script ${script_tests})
+    pim_script_test(${name} "${script}")
+  endforeach()
+endfunction()
+
+# A Tcl test script run by the pim program; registered once the program exists.
+function(pim_script_test label script)
+  get_filename_component(base "${script}" NAME_WE)
+  add_test(NAME ${label}.${base}
+           COMMAND pim "${script}"
+           WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+  set_tests_properties(${label}.${base} PROPERTIES
+    LABELS ${label} ENVIRONMENT "${PIM_TEST_ENVIRONMENT}"
+    FAIL_REGULAR_EXPRESSION "Failed [1-9][0-9]*")
+endfunction()
