@@ -1,0 +1,40 @@
+#pragma once
+
+#include <typeinfo>
+
+namespace pim {
+
+// A virtual base through which an object answers whether it is, or contains, a part of a given
+// class, also across multiple and virtual inheritance. Every class that derives from it
+// overrides typeInfo() and castTo(): castTo returns `this` for its own type and otherwise merges
+// its bases' answers with uniqueCast, e.g.
+//
+//     void *Both::castTo(const std::type_info &t)
+//     {
+//         if (t == typeid(Both))
+//             return this;
+//         return uniqueCast(t, Left::castTo(t), Right::castTo(t));
+//     }
+//
+// The pointer returned points to the part of class t, so it converts back with static_cast.
+class RTTI {
+public:
+    virtual ~RTTI() = default;
+    virtual const std::type_info &typeInfo() const;
+    virtual void *castTo(const std::type_info &t);
+
+    // The one part that the candidates agree on: null when none is non-null, or when two
+    // different parts of the asked class exist (the cast would be ambiguous).
+    static void *uniqueCast(const std::type_info &t, void *a, void *b);
+    static void *uniqueCast(const std::type_info &t, void *a, void *b, void *c);
+    static void *uniqueCast(const std::type_info &t, void *a, void *b, void *c, void *d);
+};
+
+// The part of `object` that is of class T, or null.
+template <class T>
+T *rttiCast(RTTI *object)
+{
+    return object ? static_cast<T *>(object->castTo(typeid(T))) : nullptr;
+}
+
+} // namespace pim
