@@ -1,32 +1,48 @@
 #include "foundation/stringfailure.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
 
-// Temporary until the error handler exists: print and abort.
 namespace pim::stringfailure {
+
+namespace {
+
+String rangeText(const Range &range)
+{
+    std::ostringstream words;
+    words << range;
+    return String(std::string_view(words.str()));
+}
+
+} // namespace
 
 void outOfMemory()
 {
-    std::fputs("FATAL [010000]: memory exhausted\n", stderr);
-    std::abort();
+    // Raising builds messages from strings, which may need memory again; a second failure on
+    // the way must end the program rather than recurse.
+    static bool failing = false;
+    if (failing)
+        std::abort();
+    failing = true;
+    ExceptionHandler *handler = ExceptionHandler::current();
+    handler->raise(FATAL, 10000);
+    handler->raise(ERROR, 11001);
+    handler->printAndAbort();
 }
 
 void indexError(unsigned index, const String &s)
 {
-    std::fprintf(stderr, "FATAL [011002]: index %u out of range of \"%s\"\n", index, s.text());
-    std::abort();
+    ExceptionHandler::current()->raise(FATAL, 11002) << index << s;
+    ExceptionHandler::current()->printAndAbort();
 }
 
 void rangeError(int number, const Range &range)
 {
-    std::ostringstream words;
-    words << range;
-    std::fprintf(stderr, "FATAL [%06d]: bad range %s\n", number, words.str().c_str());
-    std::abort();
+    ExceptionHandler::current()->raise(FATAL, number) << rangeText(range);
+    ExceptionHandler::current()->printAndAbort();
 }
 
 } // namespace pim::stringfailure
