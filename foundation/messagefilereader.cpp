@@ -1,0 +1,50 @@
+#include "foundation/messagefilereader.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace pim {
+
+namespace {
+
+std::unique_ptr<MessageFileReader> &installedReader()
+{
+    static std::unique_ptr<MessageFileReader> installed;
+    return installed;
+}
+
+}  // namespace
+
+String MessageFileReader::messageFile(int module)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "etc/message/%d.message", module);
+    return String(name);
+}
+
+String MessageFileReader::dumpOnFile()
+{
+    return String();
+}
+
+std::unique_ptr<MessageRecordInput> MessageFileReader::open(const String &, bool)
+{
+    errno = ENOENT;
+    return nullptr;
+}
+
+MessageFileReader &MessageFileReader::current()
+{
+    static MessageFileReader standard;
+    std::unique_ptr<MessageFileReader> &installed = installedReader();
+    return installed ? *installed : standard;
+}
+
+std::unique_ptr<MessageFileReader> MessageFileReader::install(std::unique_ptr<MessageFileReader> reader)
+{
+    std::unique_ptr<MessageFileReader> previous = std::move(installedReader());
+    installedReader() = std::move(reader);
+    return previous;
+}
+
+}  // namespace pim
