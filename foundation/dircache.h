@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/hashtable.h"
 #include "foundation/location.h"
 #include "foundation/string.h"
 
@@ -10,10 +11,10 @@ class PathName;
 
 // Directory listings read once per run, so that searching several directories for a file
 // does not probe the file system for every candidate. Listings are never refreshed.
-class DirCache {
+class DirCache : public HashTable {
 public:
   DirCache();
-  ~DirCache();
+  ~DirCache() override;
   DirCache(const DirCache &) = delete;
   DirCache &operator=(const DirCache &) = delete;
 
@@ -22,6 +23,13 @@ public:
   const LocationContents &contents(const Location &dir);
   bool exists(const PathName &file);
   bool exists(const String &path);
+
+  // Keyed by directory text, compared exactly.
+  std::uint32_t hash(const void *key) const override;
+  const void *keyOf(const void *element) const override;
+  bool equalKeys(const void *key1, const void *key2) const override;
+  void *copyElement(const void *element, int mode) const override;
+  void destroyElement(void *element, int mode) const override;
 };
 
 }  // namespace pim

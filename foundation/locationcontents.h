@@ -1,7 +1,9 @@
 #pragma once
 
+#include "foundation/dictionary.h"
 #include "foundation/location.h"
 #include "foundation/string.h"
+#include "foundation/vtlist.h"
 
 namespace pim {
 
@@ -16,7 +18,7 @@ public:
 };
 
 // One listing of a directory (every entry but "." and ".."), in the order the system gave
-// and by name.
+// and by name. Names compare exactly, as the file system does.
 class LocationContents {
 public:
   // An unreadable directory raises the system error and leaves the listing empty.
@@ -26,8 +28,8 @@ public:
   LocationContents &operator=(const LocationContents &) = delete;
 
   const Location &directory() const { return directory_; }
-  int count() const;
-  const DirEntry &entry(int index) const;
+  int count() const { return order_.count(); }
+  const DirEntry &entry(int index) const { return *order_[index]; }
 
   // Whether the last component of `path` is an entry.
   bool contains(const String &path) const;
@@ -37,6 +39,8 @@ public:
 
 private:
   Location directory_;
+  Dictionary<DirEntry, DirEntry> byName_;  // owns the entries
+  VtList<DirEntry> order_;
 };
 
 }  // namespace pim
