@@ -1,0 +1,120 @@
+#include "graphics/frectangle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pim {
+
+FRectangle::FRectangle(const FPoint &corner, const FPoint &otherCorner)
+    : origin(std::min(corner.x, otherCorner.x), std::min(corner.y, otherCorner.y)),
+      width(std::fabs(corner.x - otherCorner.x)), height(std::fabs(corner.y - otherCorner.y))
+{
+}
+
+bool FRectangle::operator==(const FRectangle &other) const
+{
+    return nearlyEqual(width, other.width, geometryTolerance) && nearlyEqual(height, other.height, geometryTolerance)
+        && origin == other.origin;
+}
+
+namespace {
+
+float relativeExcess(float excess, float scale) { return scale > 0.0f ? excess / scale : 0.0f; }
+
+// Whether a coordinate lies beyond the interval [start, start + length] by a share of at least the
+// tolerance, the share being taken of the truncated size of the coordinates involved.
+bool outside(float start, float length, float coordinate)
+{
+    float scaleBefore = std::trunc(std::max(start, coordinate));
+    float scaleAfter = std::trunc(std::max(scaleBefore, length));
+    return relativeExcess(start - coordinate, scaleBefore) >= geometryTolerance
+        || relativeExcess(coordinate - start - length, scaleAfter) >= geometryTolerance;
+}
+
+} // namespace
+
+bool FRectangle::contains(const FPoint &point) const
+{
+    return !outside(origin.x, width, point.x) && !outside(origin.y, height, point.y);
+}
+
+bool FRectangle::intersects(const FRectangle &other) const
+{
+    return origin.x <= other.origin.x + other.width && other.origin.x <= origin.x + width
+        && origin.y <= other.origin.y + other.height && other.origin.y <= origin.y + height;
+}
+
+void FRectangle::include(const FPoint &point)
+{
+    extendX(point, 0.0f);
+    extendY(point, 0.0f);
+}
+
+void FRectangle::extendX(const FPoint &point, float extra)
+{
+    if (point.x < origin.x) {
+        width += origin.x - point.x;
+        origin.x = point.x;
+    } else if (origin.x + width < point.x + extra) {
+        width = point.x + extra - origin.x;
+    }
+}
+
+void FRectangle::extendY(const FPoint &point, float extra)
+{
+    if (point.y < origin.y) {
+        height += origin.y - point.y;
+        origin.y = point.y;
+    } else if (origin.y + height < point.y + extra) {
+        height = point.y + extra - origin.y;
+    }
+}
+
+void FRectangle::unite(const FRectangle &other)
+{
+    float right = std::max(origin.x + width, other.origin.x + other.width);
+    float bottom = std::max(origin.y + height, other.origin.y + other.height);
+    origin = FPoint(std::min(origin.x, other.origin.x), std::min(origin.y, other.origin.y));
+    width = right - origin.x;
+    height = bottom - origin.y;
+}
+
+void FRectangle::inflate(float dx, float dy)
+{
+    origin = FPoint(origin.x - dx, origin.y - dy);
+    width += 2 * dx;
+    height += 2 * dy;
+}
+
+std::array<FLineSegment, 4> FRectangle::edges() const
+{
+    FPoint topLeft = origin;
+    FPoint topRight(origin.x + width, origin.y);
+    FPoint bottomRight(origin.x + width, origin.y + height);
+    FPoint bottomLeft(origin.x, origin.y + height);
+    return {FLineSegment(bottomLeft, topLeft), FLineSegment(topLeft, topRight), FLineSegment(topRight, bottomRight),
+            FLineSegment(bottomRight, bottomLeft)};
+}
+
+FPoint FRectangle::crossingPoint(const FLineSegment &segment) const
+{
+    for (const FLineSegment &edge : edges()) {
+        FPoint crossing = edge.crossing(segment);
+        if (crossing != FPoint::invalidPoint && crossing != segment.start)
+            return crossing;
+    }
+    return contains(segment.start) ? segment.start : center();
+}
+
+FPoint FRectangle::lineBorderPoint(const FLineSegment &segment) const
+{
+    FLine line(segment);
+    for (const FLineSegment &edge : edges()) {
+        FPoint point = edge.intersection(line);
+        if (point != FPoint::invalidPoint && point.squaredDistance(segment.end) > point.squaredDistance(segment.start))
+            return point;
+    }
+    return center();
+}
+
+} // namespace pim
