@@ -192,6 +192,9 @@ String String::strip(bool leading, bool trailing) const
     int front = 0;
     int back = 0;
     countBlanks(front, back);
+    // countBlanks counts a text of white space only as leading; it is trailing just as well.
+    if (front == int(length()) && front > 0)
+        return leading || trailing ? String() : *this;
     if (!leading)
         front = 0;
     if (!trailing)
