@@ -1,0 +1,164 @@
+#include "orb/memrecstream.h"
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/string.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace pim {
+
+MemRecStream::MemRecStream(int direction)
+{
+    createRecordStream(direction);
+    setHandle(&record_);
+}
+
+MemRecStream::~MemRecStream() { XDR_DESTROY(&record_); }
+
+// The record stream keeps fragment state (bytes still due, last-fragment flag, its buffers);
+// a fresh one is the only way to start over cleanly.
+void MemRecStream::createRecordStream(int direction)
+{
+    if (record_.x_ops)
+        XDR_DESTROY(&record_);
+    xdrrec_create(&record_, sendSize, receiveSize, this, readBuffer, writeBuffer);
+    record_.x_op = direction == decode ? XDR_DECODE : XDR_ENCODE;
+}
+
+void MemRecStream::reset(int mode)
+{
+    clearError();
+    readPosition_ = 0;
+    writePosition_ = 0;
+    if (mode == 2) {
+        buffer_.reset();
+        capacity_ = 0;
+        createRecordStream(decodes() ? decode : encode);
+    } else {
+        createRecordStream(mode);
+    }
+}
+
+int MemRecStream::endRecord()
+{
+    if (!ORB_ostream::ok())
+        return -1;
+    if (!xdrrec_endofrecord(&record_, TRUE)) {
+        setError(badData);
+        return -1;
+    }
+    return 0;
+}
+
+int MemRecStream::skipRecord()
+{
+    if (!ORB_istream::ok())
+        return -1;
+    if (!xdrrec_skiprecord(&record_)) {
+        setError(badData);
+        return -1;
+    }
+    return 0;
+}
+
+int MemRecStream::findSection(const String &className)
+{
+    if (!ORB_istream::ok())
+        return 0;
+    while (ORB_istream::ok() && skipRecord() == 0) {
+        String name;
+        *this >> name;
+        if (!error() && name == className)
+            return 1;
+    }
+    ExceptionHandler::current()->raise(ERROR, 120026) << className;
+    setError(badData);
+    return 0;
+}
+
+int MemRecStream::writeTo(ORB_ostream &target)
+{
+    if (!target.ok())
+        return -1;
+    target.writeBytes(buffer_.get() + readPosition_, writePosition_ - readPosition_);
+    return target.error() ? -1 : 0;
+}
+
+int MemRecStream::readFrom(ORB_istream &source)
+{
+    std::uint32_t length = 0;
+    if (!source.readLength(length)) {
+        setError(badData);
+        return -1;
+    }
+    if (length == 0)
+        return 0;
+    if (grow(length) != 0) {
+        setError(badData);
+        return -1;
+    }
+    if (!source.readRaw(buffer_.get() + writePosition_, length).ok()) {
+        setError(badData);
+        return -1;
+    }
+    writePosition_ += length;
+    return 0;
+}
+
+int MemRecStream::appendBytes(const char *data, std::uint32_t length)
+{
+    if (capacity_ - writePosition_ < length && grow(length) != 0)
+        return -1;
+    std::memcpy(buffer_.get() + writePosition_, data, length);
+    writePosition_ += length;
+    return 0;
+}
+
+int MemRecStream::grow(std::uint32_t n)
+{
+    if (n == 0)
+        return 0;
+    std::uint64_t wanted = std::uint64_t(capacity_) + n;
+    std::unique_ptr<char[]> larger;
+    if (wanted <= UINT32_MAX)
+        larger.reset(new (std::nothrow) char[wanted]);
+    if (!larger) {
+        ExceptionHandler::current()->raise(ERROR, 10000);
+        ExceptionHandler::current()->raise(ERROR, 120023);
+        setError(noMemory);
+        return -1;
+    }
+    if (writePosition_)
+        std::memcpy(larger.get(), buffer_.get(), writePosition_);
+    buffer_ = std::move(larger);
+    capacity_ = static_cast<std::uint32_t>(wanted);
+    return 0;
+}
+
+std::uint32_t MemRecStream::bytesLeft() const { return writePosition_ - readPosition_ + receiveSize; }
+
+int MemRecStream::writeBuffer(void *self, void *data, int length)
+{
+    MemRecStream &stream = *static_cast<MemRecStream *>(self);
+    if (length < 0 || stream.appendBytes(static_cast<const char *>(data), static_cast<std::uint32_t>(length)) != 0)
+        return -1;
+    return length;
+}
+
+int MemRecStream::readBuffer(void *self, void *data, int length)
+{
+    MemRecStream &stream = *static_cast<MemRecStream *>(self);
+    std::uint32_t left = stream.writePosition_ - stream.readPosition_;
+    if (left == 0 || length <= 0) {
+        stream.setError(badData);
+        return -1;
+    }
+    std::uint32_t n = std::min(left, static_cast<std::uint32_t>(length));
+    std::memcpy(data, stream.buffer_.get() + stream.readPosition_, n);
+    stream.readPosition_ += n;
+    return static_cast<int>(n);
+}
+
+} // namespace pim

@@ -1,0 +1,211 @@
+#include "orb/memrecstream.h"
+
+#include "foundation/string.h"
+#include "orb/tests/wirefixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace pim {
+namespace {
+
+using wire::content;
+using wire::hex;
+
+std::vector<unsigned char> countingWords(int words)
+{
+    std::vector<unsigned char> out;
+    for (int i = 0; i < words; ++i) {
+        out.insert(out.end(), {0, 0, static_cast<unsigned char>(i >> 8), static_cast<unsigned char>(i)});
+    }
+    return out;
+}
+
+std::vector<unsigned char> concat(std::initializer_list<std::vector<unsigned char>> parts)
+{
+    std::vector<unsigned char> out;
+    for (auto &part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+TEST(MemRecStreamTest, RecordsAreSplitIntoFragmentsOf1020Bytes)
+{
+    wire::ClearMessages clean;
+    for (int words : {255, 256}) {
+        MemRecStream stream(0);
+        for (int i = 0; i < words; ++i)
+            stream << i;
+        ASSERT_EQ(stream.endRecord(), 0);
+        if (words == 255)
+            EXPECT_EQ(content(stream), concat({hex("80 00 03 fc"), countingWords(255)}));
+        else
+            EXPECT_EQ(content(stream), concat({hex("00 00 03 fc"), countingWords(255), hex("80 00 00 04 00 00 00 ff")}));
+
+        // The other side reads the words back across the fragment boundary.
+        MemRecStream reader(1);
+        wire::load(reader, content(stream));
+        ASSERT_EQ(reader.skipRecord(), 0);
+        for (int i = 0; i < words; ++i) {
+            std::int32_t value = -1;
+            reader >> value;
+            ASSERT_EQ(value, i);
+        }
+        EXPECT_EQ(reader.error(), 0);
+    }
+}
+
+TEST(MemRecStreamTest, EmptyCountedBytesAreOneZeroWordAndLeaveTheBufferAlone)
+{
+    wire::ClearMessages clean;
+    MemRecStream stream(0);
+    stream.writeBytes("", 0);
+    stream.endRecord();
+    EXPECT_EQ(content(stream), hex("80 00 00 04 00 00 00 00"));
+
+    MemRecStream reader(1);
+    wire::load(reader, content(stream));
+    reader.skipRecord();
+    char given[4];
+    char *buffer = given;
+    std::uint32_t length = 99;
+    reader.readBytes(buffer, length, 400);
+    EXPECT_EQ(buffer, given);
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(reader.error(), 0);
+}
+
+TEST(MemRecStreamTest, PrimitivesAndCountedBytesRoundTripThroughAnOuterStream)
+{
+    wire::ClearMessages clean;
+    MemRecStream inner(0);
+    inner << String("abcde") << 'x' << short(-2) << std::int32_t(-70000) << static_cast<unsigned char>(200)
+          << static_cast<unsigned short>(65000) << std::uint32_t(4000000000u) << 1.5f << -2.25;
+    inner.writeBytes("\x01\x02\x03", 3);
+    ASSERT_EQ(inner.endRecord(), 0);
+
+    MemRecStream outer(0);
+    ASSERT_EQ(inner.writeTo(outer), 0);
+    outer.endRecord();
+
+    MemRecStream outerReader(1);
+    wire::load(outerReader, content(outer));
+    outerReader.skipRecord();
+    MemRecStream reader(1);
+    ASSERT_EQ(reader.readFrom(outerReader), 0);
+    EXPECT_EQ(content(reader), content(inner));
+    ASSERT_EQ(reader.skipRecord(), 0);
+
+    String text;
+    char c = 0;
+    short s = 0;
+    std::int32_t i = 0;
+    unsigned char uc = 0;
+    unsigned short us = 0;
+    std::uint32_t ui = 0;
+    float f = 0;
+    double d = 0;
+    reader >> text >> c >> s >> i >> uc >> us >> ui >> f >> d;
+    char *bytes = nullptr;
+    std::uint32_t length = 0;
+    reader.readBytes(bytes, length, 3);
+    std::unique_ptr<char[]> owned(bytes);
+    EXPECT_EQ(reader.error(), 0);
+    EXPECT_EQ(text, "abcde");
+    EXPECT_EQ(c, 'x');
+    EXPECT_EQ(s, -2);
+    EXPECT_EQ(i, -70000);
+    EXPECT_EQ(uc, 200);
+    EXPECT_EQ(us, 65000);
+    EXPECT_EQ(ui, 4000000000u);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(d, -2.25);
+    ASSERT_EQ(length, 3u);
+    EXPECT_EQ(std::memcmp(bytes, "\x01\x02\x03", 3), 0);
+
+    // Past the end of the content the stream fails and stays failed.
+    reader >> i;
+    EXPECT_EQ(reader.error(), ORB_streamBase::badData);
+}
+
+TEST(MemRecStreamTest, WrongDirectionAndEarlierFailuresStopEveryOperator)
+{
+    wire::ClearMessages clean;
+    MemRecStream encoding(0);
+    std::int32_t target = 5;
+    encoding >> target;
+    EXPECT_EQ(target, 5);
+    EXPECT_EQ(encoding.error(), ORB_streamBase::badData);
+    encoding << std::int32_t(1);
+    EXPECT_EQ(encoding.size(), 0u);
+    EXPECT_EQ(encoding.endRecord(), -1);
+
+    MemRecStream decoding(1);
+    wire::load(decoding, hex("80 00 00 08 00 00 00 01 00 00 00 02"));
+    decoding << std::int32_t(3);
+    EXPECT_EQ(decoding.error(), ORB_streamBase::badData);
+    decoding >> target;  // valid data, but the stream has failed
+    EXPECT_EQ(target, 5);
+
+    decoding.reset(1);
+    EXPECT_EQ(decoding.error(), 0);
+}
+
+TEST(MemRecStreamTest, ReceivedLengthsAreBoundedByTheContent)
+{
+    wire::ClearMessages clean;
+    // A string that claims 2^31 characters, and a counted block above its maximum.
+    for (const char *fixture : {"80 00 00 08 80 00 00 00 41 41 41 41", "80 00 00 08 00 00 01 91 41 41 41 41"}) {
+        MemRecStream reader(1);
+        wire::load(reader, hex(fixture));
+        reader.skipRecord();
+        char *bytes = nullptr;
+        std::uint32_t length = 0;
+        String text("kept");
+        if (fixture[13] == '8')
+            reader >> text;
+        else
+            reader.readBytes(bytes, length, 400);
+        EXPECT_EQ(bytes, nullptr);
+        EXPECT_EQ(text, "kept");
+        EXPECT_EQ(reader.error(), ORB_streamBase::badData);
+        EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120074});
+        ExceptionHandler::current()->clear();
+    }
+
+    MemRecStream reader(1);
+    wire::load(reader, hex("80 00 00 04 ff ff ff fe"));
+    reader.skipRecord();
+    std::int32_t count = 7;
+    EXPECT_FALSE(reader.readCount(count, 4));
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120075});
+}
+
+TEST(MemRecStreamTest, ReadFromAndGrowEdges)
+{
+    wire::ClearMessages clean;
+    MemRecStream outer(1);
+    wire::load(outer, hex("80 00 00 04 00 00 00 00"));
+    outer.skipRecord();
+    MemRecStream reader(1);
+    EXPECT_EQ(reader.readFrom(outer), 0);
+    EXPECT_EQ(reader.size(), 0u);
+
+    MemRecStream stream(0);
+    EXPECT_EQ(stream.grow(0), 0);
+    EXPECT_EQ(stream.capacity(), 0u);
+    EXPECT_EQ(stream.grow(16), 0);
+    EXPECT_EQ(stream.capacity(), 16u);
+    EXPECT_EQ(stream.grow(UINT32_MAX), -1);
+    EXPECT_EQ(stream.error(), ORB_streamBase::noMemory);
+    EXPECT_EQ(wire::raisedNumbers(), (std::vector<int>{10000, 120023}));
+
+    stream.reset(2);
+    EXPECT_EQ(stream.capacity(), 0u);
+    EXPECT_EQ(stream.error(), 0);
+}
+
+} // namespace
+} // namespace pim
