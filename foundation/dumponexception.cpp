@@ -10,18 +10,22 @@ namespace pim {
 
 namespace {
 
-VtList<DumpOnException> &entryList()
+// The list of every entry, and the entries made from the dump-on file. One object, so that the
+// loaded entries (declared last, destroyed first) can still take themselves off the list at exit.
+struct Registry {
+    VtList<DumpOnException> entries;
+    std::vector<std::unique_ptr<DumpOnException>> loaded;
+};
+
+Registry &registry()
 {
-    static VtList<DumpOnException> list;
-    return list;
+    static Registry registry;
+    return registry;
 }
 
-// The entries made from the dump-on file. Made after entryList, so destroyed before it: each
-// entry can still take itself off the list.
-std::vector<std::unique_ptr<DumpOnException>> &loadedEntries()
+VtList<DumpOnException> &entryList()
 {
-    static std::vector<std::unique_ptr<DumpOnException>> loaded;
-    return loaded;
+    return registry().entries;
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ void DumpOnException::loadFile()
     std::unique_ptr<MessageRecordInput> input = reader.open(path, true);
     if (!input)
         return;
-    std::vector<std::unique_ptr<DumpOnException>> &loaded = loadedEntries();
+    std::vector<std::unique_ptr<DumpOnException>> &loaded = registry().loaded;
     int number = 0;
     String text;
     while (input->next(number, text) == MessageRecordInput::RECORD) {
