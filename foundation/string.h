@@ -90,9 +90,10 @@ public:
 
 private:
     explicit String(StringBuffer *buffer) : buffer_(buffer) { buffer_->addReference(); }
+    // The empty buffer's count never reaches 0; the test only tells the compiler so.
     void release()
     {
-        if (buffer_->removeReference() == 0)
+        if (buffer_->removeReference() == 0 && buffer_ != &StringBuffer::empty())
             delete buffer_;
     }
     void append(const char *text, unsigned length);
@@ -115,7 +116,7 @@ String operator+(char a, const String &b);
 // Comparisons use the C library's byte order.
 inline bool operator==(const String &a, const String &b)
 {
-    return a.length() == b.length() && std::strcmp(a.text(), b.text()) == 0;
+    return a.length() == b.length() && std::memcmp(a.text(), b.text(), a.length()) == 0;
 }
 inline bool operator==(const String &a, const char *b) { return std::strcmp(a.text(), b) == 0; }
 inline std::strong_ordering operator<=>(const String &a, const String &b)

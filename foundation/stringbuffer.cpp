@@ -158,9 +158,18 @@ void StringBuffer::toUpper()
 
 std::uint32_t StringBuffer::hash(const char *text, std::size_t length)
 {
+    auto value = [text](std::size_t i) {
+        return std::uint32_t(std::int32_t(static_cast<std::int8_t>(text[i])));
+    };
+    // Four steps of h * 33 + c at a time: the same value, with a shorter chain of dependent
+    // multiplications.
     std::uint32_t h = 12798;
-    for (std::size_t i = 0; i < length; ++i)
-        h = h * 33 + std::uint32_t(std::int32_t(static_cast<std::int8_t>(text[i])));
+    std::size_t i = 0;
+    for (; i + 4 <= length; i += 4)
+        h = h * (33u * 33 * 33 * 33) + value(i) * (33u * 33 * 33) + value(i + 1) * (33u * 33) +
+            value(i + 2) * 33u + value(i + 3);
+    for (; i < length; ++i)
+        h = h * 33 + value(i);
     return h;
 }
 

@@ -204,11 +204,16 @@ TEST(StringBuffer, Hash)
     // Characters count as signed bytes.
     EXPECT_EQ(String("\xff").hash(), 12798u * 33 - 1);
     EXPECT_EQ(String("ab").hash(), (12798u * 33 + 'a') * 33 + 'b');
-    // Long texts wrap around in 32 bits rather than overflow.
+    // Long texts of every length remainder, with characters of both signs, wrap around in
+    // 32 bits.
+    std::string text;
     std::uint32_t h = 12798;
-    for (int i = 0; i < 100; ++i)
-        h = h * 33 + 'z';
-    EXPECT_EQ(String('z', 100).hash(), h);
+    for (int i = 0; i < 103; ++i) {
+        const char c = char(i * 37 - 90);
+        text += c;
+        h = h * 33 + std::uint32_t(int(static_cast<signed char>(c)));
+        ASSERT_EQ(String(std::string_view(text)).hash(), h) << text.size();
+    }
 }
 
 TEST(String, Searches)
