@@ -68,6 +68,7 @@ void CustomInput::restartParser()
 
 void CustomInput::failAt(const CustomPosition &position, int number)
 {
+    position_ = position;
     ExceptionHandler::current()->raise(ERROR, POSITION)
         << position.field << position.line << position.column;
     ExceptionHandler::current()->raise(ERROR, number);
