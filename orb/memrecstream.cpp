@@ -78,7 +78,7 @@ int MemRecStream::findSection(const String &className)
     return 0;
 }
 
-int MemRecStream::writeTo(ORB_ostream &target)
+int MemRecStream::writeTo(ORB_ostream &target) const
 {
     if (!target.ok())
         return -1;

@@ -35,7 +35,7 @@ public:
     int findSection(const String &className);
 
     // Writes the unread content as counted bytes; 0, or -1 when the target fails.
-    int writeTo(ORB_ostream &target);
+    int writeTo(ORB_ostream &target) const;
     // Appends counted bytes read from `source` to the content; 0, or -1 with bit 2 here.
     int readFrom(ORB_istream &source);
     // Appends bytes to the content as the record stream's output does; 0, or -1 with bit 4.

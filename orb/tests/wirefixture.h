@@ -30,6 +30,12 @@ inline std::vector<unsigned char> content(const MemRecStream &stream)
     return {stream.data(), stream.data() + stream.size()};
 }
 
+inline std::vector<unsigned char> concat(std::vector<unsigned char> a, const std::vector<unsigned char> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // A decoding MemRecStream holding exactly `bytes`, as readFrom would fill it.
 inline void load(MemRecStream &stream, const std::vector<unsigned char> &bytes)
 {
