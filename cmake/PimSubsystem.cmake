@@ -59,13 +59,16 @@ function(pim_subsystem_tests name folder)
   endforeach()
 endfunction()
 
-# A Tcl test script run by the pim program; registered once the program exists.
+# A Tcl test script run by the pim program. Each script sources the shared tests/testlib.tcl
+# (named by PIM_TESTLIB), which sets up tcltest and ends the run with a non-zero status when a
+# test failed; a script that stops on an error fails through pim's own exit status.
 function(pim_script_test label script)
   get_filename_component(base "${script}" NAME_WE)
   add_test(NAME ${label}.${base}
            COMMAND pim "${script}"
            WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
   set_tests_properties(${label}.${base} PROPERTIES
-    LABELS ${label} ENVIRONMENT "${PIM_TEST_ENVIRONMENT}"
-    FAIL_REGULAR_EXPRESSION "Failed [1-9][0-9]*")
+    LABELS ${label}
+    ENVIRONMENT "${PIM_TEST_ENVIRONMENT};PIM_TESTLIB=${PROJECT_SOURCE_DIR}/tests/testlib.tcl"
+    FAIL_REGULAR_EXPRESSION "Failed[ \t]+[1-9][0-9]*")
 endfunction()

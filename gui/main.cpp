@@ -1,0 +1,141 @@
+// The program's entry: start-up is a table of steps run in order; a step either lets start-up
+// go on or ends it with an exit status. Window and broker steps join the table with their
+// subsystems.
+
+#include "gui/bindinggroups.h"
+#include "tclobj/commandloop.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/zltclinterp.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pim {
+
+namespace {
+
+struct StartUp {
+    int argc;
+    char **argv;
+    std::vector<const char *> arguments;  // the program name, then all but the "-b" options
+    BindingGroups::GroupSet groups = 0;
+    std::unique_ptr<ZlTclInterp> interpreter;
+    const char *scriptFile = nullptr;
+    bool scriptFailed = false;
+};
+
+using StepResult = std::optional<int>;  // an exit status ends start-up
+constexpr StepResult goOn = std::nullopt;
+
+StepResult createInterpreter(StartUp &startUp)
+{
+    Tcl_FindExecutable(startUp.argv[0]);
+    startUp.interpreter = std::make_unique<ZlTclInterp>();
+    return goOn;
+}
+
+StepResult takeBindingOptions(StartUp &startUp)
+{
+    startUp.arguments.push_back(startUp.argv[0]);
+    for (int index = 1; index < startUp.argc; ++index) {
+        if (std::strcmp(startUp.argv[index], "-b") != 0) {
+            startUp.arguments.push_back(startUp.argv[index]);
+            continue;
+        }
+        if (++index == startUp.argc) {
+            std::fputs("option requires argument -- b\n", stderr);
+            return 1;
+        }
+        if (!BindingGroups::select(startUp.argv[index], startUp.groups)) {
+            std::fprintf(stderr, "Invalid binding %s\n", startUp.argv[index]);
+            return 1;
+        }
+    }
+    return goOn;
+}
+
+StepResult registerGroups(StartUp &startUp)
+{
+    BindingGroups::registerBindingGroups(startUp.groups);
+    return goOn;
+}
+
+StepResult takeScriptArguments(StartUp &startUp)
+{
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    std::size_t index = 1;
+    for (; index < startUp.arguments.size() && std::strcmp(startUp.arguments[index], "--") != 0; ++index) {
+        if (startUp.scriptFile) {
+            std::fprintf(stderr, "Usage: %s[file] [-- tcl args]\n", startUp.arguments[0]);
+            return 1;
+        }
+        startUp.scriptFile = startUp.arguments[index];
+    }
+    Tcl_Obj *argv = Tcl_NewObj();
+    for (++index; index < startUp.arguments.size(); ++index)
+        Tcl_ListObjAppendElement(nullptr, argv, Tcl_NewStringObj(startUp.arguments[index], -1));
+    Tcl_SetVar2Ex(interp, "argv", nullptr, argv, TCL_GLOBAL_ONLY);
+    return goOn;
+}
+
+StepResult runScript(StartUp &startUp)
+{
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    if (!startUp.scriptFile) {
+        commandLoop(interp);  // ends the process through exit
+        return 0;
+    }
+    if (Tcl_EvalFile(interp, startUp.scriptFile) == TCL_ERROR) {
+        reportBackgroundError();
+        startUp.scriptFailed = true;
+    }
+    return goOn;
+}
+
+// Until the toolkit's message loop exists, the program ends after its script: with status 1
+// when the script failed, as it would for want of a main window.
+StepResult runMessageLoop(StartUp &startUp)
+{
+    return startUp.scriptFailed ? 1 : 0;
+}
+
+struct Step {
+    const char *what;
+    StepResult (*run)(StartUp &);
+};
+
+const Step startUpSteps[] = {
+    {"interpreter", createInterpreter},
+    {"binding options", takeBindingOptions},
+    {"binding groups", registerGroups},
+    {"script and its arguments", takeScriptArguments},
+    {"script or command loop", runScript},
+    {"message loop", runMessageLoop},
+};
+
+int startAndRun(int argc, char **argv)
+{
+    StartUp startUp{argc, argv, {}};
+    for (const Step &step : startUpSteps)
+        if (StepResult status = step.run(startUp)) {
+            if (startUp.interpreter && ZlTclGlobs::interp) {
+                // Tcl's exit flushes the script's buffered output and runs its exit handlers.
+                Tcl_Exit(*status);
+            }
+            return *status;
+        }
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace pim
+
+int main(int argc, char **argv)
+{
+    return pim::startAndRun(argc, argv);
+}

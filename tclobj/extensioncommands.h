@@ -1,0 +1,16 @@
+#pragma once
+
+// Commands that come from the libraries the program links: lempty and lvarpop of the extended
+// Tcl library, and the script debugger's debug command.
+
+#include <tcl.h>
+
+namespace pim {
+
+// Registers lempty and lvarpop (only those two of the library's list commands).
+bool registerListHelpers(Tcl_Interp *interp);
+// debug ?-now? ?0|1?: starts (1) or stops (0) the script debugger; without a value, whether it
+// is on.
+void registerDebugCommand(Tcl_Interp *interp);
+
+}  // namespace pim

@@ -1,0 +1,225 @@
+#include "tclobj/tclctor.h"
+
+#include "foundation/exceptionhandler.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tclexception.h"
+
+#include <vector>
+
+namespace pim {
+
+namespace {
+
+std::vector<std::unique_ptr<TclCtor>> &constructorPool()
+{
+    static std::vector<std::unique_ptr<TclCtor>> pool;
+    return pool;
+}
+
+bool messagesSince(int count)
+{
+    return ExceptionHandler::current()->count() > count;
+}
+
+// Destroys a half-made object; its destructor's messages join the pending ones.
+void discard(TclObject *object)
+{
+    if (object) object->destroy();
+}
+
+}  // namespace
+
+TclCtor::TclCtor(TclClass *cls)
+{
+    setClass(cls);
+}
+
+TclCtor::~TclCtor()
+{
+    if (tclClass && tclClass->constructor() == this) tclClass->removeConstructor();
+}
+
+void TclCtor::keep(std::unique_ptr<TclCtor> constructor)
+{
+    constructorPool().push_back(std::move(constructor));
+}
+
+int TclCtor::define(int, const char **)
+{
+    return (TclError(210019) << (tclClass ? tclClass->className().c_str() : "")).raise();
+}
+
+void TclCtor::setClass(TclClass *cls)
+{
+    if (tclClass && tclClass->constructor() == this) tclClass->removeConstructor();
+    tclClass = nullptr;
+    if (cls) cls->setConstructor(this);
+}
+
+TclStdCtor::TclStdCtor(TclClass *cls, TclCreator creator) : TclCtor(cls), creator_(creator)
+{
+    std::string command = MethodName(cls->className(), "constructor").text();
+    createProgramCommand(ZlTclGlobs::interp, command.c_str(), constructorCommand, this);
+}
+
+TclObject *TclStdCtor::create(TclClass *cls, int argc, const char **argv)
+{
+    int before = ExceptionHandler::current()->count();
+    TclObject *object = creator_(cls, argc, argv);
+    if (messagesSince(before)) {
+        discard(object);
+        return nullptr;
+    }
+    if (!object) return nullptr;
+    if (object->selfPromote() != 0) {
+        // The promoter's error is in the result: keep it as a message of the failure.
+        TclError();
+        discard(object);
+        return nullptr;
+    }
+    return object;
+}
+
+TclCtor *TclStdCtor::clone(TclClass *cls)
+{
+    return make<TclStdCtor>(cls, creator_);
+}
+
+int TclStdCtor::constructorCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    auto *constructor = static_cast<TclStdCtor *>(clientData);
+    if (argc < 3) return (TclException(210017) << argv[0]).raise();
+    if (argv[2][0] != '\0') {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(argv[2], -1));
+        return TCL_OK;
+    }
+    TclClass *own = constructor->tclClass;
+    if (!own) return (TclException(210020) << argv[0]).raise();
+    TclClass *cls = own;
+    if (own->className() != argv[1]) {
+        cls = TclClass::find(argv[1], 0);
+        if (!cls) return (TclException(210020) << argv[1]).raise();
+        if (cls->implementationClass() != own->implementationClass())
+            return (TclException(210033) << own->className().c_str() << argv[1]).raise();
+        if (!cls->isA(own)) return (TclException(210032) << own->className().c_str() << argv[1]).raise();
+    }
+    std::vector<const char *> words(argv, argv + argc);
+    words.erase(words.begin() + 2);
+    words.push_back(nullptr);
+    int before = ExceptionHandler::current()->count();
+    TclObject *object = constructor->creator_(cls, argc - 1, words.data());
+    if (object && !messagesSince(before)) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(object->getName(), -1));
+        return TCL_OK;
+    }
+    discard(object);
+    return returnTclError();
+}
+
+int TclUserCtor::define(int argc, const char **argv)
+{
+    std::string name = MethodName(tclClass ? tclClass->className() : std::string(), "constructor").text();
+    std::vector<const char *> words(argv, argv + argc);
+    words[1] = name.c_str();
+    return TclProcActivator::define(argc, words.data());
+}
+
+TclObject *TclUserCtor::create(TclClass *cls, int argc, const char **argv)
+{
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    if (!isDefined()) {
+        ExceptionHandler::current()->raise(ERROR, 210035) << cls->className().c_str() << "constructor";
+        return nullptr;
+    }
+    // <procedure> <class> {} <arguments>: an empty this asks the super constructor to make it.
+    std::vector<Tcl_Obj *> words;
+    words.push_back(nullptr);
+    words.push_back(Tcl_NewStringObj(argv[0], -1));
+    words.push_back(Tcl_NewObj());
+    for (int index = 2; index < argc; ++index) words.push_back(Tcl_NewStringObj(argv[index], -1));
+    for (std::size_t index = 1; index < words.size(); ++index) Tcl_IncrRefCount(words[index]);
+    int code = callProcedure(static_cast<int>(words.size()), words.data());
+    for (std::size_t index = 1; index < words.size(); ++index) Tcl_DecrRefCount(words[index]);
+    if (code != TCL_OK) {
+        ExceptionHandler::current()->raise(ERROR, 210048) << Tcl_GetStringResult(interp);
+        Tcl_ResetResult(interp);
+        return nullptr;
+    }
+    TclObject *object = TclObject::find(Tcl_GetStringResult(interp), 1);
+    if (!object) return nullptr;
+    if (object->selfPromote() != 0) {
+        TclError();
+        discard(object);
+        return nullptr;
+    }
+    return object;
+}
+
+TclCtor *TclUserCtor::clone(TclClass *cls)
+{
+    auto *copy = make<TclUserCtor>(cls);
+    copy->adoptProcedure(*this);
+    return copy;
+}
+
+int TclSelfPromoter::define(TclClass *cls, int argc, const char **argv)
+{
+    std::string name = MethodName(cls->className(), "selfPromoter").text();
+    std::vector<const char *> words(argv, argv + argc);
+    words[1] = name.c_str();
+    return TclProcActivator::define(argc, words.data());
+}
+
+int TclSelfPromoter::promote(TclObject *object)
+{
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    TclClass *before = object->getClass();
+    if (!isDefined()) {
+        // A promoter without a procedure fails the creation rather than leave its message
+        // pending behind a success.
+        ExceptionHandler::current()->raise(ERROR, 210035) << before->className().c_str() << "selfPromoter";
+        returnTclError();
+        return 1;
+    }
+    Tcl_Obj *words[2] = {nullptr, Tcl_NewStringObj(object->getName(), -1)};
+    Tcl_IncrRefCount(words[1]);
+    int code = callProcedure(2, words);
+    Tcl_DecrRefCount(words[1]);
+    if (code != TCL_OK) {
+        ExceptionHandler::current()->raise(ERROR, 210048) << Tcl_GetStringResult(interp);
+        returnTclError();
+        return 1;
+    }
+    TclClass *after = object->getClass();
+    if (after && after != before && after->promoter()) return after->promoter()->promote(object);
+    return 0;
+}
+
+int constructorDefinitionCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+{
+    if (argc != 4) return TclException(210018).raise();
+    TclClass *cls = TclClass::find(argv[1], 0);
+    if (!cls) return (TclException(210020) << argv[1]).raise();
+    if (!cls->constructor()) return (TclException(210019) << argv[1]).raise();
+    if (cls->constructor()->define(argc, argv) != TCL_OK) return returnTclError();
+    return TCL_OK;
+}
+
+int selfPromoterDefinitionCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+{
+    if (argc != 4) return TclException(210077).raise();
+    TclClass *cls = TclClass::find(argv[1], 0);
+    if (!cls) return (TclException(210020) << argv[1]).raise();
+    bool made = false;
+    if (!cls->promoter()) {
+        cls->setPromoter(std::make_unique<TclSelfPromoter>());
+        made = true;
+    }
+    if (cls->promoter()->define(cls, argc, argv) != TCL_OK) {
+        if (made) cls->setPromoter(nullptr);
+        return returnTclError();
+    }
+    return TCL_OK;
+}
+
+}  // namespace pim

@@ -1,0 +1,60 @@
+#pragma once
+
+// The script boundary: pending numbered messages become one Tcl error ("ErrorStack" format),
+// and a Tcl error coming back from a script becomes messages again.
+//
+// Result: one line per message, newest first: "<SEVERITY> [<number as %06u>]: <text>".
+// errorCode: {ErrorStack {{<SEVERITY> <number as %06u> <text>} ...}}, newest first.
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/message.h"
+#include "foundation/string.h"
+#include "tclobj/zltclglobs.h"
+
+#include <memory>
+
+namespace pim {
+
+// Holds one message for a member handler to raise; the handler returns what raise returns and
+// the object command turns every pending message into the Tcl error.
+class TclError : public ZlTclGlobs {
+public:
+    // Converts the interpreter's current error into raised messages; holds none itself.
+    TclError();
+    explicit TclError(int number);
+    explicit TclError(const String &text);
+    ~TclError() override;
+
+    template <class T>
+    TclError &operator<<(const T &argument)
+    {
+        if (message_) *message_ << argument;
+        return *this;
+    }
+
+    // Raises the held message (if any) in the current handler; returns TCL_ERROR.
+    int raise();
+
+private:
+    std::unique_ptr<Message> message_;
+};
+
+// Writes every pending message into the result and errorCode, clears the handler, TCL_ERROR.
+int returnTclError();
+void messagesToTclResult(const ExceptionHandler &handler);
+// The reverse: raises the messages of an ErrorStack error, or 210048 with the result text.
+void tclErrorToMessages();
+// An error that no caller can receive: to the procedure zelkerror, else to the error display.
+void reportBackgroundError();
+// Makes a copy of the text the interpreter result.
+void setTclResult(const String &text);
+
+// Helpers for member handlers: each raises its message and returns TCL_ERROR.
+int wrongArgsError(const char *name, const char *member);
+int wrongClassError(const char *name, const char *className);
+int notOneCharError(const char *value);
+
+// The severity of a name of severityName, ERROR for a name outside the table.
+int severityFromName(const char *name);
+
+}  // namespace pim

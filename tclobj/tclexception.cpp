@@ -1,0 +1,23 @@
+#include "tclobj/tclexception.h"
+
+#include "foundation/exceptionhandler.h"
+#include "tclobj/tclerror.h"
+
+namespace pim {
+
+TclException::TclException(int number) : Message(ERROR, number) {}
+
+TclException::TclException(const String &text) : Message(ERROR, text.text()) {}
+
+Message *TclException::clone() const
+{
+    return new TclException(*this);
+}
+
+int TclException::raise()
+{
+    ExceptionHandler::current()->raise(*this);
+    return returnTclError();
+}
+
+}  // namespace pim

@@ -1,0 +1,15 @@
+#include "tclobj/tclexhdlr.h"
+
+#include "tclobj/tclerror.h"
+
+namespace pim {
+
+void TclExHdlr::print()
+{
+    if (interp)
+        messagesToTclResult(*this);
+    else
+        ExceptionHandler::print();
+}
+
+}  // namespace pim

@@ -1,0 +1,100 @@
+#include "tclobj/tclgcobject.h"
+
+#include "tclobj/tclclass.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tclexception.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace pim {
+
+TclClass *TclGCObject::gcClass = nullptr;
+
+namespace {
+
+const char *gcObjectSupers[] = {"Object", nullptr};
+
+TclObject *gcObjectCreator(TclClass *cls, int argc, const char **)
+{
+    if (argc != 2) {
+        ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
+        return nullptr;
+    }
+    return new TclGCObject(cls);
+}
+
+void setIntResult(Tcl_Interp *interp, int value)
+{
+    Tcl_SetObjResult(interp, Tcl_NewIntObj(value));
+}
+
+int *statistic(GarbageCollector &collector, std::string_view name)
+{
+    struct Entry {
+        const char *name;
+        int GarbageCollector::*field;
+    };
+    static const Entry statistics[] = {
+        {"nrOfCollections", &GarbageCollector::nrOfCollections},
+        {"totalCollectTime", &GarbageCollector::totalCollectTime},
+        {"totalDestructTime", &GarbageCollector::totalDestructTime},
+        {"totalNrOfCollected", &GarbageCollector::totalNrOfCollected},
+        {"lastCollectTime", &GarbageCollector::lastCollectTime},
+        {"lastDestructTime", &GarbageCollector::lastDestructTime},
+        {"lastNrOfCollected", &GarbageCollector::lastNrOfCollected},
+    };
+    for (const Entry &entry : statistics)
+        if (name == entry.name) return &(collector.*entry.field);
+    return nullptr;
+}
+
+}  // namespace
+
+TclGCObject::TclGCObject(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str()) {}
+
+TclGCObject::TclGCObject(TclClass *cls, const char *name) : TclObject(cls, name) {}
+
+void TclGCObject::registerGCObjectClass()
+{
+    gcClass = new TclClass("GCObject", gcObjectCreator, gcObjectSupers, nullptr, nullptr);
+}
+
+int gcControlCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    GarbageCollector &collector = GarbageCollector::instance();
+    if (argc < 2 || argc > 3) return TclException(210062).raise();
+    std::string_view what = argv[1];
+    if (what == "collect" && argc == 2) {
+        // Run once this command (and any program command around it) has returned, where no
+        // program code holds an object by pointer alone.
+        collector.collectOnReturn();
+        Tcl_ResetResult(interp);
+        return TCL_OK;
+    }
+    if (what == "collectInterval") {
+        if (argc == 2) {
+            setIntResult(interp, collector.collectInterval());
+            return TCL_OK;
+        }
+        int interval = 0;
+        if (Tcl_GetInt(interp, argv[2], &interval) != TCL_OK) return TCL_ERROR;
+        collector.storeCollectInterval(interval);
+        return TCL_OK;
+    }
+    if (what == "startScript" || what == "endScript") {
+        std::string &script = what == "startScript" ? collector.startScript : collector.endScript;
+        if (argc == 2)
+            Tcl_SetObjResult(interp, Tcl_NewStringObj(script.data(), static_cast<int>(script.size())));
+        else
+            script = argv[2];
+        return TCL_OK;
+    }
+    if (int *value = statistic(collector, what); value && argc == 2) {
+        setIntResult(interp, *value);
+        return TCL_OK;
+    }
+    return TclException(210062).raise();
+}
+
+}  // namespace pim

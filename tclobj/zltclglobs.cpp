@@ -1,0 +1,7 @@
+#include "tclobj/zltclglobs.h"
+
+namespace pim {
+
+Tcl_Interp *ZlTclGlobs::interp = nullptr;
+
+}  // namespace pim

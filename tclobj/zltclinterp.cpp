@@ -1,0 +1,128 @@
+#include "tclobj/zltclinterp.h"
+
+#include "foundation/exceptionhandler.h"
+#include "tclobj/extensioncommands.h"
+#include "tclobj/garbagecollector.h"
+#include "tclobj/scriptcipher.h"
+#include "tclobj/tclclass.h"
+#include "tclobj/tclenvironsubscriber.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tclexhdlr.h"
+#include "tclobj/tclgcobject.h"
+#include "tclobj/tclobject.h"
+
+#include <cstdio>
+
+namespace pim {
+
+namespace {
+
+// Tcl's own background errors (after, fileevent) take the program's road to zelkerror.
+int backgroundErrorCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    if (objc < 2) return TCL_OK;
+    if (objc > 2) {
+        Tcl_Obj *key = Tcl_NewStringObj("-errorinfo", -1);
+        Tcl_Obj *info = nullptr;
+        Tcl_IncrRefCount(key);
+        if (Tcl_DictObjGet(nullptr, objv[2], key, &info) == TCL_OK && info)
+            Tcl_SetVar2Ex(interp, "errorInfo", nullptr, info, TCL_GLOBAL_ONLY);
+        Tcl_DecrRefCount(key);
+    }
+    Tcl_SetObjResult(interp, objv[1]);
+    reportBackgroundError();
+    return TCL_OK;
+}
+
+void setUpInterpreter(Tcl_Interp *interp)
+{
+    // The script library (clock, packages, encodings); a missing library is no reason to stop.
+    if (Tcl_Init(interp) != TCL_OK) std::fprintf(stderr, "%s\n", Tcl_GetStringResult(interp));
+    Tcl_ResetResult(interp);
+    TclEnvironSubscriber::setUp(interp);
+    restrictSocketCommand(interp);
+    Tcl_CreateObjCommand(interp, "::pim::reportBackgroundError", backgroundErrorCommand, nullptr, nullptr);
+    Tcl_EvalEx(interp, "interp bgerror {} ::pim::reportBackgroundError", -1, TCL_EVAL_GLOBAL);
+    Tcl_ResetResult(interp);
+}
+
+void registerIsCommand(Tcl_Interp *interp)
+{
+    createProgramCommand(interp, "isCommand", isCommandCommand);
+}
+
+void registerClassCommands(Tcl_Interp *)
+{
+    TclClass::registerMetaClass();
+}
+
+void registerObjectClass(Tcl_Interp *)
+{
+    TclObject::registerObjectClass();
+}
+
+void registerGCObjectClass(Tcl_Interp *)
+{
+    TclGCObject::registerGCObjectClass();
+}
+
+void registerGCControl(Tcl_Interp *interp)
+{
+    createProgramCommand(interp, "GCControl", gcControlCommand);
+}
+
+void registerDebugger(Tcl_Interp *interp)
+{
+    registerDebugCommand(interp);
+}
+
+void registerLibraryCommands(Tcl_Interp *interp)
+{
+    if (!registerListHelpers(interp)) std::fprintf(stderr, "lempty and lvarpop are not available\n");
+    createProgramCommand(interp, "eval_encrypted", evalEncryptedCommand);
+}
+
+const ZlTclInterp::RegistrationStep steps[] = {
+    {"interpreter set-up", setUpInterpreter},
+    {"isCommand", registerIsCommand},
+    {"Class, method, constructor, selfPromoter", registerClassCommands},
+    {"class Object", registerObjectClass},
+    {"class GCObject", registerGCObjectClass},
+    {"GCControl", registerGCControl},
+    {"debug", registerDebugger},
+    {"lempty, lvarpop, eval_encrypted", registerLibraryCommands},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+const ZlTclInterp::RegistrationStep *ZlTclInterp::registrationSteps()
+{
+    return steps;
+}
+
+ZlTclInterp::ZlTclInterp()
+{
+    TclObject::startGeneration();
+    interp = Tcl_CreateInterp();
+    for (const RegistrationStep *step = steps; step->run; ++step) step->run(interp);
+    // One handler for the rest of the run: it outlives the interpreter (printing to the log
+    // stream then) and takes over what was raised before it came; the one before is dropped.
+    static TclExHdlr *handler = new TclExHdlr;
+    if (ExceptionHandler::current() != handler) {
+        ExceptionHandler *previous = ExceptionHandler::setCurrent(handler);
+        if (previous) {
+            handler->append(previous->messages());
+            delete previous;
+        }
+    }
+}
+
+ZlTclInterp::~ZlTclInterp()
+{
+    GarbageCollector::instance().interpreterDeleted();
+    Tcl_DeleteInterp(interp);
+    interp = nullptr;
+}
+
+}  // namespace pim
