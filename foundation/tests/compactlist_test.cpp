@@ -144,7 +144,8 @@ TEST(CompactList, CopiesAreIndependent) {
   list.removeAt(0);
   EXPECT_EQ(wordOf(list), "b");
   EXPECT_EQ(wordOf(copy), "abc");
-  copy = copy;
+  const VtList<char> &same = copy;
+  copy = same;
   EXPECT_EQ(wordOf(copy), "abc");
 }
 

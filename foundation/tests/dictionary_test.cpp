@@ -92,7 +92,8 @@ TEST_F(DictionaryTest, CopiesShareTheValuesButNotTheEntries) {
   dictionary = copy;
   EXPECT_EQ(dictionary.count(), 2);
   EXPECT_EQ(dictionary.find("b"), &b);
-  dictionary = dictionary;
+  const Dictionary<String, Counted> &same = dictionary;
+  dictionary = same;
   EXPECT_EQ(dictionary.count(), 2);
 }
 
