@@ -1,0 +1,96 @@
+#include "graphics/idletaskmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace pim {
+namespace {
+
+// A task that logs its runs and is done after a given number of them.
+class CountingTask : public IdleTask {
+public:
+    CountingTask(std::string &log, char name, int runsUntilDone) : log(log), name(name), remaining(runsUntilDone) {}
+    int run() override
+    {
+        log += name;
+        return --remaining <= 0 ? 1 : 0;
+    }
+
+private:
+    std::string &log;
+    char name;
+    int remaining;
+};
+
+TEST(IdleTaskManagerTest, RunsFromLastToFirstAndDropsFinishedTasks)
+{
+    IdleTaskManager manager;
+    std::string log;
+    CountingTask once(log, 'a', 1), twice(log, 'b', 2), thrice(log, 'c', 3);
+    manager.addTask(&once);
+    manager.addTask(&twice);
+    manager.addTask(&thrice);
+
+    EXPECT_EQ(manager.runTasks(), 0);
+    EXPECT_EQ(log, "cba");
+    EXPECT_EQ(once.manager(), nullptr);
+    EXPECT_EQ(twice.manager(), &manager);
+    EXPECT_EQ(manager.runTasks(), 0);
+    EXPECT_EQ(manager.runTasks(), 1); // nothing left: no more idle time needed
+    EXPECT_EQ(log, "cbacbc");
+    EXPECT_FALSE(manager.hasTasks());
+}
+
+TEST(IdleTaskManagerTest, AddingAgainMovesATaskToTheEnd)
+{
+    IdleTaskManager first;
+    IdleTaskManager second;
+    std::string log;
+    CountingTask a(log, 'a', 1), b(log, 'b', 1);
+    first.addTask(&a);
+    first.addTask(&b);
+    first.addTask(&a); // listed once, now last
+    EXPECT_EQ(first.taskList().count(), 2);
+    first.runTasks();
+    EXPECT_EQ(log, "ab");
+
+    first.addTask(&a);
+    second.addTask(&a); // taken over by the other manager
+    EXPECT_FALSE(first.hasTasks());
+    EXPECT_EQ(a.manager(), &second);
+}
+
+TEST(IdleTaskManagerTest, TasksAndManagersMayDieInAnyOrder)
+{
+    std::string log;
+    auto kept = std::make_unique<CountingTask>(log, 'k', 1);
+    {
+        IdleTaskManager manager;
+        EXPECT_EQ(IdleTaskManager::current(), &manager);
+        auto dropped = std::make_unique<CountingTask>(log, 'd', 1);
+        manager.addTask(dropped.get());
+        manager.addTask(kept.get());
+        dropped.reset(); // leaves the list on its own
+        EXPECT_EQ(manager.taskList().count(), 1);
+    }
+    EXPECT_EQ(IdleTaskManager::current(), nullptr);
+    EXPECT_EQ(kept->manager(), nullptr);
+}
+
+TEST(IdleTaskManagerTest, TheNewestManagerIsCurrent)
+{
+    IdleTaskManager outer;
+    {
+        IdleTaskManager inner;
+        EXPECT_EQ(IdleTaskManager::current(), &inner);
+    }
+    // Only the current manager clears the slot when it dies.
+    EXPECT_EQ(IdleTaskManager::current(), nullptr);
+    IdleTaskManager newest;
+    EXPECT_EQ(IdleTaskManager::current(), &newest);
+}
+
+} // namespace
+} // namespace pim
