@@ -125,9 +125,10 @@ TEST(String, IndexAtLengthReadsTheTerminator)
 TEST(StringDeathTest, IndexBeyondTheTerminatorIsFatal)
 {
     const String constant("abcd");
-    EXPECT_DEATH(constant[5], "FATAL \\[011002\\]");
+    EXPECT_DEATH(constant[5],
+                 "FATAL \\[011002\\]: Index 5 is beyond the end of the string 'abcd'\\.");
     String writable("abcd");
-    EXPECT_DEATH(writable[5] = 'x', "FATAL \\[011002\\]");
+    EXPECT_DEATH(writable[6] = 'x', "FATAL \\[011002\\]: Index 6 ");
 }
 
 TEST(StringDeathTest, SliceOutsideTheStringIsFatal)
@@ -136,7 +137,8 @@ TEST(StringDeathTest, SliceOutsideTheStringIsFatal)
     EXPECT_NO_FATAL_FAILURE(SubString(s, Range(1, 3)));
     for (const Range &bad : {Range(2, 3), Range(-1, 2), Range(1, -1), Range(5, 0)})
         EXPECT_DEATH(SubString(s, bad), "FATAL \\[011003\\]") << bad.start << ':' << bad.length;
-    EXPECT_DEATH(SubString::lengthError(Range(0, -2)), "FATAL \\[011004\\]");
+    EXPECT_DEATH(SubString(s, Range(2, 3)), "FATAL \\[011003\\]: Substring range 2:3 ");
+    EXPECT_DEATH(SubString::lengthError(Range(0, -2)), "FATAL \\[011004\\]: Substring range 0:-2 ");
 }
 
 // Replacing with a text taken from the buffer itself must give what a separate copy of that
