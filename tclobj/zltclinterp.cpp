@@ -21,15 +21,9 @@ namespace {
 int backgroundErrorCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
     if (objc < 2) return TCL_OK;
-    if (objc > 2) {
-        Tcl_Obj *key = Tcl_NewStringObj("-errorinfo", -1);
-        Tcl_Obj *info = nullptr;
-        Tcl_IncrRefCount(key);
-        if (Tcl_DictObjGet(nullptr, objv[2], key, &info) == TCL_OK && info)
-            Tcl_SetVar2Ex(interp, "errorInfo", nullptr, info, TCL_GLOBAL_ONLY);
-        Tcl_DecrRefCount(key);
-    }
+    // The error as it was raised, with its error information, becomes the interpreter's again.
     Tcl_SetObjResult(interp, objv[1]);
+    if (objc > 2) Tcl_SetReturnOptions(interp, objv[2]);
     reportBackgroundError();
     return TCL_OK;
 }
