@@ -48,6 +48,21 @@ public:
     // The copy has one chunk of exactly the source's length.
     ORB_Sequence(const ORB_Sequence &other) { copyFrom(other); }
 
+    ORB_Sequence(ORB_Sequence &&other) noexcept
+        : first_(std::move(other.first_)), current_(std::exchange(other.current_, nullptr)),
+          count_(std::exchange(other.count_, 0)) {}
+
+    ORB_Sequence &operator=(ORB_Sequence &&other) noexcept
+    {
+        if (this != &other) {
+            clear();
+            first_ = std::move(other.first_);
+            current_ = std::exchange(other.current_, nullptr);
+            count_ = std::exchange(other.count_, 0);
+        }
+        return *this;
+    }
+
     ORB_Sequence &operator=(const ORB_Sequence &other)
     {
         if (this != &other) {
