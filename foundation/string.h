@@ -57,8 +57,8 @@ public:
     // Gives this String a private buffer when another String shares it.
     void unshare();
     void truncate(unsigned length);
-    // Replaces the characters of `range` by the first n characters of `text`, which may be a
-    // part of this String.
+    // Replaces the characters of `range` (which must lie within the text) by the first n
+    // characters of `text`, which may be a part of this String.
     void replace(const Range &range, const char *text, unsigned n);
     String &operator+=(const char *text);
     String &operator+=(const String &text);
