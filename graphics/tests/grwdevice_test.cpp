@@ -157,22 +157,12 @@ TEST_F(GrWDeviceTest, TextLandsOnItsBaselineOverItsBackground)
     int width = int(std::lround(device.stringWidth(SubString(text, Range(0, 1)), font)));
     Extent ink = painted(QColor(Qt::black));
     // The background is painted from the ascent above the baseline to the descent below it,
-    // behind the whole extent of the text.
-    image.setPixelColor(0, 0, white);
-    QImage result = image;
+    // behind the whole extent of the text; the ink covers part of it.
     for (int y = ink.top; y <= ink.bottom; y++)
         for (int x = ink.left; x <= ink.right; x++)
-            if (result.pixelColor(x, y) == QColor(Qt::black))
-                result.setPixelColor(x, y, QColor(255, 255, 0));
-    Extent background;
-    for (int y = 0; y < result.height(); y++)
-        for (int x = 0; x < result.width(); x++)
-            if (result.pixelColor(x, y) == QColor(255, 255, 0)) {
-                background.left = std::min(background.left, x);
-                background.right = std::max(background.right, x);
-                background.top = std::min(background.top, y);
-                background.bottom = std::max(background.bottom, y);
-            }
+            if (image.pixelColor(x, y) == QColor(Qt::black))
+                image.setPixelColor(x, y, QColor(255, 255, 0));
+    Extent background = painted(QColor(255, 255, 0));
 
     EXPECT_EQ(ink.bottom, 49); // an H stands on the baseline
     EXPECT_GE(ink.top, 50 - ascent);
