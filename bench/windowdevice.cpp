@@ -158,10 +158,17 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto device = reporter.times.find("GrWDevice/10000 primitives");
-    auto peer = reporter.times.find("QPainter/10000 primitives");
-    if (device != reporter.times.end() && peer != reporter.times.end())
-        std::printf("10000 mixed primitives: GrWDevice / QPainter = %.2f\n", device->second / peer->second);
+    // With repetitions the runs are reported as aggregates; their medians are compared then.
+    auto timeOf = [&](const std::string &name) {
+        auto found = reporter.times.find(name);
+        if (found == reporter.times.end())
+            found = reporter.times.find(name + "_median");
+        return found == reporter.times.end() ? 0.0 : found->second;
+    };
+    double device = timeOf("GrWDevice/10000 primitives");
+    double peer = timeOf("QPainter/10000 primitives");
+    if (device > 0 && peer > 0)
+        std::printf("10000 mixed primitives: GrWDevice / QPainter = %.2f\n", device / peer);
     benchmark::Shutdown();
     return 0;
 }
