@@ -4,8 +4,8 @@ namespace pim {
 
 namespace {
 
-// The weights are kept as these decimal constants (not 1/6, 5/6, ...): drawings stored by earlier
-// versions must keep their exact curves.
+// The weights are the rounded decimals 0.167, 0.833, 0.333 and 0.667, not 1/6, 5/6, 1/3 and 2/3, so
+// that a line's curve, and the hit tests made on it, stay the same point for point.
 FPoint blend(double weightA, const FPoint &a, double weightB, const FPoint &b)
 {
     return FPoint(float(weightA * a.x + weightB * b.x), float(weightA * a.y + weightB * b.y));
