@@ -109,6 +109,8 @@ int MemRecStream::readFrom(ORB_istream &source)
 
 int MemRecStream::appendBytes(const char *data, std::uint32_t length)
 {
+    if (length == 0)
+        return 0;
     if (capacity_ - writePosition_ < length && grow(length) != 0)
         return -1;
     std::memcpy(buffer_.get() + writePosition_, data, length);
