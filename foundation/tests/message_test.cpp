@@ -175,16 +175,17 @@ protected:
     {
         auto fake = std::make_unique<FakeReader>();
         reader = fake.get();
-        MessageFileReader::install(std::move(fake));
+        previousReader = MessageFileReader::install(std::move(fake));
         previous = ExceptionHandler::setCurrent(&handler);
     }
     void TearDown() override
     {
         ExceptionHandler::setCurrent(previous);
-        MessageFileReader::install(nullptr);
+        MessageFileReader::install(std::move(previousReader));
     }
 
     FakeReader *reader = nullptr;
+    std::unique_ptr<MessageFileReader> previousReader;
     ExceptionHandler handler;
     ExceptionHandler *previous = nullptr;
 };
