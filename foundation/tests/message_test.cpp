@@ -192,70 +192,70 @@ protected:
 
 TEST_F(Catalogue, ADuplicateEntryKeepsTheFirstText)
 {
-    reader->files["msg/901"] = {{{1, 1, "A"}, {3, 1, "B"}, {4, 2, "Second %"}}};
-    EXPECT_STREQ(Message(ERROR, 901001).text().text(), "A");
+    reader->files["msg/971"] = {{{1, 1, "A"}, {3, 1, "B"}, {4, 2, "Second %"}}};
+    EXPECT_STREQ(Message(ERROR, 971001).text().text(), "A");
     EXPECT_THAT(contents(handler),
                 ElementsAre("WARNING 1003 Duplicate message number at line 3.",
-                            "WARNING 1001 Error while reading message file 'msg/901'."));
+                            "WARNING 1001 Error while reading message file 'msg/971'."));
     handler.clear();
-    EXPECT_STREQ((Message(ERROR, 901002) << 2).text().text(), "Second 2");
-    EXPECT_EQ(MessageModule::find(901)->status(), MessageModule::LOADED);
+    EXPECT_STREQ((Message(ERROR, 971002) << 2).text().text(), "Second 2");
+    EXPECT_EQ(MessageModule::find(971)->status(), MessageModule::LOADED);
     EXPECT_THAT(contents(handler), ElementsAre());
 }
 
 TEST_F(Catalogue, AMissingFileIsTriedOnce)
 {
-    Message first(ERROR, 902005);
+    Message first(ERROR, 972005);
     EXPECT_EQ(first.severity(), ERROR);
-    EXPECT_EQ(first.number(), 902005);
+    EXPECT_EQ(first.number(), 972005);
     EXPECT_STREQ(first.text().text(), "(Message not available)");
     EXPECT_THAT(contents(handler),
                 ElementsAre("SYSERR 2 " + std::string(std::strerror(ENOENT)),
-                            "ERROR 1001 Error while reading message file 'msg/902'.",
-                            "ERROR 1004 Module 902 not initialized."));
+                            "ERROR 1001 Error while reading message file 'msg/972'.",
+                            "ERROR 1004 Module 972 not initialized."));
     handler.clear();
 
-    EXPECT_STREQ(Message(WARNING, 902006).text().text(), "(Message not available)");
-    EXPECT_THAT(contents(handler), ElementsAre("ERROR 1004 Module 902 not initialized."));
-    EXPECT_EQ(reader->opened["msg/902"], 1);
-    EXPECT_EQ(MessageModule::find(902)->status(), MessageModule::UNREADABLE);
+    EXPECT_STREQ(Message(WARNING, 972006).text().text(), "(Message not available)");
+    EXPECT_THAT(contents(handler), ElementsAre("ERROR 1004 Module 972 not initialized."));
+    EXPECT_EQ(reader->opened["msg/972"], 1);
+    EXPECT_EQ(MessageModule::find(972)->status(), MessageModule::UNREADABLE);
 }
 
 TEST_F(Catalogue, AnUnknownEntryIsReported)
 {
-    reader->files["msg/903"] = {{{1, 1, "A"}}};
-    EXPECT_STREQ(Message(ERROR, 903999).text().text(), "(Message not available)");
-    EXPECT_THAT(contents(handler), ElementsAre("ERROR 1005 Message 999 not found in module 903."));
+    reader->files["msg/973"] = {{{1, 1, "A"}}};
+    EXPECT_STREQ(Message(ERROR, 973999).text().text(), "(Message not available)");
+    EXPECT_THAT(contents(handler), ElementsAre("ERROR 1005 Message 999 not found in module 973."));
 }
 
 TEST_F(Catalogue, AFailingRecordStopsTheModule)
 {
-    reader->files["msg/904"] = {{{1, 1, "A"}}, 2, 1};
-    Message(ERROR, 904001);
+    reader->files["msg/974"] = {{{1, 1, "A"}}, 2, 1};
+    Message(ERROR, 974001);
     EXPECT_THAT(contents(handler),
                 ElementsAre("ERROR 1002 Syntax error at line 2, field 1.",
-                            "ERROR 1001 Error while reading message file 'msg/904'.",
-                            "ERROR 1004 Module 904 not initialized."));
+                            "ERROR 1001 Error while reading message file 'msg/974'.",
+                            "ERROR 1004 Module 974 not initialized."));
 }
 
 TEST_F(Catalogue, MessagesRaisedWhileReadingAModuleDoNotReadItAgain)
 {
-    reader->files["msg/905"] = {{{1, 1, "A"}}, 2, 2, 905006};
-    Message(ERROR, 905001);
-    EXPECT_EQ(reader->opened["msg/905"], 1);
+    reader->files["msg/975"] = {{{1, 1, "A"}}, 2, 2, 975006};
+    Message(ERROR, 975001);
+    EXPECT_EQ(reader->opened["msg/975"], 1);
     EXPECT_THAT(contents(handler),
-                ElementsAre("ERROR 1005 Message 6 not found in module 905.",
-                            "ERROR 905006 (Message not available)",
+                ElementsAre("ERROR 1005 Message 6 not found in module 975.",
+                            "ERROR 975006 (Message not available)",
                             "ERROR 1002 Syntax error at line 2, field 2.",
-                            "ERROR 1001 Error while reading message file 'msg/905'.",
-                            "ERROR 1004 Module 905 not initialized."));
+                            "ERROR 1001 Error while reading message file 'msg/975'.",
+                            "ERROR 1004 Module 975 not initialized."));
 }
 
 TEST_F(Catalogue, ModulesAreKeptInTheOrderTheyWereMade)
 {
-    MessageModule *first = MessageModule::find(906);
-    MessageModule *second = MessageModule::find(907);
-    EXPECT_EQ(MessageModule::find(906), first);
+    MessageModule *first = MessageModule::find(976);
+    MessageModule *second = MessageModule::find(977);
+    EXPECT_EQ(MessageModule::find(976), first);
     const VtList<MessageModule> &modules = MessageModule::modules();
     EXPECT_EQ(modules.first()->number(), 1);
     EXPECT_EQ(modules.at(modules.count() - 2), first);
