@@ -67,8 +67,8 @@ int byArgumentDescending(MessageField **a, MessageField **b)
     return (*a)->start > (*b)->start ? -1 : ((*a)->start < (*b)->start ? 1 : 0);
 }
 
-// The argument number written after a '%', read as strtol reads it with base 0. The program's
-// texts were written for a 32-bit long, so a number beyond it saturates as strtol did there.
+// The argument number written after a '%', read as strtol reads it with base 0. Argument
+// numbers are ints; one beyond their range saturates, as strtol does at the bounds of long.
 bool readArgumentNumber(const char *digits, int &argument, int &length)
 {
     char *end = nullptr;
@@ -89,7 +89,8 @@ void MessageTemplate::parse()
     int nextUnnumbered = 1;
     int position = 0;
     while ((position = text_.index('%', unsigned(position))) >= 0) {
-        if (text_[unsigned(position) + 1] == '%') {
+        // Read through text(): the writing operator[] would unshare the buffer for nothing.
+        if (text_.text()[position + 1] == '%') {
             SubString(text_, Range(position, 2)) = "%";
             position += 1;
             continue;
