@@ -54,7 +54,8 @@ template <typename Value> CustomOutput &CustomOutput::writeField(const Value &va
             put(' ');
     }
     for (char c : scratch_.str()) {
-        if (c == PADDING) {
+        // Without a width there is no padding, and a value's own character 31 is kept.
+        if (c == PADDING && !spaced) {
             put(fill());
             continue;
         }

@@ -232,6 +232,7 @@ TEST_F(CustomTextFile, WrittenFieldsReadBackUnchanged)
         {"plain", "with blanks", " leading", "trailing ", "a|b", "bang!", "#hash", "back\\slash"},
         {"line\nbreak", "tab\there", "\\|!# \t", "x"},
         {"12", "-3.5", "0x10"},
+        {"unit\x1fseparator", "\v"},
     };
     std::stringbuf buffer;
     {

@@ -1,0 +1,69 @@
+// Reads arbitrary input as a message file (and as a dump-on file) through the installation's
+// reader, and makes a template of every text it yields.
+#include "foundation/exceptionhandler.h"
+#include "foundation/message.h"
+#include "foundation/q5messagefilereader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+using namespace pim;
+
+namespace {
+
+// Every input goes through a file, so the scratch file lives in memory when the system has
+// such a directory.
+std::string scratchDirectory()
+{
+    if (const char *dir = std::getenv("TMPDIR"))
+        return dir;
+    return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+}
+
+const std::string &scratchFile()
+{
+    static const std::string path = [] {
+        std::string pattern = scratchDirectory() + "/pim-fuzz-messagefile-XXXXXX";
+        int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+        return pattern;
+    }();
+    return path;
+}
+
+void readRecords(MessageFileReader &reader, bool textOptional)
+{
+    std::unique_ptr<MessageRecordInput> input = reader.open(String(scratchFile().c_str()), textOptional);
+    if (!input)
+        return;
+    int number = 0;
+    String text;
+    while (input->next(number, text) == MessageRecordInput::RECORD) {
+        MessageTemplate messageTemplate(text);
+        messageTemplate.substitute(String("argument"));
+        text = String();
+    }
+    (void)input->line();
+    (void)input->field();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
+{
+    std::FILE *file = std::fopen(scratchFile().c_str(), "wb");
+    if (!file)
+        return 0;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    Q5MessageFileReader reader;
+    readRecords(reader, false);
+    readRecords(reader, true);
+    ExceptionHandler::current()->clear();
+    return 0;
+}
