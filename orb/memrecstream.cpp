@@ -95,7 +95,9 @@ int MemRecStream::readFrom(ORB_istream &source)
     }
     if (length == 0)
         return 0;
-    if (grow(length) != 0) {
+    // Grown only by what is missing: a stream that is reset and filled again for every
+    // message must not add the whole length to its capacity each time.
+    if (capacity_ - writePosition_ < length && grow(length) != 0) {
         setError(badData);
         return -1;
     }

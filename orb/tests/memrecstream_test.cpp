@@ -193,6 +193,17 @@ TEST(MemRecStreamTest, ReadFromAndGrowEdges)
     EXPECT_EQ(reader.readFrom(outer), 0);
     EXPECT_EQ(reader.size(), 0u);
 
+    // Filling a reused stream again takes the memory it already has.
+    MemRecStream outerWithBytes(1);
+    wire::load(outerWithBytes, hex("80000018 00000008 01020304 05060708 00000008 01020304 05060708"));
+    outerWithBytes.skipRecord();
+    MemRecStream reused(1);
+    ASSERT_EQ(reused.readFrom(outerWithBytes), 0);
+    reused.reset(1);
+    ASSERT_EQ(reused.readFrom(outerWithBytes), 0);
+    EXPECT_EQ(reused.size(), 8u);
+    EXPECT_EQ(reused.capacity(), 8u);
+
     MemRecStream stream(0);
     EXPECT_EQ(stream.grow(0), 0);
     EXPECT_EQ(stream.capacity(), 0u);
