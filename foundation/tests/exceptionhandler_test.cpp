@@ -61,7 +61,7 @@ TEST(ExceptionHandler, PrintsNewestFirstWithSixDigitNumbers)
 {
     ExceptionHandler handler;
     handler.raise(WARNING, 1003) << 3;
-    handler.raise(ERROR, "long") ;
+    handler.raise(ERROR, "long");
     handler.raise(MESSAGE, "done");
     // A number of more than six digits is printed whole.
     handler.add(Message(SYSERR, 1234567, MessageTemplate("big")));
