@@ -2,6 +2,7 @@
 // go on or ends it with an exit status. Window and broker steps join the table with their
 // subsystems.
 
+#include "foundation/q5environment.h"
 #include "gui/bindinggroups.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
@@ -35,6 +36,14 @@ StepResult createInterpreter(StartUp &startUp)
 {
     Tcl_FindExecutable(startUp.argv[0]);
     startUp.interpreter = std::make_unique<ZlTclInterp>();
+    return goOn;
+}
+
+// "+Q5_x", "-Q5_x" and "-Q5_x=value" before "--" set configuration variables for this run and
+// leave the argument list.
+StepResult applyConfigurationArguments(StartUp &startUp)
+{
+    Q5Environment::applyArguments(startUp.argc, startUp.argv);
     return goOn;
 }
 
@@ -110,6 +119,7 @@ struct Step {
 
 const Step startUpSteps[] = {
     {"interpreter", createInterpreter},
+    {"configuration arguments", applyConfigurationArguments},
     {"binding options", takeBindingOptions},
     {"binding groups", registerGroups},
     {"script and its arguments", takeScriptArguments},

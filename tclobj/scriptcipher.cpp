@@ -1,6 +1,6 @@
 #include "tclobj/scriptcipher.h"
 
-#include "foundation/environ.h"
+#include "foundation/q5environment.h"
 #include "tclobj/tclexception.h"
 
 #include <cctype>
@@ -91,8 +91,8 @@ std::optional<std::string> ScriptCipher::decipher(std::string_view text) const
 
 std::string ScriptCipher::configuredKey()
 {
-    const char *key = Environ::get(keyVariable);
-    return key ? key : defaultKey;
+    Q5Var *key = Q5Environment::current()->find(String(keyVariable));
+    return key ? std::string(key->value().view()) : defaultKey;
 }
 
 int evalEncryptedCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
