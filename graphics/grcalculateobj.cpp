@@ -1,0 +1,16 @@
+#include "graphics/grcalculateobj.h"
+
+namespace pim {
+
+int GrCalculateObj::replaceBox(const FRectangle &rectangle)
+{
+    if (rectangle == box)
+        return 1;
+    erase();
+    box = rectangle;
+    refreshSelection();
+    calculate();
+    return invalidate();
+}
+
+} // namespace pim

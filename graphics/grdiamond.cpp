@@ -1,0 +1,64 @@
+#include "graphics/grdiamond.h"
+
+#include "graphics/grdevice.h"
+
+#include <cmath>
+
+namespace pim {
+
+GrDiamond::GrDiamond(GrPicture *picture, const FPoint &origin, float width, float height)
+    : GrCalculateObj(picture, origin, width, height)
+{
+    for (int i = 0; i < 4; i++)
+        points_.append(new FPoint());
+    points_.append(points_.first());
+    calculate();
+}
+
+GrDiamond::~GrDiamond()
+{
+    points_.removeLast();
+    points_.deleteAll();
+}
+
+void GrDiamond::calculate()
+{
+    float x = box.x(), y = box.y(), w = box.width, h = box.height;
+    *points_[0] = FPoint(x + w / 2, y + h);
+    *points_[1] = FPoint(x, y + h / 2);
+    *points_[2] = FPoint(x + w / 2, y);
+    *points_[3] = FPoint(x + w, y + h / 2);
+}
+
+bool GrDiamond::contains(const FPoint &point)
+{
+    float x = box.x(), y = box.y(), w = box.width, h = box.height;
+    if (point.x < x || point.x > x + w || point.y < y || point.y > y + h)
+        return false;
+    float t = std::fabs(point.x - (x + w / 2));
+    float m = std::fabs(point.y - (y + h / 2));
+    return (w / 2) * (m - h / 2) + (h / 2) * t <= 0;
+}
+
+FPoint GrDiamond::attachPoint(const FLineSegment &segment)
+{
+    for (int i = 0; i < 4; i++) {
+        FPoint crossing = FLineSegment(*points_[i], *points_[i + 1]).crossing(segment);
+        if (crossing != FPoint::invalidPoint)
+            return crossing;
+    }
+    return box.center();
+}
+
+void GrDiamond::drawShape(const Pen *pen, const Brush *brush)
+{
+    GrDevice *target = device();
+    if (!target)
+        return;
+    if (brush)
+        target->fillPolygon(points_, *brush);
+    if (pen)
+        target->drawLines(points_, *pen);
+}
+
+} // namespace pim

@@ -1,0 +1,32 @@
+#include "graphics/grlinecircle.h"
+
+#include "graphics/fangle.h"
+#include "graphics/grdevice.h"
+
+namespace pim {
+
+bool GrLineCircle::contains(const FPoint &point)
+{
+    float r = length() / 2;
+    return point.squaredDistance(FPoint(box.x() + r, box.y() + r)) <= r * r;
+}
+
+void GrLineCircle::calculate(const FPoint &tip, const FPoint &from)
+{
+    float r = length() / 2;
+    FPoint centre = Frame(tip, from).back(r);
+    box = FRectangle(FPoint(centre.x - r, centre.y - r), length(), length());
+}
+
+void GrLineCircle::drawShape(const Pen *pen, const Brush *brush)
+{
+    GrDevice *target = device();
+    if (!target)
+        return;
+    if (brush)
+        target->fillArc(box, 0, FAngle::twoPi, *brush);
+    if (pen)
+        target->drawArc(box, 0, FAngle::twoPi, *pen);
+}
+
+} // namespace pim

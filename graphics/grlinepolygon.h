@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/vtlist.h"
+#include "graphics/grlinesymbol.h"
+
+namespace pim {
+
+// A line symbol whose figure is a closed polygon. The list holds the first point once more at its
+// end (the same point object), so that drawing it as a poly-line closes the outline.
+class GrLinePolygon : public GrLineSymbol {
+public:
+    // Makes the corners at (0, 0); the first place computes them.
+    GrLinePolygon(GrPicture *picture, float width, float length, int corners);
+    ~GrLinePolygon() override;
+
+    void drawShape(const Pen *pen, const Brush *brush) override;
+    // The extent of the polygon.
+    bool contains(const FPoint &point) override { return boundingBox().contains(point); }
+    FRectangle boundingBox() override;
+
+    const VtList<FPoint> &points() const { return points_; }
+
+protected:
+    // Sets the corners in order; the closing entry follows the first.
+    void setCorners(std::initializer_list<FPoint> corners);
+
+private:
+    VtList<FPoint> points_; // owned, the first twice
+};
+
+} // namespace pim

@@ -1,0 +1,48 @@
+#include "graphics/grloop.h"
+
+#include "graphics/fline.h"
+#include "graphics/grdevice.h"
+
+namespace pim {
+
+FRectangle GrLoop::boundingBox()
+{
+    if (curvePoints_.count() != 4)
+        return FRectangle();
+    FRectangle box(*curvePoints_[0], *curvePoints_[1]);
+    box.include(*curvePoints_[2]);
+    box.include(*curvePoints_[3]);
+    return box;
+}
+
+void GrLoop::updateAttachments()
+{
+    GrLabeledLine::updateAttachments();
+    curvePoints_.deleteAll();
+    if (pointCount() == 0)
+        return;
+    const FPoint &p = *point(0);
+    const FPoint &q = *point(pointCount() - 1);
+    // 11 units along the quarter-turned chord direction.
+    FPoint out = FLine(p, q).perpendicularThrough(p).pointAlong(p, bulge) - p;
+    curvePoints_.append(new FPoint(p - out));
+    curvePoints_.append(new FPoint(q - out));
+    curvePoints_.append(new FPoint(q + out));
+    curvePoints_.append(new FPoint(p + out));
+}
+
+void GrLoop::drawShape(const Pen *pen)
+{
+    if (pen && device() && curvePoints_.count() == 4)
+        device()->drawBezier(curvePoints_, *pen);
+}
+
+int GrLoop::segmentAt(const FPoint &position)
+{
+    if (pointCount() == 0)
+        return -1;
+    FLineSegment chord(*point(0), *point(pointCount() - 1));
+    return chord.distance(position) <= bulge ? 0 : -1;
+}
+
+} // namespace pim

@@ -1,0 +1,96 @@
+#include "graphics/grpicture.h"
+
+#include "graphics/grdevice.h"
+#include "graphics/grobject.h"
+#include "graphics/idletaskmanager.h"
+
+namespace pim {
+
+GrPicture::~GrPicture()
+{
+    for (int i = objects_.count() - 1; i >= 0; i--)
+        objects_[i]->picture_ = nullptr;
+    // The idle-task base leaves whichever manager still lists the picture.
+}
+
+void GrPicture::addObject(GrObject *object)
+{
+    objects_.append(object);
+    object->picture_ = this;
+}
+
+void GrPicture::removeObject(GrObject *object)
+{
+    objects_.remove(object);
+    object->picture_ = nullptr;
+}
+
+void GrPicture::addDamage(const FRectangle &area)
+{
+    IdleTaskManager *current = IdleTaskManager::current();
+    if (!current)
+        return;
+    // Registered whenever the current manager does not hold the picture, not only when the list
+    // was empty: a picture that ran while it had no device keeps its damage, and must still be
+    // repainted once it has one again.
+    if (manager() != current)
+        current->addTask(this);
+    for (FRectangle &stored : damage_) {
+        if (stored.intersects(area)) {
+            stored.unite(area);
+            return;
+        }
+    }
+    damage_.push_back(area);
+}
+
+int GrPicture::run()
+{
+    if (!device_)
+        return 1;
+    for (const FRectangle &area : damage_) {
+        device_->clipRectangle(area);
+        for (GrObject *object : objects_)
+            object->draw(area);
+        device_->undoClip();
+    }
+    damage_.clear();
+    return 1;
+}
+
+void GrPicture::layoutAll()
+{
+    for (GrObject *object : objects_)
+        object->layout();
+}
+
+void GrPicture::draw(const FRectangle &area)
+{
+    for (GrObject *object : objects_)
+        object->draw(area);
+}
+
+void GrPicture::drawAll()
+{
+    for (GrObject *object : objects_)
+        object->draw();
+}
+
+FRectangle GrPicture::boundingBox() const
+{
+    bool found = false;
+    FRectangle box;
+    for (GrObject *object : objects_) {
+        if (!object->isShown())
+            continue;
+        if (found) {
+            box.unite(object->boundingBox());
+        } else {
+            box = object->boundingBox();
+            found = true;
+        }
+    }
+    return box;
+}
+
+} // namespace pim

@@ -1,0 +1,88 @@
+#include "graphics/grpositional.h"
+
+#include "graphics/grnodeselection.h"
+
+namespace pim {
+
+GrPositional::GrPositional(GrPicture *picture, const FPoint &origin, float width, float height)
+    : GrObject(picture), box(origin, width, height)
+{
+}
+
+GrPositional::GrPositional(GrPicture *picture, const FPoint &corner, const FPoint &otherCorner)
+    : GrObject(picture), box(corner, otherCorner)
+{
+}
+
+GrPositional::~GrPositional()
+{
+    if (selection_) {
+        selection_->node_ = nullptr;
+        delete selection_;
+    }
+}
+
+void GrPositional::show()
+{
+    GrObject::show();
+    if (selection_)
+        selection_->show();
+}
+
+void GrPositional::hide()
+{
+    GrObject::hide();
+    if (selection_)
+        selection_->hide();
+}
+
+bool GrPositional::contains(const FPoint &point)
+{
+    int minW = minWidth();
+    int minH = minHeight();
+    if (box.width >= minW && box.height >= minH)
+        return box.contains(point);
+    FRectangle test = box;
+    if (box.width < minW) {
+        test.origin.x = box.x() + box.width / 2 - minW / 2.0f;
+        test.width = float(minW);
+    }
+    if (box.height < minH) {
+        test.origin.y = box.y() + box.height / 2 - minH / 2.0f;
+        test.height = float(minH);
+    }
+    return test.contains(point);
+}
+
+void GrPositional::moveTo(const FPoint &origin)
+{
+    if (origin == box.origin)
+        return;
+    erase();
+    box.origin = origin;
+    refreshSelection();
+    invalidate();
+    refreshSelection();
+}
+
+FPoint GrPositional::lineAttachPoint(const FLineSegment &segment) { return box.lineBorderPoint(segment); }
+
+FPoint GrPositional::attachPoint(const FLineSegment &segment) { return box.crossingPoint(segment); }
+
+int GrPositional::setBox(const FRectangle &rectangle)
+{
+    if (rectangle == box)
+        return 1;
+    erase();
+    box = rectangle;
+    refreshSelection();
+    return invalidate();
+}
+
+void GrPositional::refreshSelection()
+{
+    if (selection_)
+        selection_->refresh();
+}
+
+} // namespace pim

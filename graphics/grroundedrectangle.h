@@ -1,0 +1,24 @@
+#pragma once
+
+#include "graphics/gr4segment.h"
+
+namespace pim {
+
+// A rectangle with rounded corners. Its fill is the whole box, corners included.
+class GrRoundedRectangle : public Gr4Segment {
+public:
+    GrRoundedRectangle(GrPicture *picture, const FPoint &origin, float width, float height)
+        : Gr4Segment(picture, origin, width, height)
+    {
+    }
+
+    bool contains(const FPoint &point) override;
+    FPoint lineAttachPoint(const FLineSegment &segment) override;
+    FPoint attachPoint(const FLineSegment &segment) override;
+    void drawShape(const Pen *pen, const Brush *brush) override;
+
+    // A point outside a rounding moves to the nearer end of the straight edges beside it.
+    FPoint snapToOutline(const FPoint &point);
+};
+
+} // namespace pim

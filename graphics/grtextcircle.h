@@ -1,0 +1,29 @@
+#pragma once
+
+#include "graphics/grcomposite.h"
+
+namespace pim {
+
+class FontColor;
+class GrArc;
+class GrText;
+
+// A text inside a circle that grows with it: the circle's diameter is the diagonal of the square
+// around the text's box, whatever size is asked for.
+class GrTextCircle : public GrComposite {
+public:
+    GrTextCircle(GrPicture *picture, const String &text, const FontColor *fontColor, const Pen *pen,
+                 const FPoint &position, float diameter);
+
+    // Keeps only the origin of the rectangle; the size follows the text.
+    int setBox(const FRectangle &rectangle) override;
+    // A changed text or font resizes the circle.
+    void layout() override { setBox(box); }
+    // The circle's, though the text is the first part.
+    FPoint attachPoint(const FLineSegment &segment) override;
+
+    GrText *text() const;
+    GrArc *circle() const;
+};
+
+} // namespace pim

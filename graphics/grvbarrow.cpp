@@ -1,0 +1,58 @@
+#include "graphics/grvbarrow.h"
+
+#include "graphics/fline.h"
+#include "graphics/grdevice.h"
+#include "graphics/grpicture.h"
+
+namespace pim {
+
+GrVbArrow::GrVbArrow(GrPicture *picture, const FPoint &from, const FPoint &to)
+    : GrObject(picture), from_(from), to_(to)
+{
+    makeHead(head_, from, to);
+}
+
+void GrVbArrow::makeHead(VtList<FPoint> &head, const FPoint &from, const FPoint &to)
+{
+    FLine line(from, to);
+    FPoint base = line.pointAlong(to, -headLength);
+    head.append(new FPoint(to));
+    head.append(new FPoint(line.pointBeside(base, headHalfWidth)));
+    head.append(new FPoint(line.pointBeside(base, -headHalfWidth)));
+    head.append(new FPoint(to));
+}
+
+void GrVbArrow::drawWith(const Pen *pen, const Brush *brush)
+{
+    GrDevice *target = device();
+    if (!target)
+        return;
+    if (pen) {
+        target->drawLine(from_, to_, *pen);
+        target->drawLines(head_, *pen);
+    }
+    if (brush)
+        target->fillPolygon(head_, *brush);
+}
+
+int GrVbArrow::draw()
+{
+    if (!device())
+        return 0;
+    drawWith(pen_, brush_);
+    return 1;
+}
+
+void GrVbArrow::erase()
+{
+    if (!device())
+        return;
+    // Always in the background colour, also for an arrow that lacks its pen or brush.
+    const Color &background = picture()->background();
+    Pen erasePen = pen_ ? Pen(pen_->style, pen_->width, background) : Pen(0, 0, background);
+    Brush eraseBrush = brush_ ? Brush(brush_->style, background) : Brush(0, background);
+    drawWith(&erasePen, &eraseBrush);
+    addDamage(boundingBox());
+}
+
+} // namespace pim

@@ -1,0 +1,69 @@
+#include "graphics/grvbmarrow.h"
+
+#include "graphics/fline.h"
+#include "graphics/grdevice.h"
+#include "graphics/grpicture.h"
+#include "graphics/grvbarrow.h"
+
+namespace pim {
+
+GrVbMArrow::GrVbMArrow(GrPicture *picture, const FPoint &from, const FPoint &to) : GrObject(picture)
+{
+    float length = from.distance(to);
+    FLine line(from, to);
+    FPoint middle = line.pointBeside(line.pointAlong(from, 0.2f * length), 0.2f * length);
+    curve_.append(new FPoint(from));
+    curve_.append(new FPoint(middle));
+    curve_.append(new FPoint(to));
+    GrVbArrow::makeHead(head_, middle, to);
+}
+
+GrVbMArrow::~GrVbMArrow()
+{
+    curve_.deleteAll();
+    head_.deleteAll();
+}
+
+void GrVbMArrow::drawWith(const Pen *pen, const Brush *brush)
+{
+    GrDevice *target = device();
+    if (!target)
+        return;
+    if (pen) {
+        target->drawBezier(curve_, *pen);
+        target->drawLines(head_, *pen);
+    }
+    if (brush)
+        target->fillPolygon(head_, *brush);
+}
+
+int GrVbMArrow::draw()
+{
+    if (!device())
+        return 0;
+    drawWith(pen_, brush_);
+    return 1;
+}
+
+void GrVbMArrow::erase()
+{
+    if (!device())
+        return;
+    const Color &background = picture()->background();
+    Pen erasePen = pen_ ? Pen(pen_->style, pen_->width, background) : Pen(0, 0, background);
+    Brush eraseBrush = brush_ ? Brush(brush_->style, background) : Brush(0, background);
+    drawWith(&erasePen, &eraseBrush);
+}
+
+FRectangle GrVbMArrow::boundingBox()
+{
+    if (curve_.count() != 3)
+        return FRectangle();
+    FRectangle box(*curve_[0], *curve_[1]);
+    box.include(*curve_[2]);
+    box.include(*head_[1]);
+    box.include(*head_[2]);
+    return box;
+}
+
+} // namespace pim

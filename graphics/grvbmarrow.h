@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/vtlist.h"
+#include "graphics/brush.h"
+#include "graphics/grobject.h"
+#include "graphics/pen.h"
+
+namespace pim {
+
+// The curved merge arrow between two version boxes of the version tree: a curve bending a fifth
+// of its length to the side, with a filled head. Like the parent arrow it is drawn whether or not
+// shown and never hit.
+class GrVbMArrow : public GrObject {
+public:
+    GrVbMArrow(GrPicture *picture, const FPoint &from, const FPoint &to);
+    ~GrVbMArrow() override;
+
+    using GrObject::draw;
+    int draw() override;
+    // Draws the same in the background colour; records nothing.
+    void erase() override;
+    bool contains(const FPoint &) override { return false; }
+    // The curve points and the head's base corners.
+    FRectangle boundingBox() override;
+
+    void setPen(const Pen *pen) { pen_ = pen; }
+    void setBrush(const Brush *brush) { brush_ = brush; }
+    // Start, middle, end.
+    const VtList<FPoint> &curve() const { return curve_; }
+    const VtList<FPoint> &head() const { return head_; }
+
+private:
+    void drawWith(const Pen *pen, const Brush *brush);
+
+    const Pen *pen_ = nullptr;
+    const Brush *brush_ = nullptr;
+    VtList<FPoint> curve_; // owned
+    VtList<FPoint> head_;  // owned
+};
+
+} // namespace pim

@@ -1,0 +1,164 @@
+#include "graphics/grzigzagline.h"
+
+#include "graphics/grdevice.h"
+#include "graphics/grlineselection.h"
+#include "graphics/grpicture.h"
+#include "graphics/grvertexselection.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace pim {
+
+GrZigZagLine::~GrZigZagLine()
+{
+    for (GrVertexSelection *vertexSelection : vertexSelections_)
+        vertexSelection->line_ = nullptr;
+    if (selection_) {
+        selection_->line_ = nullptr;
+        delete selection_;
+    }
+    points_.deleteAll();
+}
+
+int GrZigZagLine::draw()
+{
+    if (!shown || !device())
+        return 0;
+    drawShape(pen_);
+    return 1;
+}
+
+void GrZigZagLine::erase()
+{
+    if (!shown || !device())
+        return;
+    if (pen_) {
+        Pen erasePen(pen_->style, pen_->width, picture()->background());
+        drawShape(&erasePen);
+    }
+    invalidate();
+}
+
+void GrZigZagLine::show()
+{
+    GrObject::show();
+    if (selection_)
+        selection_->show();
+    for (GrVertexSelection *vertexSelection : vertexSelections_)
+        vertexSelection->show();
+}
+
+void GrZigZagLine::hide()
+{
+    GrObject::hide();
+    if (selection_)
+        selection_->hide();
+    for (GrVertexSelection *vertexSelection : vertexSelections_)
+        vertexSelection->hide();
+}
+
+FRectangle GrZigZagLine::boundingBox()
+{
+    // A line without points has no extent; the empty box keeps infinities out of the damage.
+    if (points_.isEmpty())
+        return FRectangle();
+    float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
+    for (const FPoint *point : points_) {
+        minX = std::min(minX, point->x);
+        minY = std::min(minY, point->y);
+        maxX = std::max(maxX, point->x);
+        maxY = std::max(maxY, point->y);
+    }
+    if (maxX - minX < 1) {
+        minX -= 0.5f;
+        maxX += 0.5f;
+    }
+    if (maxY - minY < 1) {
+        minY -= 0.5f;
+        maxY += 0.5f;
+    }
+    return FRectangle(FPoint(minX, minY), FPoint(maxX, maxY));
+}
+
+int GrZigZagLine::movePoint(FPoint *point, const FPoint &position)
+{
+    if (*point == position)
+        return 1;
+    erase();
+    *point = position;
+    updateAttachments();
+    return invalidate();
+}
+
+FPoint *GrZigZagLine::insertPoint(const FPoint &position, int index)
+{
+    auto *point = new FPoint(position);
+    erase();
+    points_.insertAt(index, point);
+    updateAttachments();
+    invalidate();
+    return point;
+}
+
+void GrZigZagLine::removePoint(FPoint *point)
+{
+    erase();
+    points_.removeAndDelete(point);
+    updateAttachments();
+    invalidate();
+}
+
+void GrZigZagLine::updateAttachments()
+{
+    if (selection_)
+        selection_->refresh();
+    for (GrVertexSelection *vertexSelection : vertexSelections_)
+        vertexSelection->refresh();
+}
+
+void GrZigZagLine::drawShape(const Pen *pen)
+{
+    if (pen && device())
+        device()->drawLines(points_, *pen);
+}
+
+FPoint *GrZigZagLine::vertexAt(const FPoint &position)
+{
+    for (int i = 1; i < points_.count() - 1; i++)
+        if (points_[i]->squaredDistance(position) < vertexGrabSquared)
+            return points_[i];
+    return nullptr;
+}
+
+int GrZigZagLine::segmentAt(const FPoint &position)
+{
+    for (int i = 1; i < points_.count(); i++)
+        if (FLineSegment(*points_[i - 1], *points_[i]).distance(position) < hitDistance)
+            return i - 1;
+    return -1;
+}
+
+FPoint *GrZigZagLine::insertPointAfter(const FPoint &position, const FPoint *existing)
+{
+    int index = 0;
+    if (existing) {
+        for (int i = 0; i < points_.count(); i++)
+            if (points_[i] == existing)
+                index = i + 1;
+    }
+    return insertPoint(position, index);
+}
+
+void GrZigZagLine::translate(const FPoint &offset)
+{
+    if (offset == FPoint(0, 0))
+        return;
+    erase();
+    for (FPoint *point : points_)
+        *point = *point + offset;
+    updateAttachments();
+    invalidate();
+}
+
+} // namespace pim

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/vtlist.h"
+#include "graphics/grobject.h"
+#include "graphics/pen.h"
+
+namespace pim {
+
+class GrLineSelection;
+class GrVertexSelection;
+
+// The poly-line every connecting line of a diagram is drawn with. It owns its points; callers
+// keep pointers to them (an end point, the bend under the mouse) and hand them back to
+// movePoint and removePoint. Lines do not know their nodes: whoever moves a node moves the ends
+// of its lines, and the line then re-places what hangs on it.
+//
+// Virtual operations in slot order: 0 to 10 those of GrObject, then
+//   11 movePoint  12 insertPoint  13 removePoint  14 updateAttachments  15 drawShape
+//   16 vertexAt  17 segmentAt
+class GrZigZagLine : public GrObject {
+public:
+    // Squared distance within which a bend is grabbed, and distance within which a segment is hit.
+    static constexpr float vertexGrabSquared = 100.0f;
+    static constexpr float hitDistance = 10.0f;
+
+    explicit GrZigZagLine(GrPicture *picture) : GrObject(picture) {}
+    // Detaches the selections; deletes the line selection, not the vertex selections (their
+    // owners do).
+    ~GrZigZagLine() override;
+
+    using GrObject::draw;
+    int draw() override;
+    void erase() override;
+    void show() override;
+    void hide() override;
+    bool contains(const FPoint &point) override { return segmentAt(point) >= 0; }
+    // The points' extent, at least one unit thick on each axis.
+    FRectangle boundingBox() override;
+
+    // Nonzero without any change when the point already is at the position.
+    virtual int movePoint(FPoint *point, const FPoint &position);
+    virtual FPoint *insertPoint(const FPoint &position, int index);
+    virtual void removePoint(FPoint *point);
+    // Re-places everything attached after the points changed.
+    virtual void updateAttachments();
+    virtual void drawShape(const Pen *pen);
+    // The inner point (never an end) near the position, or null.
+    virtual FPoint *vertexAt(const FPoint &position);
+    // The index of the first segment near the position, or -1.
+    virtual int segmentAt(const FPoint &position);
+
+    FPoint *appendPoint(const FPoint &position) { return insertPoint(position, points_.count()); }
+    // After the existing point (which must be the line's), or first when it is null.
+    FPoint *insertPointAfter(const FPoint &position, const FPoint *existing);
+    void translate(const FPoint &offset);
+
+    // Nothing is redrawn. A line is given its pen before it is shown.
+    void setPen(const Pen *pen) { pen_ = pen; }
+    const Pen *pen() const { return pen_; }
+    const VtList<FPoint> &points() const { return points_; }
+    int pointCount() const { return points_.count(); }
+    FPoint *point(int index) const { return points_[index]; }
+    GrLineSelection *selection() const { return selection_; }
+    const VtList<GrVertexSelection> &vertexSelections() const { return vertexSelections_; }
+
+private:
+    friend class GrLineSelection;
+    friend class GrVertexSelection;
+
+    GrLineSelection *selection_ = nullptr; // owned
+    const Pen *pen_ = nullptr;
+    VtList<GrVertexSelection> vertexSelections_;
+    VtList<FPoint> points_; // owned
+};
+
+} // namespace pim
