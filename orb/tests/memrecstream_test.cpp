@@ -1,6 +1,7 @@
 #include "orb/memrecstream.h"
 
 #include "foundation/string.h"
+#include "orb/obid.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,21 @@ TEST(MemRecStreamTest, ReadFromAndGrowEdges)
     stream.reset(2);
     EXPECT_EQ(stream.capacity(), 0u);
     EXPECT_EQ(stream.error(), 0);
+}
+
+TEST(MemRecStreamTest, WrittenStatesAreRememberedPerStream)
+{
+    MemRecStream stream(0);
+    const OBID a(1, 2, 3, "A", 4, 5), sameButUserData(1, 2, 3, "A", 4, 6), b(9, 2, 3, "A", 4, 5);
+    EXPECT_FALSE(stream.needsState(a));  // a plain stream carries no states
+    stream.setPackedStates(false);
+    EXPECT_TRUE(stream.needsState(a));
+    stream.markWritten(a);
+    stream.markWritten(a);
+    EXPECT_FALSE(stream.needsState(sameButUserData));
+    EXPECT_TRUE(stream.needsState(b));
+    stream.setPackedStates(true);
+    EXPECT_TRUE(stream.needsState(a));
 }
 
 } // namespace
