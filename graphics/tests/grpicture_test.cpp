@@ -1,0 +1,252 @@
+#include "graphics/grdirectednode.h"
+#include "graphics/grdiamond.h"
+#include "graphics/grrectangle.h"
+#include "graphics/tests/grfixture.h"
+
+#include <memory>
+
+namespace pim {
+namespace {
+
+using GraphicObjectTest = PictureTest;
+
+TEST_F(GraphicObjectTest, NewObjectIsHiddenAndRecordsNothingUntilShown)
+{
+    GrRectangle rectangle(&picture, FPoint(10, 10), 30, 20);
+    rectangle.setPen(&pen);
+    EXPECT_FALSE(rectangle.isShown());
+    EXPECT_EQ(rectangle.invalidate(), 0);
+    rectangle.erase();
+    EXPECT_TRUE(picture.damage().empty());
+    EXPECT_EQ(calls(), "");
+    EXPECT_EQ(manager.taskList().count(), 0);
+
+    rectangle.show();
+    ASSERT_EQ(picture.damage().size(), 1u);
+    EXPECT_RECT(picture.damage()[0], 10, 10, 30, 20);
+    // Showing schedules the paint; nothing is drawn at once.
+    EXPECT_EQ(calls(), "");
+    rectangle.show();
+    EXPECT_EQ(picture.damage().size(), 1u);
+
+    repaint();
+    rectangle.hide();
+    rectangle.hide();
+    EXPECT_EQ(calls(), "rectangle (10,10) (40,30)\n");
+}
+
+TEST_F(GraphicObjectTest, MoveToTheSameOriginAndAnEqualBoxChangeNothing)
+{
+    GrRectangle rectangle(&picture, FPoint(10, 10), 30, 20);
+    rectangle.setPen(&pen);
+    rectangle.show();
+    repaint();
+
+    rectangle.moveTo(FPoint(10, 10));
+    EXPECT_EQ(rectangle.setBox(FRectangle(FPoint(10, 10), 30.00005f, 20)), 1);
+    EXPECT_EQ(calls(), "");
+    EXPECT_TRUE(picture.damage().empty());
+    EXPECT_FLOAT_EQ(rectangle.getBox().width, 30);
+
+    // A real move erases the old figure in the background colour and records old and new areas.
+    rectangle.moveTo(FPoint(50, 10));
+    ASSERT_EQ(device.calls().size(), 1u);
+    EXPECT_EQ(device.calls()[0].describe(), "rectangle (10,10) (40,30)");
+    EXPECT_EQ(device.calls()[0].pen.color, Color(255, 255, 255));
+    ASSERT_EQ(picture.damage().size(), 2u);
+    EXPECT_RECT(picture.damage()[1], 50, 10, 30, 20);
+}
+
+TEST_F(GraphicObjectTest, EraseOfAFillOnlyNodeFillsInTheBackground)
+{
+    GrRectangle rectangle(&picture, FPoint(0, 0), 10, 10);
+    rectangle.setBrush(&brush);
+    rectangle.show();
+    rectangle.erase();
+    ASSERT_EQ(device.calls().size(), 1u);
+    EXPECT_EQ(device.calls()[0].kind, GrRecordedCall::FilledRectangle);
+    EXPECT_EQ(device.calls()[0].brush.color, Color(255, 255, 255));
+}
+
+TEST_F(GraphicObjectTest, SmallFiguresAreHitInTheMinimumBoxAboutTheirCentre)
+{
+    struct Case {
+        FRectangle box;
+        FPoint point;
+        bool hit;
+    } cases[] = {
+        {FRectangle(FPoint(100, 100), 6, 6), FPoint(94, 94), true},
+        {FRectangle(FPoint(100, 100), 6, 6), FPoint(92, 103), false},
+        {FRectangle(FPoint(100, 100), 6, 6), FPoint(113, 113), true},
+        // A thin wide box grows in height only.
+        {FRectangle(FPoint(10, 100), 200, 4), FPoint(100, 94), true},
+        {FRectangle(FPoint(10, 100), 200, 4), FPoint(100, 91), false},
+        {FRectangle(FPoint(10, 100), 200, 4), FPoint(9, 102), false},
+        {FRectangle(FPoint(0, 0), 40, 30), FPoint(40, 30), true},
+        {FRectangle(FPoint(0, 0), 40, 30), FPoint(41, 30), false},
+    };
+    for (const Case &c : cases) {
+        GrRectangle rectangle(&picture, c.box.origin, c.box.width, c.box.height);
+        EXPECT_EQ(rectangle.contains(c.point), c.hit) << describe(c.box) << " " << c.point.x << "," << c.point.y;
+    }
+}
+
+class Pointer : public GrDirectedNode {
+public:
+    Pointer(GrPicture *picture) : GrDirectedNode(picture, FPoint(0, 0), 40, 20) {}
+    void drawShape(const Pen *, const Brush *) override {}
+    void setDirection(const FPoint &, const FAngle &) override {}
+    FPoint *anchorPoint() override { return &anchor; }
+    FPoint anchor{5, 5};
+};
+
+TEST_F(GraphicObjectTest, DirectedNodeAttachesAtItsCentreAndMovesByItsAnchor)
+{
+    Pointer pointer(&picture);
+    EXPECT_POINT(pointer.attachPoint(FLineSegment(FPoint(-100, 3), FPoint(500, 70))), 20, 10);
+    pointer.moveAnchorTo(FPoint(100, 100));
+    EXPECT_POINT(pointer.getBox().origin, 95, 95);
+}
+
+TEST_F(GraphicObjectTest, CalculatedShapesRecalculateWhenMovedOrResized)
+{
+    GrDiamond diamond(&picture, FPoint(0, 0), 100, 50);
+    diamond.moveTo(FPoint(10, 20));
+    EXPECT_POINT(*diamond.points()[0], 60, 70);
+    EXPECT_POINT(*diamond.points()[2], 60, 20);
+    diamond.setSize(40, 40);
+    EXPECT_POINT(*diamond.points()[3], 50, 40);
+    EXPECT_EQ(diamond.points()[4], diamond.points()[0]);
+}
+
+using PictureRepaintTest = PictureTest;
+
+TEST_F(PictureRepaintTest, OverlappingDamageMergesAndDisjointDamageRepaintsApart)
+{
+    GrRectangle a(&picture, FPoint(0, 0), 20, 20), b(&picture, FPoint(10, 10), 20, 20),
+        c(&picture, FPoint(30, 0), 10, 10), far(&picture, FPoint(200, 200), 10, 10);
+    for (GrRectangle *r : {&a, &b, &c, &far}) {
+        r->setPen(&pen);
+        r->show();
+    }
+    // b overlaps a; c touches the grown rectangle along its edge; far stays apart.
+    ASSERT_EQ(picture.damage().size(), 2u);
+    EXPECT_RECT(picture.damage()[0], 0, 0, 40, 30);
+    EXPECT_RECT(picture.damage()[1], 200, 200, 10, 10);
+    EXPECT_EQ(manager.taskList().count(), 1);
+
+    manager.runTasks();
+    EXPECT_EQ(calls(), "clip (0,0) (40,30)\n"
+                       "rectangle (0,0) (20,20)\n"
+                       "rectangle (10,10) (30,30)\n"
+                       "rectangle (30,0) (40,10)\n"
+                       "unclip\n"
+                       "clip (200,200) (210,210)\n"
+                       "rectangle (200,200) (210,210)\n"
+                       "unclip\n");
+    EXPECT_TRUE(picture.damage().empty());
+    EXPECT_EQ(picture.manager(), nullptr);
+
+    a.invalidate();
+    EXPECT_EQ(picture.manager(), &manager);
+}
+
+TEST_F(PictureRepaintTest, OnlyOneMergePerDamagedArea)
+{
+    picture.addDamage(FRectangle(FPoint(0, 0), 10, 10));
+    picture.addDamage(FRectangle(FPoint(20, 0), 10, 10));
+    picture.addDamage(FRectangle(FPoint(5, 0), 20, 5));
+    ASSERT_EQ(picture.damage().size(), 2u);
+    EXPECT_RECT(picture.damage()[0], 0, 0, 25, 10);
+    EXPECT_RECT(picture.damage()[1], 20, 0, 10, 10);
+}
+
+TEST_F(PictureRepaintTest, DamageWithoutAManagerIsDropped)
+{
+    IdleTaskManager *saved = IdleTaskManager::current();
+    {
+        GrPicture lonely;
+        auto second = std::make_unique<IdleTaskManager>();
+        second.reset();
+        lonely.addDamage(FRectangle(FPoint(0, 0), 5, 5));
+        EXPECT_TRUE(lonely.damage().empty());
+    }
+    EXPECT_EQ(saved, &manager);
+}
+
+TEST_F(PictureRepaintTest, APictureThatRanWithoutDeviceIsRepaintedOnceItHasOneAgain)
+{
+    GrRectangle rectangle(&picture, FPoint(0, 0), 10, 10);
+    rectangle.setPen(&pen);
+    rectangle.show();
+    picture.setDevice(nullptr);
+    manager.runTasks();
+    EXPECT_EQ(picture.damage().size(), 1u);
+    EXPECT_EQ(picture.manager(), nullptr);
+
+    picture.setDevice(&device);
+    picture.addDamage(FRectangle(FPoint(50, 50), 5, 5));
+    EXPECT_EQ(picture.manager(), &manager);
+    manager.runTasks();
+    EXPECT_NE(calls().find("rectangle (0,0) (10,10)"), std::string::npos);
+    EXPECT_TRUE(picture.damage().empty());
+}
+
+TEST_F(PictureRepaintTest, DrawingOrderIsConstructionOrderUntilRaised)
+{
+    GrRectangle first(&picture, FPoint(0, 0), 10, 10), second(&picture, FPoint(5, 5), 10, 10);
+    first.setPen(&pen);
+    second.setPen(&pen);
+    first.show();
+    second.show();
+    picture.drawAll();
+    EXPECT_EQ(calls(), "rectangle (0,0) (10,10)\nrectangle (5,5) (15,15)\n");
+    device.clear();
+    first.raise();
+    picture.draw(FRectangle(FPoint(0, 0), 100, 100));
+    EXPECT_EQ(calls(), "rectangle (5,5) (15,15)\nrectangle (0,0) (10,10)\n");
+    device.clear();
+    // An area draws only the objects it meets.
+    picture.draw(FRectangle(FPoint(12, 12), 10, 10));
+    EXPECT_EQ(calls(), "rectangle (5,5) (15,15)\n");
+}
+
+TEST_F(PictureRepaintTest, BoundingBoxUnitesTheShownObjectsOnly)
+{
+    GrRectangle a(&picture, FPoint(10, 10), 10, 10), b(&picture, FPoint(50, 40), 10, 10);
+    EXPECT_RECT(picture.boundingBox(), 0, 0, 0, 0);
+    b.show();
+    EXPECT_RECT(picture.boundingBox(), 50, 40, 10, 10);
+    a.show();
+    EXPECT_RECT(picture.boundingBox(), 10, 10, 50, 40);
+}
+
+TEST_F(PictureRepaintTest, APictureDeletedFirstLeavesItsObjectsDetached)
+{
+    auto own = std::make_unique<GrPicture>();
+    auto rectangle = std::make_unique<GrRectangle>(own.get(), FPoint(0, 0), 10, 10);
+    auto other = std::make_unique<GrRectangle>(own.get(), FPoint(0, 0), 10, 10);
+    rectangle->show();
+    EXPECT_EQ(own->manager(), &manager);
+    own.reset();
+    EXPECT_EQ(rectangle->picture(), nullptr);
+    EXPECT_EQ(rectangle->device(), nullptr);
+    EXPECT_FALSE(manager.hasTasks());
+    rectangle.reset();
+    other.reset();
+}
+
+TEST_F(PictureRepaintTest, ObjectsMoveBetweenPicturesAndLeaveOnDeletion)
+{
+    GrPicture other;
+    auto rectangle = std::make_unique<GrRectangle>(&picture, FPoint(0, 0), 10, 10);
+    rectangle->setPicture(&other);
+    EXPECT_EQ(picture.objects().count(), 0);
+    EXPECT_EQ(other.objects().count(), 1);
+    EXPECT_EQ(rectangle->picture(), &other);
+    rectangle.reset();
+    EXPECT_EQ(other.objects().count(), 0);
+}
+
+} // namespace
+} // namespace pim
