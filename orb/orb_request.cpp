@@ -1,0 +1,58 @@
+#include "orb/orb_request.h"
+
+#include "orb/memrecstream.h"
+#include "orb/obid.h"
+#include "orb/orb_args.h"
+#include "orb/orb_core.h"
+
+namespace pim {
+
+namespace {
+
+// A row the descriptor lacks still names the call in messages; only row 0 has a fixed meaning.
+MethodRow rowOf(const InterfaceDescriptor &descriptor, int row)
+{
+    if (row >= 0 && row < descriptor.rowCount)
+        return descriptor.rows[row];
+    return MethodRow{row == 0 ? packObjectSignature : "?", row, 0};
+}
+
+} // namespace
+
+ORB_Request::ORB_Request(const OBID &target, const InterfaceDescriptor &descriptor, int row, ORB_Args *arguments)
+    : AbstractRequest(methodCall), target_(&target), descriptor_(&descriptor), method_(rowOf(descriptor, row)),
+      arguments_(arguments) {}
+
+ServerConnection *ORB_Request::locateConnection()
+{
+    return ORB_core::instance()->connectionFor(*target_, method_.index, failureHost());
+}
+
+void ORB_Request::writeRecordContent(MemRecStream &record)
+{
+    if (arguments_)
+        arguments_->encode(record, 1);
+}
+
+void ORB_Request::writeAddressing(ORB_ostream &message)
+{
+    message << *target_ << static_cast<std::uint32_t>(method_.index) << String(descriptor_->className);
+}
+
+void ORB_Request::readResults(MemRecStream &record)
+{
+    if (arguments_)
+        arguments_->decode(record, 2);
+}
+
+bool ORB_Request::failedImplementation(int code, ImplementationFacts &facts)
+{
+    return code != 0 && ORB_core::instance()->implementationOf(*target_, facts);
+}
+
+void ORB_Request::reportFailedCall()
+{
+    ExceptionHandler::current()->raise(ERROR, 120048) << descriptor_->displayName << method_.signature;
+}
+
+} // namespace pim

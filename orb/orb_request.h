@@ -1,0 +1,42 @@
+#pragma once
+
+// A method call on one object: the target, the interface and method row it names, and the
+// caller's argument vector.
+
+#include "orb/abstractrequest.h"
+#include "orb/interfacedescriptor.h"
+
+namespace pim {
+
+class OBID;
+class ORB_Args;
+
+class ORB_Request : public AbstractRequest {
+public:
+    // The method index sent is the one of the descriptor's row; the target and the arguments
+    // belong to the caller and must outlive the request. No arguments: a null vector.
+    ORB_Request(const OBID &target, const InterfaceDescriptor &descriptor, int row, ORB_Args *arguments);
+
+    const OBID &target() const { return *target_; }
+    const InterfaceDescriptor &descriptor() const { return *descriptor_; }
+    const MethodRow &method() const { return method_; }
+
+    ServerConnection *locateConnection() override;
+
+protected:
+    void writeRecordContent(MemRecStream &record) override;
+    void writeAddressing(ORB_ostream &message) override;
+    void readResults(MemRecStream &record) override;
+    bool failedImplementation(int code, ImplementationFacts &facts) override;
+    void reportFailedCall() override;
+
+    ORB_Args *arguments() const { return arguments_; }
+
+private:
+    const OBID *target_;
+    const InterfaceDescriptor *descriptor_;
+    MethodRow method_;
+    ORB_Args *arguments_;
+};
+
+} // namespace pim
