@@ -1,0 +1,323 @@
+#include "orb/bindingdef.h"
+#include "orb/interfacedescriptor.h"
+#include "orb/objectdelta.h"
+#include "orb/orb_object.h"
+#include "orb/orb_proxy.h"
+#include "orb/packedobject.h"
+#include "orb/subscriber.h"
+#include "orb/tests/brokerfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pim {
+namespace {
+
+using testing::BrokerFixture;
+using wire::raisedNumbers;
+
+const MethodRow packRow[] = {{"_packObject()", 0, 0}};
+const InterfaceDescriptor baseDescriptor{"BaseInterface", "Base", 1, packRow, {0, 0}};
+const InterfaceDescriptor derivedDescriptor{"DerivedInterface", "Derived", 1, packRow, {0, 0}};
+const InterfaceDescriptor otherDescriptor{"OtherInterface", "Other", 1, packRow, {0, 0}};
+const InterfaceDescriptor unregisteredDescriptor{"Nowhere", "Nowhere", 1, packRow, {0, 0}};
+
+// A generated proxy in miniature: bound in state 3, loads its packed state with one request
+// and reads one field from its section.
+class BaseProxy : public virtual ORB_proxy {
+public:
+    explicit BaseProxy(const OBID &id) { bind(id, stale); }
+    static ORB_proxy *create(const OBID &id) { return new BaseProxy(id); }
+
+    const std::type_info &typeInfo() const override { return typeid(BaseProxy); }
+    void *castTo(const std::type_info &type) override
+    {
+        return type == typeid(BaseProxy) ? this : ORB_proxy::castTo(type);
+    }
+    void unpack(MemRecStream &state) override
+    {
+        ORB_proxy::unpack(state);
+        if (state.findSection("Base"))
+            state >> field;
+    }
+    int load() override { return loadImage(baseDescriptor); }
+
+    std::int32_t field = 0;
+
+protected:
+    BaseProxy() = default;
+};
+
+class DerivedProxy : public BaseProxy {
+public:
+    explicit DerivedProxy(const OBID &id) { bind(id, stale); }
+    static ORB_proxy *create(const OBID &id) { return new DerivedProxy(id); }
+
+    const std::type_info &typeInfo() const override { return typeid(DerivedProxy); }
+    void *castTo(const std::type_info &type) override
+    {
+        return type == typeid(DerivedProxy) ? this : BaseProxy::castTo(type);
+    }
+};
+
+class OtherProxy : public virtual ORB_proxy {
+public:
+    explicit OtherProxy(const OBID &id) { bind(id, stale); }
+    static ORB_proxy *create(const OBID &id) { return new OtherProxy(id); }
+
+    const std::type_info &typeInfo() const override { return typeid(OtherProxy); }
+    void *castTo(const std::type_info &type) override
+    {
+        return type == typeid(OtherProxy) ? this : ORB_proxy::castTo(type);
+    }
+    // A load that fails without saying why.
+    int load() override { return stale; }
+};
+
+const int registrations = registerProxyFactory(baseDescriptor, typeid(BaseProxy), BaseProxy::create) +
+                          registerProxyFactory(derivedDescriptor, typeid(DerivedProxy), DerivedProxy::create) +
+                          registerProxyFactory(otherDescriptor, typeid(OtherProxy), OtherProxy::create);
+
+OBID idOf(const char *className, std::uint32_t serial = 1)
+{
+    return OBID(serial, 0x7F000001, 1000, className, 0x00020001, 0);
+}
+
+int tableCount() { return ORB_core::instance()->objectTable().count(); }
+
+// Keeps the notices it gets, by the OBID's serial.
+class RecordingSubscriber : public Subscriber {
+public:
+    void deleted(const ORB_object &object) override { notices.push_back("deleted " + serial(object)); }
+    void destroyed(const ORB_object &object) override { notices.push_back("destroyed " + serial(object)); }
+
+    std::vector<std::string> notices;
+
+private:
+    static std::string serial(const ORB_object &object) { return std::to_string(object.proxy()->id().serial()); }
+};
+
+class ProxyTest : public ::testing::Test, public BrokerFixture {};
+
+TEST_F(ProxyTest, HandlesOfOneIdentifierShareOneProxy)
+{
+    ASSERT_EQ(registrations, 3);
+    {
+        ORB_object first(idOf("Base"));
+        // The user-data word takes no part in finding the object.
+        const ORB_object second(OBID(1, 0x7F000001, 1000, "Base", 0x00020001, 99));
+        EXPECT_TRUE(first == second);
+        EXPECT_EQ(first.proxy()->count(), 2);
+        EXPECT_EQ(tableCount(), 1);
+        first = ORB_object();
+        EXPECT_EQ(second.proxy()->count(), 1);
+        EXPECT_EQ(cachedProxy(idOf("Base")), second.proxy());
+        ORB_object self = second;
+        self = self;
+        EXPECT_EQ(second.proxy()->count(), 2);
+    }
+    EXPECT_EQ(tableCount(), 0);
+    EXPECT_EQ(cachedProxy(idOf("Base")), nullptr);
+}
+
+TEST_F(ProxyTest, FindProxyMakesTheIdentifiersOwnClass)
+{
+    const ORB_object derived(idOf("Derived", 1));
+    EXPECT_NE(derived.narrow(typeid(DerivedProxy)), nullptr);
+    // Asked for its base interface, the object is still of its own class.
+    auto *asBase = static_cast<BaseProxy *>(findProxy(baseDescriptor, idOf("Derived", 1)));
+    ASSERT_NE(asBase, nullptr);
+    EXPECT_EQ(asBase->typeInfo(), typeid(DerivedProxy));
+    EXPECT_EQ(findProxy(otherDescriptor, idOf("Derived", 1)), nullptr);
+
+    // An unregistered class gets a proxy of the interface asked for.
+    const ORB_object unknown(static_cast<BaseProxy *>(findProxy(baseDescriptor, idOf("Unknown", 2))));
+    EXPECT_EQ(unknown.proxy()->typeInfo(), typeid(BaseProxy));
+
+    // A proxy made only to learn that the object is of another type does not stay behind.
+    EXPECT_EQ(findProxy(otherDescriptor, idOf("Base", 3)), nullptr);
+    EXPECT_EQ(cachedProxy(idOf("Base", 3)), nullptr);
+    EXPECT_EQ(findProxy(baseDescriptor, OBID::nil), nullptr);
+    EXPECT_TRUE(raisedNumbers().empty());
+}
+
+TEST_F(ProxyTest, FindProxyFailures)
+{
+    EXPECT_EQ(findProxy(unregisteredDescriptor, idOf("Base")), nullptr);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{120044, 120043}));
+    ExceptionHandler::current()->clear();
+
+    EXPECT_EQ(replaceProxyFactory(baseDescriptor, nullptr), &BaseProxy::create);
+    EXPECT_EQ(findProxy(baseDescriptor, idOf("Base")), nullptr);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{120046, 120043}));
+    ExceptionHandler::current()->clear();
+
+    EXPECT_EQ(replaceProxyFactory(unregisteredDescriptor, BaseProxy::create), nullptr);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120032});
+}
+
+TEST_F(ProxyTest, TheUntypedClassAsksTheProxyForItsState)
+{
+    const ORB_object object(idOf("Unregistered"));
+    EXPECT_EQ(object.proxy()->typeInfo(), typeid(ORB_proxy));
+    EXPECT_EQ(object->storedState(), ORB_proxy::askProxy);
+    EXPECT_EQ(orbObjectToString(object), idOf("Unregistered").asString());
+    EXPECT_EQ(orbObjectFromString(orbObjectToString(object)), object);
+    EXPECT_EQ(orbObjectToString(ORB_object()), OBID::nil.asString());
+
+    EXPECT_TRUE(orbObjectFromString("no colon here").isNull());
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120015});
+}
+
+TEST_F(ProxyTest, DeltasMarkProxiesStaleOrDeletedAndAFlushMakesAllStale)
+{
+    const ORB_object changed(idOf("Base", 1));
+    const ORB_object removed(idOf("Base", 2));
+    RecordingSubscriber subscriber;
+    ASSERT_EQ(subscriber.subscribe(removed), 0);
+    EXPECT_EQ(subscriber.subscribe(removed), -1);
+    changed->setState(ORB_proxy::loaded);
+    removed->setState(ORB_proxy::loaded);
+
+    ORB_Sequence<ObjectDelta> deltas;
+    deltas.elementAt(0, 1) = ObjectDelta(idOf("Base", 1), ObjectDelta::changed);
+    deltas.elementAt(1, 1) = ObjectDelta(idOf("Base", 2), ObjectDelta::deleted);
+    deltas.elementAt(2, 1) = ObjectDelta(idOf("Base", 1), ObjectDelta::released);
+    // An object the client never held is made, marked and let go again.
+    deltas.elementAt(3, 1) = ObjectDelta(idOf("Base", 3), ObjectDelta::deleted);
+    applyObjectDeltas(deltas);
+
+    EXPECT_EQ(changed->storedState(), ORB_proxy::stale);
+    EXPECT_EQ(removed->storedState(), ORB_proxy::deleted);
+    EXPECT_EQ(subscriber.notices, std::vector<std::string>{"deleted 2"});
+    EXPECT_EQ(tableCount(), 2);
+    EXPECT_TRUE(raisedNumbers().empty());
+
+    changed->setState(ORB_proxy::loaded);
+    ORB_core::instance()->objectTable().flush();
+    EXPECT_EQ(changed->storedState(), ORB_proxy::stale);
+    EXPECT_EQ(removed->storedState(), ORB_proxy::stale);
+}
+
+TEST_F(ProxyTest, ReleasingTheLastHandleTellsAndDropsTheSubscribers)
+{
+    RecordingSubscriber first, second;
+    {
+        const ORB_object object(idOf("Base", 4));
+        first.subscribe(object);
+        second.subscribe(object);
+        ASSERT_EQ(object->subscribers().count(), 2);
+    }
+    EXPECT_EQ(first.notices, std::vector<std::string>{"destroyed 4"});
+    EXPECT_EQ(second.notices, std::vector<std::string>{"destroyed 4"});
+    EXPECT_EQ(first.watched().count(), 0);
+    EXPECT_EQ(second.watched().count(), 0);
+    EXPECT_EQ(tableCount(), 0);
+
+    // A subscriber that goes first leaves the proxy's list.
+    const ORB_object object(idOf("Base", 5));
+    {
+        RecordingSubscriber shortLived;
+        shortLived.subscribe(object);
+    }
+    EXPECT_EQ(object->subscribers().count(), 0);
+    EXPECT_EQ(first.unsubscribe(object), -1);
+}
+
+TEST_F(ProxyTest, EnsureLoadedFetchesThePackedState)
+{
+    queue.results = [](MemRecStream &record) {
+        PackedObject state(ORB_streamBase::encode);
+        state.beginSection("Base");
+        state << std::int32_t(42);
+        state.endRecord();
+        record << state;
+    };
+    const ORB_object object(idOf("Base"));
+    object->ensureLoaded();
+    EXPECT_EQ(object->storedState(), ORB_proxy::loaded);
+    EXPECT_EQ(static_cast<BaseProxy *>(object.narrow(typeid(BaseProxy)))->field, 42);
+    EXPECT_EQ(queue.sends, 1);
+    EXPECT_EQ(core->lastMethod, 0);
+    EXPECT_TRUE(raisedNumbers().empty());
+
+    // A state without the class's section leaves the proxy stale, with the reason.
+    queue.results = [](MemRecStream &record) { record << PackedObject(ORB_streamBase::encode); };
+    object->setState(ORB_proxy::stale);
+    object->ensureLoaded();
+    EXPECT_EQ(object->storedState(), ORB_proxy::stale);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120026});
+}
+
+TEST_F(ProxyTest, AFailedLoadIsExplainedOnce)
+{
+    // The request's own messages explain an unreachable server.
+    core->hasServer = false;
+    const ORB_object unreachable(idOf("Base"));
+    unreachable->ensureLoaded();
+    EXPECT_EQ(unreachable->storedState(), ORB_proxy::stale);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{120020, 120050}));
+
+    // A load that says nothing gets the general message, also when older messages wait.
+    const ORB_object silent(idOf("Other"));
+    for (int pending : {0, 1}) {
+        ExceptionHandler::current()->clear();
+        if (pending)
+            ExceptionHandler::current()->raise(WARNING, 120040);
+        silent->ensureLoaded();
+        EXPECT_EQ(raisedNumbers().back(), 120010);
+        EXPECT_EQ(static_cast<int>(raisedNumbers().size()), pending + 1);
+    }
+}
+
+TEST_F(ProxyTest, ADeletedObjectStaysDeleted)
+{
+    const ORB_object object(idOf("Base"));
+    object->markDeleted();
+    object->ensureLoaded();
+    EXPECT_EQ(object->storedState(), ORB_proxy::deleted);
+    EXPECT_EQ(queue.sends, 0);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120064});
+}
+
+TEST_F(ProxyTest, ReferencesCarryNestedStates)
+{
+    const ORB_object object(idOf("Base"));
+    // A client serves no objects, so the nested state it writes is empty.
+    MemRecStream out(ORB_streamBase::encode);
+    out.setPackedStates(true);
+    object->writeReference(out);
+    out.endRecord();
+
+    MemRecStream in(ORB_streamBase::decode);
+    in.setPackedStates(true);
+    wire::load(in, wire::content(out));
+    in.skipRecord();
+    OBID read;
+    in >> read;
+    EXPECT_EQ(read, idOf("Base"));
+    object->readNestedState(in);
+    EXPECT_EQ(object->storedState(), ORB_proxy::stale);
+
+    // A non-empty nested state loads the proxy without a request.
+    PackedObject state(ORB_streamBase::encode);
+    state.beginSection("Base");
+    state << std::int32_t(7);
+    state.endRecord();
+    MemRecStream carrier(ORB_streamBase::encode);
+    carrier << state;
+    carrier.endRecord();
+    MemRecStream nested(ORB_streamBase::decode);
+    nested.setPackedStates(true);
+    wire::load(nested, wire::content(carrier));
+    nested.skipRecord();
+    object->readNestedState(nested);
+    EXPECT_EQ(object->storedState(), ORB_proxy::loaded);
+    EXPECT_EQ(static_cast<BaseProxy *>(object.narrow(typeid(BaseProxy)))->field, 7);
+    EXPECT_EQ(queue.sends, 0);
+}
+
+} // namespace
+} // namespace pim
