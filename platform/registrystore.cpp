@@ -1,0 +1,249 @@
+#include "platform/registrystore.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace pim {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> rootNames = {
+    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE", "HKEY_USERS",
+    "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA",
+};
+
+constexpr const char *valuesFile = "/values";
+
+bool isDirectory(const std::string &path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// mkdir -p for the part below the store's base; the store is private to its user.
+int makeDirectories(const std::string &path)
+{
+    if (isDirectory(path)) return 0;
+    std::string::size_type slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (int failure = makeDirectories(path.substr(0, slash))) return failure;
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    return 0;
+}
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescaped(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            char next = text[++i];
+            out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string storedName(std::string_view name)
+{
+    return name == RegistryStore::defaultValueName ? std::string() : std::string(name);
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(std::string baseDirectory) : base_(std::move(baseDirectory)) {}
+
+std::string RegistryStore::defaultDirectory()
+{
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    std::string directory;
+    if (config && *config) {
+        directory = config;
+    } else {
+        const char *home = std::getenv("HOME");
+        directory = std::string(home ? home : "") + "/.config";
+    }
+    return directory + "/pim/registry";
+}
+
+bool RegistryStore::isRootName(std::string_view name)
+{
+    for (std::string_view root : rootNames)
+        if (name == root) return true;
+    return false;
+}
+
+std::string RegistryStore::errorText(int code)
+{
+    return std::strerror(code);
+}
+
+int RegistryStore::keyDirectory(std::string_view root, std::string_view key, std::string &directory) const
+{
+    if (!isRootName(root)) return EINVAL;
+    directory = base_ + "/" + std::string(root);
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        std::size_t end = key.find('\\', start);
+        if (end == std::string_view::npos) end = key.size();
+        std::string_view name = key.substr(start, end - start);
+        start = end + 1;
+        // Doubled and trailing separators name no key of their own.
+        if (name.empty()) continue;
+        if (name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+            name.find('\0') != std::string_view::npos)
+            return EINVAL;
+        directory += "/keys/";
+        directory += name;
+    }
+    return 0;
+}
+
+int RegistryStore::readValues(const std::string &directory, std::vector<std::pair<std::string, Value>> &values) const
+{
+    values.clear();
+    std::ifstream in(directory + valuesFile);
+    if (!in) return errno == ENOENT ? 0 : errno;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::size_t first = line.find('\t');
+        std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+        if (second == std::string::npos) continue;  // a damaged line is no value
+        Value value;
+        std::string text = unescaped(std::string_view(line).substr(second + 1));
+        if (line.compare(0, first, "n") == 0) {
+            value.kind = Kind::Number;
+            value.number = std::strtoll(text.c_str(), nullptr, 10);
+        } else {
+            value.text = std::move(text);
+        }
+        values.emplace_back(unescaped(std::string_view(line).substr(first + 1, second - first - 1)), std::move(value));
+    }
+    return 0;
+}
+
+int RegistryStore::writeValues(const std::string &directory, const std::vector<std::pair<std::string, Value>> &values)
+{
+    std::ostringstream out;
+    for (const auto &[name, value] : values) {
+        if (value.kind == Kind::Number)
+            out << "n\t" << escaped(name) << '\t' << value.number << '\n';
+        else
+            out << "s\t" << escaped(name) << '\t' << escaped(value.text) << '\n';
+    }
+    // A new file renamed over the old one: a reader never sees half a list.
+    std::string temporary = directory + "/.values-XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return errno;
+    std::string contents = out.str();
+    const char *data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            int failure = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return failure;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::close(fd) != 0 || ::rename(temporary.c_str(), (directory + valuesFile).c_str()) != 0) {
+        int failure = errno;
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    return 0;
+}
+
+int RegistryStore::getValue(std::string_view root, std::string_view key, std::string_view name, Value &value) const
+{
+    std::string directory;
+    if (int failure = keyDirectory(root, key, directory)) return failure;
+    if (!isDirectory(directory)) return ENOENT;
+    std::vector<std::pair<std::string, Value>> values;
+    if (int failure = readValues(directory, values)) return failure;
+    std::string wanted = storedName(name);
+    for (auto &[stored, found] : values) {
+        if (stored == wanted) {
+            value = found;
+            return 0;
+        }
+    }
+    return ENOENT;
+}
+
+int RegistryStore::setValue(std::string_view root, std::string_view key, std::string_view name, const Value &value)
+{
+    std::string directory;
+    if (int failure = keyDirectory(root, key, directory)) return failure;
+    // The roots always exist; keys only once created.
+    if (key.find_first_not_of('\\') == std::string_view::npos) {
+        if (int failure = makeDirectories(directory)) return failure;
+    } else if (!isDirectory(directory)) {
+        return ENOENT;
+    }
+    std::vector<std::pair<std::string, Value>> values;
+    if (int failure = readValues(directory, values)) return failure;
+    std::string wanted = storedName(name);
+    bool replaced = false;
+    for (auto &[stored, old] : values) {
+        if (stored == wanted) {
+            old = value;
+            replaced = true;
+        }
+    }
+    if (!replaced) values.emplace_back(wanted, value);
+    return writeValues(directory, values);
+}
+
+int RegistryStore::createKey(std::string_view root, std::string_view key)
+{
+    std::string directory;
+    if (int failure = keyDirectory(root, key, directory)) return failure;
+    return makeDirectories(directory);
+}
+
+int RegistryStore::deleteKey(std::string_view root, std::string_view key)
+{
+    std::string directory;
+    if (int failure = keyDirectory(root, key, directory)) return failure;
+    // The root itself is not a key that can go.
+    if (key.find_first_not_of('\\') == std::string_view::npos) return EINVAL;
+    if (!isDirectory(directory)) return ENOENT;
+    std::string keys = directory + "/keys";
+    if (::rmdir(keys.c_str()) != 0 && errno != ENOENT) return errno == EEXIST ? ENOTEMPTY : errno;
+    if (::unlink((directory + valuesFile).c_str()) != 0 && errno != ENOENT) return errno;
+    if (::rmdir(directory.c_str()) != 0) return errno;
+    return 0;
+}
+
+}  // namespace pim
