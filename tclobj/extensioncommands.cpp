@@ -32,6 +32,25 @@ void loadListHelpers()
     Tcl_DeleteInterp(scratch);
 }
 
+// Stands for a list helper until its first call, which takes the library's procedure in its
+// place and runs it.
+int loadingListHelper(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    auto *command = static_cast<ImportedCommand *>(clientData);
+    loadListHelpers();
+    if (!command->found) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("%s is not available: the list library failed to load", command->name));
+        return TCL_ERROR;
+    }
+    Tcl_CmdInfo info;
+    if (Tcl_GetCommandInfo(interp, command->name, &info) && info.objProc == loadingListHelper) {
+        info.objProc = command->info.objProc;
+        info.objClientData = command->info.objClientData;
+        Tcl_SetCommandInfo(interp, command->name, &info);
+    }
+    return command->info.objProc(command->info.objClientData, interp, objc, objv);
+}
+
 int debugCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
     int index = 1;
@@ -65,16 +84,10 @@ int debugCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
 
 bool registerListHelpers(Tcl_Interp *interp)
 {
-    loadListHelpers();
-    bool all = true;
-    for (ImportedCommand &command : listHelpers) {
-        if (!command.found) {
-            all = false;
-            continue;
-        }
-        Tcl_CreateObjCommand(interp, command.name, command.info.objProc, command.info.objClientData, nullptr);
-    }
-    return all;
+    // The library is loaded on the first call: start-up need not pay for a scratch interpreter.
+    for (ImportedCommand &command : listHelpers)
+        Tcl_CreateObjCommand(interp, command.name, loadingListHelper, &command, nullptr);
+    return true;
 }
 
 void registerDebugCommand(Tcl_Interp *interp)

@@ -7,7 +7,8 @@
 
 namespace pim {
 
-// Registers lempty and lvarpop (only those two of the library's list commands).
+// Registers lempty and lvarpop (only those two of the library's list commands); the library
+// is loaded on their first call.
 bool registerListHelpers(Tcl_Interp *interp);
 // debug ?-now? ?0|1?: starts (1) or stops (0) the script debugger; without a value, whether it
 // is on.

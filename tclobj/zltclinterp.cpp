@@ -4,6 +4,7 @@
 #include "tclobj/extensioncommands.h"
 #include "tclobj/garbagecollector.h"
 #include "tclobj/scriptcipher.h"
+#include "tclobj/scriptextensions.h"  // registration steps of the script extensions
 #include "tclobj/tclclass.h"
 #include "tclobj/tclenvironsubscriber.h"
 #include "tclobj/tclerror.h"
@@ -72,19 +73,24 @@ void registerDebugger(Tcl_Interp *interp)
 
 void registerLibraryCommands(Tcl_Interp *interp)
 {
-    if (!registerListHelpers(interp)) std::fprintf(stderr, "lempty and lvarpop are not available\n");
+    registerListHelpers(interp);
     createProgramCommand(interp, "eval_encrypted", evalEncryptedCommand);
 }
 
 const ZlTclInterp::RegistrationStep steps[] = {
     {"interpreter set-up", setUpInterpreter},
+    {"location", registerLocationCommand},  // script extensions
     {"isCommand", registerIsCommand},
+    {"paths, configuration, messages, version, templates", registerConfigurationAndTemplateCommands},  // script extensions
     {"Class, method, constructor, selfPromoter", registerClassCommands},
     {"class Object", registerObjectClass},
     {"class GCObject", registerGCObjectClass},
     {"GCControl", registerGCControl},
+    {"TextSection, List, Dictionary", registerContainerClasses},  // script extensions
+    {"BasicFS::, Q5Login", registerFileSystemAndLoginCommands},  // script extensions
     {"debug", registerDebugger},
     {"lempty, lvarpop, eval_encrypted", registerLibraryCommands},
+    {"system, mkdir, rmdir, unlink, get", registerProcessAndFileListCommands},  // script extensions
     {nullptr, nullptr},
 };
 

@@ -1,0 +1,129 @@
+// The program's object system against TclOO in the same interpreter: a method call with the
+// same Tcl body, and making and deleting an object; and pim's start-up to the first line of a
+// script against tclsh8.6 running the same script. Prints the ratios (pim / peer).
+
+#include "tclobj/zltclinterp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+extern char **environ;
+
+namespace {
+
+std::unique_ptr<pim::ZlTclInterp> holder;
+
+void setUpClasses()
+{
+    const char *script = R"(
+        Class Counter : {Object} {attribute count method add}
+        method Counter::add {this n} { incr ::total $n }
+        Counter new counter
+        oo::class create OoCounter { method add {n} { incr ::total $n } }
+        OoCounter create ooCounter
+        Class Plain : {Object} {}
+        oo::class create OoPlain
+        set ::total 0
+    )";
+    if (Tcl_EvalEx(pim::ZlTclGlobs::interp, script, -1, TCL_EVAL_GLOBAL) != TCL_OK) {
+        std::fprintf(stderr, "set-up failed: %s\n", Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+        std::exit(1);
+    }
+}
+
+// Runs one command again and again; the command is a list, so Tcl invokes it directly.
+void runCommand(benchmark::State &state, const char *command)
+{
+    Tcl_Obj *script = Tcl_NewStringObj(command, -1);
+    Tcl_IncrRefCount(script);
+    for (auto _ : state)
+        if (Tcl_EvalObjEx(pim::ZlTclGlobs::interp, script, 0) != TCL_OK) state.SkipWithError("command failed");
+    Tcl_DecrRefCount(script);
+}
+
+void methodCall(benchmark::State &state) { runCommand(state, "counter add 1"); }
+void ooMethodCall(benchmark::State &state) { runCommand(state, "ooCounter add 1"); }
+void createDelete(benchmark::State &state) { runCommand(state, "Plain new thing; thing delete"); }
+void ooCreateDelete(benchmark::State &state) { runCommand(state, "OoPlain create thing; thing destroy"); }
+
+std::string scriptFile;
+
+std::string siblingProgram(const char *relative)
+{
+    char self[PATH_MAX] = {};
+    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string directory = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
+    return directory.substr(0, directory.rfind('/')) + "/" + relative;
+}
+
+void runProgram(benchmark::State &state, const std::string &program)
+{
+    for (auto _ : state) {
+        pid_t child = 0;
+        char *argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(scriptFile.c_str()), nullptr};
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the program");
+            return;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
+    }
+}
+
+void pimStartUp(benchmark::State &state) { runProgram(state, siblingProgram("../gui/pim")); }
+void tclshStartUp(benchmark::State &state) { runProgram(state, "/usr/bin/tclsh8.6"); }
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    Tcl_FindExecutable(argv[0]);
+    holder = std::make_unique<pim::ZlTclInterp>();
+    setUpClasses();
+    scriptFile = "/tmp/pim-bench-startup-" + std::to_string(getpid()) + ".tcl";
+    std::ofstream(scriptFile) << "exit 0\n";
+
+    benchmark::RegisterBenchmark("methodCall", methodCall);
+    benchmark::RegisterBenchmark("TclOO methodCall", ooMethodCall);
+    benchmark::RegisterBenchmark("createDelete", createDelete);
+    benchmark::RegisterBenchmark("TclOO createDelete", ooCreateDelete);
+    benchmark::RegisterBenchmark("pim startUp", pimStartUp)->Iterations(30)->UseRealTime();
+    benchmark::RegisterBenchmark("tclsh8.6 startUp", tclshStartUp)->Iterations(30)->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const char *pairs[][2] = {{"methodCall", "TclOO methodCall"},
+                              {"createDelete", "TclOO createDelete"},
+                              {"pim startUp", "tclsh8.6 startUp"}};
+    for (const auto &pair : pairs) {
+        auto pim = reporter.times.find(pair[0]);
+        auto peer = reporter.times.find(pair[1]);
+        if (pim != reporter.times.end() && peer != reporter.times.end())
+            std::printf("%-14s pim / %s = %.2f\n", pair[0], pair[1], pim->second / peer->second);
+    }
+    std::remove(scriptFile.c_str());
+    benchmark::Shutdown();
+    return 0;
+}

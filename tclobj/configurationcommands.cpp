@@ -1,0 +1,331 @@
+#include "tclobj/configurationcommands.h"
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/filearg.h"
+#include "foundation/location.h"
+#include "foundation/message.h"
+#include "foundation/pathname.h"
+#include "foundation/q5_pathname.h"
+#include "foundation/q5environment.h"
+#include "foundation/q5fileenvironment.h"
+#include "foundation/q5ubenvironment.h"
+#include "foundation/userinfo.h"
+#include "foundation/versiontexts.h"
+#include "tclobj/garbagecollector.h"
+#include "tclobj/tclclass.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tclexception.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pim {
+
+namespace {
+
+void setResult(const char *text)
+{
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text, -1));
+}
+
+bool splitList(Tcl_Interp *interp, const char *text, std::vector<std::string> &elements)
+{
+    int count = 0;
+    const char **items = nullptr;
+    if (Tcl_SplitList(interp, text, &count, &items) != TCL_OK) return false;
+    elements.assign(items, items + count);
+    Tcl_Free(reinterpret_cast<char *>(items));
+    return true;
+}
+
+// The qualifier after "-context" among the words from `from` on: its position, or 0 when
+// there is none; -1 when "-context" is the last word.
+int contextPosition(int argc, const char **argv, int from)
+{
+    for (int index = from; index < argc; ++index)
+        if (std::strcmp(argv[index], "-context") == 0) return index + 1 < argc ? index : -1;
+    return 0;
+}
+
+// q5_var set name value ?-context qualifier? ?mode?
+int q5VarSet(int argc, const char **argv)
+{
+    if (argc < 4) return TclException(210042).raise();
+    int context = contextPosition(argc, argv, 4);
+    if (context < 0) return TclException(210042).raise();
+    int modeWord = context == 4 ? 6 : 4;
+    int mode = Q5Var::PW;
+    if (modeWord < argc && modeWord != context) {
+        std::string_view word = argv[modeWord];
+        if (word == "PW")
+            mode = Q5Var::PW;
+        else if (word == "PO")
+            mode = Q5Var::PO;
+        else
+            return (TclException(210043) << argv[modeWord]).raise();
+    }
+    Q5Environment *environment = Q5Environment::current();
+    int result = context > 0 ? environment->set(argv[2], argv[context + 1], argv[3], mode)
+                             : environment->set(argv[2], argv[3], mode);
+    if (result < 0) return (TclException(210044) << argv[2]).raise();
+    Tcl_ResetResult(ZlTclGlobs::interp);
+    return TCL_OK;
+}
+
+// q5_var get name ?-context qualifier? ?modeVariable?
+int q5VarGet(int argc, const char **argv)
+{
+    if (argc < 3 || argc > 6) return TclException(210042).raise();
+    int context = contextPosition(argc, argv, 3);
+    if (context < 0) return TclException(210042).raise();
+    Q5Environment *environment = Q5Environment::current();
+    Q5Var *var = context > 0 ? environment->find(argv[2], argv[context + 1]) : environment->find(argv[2]);
+    int modeWord = context == 3 ? 5 : 3;
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    if (modeWord < argc && modeWord != context) {
+        const char *modeName = Q5Var::modeName(var ? var->mode() : Q5Var::RW);
+        if (!Tcl_SetVar(interp, argv[modeWord], modeName, TCL_LEAVE_ERR_MSG)) return TCL_ERROR;
+    }
+    setResult(var ? var->value().text() : "");
+    return TCL_OK;
+}
+
+// q5_var foreach variable ?file? script
+int q5VarForeach(int argc, const char **argv)
+{
+    if (argc != 4 && argc != 5) return TclException(210055).raise();
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    Q5FileEnvironment fileEnvironment;
+    Q5Environment *environment = Q5Environment::current();
+    if (argc == 5) {
+        fileEnvironment.setPath(PathName(argv[3]));
+        ExceptionHandler *handler = ExceptionHandler::current();
+        int before = handler->count();
+        if (fileEnvironment.load() < 0) {
+            handler->truncate(before);
+            return (TclException(210064) << argv[3]).raise();
+        }
+        environment = &fileEnvironment;
+    }
+    // The script may change the configuration: walk the names it had when the loop began.
+    std::vector<String> names;
+    Q5EnvIter iter(*environment);
+    for (Q5Var *var = iter.first(); var; var = iter.next()) names.push_back(var->name());
+    std::string variable = argv[2];
+    std::string script = argv[argc - 1];
+    for (const String &name : names) {
+        if (!environment->find(name)) continue;
+        if (!Tcl_SetVar(interp, variable.c_str(), name.text(), TCL_LEAVE_ERR_MSG)) {
+            TclError();
+            return returnTclError();
+        }
+        int code = Tcl_EvalEx(interp, script.data(), static_cast<int>(script.size()), 0);
+        if (code == TCL_OK || code == TCL_CONTINUE) continue;
+        if (code == TCL_BREAK) break;
+        if (code == TCL_ERROR) {
+            TclError();
+            return returnTclError();
+        }
+        return code;
+    }
+    Tcl_ResetResult(interp);
+    return TCL_OK;
+}
+
+// q5_var saveStatus name ?changed?
+int q5VarSaveStatus(int argc, const char **argv)
+{
+    if (argc != 3 && argc != 4) return TclException(210056).raise();
+    Q5Var *var = Q5Environment::current()->find(argv[2]);
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    if (argc == 3) {
+        setResult(!var ? "-1" : var->changed() ? "1" : "0");
+        return TCL_OK;
+    }
+    int changed = 0;
+    if (!var || Tcl_GetBoolean(interp, argv[3], &changed) != TCL_OK) return TclException(210056).raise();
+    var->setChanged(changed != 0);
+    Tcl_ResetResult(interp);
+    return TCL_OK;
+}
+
+int q5VarSave(int argc, const char **)
+{
+    if (argc != 2) return TclException(210056).raise();
+    // The file's own messages say why; 210057 comes on top of them.
+    if (Q5Environment::current()->save() == -1) return TclException(210057).raise();
+    Tcl_ResetResult(ZlTclGlobs::interp);
+    return TCL_OK;
+}
+
+int q5VarUserEnv(int argc, const char **)
+{
+    if (argc != 2) return TclException(210063).raise();
+    setResult(Q5UserEnvPart::fileName().path());
+    return TCL_OK;
+}
+
+struct Q5VarSubcommand {
+    const char *name;
+    int (*run)(int argc, const char **argv);
+};
+
+const Q5VarSubcommand q5VarSubcommands[] = {
+    {"set", q5VarSet},
+    {"get", q5VarGet},
+    {"foreach", q5VarForeach},
+    {"saveStatus", q5VarSaveStatus},
+    {"save", q5VarSave},
+    {"quill5UserEnv", q5VarUserEnv},
+};
+
+// Q5Login::getHomeDir, ::getRealName, ::getUserName
+template <const String &(*query)()>
+int loginCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc != 1) {
+        wrongArgsError(argv[0], "");
+        return returnTclError();
+    }
+    ExceptionHandler *handler = ExceptionHandler::current();
+    int before = handler->count();
+    const String &value = query();
+    if (handler->count() > before) return returnTclError();
+    setTclResult(value);
+    return TCL_OK;
+}
+
+const String &homeDirText()
+{
+    return getHomeDir();
+}
+
+}  // namespace
+
+int locationCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+{
+    if (argc < 2) {
+        setResult(".");
+        return TCL_OK;
+    }
+    Location location(argv[1]);
+    for (int index = 2; index < argc; ++index) location.append(argv[index]);
+    setTclResult(location);
+    return TCL_OK;
+}
+
+int pathNameCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+{
+    if (argc < 3 || argc > 5) return TclException(210046).raise();
+    std::string_view what = argv[1];
+    if (what == "concat") {
+        if (argc < 4) return TclException(210046).raise();
+        PathName path(Location(argv[2]), argv[3], argc == 5 ? argv[4] : "");
+        setResult(path.path());
+        return TCL_OK;
+    }
+    PathName path(argv[2]);
+    if (what == "directory")
+        setTclResult(path.directory());
+    else if (what == "base")
+        setTclResult(path.name());
+    else if (what == "file")
+        setTclResult(path.fileName());
+    else if (what == "type")
+        setTclResult(path.extension());
+    else
+        return (TclException(210047) << argv[1]).raise();
+    return TCL_OK;
+}
+
+int q5PathNameCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+{
+    if (argc != 3) return TclException(210039).raise();
+    String file(argv[2]);
+    int dot = file.rindex('.');
+    String base = dot < 0 ? file : String(file.text(), dot);
+    String extension = dot < 0 ? String() : String(file.text() + dot + 1);
+    Q5_PathName path(Location(argv[1]), base, extension);
+    if (!path.found()) return (TclException(210040) << base << extension << argv[1]).raise();
+    setResult(path.path());
+    return TCL_OK;
+}
+
+int argsFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc != 2) return TclException(210041).raise();
+    std::vector<std::string> elements;
+    if (!splitList(interp, argv[1], elements)) return TCL_ERROR;
+    ExceptionHandler *handler = ExceptionHandler::current();
+    int before = handler->count();
+    FileArg file;
+    for (const std::string &element : elements) file.append(element.c_str());
+    const PathName &path = file.close();
+    if (handler->count() > before) return returnTclError();
+    setResult(path.path());
+    return TCL_OK;
+}
+
+int q5VarCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+{
+    if (argc < 2 || argc > 7) return TclException(210042).raise();
+    for (const Q5VarSubcommand &subcommand : q5VarSubcommands)
+        if (std::strcmp(argv[1], subcommand.name) == 0) return subcommand.run(argc, argv);
+    return (TclException(210045) << argv[1]).raise();
+}
+
+int q5MsgCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc != 3) return TclException(210088).raise();
+    if (std::strcmp(argv[1], "get") != 0) return (TclException(210021) << argv[1] << "q5_msg").raise();
+    char *end = nullptr;
+    errno = 0;
+    long number = std::strtol(argv[2], &end, 10);
+    if (end == argv[2] || *end != '\0' || errno == ERANGE || number < 0 || number > INT32_MAX) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("expected integer but got \"%s\"", argv[2]));
+        return TCL_ERROR;
+    }
+    ExceptionHandler *handler = ExceptionHandler::current();
+    int before = handler->count();
+    const MessageTemplate &text = Message::lookupText(static_cast<int>(number / 1000), static_cast<int>(number % 1000));
+    // A number the catalogue does not know fails with the catalogue's own message.
+    if (handler->count() > before) return returnTclError();
+    setTclResult(text.text());
+    return TCL_OK;
+}
+
+int versionInfoCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+{
+    if (argc != 2) return TclException(210067).raise();
+    const VersionTexts &texts = versionTexts();
+    struct Option {
+        const char *name;
+        const String VersionTexts::*text;
+    };
+    static const Option options[] = {
+        {"majorVersion", &VersionTexts::major},     {"minorVersion", &VersionTexts::minor},
+        {"maintVersion", &VersionTexts::maintenance}, {"dbmsInfo", &VersionTexts::database},
+        {"versionLabel", &VersionTexts::full},       {"dateLabel", &VersionTexts::buildDate},
+    };
+    for (const Option &option : options)
+        if (std::strcmp(argv[1], option.name) == 0) {
+            setTclResult(texts.*option.text);
+            return TCL_OK;
+        }
+    return TclException(210067).raise();
+}
+
+void registerQ5LoginClass(Tcl_Interp *interp)
+{
+    static const char *supers[] = {"Object", nullptr};
+    new TclClass("Q5Login", TclObject::objectCreator, supers, nullptr, nullptr);
+    createProgramCommand(interp, "Q5Login::getHomeDir", loginCommand<homeDirText>);
+    createProgramCommand(interp, "Q5Login::getRealName", loginCommand<getRealName>);
+    createProgramCommand(interp, "Q5Login::getUserName", loginCommand<getUserName>);
+}
+
+}  // namespace pim

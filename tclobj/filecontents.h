@@ -1,0 +1,24 @@
+#pragma once
+
+// The whole text of a file, read at once.
+
+#include "foundation/pathname.h"
+#include "foundation/string.h"
+
+namespace pim {
+
+class FileContents {
+public:
+    // A file that cannot be opened or read gives the empty text and ok() false.
+    explicit FileContents(const PathName &path);
+
+    bool ok() const { return ok_; }
+    const String &text() const { return text_; }
+    const char *contents() const { return text_.text(); }
+
+private:
+    String text_;
+    bool ok_ = false;
+};
+
+}  // namespace pim

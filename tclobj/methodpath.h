@@ -1,0 +1,64 @@
+#pragma once
+
+// The two texts in which report scripts name objects and values:
+// - a method path: methods joined by the method separator («owner.name»), each piece appended
+//   verbatim to a command, so a piece may carry arguments («property colour»);
+// - an object list: a Tcl list of object names whose last element may carry a method path
+//   («@Item3&.owner» stands for the owners of @Item3&).
+// Every value is a method call on an object through the main interpreter; every failure is a
+// message pending in the current handler.
+
+#include "foundation/slist.h"
+#include "foundation/string.h"
+#include "tclobj/zltclglobs.h"
+
+#include <vector>
+
+namespace pim {
+
+class TclObject;
+
+// One character for the whole process, "." until a query replaces it.
+char methodSeparator();
+void setMethodSeparator(char separator);
+
+// The pieces of a method path; adjacent separators give empty pieces.
+std::vector<String> splitMethodPath(const String &path);
+
+// Calls «[[<object> p1] p2] ...». TCL_OK leaves the value in the interpreter result, which the
+// caller copies and resets; on TCL_ERROR the error is pending as messages.
+int callMethodPath(TclObject *object, const String &path);
+
+// 1 for a nil object, another integer for a real one, -1 when the call failed. A result that
+// is not an integer counts as a real object.
+int isNil(TclObject *object);
+
+// The objects an object list text names, appended in order. 0, or 1 with messages pending.
+int parseObjectList(const String &text, bool skipNil, SList<TclObject> &objects, int &count);
+
+// The values of the path for each object, joined by blanks (empty values left out), or in list
+// mode one list element per object. 0, or 1 with messages pending.
+int applyMethodPath(const SList<TclObject> *objects, String &result, const String &path, bool skipNil, bool listMode);
+// One piece of a path over the objects; an empty method gives the objects' names.
+int callForEach(const SList<TclObject> &objects, String &result, const String &method, bool skipNil, bool listMode);
+
+// The elements of a Tcl list. With an interpreter a malformed list leaves Tcl's message in its
+// result; without one nothing is left behind.
+class TclListWords {
+public:
+    explicit TclListWords(const char *text, Tcl_Interp *interp = nullptr);
+    ~TclListWords();
+    TclListWords(const TclListWords &) = delete;
+    TclListWords &operator=(const TclListWords &) = delete;
+
+    bool isValid() const { return valid_; }
+    int count() const { return count_; }
+    const char *operator[](int index) const { return words_[index]; }
+
+private:
+    int count_ = 0;
+    const char **words_ = nullptr;
+    bool valid_;
+};
+
+}  // namespace pim
