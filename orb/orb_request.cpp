@@ -4,6 +4,7 @@
 #include "orb/obid.h"
 #include "orb/orb_args.h"
 #include "orb/orb_core.h"
+#include "orb/orb_proxy.h"
 
 namespace pim {
 
@@ -53,6 +54,29 @@ bool ORB_Request::failedImplementation(int code, ImplementationFacts &facts)
 void ORB_Request::reportFailedCall()
 {
     ExceptionHandler::current()->raise(ERROR, 120048) << descriptor_->displayName << method_.signature;
+}
+
+OBID prepareLocalCall(const OBID &target, MemRecStream &arguments, ORB_Args &vector)
+{
+    ORB_proxy *proxy = cachedProxy(target);
+    if (!proxy) {
+        ExceptionHandler::current()->raise(ERROR, 120015) << target.asString();
+        vector.releaseValues();
+        return OBID::nil;
+    }
+    vector.decode(arguments, 1);
+    if (arguments.error()) {
+        ExceptionHandler::current()->raise(ERROR, 120018);
+        vector.releaseValues();
+        return OBID::nil;
+    }
+    proxy->refreshState();
+    if (proxy->storedState() != ORB_proxy::loaded)
+        proxy->ensureLoaded();
+    if (proxy->storedState() == ORB_proxy::loaded)
+        return proxy->id();
+    vector.releaseValues();
+    return OBID::nil;
 }
 
 } // namespace pim

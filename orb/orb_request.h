@@ -5,10 +5,10 @@
 
 #include "orb/abstractrequest.h"
 #include "orb/interfacedescriptor.h"
+#include "orb/obid.h"
 
 namespace pim {
 
-class OBID;
 class ORB_Args;
 
 class ORB_Request : public AbstractRequest {
@@ -38,5 +38,11 @@ private:
     MethodRow method_;
     ORB_Args *arguments_;
 };
+
+// The serving side of a method call on an object of this process: decodes the in-arguments
+// and makes sure the object's state is loaded. The object's OBID, or the nil OBID after
+// ERROR 120015 (no proxy), ERROR 120018 (arguments that do not decode) or a load that failed;
+// on failure argument values the vector owns are released.
+OBID prepareLocalCall(const OBID &target, MemRecStream &arguments, ORB_Args &vector);
 
 } // namespace pim

@@ -5,6 +5,7 @@
 #include "orb/orb_args.h"
 #include "orb/orb_hostspecificrequest.h"
 #include "orb/orb_object.h"
+#include "orb/orb_proxy.h"
 #include "orb/orb_request.h"
 #include "orb/proberequest.h"
 #include "orb/tests/brokerfixture.h"
@@ -308,6 +309,50 @@ TEST_F(RequestTest, AFileTransferIsGrantedOnlyWithStatusZero)
         EXPECT_EQ(ntohs(address.sin_port), status == 0 ? 5000 : 0);
         EXPECT_EQ(ntohl(address.sin_addr.s_addr), status == 0 ? 0x7F000001u : INADDR_ANY);
     }
+}
+
+} // namespace
+} // namespace pim
+
+namespace pim {
+namespace {
+
+class LocalCallTest : public ::testing::Test, public testing::BrokerFixture {};
+
+TEST_F(LocalCallTest, ALocalCallDecodesItsInputsForALoadedObject)
+{
+    MemRecStream record(ORB_streamBase::decode);
+    std::int32_t *value = new std::int32_t(-1);
+    ORB_IntArg input(ORB_AbstractArgument::in, value);
+    ORB_AbstractArgument *vector[] = {&input, nullptr};
+    ORB_Args arguments(vector, ORB_Args::ownsValues);
+
+    // Without a proxy nothing is decoded and the owned value is released.
+    EXPECT_EQ(prepareLocalCall(target, record, arguments), OBID::nil);
+    EXPECT_EQ(input.value(), nullptr);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120015});
+    ExceptionHandler::current()->clear();
+
+    ORB_proxy *proxy = new ORB_proxy(xDescriptor, target);
+    const ORB_object held(proxy);
+    MemRecStream written(ORB_streamBase::encode);
+    written << std::int32_t(31);
+    written.endRecord();
+    wire::load(record, wire::content(written));
+    record.skipRecord();
+    std::int32_t received = 0;
+    input.setValue(&received);
+    ORB_Args notOwning(vector);
+    EXPECT_EQ(prepareLocalCall(target, record, notOwning), target);
+    EXPECT_EQ(received, 31);
+
+    // Inputs that are not there fail the call.
+    MemRecStream empty(ORB_streamBase::decode);
+    wire::load(empty, wire::hex("80000000"));
+    empty.skipRecord();
+    EXPECT_EQ(prepareLocalCall(target, empty, notOwning), OBID::nil);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120018});
+    input.setValue(nullptr);
 }
 
 } // namespace

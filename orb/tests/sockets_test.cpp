@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -299,6 +300,32 @@ TEST(ReactorTest, ABadHandleIsPurgedAndFailsTheRound)
     EXPECT_EQ(reactor.runEvents(limit), -1);
     EXPECT_EQ(reactor.findHandler(handle, 0), -1);
     EXPECT_EQ(log, std::vector<std::string>{"close 7"});
+}
+
+// Counts the signals it gets and asks to be unregistered after the second.
+class SignalCounter : public Event_Handler {
+public:
+    int onSignal(int) override { return ++count < 2 ? 0 : -1; }
+    int count = 0;
+};
+
+TEST(ReactorTest, RegisteredSignalsReachTheirHandler)
+{
+    SignalCounter counter;
+    Reactor reactor;
+    Reactor::clearSignalReceived();
+    ASSERT_EQ(reactor.addSignalHandler(SIGUSR1, &counter), 0);
+    std::raise(SIGUSR1);
+    EXPECT_TRUE(Reactor::signalReceived());
+    Event_Handler *registered = nullptr;
+    ASSERT_EQ(reactor.getSignalHandler(SIGUSR1, &registered), 0);
+    EXPECT_EQ(registered, &counter);
+    std::raise(SIGUSR1);
+    EXPECT_EQ(counter.count, 2);
+    reactor.getSignalHandler(SIGUSR1, &registered);
+    EXPECT_EQ(registered, nullptr);
+    reactor.dropSignalHandler(SIGUSR1);
+    Reactor::clearSignalReceived();
 }
 
 // Three consecutive UDP ports that are free now, highest first.
