@@ -2,6 +2,7 @@
 // go on or ends it with an exit status. Window and broker steps join the table with their
 // subsystems.
 
+#include "foundation/customdebug.h"
 #include "foundation/q5environment.h"
 #include "gui/bindinggroups.h"
 #include "tclobj/commandloop.h"
@@ -31,6 +32,13 @@ struct StartUp {
 
 using StepResult = std::optional<int>;  // an exit status ends start-up
 constexpr StepResult goOn = std::nullopt;
+
+// The debug log reads its configuration first, so that everything after it can write to it.
+StepResult openDebugLog(StartUp &)
+{
+    CustomDebug::current();
+    return goOn;
+}
 
 StepResult createInterpreter(StartUp &startUp)
 {
@@ -118,6 +126,7 @@ struct Step {
 };
 
 const Step startUpSteps[] = {
+    {"debug log", openDebugLog},
     {"interpreter", createInterpreter},
     {"configuration arguments", applyConfigurationArguments},
     {"binding options", takeBindingOptions},
