@@ -25,6 +25,7 @@ void registerConfigurationAndTemplateCommands(Tcl_Interp *interp)
     createProgramCommand(interp, "path_name", pathNameCommand);
     createProgramCommand(interp, "expand_file", expandFileCommand);
     createProgramCommand(interp, "expand_text", expandTextCommand);
+    registerTemplateScopeCommand(interp);
 }
 
 void registerContainerClasses(Tcl_Interp *)

@@ -1,6 +1,7 @@
 #include "tclobj/templateexpansion.h"
 
 #include "tclobj/exptextfilter.h"
+#include "tclobj/tclerror.h"
 #include "tclobj/filecontents.h"
 #include "tclobj/tclexception.h"
 #include "tclobj/tcltextsection.h"
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pim {
 
@@ -39,29 +41,6 @@ std::size_t plainRun(const char *text)
 {
     return std::strcspn(text, "\\~\n");
 }
-
-// A scope of its own for a template with context: a procedure-like frame one level above the
-// current one, whose variables go with it.
-class TemplateScope {
-public:
-    explicit TemplateScope(Tcl_Interp *interp) : interp_(interp)
-    {
-        Tcl_PushCallFrame(interp_, &frame_, nullptr, 1);
-    }
-    ~TemplateScope()
-    {
-        // Deleting the variables may run traces; the template's result or error stays.
-        Tcl_InterpState state = Tcl_SaveInterpState(interp_, TCL_OK);
-        Tcl_PopCallFrame(interp_);
-        Tcl_RestoreInterpState(interp_, state);
-    }
-    TemplateScope(const TemplateScope &) = delete;
-    TemplateScope &operator=(const TemplateScope &) = delete;
-
-private:
-    Tcl_Interp *interp_;
-    Tcl_CallFrame frame_;
-};
 
 // Without a scope of its own, current_section gets back the value it had (unset when empty).
 class CurrentSectionKeeper {
@@ -98,6 +77,52 @@ int writeIntoSection(Tcl_Interp *interp, int argc, const char **argv, const char
     return code;
 }
 
+// A template with context words runs in a scope of its own: the body of a lambda without
+// arguments, one level above the caller's frame, whose variables go with it. The lambda's body
+// is the scope command, which takes the expansion waiting here.
+struct PendingExpansion {
+    int argc;
+    const char **argv;
+    const char *templateText;
+};
+std::vector<PendingExpansion> pendingExpansions;
+
+const char *const scopeCommand = "::pim::expandInScope";
+
+class PendingExpansionGuard {
+public:
+    explicit PendingExpansionGuard(const PendingExpansion &expansion) { pendingExpansions.push_back(expansion); }
+    ~PendingExpansionGuard() { pendingExpansions.pop_back(); }
+    PendingExpansionGuard(const PendingExpansionGuard &) = delete;
+    PendingExpansionGuard &operator=(const PendingExpansionGuard &) = delete;
+};
+
+int expandInScopeCommand(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
+{
+    if (pendingExpansions.empty()) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("no template expansion is waiting for a scope", -1));
+        return TCL_ERROR;
+    }
+    PendingExpansion expansion = pendingExpansions.back();
+    if (expansion.argc > 4 || std::strcmp(expansion.argv[3], "nocontext") != 0)
+        for (int index = 3; index < expansion.argc; index += 2)
+            if (!Tcl_SetVar(interp, expansion.argv[index], expansion.argv[index + 1], TCL_LEAVE_ERR_MSG))
+                return TCL_ERROR;
+    return writeIntoSection(interp, expansion.argc, expansion.argv, expansion.templateText);
+}
+
+int expandInNewScope(Tcl_Interp *interp, int argc, const char **argv, const char *templateText)
+{
+    PendingExpansionGuard guard({argc, argv, templateText});
+    Tcl_Obj *lambda[3] = {Tcl_NewObj(), Tcl_NewStringObj(scopeCommand, -1),
+                          Tcl_NewStringObj(Tcl_GetCurrentNamespace(interp)->fullName, -1)};
+    Tcl_Obj *words[2] = {Tcl_NewStringObj("::apply", -1), Tcl_NewListObj(3, lambda)};
+    for (Tcl_Obj *word : words) Tcl_IncrRefCount(word);
+    int code = Tcl_EvalObjv(interp, 2, words, 0);
+    for (Tcl_Obj *word : words) Tcl_DecrRefCount(word);
+    return code;
+}
+
 int expandIntoSection(Tcl_Interp *interp, int argc, const char **argv, const char *templateText)
 {
     if (argc == 3) {
@@ -106,11 +131,7 @@ int expandIntoSection(Tcl_Interp *interp, int argc, const char **argv, const cha
     }
     bool noContext = argc == 4 && std::strcmp(argv[3], "nocontext") == 0;
     if (!noContext && (argc - 3) % 2 != 0) return TclException(210059).raise();
-    TemplateScope scope(interp);
-    if (!noContext)
-        for (int index = 3; index < argc; index += 2)
-            if (!Tcl_SetVar(interp, argv[index], argv[index + 1], TCL_LEAVE_ERR_MSG)) return TCL_ERROR;
-    return writeIntoSection(interp, argc, argv, templateText);
+    return expandInNewScope(interp, argc, argv, templateText);
 }
 
 }  // namespace
@@ -178,6 +199,11 @@ int getCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     else
         Tcl_ResetResult(interp);
     return TCL_OK;
+}
+
+void registerTemplateScopeCommand(Tcl_Interp *interp)
+{
+    Tcl_CreateObjCommand(interp, scopeCommand, expandInScopeCommand, nullptr, nullptr);
 }
 
 }  // namespace pim

@@ -23,4 +23,7 @@ int expandTextCommand(ClientData, Tcl_Interp *interp, int argc, const char **arg
 int expandFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 int getCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 
+// The command through which a template with context words runs in a scope of its own.
+void registerTemplateScopeCommand(Tcl_Interp *interp);
+
 }  // namespace pim
