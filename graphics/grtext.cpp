@@ -223,8 +223,9 @@ int GrText::draw(const FRectangle &area)
 {
     if (!shown || !device() || !fontColor_ || !area.intersects(box))
         return 0;
+    // One query of the font's metrics per draw: a window device asks the font engine each time.
     Metrics m = metrics();
-    float baseline = firstBaseline();
+    float baseline = box.y() + m.ascent + m.top;
     int start = 0;
     for (int line = 0;; line++, baseline += m.height) {
         int next = text_.index('\n', unsigned(start));
