@@ -335,8 +335,6 @@ void GrText::placeAt(const FPoint &point)
 
 // Editing ----------------------------------------------------------------------------------------
 
-bool GrText::editable(const String &proposal) { return acceptText(proposal); }
-
 int GrText::insertChar(char c)
 {
     if (isReadOnly())
@@ -354,7 +352,7 @@ int GrText::insertChar(char c)
         proposal.replace(Range(cursor_, 0), &c, 1);
         newCursor = cursor_ + 1;
     }
-    if (!editable(proposal))
+    if (!acceptText(proposal))
         return -1;
     bool byLine = !replacesSelection && c != '\n';
     if (byLine)
@@ -392,7 +390,7 @@ int GrText::insertText(const String &text)
         proposal.replace(Range(cursor_, 0), text.text(), text.length());
         newCursor = cursor_ + int(text.length());
     }
-    if (!editable(proposal))
+    if (!acceptText(proposal))
         return -1;
     erase();
     text_ = proposal;
@@ -412,7 +410,7 @@ int GrText::deleteForward()
         return 0;
     String proposal = text_;
     proposal.replace(Range(cursor_, 1), "", 0);
-    if (!editable(proposal))
+    if (!acceptText(proposal))
         return -1;
     bool lineBreak = at(cursor_) == '\n';
     if (lineBreak) {
@@ -439,7 +437,7 @@ int GrText::deleteBackward()
         return 0;
     String proposal = text_;
     proposal.replace(Range(cursor_ - 1, 1), "", 0);
-    if (!editable(proposal))
+    if (!acceptText(proposal))
         return -1;
     bool lineBreak = at(cursor_ - 1) == '\n';
     if (lineBreak) {
@@ -469,7 +467,7 @@ int GrText::deleteSelection()
     int hi = std::max(selectionStart_, selectionEnd_);
     String proposal = text_;
     proposal.replace(Range(lo, hi - lo), "", 0);
-    if (!editable(proposal))
+    if (!acceptText(proposal))
         return -1;
     erase();
     text_ = proposal;

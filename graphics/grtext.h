@@ -130,7 +130,6 @@ private:
     void fillBackground(const FRectangle &area);
     // The shared tail of every cursor movement.
     void moveCursor(int target, int modifiers);
-    bool editable(const String &proposal);
     void releasePictureSelection();
 
     String text_;

@@ -43,6 +43,12 @@ int GrTextCircle::setBox(const FRectangle &rectangle)
     return result;
 }
 
+void GrTextCircle::layout()
+{
+    text()->layout();
+    setBox(box);
+}
+
 FPoint GrTextCircle::attachPoint(const FLineSegment &segment) { return circle()->attachPoint(segment); }
 
 } // namespace pim

@@ -17,8 +17,9 @@ public:
 
     // Keeps only the origin of the rectangle; the size follows the text.
     int setBox(const FRectangle &rectangle) override;
-    // A changed text or font resizes the circle.
-    void layout() override { setBox(box); }
+    // A changed text or font resizes the circle. The text is measured first: the picture lays out
+    // its objects in drawing order, and the circle comes before its text.
+    void layout() override;
     // The circle's, though the text is the first part.
     FPoint attachPoint(const FLineSegment &segment) override;
 

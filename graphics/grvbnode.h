@@ -25,6 +25,9 @@ public:
     bool contains(const FPoint &point) override { return box.contains(point); }
     FRectangle boundingBox() override { return box; }
 
+    // The tree area shows its boxes without recording damage: it paints the whole tree anyway.
+    void markShown() { shown = 1; }
+
     // The inner box that is framed; the rest of the box is free space around it.
     FRectangle frame() const;
     const Brush *stateBrush() const;

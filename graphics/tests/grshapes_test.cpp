@@ -196,13 +196,17 @@ TEST_F(CompositeShapeTest, TextCircleGrowsToTheDiagonalOfItsText)
     EXPECT_POINT(circle.text()->getBox().center(), circle.getBox().center().x, circle.getBox().center().y);
 
     circle.text()->setText(String("01234"));
-    circle.layout();
-    EXPECT_FLOAT_EQ(circle.getBox().width, std::sqrt(2.0f) * 20);
+    EXPECT_FLOAT_EQ(circle.text()->getBox().width, 20);
+    // A larger font takes effect at the next layout, which measures the text before the circle.
+    FontColor larger(FontSpec(String("Arial"), 0, 16, 0), Color(0, 0, 0), Color(255, 255, 255));
+    circle.text()->setFontColor(&larger);
+    picture.layoutAll();
+    EXPECT_FLOAT_EQ(circle.getBox().width, std::sqrt(2.0f) * 40);
     EXPECT_POINT(circle.text()->getBox().center(), circle.getBox().center().x, circle.getBox().center().y);
     // Lines meet the circle, not the text.
     FPoint centre = circle.getBox().center();
     EXPECT_POINT(circle.attachPoint(FLineSegment(centre, centre + FPoint(100, 0))),
-                 centre.x + std::sqrt(2.0f) * 10, centre.y);
+                 centre.x + std::sqrt(2.0f) * 20, centre.y);
 }
 
 TEST_F(CompositeShapeTest, CentredNodeKeepsItsMarginAfterEveryResize)
@@ -226,7 +230,8 @@ TEST_F(CompositeShapeTest, VersionBoxFramesItsMiddleAndShowsItsState)
     GrVbNode box(&picture, FPoint(0, 0), 100, 50, &background, &normal, &selected, &marked, &pen, &first, &second);
     box.setFirstLine(String("1.2"));
     box.setSecondLine(String("frozen"));
-    box.show();
+    box.markShown();
+    EXPECT_TRUE(picture.damage().empty());
     box.draw();
     EXPECT_EQ(calls(), "fillRectangle (20,10) (80,40)\n"
                        "rectangle (20,10) (80,40)\n"
