@@ -1,6 +1,7 @@
 #include "gui/bindinggroups.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/querycommands.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclmessenger.h"
 #include "tclobj/zltclglobs.h"
@@ -37,7 +38,7 @@ Group groups[GROUP_COUNT] = {
     {"extGui", "PimRegister::extGui", {GUI_GROUP, REPOSITORY_GROUP}, {}},
     {"semantic", "PimRegister::semanticModel", {REPOSITORY_GROUP}, {}},
     {"lock", "PimRegister::lockServer", {REPOSITORY_GROUP}, {}},
-    {"report", "PimRegister::reportWriter", {}, {}},
+    {"report", "PimRegister::reportWriter", {}, {registerQueryCommands}},  // query, osort, flatten, QueryObject
 };
 
 int groupCommand(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace pim {
 
@@ -95,34 +96,68 @@ std::unique_ptr<RWTable> RWConstraintTreeCompare::evaluateByScan(RWTable &table)
     return unlessEmpty(std::move(matching));
 }
 
+// Long chains of "&&" and "||" (an "in" list of thousands of values is one) nest to the right;
+// they are taken apart in loops so that their length costs no stack.
+RWConstraintTreeList::~RWConstraintTreeList()
+{
+    std::unique_ptr<RWConstraintTree> next = std::move(right_);
+    while (auto *list = dynamic_cast<RWConstraintTreeList *>(next.get())) {
+        std::unique_ptr<RWConstraintTree> after = std::move(list->right_);
+        next = std::move(after);
+    }
+}
+
+// Walks down the chain of right operands. An and narrows the table for what follows; an or
+// keeps its left result to merge with the result of what follows, innermost first:
+//   a && rest: nothing when a selects nothing, else rest over a's result;
+//   a || rest: a's result merged into rest's, either alone when the other is empty; when a
+//              fails, rest is not evaluated.
 std::unique_ptr<RWTable> RWConstraintTreeList::evaluate(RWTable &table)
 {
-    switch (kind()) {
-    case RW_AND: {
-        std::unique_ptr<RWTable> left = left_->evaluate(table);
-        if (!left) return nullptr;
-        return right_->evaluate(*left);
-    }
-    case RW_OR: {
-        int before = ExceptionHandler::current()->count();
-        std::unique_ptr<RWTable> left = left_->evaluate(table);
-        if (!left) {
-            if (ExceptionHandler::current()->count() > before) return nullptr;
-            return right_->evaluate(table);
+    std::vector<std::unique_ptr<RWTable>> narrowed;  // keeps the tables that later steps read
+    std::vector<std::unique_ptr<RWTable>> orLefts;
+    RWTable *current = &table;
+    std::unique_ptr<RWTable> result;
+    RWConstraintTree *node = this;
+    for (;;) {
+        auto *list = dynamic_cast<RWConstraintTreeList *>(node);
+        if (!list || (list->kind() != RW_AND && list->kind() != RW_OR)) {
+            if (!list)
+                result = node->evaluate(*current);
+            else if (list->kind() == RW_NOT)
+                result = list->evaluateNot(*current);
+            else
+                ExceptionHandler::current()->raise(INTERNAL, 150003);
+            break;
         }
-        std::unique_ptr<RWTable> right = right_->evaluate(table);
-        if (!right) return left;
-        right->mergeFrom(*left);
-        return right;
+        int before = ExceptionHandler::current()->count();
+        std::unique_ptr<RWTable> left = list->left_->evaluate(*current);
+        if (list->kind() == RW_AND) {
+            if (!left) break;
+            current = left.get();
+            narrowed.push_back(std::move(left));
+        } else {
+            if (!left && ExceptionHandler::current()->count() > before) break;
+            orLefts.push_back(std::move(left));
+        }
+        node = list->right_.get();
     }
-    case RW_NOT: {
-        auto rest = std::make_unique<RWTable>(table);
-        std::unique_ptr<RWTable> excluded = left_->evaluate(table);
-        if (excluded && excluded->objects()) rest->removeObjects(*excluded->objects());
-        return unlessEmpty(std::move(rest));
+    for (auto left = orLefts.rbegin(); left != orLefts.rend(); ++left) {
+        if (!*left) continue;
+        if (!result)
+            result = std::move(*left);
+        else
+            result->mergeFrom(**left);
     }
-    default: ExceptionHandler::current()->raise(INTERNAL, 150003); return nullptr;
-    }
+    return result;
+}
+
+std::unique_ptr<RWTable> RWConstraintTreeList::evaluateNot(RWTable &table)
+{
+    auto rest = std::make_unique<RWTable>(table);
+    std::unique_ptr<RWTable> excluded = left_->evaluate(table);
+    if (excluded && excluded->objects()) rest->removeObjects(*excluded->objects());
+    return unlessEmpty(std::move(rest));
 }
 
 }  // namespace pim

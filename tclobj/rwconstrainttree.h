@@ -74,12 +74,15 @@ class RWConstraintTreeList : public RWConstraintTree {
 public:
     RWConstraintTreeList(int kind, std::unique_ptr<RWConstraintTree> left, std::unique_ptr<RWConstraintTree> right)
         : RWConstraintTree(kind), left_(std::move(left)), right_(std::move(right)) {}
+    ~RWConstraintTreeList() override;
 
     const RWConstraintTree *left() const { return left_.get(); }
     const RWConstraintTree *right() const { return right_.get(); }
     std::unique_ptr<RWTable> evaluate(RWTable &table) override;
 
 private:
+    std::unique_ptr<RWTable> evaluateNot(RWTable &table);
+
     std::unique_ptr<RWConstraintTree> left_;
     std::unique_ptr<RWConstraintTree> right_;
 };

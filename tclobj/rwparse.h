@@ -42,6 +42,7 @@ private:
     unsigned position_ = 0;
     String token_;
     int kind_ = RW_END;
+    int nesting_ = 0;  // open parentheses and "!" around the current primary
 };
 
 // Parses the condition and, when that raised nothing, evaluates it over the table (an empty

@@ -1,0 +1,324 @@
+#include "tclobj/querycommands.h"
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/hashfunctions.h"
+#include "foundation/mergesort.h"
+#include "foundation/valueset.h"
+#include "foundation/versionnumber.h"
+#include "tclobj/garbagecollector.h"
+#include "tclobj/methodpath.h"
+#include "tclobj/rwparse.h"
+#include "tclobj/rwtable.h"
+#include "tclobj/tclcollectordisabler.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tclobject.h"
+#include "tclobj/tclrwqueryobject.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pim {
+
+namespace {
+
+const char queryUsage[] =
+    "query ?-unique? ?-list? ?-nilskip? ?-select method? ?-hash methodlist? ?-methodseparator character? ?condition? list";
+const char osortUsage[] =
+    "osort method_1 ?-ascii|integer|real|versnum? ?-increasing|decreasing? ?-case|nocase? ?method_2 ...? ?method_n ...? list";
+
+int wrongArgs(Tcl_Interp *interp, const char *usage)
+{
+    Tcl_ResetResult(interp);
+    Tcl_AppendResult(interp, "wrong # args: should be \"", usage, "\"", nullptr);
+    return TCL_ERROR;
+}
+
+// The first of the switches that the argument begins, over its own length; -1 for none.
+int matchSwitch(std::string_view argument, std::initializer_list<const char *> switches)
+{
+    int number = 0;
+    for (const char *candidate : switches) {
+        if (std::string_view(candidate).starts_with(argument)) return number;
+        ++number;
+    }
+    return -1;
+}
+
+// The elements of the list at their first occurrence, as the interpreter result.
+int appendUnique(Tcl_Interp *interp, const char *text)
+{
+    TclListWords words(text, interp);
+    if (!words.isValid()) return TCL_ERROR;
+    Tcl_ResetResult(interp);
+    ValueSet<String> seen(hashString);
+    for (int index = 0; index < words.count(); ++index)
+        if (seen.insert(String(words[index]))) Tcl_AppendElement(interp, words[index]);
+    return TCL_OK;
+}
+
+// The report query: the switches and what they set.
+enum QuerySwitch { SELECT, HASH, UNIQUE, LIST, NILSKIP, METHOD_SEPARATOR };
+
+struct QueryOptions {
+    String select;
+    const char *hash = nullptr;
+    const char *condition = nullptr;
+    bool unique = false, listMode = false, skipNil = false;
+};
+
+int missingValue(Tcl_Interp *interp, const char *option, const char *what)
+{
+    Tcl_ResetResult(interp);
+    Tcl_AppendResult(interp, "\"", option, "\" must be followed by a ", what, nullptr);
+    return TCL_ERROR;
+}
+
+int readQueryOptions(Tcl_Interp *interp, int argc, const char **argv, QueryOptions &options)
+{
+    int last = argc - 1;
+    for (int index = 1; index < last; ++index) {
+        const char *argument = argv[index];
+        bool secondToLast = index == last - 1;
+        int option = std::strlen(argument) < 2
+                         ? -1
+                         : matchSwitch(argument, {"-select", "-hash", "-unique", "-list", "-nilskip", "-methodseparator"});
+        switch (option) {
+        case SELECT:
+            if (secondToLast) return missingValue(interp, argument, "methodname");
+            options.select = argv[++index];
+            break;
+        case HASH:
+            if (secondToLast) return missingValue(interp, argument, "methodlist");
+            options.hash = argv[++index];
+            break;
+        case METHOD_SEPARATOR:
+            if (secondToLast || std::strlen(argv[index + 1]) != 1) return missingValue(interp, argument, "character");
+            setMethodSeparator(argv[++index][0]);
+            break;
+        case UNIQUE: options.unique = true; break;
+        case LIST: options.listMode = true; break;
+        case NILSKIP: options.skipNil = true; break;
+        default:
+            if (secondToLast && std::strlen(argument) >= 2) {
+                options.condition = argument;
+                break;
+            }
+            Tcl_ResetResult(interp);
+            Tcl_AppendResult(interp, "bad switch \"", argument,
+                             "\" must be -unique, -list, -nilskip, -select, -hash or -methodseparator", nullptr);
+            return TCL_ERROR;
+        }
+    }
+    return TCL_OK;
+}
+
+// The sort keys of osort and their records.
+enum SortType { ASCII, INTEGER, REAL, VERSNUM };
+
+struct SortKey {
+    String path;
+    std::vector<const char *> options;
+    SortType type = ASCII;
+    bool decreasing = false;
+    bool noCase = false;
+};
+
+struct RWSortList {
+    TclObject *object;
+    String text;  // -ascii
+    VersionNumber version;  // -versnum
+    int integer = 0;
+    double real = 0;
+};
+
+int compareRecords(const void *a, const void *b, void *context)
+{
+    const auto &key = *static_cast<const SortKey *>(context);
+    const RWSortList *x = *static_cast<RWSortList *const *>(a);
+    const RWSortList *y = *static_cast<RWSortList *const *>(b);
+    if (key.decreasing) std::swap(x, y);
+    switch (key.type) {
+    case INTEGER: return x->integer < y->integer ? -1 : x->integer > y->integer;
+    case REAL: return x->real < y->real ? -1 : x->real > y->real;
+    case VERSNUM: {
+        auto order = x->version <=> y->version;
+        return order < 0 ? -1 : order > 0;
+    }
+    case ASCII: break;
+    }
+    return std::strcmp(x->text.text(), y->text.text());
+}
+
+// Reads the key's options from the right, so that the one nearest the method path wins.
+int readSortOptions(Tcl_Interp *interp, SortKey &key)
+{
+    enum { INCREASING, DECREASING, OPT_ASCII, OPT_INTEGER, OPT_REAL, CASE, NOCASE, OPT_VERSNUM };
+    for (auto option = key.options.rbegin(); option != key.options.rend(); ++option) {
+        std::string_view text = *option;
+        // "-i" and "-in" could be -increasing or -integer.
+        int match = text.size() < 2 || text == "-i" || text == "-in"
+                        ? -1
+                        : matchSwitch(text, {"-increasing", "-decreasing", "-ascii", "-integer", "-real", "-case",
+                                             "-nocase", "-versnum"});
+        switch (match) {
+        case INCREASING: key.decreasing = false; break;
+        case DECREASING: key.decreasing = true; break;
+        case OPT_ASCII: key.type = ASCII; break;
+        case OPT_INTEGER: key.type = INTEGER; break;
+        case OPT_REAL: key.type = REAL; break;
+        case OPT_VERSNUM: key.type = VERSNUM; break;
+        case CASE: key.noCase = false; break;
+        case NOCASE: key.noCase = true; break;
+        default:
+            Tcl_ResetResult(interp);
+            Tcl_AppendResult(interp, "bad switch \"", *option,
+                             "\": must be -ascii, -integer, -real, -versnum, -increasing -decreasing, -case, or -nocase",
+                             nullptr);
+            return TCL_ERROR;
+        }
+    }
+    return TCL_OK;
+}
+
+// Fills the record from the object's value of the key. TCL_ERROR with messages pending when the
+// call failed, with Tcl's message in the result when the value is no number.
+int fillRecord(Tcl_Interp *interp, const SortKey &key, RWSortList &record)
+{
+    if (callMethodPath(record.object, key.path) != TCL_OK) return TCL_ERROR;
+    std::string value = Tcl_GetStringResult(interp);
+    Tcl_ResetResult(interp);
+    if (key.noCase)
+        for (char &c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    switch (key.type) {
+    case INTEGER:
+        if (Tcl_GetInt(interp, value.c_str(), &record.integer) != TCL_OK) return TCL_ERROR;
+        break;
+    case REAL:
+        if (Tcl_GetDouble(interp, value.c_str(), &record.real) != TCL_OK) return TCL_ERROR;
+        break;
+    case VERSNUM: record.version = VersionNumber(value.c_str()); break;
+    case ASCII: record.text = String(std::string_view(value)); break;
+    }
+    return TCL_OK;
+}
+
+// One stable sort of the objects by the key.
+int sortByKey(Tcl_Interp *interp, SortKey &key, std::vector<TclObject *> &objects)
+{
+    std::vector<RWSortList> records(objects.size());
+    std::vector<RWSortList *> order(objects.size());
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        records[index].object = objects[index];
+        order[index] = &records[index];
+        if (fillRecord(interp, key, records[index]) != TCL_OK) return TCL_ERROR;
+    }
+    mergeSort(order.data(), order.size(), sizeof(RWSortList *), compareRecords, &key);
+    for (std::size_t index = 0; index < objects.size(); ++index) objects[index] = order[index]->object;
+    return TCL_OK;
+}
+
+}  // namespace
+
+int queryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc < 2 || argc > 7) return wrongArgs(interp, queryUsage);
+    QueryOptions options;
+    if (readQueryOptions(interp, argc, argv, options) != TCL_OK) return TCL_ERROR;
+    // Until the command returns, objects may be named only in the texts it works on.
+    TclCollectorDisabler disabler;
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const char *listText = argv[argc - 1];
+    SList<TclObject> objects;
+    int count = 0;
+    if (parseObjectList(listText, options.skipNil, objects, count) != 0) return returnTclError();
+    Tcl_ResetResult(interp);
+    if (count == 0) return TCL_OK;
+
+    // A query object named alone lends its own table, with its indexes.
+    auto *queryObject = count == 1 ? dynamic_cast<TclRWQueryObject *>(TclObject::find(listText, 0)) : nullptr;
+    std::unique_ptr<RWTable> temporary;
+    if (!queryObject) temporary = std::make_unique<RWTable>(&objects);
+    RWTable &table = queryObject ? queryObject->table() : *temporary;
+
+    int before = handler->count();
+    if (options.hash) {
+        TclListWords paths(options.hash, interp);
+        if (!paths.isValid()) return TCL_ERROR;
+        for (int index = 0; index < paths.count(); ++index) table.addIndex(paths[index]);
+        if (handler->count() > before) return returnTclError();
+    }
+    std::unique_ptr<RWTable> result;
+    if (options.condition && *options.condition) {
+        if (evaluateCondition(options.condition, table, result)) return returnTclError();
+    } else {
+        result = std::make_unique<RWTable>(table.objects());
+    }
+    Tcl_ResetResult(interp);
+    if (!result) return TCL_OK;
+    String text;
+    if (applyMethodPath(result->objects(), text, options.select, options.skipNil, options.listMode) != 0)
+        return returnTclError();
+    if (options.unique) return appendUnique(interp, text.text());
+    setTclResult(text);
+    return TCL_OK;
+}
+
+int osortCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc < 2 || argv[1][0] == '-') return wrongArgs(interp, osortUsage);
+    SList<TclObject> list;
+    int count = 0;
+    if (parseObjectList(argv[argc - 1], false, list, count) != 0) return returnTclError();
+
+    std::vector<SortKey> keys;
+    for (int index = 1; index < argc - 1; ++index) {
+        if (argv[index][0] != '-')
+            keys.push_back(SortKey{argv[index], {}});
+        else
+            keys.back().options.push_back(argv[index]);
+    }
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        if (readSortOptions(interp, *key) != TCL_OK) return TCL_ERROR;
+
+    std::vector<TclObject *> objects;
+    objects.reserve(static_cast<std::size_t>(count));
+    SListIter<TclObject> next(list);
+    while (TclObject *object = next()) objects.push_back(object);
+    // The last key first: each sort is stable, so the first key decides and the others break ties.
+    ExceptionHandler *handler = ExceptionHandler::current();
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        int before = handler->count();
+        // A failing method's own error says more than the empty result it leaves behind.
+        if (sortByKey(interp, *key, objects) != TCL_OK) return handler->count() > before ? returnTclError() : TCL_ERROR;
+        if (handler->count() > before) return returnTclError();
+    }
+    Tcl_ResetResult(interp);
+    for (TclObject *object : objects) {
+        if (!TclObject::isLive(object)) {
+            handler->raise(ERROR, 150018);
+            return returnTclError();
+        }
+        Tcl_AppendElement(interp, object->getName());
+    }
+    return TCL_OK;
+}
+
+int flattenCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgs(interp, "flatten list");
+    return appendUnique(interp, argv[1]);
+}
+
+void registerQueryCommands()
+{
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    createProgramCommand(interp, "query", queryCommand);
+    createProgramCommand(interp, "osort", osortCommand);
+    createProgramCommand(interp, "flatten", flattenCommand);
+    TclRWQueryObject::registerClass();
+}
+
+}  // namespace pim
