@@ -37,7 +37,7 @@ ProxyFactory replaceProxyFactory(const InterfaceDescriptor &descriptor, ProxyFac
 {
     BindingDef *registration = ORB_core::instance()->findClass(descriptor.className);
     if (!registration) {
-        ExceptionHandler::current()->raise(ERROR, 120032) << descriptor.className;
+        ExceptionHandler::current()->raise(ERROR, 120032);
         return nullptr;
     }
     const ProxyFactory previous = registration->factory;

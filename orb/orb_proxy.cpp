@@ -89,7 +89,7 @@ void ORB_proxy::ensureLoaded()
     const int before = handler->count();
     state_ = load();
     if (state_ != loaded && ExceptionHandler::current()->count() == before)
-        ExceptionHandler::current()->raise(ERROR, 120010) << id_.asString();
+        ExceptionHandler::current()->raise(ERROR, 120010);
 }
 
 int ORB_proxy::loadImage(const InterfaceDescriptor &descriptor)
