@@ -163,15 +163,14 @@ TEST_F(PictureRepaintTest, OnlyOneMergePerDamagedArea)
 
 TEST_F(PictureRepaintTest, DamageWithoutAManagerIsDropped)
 {
-    IdleTaskManager *saved = IdleTaskManager::current();
-    {
-        GrPicture lonely;
-        auto second = std::make_unique<IdleTaskManager>();
-        second.reset();
-        lonely.addDamage(FRectangle(FPoint(0, 0), 5, 5));
-        EXPECT_TRUE(lonely.damage().empty());
-    }
-    EXPECT_EQ(saved, &manager);
+    // The most recent manager is the current one; once it is gone there is none.
+    auto second = std::make_unique<IdleTaskManager>();
+    second.reset();
+    ASSERT_EQ(IdleTaskManager::current(), nullptr);
+    GrPicture lonely;
+    lonely.addDamage(FRectangle(FPoint(0, 0), 5, 5));
+    EXPECT_TRUE(lonely.damage().empty());
+    EXPECT_EQ(lonely.manager(), nullptr);
 }
 
 TEST_F(PictureRepaintTest, APictureThatRanWithoutDeviceIsRepaintedOnceItHasOneAgain)
