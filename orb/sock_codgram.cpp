@@ -68,6 +68,10 @@ int SOCK_CODgram::bindFreePort(int handle)
 
 std::uint16_t SOCK_CODgram::nextPort() { return nextFreePort; }
 
-void SOCK_CODgram::setNextPort(std::uint16_t port) { nextFreePort = port; }
+// Kept within the searched range, so that the search always comes back to where it began.
+void SOCK_CODgram::setNextPort(std::uint16_t port)
+{
+    nextFreePort = port <= highestReservedPort ? highestPort : port;
+}
 
 } // namespace pim

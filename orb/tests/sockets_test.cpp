@@ -145,6 +145,23 @@ TEST(SchedulerTest, WaitReadableReportsDataAndTimeOut)
     EXPECT_EQ(scheduler.waitReadable(closed, zeroTime()), -1);
 }
 
+void ignoreAlarm(int) {}
+
+TEST(SchedulerTest, ACaughtSignalDoesNotEndTheWait)
+{
+    LoopbackPair pair;
+    ORB_Scheduler scheduler;
+    struct sigaction action {}, previous{};
+    action.sa_handler = ignoreAlarm;
+    sigaction(SIGALRM, &action, &previous);
+    itimerval alarm{};
+    alarm.it_value.tv_usec = 20000;
+    setitimer(ITIMER_REAL, &alarm, nullptr);
+    // The alarm interrupts the wait, which then runs out its time instead of failing.
+    EXPECT_EQ(scheduler.waitReadable(pair.client.getHandle(), millisecondsToTime(200)), 0);
+    sigaction(SIGALRM, &previous, nullptr);
+}
+
 TEST(TimeValueTest, ValuesAreNormalised)
 {
     EXPECT_TIME_EQ(makeTime(1, 2500000), makeTime(3, 500000));
