@@ -3,6 +3,8 @@
 #include "foundation/exceptionhandler.h"
 #include "tclobj/extensioncommands.h"
 #include "tclobj/garbagecollector.h"
+#include "tclobj/registrycommand.h"  // platform extensions
+#include "tclobj/shelllink.h"  // platform extensions
 #include "tclobj/scriptcipher.h"
 #include "tclobj/scriptextensions.h"  // registration steps of the script extensions
 #include "tclobj/tclclass.h"
@@ -89,6 +91,9 @@ const ZlTclInterp::RegistrationStep steps[] = {
     {"TextSection, List, Dictionary", registerContainerClasses},  // script extensions
     {"BasicFS::, Q5Login", registerFileSystemAndLoginCommands},  // script extensions
     {"debug", registerDebugger},
+    {"registry", registerRegistryCommand},  // platform extensions
+    {"class ShellLink", TclShellLink::registerShellLinkClass},  // platform extensions
+    {"logdrives", registerLogdrivesCommand},  // platform extensions
     {"lempty, lvarpop, eval_encrypted", registerLibraryCommands},
     {"system, mkdir, rmdir, unlink, get", registerProcessAndFileListCommands},  // script extensions
     {nullptr, nullptr},

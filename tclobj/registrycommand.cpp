@@ -1,0 +1,107 @@
+#include "tclobj/registrycommand.h"
+
+#include "platform/logicaldrives.h"
+#include "platform/registrystore.h"
+#include "tclobj/garbagecollector.h"
+#include "tclobj/tclexception.h"
+
+#include <string>
+#include <string_view>
+
+namespace pim {
+
+namespace {
+
+struct SubCommand {
+    const char *name;
+    int words;
+    int wrongCountMessage;
+};
+
+constexpr SubCommand subCommands[] = {
+    {"get", 5, 210069},
+    {"set", 6, 210070},
+    {"create", 4, 210071},
+    {"delete", 4, 210072},
+};
+
+int storeFailure(int code)
+{
+    return (TclException(210074) << RegistryStore::errorText(code).c_str()).raise();
+}
+
+void setResult(Tcl_Interp *interp, const std::string &text)
+{
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+// "\"<name>\"" as the command was typed, for logdrives' own results.
+std::string quotedName(const char *name)
+{
+    return std::string("\"") + name + "\"";
+}
+
+}  // namespace
+
+int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc < 4 || argc > 6) return (TclException(210068) << "").raise();
+    std::string_view root = argv[2];
+    if (!RegistryStore::isRootName(argv[2])) return (TclException(210073) << argv[2]).raise();
+    const SubCommand *command = nullptr;
+    for (const SubCommand &candidate : subCommands)
+        if (std::string_view(argv[1]) == candidate.name) command = &candidate;
+    if (!command) return (TclException(210068) << argv[1]).raise();
+    if (argc != command->words) return TclException(command->wrongCountMessage).raise();
+
+    RegistryStore store(RegistryStore::defaultDirectory());
+    std::string_view key = argv[3];
+    int failure = 0;
+    Tcl_ResetResult(interp);
+    if (command->name == std::string_view("get")) {
+        RegistryStore::Value value;
+        failure = store.getValue(root, key, argv[4], value);
+        if (!failure && value.kind != RegistryStore::Kind::String)
+            return (TclException(210074) << "no string type as result").raise();
+        if (!failure) setResult(interp, value.text);
+    } else if (command->name == std::string_view("set")) {
+        RegistryStore::Value value;
+        value.text = argv[5];
+        failure = store.setValue(root, key, argv[4], value);
+    } else if (command->name == std::string_view("create")) {
+        failure = store.createKey(root, key);
+    } else {
+        failure = store.deleteKey(root, key);
+    }
+    return failure ? storeFailure(failure) : TCL_OK;
+}
+
+int logdrivesCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (argc != 1) {
+        setResult(interp, "wrong # args: should be " + quotedName(argv[0]));
+        return TCL_ERROR;
+    }
+    std::vector<std::string> drives = LogicalDrives::list();
+    if (drives.empty()) {
+        setResult(interp, quotedName(argv[0]) + " failed.");
+        return TCL_ERROR;
+    }
+    Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
+    for (const std::string &drive : drives)
+        Tcl_ListObjAppendElement(interp, list, Tcl_NewStringObj(drive.data(), static_cast<int>(drive.size())));
+    Tcl_SetObjResult(interp, list);
+    return TCL_OK;
+}
+
+void registerRegistryCommand(Tcl_Interp *interp)
+{
+    createProgramCommand(interp, "registry", registryCommand);
+}
+
+void registerLogdrivesCommand(Tcl_Interp *interp)
+{
+    createProgramCommand(interp, "logdrives", logdrivesCommand);
+}
+
+}  // namespace pim
