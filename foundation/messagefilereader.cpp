@@ -1,5 +1,7 @@
 #include "foundation/messagefilereader.h"
 
+#include "foundation/q5messagefilereader.h"
+
 #include <cerrno>
 #include <cstdio>
 
@@ -35,7 +37,9 @@ std::unique_ptr<MessageRecordInput> MessageFileReader::open(const String &, bool
 
 MessageFileReader &MessageFileReader::current()
 {
-    static MessageFileReader standard;
+    // The installation's reader unless a test or tool installed its own; made on first use, so
+    // that a message raised during static initialisation already finds its file.
+    static Q5MessageFileReader standard;
     std::unique_ptr<MessageFileReader> &installed = installedReader();
     return installed ? *installed : standard;
 }

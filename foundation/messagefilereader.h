@@ -4,9 +4,9 @@
 // for a module's message file, the dump-on check for the file named by Q5_debug_dumponfile;
 // both are read as custom text files of records "number | text".
 //
-// The foundation's default knows no files: every message file counts as unreadable (ENOENT)
-// and there is no dump-on file. The configuration layer installs the reader that searches the
-// installation's home locations and parses the custom text format.
+// The base class knows no files: every message file counts as unreadable (ENOENT) and there is
+// no dump-on file. The reader in use by default is Q5MessageFileReader, which searches the
+// installation's home locations and parses the custom text format; tests install their own.
 
 #include "foundation/string.h"
 
@@ -43,7 +43,7 @@ public:
     // opened. textOptional: a record may consist of the number alone (its text is then empty).
     virtual std::unique_ptr<MessageRecordInput> open(const String &path, bool textOptional);
 
-    // The installed reader (the default until another is installed).
+    // The installed reader, else the installation's (Q5MessageFileReader).
     static MessageFileReader &current();
     // Installs reader (null: the default again) and returns the previous one, if it was not
     // the default.

@@ -87,18 +87,4 @@ std::unique_ptr<MessageRecordInput> Q5MessageFileReader::open(const String &path
     return input;
 }
 
-// Installed before main, so that the first message raised already finds its file. Every program
-// that links the foundation asks the linker for this symbol, which brings this reader in.
-extern "C" const bool pimMessageFileReaderInstalled =
-    (Q5MessageFileReader::installAsDefault(), true);
-
-void Q5MessageFileReader::installAsDefault()
-{
-    std::unique_ptr<MessageFileReader> previous =
-        MessageFileReader::install(std::make_unique<Q5MessageFileReader>());
-    // Someone installed a reader of their own first: it stays.
-    if (previous)
-        MessageFileReader::install(std::move(previous));
-}
-
 } // namespace pim

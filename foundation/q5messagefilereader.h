@@ -12,9 +12,6 @@ public:
     String messageFile(int module) override;
     String dumpOnFile() override;
     std::unique_ptr<MessageRecordInput> open(const String &path, bool textOptional) override;
-
-    // Installs this reader unless another one is installed already.
-    static void installAsDefault();
 };
 
 } // namespace pim
