@@ -98,6 +98,8 @@ const Q5Default q5Defaults[] = {
     // The key of the password scrambler; the servers must be given the same values.
     {"Q5_scramble_text", "K7QW2M9XR4TZ8BN3VH6JD1LC5FYP0GSA7EU2KQ9MW4RT8ZXB1"},
     {"Q5_scramble_number", "583920417"},
+    // The key of enciphered scripts (eval_encrypted).
+    {"Q5_script_key", "pim-scripts"},
 };
 
 const int q5DefaultCount = sizeof q5Defaults / sizeof q5Defaults[0];

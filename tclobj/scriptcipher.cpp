@@ -92,7 +92,7 @@ std::optional<std::string> ScriptCipher::decipher(std::string_view text) const
 std::string ScriptCipher::configuredKey()
 {
     Q5Var *key = Q5Environment::current()->find(String(keyVariable));
-    return key ? std::string(key->value().view()) : defaultKey;
+    return key ? std::string(key->value().view()) : std::string();
 }
 
 int evalEncryptedCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)

@@ -23,7 +23,6 @@ class ScriptCipher {
 public:
     static constexpr const char *prefix = "PIMX1:";
     static constexpr const char *keyVariable = "Q5_script_key";
-    static constexpr const char *defaultKey = "pim-scripts";
 
     explicit ScriptCipher(std::string_view key);
 
@@ -31,7 +30,7 @@ public:
     // The script, or nothing when the text is not in the enciphered form.
     std::optional<std::string> decipher(std::string_view text) const;
 
-    // The key of the configuration.
+    // The key of the configuration (the built-in defaults always hold one).
     static std::string configuredKey();
 
 private:
