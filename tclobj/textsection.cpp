@@ -1,5 +1,7 @@
 #include "tclobj/textsection.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace pim {
@@ -14,11 +16,17 @@ const String &TextSection::defaultIndentString()
     return unit;
 }
 
+int TextSection::clamped(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 int TextSection::columnAfter(const char *text, int n, int col) const
 {
+    long long column = col;
     for (int index = 0; index < n; ++index)
-        col = text[index] == '\t' ? col + tabWidth_ - col % tabWidth_ + 1 : col + 1;
-    return col;
+        column = text[index] == '\t' ? column + tabWidth_ - column % tabWidth_ + 1 : column + 1;
+    return clamped(column);
 }
 
 int TextSection::columnAfter(const String &text, int col) const
@@ -107,7 +115,7 @@ void TextSection::fillPrefixTo(String &prefix, int col) const
 {
     int b = 1;
     if (!indentString_.isEmpty())
-        for (int next = columnAfter(indentString_, b); next <= col; next = columnAfter(indentString_, b)) {
+        for (int next = columnAfter(indentString_, b); next <= col && next > b; next = columnAfter(indentString_, b)) {
             prefix += indentString_;
             b = next;
         }

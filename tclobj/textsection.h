@@ -44,8 +44,8 @@ public:
 
     int level() const { return current_.level; }
     void setLevel(int level) { current_.level = level; }
-    void addLevel(int n) { current_.level += n; }
-    void subLevel(int n) { current_.level -= n; }
+    void addLevel(int n) { current_.level = clamped(static_cast<long long>(current_.level) + n); }
+    void subLevel(int n) { current_.level = clamped(static_cast<long long>(current_.level) - n); }
 
     // 0, or -1 when col lies left of the end of the current prefix.
     int pushIndent(int col);
@@ -63,6 +63,8 @@ public:
     static const String &defaultIndentString();
 
 private:
+    // Columns and levels stop at the ends of int rather than wrap: scripts may give any width.
+    static int clamped(long long value);
     void fillPrefixTo(String &prefix, int col) const;
 
     CharBuffer buffer_;
