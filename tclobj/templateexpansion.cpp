@@ -1,14 +1,13 @@
 #include "tclobj/templateexpansion.h"
 
 #include "tclobj/exptextfilter.h"
-#include "tclobj/tclerror.h"
 #include "tclobj/filecontents.h"
+#include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
 #include "tclobj/tcltextsection.h"
 
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace pim {
@@ -79,7 +78,8 @@ int writeIntoSection(Tcl_Interp *interp, int argc, const char **argv, const char
 
 // A template with context words runs in a scope of its own: the body of a lambda without
 // arguments, one level above the caller's frame, whose variables go with it. The lambda's body
-// is the scope command, which takes the expansion waiting here.
+// is the scope command, which takes the expansion waiting here (once: called again from the
+// template, it finds none).
 struct PendingExpansion {
     int argc;
     const char **argv;
@@ -91,10 +91,16 @@ const char *const scopeCommand = "::pim::expandInScope";
 
 class PendingExpansionGuard {
 public:
-    explicit PendingExpansionGuard(const PendingExpansion &expansion) { pendingExpansions.push_back(expansion); }
-    ~PendingExpansionGuard() { pendingExpansions.pop_back(); }
+    explicit PendingExpansionGuard(const PendingExpansion &expansion) : depth_(pendingExpansions.size())
+    {
+        pendingExpansions.push_back(expansion);
+    }
+    ~PendingExpansionGuard() { pendingExpansions.resize(depth_); }
     PendingExpansionGuard(const PendingExpansionGuard &) = delete;
     PendingExpansionGuard &operator=(const PendingExpansionGuard &) = delete;
+
+private:
+    std::size_t depth_;
 };
 
 int expandInScopeCommand(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
@@ -104,6 +110,7 @@ int expandInScopeCommand(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
         return TCL_ERROR;
     }
     PendingExpansion expansion = pendingExpansions.back();
+    pendingExpansions.pop_back();
     if (expansion.argc > 4 || std::strcmp(expansion.argv[3], "nocontext") != 0)
         for (int index = 3; index < expansion.argc; index += 2)
             if (!Tcl_SetVar(interp, expansion.argv[index], expansion.argv[index + 1], TCL_LEAVE_ERR_MSG))
