@@ -1,0 +1,100 @@
+// osort against lsort -command over the same 100 000 script objects, sorted on the same two
+// keys (a name as text, then a size as integer) in one interpreter; prints the ratio
+// (osort / lsort). osort calls each key's method once per object; the comparison procedure
+// of lsort calls them for every comparison.
+
+#include "tclobj/querycommands.h"
+#include "tclobj/zltclinterp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<pim::ZlTclInterp> holder;
+
+void evalOrExit(const char *script)
+{
+    if (Tcl_EvalEx(pim::ZlTclGlobs::interp, script, -1, TCL_EVAL_GLOBAL) != TCL_OK) {
+        std::fprintf(stderr, "%s: %s\n", script, Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+        std::exit(1);
+    }
+}
+
+void setUpObjects()
+{
+    pim::registerQueryCommands();
+    // Names repeat (1000 distinct), so the second key decides among equal names.
+    evalOrExit(R"(
+        Class Item : {Object} {attribute name attribute size}
+        expr {srand(7)}
+        set ::items {}
+        for {set i 0} {$i < 100000} {incr i} {
+            Item new item$i
+            item$i name n[expr {int(rand() * 1000)}]
+            item$i size [expr {int(rand() * 100000)}]
+            lappend ::items item$i
+        }
+        proc compareItems {a b} {
+            set order [string compare [$a name] [$b name]]
+            if {$order != 0} { return $order }
+            expr {[$a size] < [$b size] ? -1 : [$a size] > [$b size]}
+        }
+    )");
+}
+
+void runScript(benchmark::State &state, const char *script)
+{
+    Tcl_Obj *command = Tcl_NewStringObj(script, -1);
+    Tcl_IncrRefCount(command);
+    for (auto _ : state) {
+        if (Tcl_EvalObjEx(pim::ZlTclGlobs::interp, command, TCL_EVAL_GLOBAL) != TCL_OK) {
+            state.SkipWithError(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+            break;
+        }
+    }
+    Tcl_DecrRefCount(command);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    Tcl_FindExecutable(argv[0]);
+    holder = std::make_unique<pim::ZlTclInterp>();
+    setUpObjects();
+    // Both must give the same order, or the comparison would mean nothing.
+    evalOrExit("if {[osort name size -integer $::items] ne [lsort -command compareItems $::items]} {error {orders differ}}");
+
+    const char *osortScript = "osort name size -integer $::items";
+    const char *lsortScript = "lsort -command compareItems $::items";
+    benchmark::RegisterBenchmark("osort/100000", runScript, osortScript)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("lsort-command/100000", runScript, lsortScript)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto pim = reporter.times.find("osort/100000");
+    auto peer = reporter.times.find("lsort-command/100000/iterations:2");
+    if (pim != reporter.times.end() && peer != reporter.times.end())
+        std::printf("osort / lsort -command (two keys, 100000 objects) = %.3f\n", pim->second / peer->second);
+    benchmark::Shutdown();
+    holder.reset();
+    return 0;
+}
