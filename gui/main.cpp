@@ -21,8 +21,8 @@ namespace pim {
 namespace {
 
 struct StartUp {
-    int argc;
-    char **argv;
+    int argc = 0;
+    char **argv = nullptr;
     std::vector<const char *> arguments;  // the program name, then all but the "-b" options
     BindingGroups::GroupSet groups = 0;
     std::unique_ptr<ZlTclInterp> interpreter;
@@ -138,7 +138,9 @@ const Step startUpSteps[] = {
 
 int startAndRun(int argc, char **argv)
 {
-    StartUp startUp{argc, argv, {}};
+    StartUp startUp;
+    startUp.argc = argc;
+    startUp.argv = argv;
     for (const Step &step : startUpSteps)
         if (StepResult status = step.run(startUp)) {
             if (startUp.interpreter && ZlTclGlobs::interp) {
