@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "tclobj/extensioncommands.h"
 #include "tclobj/garbagecollector.h"
+#include "tclobj/oleautoobject.h"  // platform extensions
 #include "tclobj/registrycommand.h"  // platform extensions
 #include "tclobj/shelllink.h"  // platform extensions
 #include "tclobj/scriptcipher.h"
@@ -92,6 +93,7 @@ const ZlTclInterp::RegistrationStep steps[] = {
     {"BasicFS::, Q5Login", registerFileSystemAndLoginCommands},  // script extensions
     {"debug", registerDebugger},
     {"registry", registerRegistryCommand},  // platform extensions
+    {"class OleAutoObject", TclOleAutoObject::registerOleAutoObjectClass},  // platform extensions
     {"class ShellLink", TclShellLink::registerShellLinkClass},  // platform extensions
     {"logdrives", registerLogdrivesCommand},  // platform extensions
     {"lempty, lvarpop, eval_encrypted", registerLibraryCommands},
