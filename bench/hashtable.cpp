@@ -1,5 +1,6 @@
 // The HashTable-based ValueDict against std::unordered_map: building a dictionary of N keys and
 // looking every key up, with int and String keys; prints the time ratio per case and size.
+#include "bench/ratioreporter.h"
 #include "foundation/hashfunctions.h"
 #include "foundation/string.h"
 #include "foundation/valuedict.h"
@@ -7,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -146,17 +146,6 @@ void stdStringLookup(benchmark::State &state) {
   }
 }
 
-// Keeps each run's time per iteration so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run &run : runs)
-      times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -178,15 +167,13 @@ int main(int argc, char **argv) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  pim::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const Case &c : cases) {
     for (int size : kSizes) {
       std::string suffix = std::string(c.name) + "/" + std::to_string(size);
-      auto pim = reporter.times.find("ValueDict/" + suffix);
-      auto peer = reporter.times.find("std::unordered_map/" + suffix);
-      if (pim != reporter.times.end() && peer != reporter.times.end())
-        std::printf("%-20s ValueDict / std::unordered_map = %.2f\n", suffix.c_str(), pim->second / peer->second);
+      if (auto ratio = reporter.ratio("ValueDict/" + suffix, "std::unordered_map/" + suffix))
+        std::printf("%-20s ValueDict / std::unordered_map = %.2f\n", suffix.c_str(), *ratio);
     }
   }
   benchmark::Shutdown();

@@ -1,11 +1,11 @@
 // mergeSort against std::stable_sort on the same data; prints the time ratio per case.
+#include "bench/ratioreporter.h"
 #include "foundation/mergesort.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,17 +70,6 @@ void stdStableSort(benchmark::State &state, bool presorted) {
   }
 }
 
-// Keeps each run's time per iteration so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run &run : runs)
-      times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -100,13 +89,12 @@ int main(int argc, char **argv) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  pim::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const char *name : cases) {
-    auto pim = reporter.times.find(std::string("mergeSort/") + name + "/100000");
-    auto peer = reporter.times.find(std::string("std::stable_sort/") + name + "/100000");
-    if (pim != reporter.times.end() && peer != reporter.times.end())
-      std::printf("%-14s mergeSort / std::stable_sort = %.2f\n", name, pim->second / peer->second);
+    if (auto ratio = reporter.ratio(std::string("mergeSort/") + name + "/100000",
+                                    std::string("std::stable_sort/") + name + "/100000"))
+      std::printf("%-14s mergeSort / std::stable_sort = %.2f\n", name, *ratio);
   }
   benchmark::Shutdown();
   return 0;

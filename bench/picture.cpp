@@ -3,6 +3,7 @@
 // both into the same image. The picture's cost over the direct calls is the object tree: the area
 // test of every object, the virtual dispatch and the clipping of the damaged area. Prints the
 // time ratio.
+#include "bench/ratioreporter.h"
 #include "graphics/grarc.h"
 #include "graphics/grdiamond.h"
 #include "graphics/grlabeledline.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -174,17 +174,6 @@ void drawDirectly(benchmark::State &state)
     benchmark::DoNotOptimize(s.image.constBits());
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -193,13 +182,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("GrPicture/full repaint", repaintPicture)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GrWDevice/same primitives", drawDirectly)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto picture = reporter.times.find("GrPicture/full repaint");
-    auto direct = reporter.times.find("GrWDevice/same primitives");
-    if (picture != reporter.times.end() && direct != reporter.times.end())
-        std::printf("5000 objects: GrPicture repaint / direct GrWDevice calls = %.2f\n",
-                    picture->second / direct->second);
+    if (auto ratio = reporter.ratio("GrPicture/full repaint", "GrWDevice/same primitives"))
+        std::printf("5000 objects: GrPicture repaint / direct GrWDevice calls = %.2f\n", *ratio);
     builtScene.reset();
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,6 @@
 // String against std::string in one run: copying, comparing and hashing short and long texts;
 // prints the time ratio per case.
+#include "bench/ratioreporter.h"
 #include "foundation/string.h"
 
 #include <benchmark/benchmark.h>
@@ -70,18 +71,6 @@ const Operation operations[] = {
     {"hash", hash<pim::String>, hash<std::string>},
 };
 
-// Keeps each run's time per iteration so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,16 +82,13 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(("std::string/" + suffix).c_str(), operation.peer, text);
         }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Operation &operation : operations)
         for (const auto &entry : texts) {
             const std::string suffix = std::string(operation.name) + "/" + entry.first;
-            auto pim = reporter.times.find("String/" + suffix);
-            auto peer = reporter.times.find("std::string/" + suffix);
-            if (pim != reporter.times.end() && peer != reporter.times.end())
-                std::printf("%-14s String / std::string = %.2f\n", suffix.c_str(),
-                            pim->second / peer->second);
+            if (auto ratio = reporter.ratio("String/" + suffix, "std::string/" + suffix))
+                std::printf("%-14s String / std::string = %.2f\n", suffix.c_str(), *ratio);
         }
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 // same Tcl body, and making and deleting an object; and pim's start-up to the first line of a
 // script against tclsh8.6 running the same script. Prints the ratios (pim / peer).
 
+#include "bench/ratioreporter.h"
 #include "tclobj/zltclinterp.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -85,19 +85,6 @@ void runProgram(benchmark::State &state, const std::string &program)
 void pimStartUp(benchmark::State &state) { runProgram(state, siblingProgram("../gui/pim")); }
 void tclshStartUp(benchmark::State &state) { runProgram(state, "/usr/bin/tclsh8.6"); }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
-        for (const Run &run : runs)
-            if (run.aggregate_name.empty() || run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -115,17 +102,15 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("pim startUp", pimStartUp)->Iterations(30)->UseRealTime();
     benchmark::RegisterBenchmark("tclsh8.6 startUp", tclshStartUp)->Iterations(30)->UseRealTime();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const char *pairs[][2] = {{"methodCall", "TclOO methodCall"},
-                              {"createDelete", "TclOO createDelete"},
-                              {"pim startUp", "tclsh8.6 startUp"}};
-    for (const auto &pair : pairs) {
-        auto pim = reporter.times.find(pair[0]);
-        auto peer = reporter.times.find(pair[1]);
-        if (pim != reporter.times.end() && peer != reporter.times.end())
-            std::printf("%-14s pim / %s = %.2f\n", pair[0], pair[1], pim->second / peer->second);
-    }
+    // The third column is what the run's settings add to its name.
+    const char *pairs[][3] = {{"methodCall", "TclOO methodCall", ""},
+                              {"createDelete", "TclOO createDelete", ""},
+                              {"pim startUp", "tclsh8.6 startUp", "/iterations:30/real_time"}};
+    for (const auto &[name, peer, settings] : pairs)
+        if (auto ratio = reporter.ratio(std::string(name) + settings, std::string(peer) + settings))
+            std::printf("%-14s pim / %s = %.2f\n", name, peer, *ratio);
     std::remove(scriptFile.c_str());
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 // The window device against plain QPainter calls: the same 10 000 mixed primitives (lines,
 // rectangles, arcs and texts) drawn into an image, first through GrWDevice in world coordinates,
 // then directly with QPainter in pixels. Prints the time ratio.
+#include "bench/ratioreporter.h"
 #include "graphics/grwdevice.h"
 
 #include <QFont>
@@ -13,7 +14,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -136,18 +136,6 @@ void drawWithQPainter(benchmark::State &state)
     benchmark::DoNotOptimize(image.constBits());
 }
 
-// Keeps each run's time per iteration so that the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -156,19 +144,10 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("GrWDevice/10000 primitives", drawThroughDevice)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("QPainter/10000 primitives", drawWithQPainter)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // With repetitions the runs are reported as aggregates; their medians are compared then.
-    auto timeOf = [&](const std::string &name) {
-        auto found = reporter.times.find(name);
-        if (found == reporter.times.end())
-            found = reporter.times.find(name + "_median");
-        return found == reporter.times.end() ? 0.0 : found->second;
-    };
-    double device = timeOf("GrWDevice/10000 primitives");
-    double peer = timeOf("QPainter/10000 primitives");
-    if (device > 0 && peer > 0)
-        std::printf("10000 mixed primitives: GrWDevice / QPainter = %.2f\n", device / peer);
+    if (auto ratio = reporter.ratio("GrWDevice/10000 primitives", "QPainter/10000 primitives"))
+        std::printf("10000 mixed primitives: GrWDevice / QPainter = %.2f\n", *ratio);
     benchmark::Shutdown();
     return 0;
 }

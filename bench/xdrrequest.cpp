@@ -3,6 +3,7 @@
 // against the same values written with plain libtirpc memory-stream calls. Prints the time
 // ratio of each direction.
 
+#include "bench/ratioreporter.h"
 #include "foundation/string.h"
 #include "orb/datagramstream.h"
 #include "orb/memrecstream.h"
@@ -13,7 +14,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
 namespace {
@@ -178,17 +178,6 @@ void BM_PlainDecode(benchmark::State &state)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -198,13 +187,11 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("broker/decode", BM_BrokerDecode);
     benchmark::RegisterBenchmark("xdrmem/decode", BM_PlainDecode);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char *direction : {"encode", "decode"}) {
-        auto broker = reporter.times.find(std::string("broker/") + direction);
-        auto plain = reporter.times.find(std::string("xdrmem/") + direction);
-        if (broker != reporter.times.end() && plain != reporter.times.end())
-            std::printf("%s: broker streams / plain xdrmem = %.2f\n", direction, broker->second / plain->second);
+        if (auto ratio = reporter.ratio(std::string("broker/") + direction, std::string("xdrmem/") + direction))
+            std::printf("%s: broker streams / plain xdrmem = %.2f\n", direction, *ratio);
     }
     benchmark::Shutdown();
     return 0;

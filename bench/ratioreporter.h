@@ -1,0 +1,49 @@
+// The console table of Google Benchmark, plus each run's time per iteration kept by its full
+// benchmark name, so that a program can print how it compares with its peer after the table.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pim {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    // Time per iteration of the named run. With repetitions the median stands for the
+    // benchmark; empty when the run was filtered out or skipped.
+    std::optional<double> time(const std::string &name) const
+    {
+        auto found = times_.find(name + "_median");
+        if (found == times_.end())
+            found = times_.find(name);
+        if (found == times_.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    // time(name) / time(peer); empty unless both ran.
+    std::optional<double> ratio(const std::string &name, const std::string &peer) const
+    {
+        std::optional<double> mine = time(name);
+        std::optional<double> theirs = time(peer);
+        if (!mine || !theirs || *theirs <= 0)
+            return std::nullopt;
+        return *mine / *theirs;
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace pim
