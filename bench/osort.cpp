@@ -3,6 +3,7 @@
 // (osort / lsort). osort calls each key's method once per object; the comparison procedure
 // of lsort calls them for every comparison.
 
+#include "bench/ratioreporter.h"
 #include "tclobj/querycommands.h"
 #include "tclobj/zltclinterp.h"
 
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -61,16 +61,6 @@ void runScript(benchmark::State &state, const char *script)
     Tcl_DecrRefCount(command);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -88,12 +78,10 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto pim = reporter.times.find("osort/100000");
-    auto peer = reporter.times.find("lsort-command/100000/iterations:2");
-    if (pim != reporter.times.end() && peer != reporter.times.end())
-        std::printf("osort / lsort -command (two keys, 100000 objects) = %.3f\n", pim->second / peer->second);
+    if (auto ratio = reporter.ratio("osort/100000", "lsort-command/100000/iterations:2"))
+        std::printf("osort / lsort -command (two keys, 100000 objects) = %.3f\n", *ratio);
     benchmark::Shutdown();
     holder.reset();
     return 0;
