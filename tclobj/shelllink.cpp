@@ -67,6 +67,15 @@ int fileFailure(int number, const PathName &file, int code)
     return -1;
 }
 
+// The first character of a text, whole even when it takes several bytes.
+std::string firstCharacter(const String &text)
+{
+    std::string_view all = text.view();
+    std::size_t length = 1;
+    while (length < all.size() && (static_cast<unsigned char>(all[length]) & 0xc0) == 0x80) ++length;
+    return std::string(all.substr(0, length));
+}
+
 // A path that was never set reads as empty, not as the "." of its directory.
 bool isEmptyPath(const PathName &path)
 {
@@ -240,7 +249,7 @@ int ShellLink::save(const PathName &file) const
         entry.set("Exec", DesktopEntry::execLine(words));
     }
     if (!description.isEmpty()) entry.set("Comment", description.text());
-    if (!hotkey.isEmpty()) entry.set(hotkeyKey, std::string(hotkeyModifiers) + hotkey[0]);
+    if (!hotkey.isEmpty()) entry.set(hotkeyKey, std::string(hotkeyModifiers) + firstCharacter(hotkey));
     if (!isEmptyPath(iconLocation)) {
         entry.set("Icon", iconLocation.path());
         entry.set(iconIndexKey, std::to_string(iconIndex));
