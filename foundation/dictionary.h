@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/hashtable.h"
-
-#include <cstdint>
+#include "foundation/keyedhashtable.h"
 
 namespace pim {
 
@@ -15,36 +13,14 @@ template <class K, class V> struct Assoc {
 
 // A hash dictionary from key values to value objects. It owns its entries; it deletes the values
 // only when cleared or removed from with destroy mode 2.
-template <class K, class V> class Dictionary : public HashTable {
+template <class K, class V> class Dictionary : public KeyedHashTable<K, Assoc<K, V>> {
+  using Base = KeyedHashTable<K, Assoc<K, V>>;
+
 public:
-  using HashFunction = std::uint32_t (*)(const K &);
   using Entry = Assoc<K, V>;
+  using Base::Base;
 
-  explicit Dictionary(HashFunction hashFunction, int initialSize = 2)
-      : HashTable(initialSize), hashFunction_(hashFunction) {}
-  Dictionary(const Dictionary &other) : HashTable(other), hashFunction_(other.hashFunction_) {
-    copyElements(1);
-  }
-  Dictionary &operator=(const Dictionary &other) {
-    if (this != &other) {
-      HashTable::clear(1);
-      HashTable::operator=(other);
-      hashFunction_ = other.hashFunction_;
-      copyElements(1);
-    }
-    return *this;
-  }
-  ~Dictionary() override { HashTable::clear(1); }
-
-  std::uint32_t hash(const void *key) const override { return hashFunction_(*static_cast<const K *>(key)); }
   const void *keyOf(const void *element) const override { return &static_cast<const Entry *>(element)->key; }
-  bool equalKeys(const void *key1, const void *key2) const override {
-    return *static_cast<const K *>(key1) == *static_cast<const K *>(key2);
-  }
-  void *copyElement(const void *element, int mode) const override {
-    auto entry = static_cast<const Entry *>(element);
-    return new Entry{entry->key, entry->value};
-  }
   void destroyElement(void *element, int mode) const override {
     auto entry = static_cast<Entry *>(element);
     if (mode > 1)
@@ -54,42 +30,27 @@ public:
 
   // A present key keeps its entry and gets the new value; the old value object is left alive.
   void set(const K &key, V *value) {
-    int slot = findSlot(&key);
-    if (auto entry = static_cast<Entry *>(elementAt(slot)))
+    int slot = this->findSlot(&key);
+    if (auto entry = static_cast<Entry *>(this->elementAt(slot)))
       entry->value = value;
     else
-      insertAt(slot, new Entry{key, value});
+      this->insertAt(slot, new Entry{key, value});
   }
-  Entry *findAssoc(const K &key) const { return static_cast<Entry *>(elementAt(findSlot(&key))); }
+  Entry *findAssoc(const K &key) const { return this->elementFor(key); }
   V *find(const K &key) const {
     Entry *entry = findAssoc(key);
     return entry ? entry->value : nullptr;
   }
   bool contains(const K &key) const { return findAssoc(key) != nullptr; }
   // False when the key is absent.
-  bool remove(const K &key, int destroyMode = 1) {
-    int slot = findSlot(&key);
-    if (!elementAt(slot))
-      return false;
-    removeAt(slot, destroyMode);
-    return true;
-  }
-  using HashTable::clear;
-  void clear() { HashTable::clear(1); }
-
-private:
-  HashFunction hashFunction_;
+  bool remove(const K &key, int destroyMode = 1) { return this->removeKey(key, destroyMode); }
 };
 
-template <class K, class V> class DictIter : public HashTableIter {
+template <class K, class V> class DictIter : public TypedHashTableIter<Assoc<K, V>> {
 public:
   using Entry = Assoc<K, V>;
 
-  explicit DictIter(const Dictionary<K, V> &dictionary) : HashTableIter(dictionary) {}
-
-  Entry *first() { return static_cast<Entry *>(HashTableIter::first()); }
-  Entry *next() { return static_cast<Entry *>(HashTableIter::next()); }
-  Entry *current() const { return static_cast<Entry *>(HashTableIter::current()); }
+  explicit DictIter(const Dictionary<K, V> &dictionary) : TypedHashTableIter<Entry>(dictionary) {}
 };
 
 } // namespace pim

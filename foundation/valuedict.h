@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/hashtable.h"
-
-#include <cstdint>
+#include "foundation/keyedhashtable.h"
 
 namespace pim {
 
@@ -13,45 +11,23 @@ template <class K, class V> struct ValueAssoc {
 };
 
 // A hash dictionary from key values to values. It owns its entries.
-template <class K, class V> class ValueDict : public HashTable {
+template <class K, class V> class ValueDict : public KeyedHashTable<K, ValueAssoc<K, V>> {
+  using Base = KeyedHashTable<K, ValueAssoc<K, V>>;
+
 public:
-  using HashFunction = std::uint32_t (*)(const K &);
   using Entry = ValueAssoc<K, V>;
+  using Base::Base;
 
-  explicit ValueDict(HashFunction hashFunction, int initialSize = 2)
-      : HashTable(initialSize), hashFunction_(hashFunction) {}
-  ValueDict(const ValueDict &other) : HashTable(other), hashFunction_(other.hashFunction_) {
-    copyElements(1);
-  }
-  ValueDict &operator=(const ValueDict &other) {
-    if (this != &other) {
-      HashTable::clear(1);
-      HashTable::operator=(other);
-      hashFunction_ = other.hashFunction_;
-      copyElements(1);
-    }
-    return *this;
-  }
-  ~ValueDict() override { HashTable::clear(1); }
-
-  std::uint32_t hash(const void *key) const override { return hashFunction_(*static_cast<const K *>(key)); }
   const void *keyOf(const void *element) const override { return &static_cast<const Entry *>(element)->key; }
-  bool equalKeys(const void *key1, const void *key2) const override {
-    return *static_cast<const K *>(key1) == *static_cast<const K *>(key2);
-  }
-  void *copyElement(const void *element, int mode) const override {
-    return new Entry(*static_cast<const Entry *>(element));
-  }
-  void destroyElement(void *element, int mode) const override { delete static_cast<Entry *>(element); }
 
   void set(const K &key, const V &value) {
-    int slot = findSlot(&key);
-    if (auto entry = static_cast<Entry *>(elementAt(slot)))
+    int slot = this->findSlot(&key);
+    if (auto entry = static_cast<Entry *>(this->elementAt(slot)))
       entry->value = value;
     else
-      insertAt(slot, new Entry{key, value});
+      this->insertAt(slot, new Entry{key, value});
   }
-  Entry *findAssoc(const K &key) const { return static_cast<Entry *>(elementAt(findSlot(&key))); }
+  Entry *findAssoc(const K &key) const { return this->elementFor(key); }
   // The stored value, or null when the key is absent.
   V *find(const K &key) const {
     Entry *entry = findAssoc(key);
@@ -59,29 +35,14 @@ public:
   }
   bool contains(const K &key) const { return findAssoc(key) != nullptr; }
   // False when the key is absent.
-  bool remove(const K &key) {
-    int slot = findSlot(&key);
-    if (!elementAt(slot))
-      return false;
-    removeAt(slot, 1);
-    return true;
-  }
-  using HashTable::clear;
-  void clear() { HashTable::clear(1); }
-
-private:
-  HashFunction hashFunction_;
+  bool remove(const K &key) { return this->removeKey(key, 1); }
 };
 
-template <class K, class V> class ValueDictIter : public HashTableIter {
+template <class K, class V> class ValueDictIter : public TypedHashTableIter<ValueAssoc<K, V>> {
 public:
   using Entry = ValueAssoc<K, V>;
 
-  explicit ValueDictIter(const ValueDict<K, V> &dictionary) : HashTableIter(dictionary) {}
-
-  Entry *first() { return static_cast<Entry *>(HashTableIter::first()); }
-  Entry *next() { return static_cast<Entry *>(HashTableIter::next()); }
-  Entry *current() const { return static_cast<Entry *>(HashTableIter::current()); }
+  explicit ValueDictIter(const ValueDict<K, V> &dictionary) : TypedHashTableIter<Entry>(dictionary) {}
 };
 
 } // namespace pim
