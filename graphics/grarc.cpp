@@ -1,6 +1,5 @@
 #include "graphics/grarc.h"
 
-#include "graphics/fangle.h"
 #include "graphics/fline.h"
 #include "graphics/grdevice.h"
 
@@ -38,13 +37,8 @@ FPoint GrArc::attachPoint(const FLineSegment &segment)
 
 void GrArc::drawShape(const Pen *pen, const Brush *brush)
 {
-    GrDevice *target = device();
-    if (!target)
-        return;
-    if (brush)
-        target->fillArc(box, 0, FAngle::twoPi, *brush);
-    if (pen)
-        target->drawArc(box, 0, FAngle::twoPi, *pen);
+    if (GrDevice *target = device())
+        target->paintEllipse(box, pen, brush);
 }
 
 } // namespace pim

@@ -1,5 +1,7 @@
 #include "graphics/grdevice.h"
 
+#include "graphics/fangle.h"
+
 namespace pim {
 
 void GrDevice::setDrawingSize(float width, float height)
@@ -23,6 +25,22 @@ void GrDevice::setZoom(float zoom) { zoom_ = zoom; }
 void GrDevice::suspendDrawing() { suspendCount_++; }
 
 void GrDevice::resumeDrawing() { suspendCount_--; }
+
+void GrDevice::paintPolygon(const VtList<FPoint> &points, const Pen *pen, const Brush *brush)
+{
+    if (brush)
+        fillPolygon(points, *brush);
+    if (pen)
+        drawLines(points, *pen);
+}
+
+void GrDevice::paintEllipse(const FRectangle &box, const Pen *pen, const Brush *brush)
+{
+    if (brush)
+        fillArc(box, 0, FAngle::twoPi, *brush);
+    if (pen)
+        drawArc(box, 0, FAngle::twoPi, *pen);
+}
 
 float GrDevice::leftOverhang(const SubString &, const FontSpec &) { return 0.0f; }
 

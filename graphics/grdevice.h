@@ -71,6 +71,11 @@ public:
     virtual void clipRectangle(const FRectangle &rectangle) = 0;
     virtual void undoClip() = 0;
 
+    // A closed figure filled first, then outlined; a null brush or pen leaves that part out.
+    void paintPolygon(const VtList<FPoint> &points, const Pen *pen, const Brush *brush);
+    // The whole ellipse in the box, in the same way.
+    void paintEllipse(const FRectangle &box, const Pen *pen, const Brush *brush);
+
     float drawingWidth() const { return drawingWidth_; }
     float drawingHeight() const { return drawingHeight_; }
     float width() const { return width_; }

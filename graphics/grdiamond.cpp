@@ -52,13 +52,8 @@ FPoint GrDiamond::attachPoint(const FLineSegment &segment)
 
 void GrDiamond::drawShape(const Pen *pen, const Brush *brush)
 {
-    GrDevice *target = device();
-    if (!target)
-        return;
-    if (brush)
-        target->fillPolygon(points_, *brush);
-    if (pen)
-        target->drawLines(points_, *pen);
+    if (GrDevice *target = device())
+        target->paintPolygon(points_, pen, brush);
 }
 
 } // namespace pim

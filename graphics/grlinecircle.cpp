@@ -1,6 +1,5 @@
 #include "graphics/grlinecircle.h"
 
-#include "graphics/fangle.h"
 #include "graphics/grdevice.h"
 
 namespace pim {
@@ -20,13 +19,8 @@ void GrLineCircle::calculate(const FPoint &tip, const FPoint &from)
 
 void GrLineCircle::drawShape(const Pen *pen, const Brush *brush)
 {
-    GrDevice *target = device();
-    if (!target)
-        return;
-    if (brush)
-        target->fillArc(box, 0, FAngle::twoPi, *brush);
-    if (pen)
-        target->drawArc(box, 0, FAngle::twoPi, *pen);
+    if (GrDevice *target = device())
+        target->paintEllipse(box, pen, brush);
 }
 
 } // namespace pim

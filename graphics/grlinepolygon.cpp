@@ -20,13 +20,8 @@ GrLinePolygon::~GrLinePolygon()
 
 void GrLinePolygon::drawShape(const Pen *pen, const Brush *brush)
 {
-    GrDevice *target = device();
-    if (!target)
-        return;
-    if (brush)
-        target->fillPolygon(points_, *brush);
-    if (pen)
-        target->drawLines(points_, *pen);
+    if (GrDevice *target = device())
+        target->paintPolygon(points_, pen, brush);
 }
 
 FRectangle GrLinePolygon::boundingBox()

@@ -1,8 +1,7 @@
 #include "graphics/grlinesymbol.h"
 
+#include "graphics/backgroundpaint.h"
 #include "graphics/grpicture.h"
-
-#include <optional>
 
 namespace pim {
 
@@ -18,14 +17,8 @@ void GrLineSymbol::erase()
 {
     if (!shown || !device())
         return;
-    const Color &background = picture()->background();
-    std::optional<Pen> erasePen;
-    std::optional<Brush> eraseBrush;
-    if (pen_)
-        erasePen.emplace(pen_->style, pen_->width, background);
-    if (brush_)
-        eraseBrush.emplace(brush_->style, background);
-    drawShape(erasePen ? &*erasePen : nullptr, eraseBrush ? &*eraseBrush : nullptr);
+    BackgroundPaint paint(pen_, brush_, picture()->background());
+    drawShape(paint.pen(), paint.brush());
     invalidate();
 }
 

@@ -408,25 +408,7 @@ int GrText::deleteForward()
         return -1;
     if (cursor_ >= length())
         return 0;
-    String proposal = text_;
-    proposal.replace(Range(cursor_, 1), "", 0);
-    if (!acceptText(proposal))
-        return -1;
-    bool lineBreak = at(cursor_) == '\n';
-    if (lineBreak) {
-        erase();
-        lineCount_--;
-    } else {
-        eraseLine(cursor_);
-    }
-    selectionStart_ = selectionEnd_ = 0;
-    text_ = proposal;
-    adjustBox();
-    if (lineBreak)
-        invalidate();
-    else
-        invalidateLine(cursor_);
-    return 0;
+    return deleteCharacterAt(cursor_);
 }
 
 int GrText::deleteBackward()
@@ -435,20 +417,26 @@ int GrText::deleteBackward()
         return -1;
     if (cursor_ == 0)
         return 0;
+    return deleteCharacterAt(cursor_ - 1);
+}
+
+int GrText::deleteCharacterAt(int position)
+{
     String proposal = text_;
-    proposal.replace(Range(cursor_ - 1, 1), "", 0);
+    proposal.replace(Range(position, 1), "", 0);
     if (!acceptText(proposal))
         return -1;
-    bool lineBreak = at(cursor_ - 1) == '\n';
+    bool lineBreak = at(position) == '\n';
     if (lineBreak) {
         erase();
         lineCount_--;
     } else {
+        // The cursor's line, which is the deleted character's.
         eraseLine(cursor_);
     }
     selectionStart_ = selectionEnd_ = 0;
     text_ = proposal;
-    cursor_--;
+    cursor_ = position;
     adjustBox();
     if (lineBreak)
         invalidate();

@@ -121,6 +121,8 @@ private:
     float rightOverhangOf(int start, int end);
     void drawPart(const FPoint &baseline, int start, int end, const Color &foreground, const Color &background);
     void drawLine(int start, int end, float baseline, bool firstLine);
+    // Deletes one character, the cursor's or the one before it, and leaves the cursor there.
+    int deleteCharacterAt(int position);
     int length() const { return int(text_.length()); }
     // The character at the index, the zero character at the end.
     char at(int index) const { return index >= 0 && index < length() ? text_[unsigned(index)] : '\0'; }

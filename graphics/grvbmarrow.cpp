@@ -1,5 +1,6 @@
 #include "graphics/grvbmarrow.h"
 
+#include "graphics/backgroundpaint.h"
 #include "graphics/fline.h"
 #include "graphics/grdevice.h"
 #include "graphics/grpicture.h"
@@ -49,10 +50,8 @@ void GrVbMArrow::erase()
 {
     if (!device())
         return;
-    const Color &background = picture()->background();
-    Pen erasePen = pen_ ? Pen(pen_->style, pen_->width, background) : Pen(0, 0, background);
-    Brush eraseBrush = brush_ ? Brush(brush_->style, background) : Brush(0, background);
-    drawWith(&erasePen, &eraseBrush);
+    BackgroundPaint paint(pen_, brush_, picture()->background(), BackgroundPaint::paintDefault);
+    drawWith(paint.pen(), paint.brush());
 }
 
 FRectangle GrVbMArrow::boundingBox()
