@@ -56,4 +56,14 @@ int relativeIndex(Tcl_Interp *interp, const char *text, int count, long *value)
     return Tcl_ExprLong(interp, expression.c_str(), value);
 }
 
+bool splitList(Tcl_Interp *interp, const char *text, std::vector<std::string> &elements)
+{
+    int count = 0;
+    const char **items = nullptr;
+    if (Tcl_SplitList(interp, text, &count, &items) != TCL_OK) return false;
+    elements.assign(items, items + count);
+    Tcl_Free(reinterpret_cast<char *>(items));
+    return true;
+}
+
 }  // namespace pim

@@ -1,9 +1,12 @@
 #pragma once
 
 // Conversions of command arguments with Tcl's wording for their failures, for commands that
-// take numbers and list indexes.
+// take numbers, list indexes and lists.
 
 #include <tcl.h>
+
+#include <string>
+#include <vector>
 
 namespace pim {
 
@@ -16,5 +19,7 @@ int getUnsignedArg(Tcl_Interp *interp, const char *text, unsigned long *value);
 // A list index as an integer expression in which a leading "end" stands for count - 1 and a
 // leading "len" for count ("end-1" is count - 2).
 int relativeIndex(Tcl_Interp *interp, const char *text, int count, long *value);
+// The elements of a Tcl list; false with Tcl's message in the result when the text is no list.
+bool splitList(Tcl_Interp *interp, const char *text, std::vector<std::string> &elements);
 
 }  // namespace pim

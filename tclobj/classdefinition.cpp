@@ -1,6 +1,7 @@
 #include "tclobj/classdefinition.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"
@@ -22,16 +23,6 @@ void removeComments(std::string &body)
         else if (c == '#') inComment = true;
         if (inComment) c = ' ';
     }
-}
-
-bool splitList(Tcl_Interp *interp, const char *text, std::vector<std::string> &elements)
-{
-    int count = 0;
-    const char **items = nullptr;
-    if (Tcl_SplitList(interp, text, &count, &items) != TCL_OK) return false;
-    elements.assign(items, items + count);
-    Tcl_Free(reinterpret_cast<char *>(items));
-    return true;
 }
 
 // Takes the supers in order; the first one implemented by the program lends the new class its

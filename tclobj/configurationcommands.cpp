@@ -11,6 +11,7 @@
 #include "foundation/q5ubenvironment.h"
 #include "foundation/userinfo.h"
 #include "foundation/versiontexts.h"
+#include "tclobj/argumentconversion.h"
 #include "tclobj/garbagecollector.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
@@ -30,16 +31,6 @@ namespace {
 void setResult(const char *text)
 {
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text, -1));
-}
-
-bool splitList(Tcl_Interp *interp, const char *text, std::vector<std::string> &elements)
-{
-    int count = 0;
-    const char **items = nullptr;
-    if (Tcl_SplitList(interp, text, &count, &items) != TCL_OK) return false;
-    elements.assign(items, items + count);
-    Tcl_Free(reinterpret_cast<char *>(items));
-    return true;
 }
 
 // The qualifier after "-context" among the words from `from` on: its position, or 0 when

@@ -5,6 +5,7 @@
 #include "foundation/parseargs.h"
 #include "foundation/pathname.h"
 #include "foundation/vtlist.h"
+#include "tclobj/argumentconversion.h"
 #include "tclobj/garbagecollector.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
@@ -253,16 +254,6 @@ bool translate(Tcl_Interp *interp, const char *name, std::string &path)
     if (!Tcl_TranslateFileName(interp, name, &buffer)) return false;
     path.assign(Tcl_DStringValue(&buffer), static_cast<std::size_t>(Tcl_DStringLength(&buffer)));
     Tcl_DStringFree(&buffer);
-    return true;
-}
-
-bool splitList(Tcl_Interp *interp, const char *text, std::vector<std::string> &elements)
-{
-    int count = 0;
-    const char **items = nullptr;
-    if (Tcl_SplitList(interp, text, &count, &items) != TCL_OK) return false;
-    elements.assign(items, items + count);
-    Tcl_Free(reinterpret_cast<char *>(items));
     return true;
 }
 

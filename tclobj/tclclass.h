@@ -24,6 +24,15 @@ using TclDeleteFunction = void (*)(TclObject *object);
 // Makes nothing: for abstract classes, which still take their supers and table.
 TclObject *abstractCreator(TclClass *cls, int argc, const char **argv);
 
+// False, with a message naming the class, when "new" got arguments beyond the object's name.
+bool takesOnlyAName(TclClass *cls, int argc);
+
+// The creator of a class whose objects are made from nothing but their class and name.
+template <class Object> TclObject *nameOnlyCreator(TclClass *cls, int argc, const char **)
+{
+    return takesOnlyAName(cls, argc) ? new Object(cls) : nullptr;
+}
+
 struct MemberNameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }

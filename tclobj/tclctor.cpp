@@ -27,6 +27,19 @@ void discard(TclObject *object)
     if (object) object->destroy();
 }
 
+// A new object once it has promoted itself; null, with the promoter's error from the result kept
+// as a message of the failure, when it could not.
+TclObject *promoted(TclObject *object)
+{
+    if (!object) return nullptr;
+    if (object->selfPromote() != 0) {
+        TclError();
+        discard(object);
+        return nullptr;
+    }
+    return object;
+}
+
 }  // namespace
 
 TclCtor::TclCtor(TclClass *cls)
@@ -70,14 +83,7 @@ TclObject *TclStdCtor::create(TclClass *cls, int argc, const char **argv)
         discard(object);
         return nullptr;
     }
-    if (!object) return nullptr;
-    if (object->selfPromote() != 0) {
-        // The promoter's error is in the result: keep it as a message of the failure.
-        TclError();
-        discard(object);
-        return nullptr;
-    }
-    return object;
+    return promoted(object);
 }
 
 TclCtor *TclStdCtor::clone(TclClass *cls)
@@ -145,14 +151,7 @@ TclObject *TclUserCtor::create(TclClass *cls, int argc, const char **argv)
         Tcl_ResetResult(interp);
         return nullptr;
     }
-    TclObject *object = TclObject::find(Tcl_GetStringResult(interp), 1);
-    if (!object) return nullptr;
-    if (object->selfPromote() != 0) {
-        TclError();
-        discard(object);
-        return nullptr;
-    }
-    return object;
+    return promoted(TclObject::find(Tcl_GetStringResult(interp), 1));
 }
 
 TclCtor *TclUserCtor::clone(TclClass *cls)

@@ -1,6 +1,5 @@
 #include "tclobj/tcldictionary.h"
 
-#include "foundation/exceptionhandler.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 
@@ -15,15 +14,6 @@ TclClass *TclDictionary::dictionaryClass = nullptr;
 namespace {
 
 const char *dictionarySupers[] = {"GCObject", nullptr};
-
-TclObject *dictionaryCreator(TclClass *cls, int argc, const char **)
-{
-    if (argc != 2) {
-        ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
-        return nullptr;
-    }
-    return new TclDictionary(cls);
-}
 
 int wrongCount()
 {
@@ -189,7 +179,8 @@ void TclDictionary::markReferences(ObjectMarks &marked)
 
 void TclDictionary::registerClass()
 {
-    dictionaryClass = new TclClass("Dictionary", dictionaryCreator, dictionarySupers, dictionaryMembers, nullptr);
+    dictionaryClass =
+        new TclClass("Dictionary", nameOnlyCreator<TclDictionary>, dictionarySupers, dictionaryMembers, nullptr);
 }
 
 }  // namespace pim

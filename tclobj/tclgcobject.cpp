@@ -15,15 +15,6 @@ namespace {
 
 const char *gcObjectSupers[] = {"Object", nullptr};
 
-TclObject *gcObjectCreator(TclClass *cls, int argc, const char **)
-{
-    if (argc != 2) {
-        ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
-        return nullptr;
-    }
-    return new TclGCObject(cls);
-}
-
 void setIntResult(Tcl_Interp *interp, int value)
 {
     Tcl_SetObjResult(interp, Tcl_NewIntObj(value));
@@ -57,7 +48,7 @@ TclGCObject::TclGCObject(TclClass *cls, const char *name) : TclObject(cls, name)
 
 void TclGCObject::registerGCObjectClass()
 {
-    gcClass = new TclClass("GCObject", gcObjectCreator, gcObjectSupers, nullptr, nullptr);
+    gcClass = new TclClass("GCObject", nameOnlyCreator<TclGCObject>, gcObjectSupers, nullptr, nullptr);
 }
 
 int gcControlCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)

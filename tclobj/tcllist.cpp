@@ -16,15 +16,6 @@ namespace {
 
 const char *listSupers[] = {"GCObject", nullptr};
 
-TclObject *listCreator(TclClass *cls, int argc, const char **)
-{
-    if (argc != 2) {
-        ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
-        return nullptr;
-    }
-    return new TclList(cls);
-}
-
 int wrongCount()
 {
     return TclError(210005).raise();
@@ -271,7 +262,7 @@ void TclList::markReferences(ObjectMarks &marked)
 
 void TclList::registerClass()
 {
-    listClass = new TclClass("List", listCreator, listSupers, listMembers, nullptr);
+    listClass = new TclClass("List", nameOnlyCreator<TclList>, listSupers, listMembers, nullptr);
 }
 
 }  // namespace pim

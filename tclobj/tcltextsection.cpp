@@ -15,15 +15,6 @@ namespace {
 
 const char *sectionSupers[] = {"GCObject", nullptr};
 
-TclObject *sectionCreator(TclClass *cls, int argc, const char **)
-{
-    if (argc != 2) {
-        ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
-        return nullptr;
-    }
-    return new TclTextSection(cls);
-}
-
 int wrongCount()
 {
     return TclError(210007).raise();
@@ -228,7 +219,7 @@ TclTextSection *TclTextSection::find(const char *name)
 void TclTextSection::registerClass()
 {
     havePuts = Tcl_GetCommandInfo(ZlTclGlobs::interp, "::puts", &putsCommand) && putsCommand.isNativeObjectProc;
-    sectionClass = new TclClass("TextSection", sectionCreator, sectionSupers, sectionMembers, nullptr);
+    sectionClass = new TclClass("TextSection", nameOnlyCreator<TclTextSection>, sectionSupers, sectionMembers, nullptr);
 }
 
 }  // namespace pim
