@@ -1,6 +1,7 @@
 #include "foundation/dumponexception.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/messagefilereader.h"
+#include "foundation/tests/streamcapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,19 +17,6 @@ namespace pim {
 namespace {
 
 using ::testing::ElementsAre;
-
-// Redirects a standard stream into a string for the lifetime of the capture.
-class Capture {
-public:
-    explicit Capture(std::ostream &stream) : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
-    ~Capture() { stream_.rdbuf(saved_); }
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostream &stream_;
-    std::ostringstream text_;
-    std::streambuf *saved_;
-};
 
 std::vector<std::string> texts(const ExceptionHandler &handler)
 {
@@ -65,7 +52,7 @@ TEST(ExceptionHandler, PrintsNewestFirstWithSixDigitNumbers)
     handler.raise(MESSAGE, "done");
     // A number of more than six digits is printed whole.
     handler.add(Message(SYSERR, 1234567, MessageTemplate("big")));
-    Capture log(std::clog);
+    StreamCapture log(std::clog);
     handler.print();
     EXPECT_EQ(log.text(), "SYSERR [1234567]: big\n"
                           "done\n"

@@ -1,10 +1,10 @@
 #include "foundation/messenger.h"
+#include "foundation/tests/streamcapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,18 +12,6 @@ namespace pim {
 namespace {
 
 using ::testing::ElementsAre;
-
-class Capture {
-public:
-    explicit Capture(std::ostream &stream) : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
-    ~Capture() { stream_.rdbuf(saved_); }
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostream &stream_;
-    std::ostringstream text_;
-    std::streambuf *saved_;
-};
 
 class Recorder : public Messenger {
 public:
@@ -68,8 +56,8 @@ TEST(Messenger, ADestroyedMessengerIsNoLongerCurrent)
 
 TEST(Messenger, TheDefaultWritesOnTheStandardStreams)
 {
-    Capture out(std::cout);
-    Capture err(std::cerr);
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
     // Once this one is gone no messenger is current, so report makes the default one.
     { Recorder gone; }
     ASSERT_EQ(Messenger::current(), nullptr);
