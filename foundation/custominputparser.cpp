@@ -132,28 +132,14 @@ String CustomInputParser::readField()
     if (state_ == FAILED || state_ == RECORD_DONE || state_ == INITIAL)
         return String();
 
-    State state = FIELD_START;
+    // A field starts as text: a first blank or ordinary character is taken as text takes it.
+    State state = TEXT;
     for (;;) {
         // The end of the input ends the record like a line feed.
         const bool atEnd = scanner_.current() < 0;
         const CustomCharClass cls =
             atEnd ? CustomCharClass::END_OF_RECORD : scanner_.currentClass();
         switch (state) {
-        case FIELD_START:
-            switch (cls) {
-            case CustomCharClass::END_OF_RECORD:
-            case CustomCharClass::COMMENT:
-                return endRecord();
-            case CustomCharClass::SEPARATOR:
-                return endField();
-            case CustomCharClass::ESCAPE:
-                state = ESCAPE;
-                break;
-            default:
-                state = TEXT;
-                break;
-            }
-            break;
         case TEXT:
             switch (cls) {
             case CustomCharClass::ORDINARY:
