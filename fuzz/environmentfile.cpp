@@ -1,36 +1,14 @@
 // Reads arbitrary input as an environment file, then writes what was defined and reads it
 // back: every variable must come back with its mode.
 #include "foundation/q5fileenvironment.h"
+#include "fuzz/scratchfile.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 using namespace pim;
-
-namespace {
-
-// Every input goes through files, so they live in memory when the system has such a directory.
-std::string scratchDirectory()
-{
-    if (const char *dir = std::getenv("TMPDIR"))
-        return dir;
-    return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-}
-
-std::string scratchFile(const char *name)
-{
-    std::string pattern = scratchDirectory() + "/pim-fuzz-" + name + "-XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        std::abort();
-    ::close(fd);
-    return pattern;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {

@@ -3,42 +3,25 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/message.h"
 #include "foundation/q5messagefilereader.h"
+#include "fuzz/scratchfile.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 using namespace pim;
 
 namespace {
 
-// Every input goes through a file, so the scratch file lives in memory when the system has
-// such a directory.
-std::string scratchDirectory()
+const std::string &inputFile()
 {
-    if (const char *dir = std::getenv("TMPDIR"))
-        return dir;
-    return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-}
-
-const std::string &scratchFile()
-{
-    static const std::string path = [] {
-        std::string pattern = scratchDirectory() + "/pim-fuzz-messagefile-XXXXXX";
-        int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
-            std::abort();
-        ::close(fd);
-        return pattern;
-    }();
+    static const std::string path = scratchFile("messagefile");
     return path;
 }
 
 void readRecords(MessageFileReader &reader, bool textOptional)
 {
-    std::unique_ptr<MessageRecordInput> input = reader.open(String(scratchFile().c_str()), textOptional);
+    std::unique_ptr<MessageRecordInput> input = reader.open(String(inputFile().c_str()), textOptional);
     if (!input)
         return;
     int number = 0;
@@ -56,7 +39,7 @@ void readRecords(MessageFileReader &reader, bool textOptional)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
-    std::FILE *file = std::fopen(scratchFile().c_str(), "wb");
+    std::FILE *file = std::fopen(inputFile().c_str(), "wb");
     if (!file)
         return 0;
     std::fwrite(data, 1, size, file);

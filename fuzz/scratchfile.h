@@ -1,0 +1,30 @@
+// Scratch files of the fuzz targets whose readers take a file name.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace pim {
+
+// Every input goes through files, so they live in memory when the system has such a directory.
+inline std::string scratchDirectory()
+{
+    if (const char *dir = std::getenv("TMPDIR"))
+        return dir;
+    return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+}
+
+// A new empty file of this process (made exclusively, mode 0600), named after its use.
+inline std::string scratchFile(const char *name)
+{
+    std::string pattern = scratchDirectory() + "/pim-fuzz-" + name + "-XXXXXX";
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        std::abort();
+    ::close(fd);
+    return pattern;
+}
+
+} // namespace pim
