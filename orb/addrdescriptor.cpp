@@ -10,35 +10,37 @@
 
 namespace pim {
 
-AddrDescriptor::AddrDescriptor(std::int32_t family, const char *bytes, std::uint32_t length)
-    : family_(family), bytes_(length ? new char[length] : nullptr), length_(length)
-{
-    if (length)
-        std::memcpy(bytes_.get(), bytes, length);
-}
+namespace {
 
 // The socket address exactly as this system stores it, with its padding zeroed.
-AddrDescriptor::AddrDescriptor(const sockaddr_in &address)
-    : family_(inetFamily), bytes_(new char[sizeof(sockaddr_in)]), length_(sizeof(sockaddr_in))
+sockaddr_in storedForm(const sockaddr_in &address)
 {
     sockaddr_in copy{};
     copy.sin_family = AF_INET;
     copy.sin_port = address.sin_port;
     copy.sin_addr = address.sin_addr;
-    std::memcpy(bytes_.get(), &copy, sizeof copy);
+    return copy;
 }
 
-AddrDescriptor::AddrDescriptor(const AddrDescriptor &other) : AddrDescriptor(other.family_, other.bytes(), other.length_)
+} // namespace
+
+AddrDescriptor::AddrDescriptor(std::int32_t family, const char *bytes, std::uint32_t length)
+    : address_(family, bytes, length)
 {
 }
+
+AddrDescriptor::AddrDescriptor(const sockaddr_in &address)
+{
+    sockaddr_in stored = storedForm(address);
+    address_ = TaggedBytes(inetFamily, reinterpret_cast<const char *>(&stored), sizeof stored);
+}
+
+AddrDescriptor::AddrDescriptor(const AddrDescriptor &other) : address_(other.address_) {}
 
 AddrDescriptor &AddrDescriptor::operator=(const AddrDescriptor &other)
 {
     if (this != &other) {
-        AddrDescriptor copy(other);
-        family_ = copy.family_;
-        bytes_ = std::move(copy.bytes_);
-        length_ = copy.length_;
+        address_ = other.address_;
         inet_.reset();
     }
     return *this;
@@ -52,9 +54,9 @@ const sockaddr_in &AddrDescriptor::inetAddr() const
         inet_ = std::make_unique<sockaddr_in>();
         inet_->sin_family = AF_INET;
         inet_->sin_addr.s_addr = htonl(INADDR_ANY);
-        if (family_ == inetFamily && length_ >= 8) {
-            std::memcpy(&inet_->sin_port, bytes_.get() + 2, 2);
-            std::memcpy(&inet_->sin_addr.s_addr, bytes_.get() + 4, 4);
+        if (family() == inetFamily && length() >= 8) {
+            std::memcpy(&inet_->sin_port, bytes() + 2, 2);
+            std::memcpy(&inet_->sin_addr.s_addr, bytes() + 4, 4);
         }
     }
     return *inet_;
@@ -62,24 +64,13 @@ const sockaddr_in &AddrDescriptor::inetAddr() const
 
 ORB_ostream &operator<<(ORB_ostream &stream, const AddrDescriptor &address)
 {
-    stream << address.family();
-    return stream.writeBytes(address.bytes(), address.length());
+    return address.address_.write(stream);
 }
 
 ORB_istream &operator>>(ORB_istream &stream, AddrDescriptor &address)
 {
-    std::int32_t family = 0;
-    char *bytes = nullptr;
-    std::uint32_t length = 0;
-    stream >> family;
-    stream.readBytes(bytes, length, AddrDescriptor::maximumLength);
-    std::unique_ptr<char[]> owned(bytes);
-    if (!stream.error()) {
-        address.family_ = family;
-        address.bytes_ = std::move(owned);
-        address.length_ = length;
+    if (address.address_.read(stream, AddrDescriptor::maximumLength))
         address.inet_.reset();
-    }
     return stream;
 }
 

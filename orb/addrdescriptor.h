@@ -4,6 +4,8 @@
 // the socket address as its sender's system stores it (for IPv4 16 bytes: bytes 2-3 the port,
 // bytes 4-7 the address, both big-endian).
 
+#include "orb/taggedbytes.h"
+
 #include <netinet/in.h>
 
 #include <cstdint>
@@ -27,20 +29,19 @@ public:
     AddrDescriptor &operator=(const AddrDescriptor &other);
     ~AddrDescriptor();
 
-    std::int32_t family() const { return family_; }
-    const char *bytes() const { return bytes_.get(); }
-    std::uint32_t length() const { return length_; }
+    std::int32_t family() const { return address_.tag(); }
+    const char *bytes() const { return address_.bytes(); }
+    std::uint32_t length() const { return address_.length(); }
 
     // The IPv4 socket address built from the bytes, made once. Another family, or bytes too
     // short to hold port and address, give the any-address.
     const sockaddr_in &inetAddr() const;
 
+    friend ORB_ostream &operator<<(ORB_ostream &stream, const AddrDescriptor &address);
     friend ORB_istream &operator>>(ORB_istream &stream, AddrDescriptor &address);
 
 private:
-    std::int32_t family_ = 0;
-    std::unique_ptr<char[]> bytes_;
-    std::uint32_t length_ = 0;
+    TaggedBytes address_;
     mutable std::unique_ptr<sockaddr_in> inet_;
 };
 
