@@ -57,7 +57,7 @@ public:
     // The points in device coordinates, in an array shared by all window devices: valid until the
     // next conversion.
     virtual std::span<const QPoint> toDevicePoints(const VtList<FPoint> &points);
-    // The font for the spec at the current pixel scale, from the one-entry cache when it matches.
+    // The font for a FontSpec at the current pixel scale, from the one-entry cache when it matches.
     virtual const QFont &fontFor(const FontSpec &font);
 
     // Device pixels per world unit.
