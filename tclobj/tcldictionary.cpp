@@ -1,5 +1,6 @@
 #include "tclobj/tcldictionary.h"
 
+#include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 
@@ -140,19 +141,15 @@ int dictionaryContents(TclObject *self, int argc, const char **argv)
         Tcl_SetObjResult(interp, result);
         return TCL_OK;
     }
-    int count = 0;
-    const char **elements = nullptr;
-    if (Tcl_SplitList(interp, argv[2], &count, &elements) != TCL_OK) {
+    std::vector<std::string> elements;
+    if (!splitList(interp, argv[2], elements)) {
         TclError();
         return TCL_ERROR;
     }
-    if (count % 2 != 0) {
-        Tcl_Free(reinterpret_cast<char *>(elements));
-        return (TclError(210075) << count).raise();
-    }
+    if (elements.size() % 2 != 0) return (TclError(210075) << static_cast<int>(elements.size())).raise();
     removeAll(self);
-    for (int index = 0; index < count; index += 2) self->setAttribute(elements[index], elements[index + 1]);
-    Tcl_Free(reinterpret_cast<char *>(elements));
+    for (std::size_t index = 0; index < elements.size(); index += 2)
+        self->setAttribute(elements[index].c_str(), elements[index + 1].c_str());
     return TCL_OK;
 }
 

@@ -1,12 +1,14 @@
 #include "tclobj/tcllist.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pim {
 
@@ -112,15 +114,13 @@ int listContents(TclObject *self, int argc, const char **argv)
         setListResult(list->items());
         return TCL_OK;
     }
-    int count = 0;
-    const char **elements = nullptr;
-    if (Tcl_SplitList(ZlTclGlobs::interp, argv[2], &count, &elements) != TCL_OK) {
+    std::vector<std::string> elements;
+    if (!splitList(ZlTclGlobs::interp, argv[2], elements)) {
         TclError();
         return TCL_ERROR;
     }
     list->items().deleteAll();
-    for (int index = 0; index < count; ++index) list->items().append(new String(elements[index]));
-    Tcl_Free(reinterpret_cast<char *>(elements));
+    for (const std::string &element : elements) list->items().append(new String(element.c_str()));
     return TCL_OK;
 }
 
