@@ -12,8 +12,10 @@ using namespace pim;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
-    static const std::string input = scratchFile("environment");
-    static const std::string output = scratchFile("environment-written");
+    static const ScratchFile inputFile("environment");
+    static const ScratchFile outputFile("environment-written");
+    const std::string &input = inputFile.path();
+    const std::string &output = outputFile.path();
     std::FILE *file = std::fopen(input.c_str(), "wb");
     if (!file)
         return 0;

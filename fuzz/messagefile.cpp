@@ -15,8 +15,8 @@ namespace {
 
 const std::string &inputFile()
 {
-    static const std::string path = scratchFile("messagefile");
-    return path;
+    static const ScratchFile file("messagefile");
+    return file.path();
 }
 
 void readRecords(MessageFileReader &reader, bool textOptional)

@@ -16,15 +16,26 @@ inline std::string scratchDirectory()
     return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
 }
 
-// A new empty file of this process (made exclusively, mode 0600), named after its use.
-inline std::string scratchFile(const char *name)
-{
-    std::string pattern = scratchDirectory() + "/pim-fuzz-" + name + "-XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        std::abort();
-    ::close(fd);
-    return pattern;
-}
+// A new empty file of this process (made exclusively, mode 0600), named after its use; it is
+// removed again when the process exits, so repeated fuzz runs leave nothing behind.
+class ScratchFile {
+public:
+    explicit ScratchFile(const char *name)
+        : path_(scratchDirectory() + "/pim-fuzz-" + name + "-XXXXXX")
+    {
+        int fd = ::mkstemp(path_.data());
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+    }
+    ~ScratchFile() { ::unlink(path_.c_str()); }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 } // namespace pim
