@@ -9,10 +9,12 @@ if(PIM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The environment every test runs in: no display, the source tree's installation directory,
-# and a private configuration home so that tests never touch the user's own settings.
+# The environment every test runs in: no display, one UTF-8 locale whatever the machine's, the
+# source tree's installation directory, and a private configuration home so that tests never
+# touch the user's own settings.
 set(PIM_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
+  "LC_ALL=C.UTF-8"
   "Q5_HOME=${PROJECT_SOURCE_DIR}/share"
   "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/config"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"

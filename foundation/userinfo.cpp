@@ -69,6 +69,13 @@ String withoutModeSuffix(const char *value) {
   return String(text);
 }
 
+String accountHomeDirectory() {
+  passwd entry;
+  std::vector<char> buffer;
+  const passwd *account = lookUpAccount(entry, buffer);
+  return account && account->pw_dir ? String(account->pw_dir) : String();
+}
+
 const String &getUserName() { return userData().userName; }
 
 const String &getRealName() { return userData().userName; }

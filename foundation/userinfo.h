@@ -19,4 +19,8 @@ const Location &getHomeDir();
 // (";RW", ";RO", ";PW"); this is the value without it.
 String withoutModeSuffix(const char *value);
 
+// The home directory of the effective user's account in the password database, whatever HOME
+// says; empty when the account has none.
+String accountHomeDirectory();
+
 }  // namespace pim

@@ -1,5 +1,7 @@
 #include "platform/registrystore.h"
 
+#include "foundation/userinfo.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,8 +88,9 @@ std::string RegistryStore::defaultDirectory()
     if (config && *config) {
         directory = config;
     } else {
+        // HOME, else the account's home: never the root directory by accident.
         const char *home = std::getenv("HOME");
-        directory = std::string(home ? home : "") + "/.config";
+        directory = std::string(home && *home ? home : accountHomeDirectory().text()) + "/.config";
     }
     return directory + "/pim/registry";
 }

@@ -1,5 +1,7 @@
 #include "platform/registrystore.h"
 
+#include "foundation/userinfo.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -101,7 +103,9 @@ TEST(RegistryStoreDirectory, FollowsXdgConfigHome)
     ::setenv("XDG_CONFIG_HOME", "/somewhere", 1);
     EXPECT_EQ(RegistryStore::defaultDirectory(), "/somewhere/pim/registry");
     ::setenv("XDG_CONFIG_HOME", "", 1);
-    EXPECT_EQ(RegistryStore::defaultDirectory(), std::string(std::getenv("HOME")) + "/.config/pim/registry");
+    const char *home = std::getenv("HOME");
+    const std::string expectedHome = home && *home ? home : accountHomeDirectory().text();
+    EXPECT_EQ(RegistryStore::defaultDirectory(), expectedHome + "/.config/pim/registry");
     if (saved) ::setenv("XDG_CONFIG_HOME", restore.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
 }
 
