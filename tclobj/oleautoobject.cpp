@@ -262,6 +262,21 @@ bool OleAutoObject::toText(const AutomationValue &value, const char *member, std
     }
 }
 
+bool OleAutoObject::invokeOrRaise(long id, AutomationDispatch::Call call,
+                                  const std::vector<AutomationValue> &arguments,
+                                  AutomationValue &result, int number, const char *word,
+                                  bool alwaysWithException)
+{
+    AutomationError error;
+    Tcl_ResetResult(ZlTclGlobs::interp);
+    if (dispatch_->invoke(id, call, arguments, result, error))
+        return true;
+    ExceptionHandler::current()->raise(ERROR, number)
+        << programIdentifier_ << word
+        << errorText(error, alwaysWithException || error.serverException).c_str();
+    return false;
+}
+
 int OleAutoObject::setResult(const AutomationValue &result, const char *member)
 {
     std::string text;
@@ -278,25 +293,16 @@ int OleAutoObject::callMethod(const char *name, int argc, const char **argv)
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    AutomationError error;
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    if (!dispatch_->invoke(id, AutomationDispatch::Call::method, arguments, result, error)) {
-        ExceptionHandler::current()->raise(ERROR, 210083) << programIdentifier_ << name << errorText(error, true).c_str();
+    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083, name, true))
         return TCL_ERROR;
-    }
     return setResult(result, name);
 }
 
 int OleAutoObject::getProperty(const char *name, long id, const std::vector<AutomationValue> &arguments)
 {
     AutomationValue result;
-    AutomationError error;
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    if (!dispatch_->invoke(id, AutomationDispatch::Call::propertyGet, arguments, result, error)) {
-        ExceptionHandler::current()->raise(ERROR, 210087)
-            << programIdentifier_ << name << errorText(error, error.serverException).c_str();
+    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyGet, arguments, result, 210087, name))
         return TCL_ERROR;
-    }
     return setResult(result, name);
 }
 
@@ -305,13 +311,9 @@ int OleAutoObject::putProperty(const char *name, const char *value)
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    AutomationError error;
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    if (!dispatch_->invoke(id, AutomationDispatch::Call::propertyPut, {AutomationValue::ofText(value)}, result, error)) {
-        ExceptionHandler::current()->raise(ERROR, 210086)
-            << programIdentifier_ << name << errorText(error, error.serverException).c_str();
+    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyPut, {AutomationValue::ofText(value)},
+                       result, 210086, name))
         return TCL_ERROR;
-    }
     return TCL_OK;
 }
 
@@ -330,13 +332,9 @@ int OleAutoObject::callTyped(const char *name, const char *types, int argc, cons
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    AutomationError error;
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    if (!dispatch_->invoke(id, AutomationDispatch::Call::method, arguments, result, error)) {
-        ExceptionHandler::current()->raise(ERROR, 210083)
-            << programIdentifier_ << unknownIdentifier << errorText(error, error.serverException).c_str();
+    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083,
+                       unknownIdentifier))
         return TCL_ERROR;
-    }
     return setResult(result, name);
 }
 
