@@ -1,5 +1,7 @@
 #include "platform/desktopentry.h"
 
+#include "platform/writeall.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -180,19 +182,9 @@ int DesktopEntry::write(const std::string &path) const
 {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
-    std::string contents = text();
-    const char *data = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            int failure = errno;
-            ::close(fd);
-            return failure;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
+    if (int failure = writeAll(fd, text())) {
+        ::close(fd);
+        return failure;
     }
     return ::close(fd) == 0 ? 0 : errno;
 }

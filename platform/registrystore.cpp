@@ -1,6 +1,7 @@
 #include "platform/registrystore.h"
 
 #include "foundation/userinfo.h"
+#include "platform/writeall.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,20 +165,10 @@ int RegistryStore::writeValues(const std::string &directory, const std::vector<s
     std::string temporary = directory + "/.values-XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) return errno;
-    std::string contents = out.str();
-    const char *data = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            int failure = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return failure;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
+    if (int failure = writeAll(fd, out.str())) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return failure;
     }
     if (::close(fd) != 0 || ::rename(temporary.c_str(), (directory + valuesFile).c_str()) != 0) {
         int failure = errno;
