@@ -12,7 +12,7 @@
 #include "foundation/userinfo.h"
 #include "foundation/versiontexts.h"
 #include "tclobj/argumentconversion.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"

@@ -6,7 +6,7 @@
 #include "foundation/pathname.h"
 #include "foundation/vtlist.h"
 #include "tclobj/argumentconversion.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
 

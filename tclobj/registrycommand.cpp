@@ -2,7 +2,7 @@
 
 #include "platform/logicaldrives.h"
 #include "platform/registrystore.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclexception.h"
 
 #include <string>

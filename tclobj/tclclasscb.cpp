@@ -1,7 +1,7 @@
 #include "tclobj/tclclasscb.h"
 
 #include "foundation/exceptionhandler.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclobject.h"

@@ -57,9 +57,7 @@ int gcControlCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv
     if (argc < 2 || argc > 3) return TclException(210062).raise();
     std::string_view what = argv[1];
     if (what == "collect" && argc == 2) {
-        // Run once this command (and any program command around it) has returned, where no
-        // program code holds an object by pointer alone.
-        collector.collectOnReturn();
+        collector.collect();
         Tcl_ResetResult(interp);
         return TCL_OK;
     }

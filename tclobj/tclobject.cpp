@@ -67,6 +67,7 @@ TclObject::TclObject(TclClass *cls, const char *name)
     // Before the command exists, so that a collection this starts cannot take the new object.
     GarbageCollector::instance().objectCreated();
     registry().insert(this);
+    GarbageCollector::instance().objectMade(this);
     if (interp) token_ = Tcl_CreateObjCommand(interp, name, objectCommand, this, commandDeleted);
 }
 
@@ -211,7 +212,7 @@ void TclObject::startGeneration()
 
 int TclObject::objectCommand(ClientData clientData, Tcl_Interp *, int objc, Tcl_Obj *const objv[])
 {
-    ProgramCommandScope scope;
+    ProgramCommandScope scope(objc, objv);
     return static_cast<TclObject *>(clientData)->dispatch(objc, objv);
 }
 
