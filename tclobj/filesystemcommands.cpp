@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
+#include "foundation/makedirectories.h"
 #include "foundation/parseargs.h"
 #include "foundation/pathname.h"
 #include "foundation/vtlist.h"
@@ -277,25 +278,6 @@ int removeEach(Tcl_Interp *interp, int argc, const char **argv, const char *usag
     return TCL_OK;
 }
 
-// Creates the directory unless it exists; false with errno set, also when a file has its name.
-bool makeDirectory(const std::string &path)
-{
-    if (::mkdir(path.c_str(), 0777) == 0) return true;
-    if (errno != EEXIST) return false;
-    struct stat status;
-    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
-    errno = EEXIST;
-    return false;
-}
-
-bool makeLeadingDirectories(const std::string &path)
-{
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos && slash + 1 < path.size();
-         slash = path.find('/', slash + 1))
-        if (!makeDirectory(path.substr(0, slash))) return false;
-    return true;
-}
-
 // The exit status of a child, or 128 plus the signal that ended it, as shells report it.
 int exitStatus(int status)
 {
@@ -340,8 +322,11 @@ int mkdirCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     for (const std::string &element : elements) {
         std::string path;
         if (!translate(interp, element.c_str(), path)) return TCL_ERROR;
-        if (withPath && !makeLeadingDirectories(path)) return systemCallError(interp, element.c_str());
-        if (!makeDirectory(path)) return systemCallError(interp, element.c_str());
+        int failure = withPath ? makeDirectories(path, 0777) : makeDirectory(path, 0777);
+        if (failure) {
+            errno = failure;
+            return systemCallError(interp, element.c_str());
+        }
     }
     Tcl_ResetResult(interp);
     return TCL_OK;

@@ -5,6 +5,8 @@
 #include "tclobj/programcommand.h"
 #include "tclobj/tclexception.h"
 
+#include <cerrno>
+
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,19 @@ constexpr SubCommand subCommands[] = {
 
 int storeFailure(int code)
 {
+    if (code == ENAMETOOLONG)
+        return (TclException(210100) << static_cast<unsigned>(RegistryStore::maxNameLength)
+                                     << static_cast<unsigned>(RegistryStore::maxDepth))
+            .raise();
     return (TclException(210074) << RegistryStore::errorText(code).c_str()).raise();
+}
+
+// 210068 names what was wrong: the number of words, or the sub-command.
+int wrongUse(int messageNumber, const char *argument)
+{
+    Message fault(ERROR, messageNumber);
+    fault << argument;
+    return (TclException(210068) << fault.text()).raise();
 }
 
 void setResult(Tcl_Interp *interp, const std::string &text)
@@ -45,13 +59,13 @@ std::string quotedName(const char *name)
 
 int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc < 4 || argc > 6) return (TclException(210068) << "").raise();
+    if (argc < 4 || argc > 6) return wrongUse(210099, std::to_string(argc).c_str());
     std::string_view root = argv[2];
     if (!RegistryStore::isRootName(argv[2])) return (TclException(210073) << argv[2]).raise();
     const SubCommand *command = nullptr;
     for (const SubCommand &candidate : subCommands)
         if (std::string_view(argv[1]) == candidate.name) command = &candidate;
-    if (!command) return (TclException(210068) << argv[1]).raise();
+    if (!command) return wrongUse(210098, argv[1]);
     if (argc != command->words) return TclException(command->wrongCountMessage).raise();
 
     RegistryStore store(RegistryStore::defaultDirectory());
