@@ -200,21 +200,7 @@ int RegistryStore::writeValues(const std::string &directory, const std::vector<s
         else
             out << "s\t" << escaped(name) << '\t' << escaped(value.text) << '\n';
     }
-    // A new file renamed over the old one: a reader never sees half a list.
-    std::string temporary = directory + "/.values-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return errno;
-    if (int failure = writeAll(fd, out.str())) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), (directory + valuesFile).c_str()) != 0) {
-        int failure = errno;
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    return 0;
+    return replaceFile(directory + valuesFile, out.str(), 0600);
 }
 
 int RegistryStore::getValue(std::string_view root, std::string_view key, std::string_view name, Value &value) const

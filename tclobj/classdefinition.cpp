@@ -120,8 +120,10 @@ int defineClass(Tcl_Interp *interp, int argc, const char **argv)
 int classDefinitionCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
     ProgramCommandScope scope(objc, objv);
-    WordVector words(objc, objv);
-    return defineClass(interp, objc, words.words());
+    return exceptionBoundary([&] {
+        WordVector words(objc, objv);
+        return defineClass(interp, objc, words.words());
+    });
 }
 
 int methodDefinitionCommand(ClientData, Tcl_Interp *, int argc, const char **argv)

@@ -1,6 +1,7 @@
 #include "tclobj/programcommand.h"
 
 #include "tclobj/garbagecollector.h"
+#include "tclobj/tclexception.h"
 
 #include <iterator>
 
@@ -17,8 +18,10 @@ int programCommandTrampoline(ClientData data, Tcl_Interp *interp, int objc, Tcl_
 {
     auto *command = static_cast<ProgramCommand *>(data);
     ProgramCommandScope scope(objc, objv);
-    WordVector words(objc, objv);
-    return command->proc(command->clientData, interp, objc, words.words());
+    return exceptionBoundary([&] {
+        WordVector words(objc, objv);
+        return command->proc(command->clientData, interp, objc, words.words());
+    });
 }
 
 void deleteProgramCommand(ClientData data)
@@ -27,6 +30,11 @@ void deleteProgramCommand(ClientData data)
 }
 
 }  // namespace
+
+int failureOfException()
+{
+    return TclException(10000).raise();
+}
 
 WordVector::WordVector(int objc, Tcl_Obj *const objv[], int extra) : words_(small_)
 {

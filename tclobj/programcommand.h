@@ -9,6 +9,19 @@
 
 namespace pim {
 
+// Runs a command's work so that no C++ exception leaves it for Tcl: an exhausted memory or any
+// other exception becomes the numbered message 10000 and a Tcl error.
+int failureOfException();
+template <class Work>
+int exceptionBoundary(Work &&work)
+{
+    try {
+        return work();
+    } catch (...) {
+        return failureOfException();
+    }
+}
+
 // A string-argument command procedure in the style of the program's handlers.
 using ProgramCommandProc = int (*)(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 

@@ -7,7 +7,7 @@
 #include "tclobj/tclerror.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -203,13 +203,6 @@ int createItMember(TclObject *self, int argc, const char **argv)
     return link(self)->save(PathName(argv[2])) == 0 ? TCL_OK : TCL_ERROR;
 }
 
-int loadItMember(TclObject *self, int argc, const char **argv)
-{
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    return link(self)->load(PathName(argv[2])) == 0 ? TCL_OK : TCL_ERROR;
-}
-
 const char *shellLinkSupers[] = {"GCObject", nullptr};
 
 const TclMethodEntry shellLinkMembers[] = {
@@ -222,7 +215,6 @@ const TclMethodEntry shellLinkMembers[] = {
     {"showCmd", showCmdMember},
     {"workingDirectory", workingDirectoryMember},
     {"createIt", createItMember},
-    {"loadIt", loadItMember},
     {nullptr, nullptr},
 };
 
@@ -233,6 +225,16 @@ TclObject *shellLinkCreator(TclClass *cls, int argc, const char **)
         return nullptr;
     }
     return new TclShellLink(cls);
+}
+
+// An absent index is 0; a text that is no number in the range of int makes the file damaged.
+bool readIconIndex(const std::string &text, int &index)
+{
+    index = 0;
+    if (text.empty()) return true;
+    const char *end = text.data() + text.size();
+    auto [stop, failure] = std::from_chars(text.data(), end, index);
+    return failure == std::errc() && stop == end;
 }
 
 }  // namespace
@@ -272,7 +274,7 @@ int ShellLink::load(const PathName &file)
     std::string hot = entry.value(hotkeyKey);
     hotkey = (hot.starts_with(hotkeyModifiers) ? hot.substr(hotkeyModifiers.size()) : hot).c_str();
     iconLocation = PathName(entry.value("Icon").c_str());
-    iconIndex = std::atoi(entry.value(iconIndexKey).c_str());
+    if (!readIconIndex(entry.value(iconIndexKey), iconIndex)) return fileFailure(210180, file, EINVAL);
     showCmd = normal;
     for (const ShowName &show : showNames)
         if (entry.value(showCmdKey) == show.name) showCmd = show.value;

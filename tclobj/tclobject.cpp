@@ -4,6 +4,7 @@
 #include "tclobj/tclclass.h"
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclexception.h"
 
 #include <cstring>
@@ -213,7 +214,7 @@ void TclObject::startGeneration()
 int TclObject::objectCommand(ClientData clientData, Tcl_Interp *, int objc, Tcl_Obj *const objv[])
 {
     ProgramCommandScope scope(objc, objv);
-    return static_cast<TclObject *>(clientData)->dispatch(objc, objv);
+    return exceptionBoundary([&] { return static_cast<TclObject *>(clientData)->dispatch(objc, objv); });
 }
 
 int TclObject::dispatch(int objc, Tcl_Obj *const objv[])
