@@ -7,6 +7,7 @@
 #include "foundation/pathname.h"
 #include "foundation/vtlist.h"
 #include "tclobj/argumentconversion.h"
+#include "tclobj/childreaper.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
@@ -17,7 +18,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -353,9 +353,9 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     int error = posix_spawnp(&pid, arguments[0], nullptr, nullptr, arguments.data(), environ);
     if (error != 0) return (TclException(210091) << line.c_str() << std::strerror(error)).raise();
     if (!wait) {
-        // Nobody asks for the status of a program left running; a waiter keeps it from
+        // Nobody asks for the status of a program left running; the reaper keeps it from
         // lingering as a zombie once it ends.
-        std::thread([pid] { waitFor(pid); }).detach();
+        ChildReaper::add(pid);
         setIntResult(interp, 0);
         return TCL_OK;
     }

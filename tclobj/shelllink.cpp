@@ -37,27 +37,6 @@ const char *showName(int value)
     return value == ShellLink::normal ? "NORMAL" : value == ShellLink::minimized ? "MINIMIZED" : "MAXIMIZED";
 }
 
-// The words back as a command line that the argument splitting reads as the same words.
-std::string joinedArguments(const std::vector<std::string> &words)
-{
-    std::string line;
-    for (const std::string &word : words) {
-        if (!line.empty()) line += ' ';
-        bool quoted = word.empty() || word.find_first_of(" \t\n\r\v\f\"'\\") != std::string::npos;
-        if (!quoted) {
-            line += word;
-            continue;
-        }
-        line += '"';
-        for (char c : word) {
-            if (c == '"' || c == '\\') line += '\\';
-            line += c;
-        }
-        line += '"';
-    }
-    return line;
-}
-
 int fileFailure(int number, const PathName &file, int code)
 {
     Message &message = ExceptionHandler::current()->raise(ERROR, number);
@@ -269,7 +248,7 @@ int ShellLink::load(const PathName &file)
     std::vector<std::string> words;
     if (!DesktopEntry::splitExecLine(entry.value("Exec"), words)) return fileFailure(210180, file, EINVAL);
     path = PathName(words.empty() ? "" : words.front().c_str());
-    arguments = joinedArguments(words.empty() ? words : std::vector<std::string>(words.begin() + 1, words.end())).c_str();
+    arguments = joinArgs(words.empty() ? words : std::vector<std::string>(words.begin() + 1, words.end())).c_str();
     description = entry.value("Comment").c_str();
     std::string hot = entry.value(hotkeyKey);
     hotkey = (hot.starts_with(hotkeyModifiers) ? hot.substr(hotkeyModifiers.size()) : hot).c_str();
