@@ -59,6 +59,8 @@ int q5VarSet(int argc, const char **argv)
         else
             return (TclException(210043) << argv[modeWord]).raise();
     }
+    String name = context > 0 ? String(argv[2]) + "__" + argv[context + 1] : String(argv[2]);
+    if (!Q5Environment::isStorable(name, argv[3])) return (TclException(210050) << name).raise();
     Q5Environment *environment = Q5Environment::current();
     int result = context > 0 ? environment->set(argv[2], argv[context + 1], argv[3], mode)
                              : environment->set(argv[2], argv[3], mode);
