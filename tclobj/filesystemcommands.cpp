@@ -27,11 +27,6 @@ namespace pim {
 
 namespace {
 
-void setIntResult(Tcl_Interp *interp, int value)
-{
-    Tcl_SetObjResult(interp, Tcl_NewIntObj(value));
-}
-
 // Optional boolean flags of the remove operations, 0 when not given.
 bool readFlags(Tcl_Interp *interp, int count, const char **words, bool &ignoreMissing, bool &ignoreErrors)
 {
@@ -49,13 +44,13 @@ using Operation = int (*)(Tcl_Interp *interp, int count, const char **words);
 
 int makeFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).create());
+    setTclIntResult(PathName(words[0]).create());
     return TCL_OK;
 }
 
 int touchFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).touch());
+    setTclIntResult(PathName(words[0]).touch());
     return TCL_OK;
 }
 
@@ -67,19 +62,19 @@ int tmpFile(Tcl_Interp *interp, int, const char **)
 
 int makeDir(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).make());
+    setTclIntResult(Location(words[0]).make());
     return TCL_OK;
 }
 
 int makeDirAll(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).makePath());
+    setTclIntResult(Location(words[0]).makePath());
     return TCL_OK;
 }
 
 int getPermissions(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).mode());
+    setTclIntResult(PathName(words[0]).mode());
     return TCL_OK;
 }
 
@@ -87,37 +82,37 @@ int changePermissions(Tcl_Interp *interp, int, const char **words)
 {
     int mode = 0;
     if (Tcl_GetInt(interp, words[1], &mode) != TCL_OK) return TCL_ERROR;
-    setIntResult(interp, PathName(words[0]).setMode(mode));
+    setTclIntResult(PathName(words[0]).setMode(mode));
     return TCL_OK;
 }
 
 int makeReadOnly(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).makeReadOnly());
+    setTclIntResult(PathName(words[0]).makeReadOnly());
     return TCL_OK;
 }
 
 int makeWritable(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).makeWritable());
+    setTclIntResult(PathName(words[0]).makeWritable());
     return TCL_OK;
 }
 
 int copyFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).copy(PathName(words[1])));
+    setTclIntResult(PathName(words[0]).copy(PathName(words[1])));
     return TCL_OK;
 }
 
 int renameFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).rename(PathName(words[1])));
+    setTclIntResult(PathName(words[0]).rename(PathName(words[1])));
     return TCL_OK;
 }
 
 int renameDir(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).rename(Location(words[1])));
+    setTclIntResult(Location(words[0]).rename(Location(words[1])));
     return TCL_OK;
 }
 
@@ -125,7 +120,7 @@ int removeFile(Tcl_Interp *interp, int count, const char **words)
 {
     bool ignoreMissing = false, ignoreErrors = false;
     if (!readFlags(interp, count - 1, words + 1, ignoreMissing, ignoreErrors)) return TCL_ERROR;
-    setIntResult(interp, PathName(words[0]).remove(ignoreMissing, ignoreErrors, false));
+    setTclIntResult(PathName(words[0]).remove(ignoreMissing, ignoreErrors, false));
     return TCL_OK;
 }
 
@@ -133,7 +128,7 @@ int removeDir(Tcl_Interp *interp, int count, const char **words)
 {
     bool ignoreMissing = false, ignoreErrors = false;
     if (!readFlags(interp, count - 1, words + 1, ignoreMissing, ignoreErrors)) return TCL_ERROR;
-    setIntResult(interp, Location(words[0]).remove(ignoreMissing, ignoreErrors, false));
+    setTclIntResult(Location(words[0]).remove(ignoreMissing, ignoreErrors, false));
     return TCL_OK;
 }
 
@@ -141,7 +136,7 @@ int removeDirAll(Tcl_Interp *interp, int count, const char **words)
 {
     bool ignoreMissing = false, ignoreErrors = false;
     if (!readFlags(interp, count - 1, words + 1, ignoreMissing, ignoreErrors)) return TCL_ERROR;
-    setIntResult(interp, Location(words[0]).removeAll(ignoreMissing, ignoreErrors, false));
+    setTclIntResult(Location(words[0]).removeAll(ignoreMissing, ignoreErrors, false));
     return TCL_OK;
 }
 
@@ -155,13 +150,13 @@ int readFile(Tcl_Interp *interp, int, const char **words)
 
 int writeFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).write(String(words[1])));
+    setTclIntResult(PathName(words[0]).write(String(words[1])));
     return TCL_OK;
 }
 
 int exists(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).exists());
+    setTclIntResult(Location(words[0]).exists());
     return TCL_OK;
 }
 
@@ -356,12 +351,12 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         // Nobody asks for the status of a program left running; the reaper keeps it from
         // lingering as a zombie once it ends.
         ChildReaper::add(pid);
-        setIntResult(interp, 0);
+        setTclIntResult(0);
         return TCL_OK;
     }
     int status = waitFor(pid);
     if (status < 0) return (TclException(210091) << line.c_str() << std::strerror(errno)).raise();
-    setIntResult(interp, status);
+    setTclIntResult(status);
     return TCL_OK;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/logicaldrives.h"
 #include "platform/registrystore.h"
 #include "tclobj/programcommand.h"
+#include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
 
 #include <cerrno>
@@ -44,11 +45,6 @@ int wrongUse(int messageNumber, const char *argument)
     return (TclException(210068) << fault.text()).raise();
 }
 
-void setResult(Tcl_Interp *interp, const std::string &text)
-{
-    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
-}
-
 // "\"<name>\"" as the command was typed, for logdrives' own results.
 std::string quotedName(const char *name)
 {
@@ -77,7 +73,7 @@ int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         failure = store.getValue(root, key, argv[4], value);
         if (!failure && value.kind != RegistryStore::Kind::String)
             return (TclException(210074) << "no string type as result").raise();
-        if (!failure) setResult(interp, value.text);
+        if (!failure) setTclResult(value.text);
     } else if (command->name == std::string_view("set")) {
         RegistryStore::Value value;
         value.text = argv[5];
@@ -93,12 +89,12 @@ int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 int logdrivesCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     if (argc != 1) {
-        setResult(interp, "wrong # args: should be " + quotedName(argv[0]));
+        setTclResult("wrong # args: should be " + quotedName(argv[0]));
         return TCL_ERROR;
     }
     std::vector<std::string> drives = LogicalDrives::list();
     if (drives.empty()) {
-        setResult(interp, quotedName(argv[0]) + " failed.");
+        setTclResult(quotedName(argv[0]) + " failed.");
         return TCL_ERROR;
     }
     Tcl_Obj *list = Tcl_NewListObj(0, nullptr);

@@ -73,11 +73,6 @@ TclShellLink *link(TclObject *self)
     return static_cast<TclShellLink *>(self);
 }
 
-void setResult(const char *text)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text, -1));
-}
-
 // Every property member reads with two words and sets with three.
 template <class Read, class Write>
 int property(int argc, const char **argv, Read read, Write write)
@@ -93,7 +88,7 @@ int property(int argc, const char **argv, Read read, Write write)
 int textProperty(String &field, int argc, const char **argv)
 {
     return property(
-        argc, argv, [&] { setResult(field.text()); },
+        argc, argv, [&] { setTclResult(field.text()); },
         [&](const char *value) {
             field = value;
             return TCL_OK;
@@ -103,7 +98,7 @@ int textProperty(String &field, int argc, const char **argv)
 int pathProperty(PathName &field, int argc, const char **argv)
 {
     return property(
-        argc, argv, [&] { setResult(pathText(field)); },
+        argc, argv, [&] { setTclResult(pathText(field)); },
         [&](const char *value) {
             field = PathName(value);
             return TCL_OK;
@@ -152,7 +147,7 @@ int showCmdMember(TclObject *self, int argc, const char **argv)
 {
     int &field = link(self)->showCmd;
     return property(
-        argc, argv, [&] { setResult(showName(field)); },
+        argc, argv, [&] { setTclResult(showName(field)); },
         [&](const char *value) {
             for (const ShowName &show : showNames) {
                 if (std::string_view(value) == show.name) {
@@ -168,7 +163,7 @@ int workingDirectoryMember(TclObject *self, int argc, const char **argv)
 {
     Location &field = link(self)->workingDirectory;
     return property(
-        argc, argv, [&] { setResult(field.text()); },
+        argc, argv, [&] { setTclResult(field.text()); },
         [&](const char *value) {
             field = Location(value);
             return TCL_OK;

@@ -169,8 +169,23 @@ void reportBackgroundError()
 
 void setTclResult(const String &text)
 {
+    setTclResult(text.view());
+}
+
+void setTclResult(std::string_view text)
+{
     // Tcl keeps its own copy, so one result text never outlives the next call.
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text.text(), static_cast<int>(text.length())));
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+void setTclResult(const char *text)
+{
+    setTclResult(std::string_view(text));
+}
+
+void setTclIntResult(int value)
+{
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewIntObj(value));
 }
 
 int wrongArgsError(const char *name, const char *member)
