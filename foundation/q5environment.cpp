@@ -40,7 +40,8 @@ const char *skipSpace(const char *p)
 
 long Q5Var::intValue() const
 {
-    return std::atol(value_.text());
+    // strtol, unlike atol, is defined for numbers beyond the range: it gives the nearest end.
+    return std::strtol(value_.text(), nullptr, 10);
 }
 
 double Q5Var::floatValue() const

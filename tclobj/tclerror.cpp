@@ -2,9 +2,11 @@
 
 #include "tclobj/backgrounderrordisplay.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace pim {
@@ -55,9 +57,16 @@ void raiseErrorStack(Tcl_Obj *errorCode)
             break;
         }
         int severity = severityFromName(Tcl_GetString(fields[0]));
-        int number = static_cast<int>(std::atol(Tcl_GetString(fields[1])));
+        // Decimal with leading zeros ("000042"); beyond the range of int it is malformed.
+        char *end = nullptr;
+        errno = 0;
+        long number = std::strtol(Tcl_GetString(fields[1]), &end, 10);
+        if (errno == ERANGE || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            raiseMalformedErrorStack();
+            break;
+        }
         MessageTemplate text(Tcl_GetString(fields[2]));
-        ExceptionHandler::current()->raise(Message(severity, number, text));
+        ExceptionHandler::current()->raise(Message(severity, static_cast<int>(number), text));
     }
     Tcl_DecrRefCount(errorCode);
 }
