@@ -211,7 +211,8 @@ void GarbageCollector::markRoots(ObjectMarks &marked, Tcl_Obj *result)
 
 int GarbageCollector::collect()
 {
-    if (isDisabled() || collecting_ || !interp) return 0;
+    // Without a way to read the variables every object would look unreferenced.
+    if (isDisabled() || collecting_ || !interp || !VariableRoots::isReady()) return 0;
     collecting_ = true;
     createdCount_ = 0;
     Tcl_Obj *result = Tcl_GetObjResult(interp);

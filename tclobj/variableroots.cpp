@@ -189,6 +189,11 @@ void VariableRoots::forget()
     procedures = {};
 }
 
+bool VariableRoots::isReady()
+{
+    return captured;
+}
+
 void VariableRoots::mark(Tcl_Interp *interp, ObjectMarks &marked)
 {
     if (!captured) return;

@@ -17,6 +17,8 @@ public:
     // Takes the procedures from a new interpreter, before any script has run in it.
     static void capture(Tcl_Interp *interp);
     static void forget();
+    // Whether the variables can be read; without them no collection may run.
+    static bool isReady();
     // Marks the objects named by every reachable variable.
     static void mark(Tcl_Interp *interp, ObjectMarks &marked);
 };
