@@ -1,5 +1,7 @@
 #include "gui/msmainwindow.h"
 
+#include "graphics/menuaccelerator.h"
+#include "gui/mscommandtarget.h"
 #include "gui/msdlgcolumn.h"
 #include "gui/msdlgrow.h"
 #include "gui/mspopupdialog.h"
@@ -7,6 +9,7 @@
 #include "gui/tests/testapplication.h"
 
 #include <QDir>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 
@@ -87,9 +90,9 @@ TEST(MsMainWindowWidgets, AResizeRearrangesNestedRowsAndColumns)
     QCoreApplication::processEvents();
     // The stretching child takes the new room to the end of its row, inside the column.
     EXPECT_GT(w.b->width(), before + 90);
-    EXPECT_EQ(w.b->x() + w.b->width(), w.row1->width());
+    EXPECT_EQ(w.b->x() + w.b->width() + w.b->horMargin(), w.row1->width());
     EXPECT_EQ(w.row1->width(), w.column->width());
-    EXPECT_EQ(w.c->x(), 0);
+    EXPECT_EQ(w.c->x(), w.c->horMargin());
 }
 
 TEST(MsMainWindowWidgets, ForceRelayoutPlacesANestedSizeChangeAtTheSameWindowSize)
@@ -194,6 +197,43 @@ TEST(MsMainWindowWidgets, WithoutAClientTheSizeComesFromTheFrame)
     // 2 x (border + frame) wide (and the widget's one pixel); caption, menu and 2 x (border +
     // frame) high.
     EXPECT_EQ(window.geometryText().view().substr(0, 5), "11x48");
+}
+
+class RecordingCommand : public MsCommandTarget {
+public:
+    void activate() override { ++activations; }
+    String popUpLabel() const override { return "Save the file"; }
+    bool accelerator(int &modifiers, int &virtualKey) const override
+    {
+        modifiers = MenuAccelerator::Ctrl;
+        virtualKey = 'S';
+        return true;
+    }
+    int activations = 0;
+};
+
+TEST(MsMainWindowWidgets, CommandsByIdWithTheirAcceleratorsAsShortcuts)
+{
+    testApplication();
+    MsMainWindow window("main");
+    RecordingCommand save;
+    window.registerCommand(25000, &save);
+    window.onCommand(25000);
+    window.onCommand(25001);  // no command: ignored
+    EXPECT_EQ(save.activations, 1);
+    EXPECT_EQ(window.tooltipText(25000), String("Save the file"));
+    EXPECT_TRUE(window.tooltipText(25001).isEmpty());
+    window.setUp();
+    QList<QShortcut *> shortcuts = window.findChildren<QShortcut *>();
+    ASSERT_EQ(shortcuts.size(), 1);
+    EXPECT_EQ(shortcuts[0]->key(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    emit shortcuts[0]->activated();
+    EXPECT_EQ(save.activations, 2);
+    window.removeAccelerator(25000);
+    window.unregisterCommand(25000);
+    EXPECT_TRUE(window.findChildren<QShortcut *>().isEmpty());
+    window.onCommand(25000);
+    EXPECT_EQ(save.activations, 2);
 }
 
 // A plain dialog with its own top-level widget, for the screenshot of a dialog.
