@@ -9,7 +9,6 @@
 #include "orb/orb_proxy.h"
 #include "orb/serverconnection.h"
 #include "orb/sharedimplementation.h"
-#include "orb/wellknownobid.h"
 
 namespace pim {
 
@@ -60,11 +59,11 @@ ORB_admin *ORB_admin::instance()
     return admin;
 }
 
-int ORB_admin::bindBroker()
+int ORB_admin::bindBroker(const char *brokerText)
 {
     OBID id;
-    if (id.fromString(WellKnownOBID::broker) != 0) {
-        ExceptionHandler::current()->raise(FATAL, 120019) << WellKnownOBID::broker;
+    if (id.fromString(brokerText) != 0) {
+        ExceptionHandler::current()->raise(FATAL, 120019) << brokerText;
         return -1;
     }
     brokerId_ = id;

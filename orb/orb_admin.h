@@ -9,6 +9,7 @@
 #include "orb/orb_object.h"
 #include "orb/orb_scheduler.h"
 #include "orb/serverrequestqueue.h"
+#include "orb/wellknownobid.h"
 
 #include <map>
 #include <memory>
@@ -54,9 +55,9 @@ public:
     // Known so far, without asking the broker.
     RemoteImp *knownImplementation(std::uint32_t id) const;
 
-    // The broker's implementation and handle on the well-known OBID; FATAL 120019 and -1
-    // when the OBID does not parse.
-    int bindBroker();
+    // The broker's implementation and handle on the well-known OBID (its text form); FATAL
+    // 120019 and -1 when it does not parse.
+    int bindBroker(const char *brokerText = WellKnownOBID::broker);
     // Handles on the well-known OBIDs, made when asked for: a handle the administration kept
     // would outlive the object table it is destroyed with.
     ORB_object broker() const;
