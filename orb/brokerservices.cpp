@@ -102,7 +102,7 @@ ORB_object objectCall(const OBID &target, const InterfaceDescriptor &interface, 
 }
 
 // The broker's OBID, its proxy's state refreshed as every use of a handle does.
-const OBID &brokerId()
+OBID brokerId()
 {
     const ORB_object broker = ORB_admin::instance()->broker();
     return broker.isNull() ? ORB_admin::instance()->brokerId() : broker->id();
@@ -160,13 +160,14 @@ int getObjectHost(const OBID &object, String &host)
     const ORB_object nameServer = ORB_admin::instance()->nameServer();
     if (nameServer.isNull())
         return -1;
+    const OBID nameServerId = nameServer->id();
     std::int32_t result = -1;
     OBID target = object;
     ORB_IntArg retval(ORB_AbstractArgument::out, &result);
     ORB_Arg<OBID> obj(ORB_AbstractArgument::in, &target);
     ORB_StringArg hostname(ORB_AbstractArgument::out, &host);
     ORB_AbstractArgument *vector[] = {&retval, &obj, &hostname, nullptr};
-    call(nameServer->id(), nameServerInterface, 1, vector);
+    call(nameServerId, nameServerInterface, 1, vector);
     return result;
 }
 

@@ -447,17 +447,17 @@ class Peer:
         def send():
             if client.fileno() < 0:
                 return
+            if "garbage" in answer:
+                client.sendall(bytes.fromhex(answer["garbage"]))
             if answer.get("close") or answer.get("reset"):
                 self.close(client, reset=answer.get("reset", False))
+            if "garbage" in answer or answer.get("close") or answer.get("reset"):
                 return
             out = bytes.fromhex(answer.get("before", ""))
             for text in answer.get("info", []):
                 out += record(info_body(req["id"], text))
             if answer.get("silent"):
                 client.sendall(out)
-                return
-            if "garbage" in answer:
-                client.sendall(out + bytes.fromhex(answer["garbage"]))
                 return
             if answer.get("otherIdFirst"):
                 out += record(reply_body(req["id"] - 1, answer, self))
