@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 
 namespace pim {
@@ -59,6 +60,13 @@ tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const INET
         in_.setError(ORB_streamBase::noMemory);
         return;
     }
+    watch_.start();
+}
+
+tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const OBID &target)
+    : ServerConnection(implementation), target_(target), probeInterval_(implementation->fields().probeTimeout),
+      watch_(probeClock)
+{
     watch_.start();
 }
 
@@ -101,14 +109,18 @@ int tcp_ServerConnection::receive(char *buffer, unsigned size)
     return -1;
 }
 
-int tcp_ServerConnection::receiveExactly(char *buffer, unsigned size)
+int tcp_ServerConnection::take(char *&bytes, std::uint32_t &size)
 {
-    for (unsigned got = 0; got < size;) {
-        const int count = receive(buffer + got, size - got);
+    if (chunkStart_ == chunkEnd_) {
+        const int count = receive(chunk_, sizeof chunk_);
         if (count < 0)
             return -1;
-        got += static_cast<unsigned>(count);
+        chunkStart_ = 0;
+        chunkEnd_ = static_cast<std::uint32_t>(count);
     }
+    bytes = chunk_ + chunkStart_;
+    size = std::min(size, chunkEnd_ - chunkStart_);
+    chunkStart_ += size;
     return 0;
 }
 
@@ -119,18 +131,27 @@ int tcp_ServerConnection::readRecord()
     in_.reset(ORB_streamBase::decode);
     for (bool last = false; !last;) {
         unsigned char mark[4];
-        if (receiveExactly(reinterpret_cast<char *>(mark), 4) != 0)
-            return -1;
+        for (std::uint32_t got = 0; got < 4;) {
+            char *bytes;
+            std::uint32_t size = 4 - got;
+            if (take(bytes, size) != 0)
+                return -1;
+            std::memcpy(mark + got, bytes, size);
+            got += size;
+        }
         const std::uint32_t header = std::uint32_t(mark[0]) << 24 | std::uint32_t(mark[1]) << 16 |
                                      std::uint32_t(mark[2]) << 8 | mark[3];
         last = (header & lastFragment) != 0;
         if (in_.appendBytes(reinterpret_cast<char *>(mark), 4) != 0)
-            return -1;
+            return state_ = replyFailed, -1;
         for (std::uint32_t left = header & ~lastFragment; left > 0;) {
-            const int count = receive(chunk_, std::min<std::uint32_t>(left, sizeof chunk_));
-            if (count < 0 || in_.appendBytes(chunk_, static_cast<std::uint32_t>(count)) != 0)
+            char *bytes;
+            std::uint32_t size = left;
+            if (take(bytes, size) != 0)
                 return -1;
-            left -= static_cast<std::uint32_t>(count);
+            if (in_.appendBytes(bytes, size) != 0)
+                return state_ = replyFailed, -1;
+            left -= size;
         }
     }
     return in_.skipRecord();

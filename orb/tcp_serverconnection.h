@@ -32,15 +32,24 @@ public:
     // The clock of the probe stop watches of connections made from now on (tests).
     static void setProbeClock(StopWatch::Clock clock);
 
+protected:
+    // A connection whose bytes a subclass carries (the fuzz target): nothing is connected.
+    tcp_ServerConnection(RemoteImp *implementation, const OBID &target);
+
+    // Bytes from the server once the wait for them succeeded: the count, or -1 with the state
+    // set (4 when the server closed or the receive failed).
+    virtual int receive(char *buffer, unsigned size);
+    // The whole buffer to the server: its length, or -1 with the state 4.
+    virtual int writeToServer(const char *data, unsigned length);
+
 private:
     // One whole record from the server into `in_`, positioned on its first byte: 0, or -1
     // with the state set (4 lost, 2 a failed wait).
     int readRecord();
-    // Bytes from the socket once the wait for them succeeded: the count, or -1.
-    int receive(char *buffer, unsigned size);
-    int receiveExactly(char *buffer, unsigned size);
+    // The next bytes of the stream, at most `size`, from what was received and not yet used:
+    // 0, or -1 with the state set.
+    int take(char *&bytes, std::uint32_t &size);
     int waitForReply();
-    int writeToServer(const char *data, unsigned length);
     void readMessageList();
     // Waits for the reply to the pending request, skipping other ids and info replies and
     // dropping replies that do not decode: 0 when it came, else -1 with the state set.
@@ -53,6 +62,8 @@ private:
     int probeInterval_;
     StopWatch watch_;
     char chunk_[16384];
+    std::uint32_t chunkStart_ = 0;
+    std::uint32_t chunkEnd_ = 0;
 };
 
 } // namespace pim

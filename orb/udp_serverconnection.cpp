@@ -63,6 +63,25 @@ bool udp_ServerConnection::decodeReply(std::uint32_t received, ReplyHeader &repl
     return in.error() == 0;
 }
 
+int udp_ServerConnection::waitReadable(long milliseconds)
+{
+    return ORB_admin::instance()->scheduler().waitReadable(getHandle(), millisecondsToTime(milliseconds));
+}
+
+long udp_ServerConnection::sendDatagram(const char *data, std::uint32_t length)
+{
+    return static_cast<long>(::send(getHandle(), data, length, 0));
+}
+
+long udp_ServerConnection::receiveDatagram(char *buffer, std::uint32_t size)
+{
+    ssize_t received;
+    do
+        received = ::recv(getHandle(), buffer, size, MSG_TRUNC);
+    while (received < 0 && errno == EINTR);
+    return static_cast<long>(received);
+}
+
 int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length)
 {
     const long limit = timeoutMilliseconds();
@@ -72,7 +91,7 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
     bool sendDue = true;
     for (;;) {
         if (sendDue) {
-            if (::send(getHandle(), send_, length, 0) != static_cast<ssize_t>(length)) {
+            if (sendDatagram(send_, length) != static_cast<long>(length)) {
                 raiseSystemError();
                 state_ = sendFailed;
                 return -1;
@@ -94,15 +113,10 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
             sendDue = true;
             continue;
         }
-        const int ready =
-            ORB_admin::instance()->scheduler().waitReadable(getHandle(), millisecondsToTime(sends * period - waited));
+        const int ready = waitReadable(sends * period - waited);
         if (ready == 0)
             continue;
-        ssize_t received = -1;
-        if (ready > 0)
-            do
-                received = ::recv(getHandle(), receive_, datagramSize, MSG_TRUNC);
-            while (received < 0 && errno == EINTR);
+        const long received = ready > 0 ? receiveDatagram(receive_, datagramSize) : -1;
         if (received < 0) {
             raiseSystemError();
             ExceptionHandler::current()->raise(ERROR, 120013);
@@ -111,7 +125,7 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
         }
         ReplyHeader reply;
         // MSG_TRUNC gives the datagram's real length: one too long for the buffer was cut.
-        if (received > static_cast<ssize_t>(datagramSize) || !decodeReply(static_cast<std::uint32_t>(received), reply)) {
+        if (received > static_cast<long>(datagramSize) || !decodeReply(static_cast<std::uint32_t>(received), reply)) {
             reportUndecodable();
             continue;
         }

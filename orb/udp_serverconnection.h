@@ -27,6 +27,16 @@ public:
     static void setResendPeriod(long milliseconds);
     static long resendPeriod();
 
+protected:
+    // A connection whose datagrams a subclass carries (the fuzz target): no socket is opened.
+    explicit udp_ServerConnection(RemoteImp *implementation) : ServerConnection(implementation) {}
+
+    // The transport: as poll, send and recv on the connected socket (MSG_TRUNC: the length
+    // returned is the datagram's own).
+    virtual int waitReadable(long milliseconds);
+    virtual long sendDatagram(const char *data, std::uint32_t length);
+    virtual long receiveDatagram(char *buffer, std::uint32_t size);
+
 private:
     // Sends and re-sends until the reply for the pending request arrived: its length, 0 for a
     // one-way request once sent, or -1 with the state set.

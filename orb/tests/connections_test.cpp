@@ -292,7 +292,7 @@ TEST(ConnectionTest, ATcpRefusalThenAnAcceptedReply)
 
 TEST(ConnectionTest, ATcpWaitTellsTheUserAfterEachPeriod)
 {
-    PeerFixture fixture(scenario(valueRule("tcp", 3, R"(, "delay": 0.5)")), 200);
+    PeerFixture fixture(scenario(valueRule("tcp", 3, R"(, "delay": 2.5)")), 1000);
     std::int32_t value = 0;
     ASSERT_EQ(callValue(object(repositoryId, 1), value), 0);
     EXPECT_EQ(value, 3);
