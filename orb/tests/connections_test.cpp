@@ -226,13 +226,20 @@ TEST(ConnectionTest, AFlushOverTcpReplacesTheDeltas)
 
 TEST(ConnectionTest, UdpSilenceIsSentAgainEveryPeriodUntilTheTimeOut)
 {
-    PeerFixture fixture(scenario(R"({"iface": "Repo", "port": "udp", "answer": {"silent": true}})"));
-    EXPECT_EQ(callValue(object(datagramId, 1)), -1);
-    const std::vector<LoggedRequest> sends = fixture.peer.requestsTo("Repo", 1);
-    ASSERT_EQ(sends.size(), 6u);  // at 0, p, 2p, 3p, 4p, 5p with a time-out of 6p
-    for (const LoggedRequest &send : sends)
-        EXPECT_EQ(send.number("id"), sends[0].number("id"));
-    EXPECT_EQ(raisedNumbers(), (std::vector<int>{120014}));
+    // Info replies and replies for other requests do not prolong the wait.
+    for (const char *answer : {R"({"silent": true})", R"({"silent": true, "info": ["busy"], "otherIdFirst": true})"}) {
+        SCOPED_TRACE(answer);
+        PeerFixture fixture(scenario(std::string(R"({"iface": "Repo", "port": "udp", "answer": )") + answer + "}"));
+        EXPECT_EQ(callValue(object(datagramId, 1)), -1);
+        const std::vector<LoggedRequest> sends = fixture.peer.requestsTo("Repo", 1);
+        ASSERT_EQ(sends.size(), 6u);  // at 0, p, 2p, 3p, 4p, 5p with a time-out of 6p
+        for (std::size_t i = 1; i < sends.size(); ++i) {
+            EXPECT_EQ(sends[i].number("id"), sends[0].number("id"));
+            EXPECT_GT(std::atof(sends[i].field("at").c_str()) - std::atof(sends[i - 1].field("at").c_str()),
+                      PeerFixture::period / 2000.0);
+        }
+        EXPECT_EQ(raisedNumbers(), (std::vector<int>{120014}));
+    }
 }
 
 TEST(ConnectionTest, LostLateDuplicatedAndStrayDatagrams)

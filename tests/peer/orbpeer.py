@@ -391,14 +391,14 @@ class Peer:
                 sock.sendto(bytes.fromhex(answer["before"]), address)
             for text in answer.get("info", []):
                 sock.sendto(u32(len(info_body(req["id"], text))) + info_body(req["id"], text), address)
+            if answer.get("otherIdFirst"):
+                body = reply_body(req["id"] - 1, answer, self)
+                sock.sendto(u32(len(body)) + body + message_list({}), address)
             if answer.get("silent"):
                 return
             if "garbage" in answer:
                 sock.sendto(bytes.fromhex(answer["garbage"]), address)
                 return
-            if answer.get("otherIdFirst"):
-                body = reply_body(req["id"] - 1, answer, self)
-                sock.sendto(u32(len(body)) + body + message_list({}), address)
             body = reply_body(req["id"], answer, self)
             datagram = u32(answer.get("offset", len(body))) + body + message_list(answer)
             datagram += b"\0" * answer.get("pad", 0)
@@ -456,11 +456,11 @@ class Peer:
             out = bytes.fromhex(answer.get("before", ""))
             for text in answer.get("info", []):
                 out += record(info_body(req["id"], text))
+            if answer.get("otherIdFirst"):
+                out += record(reply_body(req["id"] - 1, answer, self))
             if answer.get("silent"):
                 client.sendall(out)
                 return
-            if answer.get("otherIdFirst"):
-                out += record(reply_body(req["id"] - 1, answer, self))
             for _ in range(2 if answer.get("duplicate") else 1):
                 out += record(reply_body(req["id"], answer, self)) + record(message_list(answer))
             try:
