@@ -152,8 +152,7 @@ int ORB_admin::removeImplementation(std::uint32_t id)
     return 0;
 }
 
-std::map<std::uint32_t, std::unique_ptr<Implementation>>::iterator ORB_admin::findByName(
-    std::map<std::uint32_t, std::unique_ptr<Implementation>> &table, const String &name)
+ORB_admin::ImplementationTable::iterator ORB_admin::findByName(ImplementationTable &table, const String &name)
 {
     for (auto entry = table.begin(); entry != table.end(); ++entry)
         if (entry->second->name() == name)
@@ -163,28 +162,28 @@ std::map<std::uint32_t, std::unique_ptr<Implementation>>::iterator ORB_admin::fi
 
 Implementation *ORB_admin::implementationByName(const String &name)
 {
-    auto *table = &known_;
+    ImpDescriptor descriptor;
+    const int answer = BrokerServices::getImpByName(name, descriptor);
+    // Searched after the call, which may have changed the tables: the known ones first.
+    ImplementationTable *table = &known_;
     auto found = findByName(known_, name);
     if (found == known_.end()) {
         table = &local_;
         found = findByName(local_, name);
     }
-    Implementation *existing = found == table->end() ? nullptr : found->second.get();
-    ImpDescriptor descriptor;
-    if (BrokerServices::getImpByName(name, descriptor) == -1) {
-        // The lookup may have changed the tables; the implementation is looked up again.
-        if (existing && (found = findByName(*table, name)) != table->end())
+    const bool exists = found != table->end();
+    if (answer == -1) {
+        if (exists)
             table->erase(found);
         ExceptionHandler::current()->raise(ERROR, 120072) << name;
         ExceptionHandler::current()->raise(ERROR, 120033);
         return nullptr;
     }
-    found = findByName(*table, name);
-    existing = found == table->end() ? nullptr : found->second.get();
-    if (existing) {
-        const bool fixedHostMoved = (descriptor.flags & ImpDescriptor::fixedHost) && !(descriptor.host == existing->host());
-        if (existing->id() == descriptor.implementationId && existing->policy() == descriptor.policy && !fixedHostMoved)
-            return existing;
+    if (exists) {
+        const Implementation &present = *found->second;
+        const bool hostMoved = (descriptor.flags & ImpDescriptor::fixedHost) && !(descriptor.host == present.host());
+        if (present.id() == descriptor.implementationId && present.policy() == descriptor.policy && !hostMoved)
+            return found->second.get();
         table->erase(found);
     }
     return createImplementation(descriptor);

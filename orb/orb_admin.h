@@ -71,14 +71,13 @@ public:
     ORB_Scheduler &scheduler() { return *scheduler_; }
 
 private:
-    void forget(std::map<std::uint32_t, std::unique_ptr<Implementation>> &table, Implementation *implementation);
-    std::map<std::uint32_t, std::unique_ptr<Implementation>>::iterator findByName(
-        std::map<std::uint32_t, std::unique_ptr<Implementation>> &table, const String &name);
+    using ImplementationTable = std::map<std::uint32_t, std::unique_ptr<Implementation>>;
+    static ImplementationTable::iterator findByName(ImplementationTable &table, const String &name);
 
     std::unique_ptr<ORB_Scheduler> scheduler_;
     ServerRequestQueue queue_;
-    std::map<std::uint32_t, std::unique_ptr<Implementation>> local_;
-    std::map<std::uint32_t, std::unique_ptr<Implementation>> known_;
+    ImplementationTable local_;
+    ImplementationTable known_;
     OBID brokerId_;
     OBID nameServerId_;
 };

@@ -38,9 +38,9 @@ constexpr std::uint32_t perObjectId = 0x00050001;   // TCP, one server per objec
 const char *const implementations = R"(
   "implementations": [
     {"id": 131073, "name": "NameServer", "protocol": "udp"},
-    {"id": 196609, "name": "repository", "protocol": "tcp"},
-    {"id": 262145, "name": "datagrams", "protocol": "udp"},
-    {"id": 327681, "name": "perobject", "protocol": "tcp", "policy": 1}
+    {"id": 196609, "name": "repository", "protocol": "tcp", "host": "127.0.0.1", "flags": 1},
+    {"id": 262145, "name": "datagrams", "protocol": "udp", "host": "127.0.0.1", "flags": 1},
+    {"id": 327681, "name": "perobject", "protocol": "tcp", "host": "127.0.0.1", "flags": 1, "policy": 1}
   ])";
 
 // A scenario of the implementations above and the given rules (a JSON list body).
@@ -139,7 +139,8 @@ TEST(ConnectionTest, ImplementationsAreLearntFromTheBrokerOnce)
     PeerFixture fixture(scenario(valueRule("tcp", 42) + R"(,
         {"iface": "Broker", "method": 3, "times": 1, "answer": {}},
         {"iface": "Broker", "method": 3, "times": 1, "answer": {"results": [["int", 0],
-            ["impdesc", {"id": 196609, "name": "repository", "protocol": "tcp", "policy": 1}]]}})"));
+            ["impdesc", {"id": 196609, "name": "repository", "protocol": "tcp", "host": "127.0.0.1", "flags": 1,
+                         "policy": 1}]]}})"));
     std::int32_t value = 0;
     ASSERT_EQ(callValue(object(repositoryId, 1), value), 0);
     EXPECT_EQ(value, 42);
@@ -184,7 +185,9 @@ TEST(ConnectionTest, ConnectionsAreSharedPerImplementationPerObjectAndPerHost)
     EXPECT_EQ(ntohs(address.inetAddr().sin_port), fixture.peer.tcpPort);
     auto *brokers = dynamic_cast<BrokerImplementation *>(admin->knownImplementation(admin->brokerId().implementationId()));
     ASSERT_NE(brokers, nullptr);
-    EXPECT_EQ(brokers->entries().size(), 3u);  // "", "localhost" (the servers' host) and "127.0.0.1"
+    // "" (the broker's own calls), "127.0.0.1" (the servers' host) and "localhost" (where the name
+    // server says the per-object servers are).
+    EXPECT_EQ(brokers->entries().size(), 3u);
 
     // A host whose broker cannot be found is tried again by the next request.
     for (int attempt = 0; attempt < 2; ++attempt) {

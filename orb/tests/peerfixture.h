@@ -168,16 +168,20 @@ inline void unsetVariable(const char *name)
         environment->removeAt(slot, 2);
 }
 
-// The broker opened against a peer, with a short re-send period and time-out, and the
-// program's arguments "pim", "my file.tcl", "-b".
+// The broker opened against a peer, with a short re-send period, and the program's arguments
+// "pim", "my file.tcl", "-b". The time-out of implementations on the host "127.0.0.1" (give the
+// servers of a scenario that fixed host) is short; every other call, the broker's included,
+// has 10 s, so that a slow peer on a busy machine is still in time.
 struct PeerFixture : wire::ClearMessages {
     static constexpr long period = 100;
+    static constexpr const char *serverHost = "127.0.0.1";
 
-    explicit PeerFixture(const std::string &scenario, long timeoutMilliseconds = 600) : peer(scenario)
+    explicit PeerFixture(const std::string &scenario, long serverTimeoutMilliseconds = 600) : peer(scenario)
     {
         orb_close();
         setVariable("Q5_brokerport", std::to_string(peer.brokerPort));
-        setVariable("Q5_orb_timeout", std::to_string(timeoutMilliseconds));
+        setVariable("Q5_orb_timeout", "10000");
+        setVariable((std::string("Q5_orb_timeout__") + serverHost).c_str(), std::to_string(serverTimeoutMilliseconds));
         udp_ServerConnection::setResendPeriod(period);
         int argc = 3;
         char *argv[] = {const_cast<char *>("pim"), const_cast<char *>("my file.tcl"), const_cast<char *>("-b"),
