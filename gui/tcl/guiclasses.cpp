@@ -5,6 +5,7 @@
 #include "gui/tcl/tcldlgrow.h"
 #include "gui/tcl/tclpopupdialog.h"
 #include "gui/tcl/tclstandarddialog.h"
+#include "gui/tcl/tcltemplatedialog.h"
 #include "tclobj/tclmessenger.h"
 
 #include <iterator>
@@ -53,7 +54,7 @@ const GuiClassRow guiClasses[] = {
     {"MenuSeparator", nullptr},
     {"PopupDialog", registerPopupDialogClass},
     {"StandardDialog", registerStandardDialogClass},
-    {"TemplateDialog", nullptr},
+    {"TemplateDialog", registerTemplateDialogClass},
     {"MessageDialog", nullptr},
     {"InfoDialog", nullptr},
     {"WarningDialog", nullptr},
