@@ -113,7 +113,8 @@ void DialogSession::announce()
 {
     if (!currentDriver || !widget_) return;
     QTimer::singleShot(0, widget_.data(), [this] {
-        if (!currentDriver || announced_) return;
+        // A dialog hidden again before the loop came round was never seen.
+        if (!currentDriver || announced_ || !widget_->isVisible()) return;
         announced_ = true;
         currentDriver->dialogShown(*this);
     });

@@ -46,6 +46,8 @@ MsTemplateDialog::MsTemplateDialog(MsMainWindow *owner, const String &name)
 
 MsTemplateDialog::~MsTemplateDialog()
 {
+    // Hidden while the whole dialog still exists, so that a modal one gives its window back.
+    if (isVisible()) hide();
     for (MsDialButton *button : {static_cast<MsDialButton *>(okButton_), static_cast<MsDialButton *>(cancelButton_),
                                  static_cast<MsDialButton *>(helpButton_)})
         if (button) button->forgetDialog();
@@ -351,6 +353,9 @@ void MsTemplateDialog::hideEvent(QHideEvent *event)
         windowToEnable_->activateWindow();
         windowToEnable_->setFocus();
         currentModal = windowToEnable_ == ownerWidget ? nullptr : windowToEnable_.data();
+    }
+    else if (currentModal == this) {
+        currentModal = nullptr;
     }
     if (owner && windowToEnable_ == ownerWidget) owner->enableWindows(true);
     windowToEnable_ = nullptr;

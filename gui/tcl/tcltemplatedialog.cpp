@@ -26,9 +26,16 @@ const char *events[] = {"cancelPressed", "okPressed", "helpPressed", nullptr};
 
 }  // namespace
 
+void destroyTemplateDialog(TclObject *object)
+{
+    // Gone for the user at once (a modal one gives its window back); the widget goes later.
+    if (auto *dialog = toolkitPart<MsTemplateDialog>(object)) dialog->popDown();
+    destroyGuiObject(object);
+}
+
 void registerTemplateDialogClass()
 {
-    registerGuiClass({"TemplateDialog", ownedCreator<TclTemplateDialog>, supers, members, events, destroyGuiObject});
+    registerGuiClass({"TemplateDialog", ownedCreator<TclTemplateDialog>, supers, members, events, destroyTemplateDialog});
 }
 
 }  // namespace pim

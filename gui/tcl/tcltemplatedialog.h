@@ -5,6 +5,10 @@
 
 namespace pim {
 
+class TclObject;
+
 void registerTemplateDialogClass();
+// The delete function of template dialogs: hidden at once, destroyed by the loop.
+void destroyTemplateDialog(TclObject *object);
 
 }  // namespace pim
