@@ -67,6 +67,12 @@ String DialogSession::caption() const
     return widget_ ? String(widget_->windowTitle().toUtf8().constData()) : String();
 }
 
+String DialogSession::ownerCaption() const
+{
+    QWidget *owner = widget_ ? widget_->parentWidget() : nullptr;
+    return owner ? String(owner->window()->windowTitle().toUtf8().constData()) : String();
+}
+
 std::vector<String> DialogSession::buttons() const
 {
     std::vector<String> labels;

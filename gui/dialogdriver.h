@@ -46,6 +46,8 @@ public:
     QWidget *widget() const { return widget_; }
     void setWidget(QWidget *widget) { widget_ = widget; }
     String caption() const;
+    // The caption of the window the dialog goes over; empty for none.
+    String ownerCaption() const;
     // The labels of the dialog's shown buttons, in widget order, without their "&".
     std::vector<String> buttons() const;
 

@@ -3,6 +3,7 @@
 #include "gui/dialogdriver.h"
 #include "tclobj/zltclglobs.h"
 
+#include <QDialog>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,8 +36,8 @@ Tcl_Obj *describe(const DialogSession &session)
     for (const String &label : session.buttons()) Tcl_ListObjAppendElement(nullptr, buttons, Tcl_NewStringObj(label.text(), -1));
     Tcl_Obj *items[] = {Tcl_NewStringObj(DialogDriver::kindName(session.kind()), -1),
                         Tcl_NewStringObj(session.caption().text(), -1), Tcl_NewStringObj(session.text().text(), -1),
-                        buttons};
-    return Tcl_NewListObj(4, items);
+                        buttons, Tcl_NewStringObj(session.ownerCaption().text(), -1)};
+    return Tcl_NewListObj(5, items);
 }
 
 class ScriptDriver : public DialogDriver {
@@ -59,7 +60,8 @@ public:
         QTimer::singleShot(unansweredMilliseconds, session.widget(), [this, &session] {
             if (!isOpen(&session)) return;
             std::fprintf(stderr, "testDialog: no answer for \"%s\"\n", session.caption().text());
-            session.pressKey(Qt::Key_Escape);
+            // Ended without an answer, whatever the dialog's keys would do.
+            if (auto *dialog = qobject_cast<QDialog *>(session.widget())) dialog->done(0);
         });
     }
 

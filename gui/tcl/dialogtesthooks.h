@@ -6,7 +6,8 @@
 //     testDialog queue action ?action ...?   the next dialog shown gets these actions, in order
 //     testDialog do action                   acts on the latest dialog still shown (from an
 //                                            "after" script, which fires inside a modal loop)
-//     testDialog info                        {kind caption text buttons} of that dialog, or {}
+//     testDialog info                        {kind caption text buttons owner} of that dialog, or {}
+//                                            (owner: the caption of the window it goes over)
 //     testDialog log                         the dialogs shown since the last log, oldest first
 //
 // An action is a list: "press label", "key Return|Enter|Escape|F1|Tab|Space", "type text",

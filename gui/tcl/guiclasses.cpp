@@ -3,6 +3,7 @@
 #include "gui/tcl/tcldlgcolumn.h"
 #include "gui/tcl/tcldlgcontainer.h"
 #include "gui/tcl/tcldlgrow.h"
+#include "gui/tcl/tclmessagedialog.h"
 #include "gui/tcl/tclpopupdialog.h"
 #include "gui/tcl/tclstandarddialog.h"
 #include "gui/tcl/tcltemplatedialog.h"
@@ -55,13 +56,13 @@ const GuiClassRow guiClasses[] = {
     {"PopupDialog", registerPopupDialogClass},
     {"StandardDialog", registerStandardDialogClass},
     {"TemplateDialog", registerTemplateDialogClass},
-    {"MessageDialog", nullptr},
-    {"InfoDialog", nullptr},
-    {"WarningDialog", nullptr},
-    {"YesNoWarningDialog", nullptr},
-    {"ErrorDialog", nullptr},
-    {"FatalDialog", nullptr},
-    {"QuestionDialog", nullptr},
+    {"MessageDialog", registerMessageDialogClass},
+    {"InfoDialog", registerInfoDialogClass},
+    {"WarningDialog", registerWarningDialogClass},
+    {"YesNoWarningDialog", registerYesNoWarningDialogClass},
+    {"ErrorDialog", registerErrorDialogClass},
+    {"FatalDialog", registerFatalDialogClass},
+    {"QuestionDialog", registerQuestionDialogClass},
     {"EntryDialog", nullptr},
     {"LoginDialog", nullptr},
     {"ListDialog", nullptr},
