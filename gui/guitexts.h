@@ -8,7 +8,15 @@ namespace pim {
 
 class GuiTexts {
 public:
-    enum Entry { NO_MAIN_WINDOW = 1, EXITING_CAPTION = 2, ERROR_CAPTION = 3 };
+    enum Entry {
+        NO_MAIN_WINDOW = 1, EXITING_CAPTION = 2, ERROR_CAPTION = 3,
+        // dialogs, their buttons and the choosers
+        OK_LABEL = 300, CANCEL_LABEL = 301, HELP_LABEL = 302, YES_LABEL = 303, NO_LABEL = 304,
+        SPLASH_CAPTION = 305, PRINT_CAPTION = 306, PRINTER_GROUP = 307, PRINTER_NAME = 308,
+        PRINTER_STATUS = 309, PRINTER_TYPE = 310, PRINTER_WHERE = 311, PRINTER_COMMENT = 312,
+        PAPER_GROUP = 313, PAPER_SIZE = 314, PRINTER_READY = 315, PRINTER_BUSY = 316,
+        PRINTER_STOPPED = 317, NO_PRINTER = 318
+    };
 
     static String text(int entry);
 };

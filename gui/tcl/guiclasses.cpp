@@ -3,8 +3,10 @@
 #include "gui/tcl/tcldlgcolumn.h"
 #include "gui/tcl/tcldlgcontainer.h"
 #include "gui/tcl/tcldlgrow.h"
+#include "gui/tcl/tclmessagedialog.h"
 #include "gui/tcl/tclpopupdialog.h"
 #include "gui/tcl/tclstandarddialog.h"
+#include "gui/tcl/tcltemplatedialog.h"
 #include "tclobj/tclmessenger.h"
 
 #include <iterator>
@@ -53,14 +55,14 @@ const GuiClassRow guiClasses[] = {
     {"MenuSeparator", nullptr},
     {"PopupDialog", registerPopupDialogClass},
     {"StandardDialog", registerStandardDialogClass},
-    {"TemplateDialog", nullptr},
-    {"MessageDialog", nullptr},
-    {"InfoDialog", nullptr},
-    {"WarningDialog", nullptr},
-    {"YesNoWarningDialog", nullptr},
-    {"ErrorDialog", nullptr},
-    {"FatalDialog", nullptr},
-    {"QuestionDialog", nullptr},
+    {"TemplateDialog", registerTemplateDialogClass},
+    {"MessageDialog", registerMessageDialogClass},
+    {"InfoDialog", registerInfoDialogClass},
+    {"WarningDialog", registerWarningDialogClass},
+    {"YesNoWarningDialog", registerYesNoWarningDialogClass},
+    {"ErrorDialog", registerErrorDialogClass},
+    {"FatalDialog", registerFatalDialogClass},
+    {"QuestionDialog", registerQuestionDialogClass},
     {"EntryDialog", nullptr},
     {"LoginDialog", nullptr},
     {"ListDialog", nullptr},

@@ -2,12 +2,14 @@
 
 #include "gui/bindinggroups.h"
 #include "gui/qtnotifier.h"
+#include "gui/tcl/dialogtesthooks.h"
 #include "gui/tcl/guiclasses.h"
 #include "gui/tcl/tcldialog.h"
 #include "gui/tcl/tcldlgelement.h"
 #include "gui/tcl/tclguielement.h"
 #include "gui/tcl/tclguiparent.h"
 #include "gui/tcl/tclmainwindow.h"
+#include "gui/tcl/tclpushbutton.h"
 
 #include <iterator>
 
@@ -20,7 +22,7 @@ const GuiClassRow coreClasses[] = {
     {"GuiParent", registerGuiParentClass},
     {"GuiElement", registerGuiElementClass},
     {"DlgElement", registerDlgElementClass},
-    {"PushButton", nullptr},
+    {"PushButton", TclPushButton::registerPushButtonClass},
     {"Dialog", registerDialogClass},
     {"MainWindow", TclMainWindow::registerMainWindowClass},
     {"InOutTerm", nullptr},
@@ -37,6 +39,7 @@ TclGuiApplication::TclGuiApplication(const String &name, const char *programName
     interpreter_ = std::make_unique<ZlTclInterp>();
     Tcl_CreateObjCommand(interp, "exit", exitCommand, this, nullptr);
     registerGuiClassRows(coreClasses, int(std::size(coreClasses)));
+    registerDialogTestCommandsIfAsked();
     static bool groupStepAdded = false;
     if (!groupStepAdded) BindingGroups::addStep(GUI_GROUP, registerGuiClasses);
     groupStepAdded = true;

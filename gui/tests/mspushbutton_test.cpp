@@ -1,0 +1,102 @@
+#include "gui/mspushbutton.h"
+
+#include "gui/msdlgrow.h"
+#include "gui/msmainwindow.h"
+#include "gui/mstemplatedialog.h"
+#include "gui/tests/testapplication.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pim {
+namespace {
+
+class CountingButton : public MsPushButton {
+public:
+    using MsPushButton::MsPushButton;
+    void activated() override { ++count; }
+    int count = 0;
+};
+
+TEST(MsPushButton, NewTextKeepsTheMnemonicLetterWhereItHasIt)
+{
+    struct Case {
+        const char *caption, *text, *result;
+    };
+    const Case cases[] = {
+        {"", "&Open", "&Open"},           // no mnemonic yet: taken unchanged
+        {"&Apply", "Use Again", "Use &Again"},
+        {"&Apply", "all", "all"},         // exact letters only
+        {"Save&", "Save as", "Save as"},  // "&" at the end is no mnemonic
+        {"E&xit", "Text export", "Te&xt export"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(MsPushButton::captionWithMnemonic(c.caption, c.text), c.result) << c.caption;
+    EXPECT_EQ(MsPushButton::withoutMnemonic("Te&xt &export"), "Text &export");
+    EXPECT_EQ(MsPushButton::mnemonicOf("Save&"), 0);
+}
+
+TEST(MsPushButton, AnEmptyLabelIsStillFiftyByFourteenDialogUnits)
+{
+    testApplication();
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    QFontMetrics metrics(font);
+    int base = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    int width = 0, height = 0;
+    MsPushButton::naturalSize(font, "", width, height);
+    EXPECT_EQ(width, int(base * 50 * 0.25));
+    EXPECT_EQ(height, int(metrics.height() * 14 * 0.125));
+    int longWidth = 0;
+    MsPushButton::naturalSize(font, "A rather long label for a button", longWidth, height);
+    EXPECT_EQ(longWidth, metrics.horizontalAdvance("A rather long label for a button") + 6 * metrics.averageCharWidth());
+}
+
+TEST(MsPushButton, DefaultFollowsTheFocusInTheRowAndNeverGoesToADisabledButton)
+{
+    testApplication();
+    MsMainWindow main("main");
+    main.setUp();
+    main.show();
+    MsTemplateDialog dialog(&main, "d");
+    auto *extra = new CountingButton(&dialog, "extra");
+    extra->setDefault(true);
+    EXPECT_TRUE(extra->isDefault());  // stored before the window exists
+    extra->setDefault(false);
+    auto *work = new MsDlgRow(&dialog, "work");
+    auto *inWork = new CountingButton(work, "inWork");
+    dialog.popUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(extra->parent(), dialog.buttonRow());
+    auto *ok = rttiCast<MsPushButton>(dialog.buttonRow()->children()[0]);
+    // Focus moves as the window system reports them; the focus then is outside the row.
+    auto focus = [](QWidget *widget, QEvent::Type type) {
+        QFocusEvent event(type, Qt::TabFocusReason);
+        QApplication::sendEvent(widget, &event);
+    };
+    auto *cancel = rttiCast<MsPushButton>(dialog.buttonRow()->children()[2]);
+    focus(cancel, QEvent::FocusIn);
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_FALSE(ok->isDefault());
+    focus(cancel, QEvent::FocusOut);
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_TRUE(ok->isDefault());  // back to the row's first sensitive button
+    // A button made on the dialog itself sits in the row but takes no part in the scheme.
+    focus(extra, QEvent::FocusIn);
+    focus(extra, QEvent::FocusOut);
+    EXPECT_FALSE(ok->isDefault());
+    focus(inWork, QEvent::FocusIn);
+    EXPECT_TRUE(inWork->isDefault());
+    ok->setSensitive(false);
+    EXPECT_FALSE(ok->isDefault());
+    ok->setDefault(true);
+    EXPECT_FALSE(ok->isDefault());
+    QTest::keyClick(inWork, Qt::Key_Return);
+    EXPECT_EQ(inWork->count, 1);
+}
+
+}  // namespace
+}  // namespace pim
