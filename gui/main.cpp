@@ -5,6 +5,7 @@
 #include "foundation/customdebug.h"
 #include "foundation/q5environment.h"
 #include "gui/bindinggroups.h"
+#include "orb/scripting/orbtclregistration.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/zltclinterp.h"
@@ -75,8 +76,21 @@ StepResult takeBindingOptions(StartUp &startUp)
     return goOn;
 }
 
+// The steps that subsystems above the toolkit add to binding groups, first of each group.
+struct GroupStep {
+    BindingGroup group;
+    BindingGroups::Step step;
+};
+
+const GroupStep groupSteps[] = {
+    {REPOSITORY_GROUP, registerOrbTclClasses},
+    {LOCK_GROUP, registerOrbTclClasses},
+};
+
 StepResult registerGroups(StartUp &startUp)
 {
+    for (const GroupStep &entry : groupSteps)
+        BindingGroups::addStep(entry.group, entry.step);
     BindingGroups::registerBindingGroups(startUp.groups);
     return goOn;
 }
