@@ -1,6 +1,7 @@
 // The operations of a server object that send no request of their own: they walk from the
 // server to its host's broker and to the implementation the server runs.
 
+#include "foundation/exceptionhandler.h"
 #include "orb/brokerimplem.h"
 #include "orb/brokerimplemserver.h"
 #include "orb/brokerproxy.h"
@@ -23,8 +24,12 @@ BrokerImplem BrokerImplemServer_proxy::implementation()
     const BrokerProxy administration = broker();
     if (administration.isNull())
         return BrokerImplem();
-    // The server's implementation id is asked only when there is a broker to ask.
-    return administration->findImplementation(implemId());
+    // A failed implemId gives 0, which no broker should be asked about.
+    const int before = ExceptionHandler::current()->count();
+    const std::uint32_t id = implemId();
+    if (ExceptionHandler::current()->count() != before)
+        return BrokerImplem();
+    return administration->findImplementation(id);
 }
 
 } // namespace pim
