@@ -13,7 +13,7 @@ class ORB_istream;
 class ORB_ostream;
 
 // How long a definition lasts; an XDR int on the wire.
-enum ServerLifeTime { persistentLifeTime = 0, temporaryLifeTime = 1 };
+enum ServerLifeTime : std::int32_t { persistentLifeTime = 0, temporaryLifeTime = 1 };
 
 class ServerRecord {
 public:

@@ -11,6 +11,9 @@
 #include "orb/scripting/orbtclcommands.h"
 #include "orb/scripting/remotefile_tcl.h"
 #include "orb/scripting/tclorb_object.h"
+#include "tclobj/tclobject.h"
+
+#include <optional>
 
 namespace pim {
 
@@ -28,10 +31,11 @@ void (*const classRegistrations[])() = {
 
 void registerOrbTclClasses()
 {
-    static bool registered = false;
-    if (registered)
+    // Once per interpreter: the program has one, tests make a fresh one for each case.
+    static std::optional<unsigned> registeredIn;
+    if (registeredIn == TclObject::currentGeneration())
         return;
-    registered = true;
+    registeredIn = TclObject::currentGeneration();
     registerOrbTclCommands();
     for (auto registration : classRegistrations)
         registration();

@@ -140,7 +140,8 @@ void *TclORB_Object::castTo(const std::type_info &type)
 
 TclORB_Object *TclORB_Object::nilObject()
 {
-    if (!nilWrapper)
+    // A wrapper of an earlier interpreter (tests make several) is not used again.
+    if (!nilWrapper || !TclObject::isLive(nilWrapper) || nilWrapper->generation() != TclObject::currentGeneration())
         nilWrapper = new TclORB_NilObject(tclClass);
     return nilWrapper;
 }
