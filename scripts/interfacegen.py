@@ -334,14 +334,25 @@ def interface_class(model, interface):
         "    const std::type_info &typeInfo() const override;",
         "    void *castTo(const std::type_info &type) override;",
     ]
+    ancestors = model.ancestors(interface)
+    inherited = {row.name for ancestor in ancestors for row in ancestor.rows()}
+    if any(ancestor.state_overridden for ancestor in ancestors):
+        inherited.add("state")
     if interface.state_overridden:
-        lines.append("    virtual int state() = 0;")
+        lines.append(pure_virtual("int", "state", "", "state" in inherited))
     for member in interface.rows():
         if member.usage_only:
             continue
-        lines.append(f"    virtual {cpp_result(model, member)} {member.name}({cpp_parameters(model, member)}) = 0;")
+        lines.append(pure_virtual(cpp_result(model, member), member.name, cpp_parameters(model, member),
+                                  member.name in inherited))
     lines += ["};", ""]
     return lines
+
+
+def pure_virtual(result, name, parameters, redeclared):
+    if redeclared:
+        return f"    {result} {name}({parameters}) override = 0;"
+    return f"    virtual {result} {name}({parameters}) = 0;"
 
 
 def proxy_class(model, interface):
