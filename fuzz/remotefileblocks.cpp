@@ -1,10 +1,13 @@
 // A download's block reader on what a server sends over the data connection: headers with any
 // flag and length, data cut short anywhere. The bytes are written into one end of a socket
-// pair, which is then closed for writing; the reader acknowledges into the other direction.
+// pair, which is then closed for writing. The reader's end does not block: all its input is
+// there already, and acknowledgements that no longer fit fail the transfer as a lost connection
+// would (many small writes fill a socket buffer long before their bytes would).
 
 #include "foundation/exceptionhandler.h"
 #include "orb/rffilter.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     ::shutdown(ends[1], SHUT_WR);
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
     std::FILE *target = std::tmpfile();
     if (target) {
         RFFilter::make(1, target, ends[0])->receiveFile();

@@ -233,6 +233,61 @@ TEST_F(OrbScriptingTest, ServerRecordsBecomeLists)
     EXPECT_EQ(services.sent.back().arguments, hex("00000000"));
 }
 
+// The reply of a definition lookup for the lock server: id 6553601 when defined, 0 when not.
+void answerLockDefinition(ServiceQueue &services, std::uint32_t fullId)
+{
+    services.answer("NameServer.7", [fullId](MemRecStream &record) {
+        record << String("lockserver") << std::uint16_t(fullId >> 16) << std::uint16_t(fullId & 0xFFFF) << fullId
+               << std::int32_t(0) << String("tcp") << String("lockd") << String("") << String("host") << std::int32_t(0);
+    });
+}
+
+void answerIds(ServiceQueue &services, const char *key, std::vector<OBID> ids)
+{
+    services.answer(key, [ids](MemRecStream &record) {
+        record << static_cast<std::int32_t>(ids.size());
+        for (const OBID &id : ids)
+            record << id;
+    });
+}
+
+TEST_F(OrbScriptingTest, TheLockManagerIsTheFirstServerOfItsImplementation)
+{
+    answerLockDefinition(services, 0);
+    EXPECT_EQ(evalError("ORB::lockManager"), "Lockserver implementation (100.1) is not defined in objects servers file.");
+
+    // Defined, but no broker has a running server of it: the nil object.
+    answerLockDefinition(services, 6553601);
+    answerIds(services, "NameServer.2", {idOf("BrokerProxy", 40), idOf("BrokerProxy", 41)});
+    services.answer("BrokerProxy.2", [](MemRecStream &record) { record << OBID::nil; });
+    services.answer("BrokerProxy.2", [](MemRecStream &record) { record << idOf("BrokerImplem", 50) << std::int32_t(0); });
+    answerIds(services, "BrokerImplem.2", {});
+    EXPECT_EQ(eval("ORB::lockManager"), eval("ORB::nil"));
+    EXPECT_EQ(services.sent[3].arguments, hex("00640001"));
+
+    answerLockDefinition(services, 6553601);
+    answerIds(services, "NameServer.2", {idOf("BrokerProxy", 40)});
+    services.answer("BrokerProxy.2", [](MemRecStream &record) { record << idOf("BrokerImplem", 50) << std::int32_t(0); });
+    answerIds(services, "BrokerImplem.2", {idOf("LockManager", 60), idOf("LockManager", 61)});
+    EXPECT_EQ(eval("ORB::lockManager"), "@" + std::string(idOf("LockManager", 60).asString().text()) + "&");
+
+    // A failing name server fails the command with its messages.
+    services.defaultCode = RequestQueue::noConnection;
+    evalError("ORB::lockManager");
+    EXPECT_NE(errorCode().find("120020"), std::string::npos);
+}
+
+TEST_F(OrbScriptingTest, TheBrokerCommandGivesTheLocalBrokersProxy)
+{
+    services.answer("Broker.1", [](MemRecStream &record) { record << idOf("BrokerProxy", 40) << std::int32_t(0); });
+    const std::string proxy = eval("ORB::broker");
+    EXPECT_EQ(proxy, "@" + std::string(idOf("BrokerProxy", 40).asString().text()) + "&");
+    EXPECT_EQ(TclObject::find(proxy.c_str(), 0)->getClass()->className(), "BrokerProxy");
+    EXPECT_EQ(services.sent[0].target.asString(), String(WellKnownOBID::broker));
+    services.answer("Broker.1", [](MemRecStream &record) { record << OBID::nil; });
+    evalError("ORB::broker");
+}
+
 TEST_F(OrbScriptingTest, CreatorsAndMethodsCheckTheirWords)
 {
     evalError("TclORB_Object new bad");
