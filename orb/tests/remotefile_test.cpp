@@ -1,19 +1,25 @@
 // Remote files: the block traffic of both directions over a socket pair (the other end plays
 // the server's side by bytes written and read in advance), and the transfers' failures.
 
+#include "orb/addrdescriptor.h"
 #include "orb/remotefile.h"
 #include "orb/rffilter.h"
 #include "orb/tests/brokerfixture.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <dirent.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -213,6 +219,137 @@ TEST_F(TransferTest, AFailedDownloadLeavesTheTargetAsItWas)
     EXPECT_EQ(kept.str(), "kept");
     // Only the target is left: the temporary file went.
     EXPECT_EQ(entries(), 1);
+}
+
+// The server's side of one data connection, played by tests/peer/datapeer.py: it listens on a
+// loopback port and, once the client is done, tells what it received.
+class DataPeer {
+public:
+    explicit DataPeer(std::vector<std::string> words)
+    {
+        int input[2], output[2];
+        EXPECT_EQ(::pipe(input), 0);
+        EXPECT_EQ(::pipe(output), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        for (int end : {input[0], input[1], output[0], output[1]})
+            posix_spawn_file_actions_addclose(&actions, end);
+        words.insert(words.begin(), {PIM_PYTHON, std::string(PIM_PEER_DIR) + "/datapeer.py"});
+        std::vector<char *> argv;
+        for (std::string &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&pid_, PIM_PYTHON, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        stdin_ = input[1];
+        stdout_ = ::fdopen(output[0], "r");
+        const std::string first = line();
+        port_ = first.rfind("port ", 0) == 0 ? std::stoi(first.substr(5)) : 0;
+    }
+    ~DataPeer()
+    {
+        ::close(stdin_);
+        std::fclose(stdout_);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+
+    // The file request's reply: accepted, with the peer's address.
+    testing::ScriptedQueue::Results grant() const
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port_));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return [address](MemRecStream &record) { record << std::int32_t(0) << AddrDescriptor(address); };
+    }
+    // What the peer reports once the connection ended: "headers" and, for uploads, "data".
+    std::map<std::string, std::string> report()
+    {
+        std::map<std::string, std::string> fields;
+        for (std::string text = line(); !text.empty(); text = line()) {
+            const std::size_t blank = text.find(' ');
+            fields[text.substr(0, blank)] = blank == std::string::npos ? "" : text.substr(blank + 1);
+        }
+        return fields;
+    }
+
+private:
+    std::string line()
+    {
+        char buffer[8192];
+        if (!std::fgets(buffer, sizeof buffer, stdout_))
+            return "";
+        std::string text(buffer);
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+
+    pid_t pid_ = -1;
+    int stdin_ = -1;
+    std::FILE *stdout_ = nullptr;
+    int port_ = 0;
+};
+
+std::string hexText(const Bytes &bytes)
+{
+    std::string text;
+    char digits[3];
+    for (unsigned char byte : bytes) {
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        text += digits;
+    }
+    return text;
+}
+
+Bytes fileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(TransferTest, ADownloadOverItsDataConnection)
+{
+    DataPeer peer({"download", "3000"});
+    queue.results = peer.grant();
+    const std::string target = folder + "/target";
+    EXPECT_EQ(file->downLoad(PathName(target.c_str()), 1, "w"), 0);
+    EXPECT_EQ(fileBytes(target), pattern(3000));
+    EXPECT_EQ(peer.report()["headers"], "00000000 00000000 00000000 00000000 00000000 00010000");
+    EXPECT_EQ(entries(), 1);
+    EXPECT_TRUE(raisedNumbers().empty());
+}
+
+TEST_F(TransferTest, AFailingServerLeavesTheTargetAndNoTemporaryFile)
+{
+    DataPeer peer({"fail"});
+    queue.results = peer.grant();
+    const std::string target = folder + "/target";
+    std::ofstream(target) << "kept";
+    EXPECT_EQ(file->downLoad(PathName(target.c_str()), 0, "w"), -1);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120036});
+    EXPECT_EQ(peer.report()["headers"], "00030000");
+    EXPECT_EQ(fileBytes(target), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(TransferTest, AnUploadOverItsDataConnection)
+{
+    const std::string source = folder + "/source";
+    const Bytes data = pattern(1024);
+    std::ofstream(source, std::ios::binary).write(reinterpret_cast<const char *>(data.data()), data.size());
+    DataPeer peer({"upload"});
+    queue.results = peer.grant();
+    EXPECT_EQ(file->upLoad(PathName(source.c_str()), 0, "r"), 0);
+    std::map<std::string, std::string> report = peer.report();
+    EXPECT_EQ(report["headers"], "00000200 00000200 00010000");
+    EXPECT_EQ(report["data"], hexText(data));
+    EXPECT_TRUE(raisedNumbers().empty());
 }
 
 } // namespace
