@@ -13,6 +13,7 @@
 #include "orb/orbprocess.h"
 #include "orb/packedobject.h"
 #include "orb/serverrecord.h"
+#include "orb/serverstatistics.h"
 #include "orb/tests/brokerfixture.h"
 #include "orb/tests/servicequeue.h"
 #include "orb/wellknownobid.h"
@@ -337,6 +338,19 @@ TEST(ServerRecordTest, HostsAreKeptInLowerCase)
     EXPECT_EQ(set.id, 5);
     EXPECT_EQ(set.version, 2);
     EXPECT_EQ(set.host, "upper");
+}
+
+TEST(ORBProcessInfoTest, EqualValuesInSeparateBuffersAreEqualAndHashAlike)
+{
+    ORBProcessInfo one{7, String("host"), String("user")};
+    ORBProcessInfo other{7, String("ho") + "st", String("us") + "er"};
+    EXPECT_TRUE(one == other);
+    EXPECT_EQ(one.hash(), other.hash());
+    other.number = 8;
+    EXPECT_FALSE(one == other);
+    other.number = 7;
+    other.second = "else";
+    EXPECT_FALSE(one == other);
 }
 
 } // namespace
