@@ -2,6 +2,7 @@
 // queue that records what the stubs send and answers per interface and method index.
 
 #include "orb/broker.h"
+#include "orb/clientcommandline.h"
 #include "orb/brokerimplem.h"
 #include "orb/brokerimplemserver.h"
 #include "orb/brokerproxy.h"
@@ -338,6 +339,13 @@ TEST(ServerRecordTest, HostsAreKeptInLowerCase)
     EXPECT_EQ(set.id, 5);
     EXPECT_EQ(set.version, 2);
     EXPECT_EQ(set.host, "upper");
+}
+
+TEST(ClientCommandLineTest, ArgumentsWithBlanksAreQuoted)
+{
+    const char *arguments[] = {"-b", "gui", "my file.tcl"};
+    EXPECT_EQ(clientCommandLine(3, arguments), "-b gui \"my file.tcl\"");
+    EXPECT_EQ(clientCommandLine(0, arguments), "");
 }
 
 TEST(ORBProcessInfoTest, EqualValuesInSeparateBuffersAreEqualAndHashAlike)
