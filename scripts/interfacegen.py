@@ -758,11 +758,27 @@ def word_conversion(word, position, lines):
     return variable
 
 
+def check_words(model, binding, method, member):
+    """Each word converts to what the operation's parameter in its place takes, as the value
+    types table says (an enumeration's words give a number)."""
+    if len(method.words) != len(member.parameters):
+        raise TableError(f"{binding.path}: {method.name} has {len(method.words)} words for "
+                         f"{len(member.parameters)} parameters of {member.signature}")
+    for word, parameter in zip(method.words, member.parameters):
+        expected = model.type(parameter.type_name).tcl_argument
+        fits = (not expected or word.kind == expected or (expected == "number" and word.kind == "enum")
+                or (word.kind == "objectid" and parameter.type_name == "OBID"))
+        if not fits:
+            raise TableError(f"{binding.path}: {method.name} converts {parameter.name} ({parameter.type_name}) "
+                             f"as {word.kind}, its type takes {expected}")
+
+
 def binding_handler(model, binding, interface, method):
     found = model.find_operation(interface, method.call)
     if not found:
         raise TableError(f"{binding.path}: {interface.name} has no operation {method.call}")
     _, member = found
+    check_words(model, binding, method, member)
     lines = [f"int {handler_name(method)}(TclObject *self, int argc, const char **argv)", "{",
              f"    {interface.name} handle;",
              f"    if ({binding.klass}_tcl::get(self, handle) != 0)", "        return TCL_ERROR;",

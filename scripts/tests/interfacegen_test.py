@@ -61,6 +61,7 @@ class GeneratorTest(unittest.TestCase):
         for what, binding in {
             "word counts against defaults": "class A\nsuper TclORB_Object\nf | 0 | number | f |\n",
             "an operation the interface lacks": "class A\nsuper TclORB_Object\ng | 1 | number | g |\n",
+            "a word its parameter's type does not take": "class A\nf | 1 | text | f |\n",
         }.items():
             with self.subTest(what):
                 code, message = self.run_generator([interface], [binding])
