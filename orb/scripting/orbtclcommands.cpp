@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace pim {
 
@@ -38,9 +39,9 @@ int usage(Tcl_Interp *interp, const char *command, const char *tail)
     return TCL_ERROR;
 }
 
-int setText(Tcl_Interp *interp, const std::string &text)
+int setText(Tcl_Interp *, std::string_view text)
 {
-    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+    setTclResult(text);
     return TCL_OK;
 }
 

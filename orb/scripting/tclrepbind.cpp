@@ -143,8 +143,7 @@ int tclRepReturnChars(const char *text, int single)
 {
     if (tclRepErrorsPending())
         return 1;
-    const std::string value = singleOrWhole(text, single);
-    Tcl_SetObjResult(interpreter(), Tcl_NewStringObj(value.data(), static_cast<int>(value.size())));
+    setTclResult(std::string_view(singleOrWhole(text, single)));
     return 0;
 }
 
