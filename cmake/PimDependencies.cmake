@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(TCL 8.6 QUIET)
 pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport DBus)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport DBus Test)
 
 # Tcl 8.6, TclX 8.4 and Expect's debugger: Debian installs their headers under /usr/include/tcl8.6.
 find_path(PIM_TCL_INCLUDE tcl.h PATHS /usr/include/tcl8.6 REQUIRED)

@@ -3,24 +3,15 @@
 #include "foundation/exceptionhandler.h"
 #include "tclobj/querycommands.h"
 #include "tclobj/tclerror.h"
-#include "tclobj/tclmessenger.h"
 #include "tclobj/zltclglobs.h"
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace pim {
 
 namespace {
-
-// From the gui group on, messages for the user reach the script procedures zelk*.
-void makeTclMessenger()
-{
-    static std::unique_ptr<TclMessenger> messenger;
-    if (!messenger) messenger = std::make_unique<TclMessenger>();
-}
 
 struct Group {
     const char *name;     // the "-b" value
@@ -33,7 +24,7 @@ struct Group {
 // The order of the table is the order in which selected groups are registered. Groups whose
 // subsystems are not built yet have no steps of their own.
 Group groups[GROUP_COUNT] = {
-    {"gui", "PimRegister::gui", {}, {makeTclMessenger}},
+    {"gui", "PimRegister::gui", {}, {}},  // the toolkit's Tcl classes, added by the application
     {"repository", "PimRegister::repository", {}, {}},
     {"extGui", "PimRegister::extGui", {GUI_GROUP, REPOSITORY_GROUP}, {}},
     {"semantic", "PimRegister::semanticModel", {REPOSITORY_GROUP}, {}},

@@ -1,14 +1,14 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
-// go on or ends it with an exit status. Window and broker steps join the table with their
+// go on or ends it with an exit status. Broker, splash and send steps join the table with their
 // subsystems.
 
 #include "foundation/customdebug.h"
 #include "foundation/q5environment.h"
 #include "gui/bindinggroups.h"
+#include "gui/tcl/tclguiapplication.h"
 #include "orb/scripting/orbtclregistration.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
-#include "tclobj/zltclinterp.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,9 +26,8 @@ struct StartUp {
     char **argv = nullptr;
     std::vector<const char *> arguments;  // the program name, then all but the "-b" options
     BindingGroups::GroupSet groups = 0;
-    std::unique_ptr<ZlTclInterp> interpreter;
+    std::unique_ptr<TclGuiApplication> application;
     const char *scriptFile = nullptr;
-    bool scriptFailed = false;
 };
 
 using StepResult = std::optional<int>;  // an exit status ends start-up
@@ -41,10 +40,10 @@ StepResult openDebugLog(StartUp &)
     return goOn;
 }
 
-StepResult createInterpreter(StartUp &startUp)
+// The application owns the QApplication and the interpreter, with `exit` and the core classes.
+StepResult createApplication(StartUp &startUp)
 {
-    Tcl_FindExecutable(startUp.argv[0]);
-    startUp.interpreter = std::make_unique<ZlTclInterp>();
+    startUp.application = std::make_unique<TclGuiApplication>("Vantorim", startUp.argv[0]);
     return goOn;
 }
 
@@ -122,16 +121,21 @@ StepResult runScript(StartUp &startUp)
     }
     if (Tcl_EvalFile(interp, startUp.scriptFile) == TCL_ERROR) {
         reportBackgroundError();
-        startUp.scriptFailed = true;
     }
     return goOn;
 }
 
-// Until the toolkit's message loop exists, the program ends after its script: with status 1
-// when the script failed, as it would for want of a main window.
+// Runs until the main window is destroyed (status 0) or a script calls exit; without a main
+// window the user is told and the status is 1.
 StepResult runMessageLoop(StartUp &startUp)
 {
-    return startUp.scriptFailed ? 1 : 0;
+    return startUp.application->run();
+}
+
+// A placeholder step of a subsystem not built yet.
+StepResult notYet(StartUp &)
+{
+    return goOn;
 }
 
 struct Step {
@@ -141,14 +145,27 @@ struct Step {
 
 const Step startUpSteps[] = {
     {"debug log", openDebugLog},
-    {"interpreter", createInterpreter},
+    {"application and interpreter", createApplication},
     {"configuration arguments", applyConfigurationArguments},
     {"binding options", takeBindingOptions},
     {"binding groups", registerGroups},
+    {"splash", notYet},
+    {"send name", notYet},
+    {"WinHelp", notYet},
     {"script and its arguments", takeScriptArguments},
     {"script or command loop", runScript},
     {"message loop", runMessageLoop},
 };
+
+// The application goes first (its windows, the interpreter, then Qt); Tcl's exit then flushes
+// the script's buffered output and runs its exit handlers.
+int shutDown(StartUp &startUp, int status)
+{
+    bool tclStarted = startUp.application != nullptr;
+    startUp.application.reset();
+    if (tclStarted) Tcl_Exit(status);
+    return status;
+}
 
 int startAndRun(int argc, char **argv)
 {
@@ -156,14 +173,8 @@ int startAndRun(int argc, char **argv)
     startUp.argc = argc;
     startUp.argv = argv;
     for (const Step &step : startUpSteps)
-        if (StepResult status = step.run(startUp)) {
-            if (startUp.interpreter && ZlTclGlobs::interp) {
-                // Tcl's exit flushes the script's buffered output and runs its exit handlers.
-                Tcl_Exit(*status);
-            }
-            return *status;
-        }
-    return 0;
+        if (StepResult status = step.run(startUp)) return shutDown(startUp, *status);
+    return shutDown(startUp, 0);
 }
 
 }  // namespace

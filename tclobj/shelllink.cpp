@@ -155,7 +155,7 @@ int showCmdMember(TclObject *self, int argc, const char **argv)
                     return TCL_OK;
                 }
             }
-            return (TclError(210054) << value).raise();
+            return (TclError(210054) << value << "NORMAL, MINIMIZED or MAXIMIZED").raise();
         });
 }
 

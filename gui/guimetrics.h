@@ -1,0 +1,39 @@
+#pragma once
+
+// The one place that defines how the toolkit looks: the default dialog font, the fonts of font
+// descriptions, the style and palette, and the system metrics of window frames that sizes are
+// computed from.
+
+#include "gui/windowgeometry.h"
+
+class QApplication;
+class QColor;
+class QFont;
+
+namespace pim {
+
+class FontSpec;
+
+class GuiMetrics {
+public:
+    // Window frame metrics, in pixels.
+    static constexpr int border = 1;
+    static constexpr int frame = 4;
+    static constexpr int caption = 19;
+    static constexpr int menu = 19;
+    static FrameMetrics frameMetrics() { return {border, frame, caption, menu}; }
+
+    // The shared font of a description, made on first use and kept until the process ends.
+    // The default "MS Sans Serif" normal 8 shows as Liberation Sans with a 13-pixel cell
+    // height; any other family is found through fontconfig, its size taken as the cell height
+    // in pixels. Bold for the bold styles, italic for the italic ones, never underlined.
+    static const QFont &font(const FontSpec &description);
+    static int cachedFontCount();
+
+    // Fusion with its own palette, so that every display looks the same.
+    static void applyStyle(QApplication &application);
+    // The background of dialogs and elements.
+    static QColor buttonFace();
+};
+
+}  // namespace pim

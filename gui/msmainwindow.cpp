@@ -1,0 +1,387 @@
+#include "gui/msmainwindow.h"
+
+#include "foundation/q5_pathname.h"
+#include "graphics/menuaccelerator.h"
+#include "graphics/qtkeymap.h"
+#include "gui/guimetrics.h"
+#include "gui/mscommandtarget.h"
+#include "gui/msdlgelement.h"
+#include "gui/msguiapplication.h"
+#include "gui/tabsearch.h"
+#include "gui/windowgeometry.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QKeySequence>
+#include <QPalette>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace pim {
+
+namespace {
+
+// Main windows in the order they were made; the last is the current one.
+std::vector<MsMainWindow *> liveMainWindows;
+// Only the first main window of the process ever fires firstExposed.
+bool firstPaintPending = true;
+
+struct CursorLook {
+    Qt::CursorShape shape;
+    const char *bitmap;  // a picture of the installation instead of a shape
+    bool unset;          // the default: no cursor of the window's own
+};
+
+// By cursor kind; kinds past the table look like the default.
+const CursorLook cursorLooks[] = {
+    {Qt::ArrowCursor, nullptr, false},      // NONE: unchanged (not applied)
+    {Qt::ArrowCursor, nullptr, true},       // DEFAULT
+    {Qt::WaitCursor, nullptr, false},       // WORK
+    {Qt::CrossCursor, nullptr, false},      // DRAW_AREA
+    {Qt::ArrowCursor, "readonlycursor", false},  // RO_DRAW_AREA
+    {Qt::SizeAllCursor, nullptr, false},    // MOVE
+    {Qt::ArrowCursor, "nodecursor", false},  // NODE
+    {Qt::ArrowCursor, nullptr, false},      // CONN
+    {Qt::IBeamCursor, nullptr, false},      // TEXT
+    {Qt::SizeVerCursor, nullptr, false},    // RESIZE_TOP
+    {Qt::SizeVerCursor, nullptr, false},    // RESIZE_BOTTOM
+    {Qt::SizeHorCursor, nullptr, false},    // RESIZE_LEFT
+    {Qt::SizeHorCursor, nullptr, false},    // RESIZE_RIGHT
+    {Qt::SizeFDiagCursor, nullptr, false},  // RESIZE_UP_LEFT
+    {Qt::SizeBDiagCursor, nullptr, false},  // RESIZE_UP_RIGHT
+    {Qt::SizeBDiagCursor, nullptr, false},  // RESIZE_LOW_LEFT
+    {Qt::SizeFDiagCursor, nullptr, false},  // RESIZE_LOW_RIGHT
+};
+
+// A picture of the installation's bitmaps directory; null when there is none.
+QPixmap installedPicture(const String &name)
+{
+    Q5_BmName file(name, "bmp");
+    if (!file.found()) return QPixmap();
+    return QPixmap(QString::fromUtf8(file.path()));
+}
+
+QCursor cursorOf(const CursorLook &look)
+{
+    if (!look.bitmap) return QCursor(look.shape);
+    QPixmap picture = installedPicture(look.bitmap);
+    if (picture.isNull()) return QCursor(look.shape);
+    // White is transparent in the cursor pictures.
+    picture.setMask(picture.createMaskFromColor(Qt::white));
+    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+}
+
+QKeySequence keySequenceOf(int modifiers, int virtualKey)
+{
+    int key = QtKeyMap::qtKey(virtualKey);
+    if (!key) return QKeySequence();
+    int combined = key;
+    if (modifiers & MenuAccelerator::Shift) combined |= Qt::SHIFT;
+    if (modifiers & MenuAccelerator::Ctrl) combined |= Qt::CTRL;
+    if (modifiers & MenuAccelerator::Alt) combined |= Qt::ALT;
+    return QKeySequence(combined);
+}
+
+WindowRect rectOf(const QRect &rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
+MsMainWindow::MsMainWindow(const String &name) : QWidget(nullptr), MsDialog(name)
+{
+    liveMainWindows.push_back(this);
+    setWindow(this);
+    setWindowTitle(QString::fromUtf8(name.text()));
+}
+
+MsMainWindow::~MsMainWindow()
+{
+    withdraw();
+    for (auto &[id, shortcut] : shortcuts_) delete shortcut;
+    if (MsGuiApplication *application = MsGuiApplication::current()) application->mainWindowDestroyed(this);
+}
+
+MsMainWindow *MsMainWindow::current()
+{
+    return liveMainWindows.empty() ? nullptr : liveMainWindows.back();
+}
+
+void MsMainWindow::withdraw()
+{
+    liveMainWindows.erase(std::remove(liveMainWindows.begin(), liveMainWindows.end(), this), liveMainWindows.end());
+}
+
+const std::type_info &MsMainWindow::typeInfo() const
+{
+    return typeid(MsMainWindow);
+}
+
+void *MsMainWindow::castTo(const std::type_info &type)
+{
+    return type == typeid(MsMainWindow) ? this : MsDialog::castTo(type);
+}
+
+void MsMainWindow::setTitle(const String &title)
+{
+    MsDialog::setTitle(title);
+    setWindowTitle(QString::fromUtf8(title.text()));
+}
+
+void MsMainWindow::removeChild(MsDlgElement *element)
+{
+    MsDialog::removeChild(element);
+    if (element == messageArea_) messageArea_ = nullptr;
+    if (element == toolBar_) toolBar_ = nullptr;
+    if (element == client_) client_ = nullptr;
+}
+
+int MsMainWindow::barHeight(MsDlgElement *bar) const
+{
+    if (!bar) return 0;
+    if (bar->naturalHeight() > 0) return bar->naturalHeight();
+    return bar->window() ? bar->window()->sizeHint().height() : 0;
+}
+
+void MsMainWindow::layoutChildren()
+{
+    if (!isSetUp()) return;
+    int width = QWidget::width(), height = QWidget::height();
+    int menuHeight = 0;
+    if (menuBarWidget_) {
+        menuHeight = std::max(GuiMetrics::menu, menuBarWidget_->sizeHint().height());
+        menuBarWidget_->setGeometry(0, 0, width, menuHeight);
+    }
+    int toolHeight = barHeight(toolBar_), areaHeight = barHeight(messageArea_);
+    if (toolBar_ && toolBar_->window()) toolBar_->window()->setGeometry(0, menuHeight, width, toolHeight);
+    if (messageArea_ && messageArea_->window())
+        messageArea_->window()->setGeometry(0, height - areaHeight, width, areaHeight);
+    if (client_ && client_->window()) {
+        int clientHeight = height - menuHeight;
+        client_->window()->setGeometry(client_->horMargin(), menuHeight + toolHeight + client_->verMargin(),
+                                       width - client_->horMargin() - GuiMetrics::frame,
+                                       clientHeight - toolHeight - areaHeight - client_->verMargin() - GuiMetrics::frame);
+    }
+}
+
+void MsMainWindow::registerCommand(unsigned id, MsCommandTarget *target)
+{
+    commands_[id] = target;
+}
+
+void MsMainWindow::unregisterCommand(unsigned id)
+{
+    commands_.erase(id);
+}
+
+MsCommandTarget *MsMainWindow::command(unsigned id) const
+{
+    auto entry = commands_.find(id);
+    return entry == commands_.end() ? nullptr : entry->second;
+}
+
+void MsMainWindow::onCommand(unsigned id)
+{
+    if (MsCommandTarget *target = command(id)) target->activate();
+}
+
+void MsMainWindow::buildAcceleratorTable()
+{
+    for (const auto &[id, target] : commands_) addAccelerator(id);
+}
+
+void MsMainWindow::addAccelerator(unsigned id)
+{
+    MsCommandTarget *target = command(id);
+    int modifiers = 0, virtualKey = 0;
+    if (!target || !target->accelerator(modifiers, virtualKey)) return;
+    QKeySequence keys = keySequenceOf(modifiers, virtualKey);
+    if (keys.isEmpty()) return;
+    removeAccelerator(id);
+    auto *shortcut = new QShortcut(keys, this);
+    QObject::connect(shortcut, &QShortcut::activated, this, [this, id] { onCommand(id); });
+    shortcuts_[id] = shortcut;
+}
+
+void MsMainWindow::removeAccelerator(unsigned id)
+{
+    auto entry = shortcuts_.find(id);
+    if (entry == shortcuts_.end()) return;
+    delete entry->second;
+    shortcuts_.erase(entry);
+}
+
+String MsMainWindow::tooltipText(unsigned id) const
+{
+    MsCommandTarget *target = command(id);
+    return target ? target->popUpLabel() : String();
+}
+
+void MsMainWindow::setCursorKind(int kind)
+{
+    cursorKind_ = kind;
+    if (kind == CURSOR_NONE) return;
+    if (kind < 0 || kind >= int(std::size(cursorLooks)) || cursorLooks[kind].unset) {
+        unsetCursor();
+        return;
+    }
+    QWidget::setCursor(cursorOf(cursorLooks[kind]));
+}
+
+void MsMainWindow::setIcon(const String &bitmapName)
+{
+    iconName_ = bitmapName;
+    if (!isSetUp()) return;
+    QPixmap picture = installedPicture(bitmapName);
+    if (!picture.isNull()) setWindowIcon(QIcon(picture));
+}
+
+void MsMainWindow::setBusy(bool busy)
+{
+    if (busy) {
+        if (!busy_.raise()) return;
+        savedCursorKind_ = cursorKind_;
+        setCursorKind(CURSOR_WORK);
+        if (isVisible()) grabMouse();
+    } else if (busy_.lower()) {
+        setCursorKind(savedCursorKind_);
+        releaseMouse();
+    }
+}
+
+String MsMainWindow::geometryText() const
+{
+    if (!isSetUp()) return WindowGeometry::format({requestedX_, requestedY_, requestedWidth_, requestedHeight_});
+    bool maximised = isMaximized();
+    WindowRect outer = WindowGeometry::outer(rectOf(maximised ? normalGeometry() : QWidget::geometry()),
+                                             GuiMetrics::frameMetrics());
+    if (maximised) outer.height = -outer.height;
+    return WindowGeometry::format(outer);
+}
+
+void MsMainWindow::setGeometryText(const String &text)
+{
+    WindowRect requested;
+    if (isSetUp() || text.isEmpty() || !WindowGeometry::parse(text.text(), requested)) return;
+    requestedX_ = requested.x;
+    requestedY_ = requested.y;
+    requestedWidth_ = requested.width;
+    requestedHeight_ = std::abs(requested.height);
+    geometryGiven_ = true;
+    if (requested.height < 0)
+        if (MsGuiApplication *application = MsGuiApplication::current()) application->showMaximizedWhenSetUp();
+}
+
+void MsMainWindow::forceRelayout()
+{
+    if (!isSetUp()) return;
+    refreshNaturalSizes();
+    layOutTree();
+}
+
+void MsMainWindow::enableWindows(bool enable)
+{
+    for (MsDialog *dialog : modelessDialogs_)
+        if (QWidget *widget = dialog->MsGuiParent::window()) widget->setEnabled(enable);
+}
+
+void MsMainWindow::setMenuBar(RTTI *menuBar, QWidget *widget)
+{
+    menuBar_ = menuBar;
+    menuBarWidget_ = widget;
+    forceRelayout();
+}
+
+void MsMainWindow::chooseClient()
+{
+    client_ = nullptr;
+    for (MsDlgElement *child : children())
+        if (child != messageArea_ && child != toolBar_) {
+            client_ = child;
+            return;
+        }
+}
+
+void MsMainWindow::sizeWindow()
+{
+    FrameMetrics metrics = GuiMetrics::frameMetrics();
+    if (geometryGiven_) {
+        WindowRect inner = WindowGeometry::inner({requestedX_, requestedY_, requestedWidth_, requestedHeight_}, metrics);
+        // A window larger than its screen helps nobody (and offscreen it would be one image).
+        QSize largest = screen() ? screen()->availableSize() : QSize(inner.width, inner.height);
+        QWidget::setGeometry(inner.x, inner.y, std::clamp(inner.width, 1, std::max(largest.width(), 1)),
+                             std::clamp(inner.height, 1, std::max(largest.height(), 1)));
+        return;
+    }
+    WindowGeometry::Parts parts;
+    if (client_) {
+        parts.clientWidth = client_->naturalWidth();
+        parts.clientHeight = client_->naturalHeight();
+        parts.horMargin = client_->horMargin();
+        parts.verMargin = client_->verMargin();
+    }
+    parts.toolBarHeight = barHeight(toolBar_);
+    parts.messageAreaHeight = barHeight(messageArea_);
+    WindowRect inner = WindowGeometry::inner(WindowGeometry::initialSize(parts, metrics), metrics);
+    resize(std::max(inner.width, 1), std::max(inner.height, 1));
+}
+
+void MsMainWindow::setUpWindow()
+{
+    QPixmap programIcon = installedPicture("1600");
+    if (!programIcon.isNull()) setWindowIcon(QIcon(programIcon));
+    setCursorKind(cursorKind_);
+    if (!iconName_.isEmpty()) setIcon(iconName_);
+    buildAcceleratorTable();
+    chooseClient();
+    setUpChildren();
+    refreshNaturalSizes();
+    sizeWindow();
+    QPalette background = palette();
+    background.setColor(QPalette::Window, GuiMetrics::buttonFace());
+    setPalette(background);
+    setAutoFillBackground(true);
+    layoutChildren();
+    if (MsDlgElement *first = TabSearch::nextTabStop(this, nullptr, false))
+        if (first->window()) first->window()->setFocus(Qt::TabFocusReason);
+}
+
+void MsMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void MsMainWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    closed();
+}
+
+void MsMainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!firstPaintPending) return;
+    firstPaintPending = false;
+    // Queued: the hook runs from the loop, after the paint, not from inside it.
+    QMetaObject::invokeMethod(this, [this] { exposedFirst(); }, Qt::QueuedConnection);
+}
+
+void MsMainWindow::exposedFirst()
+{
+    firstExposed();
+    raise();
+    activateWindow();
+    guiReady_ = true;
+}
+
+}  // namespace pim

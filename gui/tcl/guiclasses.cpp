@@ -1,0 +1,119 @@
+#include "gui/tcl/guiclasses.h"
+
+#include "gui/tcl/tcldlgcolumn.h"
+#include "gui/tcl/tcldlgcontainer.h"
+#include "gui/tcl/tcldlgrow.h"
+#include "gui/tcl/tclpopupdialog.h"
+#include "gui/tcl/tclstandarddialog.h"
+#include "tclobj/tclmessenger.h"
+
+#include <iterator>
+#include <memory>
+
+namespace pim {
+
+namespace {
+
+// The group's classes in registration order, one row per class.
+const GuiClassRow guiClasses[] = {
+    {"CheckButton", nullptr},
+    {"Label", nullptr},
+    {"Image", nullptr},
+    {"HorSeparator", nullptr},
+    {"VerSeparator", nullptr},
+    {"Slider", nullptr},
+    {"HorSlider", nullptr},
+    {"VerSlider", nullptr},
+    {"SingleLineText", nullptr},
+    {"MultiLineText", nullptr},
+    {"OutTermWindow", nullptr},
+    {"FloatField", nullptr},
+    {"IntField", nullptr},
+    {"TextList", nullptr},
+    {"OptionMenu", nullptr},
+    {"ComboBox", nullptr},
+    {"DropDwnList", nullptr},
+    {"DropDwnComboBox", nullptr},
+    {"RadioGroup", nullptr},
+    {"HorRadioGroup", nullptr},
+    {"VerRadioGroup", nullptr},
+    {"ControlPanel", nullptr},
+    {"HorControlPanel", nullptr},
+    {"VerControlPanel", nullptr},
+    {"MenuBar", nullptr},
+    {"MenuBarButton", nullptr},
+    {"Menu", nullptr},
+    {"MenuEntry", nullptr},
+    {"MenuButton", nullptr},
+    {"MenuPushButton", nullptr},
+    {"MenuCheckButton", nullptr},
+    {"MenuRadioButton", nullptr},
+    {"MenuArbiter", nullptr},
+    {"CascadeButton", nullptr},
+    {"MenuSeparator", nullptr},
+    {"PopupDialog", registerPopupDialogClass},
+    {"StandardDialog", registerStandardDialogClass},
+    {"TemplateDialog", nullptr},
+    {"MessageDialog", nullptr},
+    {"InfoDialog", nullptr},
+    {"WarningDialog", nullptr},
+    {"YesNoWarningDialog", nullptr},
+    {"ErrorDialog", nullptr},
+    {"FatalDialog", nullptr},
+    {"QuestionDialog", nullptr},
+    {"EntryDialog", nullptr},
+    {"LoginDialog", nullptr},
+    {"ListDialog", nullptr},
+    {"SelectionDialog", nullptr},
+    {"NoteBkDialog", nullptr},
+    {"FileChooser", nullptr},
+    {"FontChooser", nullptr},
+    {"ColorChooser", nullptr},
+    {"PrinterChooser", nullptr},
+    {"DlgContainer", registerDlgContainerClass},
+    {"NamedGroup", nullptr},
+    {"DlgRow", TclDlgRow::registerDlgRowClass},
+    {"DlgColumn", TclDlgColumn::registerDlgColumnClass},
+    {"Viewport", nullptr},
+    {"OneOf", nullptr},
+    {"VerSplitter", nullptr},
+    {"HorSplitter", nullptr},
+    {"NoteBook", nullptr},
+    {"NoteBkPage", nullptr},
+    {"ZelArea", nullptr},
+    {"ZaColumn", nullptr},
+    {"ZaEntry", nullptr},
+    {"MessageArea", nullptr},
+    {"BrowsHeader", nullptr},
+    {"BrowsNode", nullptr},
+    {"BrowsObject", nullptr},
+    {"BrowsTree", nullptr},
+    {"TreePopUpMenu", nullptr},
+    {"BrowsView", nullptr},
+    {"ViewPopUpMenu", nullptr},
+    {"ToolBar", nullptr},
+    {"QAServer", nullptr},
+};
+
+// From the gui group on, messages for the user reach the script procedures zelk*.
+void makeTclMessenger()
+{
+    static std::unique_ptr<TclMessenger> messenger;
+    if (!messenger) messenger = std::make_unique<TclMessenger>();
+}
+
+}  // namespace
+
+void registerGuiClassRows(const GuiClassRow *rows, int count)
+{
+    for (int index = 0; index < count; ++index)
+        if (rows[index].registrar) rows[index].registrar();
+}
+
+void registerGuiClasses()
+{
+    registerGuiClassRows(guiClasses, int(std::size(guiClasses)));
+    makeTclMessenger();
+}
+
+}  // namespace pim

@@ -1,0 +1,27 @@
+#include "gui/tcl/tcldialog.h"
+
+#include "gui/msdialog.h"
+#include "gui/tcl/guibinding.h"
+
+namespace pim {
+
+namespace {
+
+using D = MsDialog;
+
+const char *supers[] = {"GuiParent", "GuiElement", nullptr};
+const TclMethodEntry members[] = {
+    {"title", attributeMember<D, &D::title, &D::setTitle>},
+    {"popUp", methodMember<D, &D::popUp>},
+    {"popDown", methodMember<D, &D::popDown>},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+void registerDialogClass()
+{
+    registerGuiClass({"Dialog", abstractCreator, supers, members, nullptr, nullptr});
+}
+
+}  // namespace pim

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pim {
+
+// The abstract Tcl class "GuiElement".
+void registerGuiElementClass();
+
+}  // namespace pim
