@@ -23,3 +23,6 @@ find_library(PIM_EXPECT_LIBRARY NAMES expect REQUIRED)
 add_library(pim::expect INTERFACE IMPORTED)
 target_include_directories(pim::expect INTERFACE "${PIM_EXPECT_INCLUDE}")
 target_link_libraries(pim::expect INTERFACE "${PIM_EXPECT_LIBRARY}" pim::tcl)
+
+# The generator of the interface classes and their Tcl bindings (standard library only).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)

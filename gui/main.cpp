@@ -7,6 +7,7 @@
 #include "gui/bindinggroups.h"
 #include "gui/tcl/tclguiapplication.h"
 #include "orb/orb_open.h"
+#include "orb/scripting/orbtclregistration.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
 
@@ -77,8 +78,21 @@ StepResult takeBindingOptions(StartUp &startUp)
     return goOn;
 }
 
+// The steps that subsystems above the toolkit add to binding groups, first of each group.
+struct GroupStep {
+    BindingGroup group;
+    BindingGroups::Step step;
+};
+
+const GroupStep groupSteps[] = {
+    {REPOSITORY_GROUP, registerOrbTclClasses},
+    {LOCK_GROUP, registerOrbTclClasses},
+};
+
 StepResult registerGroups(StartUp &startUp)
 {
+    for (const GroupStep &entry : groupSteps)
+        BindingGroups::addStep(entry.group, entry.step);
     BindingGroups::registerBindingGroups(startUp.groups);
     return goOn;
 }

@@ -12,7 +12,8 @@ namespace pim {
 class ORB_istream;
 class ORB_ostream;
 
-enum Policy { sharedPolicy = 0, unsharedPolicy = 1, permethodPolicy = 2, externalPolicy = 3, brokerPolicy = 4 };
+// A fixed underlying type: a server may send any number, which must still be a value.
+enum Policy : std::int32_t { sharedPolicy = 0, unsharedPolicy = 1, permethodPolicy = 2, externalPolicy = 3, brokerPolicy = 4 };
 
 // "shared", "unshared", "permethod", "external", "broker"; null for another value.
 const char *policyName(int policy);

@@ -36,7 +36,7 @@ public:
             stream >> *value_;
             return;
         }
-        T discarded{};
+        T discarded = T();
         stream >> discarded;
     }
     void releaseValue() override

@@ -14,6 +14,13 @@ namespace pim {
 // One process of a statistics report.
 class ORBProcessInfo {
 public:
+    // Of the first string and the number; equal values hash alike.
+    std::uint32_t hash() const { return first.hash() + static_cast<std::uint32_t>(number); }
+    bool operator==(const ORBProcessInfo &other) const
+    {
+        return number == other.number && first == other.first && second == other.second;
+    }
+
     std::int32_t number = -1;  // -1 when unset
     String first;
     String second;

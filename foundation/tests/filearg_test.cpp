@@ -108,7 +108,7 @@ TEST_F(ArgumentFiles, UnreadableFileFails)
     ASSERT_EQ(handler->count(), 2);
     EXPECT_EQ(handler->at(0).severity(), SYSERR);
     EXPECT_EQ(handler->at(1).number(), 10201);
-    EXPECT_STREQ(handler->at(1).text().text(), "Cannot read the argument file '/nonexistent/args'.");
+    EXPECT_STREQ(handler->at(1).text().text(), "Cannot open the file '/nonexistent/args' for reading.");
 
     FileArg writer(PathName("/nonexistent/args"), FileArg::WRITING);
     EXPECT_EQ(writer.state(), FileArg::FAILED);

@@ -1,0 +1,38 @@
+# The client classes of broker interfaces and their Tcl bindings are written at build time by
+# scripts/interfacegen.py from tables, into the build tree; nothing generated is checked in.
+# Generated headers are included by path ("orb/nameserver.h") from the generated folder.
+
+set(PIM_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
+set(PIM_INTERFACE_GENERATOR "${PROJECT_SOURCE_DIR}/scripts/interfacegen.py")
+set(PIM_VALUE_TYPES "${PROJECT_SOURCE_DIR}/orb/interfaces/types.table")
+
+# pim_interfaces(<target> LIBRARY <name> INTERFACES <tables> [KNOWN <tables>] [BINDINGS <tables>])
+# Generates the classes of the interface tables (and the library's descriptor file) and the
+# X_tcl classes of the binding tables, and adds them to the target. KNOWN tables are other
+# libraries' interfaces that these refer to.
+function(pim_interfaces target)
+  cmake_parse_arguments(ARG "" "LIBRARY" "INTERFACES;KNOWN;BINDINGS" ${ARGN})
+  set(outputs)
+  foreach(table ${ARG_INTERFACES})
+    get_filename_component(base "${table}" NAME_WE)
+    list(APPEND outputs "${PIM_GENERATED_DIR}/orb/${base}.h" "${PIM_GENERATED_DIR}/orb/${base}.cpp")
+  endforeach()
+  if(ARG_INTERFACES)
+    list(APPEND outputs "${PIM_GENERATED_DIR}/orb/${ARG_LIBRARY}interfaces.cpp")
+  endif()
+  foreach(table ${ARG_BINDINGS})
+    get_filename_component(base "${table}" NAME_WE)
+    list(APPEND outputs "${PIM_GENERATED_DIR}/orb/scripting/${base}_tcl.h"
+                        "${PIM_GENERATED_DIR}/orb/scripting/${base}_tcl.cpp")
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND Python3::Interpreter "${PIM_INTERFACE_GENERATOR}" --out "${PIM_GENERATED_DIR}"
+            --library "${ARG_LIBRARY}" --types "${PIM_VALUE_TYPES}" --source-root "${PROJECT_SOURCE_DIR}"
+            --interfaces ${ARG_INTERFACES} --known ${ARG_KNOWN} --bindings ${ARG_BINDINGS}
+    DEPENDS "${PIM_INTERFACE_GENERATOR}" "${PIM_VALUE_TYPES}" ${ARG_INTERFACES} ${ARG_KNOWN} ${ARG_BINDINGS}
+    COMMENT "Generating the ${ARG_LIBRARY} interfaces"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${outputs})
+  target_include_directories(${target} PUBLIC "${PIM_GENERATED_DIR}")
+endfunction()

@@ -1,0 +1,21 @@
+#include "orb/policystreaming.h"
+
+#include "orb/orb_istream.h"
+#include "orb/orb_ostream.h"
+
+#include <cstdint>
+
+namespace pim {
+
+ORB_ostream &operator<<(ORB_ostream &stream, Policy policy) { return stream << static_cast<std::int32_t>(policy); }
+
+ORB_istream &operator>>(ORB_istream &stream, Policy &policy)
+{
+    std::int32_t value = 0;
+    stream >> value;
+    if (!stream.error())
+        policy = static_cast<Policy>(value);
+    return stream;
+}
+
+} // namespace pim

@@ -1,0 +1,28 @@
+#include "orb/proxysections.h"
+
+#include "foundation/string.h"
+#include "orb/orb_proxy.h"
+#include "orb/packedobject.h"
+
+namespace pim {
+
+void packProxyBase(PackedObject &state, ORB_proxy &proxy)
+{
+    if (state.firstVisit(&proxy))
+        proxy.ORB_proxy::pack(state);
+}
+
+void unpackProxyBase(MemRecStream &state, ORB_proxy &proxy)
+{
+    auto *packed = dynamic_cast<PackedObject *>(&state);
+    if (!packed || packed->firstVisit(&proxy))
+        proxy.ORB_proxy::unpack(state);
+}
+
+void packSection(PackedObject &state, const char *className)
+{
+    state.beginSection(String(className));
+    state.endRecord();
+}
+
+} // namespace pim

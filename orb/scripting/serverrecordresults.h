@@ -1,0 +1,22 @@
+#pragma once
+
+// The results of the name server's definitions for scripts: one list per record, the ten
+// fields in order, the policy by its name and the numbers in decimal.
+
+#include "orb/impdescriptor.h"
+#include "orb/orb_sequence.h"
+
+namespace pim {
+
+class ServerRecord;
+
+// The policy's name, "<bad policy>" for a value without one.
+const char *policyText(int policy);
+
+// One record's list, or an empty result for a record without implementation id (no such
+// definition, or a failed call); fails only with messages pending.
+int serverRecordResult(const ServerRecord &record);
+// A list of records' lists.
+int serverRecordListResult(const ORB_Sequence<ServerRecord> &records);
+
+} // namespace pim

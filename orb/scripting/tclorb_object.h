@@ -1,0 +1,39 @@
+#pragma once
+
+// The wrapper of a broker object in the interpreter: a garbage-collected Tcl object that holds
+// one counted reference and is named "@" + the object's identifier text + "&", so that one
+// broker object has one Tcl name in the process. Every Tcl class of a broker or repository
+// interface derives from it; the nil object has one wrapper that is never collected.
+
+#include "foundation/rtti.h"
+#include "foundation/string.h"
+#include "orb/orb_object.h"
+#include "tclobj/tclgcobject.h"
+
+namespace pim {
+
+class TclORB_Object : public TclGCObject, public virtual RTTI {
+public:
+    TclORB_Object(TclClass *cls, const ORB_object &object);
+    ~TclORB_Object() override;
+
+    const std::type_info &typeInfo() const override;
+    void *castTo(const std::type_info &type) override;
+
+    const ORB_object &object() const { return object_; }
+
+    // The name of the object's wrapper, made when there is none: in the Tcl class named like
+    // the identifier's class when that derives from TclORB_Object, else in the default class.
+    // Every failure gives the nil wrapper's name; a creator's messages stay pending.
+    static String tclName(const ORB_object &object, TclClass *defaultClass);
+    // The one wrapper of the nil object, made again if a script deleted it.
+    static TclORB_Object *nilObject();
+
+    static TclClass *tclClass;
+    static void registerClass();
+
+private:
+    ORB_object object_;
+};
+
+} // namespace pim

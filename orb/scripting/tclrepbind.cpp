@@ -1,0 +1,336 @@
+#include "orb/scripting/tclrepbind.h"
+
+#include "foundation/exceptionhandler.h"
+#include "orb/interfacedescriptor.h"
+#include "orb/obid.h"
+#include "orb/orb_object.h"
+#include "orb/scripting/tclorb_object.h"
+#include "tclobj/argumentconversion.h"
+#include "tclobj/tclclass.h"
+#include "tclobj/tclerror.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace pim {
+
+namespace {
+
+Tcl_Interp *interpreter() { return ZlTclGlobs::interp; }
+
+const char *classNameOf(TclObject *object) { return object->getClass()->className().c_str(); }
+
+void appendText(const char *text) { Tcl_AppendElement(interpreter(), text); }
+
+std::string singleOrWhole(const char *text, int single) { return single ? std::string(text, text[0] ? 1 : 0) : text; }
+
+// The name of a signature's method, and its Tcl name: less a trailing "Stub".
+String signatureName(const char *signature)
+{
+    const char *open = std::strchr(signature, '(');
+    return String(std::string(signature, open ? open - signature : std::strlen(signature)).c_str());
+}
+
+String tclNameOf(const String &name)
+{
+    const std::size_t length = name.length();
+    if (length > 4 && std::strcmp(name.text() + length - 4, "Stub") == 0)
+        return String(std::string(name.text(), length - 4).c_str());
+    return name;
+}
+
+// Moves argc and argv past the object name, the method name and `consumed` further words.
+void skipWords(int *argc, const char ***argv, int consumed)
+{
+    *argc -= 2 + consumed;
+    *argv += 2 + consumed;
+}
+
+} // namespace
+
+int tclRepCheckArgs(TclObject *receiver, int *argc, const char ***argv, int min, int max,
+                    const InterfaceDescriptor *descriptor)
+{
+    const int count = *argc - 2;
+    if (count >= min && count <= max) {
+        skipWords(argc, argv, 0);
+        return 0;
+    }
+    const char *method = *argc > 1 ? (*argv)[1] : "";
+    if (descriptor)
+        tclRepRaiseUsage(*descriptor, method, nullptr, -1);
+    wrongArgsError(classNameOf(receiver), method);
+    return -1;
+}
+
+int tclRepSelectVariant(TclObject *receiver, int *argc, const char ***argv, const TclVariant *variants,
+                        int defaultVariant, const InterfaceDescriptor *descriptor)
+{
+    const char *method = *argc > 1 ? (*argv)[1] : "";
+    int selected = defaultVariant;
+    int consumed = 0;
+    if (*argc > 2 && (*argv)[2][0] == '-') {
+        const char *word = (*argv)[2];
+        selected = -1;
+        for (int row = 0; variants[row].name && selected < 0; ++row)
+            if (std::strcmp(variants[row].name, word + 1) == 0)
+                selected = row;
+        if (selected < 0) {
+            ExceptionHandler::current()->raise(ERROR, 113005)
+                << classNameOf(receiver) << method << word << tclRepVariantList(variants);
+            return -1;
+        }
+        consumed = 1;
+    } else if (defaultVariant < 0) {
+        ExceptionHandler::current()->raise(ERROR, 113004) << classNameOf(receiver) << method
+                                                          << tclRepVariantList(variants);
+        return -1;
+    }
+    const int count = *argc - 2 - consumed;
+    if (count >= variants[selected].min && count <= variants[selected].max) {
+        skipWords(argc, argv, consumed);
+        return selected;
+    }
+    if (descriptor)
+        tclRepRaiseUsage(*descriptor, method, variants, defaultVariant);
+    wrongArgsError(classNameOf(receiver), method);
+    return -1;
+}
+
+int tclRepObjectArg(TclObject *object, ORB_object &handle)
+{
+    auto *wrapper = dynamic_cast<TclORB_Object *>(object);
+    if (!wrapper) {
+        wrongClassError(object ? classNameOf(object) : "", "TclORB_object");
+        return -1;
+    }
+    handle = wrapper->object();
+    return 0;
+}
+
+int tclRepObjectIdArg(TclObject *object, const char *text, ORB_object &handle)
+{
+    handle = orbObjectFromString(String(text));
+    if (!handle.isNull())
+        return 0;
+    ExceptionHandler::current()->raise(ERROR, 113001) << text << object->getName();
+    return -1;
+}
+
+int tclRepObidArg(const char *text, OBID &id)
+{
+    if (id.fromString(String(text)) == 0)
+        return 0;
+    ExceptionHandler::current()->raise(ERROR, 120015) << text;
+    return -1;
+}
+
+void tclRepWrongClass(const char *text, TclClass *cls) { wrongClassError(text, cls->className().c_str()); }
+
+int tclRepErrorsPending() { return ExceptionHandler::current()->count() > 0 ? 1 : 0; }
+
+int tclRepReturnString(const String &text)
+{
+    if (tclRepErrorsPending())
+        return 1;
+    setTclResult(text);
+    return 0;
+}
+
+int tclRepReturnChars(const char *text, int single)
+{
+    if (tclRepErrorsPending())
+        return 1;
+    setTclResult(std::string_view(singleOrWhole(text, single)));
+    return 0;
+}
+
+int tclRepReturnLong(long value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld", value);
+    return tclRepReturnChars(text, 0);
+}
+
+int tclRepReturnULong(unsigned long value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%lu", value);
+    return tclRepReturnChars(text, 0);
+}
+
+int tclRepReturnDouble(double value)
+{
+    char text[TCL_DOUBLE_SPACE];
+    Tcl_PrintDouble(interpreter(), value, text);
+    return tclRepReturnChars(text, 0);
+}
+
+int tclRepReturnObject(const ORB_object &object, TclClass *defaultClass)
+{
+    if (tclRepErrorsPending())
+        return 1;
+    const String name = TclORB_Object::tclName(object, defaultClass);
+    // A wrapper whose creator failed leaves its messages: the call fails with them.
+    if (tclRepErrorsPending())
+        return 1;
+    setTclResult(name);
+    return 0;
+}
+
+void tclRepAppendChars(const char *text, int single) { appendText(singleOrWhole(text, single).c_str()); }
+
+void tclRepAppendLong(long value) { appendText(std::to_string(value).c_str()); }
+
+void tclRepAppendULong(unsigned long value) { appendText(std::to_string(value).c_str()); }
+
+void tclRepAppendDouble(double value)
+{
+    char text[TCL_DOUBLE_SPACE];
+    Tcl_PrintDouble(interpreter(), value, text);
+    appendText(text);
+}
+
+void tclRepAppendObject(const ORB_object &object, TclClass *defaultClass)
+{
+    appendText(TclORB_Object::tclName(object, defaultClass).text());
+}
+
+const char *tclRepEnumName(int value, const TclAlternative *table, const char *typeName)
+{
+    const char *name = TclAlternatives(table).name(value);
+    if (!name)
+        ExceptionHandler::current()->raise(ERROR, 113003) << value << typeName;
+    return name;
+}
+
+int tclRepEnumValue(const char *text, int &value, const TclAlternative *table, const char *typeName)
+{
+    const TclAlternatives alternatives(table);
+    if (!std::strchr(text, ' ')) {
+        const int found = alternatives.value(text);
+        if (found >= 0) {
+            value = found;
+            return 0;
+        }
+        ExceptionHandler::current()->raise(ERROR, 113002) << text << typeName << tclRepAlternativeList(table);
+        return -1;
+    }
+    std::vector<std::string> names;
+    if (!splitList(interpreter(), text, names)) {
+        TclError();
+        ExceptionHandler::current()->raise(ERROR, 113002) << text << typeName << tclRepAlternativeList(table);
+        return -1;
+    }
+    int combined = 0;
+    for (const std::string &name : names) {
+        const int found = alternatives.value(name.c_str());
+        if (found < 0) {
+            ExceptionHandler::current()->raise(ERROR, 113002)
+                << name.c_str() << typeName << tclRepAlternativeList(table);
+            return -1;
+        }
+        combined |= found;
+    }
+    value = combined;
+    return 0;
+}
+
+String tclRepAlternativeList(const TclAlternative *table)
+{
+    String list;
+    for (const TclAlternative *row = table; row->name; ++row) {
+        if (row != table)
+            list += ", ";
+        list += row->name;
+    }
+    return list;
+}
+
+void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method, const TclVariant *variants,
+                      int defaultVariant)
+{
+    String usage;
+    int variant = 0;
+    bool matched = false;
+    for (int row = 0; row < descriptor.rowCount; ++row) {
+        const char *signature = descriptor.rows[row].signature;
+        const String name = signatureName(signature);
+        const String tclName = tclNameOf(name);
+        if (!(tclName == method))
+            continue;
+        String tag;
+        if (variants && variants[variant].name) {
+            tag = String("-") + variants[variant].name;
+            if (variant == defaultVariant)
+                tag = String("[") + tag + "]";
+            ++variant;
+        }
+        usage += "  ";
+        usage += tclRepUsageLine(name, tclName, String(signature), tag);
+        usage += "\n";
+        matched = true;
+    }
+    if (matched)
+        ExceptionHandler::current()->raise(MESSAGE, 113006) << usage;
+}
+
+String tclRepUsageLine(const String &name, const String &tclName, const String &signature, const String &tag)
+{
+    String line = tclRepRegsubAll(name, signature, tclName);
+    line = tclRepRegsubAll("const & ", line, "");
+    line = tclRepRegsubAll("& ", line, "");
+    line = tclRepRegsubAll("ORB_Sequence", line, "Sequence");
+    std::size_t shift = 0;
+    if (!tag.isEmpty()) {
+        const String opening = String(" ") + tag + " (";
+        line = tclRepRegsubAll("\\(", line, opening);
+        shift = opening.length() - 1;
+    }
+    const std::string continuation = ",\n" + std::string(3 + shift + tclName.length(), ' ');
+    return tclRepRegsubAll(", ", line, String(continuation.c_str()));
+}
+
+String tclRepVariantList(const TclVariant *variants)
+{
+    String list;
+    for (const TclVariant *row = variants; row->name; ++row) {
+        if (row != variants)
+            list += ", ";
+        list += "-";
+        list += row->name;
+    }
+    return list;
+}
+
+String tclRepRegsubAll(const String &pattern, const String &text, const String &replacement)
+{
+    Tcl_Interp *interp = interpreter();
+    Tcl_RegExp expression = Tcl_RegExpCompile(interp, pattern.text());
+    if (!expression) {
+        Tcl_ResetResult(interp);
+        return text;
+    }
+    std::string result;
+    const char *start = text.text();
+    const char *rest = start;
+    while (*rest) {
+        if (Tcl_RegExpExec(interp, expression, rest, start) != 1)
+            break;
+        const char *matchStart = nullptr;
+        const char *matchEnd = nullptr;
+        Tcl_RegExpRange(expression, 0, &matchStart, &matchEnd);
+        // The patterns used never match an empty text; one that did would not advance.
+        if (!matchStart || matchEnd == matchStart)
+            break;
+        result.append(rest, matchStart - rest);
+        result.append(replacement.text());
+        rest = matchEnd;
+    }
+    result.append(rest);
+    return String(result.c_str());
+}
+
+} // namespace pim

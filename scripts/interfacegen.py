@@ -1,0 +1,889 @@
+#!/usr/bin/env python3
+"""Writes the client classes of the broker's interfaces and their Tcl bindings from tables.
+
+Three kinds of table feed it (format described at the head of each table file):
+  - one interface table per interface: bases, packed section, rows of method index,
+    signature exactly as stored, result type and flags, hand-written operations;
+  - the shared table of value types: C++ type, argument class, preset, Tcl conversions;
+  - one binding table per Tcl class: its methods, word counts, conversions with defaults,
+    the operation called and the kind of result.
+
+Parameter names, types and directions are read from the signature text, so the descriptor
+row and the stub always agree. For every interface it writes the handle, proxy and skeleton
+classes with their stubs; for every library one file of descriptors and proxy registrations;
+for every binding table the class X_tcl with its creator, conversions and method handlers.
+
+Usage:
+  interfacegen.py --out DIR --library NAME --types TABLE
+                  [--interfaces TABLE...] [--known TABLE...] [--bindings TABLE...]
+Tables given with --known are read (other libraries' interfaces used as bases or types) but
+nothing is written for them.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+
+class TableError(Exception):
+    pass
+
+
+def table_lines(path):
+    """The meaningful lines of a table: (line number, text), comments and blanks left out."""
+    with open(path, encoding="utf-8") as handle:
+        for number, line in enumerate(handle, 1):
+            text = line.split("#", 1)[0].strip() if not line.lstrip().startswith("#") else ""
+            if text:
+                yield number, text
+
+
+def columns(text):
+    return [column.strip() for column in text.split("|")]
+
+
+# ---------------------------------------------------------------------------------------
+# Value types
+
+
+class ValueType:
+    def __init__(self, name, cpp, argument, preset, header, tcl_result, tcl_argument):
+        self.name = name
+        self.cpp = cpp
+        self.argument = argument
+        self.preset = preset
+        self.header = header
+        self.tcl_result = tcl_result
+        self.tcl_argument = tcl_argument
+        self.handle = None  # the interface, for handles
+
+
+def read_types(path):
+    types = {}
+    for number, text in table_lines(path):
+        parts = columns(text)
+        if len(parts) != 7:
+            raise TableError(f"{path}:{number}: a type row has 7 columns")
+        types[parts[0]] = ValueType(*[part if part != "-" else "" for part in parts])
+    return types
+
+
+# ---------------------------------------------------------------------------------------
+# Interfaces
+
+
+class Parameter:
+    def __init__(self, type_name, name, direction, by_value):
+        self.type_name = type_name
+        self.name = name
+        self.direction = direction  # "in" or "out"
+        self.by_value = by_value
+
+
+SIGNATURE = re.compile(r"^(\w+)\((.*)\)$")
+
+
+def parse_parameter(text, where):
+    words = text.replace("&", " & ").split()
+    if len(words) < 2:
+        raise TableError(f"{where}: parameter '{text}' has no name")
+    name = words[-1]
+    type_words = words[:-1]
+    reference = "&" in type_words
+    constant = "const" in type_words
+    type_name = " ".join(word for word in type_words if word not in ("&", "const"))
+    if reference and not constant:
+        return Parameter(type_name, name, "out", False)
+    return Parameter(type_name, name, "in", not reference)
+
+
+def parse_signature(signature, where):
+    match = SIGNATURE.match(signature)
+    if not match:
+        raise TableError(f"{where}: '{signature}' is no signature")
+    name, inside = match.groups()
+    parameters = [parse_parameter(part, where) for part in inside.split(",") if part.strip()] if inside.strip() else []
+    return name, parameters
+
+
+class Method:
+    """A row of the descriptor, or an operation written by hand."""
+
+    def __init__(self, index, signature, result, flags, where, usage_only=False):
+        self.index = index
+        self.signature = signature
+        self.result = result
+        self.oneway = "oneway" in flags
+        self.usage_only = usage_only or "usage" in flags
+        self.wrapper = None
+        for flag in flags:
+            if flag.startswith("wrapper "):
+                self.wrapper = flag.split(None, 1)[1]
+        if self.usage_only:
+            self.name = signature.split("(", 1)[0]
+            self.parameters = []
+        else:
+            self.name, self.parameters = parse_signature(signature, where)
+        self.handwritten = index is None
+
+
+class Interface:
+    def __init__(self, path):
+        self.path = path
+        self.file = os.path.splitext(os.path.basename(path))[0]
+        self.name = None
+        self.bases = []
+        self.section = None
+        self.state_overridden = False
+        self.local = False
+        self.proxy_handwritten = False
+        self.members = []  # methods and operations, in declaration order
+        for number, text in table_lines(path):
+            where = f"{path}:{number}"
+            if "|" in text:
+                self.read_row(text, where)
+                continue
+            key, _, value = text.partition(" ")
+            value = value.strip()
+            if key == "interface":
+                self.name = value
+            elif key == "base":
+                self.bases.append(value)
+            elif key == "section":
+                self.section = value
+            elif key == "state":
+                self.state_overridden = value == "overridden"
+            elif key == "local":
+                self.local = value == "yes"
+            elif key == "proxy":
+                self.proxy_handwritten = value == "handwritten"
+            else:
+                raise TableError(f"{where}: unknown directive '{key}'")
+        if not self.name:
+            raise TableError(f"{path}: no interface name")
+        self.section = self.section or self.name
+        indexes = [member.index for member in self.rows()]
+        if indexes != list(range(1, len(indexes) + 1)):
+            raise TableError(f"{path}: method indexes must run 1, 2, ... in order")
+
+    def read_row(self, text, where):
+        parts = columns(text)
+        if parts[0].startswith("operation "):
+            signature = parts[0].split(None, 1)[1]
+            self.members.append(Method(None, signature, parts[1], parts[2:], where))
+            return
+        if len(parts) < 3:
+            raise TableError(f"{where}: a method row has index, signature and result")
+        self.members.append(Method(int(parts[0]), parts[1], parts[2], [p for p in parts[3:] if p], where))
+
+    def rows(self):
+        return [member for member in self.members if member.index is not None]
+
+    def operations(self):
+        """What the proxy offers under each name: rows, hand-written operations, wrappers."""
+        for member in self.members:
+            if member.wrapper:
+                yield member.wrapper, member
+            elif not member.usage_only:
+                yield member.name, member
+
+
+class Model:
+    def __init__(self, types, interfaces):
+        self.types = dict(types)
+        self.interfaces = {interface.name: interface for interface in interfaces}
+        for interface in interfaces:
+            handle = ValueType(interface.name, interface.name, f"ORB_ObjArg<{interface.name}>", "", "",
+                               "object", "object")
+            handle.handle = interface
+            self.types[interface.name] = handle
+            sequence = f"ORB_Sequence<{interface.name}>"
+            self.types[sequence] = ValueType(sequence, sequence, f"ORB_Arg<{sequence}>", "", "", "objects", "")
+            self.types[sequence].handle = interface
+        for interface in interfaces:
+            for base in interface.bases:
+                if base not in self.interfaces:
+                    raise TableError(f"{interface.path}: unknown base {base}")
+            for member in interface.members:
+                if member.usage_only:
+                    continue
+                for type_name in [member.result] + [p.type_name for p in member.parameters]:
+                    if type_name != "void" and type_name not in self.types:
+                        raise TableError(f"{interface.path}: unknown type '{type_name}' in {member.signature}")
+
+    def type(self, name):
+        return self.types[name]
+
+    def ancestors(self, interface):
+        """Every base interface, nearest first, each once."""
+        seen = []
+        for base in interface.bases:
+            base_interface = self.interfaces[base]
+            for candidate in [base_interface] + self.ancestors(base_interface):
+                if candidate not in seen:
+                    seen.append(candidate)
+        return seen
+
+    def inherited_operation(self, interface, name):
+        for ancestor in self.ancestors(interface):
+            for operation_name, member in ancestor.operations():
+                if operation_name == name:
+                    return ancestor, member
+        return None
+
+    def find_operation(self, interface, name):
+        """The member that answers `name` on a handle of the interface (own or inherited)."""
+        for operation_name, member in interface.operations():
+            if operation_name == name:
+                return interface, member
+        return self.inherited_operation(interface, name)
+
+    def is_local(self, interface):
+        return interface.local or any(self.is_local(self.interfaces[b]) for b in interface.bases)
+
+
+# ---------------------------------------------------------------------------------------
+# C++ declarations
+
+
+def cpp_parameter(model, parameter):
+    cpp = model.type(parameter.type_name).cpp
+    if parameter.direction == "out":
+        return f"{cpp} &{parameter.name}"
+    if parameter.by_value:
+        return f"{cpp} {parameter.name}"
+    return f"const {cpp} &{parameter.name}"
+
+
+def cpp_result(model, member):
+    return "void" if member.result == "void" else model.type(member.result).cpp
+
+
+def cpp_parameters(model, member):
+    return ", ".join(cpp_parameter(model, parameter) for parameter in member.parameters)
+
+
+def argument_names(member):
+    return ", ".join(parameter.name for parameter in member.parameters)
+
+
+def referenced_types(model, interface):
+    names = set()
+    for member in interface.members:
+        if member.usage_only:
+            continue
+        names.add(member.result)
+        names.update(parameter.type_name for parameter in member.parameters)
+    names.discard("void")
+    return [model.type(name) for name in sorted(names)]
+
+
+def generated_notice(sources):
+    return f"// Generated by scripts/interfacegen.py from {', '.join(sources)}; do not edit.\n"
+
+
+def write_interface_header(model, interface, out):
+    name = interface.name
+    proxy = f"{name}_proxy"
+    lines = [generated_notice([interface.path_in_tree]), "#pragma once\n"]
+    includes = {"orb/orb_handle.h", "orb/orb_sequence.h", "orb/obid.h", "foundation/string.h",
+                "orb/interfacedescriptor.h"}
+    includes.update(f"orb/{model.interfaces[base].file}.h" for base in interface.bases)
+    if not interface.bases:
+        includes.add("orb/serviceproxy.h" if interface.local else "orb/orb_proxy.h")
+        includes.add("orb/orb_interface.h")
+    if interface.proxy_handwritten:
+        includes.add(f"orb/{interface.file}proxy.h")
+    handles = []
+    for value in referenced_types(model, interface):
+        if value.handle:
+            if value.handle is not interface:
+                handles.append(value.handle.name)
+        elif value.header:
+            includes.add(value.header)
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "#include <cstdint>", "", "namespace pim {", ""]
+    lines += [f"class {handle};" for handle in sorted(set(handles))]
+    lines += ["class MemRecStream;", "class PackedObject;", ""]
+    lines.append(f"extern const InterfaceDescriptor {name}_descriptor;")
+    lines.append("")
+    if not interface.proxy_handwritten:
+        lines += interface_class(model, interface)
+        lines += proxy_class(model, interface)
+    lines += [
+        f"class {name} : public ORB_Handle<{proxy}> {{",
+        "public:",
+        "    using ORB_Handle::ORB_Handle;",
+        "    using ORB_Handle::operator=;",
+        "};",
+        "",
+        "} // namespace pim",
+        "",
+    ]
+    write_file(os.path.join(out, "orb", f"{interface.file}.h"), "\n".join(lines))
+
+
+def interface_class(model, interface):
+    name = interface.name
+    bases = [f"public virtual {base}_interface" for base in interface.bases] or ["public virtual ORB_interface"]
+    lines = [
+        f"// What a process that serves {name} objects implements.",
+        f"class {name}_interface : {', '.join(bases)} {{",
+        "public:",
+        "    const std::type_info &typeInfo() const override;",
+        "    void *castTo(const std::type_info &type) override;",
+    ]
+    ancestors = model.ancestors(interface)
+    inherited = {row.name for ancestor in ancestors for row in ancestor.rows()}
+    if any(ancestor.state_overridden for ancestor in ancestors):
+        inherited.add("state")
+    if interface.state_overridden:
+        lines.append(pure_virtual("int", "state", "", "state" in inherited))
+    for member in interface.rows():
+        if member.usage_only:
+            continue
+        lines.append(pure_virtual(cpp_result(model, member), member.name, cpp_parameters(model, member),
+                                  member.name in inherited))
+    lines += ["};", ""]
+    return lines
+
+
+def pure_virtual(result, name, parameters, redeclared):
+    if redeclared:
+        return f"    {result} {name}({parameters}) override = 0;"
+    return f"    virtual {result} {name}({parameters}) = 0;"
+
+
+def proxy_class(model, interface):
+    name = interface.name
+    proxy = f"{name}_proxy"
+    if interface.bases:
+        bases = [f"public {base}_proxy" for base in interface.bases]
+    else:
+        bases = ["public virtual ServiceProxy" if interface.local else "public virtual ORB_proxy"]
+    local = model.is_local(interface)
+    lines = [
+        f"class {proxy} : {', '.join(bases)} {{",
+        "public:",
+        "    // A proxy of the object, bound in state 3 and entered in the object table.",
+        f"    explicit {proxy}(const OBID &id);",
+        "    // The factory of the class's registration.",
+        "    static ORB_proxy *create(const OBID &id);",
+        "    static const InterfaceDescriptor &interfaceDescriptor();",
+        "",
+        "    const std::type_info &typeInfo() const override;",
+        "    void *castTo(const std::type_info &type) override;",
+        "    void pack(PackedObject &state) override;",
+        "    void unpack(MemRecStream &state) override;",
+        "    int load() override;",
+    ]
+    if local:
+        lines += [
+            f"    {name}_interface *localInterface();",
+            "    // Attaches the object that answers in this process; the proxy owns it.",
+            f"    void setLocalObject({name}_interface *object);",
+        ]
+    if interface.state_overridden:
+        lines.append("    int state() override;")
+    lines.append("")
+    for member in interface.members:
+        if member.usage_only:
+            continue
+        result = cpp_result(model, member)
+        parameters = cpp_parameters(model, member)
+        if member.wrapper:
+            lines.append(f"    // Called only by {member.wrapper}, which is written by hand.")
+            lines.append(f"    {result} {member.name}({parameters});")
+            lines.append(f"    {declaration(model, interface, member.wrapper, result, parameters)};")
+        else:
+            lines.append(f"    {declaration(model, interface, member.name, result, parameters)};")
+    lines += ["", "protected:", "    // The part of a derived proxy, whose constructor binds.", f"    {proxy}() = default;", "};", ""]
+    return lines
+
+
+def declaration(model, interface, name, result, parameters):
+    """A virtual operation; one that a base declares already is its override."""
+    if model.inherited_operation(interface, name):
+        return f"{result} {name}({parameters}) override"
+    return f"virtual {result} {name}({parameters})"
+
+
+def write_interface_source(model, interface, out):
+    name = interface.name
+    proxy = f"{name}_proxy"
+    lines = [generated_notice([interface.path_in_tree]), f'#include "orb/{interface.file}.h"', ""]
+    includes = {"orb/orb_args.h", "orb/orb_arg.h", "orb/orb_objarg.h", "orb/orb_request.h", "orb/packedobject.h",
+                "orb/proxysections.h", "orb/requestqueue.h"}
+    for value in referenced_types(model, interface):
+        if value.handle and value.handle is not interface:
+            includes.add(f"orb/{value.handle.file}.h")
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "namespace pim {", ""]
+    if not interface.proxy_handwritten:
+        lines += interface_definitions(model, interface)
+        lines += proxy_definitions(model, interface)
+    lines += ["} // namespace pim", ""]
+    write_file(os.path.join(out, "orb", f"{interface.file}.cpp"), "\n".join(lines))
+
+
+def cast_chain(interface, own, suffix, root):
+    """castTo: the own part, else the one part the bases agree on."""
+    if not interface.bases:
+        return f"    return type == typeid({own}) ? this : {root}::castTo(type);"
+    calls = [f"{base}{suffix}::castTo(type)" for base in interface.bases]
+    if len(calls) == 1:
+        return f"    return type == typeid({own}) ? this : {calls[0]};"
+    return (f"    if (type == typeid({own}))\n        return this;\n"
+            f"    return RTTI::uniqueCast(type, {', '.join(calls)});")
+
+
+def interface_definitions(model, interface):
+    name = f"{interface.name}_interface"
+    return [
+        f"const std::type_info &{name}::typeInfo() const {{ return typeid({name}); }}",
+        "",
+        f"void *{name}::castTo(const std::type_info &type)",
+        "{",
+        cast_chain(interface, name, "_interface", "ORB_interface"),
+        "}",
+        "",
+    ]
+
+
+def proxy_definitions(model, interface):
+    name = interface.name
+    proxy = f"{name}_proxy"
+    local = model.is_local(interface)
+    root = "ServiceProxy" if interface.local and not interface.bases else "ORB_proxy"
+    lines = [
+        f"{proxy}::{proxy}(const OBID &id) {{ bind(id, stale); }}",
+        "",
+        f"ORB_proxy *{proxy}::create(const OBID &id) {{ return new {proxy}(id); }}",
+        "",
+        f"const InterfaceDescriptor &{proxy}::interfaceDescriptor() {{ return {name}_descriptor; }}",
+        "",
+        f"const std::type_info &{proxy}::typeInfo() const {{ return typeid({proxy}); }}",
+        "",
+        f"void *{proxy}::castTo(const std::type_info &type)",
+        "{",
+        cast_chain(interface, proxy, "_proxy", root),
+        "}",
+        "",
+        f"void {proxy}::pack(PackedObject &state)",
+        "{",
+    ]
+    if interface.bases:
+        lines += [f"    {base}_proxy::pack(state);" for base in interface.bases]
+    else:
+        lines.append("    packProxyBase(state, *this);")
+    lines += [f'    packSection(state, "{interface.section}");', "}", "", f"void {proxy}::unpack(MemRecStream &state)", "{"]
+    if interface.bases:
+        lines += [f"    {base}_proxy::unpack(state);" for base in interface.bases]
+    else:
+        lines.append("    unpackProxyBase(state, *this);")
+    lines += [f'    state.findSection("{interface.section}");', "}", ""]
+    if local:
+        lines += [
+            f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}",
+            "",
+            f"{name}_interface *{proxy}::localInterface() {{ return rttiCast<{name}_interface>(localObject()); }}",
+            "",
+            f"void {proxy}::setLocalObject({name}_interface *object) {{ attachLocalObject(object); }}",
+            "",
+        ]
+    else:
+        lines += [f"int {proxy}::load() {{ return loadImage({name}_descriptor); }}", ""]
+    if interface.state_overridden:
+        base_state = f"{interface.bases[0]}_proxy::state()" if interface.bases else "ORB_proxy::state()"
+        lines += [f"int {proxy}::state()", "{"]
+        if local:
+            lines += [f"    if ({name}_interface *local = localInterface())", "        return local->state();"]
+        lines += [f"    return {base_state};", "}", ""]
+    rows = [member for member in interface.rows()]
+    for member in interface.members:
+        if member.index is None or member.usage_only:
+            continue
+        lines += stub(model, interface, member, rows.index(member) + 1, local)
+    return lines
+
+
+def stub(model, interface, member, row, local):
+    name = interface.name
+    result_type = cpp_result(model, member)
+    lines = [f"{result_type} {name}_proxy::{member.name}({cpp_parameters(model, member)})", "{"]
+    if local:
+        lines += [f"    if ({name}_interface *orbLocal = localInterface())",
+                  f"        return orbLocal->{member.name}({argument_names(member)});"]
+    arguments = []
+    if member.result != "void":
+        value = model.type(member.result)
+        preset = "0" if member.oneway and member.result == "int" else value.preset
+        lines.append(f"    {value.cpp} orbResult{'{' + preset + '}' if preset else ''};")
+        if value.handle and value.argument.startswith("ORB_ObjArg"):
+            lines.append(f'    {value.argument} orbResultArgument(ORB_AbstractArgument::out, "orb__retval", 0);')
+            lines.append("    orbResultArgument.setValue(&orbResult);")
+        else:
+            lines.append(f"    {value.argument} orbResultArgument(ORB_AbstractArgument::out, &orbResult);")
+        arguments.append("&orbResultArgument")
+    for number, parameter in enumerate(member.parameters, 1):
+        value = model.type(parameter.type_name)
+        argument = f"orbArgument{number}"
+        if parameter.direction == "out":
+            pointer = f"&{parameter.name}"
+            direction = "ORB_AbstractArgument::out"
+        elif parameter.by_value:
+            lines.append(f"    {value.cpp} orbValue{number} = {parameter.name};")
+            pointer = f"&orbValue{number}"
+            direction = "ORB_AbstractArgument::in"
+        else:
+            pointer = f"const_cast<{value.cpp} *>(&{parameter.name})"
+            direction = "ORB_AbstractArgument::in"
+        if value.handle and value.argument.startswith("ORB_ObjArg"):
+            lines.append(f'    {value.argument} {argument}({direction}, "{parameter.name}", 0);')
+            lines.append(f"    {argument}.setValue({pointer});")
+        else:
+            lines.append(f"    {value.argument} {argument}({direction}, {pointer});")
+        arguments.append(f"&{argument}")
+    arguments.append("nullptr")
+    lines.append(f"    ORB_AbstractArgument *orbArguments[] = {{{', '.join(arguments)}}};")
+    lines.append("    ORB_Args orbVector(orbArguments, 0);")
+    lines.append(f"    ORB_Request orbRequest(ORB_proxy::id(), {name}_descriptor, {row}, &orbVector);")
+    lines.append(f"    orbRequest.invoke({'RequestQueue::oneWay' if member.oneway else '0'});")
+    if member.result != "void":
+        lines.append("    return orbResult;")
+    lines += ["}", ""]
+    return lines
+
+
+def write_registry(model, interfaces, library, sources, out):
+    lines = [generated_notice(sources),
+             f"// The descriptors and proxy registrations of the {library} library's interfaces. Every",
+             "// stub names its descriptor, so any use of an interface links this file and with it the",
+             "// registration of every class.", ""]
+    lines += [f'#include "orb/{interface.file}.h"' for interface in interfaces]
+    lines += ['#include "orb/bindingdef.h"', '#include "orb/interfacedescriptor.h"', "", "namespace pim {", "", "namespace {", ""]
+    for interface in interfaces:
+        rows = [f'    {{"_packObject()", 0, 0}},'] + [f'    {{"{m.signature}", {m.index}, 0}},' for m in interface.rows()]
+        lines += [f"const MethodRow {interface.name}_rows[] = {{"] + rows + ["};", ""]
+    lines += ["} // namespace", ""]
+    for interface in interfaces:
+        count = len(interface.rows()) + 1
+        lines.append(f'const InterfaceDescriptor {interface.name}_descriptor{{"{interface.name}", "{interface.name}", '
+                     f"{count}, {interface.name}_rows, {{0, 0}}}};")
+    lines += ["", "namespace {", "", "const int registrations ="]
+    entries = [f"    registerProxyFactory({i.name}_descriptor, typeid({i.name}_proxy), {i.name}_proxy::create)"
+               for i in interfaces]
+    lines.append(" +\n".join(entries) + ";")
+    lines += ["", "} // namespace", "", "} // namespace pim", ""]
+    write_file(os.path.join(out, "orb", f"{library}interfaces.cpp"), "\n".join(lines))
+
+
+# ---------------------------------------------------------------------------------------
+# Tcl bindings
+
+
+class Word:
+    """One argument word of a Tcl method: how it converts, and its default when left out."""
+
+    def __init__(self, text, where):
+        kind, equals, default = text.partition("=")
+        self.default = default.strip() if equals else None
+        words = kind.split()
+        if not words:
+            raise TableError(f"{where}: an argument without kind")
+        self.kind = words[0]
+        self.klass = words[1] if len(words) > 1 else None
+        if self.kind not in ("text", "number", "unsigned", "low16", "path", "enum", "object", "objectid"):
+            raise TableError(f"{where}: unknown argument kind '{self.kind}'")
+
+
+class BindingMethod:
+    def __init__(self, parts, where):
+        if len(parts) != 5:
+            raise TableError(f"{where}: a binding row has method, words, arguments, call, result")
+        self.name = parts[0]
+        low, _, high = parts[1].partition("-")
+        self.min = int(low)
+        self.max = int(high or low)
+        self.words = [Word(text, where) for text in parts[2].split(",") if text.strip()] if parts[2] else []
+        self.call = parts[3]
+        self.result = parts[4].split()
+        required = len([word for word in self.words if word.default is None])
+        if (required, len(self.words)) != (self.min, self.max):
+            raise TableError(f"{where}: {self.name} takes {self.min}-{self.max} words but its arguments say "
+                             f"{required}-{len(self.words)}")
+
+
+class Binding:
+    def __init__(self, path):
+        self.path = path
+        self.file = os.path.splitext(os.path.basename(path))[0]
+        self.klass = None
+        self.interface = None
+        self.supers = []
+        self.includes = []
+        self.methods = []
+        for number, text in table_lines(path):
+            where = f"{path}:{number}"
+            if "|" in text:
+                self.methods.append(BindingMethod(columns(text), where))
+                continue
+            key, _, value = text.partition(" ")
+            value = value.strip()
+            if key == "class":
+                self.klass = value
+            elif key == "interface":
+                self.interface = value
+            elif key == "super":
+                self.supers.append(value)
+            elif key == "include":
+                self.includes.append(value)
+            else:
+                raise TableError(f"{where}: unknown directive '{key}'")
+        self.interface = self.interface or self.klass
+
+
+def tcl_class_slot(klass):
+    return "TclORB_Object::tclClass" if klass == "TclORB_Object" else f"{klass}_tcl::tclClass"
+
+
+def write_binding(model, binding, out):
+    if binding.interface not in model.interfaces:
+        raise TableError(f"{binding.path}: unknown interface {binding.interface}")
+    interface = model.interfaces[binding.interface]
+    name = f"{binding.klass}_tcl"
+    handle = interface.name
+    header = [generated_notice([binding.path_in_tree]), "#pragma once", "",
+              '#include "orb/scripting/tclorb_object.h"', f'#include "orb/{interface.file}.h"', "", "namespace pim {", "",
+              f"// The Tcl class \"{binding.klass}\": the wrapper of a {handle} object.",
+              f"class {name} : public TclORB_Object {{",
+              "public:",
+              f"    {name}(TclClass *cls, const ORB_object &object) : TclORB_Object(cls, object) {{}}",
+              "",
+              "    const std::type_info &typeInfo() const override;",
+              "    void *castTo(const std::type_info &type) override;",
+              "",
+              f"    // The {handle} handle of a wrapper: 0, or 1 after 210037 (no wrapper, another interface)",
+              "    // or 210036 (a name that names no object).",
+              f"    static int get(TclObject *object, {handle} &handle);",
+              f"    static int get(const char *name, {handle} &handle);",
+              "",
+              "    static TclClass *tclClass;",
+              "    static void registerClass();",
+              "};", "", "} // namespace pim", ""]
+    write_file(os.path.join(out, "orb", "scripting", f"{binding.file}_tcl.h"), "\n".join(header))
+
+    includes = {f"orb/scripting/{binding.file}_tcl.h", "orb/scripting/tclrepbind.h", "tclobj/argumentconversion.h",
+                "tclobj/tclclass.h", "tclobj/tclerror.h", "orb/interfacedescriptor.h"}
+    includes.update(binding.includes)
+    for method in binding.methods:
+        for klass in [word.klass for word in method.words if word.kind in ("object", "objectid")] + method.result[1:2]:
+            if klass and klass in model.interfaces:
+                includes.add(f"orb/scripting/{model.interfaces[klass].file}_tcl.h")
+                includes.add(f"orb/{model.interfaces[klass].file}.h")
+    lines = [generated_notice([binding.path_in_tree])]
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "#include <cstdint>", "", "namespace pim {", "", f"TclClass *{name}::tclClass = nullptr;", "",
+              f"const std::type_info &{name}::typeInfo() const {{ return typeid({name}); }}", "",
+              f"void *{name}::castTo(const std::type_info &type)", "{",
+              f"    return type == typeid({name}) ? this : TclORB_Object::castTo(type);", "}", "",
+              f"int {name}::get(TclObject *object, {handle} &handle)", "{",
+              "    ORB_object wrapped;",
+              "    if (tclRepObjectArg(object, wrapped) != 0)", "        return 1;",
+              f"    handle = {handle}(wrapped);",
+              "    if (handle.isNull() && !wrapped.isNull()) {",
+              f'        wrongClassError(object->getClass()->className().c_str(), "{handle}");',
+              "        return 1;", "    }", "    return 0;", "}", "",
+              f"int {name}::get(const char *name, {handle} &handle)", "{",
+              "    TclObject *object = TclObject::find(name, 1);",
+              "    return object ? get(object, handle) : 1;", "}", "",
+              "namespace {", ""]
+    lines += [f"TclObject *create(TclClass *cls, int argc, const char **argv)", "{",
+              "    if (tclRepCheckArgs(cls, &argc, &argv, 1, 1, nullptr) != 0)", "        return nullptr;",
+              "    ORB_object object;",
+              "    if (tclRepObjectIdArg(cls, argv[0], object) != 0)", "        return nullptr;",
+              f"    const {handle} narrowed(object);",
+              "    if (narrowed.isNull()) {", "        tclRepWrongClass(argv[0], cls);", "        return nullptr;", "    }",
+              f"    return new {name}(cls, object);", "}", ""]
+    for method in binding.methods:
+        lines += binding_handler(model, binding, interface, method)
+    lines += ["const TclMethodEntry methods[] = {"]
+    lines += [f'    {{"{method.name}", {handler_name(method)}}},' for method in binding.methods]
+    lines += ["    {nullptr, nullptr},", "};", ""]
+    supers = ", ".join(f'"{super_name}"' for super_name in binding.supers)
+    lines += [f"const char *supers[] = {{{supers + ', ' if supers else ''}nullptr}};", "", "} // namespace", "",
+              f"void {name}::registerClass()", "{",
+              f'    tclClass = new TclClass("{binding.klass}", create, supers, methods, nullptr);', "}", "",
+              "} // namespace pim", ""]
+    write_file(os.path.join(out, "orb", "scripting", f"{binding.file}_tcl.cpp"), "\n".join(lines))
+
+
+def handler_name(method):
+    return f"{method.name}Method"
+
+
+def word_conversion(word, position, lines):
+    """Declares `argumentN` and converts argv[N] into it (or takes the default)."""
+    variable = f"argument{position}"
+    present = f"argc > {position}"
+    text = f"argv[{position}]"
+    default = word.default
+    if word.kind == "text":
+        lines.append(f"    const String {variable}({present} ? {text} : {default or chr(34) * 2});")
+    elif word.kind == "path":
+        lines.append(f"    const PathName {variable}({text});")
+    elif word.kind == "number":
+        lines.append(f"    int {variable} = {default or 0};")
+        lines.append(f"    if ({present} && Tcl_GetInt(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK)")
+        lines.append("        return TclError().raise();")
+    elif word.kind in ("unsigned", "low16"):
+        lines.append(f"    unsigned long {variable} = {default or 0};")
+        lines.append(f"    if ({present} && getUnsignedArg(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK)")
+        lines.append("        return TclError().raise();")
+        if word.kind == "low16":
+            lines.append(f"    {variable} &= 0xFFFFu;")
+    elif word.kind == "enum":
+        lines.append(f"    int {variable} = {default or 0};")
+        lines.append(f"    if ({present} && {word.klass}Value({text}, {variable}) != 0)")
+        lines.append("        return TCL_ERROR;")
+    elif word.kind in ("object", "objectid"):
+        lines.append(f"    {word.klass} {variable};")
+        lines.append(f"    if ({present} && {word.klass}_tcl::get({text}, {variable}) != 0)")
+        lines.append("        return TCL_ERROR;")
+    # An object argument passed by identifier: the nil OBID for a null handle.
+    if word.kind == "objectid":
+        lines.append(f"    const OBID {variable}Id = {variable}.isNull() ? OBID::nil : {variable}.proxy()->id();")
+        return f"{variable}Id"
+    return variable
+
+
+def check_words(model, binding, method, member):
+    """Each word converts to what the operation's parameter in its place takes, as the value
+    types table says (an enumeration's words give a number)."""
+    if len(method.words) != len(member.parameters):
+        raise TableError(f"{binding.path}: {method.name} has {len(method.words)} words for "
+                         f"{len(member.parameters)} parameters of {member.signature}")
+    for word, parameter in zip(method.words, member.parameters):
+        expected = model.type(parameter.type_name).tcl_argument
+        fits = (not expected or word.kind == expected or (expected == "number" and word.kind == "enum")
+                or (word.kind == "objectid" and parameter.type_name == "OBID"))
+        if not fits:
+            raise TableError(f"{binding.path}: {method.name} converts {parameter.name} ({parameter.type_name}) "
+                             f"as {word.kind}, its type takes {expected}")
+
+
+def binding_handler(model, binding, interface, method):
+    found = model.find_operation(interface, method.call)
+    if not found:
+        raise TableError(f"{binding.path}: {interface.name} has no operation {method.call}")
+    _, member = found
+    check_words(model, binding, method, member)
+    lines = [f"int {handler_name(method)}(TclObject *self, int argc, const char **argv)", "{",
+             f"    {interface.name} handle;",
+             f"    if ({binding.klass}_tcl::get(self, handle) != 0)", "        return TCL_ERROR;",
+             f"    if (tclRepCheckArgs(self, &argc, &argv, {method.min}, {method.max}, &{interface.name}_descriptor) != 0)",
+             "        return TCL_ERROR;",
+             "    if (handle.isNull())",
+             f'        return wrongClassError(self->getClass()->className().c_str(), "{interface.name}");']
+    values = [word_conversion(word, position, lines) for position, word in enumerate(method.words)]
+    call = f"handle->{method.call}({', '.join(values)})"
+    lines += result_conversion(model, member, method, call, binding)
+    lines += ["}", ""]
+    return lines
+
+
+def result_conversion(model, member, method, call, binding):
+    kind = method.result[0] if method.result else model.type(member.result).tcl_result
+    klass = method.result[1] if len(method.result) > 1 else None
+    value_type = model.type(member.result) if member.result != "void" else None
+    if kind == "handler":
+        return [f"    return {klass}({call});"]
+    lines = [f"    const auto result = {call};"]
+    if kind == "text":
+        lines.append("    return tclRepReturnString(result);")
+    elif kind == "long":
+        lines.append("    return tclRepReturnLong(result);")
+    elif kind == "unsigned":
+        lines.append("    return tclRepReturnULong(result);")
+    elif kind == "double":
+        lines.append("    return tclRepReturnDouble(result);")
+    elif kind == "seconds":
+        lines.append("    return tclRepReturnLong(result.seconds());")
+    elif kind == "path":
+        lines.append("    return tclRepReturnChars(result.path(), 0);")
+    elif kind == "policy":
+        lines.append("    return tclRepReturnChars(policyText(result), 0);")
+    elif kind == "obid":
+        lines.append("    return tclRepReturnString(result.asString());")
+    elif kind == "obids":
+        lines += ["    Tcl_ResetResult(ZlTclGlobs::interp);",
+                  "    for (int i = 0; i < result.count(); ++i)",
+                  "        tclRepAppendChars(result.elementAt(i).asString().text(), 0);",
+                  "    return tclRepErrorsPending();"]
+    elif kind == "object":
+        converted = f"{klass}(result)" if value_type.name == "OBID" else "result"
+        lines.append(f"    return tclRepReturnObject(ORB_object({converted}), {tcl_class_slot(klass)});")
+    elif kind == "objects":
+        element = f"{klass}(result.elementAt(i))" if value_type.name == "ORB_Sequence<OBID>" else "result.elementAt(i)"
+        lines += ["    Tcl_ResetResult(ZlTclGlobs::interp);",
+                  "    for (int i = 0; i < result.count(); ++i)",
+                  f"        tclRepAppendObject(ORB_object({element}), {tcl_class_slot(klass)});",
+                  "    return tclRepErrorsPending();"]
+    else:
+        raise TableError(f"{binding.path}: {method.name} has no result kind (type {member.result})")
+    return lines
+
+
+# ---------------------------------------------------------------------------------------
+
+
+def write_file(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    # Unchanged files keep their time stamps, so that a table edit rebuilds only what it changed.
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as handle:
+            if handle.read() == text:
+                return
+    with open(path, "w", encoding="utf-8") as handle:
+        handle.write(text)
+
+
+def in_tree(path, root):
+    return os.path.relpath(path, root) if root else os.path.basename(path)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--library", required=True)
+    parser.add_argument("--types", required=True)
+    parser.add_argument("--source-root", default="")
+    parser.add_argument("--interfaces", nargs="*", default=[])
+    parser.add_argument("--known", nargs="*", default=[])
+    parser.add_argument("--bindings", nargs="*", default=[])
+    options = parser.parse_args(argv)
+    try:
+        types = read_types(options.types)
+        own = [Interface(path) for path in options.interfaces]
+        known = [Interface(path) for path in options.known]
+        for interface in own + known:
+            interface.path_in_tree = in_tree(interface.path, options.source_root)
+        model = Model(types, own + known)
+        for interface in own:
+            write_interface_header(model, interface, options.out)
+            write_interface_source(model, interface, options.out)
+        if own:
+            write_registry(model, own, options.library, [in_tree(options.types, options.source_root)], options.out)
+        for path in options.bindings:
+            binding = Binding(path)
+            binding.path_in_tree = in_tree(path, options.source_root)
+            write_binding(model, binding, options.out)
+    except TableError as error:
+        print(f"interfacegen: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

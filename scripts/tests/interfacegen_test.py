@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The interface generator refuses tables that would make descriptors and stubs disagree, and
+reads signatures into parameters as the stubs send them."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(HERE))
+import interfacegen  # noqa: E402
+
+TYPES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "orb", "interfaces", "types.table")
+
+
+class GeneratorTest(unittest.TestCase):
+    def run_generator(self, interfaces, bindings=()):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for number, text in enumerate(list(interfaces) + list(bindings)):
+                path = os.path.join(folder, f"table{number}.table")
+                with open(path, "w", encoding="utf-8") as handle:
+                    handle.write(text)
+                paths.append(path)
+            result = subprocess.run(
+                [sys.executable, os.path.join(os.path.dirname(HERE), "interfacegen.py"), "--out",
+                 os.path.join(folder, "out"), "--library", "test", "--types", TYPES, "--interfaces",
+                 *paths[:len(interfaces)], "--bindings", *paths[len(interfaces):]],
+                capture_output=True, text=True)
+            return result.returncode, result.stderr
+
+    def test_signatures_give_names_types_and_directions(self):
+        name, parameters = interfacegen.parse_signature(
+            "getAddrFor(OBID const & obj, methId_t meth, String const & proto, AddrDescriptor & descrip)", "here")
+        self.assertEqual(name, "getAddrFor")
+        self.assertEqual([(p.type_name, p.name, p.direction, p.by_value) for p in parameters],
+                         [("OBID", "obj", "in", False), ("methId_t", "meth", "in", True),
+                          ("String", "proto", "in", False), ("AddrDescriptor", "descrip", "out", False)])
+        self.assertEqual(interfacegen.parse_signature("host()", "here"), ("host", []))
+
+    def test_broken_tables_are_refused(self):
+        base = "interface A\nlocal yes\n"
+        cases = {
+            "indexes out of order": base + "2 | f() | int\n",
+            "an unknown type": base + "1 | f(Unknown const & x) | int\n",
+            "an unknown base": "interface B\nbase Nowhere\n",
+            "a parameter without a name": base + "1 | f(int) | int\n",
+            "an unknown directive": base + "colour blue\n",
+        }
+        for what, table in cases.items():
+            with self.subTest(what):
+                code, message = self.run_generator([table])
+                self.assertEqual(code, 1)
+                self.assertTrue(message.startswith("interfacegen: "), message)
+
+    def test_bindings_must_agree_with_their_interface(self):
+        interface = "interface A\nlocal yes\n1 | f(int x) | int\n"
+        for what, binding in {
+            "word counts against defaults": "class A\nsuper TclORB_Object\nf | 0 | number | f |\n",
+            "an operation the interface lacks": "class A\nsuper TclORB_Object\ng | 1 | number | g |\n",
+            "a word its parameter's type does not take": "class A\nf | 1 | text | f |\n",
+        }.items():
+            with self.subTest(what):
+                code, message = self.run_generator([interface], [binding])
+                self.assertEqual(code, 1, message)
+        self.assertEqual(self.run_generator([interface], ["class A\nf | 0-1 | number=3 | f |\n"])[0], 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
