@@ -1,6 +1,7 @@
 // The window device against plain QPainter calls: the same 10 000 mixed primitives (lines,
 // rectangles, arcs and texts) drawn into an image, first through GrWDevice in world coordinates,
-// then directly with QPainter in pixels. Prints the time ratio.
+// then directly with QPainter in pixels, with the font set up as the device sets it up and the
+// same bearing queries for each text's area. Prints the time ratio.
 #include "bench/ratioreporter.h"
 #include "graphics/grwdevice.h"
 
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -98,6 +100,9 @@ void drawWithQPainter(benchmark::State &state)
     QPen pen(QColor(20, 40, 160), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QFont font("Arial");
     font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoAntialias));
+    font.setKerning(false);
     QColor background(255, 255, 230);
     std::vector<QString> strings(std::begin(texts), std::end(texts));
     for (auto _ : state) {
@@ -124,10 +129,12 @@ void drawWithQPainter(benchmark::State &state)
                 break;
             case Primitive::Text: {
                 const QString &text = strings[std::size_t(p.text)];
-                painter.fillRect(pixel(p.x), pixel(p.y) - metrics.ascent(), metrics.horizontalAdvance(text),
-                                 metrics.height(), background);
+                const int leftOverhang = std::max(-metrics.leftBearing(text.front()), 0);
+                const int rightOverhang = std::max(-metrics.rightBearing(text.back()), 0);
+                const int width = metrics.horizontalAdvance(text) + leftOverhang + rightOverhang;
+                painter.fillRect(pixel(p.x), pixel(p.y) - metrics.ascent(), width, metrics.height(), background);
                 painter.setPen(Qt::black);
-                painter.drawText(pixel(p.x), pixel(p.y), text);
+                painter.drawText(pixel(p.x) + leftOverhang, pixel(p.y), text);
                 break;
             }
             }

@@ -1,7 +1,8 @@
 // A method-call request with 20 mixed arguments, encoded and decoded through the broker's
 // streams (request header, argument record in a memory record stream, copied into a datagram)
-// against the same values written with plain libtirpc memory-stream calls. Prints the time
-// ratio of each direction.
+// against the same message written with plain libtirpc memory-stream calls: the same header
+// fields and method index, and the arguments in a record of their own (record mark included)
+// copied into the message as counted bytes. Prints the time ratio of each direction.
 
 #include "bench/ratioreporter.h"
 #include "foundation/string.h"
@@ -9,6 +10,7 @@
 #include "orb/memrecstream.h"
 #include "orb/requestheader.h"
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <rpc/xdr.h>
 
@@ -103,20 +105,10 @@ void BM_BrokerDecode(benchmark::State &state)
     }
 }
 
-// The same fields with libtirpc's filters on one memory stream, without record marking.
-bool xdrFields(XDR *x, Arguments &a, char *texts[4], std::int32_t header[8], u_int id[5], char **className,
-               char **interfaceClass)
+// The arguments with libtirpc's filters.
+bool xdrArguments(XDR *x, Arguments &a, char *texts[4])
 {
     bool ok = true;
-    for (int i = 0; i < 2; ++i)
-        ok = ok && xdr_int(x, &header[i]);  // version, request id
-    for (int i = 2; i < 7; ++i)
-        ok = ok && xdr_int(x, &header[i]);  // flavors and empty bodies, delta count
-    ok = ok && xdr_int(x, &header[7]);      // kind
-    for (int i = 0; i < 3; ++i)
-        ok = ok && xdr_u_int(x, &id[i]);
-    ok = ok && xdr_string(x, className, 1024) && xdr_u_int(x, &id[3]) && xdr_u_int(x, &id[4]);
-    ok = ok && xdr_string(x, interfaceClass, 1024);
     for (std::int32_t &v : a.ints)
         ok = ok && xdr_int(x, &v);
     for (std::uint32_t &v : a.words)
@@ -130,19 +122,52 @@ bool xdrFields(XDR *x, Arguments &a, char *texts[4], std::int32_t header[8], u_i
     return ok;
 }
 
+// The header fields, the target and the method index, with libtirpc's filters.
+bool xdrHeader(XDR *x, std::int32_t header[8], u_int id[5], char **className, u_long *method, char **interfaceClass)
+{
+    bool ok = true;
+    for (int i = 0; i < 2; ++i)
+        ok = ok && xdr_int(x, &header[i]);  // version, request id
+    for (int i = 2; i < 7; ++i)
+        ok = ok && xdr_int(x, &header[i]);  // flavors and empty bodies, delta count
+    ok = ok && xdr_int(x, &header[7]);      // kind
+    for (int i = 0; i < 3; ++i)
+        ok = ok && xdr_u_int(x, &id[i]);
+    ok = ok && xdr_string(x, className, 1024) && xdr_u_int(x, &id[3]) && xdr_u_int(x, &id[4]);
+    ok = ok && xdr_u_long(x, method) && xdr_string(x, interfaceClass, 1024);
+    return ok;
+}
+
+constexpr u_int recordMarkSize = 4;
+constexpr u_int lastFragment = 0x80000000u;
+
 u_int encodePlain(char *buffer, u_int size)
 {
-    XDR x;
-    xdrmem_create(&x, buffer, size, XDR_ENCODE);
+    // The argument record: its mark, then the arguments, in a buffer of its own.
+    char record[1024];
+    XDR arguments;
+    xdrmem_create(&arguments, record + recordMarkSize, sizeof record - recordMarkSize, XDR_ENCODE);
     Arguments a = values;
     char *texts[4];
     for (int i = 0; i < 4; ++i)
         texts[i] = const_cast<char *>(values.texts[i]);
+    xdrArguments(&arguments, a, texts);
+    const u_int body = xdr_getpos(&arguments);
+    xdr_destroy(&arguments);
+    const u_int mark = htonl(lastFragment | body);
+    std::memcpy(record, &mark, recordMarkSize);
+
+    XDR x;
+    xdrmem_create(&x, buffer, size, XDR_ENCODE);
     std::int32_t header[8] = {101, 7, 0, 0, 0, 0, 0, 1};
     u_int id[5] = {target.serial(), target.host(), 0, 65537, 0};
     char *className = const_cast<char *>("Project");
     char *interfaceClass = className;
-    xdrFields(&x, a, texts, header, id, &className, &interfaceClass);
+    u_long method = 12;
+    char *recordBytes = record;
+    u_int recordLength = body + recordMarkSize;
+    xdrHeader(&x, header, id, &className, &method, &interfaceClass);
+    xdr_bytes(&x, &recordBytes, &recordLength, sizeof record);
     u_int length = xdr_getpos(&x);
     xdr_destroy(&x);
     return length;
@@ -162,12 +187,24 @@ void BM_PlainDecode(benchmark::State &state)
     for (auto _ : state) {
         XDR x;
         xdrmem_create(&x, buffer, length, XDR_DECODE);
-        Arguments read;
-        char *texts[4] = {nullptr, nullptr, nullptr, nullptr};
         std::int32_t header[8];
         u_int id[5];
         char *className = nullptr, *interfaceClass = nullptr;
-        if (!xdrFields(&x, read, texts, header, id, &className, &interfaceClass))
+        u_long method = 0;
+        // The argument record is copied out of the message, as the broker does, then decoded
+        // past its mark.
+        char record[1024];
+        char *recordBytes = record;
+        u_int recordLength = 0;
+        bool ok = xdrHeader(&x, header, id, &className, &method, &interfaceClass) &&
+                  xdr_bytes(&x, &recordBytes, &recordLength, sizeof record) && recordLength >= recordMarkSize;
+        XDR arguments;
+        xdrmem_create(&arguments, record + recordMarkSize, recordLength - recordMarkSize, XDR_DECODE);
+        Arguments read;
+        char *texts[4] = {nullptr, nullptr, nullptr, nullptr};
+        ok = ok && xdrArguments(&arguments, read, texts);
+        xdr_destroy(&arguments);
+        if (!ok)
             state.SkipWithError("decoding failed");
         benchmark::DoNotOptimize(read);
         for (char *t : texts)

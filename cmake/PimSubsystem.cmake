@@ -19,6 +19,7 @@ set(PIM_TEST_ENVIRONMENT
   "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/config"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(pim_subsystem folder)

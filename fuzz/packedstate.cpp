@@ -1,10 +1,14 @@
 // Packed object states as replies deliver them: counted bytes in a datagram, read into a
-// PackedObject and unpacked section by section in the order a proxy would ask for them.
+// PackedObject and unpacked section by section in the order a proxy would ask for them, and a
+// reference's nested state read by the proxy it names.
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
 #include "orb/datagramstream.h"
+#include "orb/memrecstream.h"
 #include "orb/obid.h"
+#include "orb/orb_object.h"
+#include "orb/orb_proxy.h"
 #include "orb/packedobject.h"
 
 #include <cstddef>
@@ -49,6 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PackedObject direct(1);
     direct.appendBytes(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     unpack(direct);
+
+    // After a reference in a results record: the proxy reads its nested state, and unpacks a
+    // state handed to it directly.
+    MemRecStream results(1);
+    results.setPackedStates(true);
+    results.appendBytes(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    if (results.skipRecord() == 0) {
+        const ORB_object object(OBID(7, 0x7F000001, 1, "ORB", 0x00020001, 0));
+        object->readNestedState(results);
+        PackedObject again(1);
+        again.appendBytes(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        object->unpack(again);
+    }
 
     ExceptionHandler::current()->clear();
     return 0;

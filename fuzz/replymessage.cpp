@@ -1,10 +1,18 @@
 // Replies as they arrive from a server: a UDP datagram (reply header, then the server's message
-// list) and a TCP record (the same fields through the record stream, with the results of an
-// accepted reply copied out as counted bytes).
+// list) and a TCP record (the same fields through the record stream). An accepted reply goes on
+// as the client takes it: the verifier, the object deltas, then the results record decoded into
+// a request's arguments.
 
 #include "foundation/exceptionhandler.h"
+#include "orb/clientauth.h"
 #include "orb/datagramstream.h"
+#include "orb/interfacedescriptor.h"
 #include "orb/memrecstream.h"
+#include "orb/orb_arg.h"
+#include "orb/orb_args.h"
+#include "orb/orb_proxy.h"
+#include "orb/orb_request.h"
+#include "orb/packedobject.h"
 #include "orb/replyheader.h"
 #include "orb/servermessagelist.h"
 
@@ -13,6 +21,30 @@
 #include <vector>
 
 using namespace pim;
+
+namespace {
+
+const MethodRow rows[] = {{"_packObject()", 0, 0}, {"call(int,string,seq,state)", 1, 0}};
+const InterfaceDescriptor descriptor{"FuzzInterface", "Fuzz", 2, rows, {0, 0}};
+
+// The results of one call: an int, a string, a sequence of ints and a packed state.
+void readResults(ORB_istream &message)
+{
+    std::int32_t number = 0;
+    String text;
+    ORB_Sequence<std::int32_t> numbers;
+    PackedObject state(ORB_streamBase::decode);
+    ORB_IntArg numberArg(ORB_AbstractArgument::out, &number);
+    ORB_StringArg textArg(ORB_AbstractArgument::out, &text);
+    ORB_IntSeqArg numbersArg(ORB_AbstractArgument::out, &numbers);
+    ORB_Arg<PackedObject> stateArg(ORB_AbstractArgument::out, &state);
+    ORB_AbstractArgument *vector[] = {&numberArg, &textArg, &numbersArg, &stateArg, nullptr};
+    ORB_Args arguments(vector, 0);
+    ORB_Request request(OBID(1, 0x7F000001, 1, "ORB", 0x00020001, 0), descriptor, 1, &arguments);
+    request.readReplyBody(message);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -35,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ReplyHeader tcpHeader;
         record >> tcpHeader;
         if (tcpHeader.succeeded()) {
-            MemRecStream results(1);
-            if (results.readFrom(record) == 0 && results.skipRecord() == 0) {
-                std::int32_t value = 0;
-                results >> value;
+            ClientAuth auth;
+            if (auth.acceptVerifier(tcpHeader.verifier) == 0) {
+                applyObjectDeltas(tcpHeader.deltas);
+                readResults(record);
             }
         }
         if (record.skipRecord() == 0) {

@@ -8,7 +8,7 @@ namespace {
 
 // The quadrant limits as the single-precision values of the exact multiples of pi, so that an
 // angle made from the same multiple falls on the side of the limit the table gives.
-constexpr float quarterTurn = float(M_PI / 4);
+constexpr float eighthTurn = float(M_PI / 4);
 constexpr float threeEighths = float(3 * M_PI / 4);
 constexpr float fiveEighths = float(5 * M_PI / 4);
 constexpr float sevenEighths = float(7 * M_PI / 4);
@@ -28,7 +28,7 @@ float FAngle::normalised(float radians)
 FAngle::FAngle(float radians) : value(normalised(radians)) {}
 
 FAngle::FAngle(float dx, float dy)
-    : value(dx == 0.0f && dy == 0.0f ? quarterTurn : normalised(std::atan2(dy, dx)))
+    : value(dx == 0.0f && dy == 0.0f ? eighthTurn : normalised(std::atan2(dy, dx)))
 {
 }
 
@@ -40,7 +40,7 @@ float FAngle::degrees() const { return value * 180.0f * (1.0f / pi); }
 
 int FAngle::quadrant() const
 {
-    if (value >= quarterTurn && value < threeEighths)
+    if (value >= eighthTurn && value < threeEighths)
         return 1;
     if (value >= threeEighths && value < fiveEighths)
         return 3;

@@ -15,6 +15,8 @@ FPoint blend(double weightA, const FPoint &a, double weightB, const FPoint &b)
 
 FBezier::FBezier(const VtList<FPoint> &points, int steps) : steps(steps)
 {
+    if (points.count() < 2)
+        return;
     int last = points.count() - 1;
     const FPoint &first = *points[0];
     bool closed = first == *points[last];

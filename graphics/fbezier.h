@@ -10,7 +10,7 @@ namespace pim {
 // own their points; the input list is only read while the constructor runs.
 class FBezier {
 public:
-    // The list must hold at least two points. A list that starts and ends on equal coordinates
+    // A list of fewer than two points gives no curve. A list that starts and ends on equal coordinates
     // is closed and becomes smooth at its start too.
     FBezier(const VtList<FPoint> &points, int steps);
     FBezier(const FBezier &) = delete;

@@ -13,6 +13,9 @@ bool GrArc::contains(const FPoint &point)
 {
     FPoint c = box.center();
     float a = box.width / 2;
+    // A flat or empty ellipse has no inside.
+    if (!(box.width > 0) || !(box.height > 0))
+        return false;
     if (isCircle())
         return point.squaredDistance(c) <= a * a;
     float dx = point.x - c.x;
@@ -25,6 +28,9 @@ FPoint GrArc::attachPoint(const FLineSegment &segment)
     if (contains(segment.end))
         return segment.start;
     float a = box.width / 2;
+    // A flat or empty ellipse has no outline to meet: the line ends at its centre.
+    if (!(box.width > 0) || !(box.height > 0))
+        return box.center();
     if (isCircle())
         return segment.pointAlong(segment.start, a);
     // The ellipse stretched into a circle of radius a, and the point found there squeezed back.

@@ -4,9 +4,12 @@ namespace pim {
 
 int GrComposite::draw()
 {
+    // Parts of the composite's own picture are drawn by the picture as objects of their own;
+    // drawing them here as well would paint (and print) them twice in a full repaint.
     int drawn = GrNode::draw();
     for (GrPositional *part : parts_)
-        drawn |= part->draw();
+        if (part->picture() != picture())
+            drawn |= part->draw();
     return drawn;
 }
 

@@ -2,6 +2,9 @@
 
 #include "graphics/fangle.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pim {
 
 void GrDevice::setDrawingSize(float width, float height)
@@ -24,7 +27,8 @@ void GrDevice::setZoom(float zoom) { zoom_ = zoom; }
 
 void GrDevice::suspendDrawing() { suspendCount_++; }
 
-void GrDevice::resumeDrawing() { suspendCount_--; }
+// A resume without its suspend must not leave the device suspended for good.
+void GrDevice::resumeDrawing() { suspendCount_ = std::max(suspendCount_ - 1, 0); }
 
 void GrDevice::paintPolygon(const VtList<FPoint> &points, const Pen *pen, const Brush *brush)
 {
@@ -46,6 +50,12 @@ float GrDevice::leftOverhang(const SubString &, const FontSpec &) { return 0.0f;
 
 float GrDevice::rightOverhang(const SubString &, const FontSpec &) { return 0.0f; }
 
-int GrDevice::roundToPixel(double value) { return int(value >= 0 ? value + 0.5 : value - 0.4999); }
+int GrDevice::roundToPixel(double value)
+{
+    if (std::isnan(value))
+        return noPixel;
+    const double clamped = std::clamp(value, double(-pixelLimit), double(pixelLimit));
+    return int(clamped >= 0 ? clamped + 0.5 : clamped - 0.4999);
+}
 
 } // namespace pim

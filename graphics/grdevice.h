@@ -10,6 +10,8 @@
 #include "graphics/frectangle.h"
 #include "graphics/pen.h"
 
+#include <climits>
+
 namespace pim {
 
 // The drawing surface every graphic object draws and measures text on, in world coordinates. A
@@ -88,6 +90,10 @@ public:
 
     // Every device rounds world positions to pixels the same way (+0.5 from zero upwards, -0.4999
     // below zero, then truncation), so one drawing lands on the same pixels on all of them.
+    // Positions beyond pixelLimit are held at it, far outside any device yet safe to add to;
+    // NaN gives noPixel, which the devices draw nothing at.
+    static constexpr int pixelLimit = 1 << 24;
+    static constexpr int noPixel = INT_MIN;
     static int roundToPixel(double value);
 
     // The device coordinates of a world coordinate at the given device scale.

@@ -48,14 +48,17 @@ int GrPicture::run()
 {
     if (!device_)
         return 1;
-    for (const FRectangle &area : damage_) {
+    // Drawing may damage the picture again (a text's cursor is drawn over in the background
+    // colour): that damage is repainted by the next run, so the task stays listed for it.
+    std::vector<FRectangle> areas;
+    areas.swap(damage_);
+    for (const FRectangle &area : areas) {
         device_->clipRectangle(area);
         for (GrObject *object : objects_)
             object->draw(area);
         device_->undoClip();
     }
-    damage_.clear();
-    return 1;
+    return damage_.empty() ? 1 : 0;
 }
 
 void GrPicture::layoutAll()

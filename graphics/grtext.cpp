@@ -139,13 +139,19 @@ float GrText::lineX(int start, int end, bool firstLine)
     }
 }
 
-void GrText::recountLines() { lineCount_ = 1 + int(std::count(text_.view().begin(), text_.view().end(), '\n')); }
+int GrText::linesBefore(int index) const
+{
+    return int(std::count(text_.view().begin(), text_.view().begin() + clamped(index), '\n'));
+}
+
+void GrText::recountLines() { lineCount_ = 1 + linesBefore(length()); }
 
 FPoint GrText::pointOf(int index)
 {
+    index = clamped(index);
     int start = lineStart(index);
     int end = lineEnd(index);
-    int line = int(std::count(text_.view().begin(), text_.view().begin() + start, '\n'));
+    int line = linesBefore(start);
     float y = firstBaseline() + line * metrics().height;
     float x = lineX(start, end, line == 0) + widthOf(start, index) - rightOverhangOf(start, index);
     return FPoint(x, y);
@@ -265,8 +271,8 @@ void GrText::erase()
 FRectangle GrText::lineBox(int index)
 {
     Metrics m = metrics();
-    int start = lineStart(index);
-    int line = int(std::count(text_.view().begin(), text_.view().begin() + start, '\n'));
+    int start = lineStart(clamped(index));
+    int line = linesBefore(start);
     float baseline = firstBaseline() + line * m.height;
     float extra = 1 / zoom();
     return FRectangle(FPoint(box.x(), baseline - m.cellAscent), box.width + extra,
@@ -474,7 +480,7 @@ void GrText::setCursor(int index)
 {
     if (picture())
         drawCursor(picture()->background());
-    cursor_ = index;
+    cursor_ = clamped(index);
     if (fontColor_)
         drawCursor(fontColor_->foreground);
 }
@@ -499,7 +505,7 @@ void GrText::setEditing(bool editing)
 void GrText::startSelection(int index)
 {
     clearSelection();
-    selectionStart_ = selectionEnd_ = index;
+    selectionStart_ = selectionEnd_ = clamped(index);
 }
 
 void GrText::extendSelection(int index)
@@ -507,6 +513,7 @@ void GrText::extendSelection(int index)
     GrPicture *own = picture();
     if (own && own->selectedText() && own->selectedText() != this)
         own->selectedText()->clearSelection();
+    index = clamped(index);
     int old = selectionEnd_;
     if (index == old)
         return;

@@ -5,6 +5,8 @@
 #include "graphics/fontcolor.h"
 #include "graphics/grpositional.h"
 
+#include <algorithm>
+
 namespace pim {
 
 // The editable multi-line text of the graphics layer: every label of a diagram. Lines are
@@ -124,6 +126,10 @@ private:
     // Deletes one character, the cursor's or the one before it, and leaves the cursor there.
     int deleteCharacterAt(int position);
     int length() const { return int(text_.length()); }
+    // Every position the text is given is brought into 0..length.
+    int clamped(int index) const { return std::clamp(index, 0, length()); }
+    // The line breaks in front of the index.
+    int linesBefore(int index) const;
     // The character at the index, the zero character at the end.
     char at(int index) const { return index >= 0 && index < length() ? text_[unsigned(index)] : '\0'; }
     int lineStart(int index) const;

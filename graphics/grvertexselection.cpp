@@ -22,6 +22,8 @@ GrVertexSelection::~GrVertexSelection()
 
 void GrVertexSelection::update()
 {
+    if (!vertex_)
+        return;
     float left = vertex_->x - 10, right = vertex_->x + 6;
     float top = vertex_->y - 10, bottom = vertex_->y + 6;
     placeHandle(0, FPoint(left, bottom));

@@ -15,6 +15,7 @@ public:
 
     void update() override;
     GrZigZagLine *line() const { return line_; }
+    // Null once the line removed the bend.
     FPoint *vertex() const { return vertex_; }
 
 private:

@@ -45,6 +45,22 @@ struct GrWDevice::FontMetrics {
 
 long GrWDevice::fontsMade() { return fontCount; }
 
+// A position that is not a number has no pixel: what it takes part in is not drawn.
+bool GrWDevice::placeable(const FPoint &point) { return !std::isnan(point.x) && !std::isnan(point.y); }
+
+bool GrWDevice::placeable(const FRectangle &rectangle)
+{
+    return placeable(rectangle.origin) && !std::isnan(rectangle.width) && !std::isnan(rectangle.height);
+}
+
+bool GrWDevice::placeable(const VtList<FPoint> &points)
+{
+    for (const FPoint *point : points)
+        if (!placeable(*point))
+            return false;
+    return true;
+}
+
 void GrWDevice::initDC()
 {
     scale_ = 1.0f;
@@ -63,10 +79,17 @@ QRect GrWDevice::deviceRectangle(const FRectangle &rectangle) const
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// The exact inverse of devicePoint: the device's own scale applies after the origin.
 FPoint GrWDevice::worldPoint(int x, int y) const
 {
-    float scale = pixelScale();
-    return FPoint((x + originX()) / scale, (y + originY()) / scale);
+    return FPoint(float((double(x) / scale_ + originX()) / zoom()), float((double(y) / scale_ + originY()) / zoom()));
+}
+
+void GrWDevice::setScale(float scale)
+{
+    // A zero scale would put every point on one pixel and make the way back infinite.
+    if (scale != 0 && std::isfinite(scale))
+        scale_ = scale;
 }
 
 WPen GrWDevice::makePen(const Pen &pen, float scale) { return WPen(pen, scale, 1); }
@@ -104,11 +127,20 @@ const QFont &GrWDevice::fontFor(const FontSpec &spec)
     return fontCache.font;
 }
 
+namespace {
+
+// Without a bound painter (before the first paint) text is measured for the screen.
+QFontMetrics metricsOn(const QFont &font, QPainter *painter)
+{
+    return painter ? QFontMetrics(font, painter->device()) : QFontMetrics(font);
+}
+
+} // namespace
+
 GrWDevice::FontMetrics GrWDevice::metricsOf(const FontSpec &spec)
 {
     const QFont &font = fontFor(spec);
-    // Without a bound painter (before the first paint) text is measured for the screen.
-    QFontMetrics metrics = painter_ ? QFontMetrics(font, painter_->device()) : QFontMetrics(font);
+    QFontMetrics metrics = metricsOn(font, painter_);
     int leading = std::max(metrics.height() - font.pixelSize(), 0);
     return FontMetrics{metrics.ascent(), metrics.descent(), leading, metrics.maxWidth()};
 }
@@ -144,7 +176,7 @@ TextExtent extentOf(const QFontMetrics &metrics, const QString &text)
 
 void GrWDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(from) || !placeable(to))
         return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->drawLine(devicePoint(from), devicePoint(to));
@@ -152,7 +184,7 @@ void GrWDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 
 void GrWDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(points))
         return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     std::span<const QPoint> devicePoints = toDevicePoints(points);
@@ -165,12 +197,13 @@ void GrWDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pe
         return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     for (const FLineSegment *segment : segments)
-        painter_->drawLine(devicePoint(segment->start), devicePoint(segment->end));
+        if (placeable(segment->start) && placeable(segment->end))
+            painter_->drawLine(devicePoint(segment->start), devicePoint(segment->end));
 }
 
 void GrWDevice::drawPoint(const FPoint &point, const Pen &pen)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(point))
         return;
     painter_->setPen(QPen(toQColor(pen.color), 1));
     painter_->drawPoint(devicePoint(point));
@@ -178,7 +211,7 @@ void GrWDevice::drawPoint(const FPoint &point, const Pen &pen)
 
 void GrWDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(points))
         return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     std::span<const QPoint> devicePoints = toDevicePoints(points);
@@ -187,7 +220,7 @@ void GrWDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(rectangle))
         return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->setBrush(Qt::NoBrush);
@@ -199,7 +232,8 @@ void GrWDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 
 void GrWDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended())
+    // The curve is made of at least two points; fewer draw nothing.
+    if (isSuspended() || points.count() < 2 || !placeable(points))
         return;
     FBezier bezier(points, 5);
     std::span<const QPoint> controls = toDevicePoints(bezier.controlPoints());
@@ -215,7 +249,7 @@ void GrWDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::fillRectangle(const FRectangle &rectangle, const Brush &brush)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(rectangle))
         return;
     painter_->fillRect(deviceRectangle(rectangle), toQColor(brush.color));
 }
@@ -228,7 +262,7 @@ void GrWDevice::fillRectangles(const VtList<FRectangle> &rectangles, const Brush
 
 void GrWDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(points))
         return;
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(toQColor(brush.color));
@@ -239,7 +273,7 @@ void GrWDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 
 void GrWDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(box))
         return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->setBrush(Qt::NoBrush);
@@ -248,7 +282,7 @@ void GrWDevice::drawArc(const FRectangle &box, float start, float sweep, const P
 
 void GrWDevice::fillArc(const FRectangle &box, float start, float sweep, const Brush &brush)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(box))
         return;
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(toQColor(brush.color));
@@ -287,10 +321,10 @@ void GrWDevice::drawArcOrPie(const FRectangle &box, float start, float sweep, bo
 void GrWDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &spec,
                            const Color &foreground, const Color &background)
 {
-    if (isSuspended())
+    if (isSuspended() || !placeable(baseline))
         return;
     const QFont &font = fontFor(spec);
-    QFontMetrics metrics(font, painter_->device());
+    QFontMetrics metrics = metricsOn(font, painter_);
     QString qtString = qtText(text);
     TextExtent extent = extentOf(metrics, qtString);
     int leading = std::max(metrics.height() - font.pixelSize(), 0);
@@ -327,15 +361,6 @@ float GrWDevice::maxCharWidth(const FontSpec &font)
     int width = metricsOf(font).maxWidth;
     return (width > plausibleCharWidth ? 1 : width) / pixelScale();
 }
-
-namespace {
-
-QFontMetrics metricsOn(const QFont &font, QPainter *painter)
-{
-    return painter ? QFontMetrics(font, painter->device()) : QFontMetrics(font);
-}
-
-} // namespace
 
 float GrWDevice::leftOverhang(const SubString &text, const FontSpec &font)
 {

@@ -63,7 +63,8 @@ public:
     // Device pixels per world unit.
     float pixelScale() const { return zoom() * scale_; }
     float scale() const { return scale_; }
-    void setScale(float scale) { scale_ = scale; }
+    // Zero and values that are not finite are refused; the scale stays.
+    void setScale(float scale);
     int gridDelta() const { return gridDelta_; }
     void setGridDelta(int pixels) { gridDelta_ = pixels; }
     bool gridVisible() const { return gridVisible_; }
@@ -91,6 +92,9 @@ public:
     static long fontsMade();
 
 private:
+    static bool placeable(const FPoint &point);
+    static bool placeable(const FRectangle &rectangle);
+    static bool placeable(const VtList<FPoint> &points);
     struct FontMetrics;
     FontMetrics metricsOf(const FontSpec &font);
     void drawArcOrPie(const FRectangle &box, float start, float sweep, bool pie);

@@ -104,6 +104,16 @@ FPoint *GrZigZagLine::insertPoint(const FPoint &position, int index)
 void GrZigZagLine::removePoint(FPoint *point)
 {
     erase();
+    // A selection of the bend lets go of it before it is deleted, and stays empty.
+    for (int i = vertexSelections_.count() - 1; i >= 0; i--) {
+        GrVertexSelection *vertexSelection = vertexSelections_[i];
+        if (vertexSelection->vertex_ != point)
+            continue;
+        vertexSelection->hide();
+        vertexSelection->vertex_ = nullptr;
+        vertexSelection->line_ = nullptr;
+        vertexSelections_.remove(vertexSelection);
+    }
     points_.removeAndDelete(point);
     updateAttachments();
     invalidate();

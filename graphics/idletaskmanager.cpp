@@ -8,14 +8,26 @@ IdleTask::~IdleTask()
         manager_->removeTask(this);
 }
 
-IdleTaskManager::IdleTaskManager() { current_ = this; }
+std::vector<IdleTaskManager *> &IdleTaskManager::living()
+{
+    // Never destroyed, so that a manager that outlives the static objects still finds it.
+    static auto *managers = new std::vector<IdleTaskManager *>;
+    return *managers;
+}
+
+IdleTaskManager::IdleTaskManager()
+{
+    living().push_back(this);
+    current_ = this;
+}
 
 IdleTaskManager::~IdleTaskManager()
 {
     for (int i = tasks.count() - 1; i >= 0; i--)
         tasks[i]->manager_ = nullptr;
-    if (current_ == this)
-        current_ = nullptr;
+    std::vector<IdleTaskManager *> &managers = living();
+    std::erase(managers, this);
+    current_ = managers.empty() ? nullptr : managers.back();
 }
 
 void IdleTaskManager::addTask(IdleTask *task)

@@ -3,10 +3,12 @@
 #include "foundation/vtlist.h"
 #include "graphics/idletask.h"
 
+#include <vector>
+
 namespace pim {
 
 // The list of idle tasks the main loop runs when it is idle. The most recently constructed manager
-// is the current one; the GUI application is it. The tasks are not owned.
+// that still lives is the current one; the GUI application is it. The tasks are not owned.
 class IdleTaskManager {
 public:
     IdleTaskManager();
@@ -32,6 +34,9 @@ public:
 private:
     VtList<IdleTask> tasks;
     static inline IdleTaskManager *current_ = nullptr;
+    // Every living manager, oldest first: when the current one goes, the one made before it
+    // becomes current again.
+    static std::vector<IdleTaskManager *> &living();
 };
 
 } // namespace pim

@@ -76,6 +76,11 @@ int AbstractRequest::invoke(int flags)
     return -1;
 }
 
+bool AbstractRequest::targetImplementation(int code, const OBID &target, ImplementationFacts &facts)
+{
+    return code != 0 && ORB_core::instance()->implementationOf(target, facts);
+}
+
 int AbstractRequest::invokeDeferred(int flags) { return RequestQueue::sendDeferred(this, flags); }
 
 int AbstractRequest::collectReply() { return RequestQueue::collectDeferred(this); }

@@ -13,6 +13,7 @@
 namespace pim {
 
 class MemRecStream;
+class OBID;
 class ORB_istream;
 class ORB_ostream;
 class ServerConnection;
@@ -62,6 +63,8 @@ protected:
     virtual void readResults(MemRecStream &record) {}
     // The implementation named in the failure messages; false when none is known.
     virtual bool failedImplementation(int code, ImplementationFacts &facts) { return false; }
+    // The implementation that serves the target, for every code but 0 (no connection).
+    static bool targetImplementation(int code, const OBID &target, ImplementationFacts &facts);
     virtual String failureHost() const { return String(); }
     // The message that names the failed call, for codes 0 and 1.
     virtual void reportFailedCall() {}

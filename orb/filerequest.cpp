@@ -42,7 +42,7 @@ void FileRequest::readResults(MemRecStream &record)
 
 bool FileRequest::failedImplementation(int code, ImplementationFacts &facts)
 {
-    return code != 0 && ORB_core::instance()->implementationOf(file_, facts);
+    return targetImplementation(code, file_, facts);
 }
 
 void FileRequest::reportFailedCall()

@@ -17,6 +17,7 @@ public:
         if (found != handles_.end())
             handles_.erase(found);
     }
+    int occurrences(int handle) const { return static_cast<int>(std::count(handles_.begin(), handles_.end(), handle)); }
     bool contains(int handle) const { return std::find(handles_.begin(), handles_.end(), handle) != handles_.end(); }
     void clear() { handles_.clear(); }
     bool isEmpty() const { return handles_.empty(); }

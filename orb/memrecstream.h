@@ -40,7 +40,8 @@ public:
     int readFrom(ORB_istream &source);
     // Appends bytes to the content as the record stream's output does; 0, or -1 with bit 4.
     int appendBytes(const char *data, std::uint32_t length);
-    // Makes room for n more bytes; 0, or -1 with ERROR 10000, ERROR 120023 and bit 4.
+    // Makes room for at least n more bytes, at least doubling the capacity; 0, or -1 with
+    // ERROR 10000, ERROR 120023 and bit 4.
     int grow(std::uint32_t n);
 
     // The content from the start to the write position.

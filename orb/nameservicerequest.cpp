@@ -38,23 +38,21 @@ void NameServiceRequest::reportFailedCall()
 
 int resolveName(const String &implementationName, const String &name, String &result)
 {
-    static ORB_IntArg status(ORB_AbstractArgument::out);
-    static ORB_StringArg asked(ORB_AbstractArgument::in);
-    static ORB_StringArg text(ORB_AbstractArgument::out);
-    static ORB_AbstractArgument *vector[] = {&status, &asked, &text, nullptr};
-    static ORB_Args arguments(vector, 0);
-
+    // Each call has arguments of its own, so that a call made from a nested event loop while
+    // this one waits decodes its reply into its own values.
     std::int32_t answer = -1;
     String askedName = name;
     result = String();
+    ORB_IntArg status(ORB_AbstractArgument::out);
+    ORB_StringArg asked(ORB_AbstractArgument::in);
+    ORB_StringArg text(ORB_AbstractArgument::out);
     status.setValue(&answer);
     asked.setValue(&askedName);
     text.setValue(&result);
+    ORB_AbstractArgument *vector[] = {&status, &asked, &text, nullptr};
+    ORB_Args arguments(vector, 0);
     NameServiceRequest request(implementationName, name, arguments);
     request.invoke(0);
-    status.setValue(nullptr);
-    asked.setValue(nullptr);
-    text.setValue(nullptr);
     return answer;
 }
 

@@ -41,7 +41,6 @@ private:
 
 // The object text registered under the name at the implementation's server; the result is
 // the server's int (-1 when the call failed) and `result` is empty unless a text came back.
-// Not re-entrant: the arguments are process-wide.
 int resolveName(const String &implementationName, const String &name, String &result);
 
 } // namespace pim

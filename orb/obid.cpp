@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace pim {
@@ -131,7 +132,8 @@ int OBID::compare(const OBID &other) const
         return static_cast<int>(implementationId_ - other.implementationId_);
     if (&className_.buffer() == &other.className_.buffer())
         return 0;
-    return std::strcmp(className_.text(), other.className_.text());
+    // Byte by byte over the whole length: a name with a zero byte inside is not its prefix.
+    return className_.view().compare(other.className_.view());
 }
 
 String OBID::asString() const
@@ -147,10 +149,13 @@ String OBID::asString() const
 
 int OBID::fromString(const String &text)
 {
-    int colon = text.index(':');
-    if (colon < 0)
+    // The encoding of the numbers has one length, and the class name may hold colons itself:
+    // the name ends at the colon in front of the encoding.
+    static const unsigned encodedLength = encodeBytes(std::string(textBytes, '\0').data(), textBytes).length();
+    if (text.length() <= encodedLength || text.text()[text.length() - encodedLength - 1] != ':')
         return -1;
-    String encoded(text.text() + colon + 1, static_cast<int>(text.length()) - colon - 1);
+    const int colon = static_cast<int>(text.length() - encodedLength - 1);
+    String encoded(text.text() + colon + 1, static_cast<int>(encodedLength));
     unsigned char bytes[textBytes];
     if (decodeBytes(encoded, reinterpret_cast<char *>(bytes), textBytes) != 0)
         return -1;

@@ -7,12 +7,15 @@ namespace pim {
 
 ObjectCache::~ObjectCache()
 {
-    // Each proxy leaves the table before it is destroyed, so that its own removal finds
-    // nothing and the walk never meets a deleted proxy.
+    // Each proxy leaves the table before anything else happens to it, so that the walk never
+    // meets a deleted proxy. A proxy that handles still hold outlives the table and ends with
+    // its last handle; only the unheld ones are deleted here.
     while (count() > 0) {
         HashTableIter walk(*this);
         auto *proxy = static_cast<ORB_proxy *>(walk.first());
         remove(proxy->id());
+        if (proxy->count() > 0)
+            continue;
         proxy->retire();
         delete proxy;
     }

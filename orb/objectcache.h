@@ -1,7 +1,8 @@
 #pragma once
 
 // The object table: the one proxy of every object the process knows, keyed by its OBID.
-// Destroying the table destroys the proxies still in it.
+// Destroying the table destroys the proxies still in it that no handle holds; a held proxy
+// leaves the table and goes with its last handle.
 
 #include "foundation/hashtable.h"
 

@@ -48,7 +48,7 @@ void ORB_Request::readResults(MemRecStream &record)
 
 bool ORB_Request::failedImplementation(int code, ImplementationFacts &facts)
 {
-    return code != 0 && ORB_core::instance()->implementationOf(*target_, facts);
+    return targetImplementation(code, *target_, facts);
 }
 
 void ORB_Request::reportFailedCall()

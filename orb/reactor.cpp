@@ -3,8 +3,11 @@
 #include "orb/event_handler.h"
 #include "orb/timevalue.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -16,14 +19,37 @@ namespace pim {
 namespace {
 
 Event_Handler *signalTable[Reactor::lastSignal + 1] = {};
-volatile std::sig_atomic_t signalArrived = 0;
+std::atomic<bool> signalArrived{false};
+std::atomic<bool> signalPending[Reactor::lastSignal + 1] = {};
+// The process signal handler writes a byte here, so that a wait that began just before the
+// signal still wakes up; the read end is part of every wait once a signal is registered.
+int wakeUpPipe[2] = {-1, -1};
 
-void dispatchSignal(int signalNumber)
+// Runs inside the process signal handler: it only records, since a handler of ours may do
+// anything that is not safe there.
+void recordSignal(int signalNumber)
 {
-    signalArrived = 1;
-    Event_Handler *handler = signalTable[signalNumber];
-    if (handler && handler->onSignal(signalNumber) < 0)
-        signalTable[signalNumber] = nullptr;
+    const int savedErrno = errno;
+    signalPending[signalNumber] = true;
+    signalArrived = true;
+    if (wakeUpPipe[1] != -1) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(wakeUpPipe[1], &byte, 1);
+    }
+    errno = savedErrno;
+}
+
+void openWakeUpPipe()
+{
+    if (wakeUpPipe[0] == -1 && ::pipe2(wakeUpPipe, O_NONBLOCK | O_CLOEXEC) == -1)
+        wakeUpPipe[0] = wakeUpPipe[1] = -1;
+}
+
+void drainWakeUpPipe()
+{
+    char bytes[64];
+    while (::read(wakeUpPipe[0], bytes, sizeof bytes) > 0) {
+    }
 }
 
 bool validSignal(int signalNumber)
@@ -47,7 +73,10 @@ Reactor::~Reactor()
 int Reactor::open(int size, int restart)
 {
     restart_ = restart;
-    timers_ = std::make_unique<Timer_Queue>();
+    // An expiry that is running on the old queue stops with it.
+    if (timers_)
+        timers_->clear();
+    timers_ = std::make_shared<Timer_Queue>();
     waiting_ = false;
     return 0;
 }
@@ -58,8 +87,15 @@ int Reactor::close()
     DictIter<int, Event_Handler> walk(handlers_);
     for (auto *entry = walk.first(); entry; entry = walk.next())
         handles.push_back(entry->key);
-    for (int handle : handles)
+    for (int handle : handles) {
+        // A handle added twice is in a set twice; one drop must unregister it all the same.
+        for (HandleSet *set : {&readSet_, &writeSet_, &exceptionSet_})
+            while (set->occurrences(handle) > 1)
+                set->remove(handle);
         dropHandle(handle, Event_Handler::all);
+    }
+    if (timers_)
+        timers_->clear();
     timers_.reset();
     return 0;
 }
@@ -71,8 +107,11 @@ int Reactor::addSignalHandler(int signalNumber, Event_Handler *handler, Event_Ha
     if (old)
         *old = signalTable[signalNumber];
     signalTable[signalNumber] = handler;
+    openWakeUpPipe();
     struct sigaction action {};
-    action.sa_handler = dispatchSignal;
+    action.sa_handler = recordSignal;
+    // Blocking calls elsewhere in the program go on; the reactor's own wait wakes up anyway.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(signalNumber, &action, nullptr);
     return 0;
@@ -88,6 +127,7 @@ int Reactor::dropSignalHandler(int signalNumber)
     if (!validSignal(signalNumber))
         return -1;
     signalTable[signalNumber] = nullptr;
+    signalPending[signalNumber] = false;
     std::signal(signalNumber, SIG_DFL);
     return 0;
 }
@@ -145,6 +185,7 @@ int Reactor::addHandle(int handle, Event_Handler *handler, int mask)
     if (handle == -1)
         return -1;
     handlers_.set(handle, handler);
+    registered_[handle] |= mask & Event_Handler::all;
     if (mask & Event_Handler::input)
         readSet_.add(handle);
     if (mask & Event_Handler::output)
@@ -165,9 +206,13 @@ int Reactor::dropHandle(int handle, int mask)
         writeSet_.remove(handle);
     if (mask & Event_Handler::exception)
         exceptionSet_.remove(handle);
+    registered_[handle] = (registered_[handle] & ~mask) | remainingMask(handle);
     handler->onClose(handle, mask);
-    if (!readSet_.contains(handle) && !writeSet_.contains(handle) && !exceptionSet_.contains(handle))
+    // onClose may have registered the handle again or dropped it itself.
+    if (handlers_.find(handle) && remainingMask(handle) == 0 && registered_[handle] == 0) {
         handlers_.remove(handle);
+        registered_.erase(handle);
+    }
     return interruptWait();
 }
 
@@ -194,10 +239,19 @@ int Reactor::findSignalHandler(int signalNumber, Event_Handler **handler) const
     return 0;
 }
 
+int Reactor::remainingMask(int handle) const
+{
+    return (readSet_.contains(handle) ? Event_Handler::input : 0) |
+           (writeSet_.contains(handle) ? Event_Handler::output : 0) |
+           (exceptionSet_.contains(handle) ? Event_Handler::exception : 0);
+}
+
 int Reactor::runEventsFor(const timeval *maxWait)
 {
     HandleSet read, write, exception;
-    if (waitReady(read, write, exception, maxWait) < 0)
+    const int waited = waitReady(read, write, exception, maxWait);
+    dispatchSignals();
+    if (waited < 0)
         return -1;
     dispatchReady(read, write, exception);
     return 0;
@@ -217,10 +271,13 @@ int Reactor::activateHandle(int handle)
 {
     if (!handlers_.find(handle))
         return -1;
-    readSet_.add(handle);
-    writeSet_.add(handle);
-    exceptionSet_.add(handle);
-    return 0;
+    const int mask = registered_[handle];
+    const std::pair<int, HandleSet *> sets[] = {
+        {Event_Handler::input, &readSet_}, {Event_Handler::output, &writeSet_}, {Event_Handler::exception, &exceptionSet_}};
+    for (const auto &[bit, set] : sets)
+        if ((mask & bit) && !set->contains(handle))
+            set->add(handle);
+    return interruptWait();
 }
 
 const timeval *Reactor::nextTimeout(const timeval *maxWait)
@@ -241,35 +298,35 @@ const timeval *Reactor::nextTimeout(const timeval *maxWait)
     return &result;
 }
 
+bool Reactor::stillServes(int handle, Event_Handler *handler, const HandleSet &set) const
+{
+    return handlers_.find(handle) == handler && set.contains(handle);
+}
+
+// A handler called here may drop, add or close anything: each call is made only while the
+// handle is still registered with it for that set.
+void Reactor::dispatchSet(HandleSet &ready, const HandleSet &registered, int (Event_Handler::*call)(int), int mask)
+{
+    while (!ready.isEmpty()) {
+        const int handle = ready.first();
+        ready.remove(handle);
+        Event_Handler *handler = handlers_.find(handle);
+        int result = 0;
+        while (handler && stillServes(handle, handler, registered) && (result = (handler->*call)(handle)) > 0) {
+        }
+        if (result < 0 && mask == Event_Handler::input && handler && stillServes(handle, handler, registered))
+            dropHandle(handle, Event_Handler::input);
+    }
+}
+
 int Reactor::dispatchReady(HandleSet &read, HandleSet &write, HandleSet &exception)
 {
-    while (!read.isEmpty()) {
-        const int handle = read.first();
-        if (Event_Handler *handler = handlers_.find(handle)) {
-            int result;
-            while ((result = handler->onInput(handle)) > 0) {
-            }
-            if (result < 0)
-                dropHandle(handle, Event_Handler::input);
-        }
-        read.remove(handle);
-    }
-    while (!write.isEmpty()) {
-        const int handle = write.first();
-        if (Event_Handler *handler = handlers_.find(handle))
-            while (handler->onOutput(handle) > 0) {
-            }
-        write.remove(handle);
-    }
-    while (!exception.isEmpty()) {
-        const int handle = exception.first();
-        if (Event_Handler *handler = handlers_.find(handle))
-            while (handler->onException(handle) > 0) {
-            }
-        exception.remove(handle);
-    }
-    if (timers_ && !timers_->isEmpty())
-        timers_->expire(currentTime());
+    dispatchSet(read, readSet_, &Event_Handler::onInput, Event_Handler::input);
+    dispatchSet(write, writeSet_, &Event_Handler::onOutput, Event_Handler::output);
+    dispatchSet(exception, exceptionSet_, &Event_Handler::onException, Event_Handler::exception);
+    // The queue stays alive while it expires, even when a timer's handler closes the reactor.
+    if (const std::shared_ptr<Timer_Queue> queue = timers_; queue && !queue->isEmpty())
+        queue->expire(currentTime());
     return 0;
 }
 
@@ -288,9 +345,15 @@ int Reactor::pollSets(HandleSet &read, HandleSet &write, HandleSet &exception, c
     std::vector<pollfd> polled;
     for (const auto &[handle, events] : wanted)
         polled.push_back(pollfd{handle, events, 0});
+    const std::size_t registeredCount = polled.size();
+    if (wakeUpPipe[0] != -1)
+        polled.push_back(pollfd{wakeUpPipe[0], POLLIN, 0});
     const int result = ::poll(polled.data(), polled.size(), timeout ? timeToMilliseconds(*timeout) : -1);
     if (result < 0)
         return -1;
+    if (polled.size() > registeredCount && (polled.back().revents & POLLIN))
+        drainWakeUpPipe();
+    polled.resize(registeredCount);
     int ready = 0;
     for (const pollfd &entry : polled) {
         if (entry.revents & POLLNVAL) {
@@ -358,8 +421,19 @@ int Reactor::purgeBadHandles()
     return 0;
 }
 
-bool Reactor::signalReceived() { return signalArrived != 0; }
+bool Reactor::signalReceived() { return signalArrived; }
 
-void Reactor::clearSignalReceived() { signalArrived = 0; }
+void Reactor::clearSignalReceived() { signalArrived = false; }
+
+void Reactor::dispatchSignals()
+{
+    for (int signalNumber = firstSignal; signalNumber <= lastSignal; ++signalNumber) {
+        if (!signalPending[signalNumber].exchange(false))
+            continue;
+        Event_Handler *handler = signalTable[signalNumber];
+        if (handler && handler->onSignal(signalNumber) < 0)
+            signalTable[signalNumber] = nullptr;
+    }
+}
 
 } // namespace pim

@@ -3,7 +3,8 @@
 // The broker's event demultiplexer: handlers registered for socket handles are called when
 // their sockets are ready, timers expire in order, and registered signals reach their
 // handlers. Everything runs on the program's one thread; the waits use poll, so the number of
-// handles is not limited.
+// handles is not limited. Handlers may add, cancel or close from inside a dispatch; signals are
+// only recorded when they arrive and reach their handlers from the reactor's own loop.
 
 #include "foundation/dictionary.h"
 #include "orb/event_handler.h"
@@ -13,9 +14,9 @@
 #include <sys/time.h>
 
 #include <memory>
+#include <unordered_map>
 
 namespace pim {
-
 
 class Reactor {
 public:
@@ -63,7 +64,9 @@ public:
     virtual int findHandler(int handle, int mask, Event_Handler **handler = nullptr) const;
     virtual int findSignalHandler(int signalNumber, Event_Handler **handler = nullptr) const;
     virtual int runEventsFor(const timeval *maxWait);
+    // Takes the handle out of the sets and keeps its registration.
     virtual int deactivateHandle(int handle);
+    // Puts the handle back in the sets it was registered for, once each.
     virtual int activateHandle(int handle);
     // The wait before the next timer, at most maxWait; null means no limit.
     virtual const timeval *nextTimeout(const timeval *maxWait);
@@ -80,16 +83,28 @@ public:
     // Whether a registered signal arrived since the flag was last cleared.
     static bool signalReceived();
     static void clearSignalReceived();
+    // Calls the handlers of the signals that arrived since the last call; every round of
+    // waiting ends with it.
+    static void dispatchSignals();
 
 private:
     static std::uint32_t hashHandle(const int &handle) { return static_cast<std::uint32_t>(handle); }
     int pollSets(HandleSet &read, HandleSet &write, HandleSet &exception, const timeval *timeout);
+    // Whether the handle is still registered with this handler and in the set.
+    bool stillServes(int handle, Event_Handler *handler, const HandleSet &set) const;
+    void dispatchSet(HandleSet &ready, const HandleSet &registered, int (Event_Handler::*call)(int), int mask);
+    // What the handle is registered for and still in a set for.
+    int remainingMask(int handle) const;
 
     int restart_ = 0;
     bool waiting_ = false;
     bool notified_ = false;
-    std::unique_ptr<Timer_Queue> timers_;
+    // Shared with a running expiry, so that a handler that closes or reopens the reactor does
+    // not free the queue under it.
+    std::shared_ptr<Timer_Queue> timers_;
     Dictionary<int, Event_Handler> handlers_{hashHandle, 2};
+    // The mask each handle was registered for, which activateHandle restores.
+    std::unordered_map<int, int> registered_;
     HandleSet readSet_;
     HandleSet writeSet_;
     HandleSet exceptionSet_;

@@ -6,19 +6,19 @@ namespace pim {
 
 namespace {
 
-// The fields are those the message has always carried: a source name and a line.
-int unsupported(int line)
+// The message names the operation that was asked for.
+int unsupported(const char *operation)
 {
-    ExceptionHandler::current()->raise(INTERNAL, 120017) << "requestque" << line;
+    ExceptionHandler::current()->raise(INTERNAL, 120017) << operation;
     return -1;
 }
 
 } // namespace
 
-int RequestQueue::sendDeferred(AbstractRequest *, int) { return unsupported(198); }
+int RequestQueue::sendDeferred(AbstractRequest *, int) { return unsupported("RequestQueue::sendDeferred"); }
 
-int RequestQueue::pollDeferred(AbstractRequest *) { return unsupported(205); }
+int RequestQueue::pollDeferred(AbstractRequest *) { return unsupported("RequestQueue::pollDeferred"); }
 
-int RequestQueue::collectDeferred(AbstractRequest *) { return unsupported(212); }
+int RequestQueue::collectDeferred(AbstractRequest *) { return unsupported("RequestQueue::collectDeferred"); }
 
 } // namespace pim

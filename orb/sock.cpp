@@ -24,6 +24,9 @@ SOCK::~SOCK()
 
 int SOCK::open(int type, int family, int protocol)
 {
+    // The object is the one owner of its handle: a socket opened again lets go of the old one.
+    if (handle_ != -1)
+        close();
     handle_ = ::socket(family, type | SOCK_CLOEXEC, protocol);
     return handle_ == -1 ? -1 : 0;
 }

@@ -16,7 +16,7 @@ public:
     // Closes an open handle: a socket object is the one owner of its handle.
     virtual ~SOCK();
 
-    // 0, or -1 when no socket can be made.
+    // 0, or -1 when no socket can be made. An open handle is closed first.
     int open(int type, int family, int protocol);
     // The handle is -1 afterwards whatever the outcome; -1 when closing failed.
     int close();

@@ -5,7 +5,9 @@
 
 namespace pim {
 
-Timer_Queue::~Timer_Queue()
+Timer_Queue::~Timer_Queue() { clear(); }
+
+void Timer_Queue::clear()
 {
     // One by one, so that a long queue is not destroyed by recursion.
     while (head_)

@@ -42,7 +42,11 @@ public:
     // Takes out the node of that serial; false when it is not queued.
     bool cancelSerial(unsigned long long serial);
 
-    // Runs every timer that has expired at `now`, rescheduling the periodic ones.
+    // Drops every pending timer; an expiry running on the queue stops after its current timer.
+    void clear();
+
+    // Runs every timer that has expired at `now`, rescheduling the periodic ones. A handler
+    // may add or cancel timers of the queue, or clear it, from inside its call.
     void expire(const timeval &now);
 
 private:

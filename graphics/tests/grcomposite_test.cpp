@@ -86,6 +86,10 @@ TEST_F(CompositeTest, MovingACompositeMovesEveryPartAndDeletingItDeletesThem)
     device.clear();
     picture.draw(FRectangle(FPoint(0, 0), 200, 200));
     EXPECT_EQ(calls(), "rectangle (20,15) (50,45)\nsegments (90,15) (90,95)\n");
+    // A full repaint draws each part once too.
+    device.clear();
+    picture.drawAll();
+    EXPECT_EQ(calls(), "rectangle (20,15) (50,45)\nsegments (90,15) (90,95)\n");
 
     composite->hide();
     EXPECT_FALSE(rectangle->isShown());

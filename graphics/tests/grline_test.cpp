@@ -229,6 +229,18 @@ TEST_F(SelectionTest, VertexHandlesSurroundTheBendAndLeaveWithTheirOwner)
     vertex.reset();
     EXPECT_EQ(line->vertexSelections().count(), 0);
 
+    // A removed bend is let go of before it is deleted; other bends keep their selections.
+    line->insertPoint(FPoint(80, 20), 2);
+    auto removed = std::make_unique<GrVertexSelection>(line.get(), line->point(1), &brush);
+    auto kept = std::make_unique<GrVertexSelection>(line.get(), line->point(2), &brush);
+    line->removePoint(line->point(1));
+    EXPECT_EQ(removed->vertex(), nullptr);
+    EXPECT_EQ(removed->line(), nullptr);
+    EXPECT_EQ(line->vertexSelections().count(), 1);
+    EXPECT_POINT(kept->handles()[1]->origin, 70, 10);
+    removed.reset();
+    kept.reset();
+
     // A line deleted first leaves its vertex selections without a line.
     auto orphan = std::make_unique<GrVertexSelection>(line.get(), line->point(1), &brush);
     line.reset();

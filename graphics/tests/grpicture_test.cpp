@@ -161,16 +161,53 @@ TEST_F(PictureRepaintTest, OnlyOneMergePerDamagedArea)
     EXPECT_RECT(picture.damage()[1], 20, 0, 10, 10);
 }
 
-TEST_F(PictureRepaintTest, DamageWithoutAManagerIsDropped)
+TEST_F(PictureRepaintTest, ANestedManagerThatGoesLeavesTheOuterOneCurrent)
 {
-    // The most recent manager is the current one; once it is gone there is none.
-    auto second = std::make_unique<IdleTaskManager>();
-    second.reset();
+    auto nested = std::make_unique<IdleTaskManager>();
+    nested.reset();
+    ASSERT_EQ(IdleTaskManager::current(), &manager);
+    GrPicture other;
+    other.addDamage(FRectangle(FPoint(0, 0), 5, 5));
+    EXPECT_EQ(other.damage().size(), 1u);
+    EXPECT_EQ(other.manager(), &manager);
+}
+
+TEST(PictureWithoutManagerTest, DamageWithoutAManagerIsDropped)
+{
     ASSERT_EQ(IdleTaskManager::current(), nullptr);
     GrPicture lonely;
     lonely.addDamage(FRectangle(FPoint(0, 0), 5, 5));
     EXPECT_TRUE(lonely.damage().empty());
     EXPECT_EQ(lonely.manager(), nullptr);
+}
+
+// Damages the picture elsewhere the first time it is drawn, as a text's cursor does.
+class DamagingRectangle : public GrRectangle {
+public:
+    using GrRectangle::GrRectangle;
+    int draw() override
+    {
+        const int drawn = GrRectangle::draw();
+        if (draws++ == 0)
+            picture()->addDamage(FRectangle(FPoint(40, 40), 5, 5));
+        return drawn;
+    }
+    int draws = 0;
+};
+
+TEST_F(PictureRepaintTest, DamageAddedWhileRunningIsRepaintedByTheNextRun)
+{
+    DamagingRectangle rectangle(&picture, FPoint(0, 0), 10, 10);
+    rectangle.setPen(&pen);
+    rectangle.show();
+    manager.runTasks();
+    EXPECT_EQ(rectangle.draws, 1);
+    ASSERT_EQ(picture.damage().size(), 1u);
+    EXPECT_RECT(picture.damage()[0], 40, 40, 5, 5);
+    EXPECT_EQ(picture.manager(), &manager);
+    manager.runTasks();
+    EXPECT_TRUE(picture.damage().empty());
+    EXPECT_EQ(picture.manager(), nullptr);
 }
 
 TEST_F(PictureRepaintTest, APictureThatRanWithoutDeviceIsRepaintedOnceItHasOneAgain)

@@ -103,6 +103,10 @@ TEST_F(NodeShapeTest, LinesMeetEachOutlineWhereTheyCrossIt)
     EXPECT_POINT(ellipse.attachPoint(FLineSegment(FPoint(50, 25), FPoint(60, 30))), 50, 25);
     GrArc circle(&picture, FPoint(0, 0), 40, 40);
     EXPECT_POINT(circle.attachPoint(FLineSegment(FPoint(20, 20), FPoint(20, -100))), 20, 0);
+    // Degenerate ellipses answer their centre.
+    GrArc flat(&picture, FPoint(0, 0), 100, 0), empty(&picture, FPoint(10, 10), 0, 0);
+    EXPECT_POINT(flat.attachPoint(FLineSegment(FPoint(50, 0), FPoint(50, 200))), 50, 0);
+    EXPECT_POINT(empty.attachPoint(FLineSegment(FPoint(10, 10), FPoint(300, 10))), 10, 10);
 
     GrDiamond diamond(&picture, FPoint(0, 0), 100, 50);
     EXPECT_POINT(diamond.attachPoint(FLineSegment(FPoint(50, 25), FPoint(50, 200))), 50, 50);

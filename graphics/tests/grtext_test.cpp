@@ -216,6 +216,27 @@ TEST_F(TextTest, ShiftExtendsTheSelectionAndAPlainMoveDropsIt)
     EXPECT_EQ(text->cursor(), 1);
 }
 
+TEST_F(TextTest, PositionsOutsideTheTextAreHeldAtItsEnds)
+{
+    auto text = makeText("abc");
+    text->setEditing(true);
+    text->setCursor(5000);
+    EXPECT_EQ(text->cursor(), 3);
+    EXPECT_EQ(text->insertChar('d'), 0);
+    EXPECT_EQ(text->text(), "abcd");
+    text->setCursor(-3);
+    EXPECT_EQ(text->cursor(), 0);
+    EXPECT_EQ(text->insertChar('_'), 0);
+    EXPECT_EQ(text->text(), "_abcd");
+
+    text->startSelection(-10);
+    text->extendSelection(200);
+    EXPECT_EQ(text->selectionStart(), 0);
+    EXPECT_EQ(text->selectionEnd(), 5);
+    EXPECT_EQ(text->selectedText(), "_abcd");
+    EXPECT_POINT(text->pointOf(99), text->pointOf(5).x, text->pointOf(5).y);
+}
+
 TEST_F(TextTest, SelectingInOneTextClearsTheOther)
 {
     auto first = makeText("one");

@@ -292,8 +292,38 @@ TEST(GrWDeviceWindowTest, WindowPixelsBackToWorld)
     device.setOriginX(100);
     EXPECT_EQ(device.worldPoint(10, 10), FPoint(55, 5));
     EXPECT_EQ(device.devicePoint(FPoint(55, 5)), QPoint(10, 10));
+    // With a scale of its own the way back is still the exact inverse.
+    for (const float scale : {0.5f, 1.0f, 4.0f}) {
+        device.setScale(scale);
+        const FPoint world = device.worldPoint(10, 10);
+        EXPECT_EQ(device.devicePoint(world), QPoint(10, 10)) << scale;
+    }
     device.setScale(0.5f);
-    EXPECT_EQ(device.worldPoint(10, 10), FPoint(110, 10));
+    EXPECT_EQ(device.worldPoint(10, 10), FPoint(60, 10));
+    device.setScale(0);
+    EXPECT_EQ(device.scale(), 0.5f);
+}
+
+TEST(GrWDeviceWindowTest, PositionsBeyondThePixelRangeAreHeldAndNaNHasNone)
+{
+    EXPECT_EQ(GrDevice::roundToPixel(1e10), GrDevice::pixelLimit);
+    EXPECT_EQ(GrDevice::roundToPixel(-1e10), -GrDevice::pixelLimit);
+    EXPECT_EQ(GrDevice::roundToPixel(2.5), 3);
+    EXPECT_EQ(GrDevice::roundToPixel(std::nan("")), GrDevice::noPixel);
+    GrWDevice device;
+    EXPECT_EQ(device.deviceX(1e10f), GrDevice::pixelLimit);
+}
+
+TEST(GrWDeviceWindowTest, AnUnmatchedResumeLeavesTheDeviceDrawing)
+{
+    GrWDevice device;
+    device.resumeDrawing();
+    EXPECT_EQ(device.suspendCount(), 0);
+    EXPECT_FALSE(device.isSuspended());
+    device.suspendDrawing();
+    EXPECT_TRUE(device.isSuspended());
+    device.resumeDrawing();
+    EXPECT_FALSE(device.isSuspended());
 }
 
 } // namespace

@@ -79,17 +79,58 @@ TEST(IdleTaskManagerTest, TasksAndManagersMayDieInAnyOrder)
     EXPECT_EQ(kept->manager(), nullptr);
 }
 
-TEST(IdleTaskManagerTest, TheNewestManagerIsCurrent)
+TEST(IdleTaskManagerTest, TheNewestLivingManagerIsCurrent)
 {
     IdleTaskManager outer;
     {
         IdleTaskManager inner;
         EXPECT_EQ(IdleTaskManager::current(), &inner);
     }
-    // Only the current manager clears the slot when it dies.
-    EXPECT_EQ(IdleTaskManager::current(), nullptr);
-    IdleTaskManager newest;
-    EXPECT_EQ(IdleTaskManager::current(), &newest);
+    EXPECT_EQ(IdleTaskManager::current(), &outer);
+    {
+        auto first = std::make_unique<IdleTaskManager>();
+        IdleTaskManager second;
+        first.reset(); // not the current one: nothing changes
+        EXPECT_EQ(IdleTaskManager::current(), &second);
+    }
+    EXPECT_EQ(IdleTaskManager::current(), &outer);
+}
+
+// A task whose run enters the loop again, as a nested event loop does.
+class NestingTask : public IdleTask {
+public:
+    NestingTask(IdleTaskManager &manager, std::string &log, IdleTask *removed) : manager(manager), log(log), removed(removed) {}
+    int run() override
+    {
+        log += 'n';
+        if (depth++ == 0) {
+            manager.removeTask(removed);
+            manager.runTasks();
+        }
+        return 1;
+    }
+
+private:
+    IdleTaskManager &manager;
+    std::string &log;
+    IdleTask *removed;
+    int depth = 0;
+};
+
+TEST(IdleTaskManagerTest, ATaskMayRunTheTasksAgain)
+{
+    IdleTaskManager manager;
+    std::string log;
+    CountingTask first(log, 'a', 1), second(log, 'b', 5);
+    NestingTask nesting(manager, log, &second);
+    manager.addTask(&first);
+    manager.addTask(&second);
+    manager.addTask(&nesting);
+    // The nested round runs the nesting task itself and the first; the removed one never runs,
+    // and the outer round skips what the inner one finished.
+    EXPECT_EQ(manager.runTasks(), 1);
+    EXPECT_EQ(log, "nna");
+    EXPECT_FALSE(manager.hasTasks());
 }
 
 } // namespace

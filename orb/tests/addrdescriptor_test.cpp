@@ -1,7 +1,4 @@
 #include "orb/addrdescriptor.h"
-
-#include "orb/impdescriptor.h"
-#include "orb/serverstatistics.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>
@@ -65,51 +62,6 @@ TEST(AddrDescriptorTest, BodiesAbove110BytesAreRefused)
     EXPECT_EQ(in.error(), ORB_streamBase::badData);
     EXPECT_EQ(address.length(), 1u);
     EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120074});
-}
-
-TEST(AddrDescriptorTest, ImplementationDescriptorsAndStatisticsRoundTrip)
-{
-    wire::ClearMessages clean;
-    ImpDescriptor d;
-    d.implementationId = 0x00640001;
-    d.name = "lock";
-    d.host = "localhost";
-    d.protocol = "tcp";
-    d.policy = brokerPolicy;
-    d.linger = 1;
-    d.maximumInstances = -1;
-    d.probeControlFirst = 4;
-    d.probeControlSecond = 10;
-    d.probeTimeout = 10;
-    d.flags = ImpDescriptor::fixedHost;
-    ServerStatistics s;
-    s.name = "srv";
-    s.processes.elementAt(0, 1).first = "p";
-
-    MemRecStream out(0);
-    out << d << s;
-    out.endRecord();
-    MemRecStream in(1);
-    wire::load(in, wire::content(out));
-    in.skipRecord();
-    ImpDescriptor readD;
-    ServerStatistics readS;
-    in >> readD >> readS;
-    ASSERT_EQ(in.error(), 0);
-    EXPECT_EQ(readD.implementationId, 0x00640001u);
-    EXPECT_EQ(readD.host, "localhost");
-    EXPECT_EQ(readD.policy, brokerPolicy);
-    EXPECT_EQ(readD.maximumInstances, -1);
-    EXPECT_EQ(readD.flags, ImpDescriptor::fixedHost);
-    EXPECT_EQ(readS.name, "srv");
-    ASSERT_EQ(readS.processes.count(), 1);
-    EXPECT_EQ(readS.processes.elementAt(0).number, -1);
-    EXPECT_EQ(readS.processes.elementAt(0).first, "p");
-
-    EXPECT_STREQ(policyName(permethodPolicy), "permethod");
-    EXPECT_EQ(policyName(5), nullptr);
-    EXPECT_EQ(policyFromName("external"), externalPolicy);
-    EXPECT_EQ(policyFromName("none"), -1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace pim {
 namespace {
@@ -232,6 +233,34 @@ TEST(MemRecStreamTest, WrittenStatesAreRememberedPerStream)
     EXPECT_TRUE(stream.needsState(b));
     stream.setPackedStates(true);
     EXPECT_TRUE(stream.needsState(a));
+}
+
+
+TEST(MemRecStreamTest, ALargeRecordGrowsTheBufferGeometrically)
+{
+    constexpr std::uint32_t total = 16u << 20;
+    const std::vector<char> chunk(64 << 10, 'q');
+    MemRecStream stream(ORB_streamBase::encode);
+    int moves = 0;
+    const char *last = stream.data();
+    for (std::uint32_t written = 0; written < total; written += chunk.size()) {
+        stream.writeRaw(chunk.data(), static_cast<std::uint32_t>(chunk.size()));
+        if (stream.data() != last) {
+            ++moves;
+            last = stream.data();
+        }
+    }
+    ASSERT_EQ(stream.endRecord(), 0);
+    // Fragments of sendSize - 4 bytes, each behind its four-byte mark.
+    constexpr std::uint32_t payload = MemRecStream::sendSize - 4;
+    const std::uint32_t fragments = (total + payload - 1) / payload;
+    EXPECT_EQ(stream.size(), total + 4 * fragments);
+    EXPECT_LT(moves, 40);
+    EXPECT_LT(stream.capacity(), 2 * stream.size() + MemRecStream::sendSize);
+    // The last fragment carries the rest and the last-fragment bit.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(stream.data());
+    const std::uint32_t lastMark = stream.size() - 4 - (total - (fragments - 1) * payload);
+    EXPECT_EQ(bytes[lastMark] & 0x80, 0x80);
 }
 
 } // namespace

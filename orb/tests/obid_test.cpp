@@ -46,11 +46,13 @@ TEST(OBIDTest, TextForm)
     EXPECT_EQ(fromNil, OBID::nil);
     EXPECT_TRUE(fromNil.className().isEmpty());
 
-    // Only the numbers are encoded; the class name may hold any character but the colon.
-    OBID odd = OBID::generate("Odd name-1/\xe9", 7, -3);
-    OBID back;
-    ASSERT_EQ(back.fromString(odd.asString()), 0);
-    expectSameFields(back, odd);
+    // Only the numbers are encoded; the class name may hold any character, colons too.
+    for (const char *name : {"Odd name-1/\xe9", "Scope::Name:", ":"}) {
+        OBID odd = OBID::generate(name, 7, -3);
+        OBID back;
+        ASSERT_EQ(back.fromString(odd.asString()), 0) << name;
+        expectSameFields(back, odd);
+    }
 }
 
 TEST(OBIDTest, MalformedTextsAreRefusedAndChangeNothing)
@@ -88,6 +90,8 @@ TEST(OBIDTest, EqualityAndHashIgnoreUserData)
         OBID(65539, 0x0a000001, 0, "X", 65537, 0), OBID(65538, 0x0a000000, 0, "X", 65537, 0),
         OBID(65538, 0x0a000001, -1, "X", 65537, 0), OBID(65538, 0x0a000001, 0, "X", 65538, 0),
         OBID(65538, 0x0a000001, 0, "Y", 65537, 0), OBID(65538, 0x0a000001, 0, "", 65537, 0),
+        // A zero byte inside the name does not make it equal to its prefix.
+        OBID(65538, 0x0a000001, 0, String("X\0Y", 3), 65537, 0),
     };
     for (const OBID &id : differing) {
         EXPECT_NE(sample.compare(id), 0) << id;

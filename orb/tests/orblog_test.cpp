@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace pim {
@@ -50,12 +51,37 @@ private:
     std::FILE *file_ = nullptr;
 };
 
+// The log state lives for the whole process, so its start is seen in a fresh one.
+int stateAfterOpeningFromTheStart(int flags, bool messengerFirst)
+{
+    if (messengerFirst)
+        logSetFlags(logToMessenger);
+    logOpen("pim", flags, nullptr);
+    return logState();
+}
+
+TEST(LogStartTest, TheBrokersFlagsGiveTheVerboseStreamStateFromTheStart)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        int flags;
+        bool messengerFirst;
+        int state;
+    };
+    // Flag 1 changes nothing: only the stream bit of the start state makes the log write to
+    // the stream; flag 2 sets it.
+    for (const Case c : {Case{4 | 1, false, logToStream | logVerbose}, Case{4 | 2, false, logToStream | logVerbose},
+                         Case{4 | 1, true, logToMessenger | logVerbose},
+                         Case{4 | 2, true, logToMessenger | logToStream | logVerbose}})
+        EXPECT_EXIT(std::_Exit(stateAfterOpeningFromTheStart(c.flags, c.messengerFirst)),
+                    ::testing::ExitedWithCode(c.state), "")
+            << c.flags << " " << c.messengerFirst;
+}
+
 TEST_F(LogTest, OpeningByTheBrokerGivesTheVerboseStreamFormat)
 {
-    for (int flags : {4 | 1, 4 | 2}) {
-        logOpen("pim", flags, nullptr);
-        EXPECT_EQ(logState(), logToStream | logVerbose);
-    }
+    logOpen("pim", 4 | 1, nullptr);
+    EXPECT_EQ(logState(), logToStream | logVerbose);
     handler_.raise(WARNING, 120040);
     logRaisedMessages(handler_);
     const std::string pid = std::to_string(getpid());

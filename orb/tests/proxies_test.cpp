@@ -289,6 +289,7 @@ TEST_F(ProxyTest, ReferencesCarryNestedStates)
     MemRecStream out(ORB_streamBase::encode);
     out.setPackedStates(true);
     object->writeReference(out);
+    out << std::int32_t(77);
     out.endRecord();
 
     MemRecStream in(ORB_streamBase::decode);
@@ -298,8 +299,15 @@ TEST_F(ProxyTest, ReferencesCarryNestedStates)
     OBID read;
     in >> read;
     EXPECT_EQ(read, idOf("Base"));
+    // An empty nested state is read past and leaves the cache as it was.
+    object->setState(ORB_proxy::loaded);
     object->readNestedState(in);
-    EXPECT_EQ(object->storedState(), ORB_proxy::stale);
+    EXPECT_EQ(object->storedState(), ORB_proxy::loaded);
+    std::int32_t after = 0;
+    in >> after;
+    EXPECT_EQ(after, 77);
+    EXPECT_EQ(in.error(), 0);
+    object->setState(ORB_proxy::stale);
 
     // A non-empty nested state loads the proxy without a request.
     PackedObject state(ORB_streamBase::encode);
@@ -317,6 +325,21 @@ TEST_F(ProxyTest, ReferencesCarryNestedStates)
     EXPECT_EQ(object->storedState(), ORB_proxy::loaded);
     EXPECT_EQ(static_cast<BaseProxy *>(object.narrow(typeid(BaseProxy)))->field, 7);
     EXPECT_EQ(queue.sends, 0);
+}
+
+TEST_F(ProxyTest, AHeldProxyOutlivesTheObjectTable)
+{
+    RecordingSubscriber subscriber;
+    ORB_object held(idOf("Base", 6));
+    subscriber.subscribe(held);
+    // A proxy nobody holds goes with the table.
+    new BaseProxy(idOf("Base", 7));
+    ORB_core::install(nullptr);
+    EXPECT_TRUE(subscriber.notices.empty());
+    EXPECT_EQ(held->id(), idOf("Base", 6));
+    held = ORB_object();
+    EXPECT_EQ(subscriber.notices, std::vector<std::string>{"destroyed 6"});
+    EXPECT_EQ(subscriber.watched().count(), 0);
 }
 
 } // namespace

@@ -254,9 +254,9 @@ TEST_F(RequestTest, DeferredCallsAreRefused)
     EXPECT_EQ(raisedNumbers(), (std::vector<int>{120017, 120017, 120017}));
     EXPECT_EQ(ExceptionHandler::current()->at(0).severity(), INTERNAL);
     EXPECT_EQ(raisedTexts(), (std::vector<std::string>{
-                                 "Deferred requests are not supported (requestque, line 198).",
-                                 "Deferred requests are not supported (requestque, line 212).",
-                                 "Deferred requests are not supported (requestque, line 205).",
+                                 "Deferred requests are not supported (RequestQueue::sendDeferred).",
+                                 "Deferred requests are not supported (RequestQueue::collectDeferred).",
+                                 "Deferred requests are not supported (RequestQueue::pollDeferred).",
                              }));
 }
 

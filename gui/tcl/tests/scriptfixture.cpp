@@ -1,0 +1,28 @@
+#include "gui/tcl/tests/scriptfixture.h"
+
+#include "gui/bindinggroups.h"
+#include "gui/tcl/tests/fixtureelement.h"
+
+namespace pim {
+
+TclGuiApplication &scriptApplication()
+{
+    static TclGuiApplication *application = [] {
+        auto *made = new TclGuiApplication("Vantorim", "gui-tcl-tests");
+        BindingGroups::registerBindingGroups(1u << GUI_GROUP);
+        TclFixtureElement::registerFixtureElementClass();
+        return made;
+    }();
+    return *application;
+}
+
+std::string evalScript(const char *script)
+{
+    scriptApplication();
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    int code = Tcl_EvalEx(interp, script, -1, TCL_EVAL_GLOBAL);
+    std::string result = Tcl_GetStringResult(interp);
+    return code == TCL_OK ? result : "error: " + result;
+}
+
+}  // namespace pim

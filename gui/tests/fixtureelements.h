@@ -1,0 +1,55 @@
+#pragma once
+
+// Elements and parents without windows, for the toolkit's pure parts: their tab-walk view is
+// set by the test, not read from a widget.
+
+#include "gui/msdlgcontainer.h"
+#include "gui/msdlgelement.h"
+#include "gui/msguiparent.h"
+#include "gui/tests/testapplication.h"
+
+namespace pim {
+
+class FixtureParent : public MsGuiParent {
+public:
+    // Elements take their fonts from Qt, which needs its application.
+    FixtureParent() { testApplication(); }
+    void setValue(int value) override { lastValue = value; }
+    bool isSetUp() const override { return setUp; }
+
+    int lastValue = 0;
+    bool setUp = false;
+};
+
+// A top level that wraps to one client element, as a main window does.
+class FixtureMainWindow : public FixtureParent {
+public:
+    bool wrapsToClient() const override { return true; }
+    MsDlgElement *tabClient() const override { return client; }
+
+    MsDlgElement *client = nullptr;
+};
+
+class FixtureElement : public MsDlgElement {
+public:
+    FixtureElement(MsGuiParent *parent, const char *name, bool tabStop = true)
+        : MsDlgElement(parent, name, nullptr), tabStop(tabStop)
+    {
+    }
+    bool isShownAndEnabled() const override { return shown; }
+    bool isTabStop() const override { return tabStop; }
+
+    bool tabStop;
+    bool shown = true;
+};
+
+class FixtureContainer : public MsDlgContainer {
+public:
+    FixtureContainer(MsGuiParent *parent, const char *name) : MsDlgContainer(parent, name, nullptr) {}
+    bool isShownAndEnabled() const override { return shown; }
+    bool isTabStop() const override { return false; }
+
+    bool shown = true;
+};
+
+}  // namespace pim
