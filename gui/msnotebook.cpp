@@ -48,6 +48,16 @@ void *MsNoteBook::castTo(const std::type_info &type)
     return type == typeid(MsNoteBook) ? this : MsDlgElement::castTo(type);
 }
 
+MsNoteBkPage *MsNoteBook::currentPage() const
+{
+    return currentPage_;
+}
+
+void MsNoteBook::linkCurrentPage(MsNoteBkPage *page)
+{
+    currentPage_ = page;
+}
+
 void MsNoteBook::takeOverScrollArrows()
 {
     // The tab bar's own arrows would only scroll the tabs.

@@ -34,11 +34,11 @@ public:
     QWidget *window() const { return MsDlgElement::window(); }
 
     const VtList<MsNoteBkPage> &pages() const { return pages_; }
-    MsNoteBkPage *currentPage() const { return currentPage_; }
+    MsNoteBkPage *currentPage() const;
     // Lowers the current page, raises the page, selects its tab, then pageChanged.
     void setCurrentPage(MsNoteBkPage *page);
     // Only the link: nothing is shown, hidden or selected.
-    void linkCurrentPage(MsNoteBkPage *page) { currentPage_ = page; }
+    void linkCurrentPage(MsNoteBkPage *page);
     // The user's step through the pages by the arrows: -1 back, 1 on; nothing past the ends.
     void stepPage(int delta);
 
