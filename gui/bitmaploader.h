@@ -1,0 +1,25 @@
+#pragma once
+
+// The installation's pictures: "<name>.bmp" found in the bitmaps directory of the home
+// locations. The picture, the control panel, the tool bar and the window icon all load their
+// bitmaps here, so that every one of them shows light grey the same way.
+
+#include "foundation/string.h"
+
+class QColor;
+class QImage;
+
+namespace pim {
+
+class BitmapLoader {
+public:
+    // The picture as stored; a null image when the file is missing or unreadable.
+    static QImage load(const String &name);
+    // The picture with its light grey (192, 192, 192) shown in the button-face colour, so
+    // that its background blends into the dialog; a null image as for load.
+    static QImage loadOnButtonFace(const String &name);
+    // Every pixel of light grey becomes the colour.
+    static void mapLightGrey(QImage &image, const QColor &color);
+};
+
+}  // namespace pim

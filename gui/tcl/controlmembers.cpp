@@ -1,0 +1,71 @@
+#include "gui/tcl/controlmembers.h"
+
+#include "gui/msfloatfield.h"
+
+#include <cstring>
+
+namespace pim {
+
+bool TclValue<double>::read(const char *text, double &value)
+{
+    if (Tcl_GetDouble(ZlTclGlobs::interp, text, &value) == TCL_OK) return true;
+    TclError();
+    return false;
+}
+
+void TclValue<double>::write(double value)
+{
+    setTclResult(MsFloatField::format(value));
+}
+
+bool TclValue<float>::read(const char *text, float &value)
+{
+    double read = 0;
+    if (!TclValue<double>::read(text, read)) return false;
+    value = float(read);
+    return true;
+}
+
+void TclValue<float>::write(float value)
+{
+    TclValue<double>::write(value);
+}
+
+bool TclValue<char>::read(const char *text, char &value)
+{
+    if (std::strlen(text) != 1) {
+        notOneCharError(text);
+        return false;
+    }
+    value = text[0];
+    return true;
+}
+
+void TclValue<char>::write(char value)
+{
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(&value, value ? 1 : 0));
+}
+
+bool TclValue<std::vector<String>>::read(const char *text, std::vector<String> &value)
+{
+    int count = 0;
+    const char **elements = nullptr;
+    if (Tcl_SplitList(ZlTclGlobs::interp, text, &count, &elements) != TCL_OK) {
+        TclError();
+        return false;
+    }
+    value.clear();
+    for (int index = 0; index < count; ++index) value.emplace_back(elements[index]);
+    Tcl_Free(reinterpret_cast<char *>(elements));
+    return true;
+}
+
+void TclValue<std::vector<String>>::write(const std::vector<String> &value)
+{
+    Tcl_Obj *list = Tcl_NewObj();
+    for (const String &element : value)
+        Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(element.text(), int(element.length())));
+    Tcl_SetObjResult(ZlTclGlobs::interp, list);
+}
+
+}  // namespace pim

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the toolkit's size formulas read of a font: the line height, the average and the
+// widest character, and the width of a text. Controls take them from their font; tests give
+// them as numbers.
+
+#include "foundation/string.h"
+
+class QFont;
+
+namespace pim {
+
+struct TextMetrics {
+    int height = 0;
+    int aveCharWidth = 0;
+    int maxCharWidth = 0;
+
+    static TextMetrics of(const QFont &font);
+    // The width of the text, in pixels, in the font.
+    static int textWidth(const QFont &font, const String &text);
+};
+
+}  // namespace pim
