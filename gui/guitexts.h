@@ -8,7 +8,10 @@ namespace pim {
 
 class GuiTexts {
 public:
-    enum Entry { NO_MAIN_WINDOW = 1, EXITING_CAPTION = 2, ERROR_CAPTION = 3 };
+    enum Entry {
+        NO_MAIN_WINDOW = 1, EXITING_CAPTION = 2, ERROR_CAPTION = 3,
+        UNCONVERTIBLE_KEY = 20,
+    };
 
     static String text(int entry);
 };
