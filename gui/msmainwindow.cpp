@@ -103,6 +103,11 @@ MsMainWindow *MsMainWindow::current()
     return liveMainWindows.empty() ? nullptr : liveMainWindows.back();
 }
 
+bool MsMainWindow::exists(const MsMainWindow *window)
+{
+    return window && std::find(liveMainWindows.begin(), liveMainWindows.end(), window) != liveMainWindows.end();
+}
+
 void MsMainWindow::withdraw()
 {
     liveMainWindows.erase(std::remove(liveMainWindows.begin(), liveMainWindows.end(), this), liveMainWindows.end());

@@ -41,6 +41,9 @@ public:
     static MsMainWindow *current();
     // Stops being current ahead of a deferred destruction.
     void withdraw();
+    // Whether the window is neither destroyed nor withdrawn (its parts ask before they use it:
+    // they may be destroyed by the window's own destruction).
+    static bool exists(const MsMainWindow *window);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;

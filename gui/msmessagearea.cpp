@@ -18,9 +18,10 @@ MsMessageArea::MsMessageArea(MsMainWindow *window, const String &name)
 
 MsMessageArea::~MsMessageArea()
 {
-    if (!mainWindow_) return;
-    if (mainWindow_->messageArea() == this) mainWindow_->setMessageArea(nullptr);
-    mainWindow_->forceRelayout();
+    MsMainWindow *window = mainWindow();
+    if (!window) return;
+    if (window->messageArea() == this) window->setMessageArea(nullptr);
+    window->forceRelayout();
 }
 
 const std::type_info &MsMessageArea::typeInfo() const
@@ -51,7 +52,7 @@ String MsMessageArea::message() const
 
 void MsMessageArea::attachTo(MsMainWindow *window)
 {
-    if (mainWindow_ && mainWindow_->messageArea() == this) mainWindow_->setMessageArea(nullptr);
+    if (mainWindow() && mainWindow_->messageArea() == this) mainWindow_->setMessageArea(nullptr);
     mainWindow_ = window;
     if (window) window->setMessageArea(this);
 }
@@ -60,7 +61,7 @@ void MsMessageArea::setUpWindow()
 {
     MsDlgElement::setUpWindow();
     setMessage(pendingText_);
-    if (mainWindow_) mainWindow_->forceRelayout();
+    if (MsMainWindow *window = mainWindow()) window->forceRelayout();
 }
 
 }  // namespace pim

@@ -6,7 +6,6 @@
 #include "gui/msmainwindow.h"
 #include "gui/msdlgelement.h"
 
-#include <QPointer>
 #include <QStatusBar>
 
 class QLabel;
@@ -36,7 +35,7 @@ public:
     String message() const;
     // Becomes the window's message area; the window it had forgets it.
     void attachTo(MsMainWindow *window);
-    MsMainWindow *mainWindow() const { return mainWindow_.data(); }
+    MsMainWindow *mainWindow() const { return MsMainWindow::exists(mainWindow_) ? mainWindow_ : nullptr; }
 
 protected:
     void setUpWindow() override;
@@ -44,7 +43,7 @@ protected:
 private:
     QLabel *label_;
     String pendingText_;
-    QPointer<MsMainWindow> mainWindow_;
+    MsMainWindow *mainWindow_ = nullptr;
 };
 
 }  // namespace pim

@@ -34,9 +34,10 @@ MsToolBar::MsToolBar(MsMainWindow *window, const String &name)
 
 MsToolBar::~MsToolBar()
 {
-    if (!mainWindow_) return;
-    if (mainWindow_->toolBar() == this) mainWindow_->setToolBar(nullptr);
-    mainWindow_->forceRelayout();
+    MsMainWindow *window = mainWindow();
+    if (!window) return;
+    if (window->toolBar() == this) window->setToolBar(nullptr);
+    window->forceRelayout();
 }
 
 const std::type_info &MsToolBar::typeInfo() const
@@ -51,7 +52,7 @@ void *MsToolBar::castTo(const std::type_info &type)
 
 void MsToolBar::attachTo(MsMainWindow *window)
 {
-    if (mainWindow_ && mainWindow_->toolBar() == this) mainWindow_->setToolBar(nullptr);
+    if (mainWindow() && mainWindow_->toolBar() == this) mainWindow_->setToolBar(nullptr);
     mainWindow_ = window;
     if (window) window->setToolBar(this);
 }
@@ -154,7 +155,7 @@ void MsToolBar::setUpWindow()
 {
     rebuildButtons();
     MsDlgElement::setUpWindow();
-    if (mainWindow_) mainWindow_->forceRelayout();
+    if (MsMainWindow *window = mainWindow()) window->forceRelayout();
 }
 
 }  // namespace pim

@@ -10,7 +10,6 @@
 #include "gui/msmainwindow.h"
 #include "gui/msdlgelement.h"
 
-#include <QPointer>
 #include <QToolBar>
 
 #include <vector>
@@ -33,7 +32,7 @@ public:
     using MsDlgElement::setFont;
     QWidget *window() const { return MsDlgElement::window(); }
 
-    MsMainWindow *mainWindow() const { return mainWindow_.data(); }
+    MsMainWindow *mainWindow() const { return MsMainWindow::exists(mainWindow_) ? mainWindow_ : nullptr; }
     // Becomes the window's tool bar; the window it had forgets it.
     void attachTo(MsMainWindow *window);
 
@@ -61,7 +60,7 @@ private:
     VtList<MsMenuButton> entries_;
     // Parallel to entries_: each entry's button, null for a menu button without one.
     std::vector<QAction *> buttons_;
-    QPointer<MsMainWindow> mainWindow_;
+    MsMainWindow *mainWindow_ = nullptr;
 };
 
 }  // namespace pim
