@@ -1,7 +1,8 @@
-// osort against lsort -command over the same 100 000 script objects, sorted on the same two
-// keys (a name as text, then a size as integer) in one interpreter; prints the ratio
-// (osort / lsort). osort calls each key's method once per object; the comparison procedure
-// of lsort calls them for every comparison.
+// osort against lsort over the same 100 000 script objects, sorted on the same two keys (a
+// name as text, then a size as integer) in one interpreter; prints the ratios. osort calls
+// each key's method once per object. Two peers: lsort -command, whose comparison procedure
+// calls the methods for every comparison, and the fair peer of a key sort, lsort -index over
+// the keys computed once per object (one stable sort per key, the last key first).
 
 #include "bench/ratioreporter.h"
 #include "tclobj/querycommands.h"
@@ -45,6 +46,10 @@ void setUpObjects()
             if {$order != 0} { return $order }
             expr {[$a size] < [$b size] ? -1 : [$a size] > [$b size]}
         }
+        proc keySort {items} {
+            set keyed [lmap item $items { list [$item name] [$item size] $item }]
+            lmap entry [lsort -index 0 [lsort -integer -index 1 $keyed]] { lindex $entry 2 }
+        }
     )");
 }
 
@@ -70,6 +75,7 @@ int main(int argc, char **argv)
     setUpObjects();
     // Both must give the same order, or the comparison would mean nothing.
     evalOrExit("if {[osort name size -integer $::items] ne [lsort -command compareItems $::items]} {error {orders differ}}");
+    evalOrExit("if {[osort name size -integer $::items] ne [keySort $::items]} {error {orders differ}}");
 
     const char *osortScript = "osort name size -integer $::items";
     const char *lsortScript = "lsort -command compareItems $::items";
@@ -77,11 +83,14 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("lsort-command/100000", runScript, lsortScript)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2);
+    benchmark::RegisterBenchmark("lsort-index/100000", runScript, "keySort $::items")->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto ratio = reporter.ratio("osort/100000", "lsort-command/100000/iterations:2"))
         std::printf("osort / lsort -command (two keys, 100000 objects) = %.3f\n", *ratio);
+    if (auto ratio = reporter.ratio("osort/100000", "lsort-index/100000"))
+        std::printf("osort / lsort -index on keys computed once (two keys, 100000 objects) = %.3f\n", *ratio);
     benchmark::Shutdown();
     holder.reset();
     return 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ void copy(benchmark::State &state, const std::string &text)
     const S source(text.c_str());
     for (auto _ : state) {
         S copied(source);
+        benchmark::DoNotOptimize(copied);
+    }
+}
+
+// A String copy only counts a reference, so its fair peer also shares one immutable text.
+void sharedCopy(benchmark::State &state, const std::string &text)
+{
+    const auto source = std::make_shared<const std::string>(text);
+    for (auto _ : state) {
+        std::shared_ptr<const std::string> copied(source);
         benchmark::DoNotOptimize(copied);
     }
 }
@@ -81,6 +92,8 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(("String/" + suffix).c_str(), operation.pim, text);
             benchmark::RegisterBenchmark(("std::string/" + suffix).c_str(), operation.peer, text);
         }
+    for (const auto &[length, text] : texts)
+        benchmark::RegisterBenchmark(("shared std::string/copy/" + length).c_str(), sharedCopy, text);
     benchmark::Initialize(&argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -90,6 +103,9 @@ int main(int argc, char **argv)
             if (auto ratio = reporter.ratio("String/" + suffix, "std::string/" + suffix))
                 std::printf("%-14s String / std::string = %.2f\n", suffix.c_str(), *ratio);
         }
+    for (const auto &entry : texts)
+        if (auto ratio = reporter.ratio("String/copy/" + entry.first, "shared std::string/copy/" + entry.first))
+            std::printf("copy/%-9s String / shared std::string = %.2f\n", entry.first.c_str(), *ratio);
     benchmark::Shutdown();
     return 0;
 }

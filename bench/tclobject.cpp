@@ -14,7 +14,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -92,8 +91,14 @@ int main(int argc, char **argv)
     Tcl_FindExecutable(argv[0]);
     holder = std::make_unique<pim::ZlTclInterp>();
     setUpClasses();
-    scriptFile = "/tmp/pim-bench-startup-" + std::to_string(getpid()) + ".tcl";
-    std::ofstream(scriptFile) << "exit 0\n";
+    // A name nobody can guess or take first.
+    char pattern[] = "/tmp/pim-bench-startup-XXXXXX.tcl";
+    int fd = ::mkstemps(pattern, 4);
+    if (fd < 0 || ::write(fd, "exit 0\n", 7) != 7 || ::close(fd) != 0) {
+        std::perror("start-up script");
+        return 1;
+    }
+    scriptFile = pattern;
 
     benchmark::RegisterBenchmark("methodCall", methodCall);
     benchmark::RegisterBenchmark("TclOO methodCall", ooMethodCall);

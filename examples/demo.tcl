@@ -1,5 +1,6 @@
 # What scripts can do with the program so far: classes of their own on the program's object
-# system, objects that are Tcl commands, numbered errors, and collected objects.
+# system, objects that are Tcl commands, numbered errors, collected objects, and a main window
+# run by the message loop.
 #
 #   pim examples/demo.tcl -- <your name>
 
@@ -63,5 +64,31 @@ puts "after a collection: $kept [expr {[isCommand $kept] ? "lives" : "is gone"}]
 
 current delete
 savings delete
-puts "Goodbye."
-exit 0
+
+# A main window laid out by rows and columns. With a display the program runs until the window
+# is closed; offscreen it closes itself a moment after it was first shown.
+PimRegister::gui
+MainWindow new .main -title "Hello, $who" -geometry 360x160+80+80
+DlgColumn new .main.content
+DlgRow new .main.content.top
+DlgRow new .main.content.bottom
+# Offscreen when asked for, or when there is no display (the program then chooses it).
+proc runsOffscreen {} {
+    global env
+    if {[info exists env(QT_QPA_PLATFORM)]} {
+        return [expr {$env(QT_QPA_PLATFORM) eq "offscreen"}]
+    }
+    return [expr {![info exists env(DISPLAY)] && ![info exists env(WAYLAND_DISPLAY)]}]
+}
+proc closeDemo {} {
+    puts "Goodbye."
+    .main delete
+}
+.main closed closeDemo
+.main firstExposed {
+    puts "The main window \"[.main title]\" is shown at [.main geometry]."
+    if {[runsOffscreen]} {
+        after 200 closeDemo
+    }
+}
+.main popUp

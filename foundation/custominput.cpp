@@ -3,9 +3,11 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/pathname.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace pim {
 
@@ -134,14 +136,29 @@ bool CustomInput::usedWhole(const String &field, const char *end, int number)
     return false;
 }
 
+// A number beyond the target's range is refused like a text that is no number, never
+// narrowed into another value.
+bool CustomInput::withinRange(bool inRange, int number)
+{
+    if (inRange)
+        return true;
+    CustomPosition at = parser_->positionInField(0);
+    at.field = position_.field;
+    failAt(at, number);
+    return false;
+}
+
 template <typename Target> void CustomInput::extractSigned(Target &target)
 {
     String field;
     if (fetchField(field) != Fetch::VALUE)
         return;
     char *end = nullptr;
+    errno = 0;
     long value = std::strtol(field.text(), &end, conversionBase());
-    if (usedWhole(field, end, NOT_A_NUMBER))
+    bool inRange = errno != ERANGE && value >= std::numeric_limits<Target>::min() &&
+                   value <= std::numeric_limits<Target>::max();
+    if (usedWhole(field, end, NOT_A_NUMBER) && withinRange(inRange, NOT_A_NUMBER))
         target = static_cast<Target>(value);
 }
 
@@ -157,8 +174,10 @@ template <typename Target> void CustomInput::extractUnsigned(Target &target)
         return;
     }
     char *end = nullptr;
+    errno = 0;
     unsigned long value = std::strtoul(field.text(), &end, conversionBase());
-    if (usedWhole(field, end, NOT_UNSIGNED))
+    bool inRange = errno != ERANGE && value <= std::numeric_limits<Target>::max();
+    if (usedWhole(field, end, NOT_UNSIGNED) && withinRange(inRange, NOT_UNSIGNED))
         target = static_cast<Target>(value);
 }
 

@@ -73,6 +73,7 @@ private:
     int conversionBase() const;
     // Fails at the field's character `index` unless the conversion used the whole field.
     bool usedWhole(const String &field, const char *end, int number);
+    bool withinRange(bool inRange, int number);
 
     std::unique_ptr<CustomInputParser> ownParser_;
     CustomInputParser *parser_ = nullptr;

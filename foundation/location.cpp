@@ -1,10 +1,11 @@
 #include "foundation/location.h"
 
-#include "foundation/exceptionhandler.h"
 #include "foundation/directorystream.h"
+#include "foundation/exceptionhandler.h"
 #include "foundation/fileerrors.h"
 #include "foundation/filestatus.h"
 #include "foundation/locationcontents.h"
+#include "foundation/makedirectories.h"
 #include "foundation/message.h"
 #include "foundation/pathname.h"
 #include "foundation/vtlist.h"
@@ -175,29 +176,14 @@ int Location::make() const {
 }
 
 int Location::makePath() const {
-  if (makePathRecursive() == 0)
+  std::string failedAt;
+  int failure = makeDirectories(text(), 0777, &failedAt);
+  if (failure == 0)
     return 0;
+  if (failure == EACCES)
+    fileerrors::raise(11023) << dirName(Location(failedAt.c_str()));
   fileerrors::raise(11022) << *this;
   return -1;
-}
-
-int Location::makePathRecursive() const {
-  Location parent = dirName(*this);
-  if (parent == *this)  // ".", "/"
-    return 0;
-  if (int result = parent.makePathRecursive(); result != 0)
-    return result;
-  switch (exists()) {
-  case 1:
-    return 0;
-  case -1:
-    return -1;
-  }
-  if (access(parent.text(), W_OK) != 0) {
-    fileerrors::raise(11023) << parent;
-    return -1;
-  }
-  return make();
 }
 
 int Location::mode() const {

@@ -47,7 +47,6 @@ public:
   int exists() const;  // 1, 0, or -1 on any other failure
   int make() const;
   int makePath() const;
-  int makePathRecursive() const;
   int mode() const;
   int setMode(int mode) const;
   int makeReadOnly() const;

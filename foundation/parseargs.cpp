@@ -21,7 +21,7 @@ std::vector<String> parseArgs(const char *line) {
       break;
     std::string word;
     char quote = 0;
-    while (*p && static_cast<int>(word.size()) < maxParsedWordLength) {
+    while (*p) {
       char c = *p;
       if (c == '\\') {
         if (!*++p)
@@ -46,6 +46,27 @@ std::vector<String> parseArgs(const char *line) {
     words.emplace_back(word);
   }
   return words;
+}
+
+std::string joinArgs(const std::vector<std::string> &words) {
+  std::string line;
+  for (const std::string &word : words) {
+    if (!line.empty())
+      line += ' ';
+    bool quoted = word.empty() || word.find_first_of(" \t\n\r\v\f\"'\\") != std::string::npos;
+    if (!quoted) {
+      line += word;
+      continue;
+    }
+    line += '"';
+    for (char c : word) {
+      if (c == '"' || c == '\\')
+        line += '\\';
+      line += c;
+    }
+    line += '"';
+  }
+  return line;
 }
 
 }  // namespace pim

@@ -4,6 +4,7 @@
 #include "foundation/fileerrors.h"
 #include "foundation/filestatus.h"
 #include "foundation/message.h"
+#include "foundation/wholefile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -341,17 +342,10 @@ int PathName::makeWritable() const {
 }
 
 int PathName::read(String &contents) const {
-  File file = openFile(path(), "r");
-  if (!file) {
-    fileerrors::raiseAfterSystemError(11017) << *this;
-    return -1;
-  }
   std::string text;
-  char chunk[2047];
-  while (std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get()))
-    text.append(chunk, got);
-  if (std::ferror(file.get())) {
-    fileerrors::raiseAfterSystemError(11019) << *this;
+  if (int failure = readWholeFile(path(), text)) {
+    errno = failure;
+    fileerrors::raiseAfterSystemError(failure == EINVAL || failure == EFBIG ? 11019 : 11017) << *this;
     return -1;
   }
   contents = String(text);

@@ -3,6 +3,7 @@
 #include "foundation/environ.h"
 #include "foundation/pathname.h"
 #include "foundation/q5ubenvironment.h"
+#include "foundation/wholefile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +40,8 @@ const char *skipSpace(const char *p)
 
 long Q5Var::intValue() const
 {
-    return std::atol(value_.text());
+    // strtol, unlike atol, is defined for numbers beyond the range: it gives the nearest end.
+    return std::strtol(value_.text(), nullptr, 10);
 }
 
 double Q5Var::floatValue() const
@@ -239,23 +241,37 @@ bool Q5Environment::defineLine(const char *line)
 
 int Q5Environment::readFile(const PathName &path)
 {
-    std::FILE *file = std::fopen(path.path(), "r");
-    if (!file)
+    std::string text;
+    if (readWholeFile(path.path(), text) != 0)
         return -1;
-    // Longer lines are taken in pieces, each piece as a line of its own.
-    char line[512];
-    while (std::fgets(line, sizeof line, file))
-        defineLine(line);
-    std::fclose(file);
+    // Each line whole, however long: a part of a line is never read as a definition.
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        defineLine(text.substr(start, end - start).c_str());
+        start = end + 1;
+    }
     return 0;
+}
+
+bool Q5Environment::isStorable(const String &name, const String &value)
+{
+    for (unsigned i = 0; i < name.length(); ++i)
+        if (!isNameCharacter(name.text()[i]))
+            return false;
+    return std::strpbrk(value.text(), "\n\r;") == nullptr;
 }
 
 int Q5Environment::writeFile(const PathName &path) const
 {
     std::vector<const Q5Var *> vars;
     Q5EnvIter iter(*this);
+    // A variable the file could not hold as it is never reaches it.
     for (Q5Var *var = iter.first(); var; var = iter.next())
-        vars.push_back(var);
+        if (isStorable(var->name(), var->value()))
+            vars.push_back(var);
     std::sort(vars.begin(), vars.end(),
               [](const Q5Var *a, const Q5Var *b) { return a->name() < b->name(); });
 

@@ -75,6 +75,9 @@ public:
     // Define the variable with the mode and mark it changed: 0, or -1 when its mode forbids
     // the change. The qualified forms set the variable name + "__" + qualifier.
     virtual int set(const String &name, const String &value, int mode);
+    // Whether the file format holds the variable as it is: a name of letters, digits and "_",
+    // a value without a line break or ";" (which would begin the mode).
+    static bool isStorable(const String &name, const String &value);
     virtual int set(const String &name, const String &qualifier, const String &value, int mode);
     virtual int setInt(const String &name, int value, int mode);
     virtual int setInt(const String &name, const String &qualifier, int value, int mode);

@@ -95,7 +95,8 @@ String SpecString::field(int index) const {
   return String(text() + before + 1, after - before - 1);
 }
 
-long SpecString::intField(int index) const { return std::atol(field(index).text()); }
+// strtol, unlike atol, is defined for numbers beyond the range: it gives the nearest end.
+long SpecString::intField(int index) const { return std::strtol(field(index).text(), nullptr, 10); }
 
 int SpecString::setField(int index, const String &value) {
   if (index < 0 || index >= fieldCount_)

@@ -1,5 +1,7 @@
 #include "graphics/idletaskmanager.h"
 
+#include <vector>
+
 namespace pim {
 
 IdleTask::~IdleTask()
@@ -44,15 +46,29 @@ void IdleTaskManager::removeTask(IdleTask *task)
     task->manager_ = nullptr;
 }
 
+bool IdleTaskManager::isListed(const IdleTask *task) const
+{
+    for (IdleTask *listed : tasks)
+        if (listed == task)
+            return true;
+    return false;
+}
+
 int IdleTaskManager::runTasks()
 {
-    // A task's run may add or remove tasks; the index is checked against the list as it is now.
-    for (int i = tasks.count() - 1; i >= 0; i--) {
-        if (i >= tasks.count())
+    // The walk goes over the tasks listed when it starts, last first. A task's run may add or
+    // remove tasks: one removed before its turn does not run, one added waits for the next call,
+    // and a finished task leaves the list wherever it stands by then, so that no task runs
+    // twice in one walk and none stays once finished.
+    std::vector<IdleTask *> walk;
+    walk.reserve(tasks.count());
+    for (IdleTask *task : tasks)
+        walk.push_back(task);
+    for (auto task = walk.rbegin(); task != walk.rend(); ++task) {
+        if (!isListed(*task))
             continue;
-        IdleTask *task = tasks[i];
-        if (task->run() != 0 && i < tasks.count() && tasks[i] == task)
-            removeTask(task);
+        if ((*task)->run() != 0 && isListed(*task))
+            removeTask(*task);
     }
     return tasks.isEmpty() ? 1 : 0;
 }

@@ -29,6 +29,7 @@ public:
     int runTasks();
 
     bool hasTasks() const { return !tasks.isEmpty(); }
+    bool isListed(const IdleTask *task) const;
     const VtList<IdleTask> &taskList() const { return tasks; }
 
 private:

@@ -42,18 +42,22 @@ public:
     int spaceType;
     // Results of computeNaturalSize, in the container's own axes.
     int maxChildWidth = 0, maxChildHeight = 0;
-    int stretchSum = 0, shrinkSum = 0;
+    long long stretchSum = 0, shrinkSum = 0;
     int naturalWidth = 0, naturalHeight = 0;
 
 private:
     struct Along {
         int naturalMain, naturalCross, marginMain, marginCross, stretch, shrink;
     };
+    // A negative factor counts as 0, so that a child's share never exceeds the space shared.
     Along along(const DlgLayoutItem &item) const
     {
+        auto share = [](int factor) { return factor < 0 ? 0 : factor; };
         if (axis == Axis::Horizontal)
-            return {item.naturalWidth, item.naturalHeight, item.horMargin, item.verMargin, item.horStretch, item.horShrink};
-        return {item.naturalHeight, item.naturalWidth, item.verMargin, item.horMargin, item.verStretch, item.verShrink};
+            return {item.naturalWidth, item.naturalHeight, item.horMargin, item.verMargin, share(item.horStretch),
+                    share(item.horShrink)};
+        return {item.naturalHeight, item.naturalWidth, item.verMargin, item.horMargin, share(item.verStretch),
+                share(item.verShrink)};
     }
     int mainOf(int width, int height) const { return axis == Axis::Horizontal ? width : height; }
     int crossOf(int width, int height) const { return axis == Axis::Horizontal ? height : width; }
@@ -67,7 +71,8 @@ private:
 template <class Items>
 void DlgLayout::computeNaturalSize(const Items &items, int count)
 {
-    int maxMain = 0, maxCross = 0, total = 0;
+    int maxMain = 0, maxCross = 0;
+    long long total = 0;
     stretchSum = shrinkSum = 0;
     for (int index = 0; index < count; ++index) {
         Along item = along(items[index]);
@@ -79,8 +84,8 @@ void DlgLayout::computeNaturalSize(const Items &items, int count)
         if (slotMain > maxMain) maxMain = slotMain;
         if (slotCross > maxCross) maxCross = slotCross;
     }
-    if (sizeEqual) total = count * maxMain;
-    DlgPlacement size = placement(0, 0, total, maxCross);
+    if (sizeEqual) total = static_cast<long long>(count) * maxMain;
+    DlgPlacement size = placement(0, 0, total > 0x3fffffff ? 0x3fffffff : int(total), maxCross);
     naturalWidth = size.width;
     naturalHeight = size.height;
     DlgPlacement maxima = placement(0, 0, maxMain, maxCross);
@@ -103,8 +108,8 @@ void DlgLayout::layOut(const Items &items, int count, int clientWidth, int clien
     }
     bool growing = extra >= 0;
     double factor = 0;
-    if (extra > 0 && stretchSum != 0) factor = double(extra) / stretchSum;
-    if (extra < 0 && shrinkSum != 0) factor = double(-extra) / shrinkSum;
+    if (extra > 0 && stretchSum != 0) factor = double(extra) / double(stretchSum);
+    if (extra < 0 && shrinkSum != 0) factor = double(-extra) / double(shrinkSum);
 
     int gap = 0;
     if ((spaceType == SPACE_EVEN || spaceType == SPACE_LREVEN) && growing && stretchSum == 0) {

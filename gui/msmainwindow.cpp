@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -333,7 +334,10 @@ void MsMainWindow::sizeWindow()
     FrameMetrics metrics = GuiMetrics::frameMetrics();
     if (geometryGiven_) {
         WindowRect inner = WindowGeometry::inner({requestedX_, requestedY_, requestedWidth_, requestedHeight_}, metrics);
-        QWidget::setGeometry(inner.x, inner.y, std::max(inner.width, 1), std::max(inner.height, 1));
+        // A window larger than its screen helps nobody (and offscreen it would be one image).
+        QSize largest = screen() ? screen()->availableSize() : QSize(inner.width, inner.height);
+        QWidget::setGeometry(inner.x, inner.y, std::clamp(inner.width, 1, std::max(largest.width(), 1)),
+                             std::clamp(inner.height, 1, std::max(largest.height(), 1)));
         return;
     }
     WindowGeometry::Parts parts;

@@ -4,11 +4,20 @@
 
 namespace pim {
 
+namespace {
+
+// Far beyond any screen, and small enough that adding the frame cannot overflow.
+constexpr long largestCoordinate = 1L << 24;
+
+}  // namespace
+
 bool WindowGeometry::parse(const char *text, WindowRect &rect)
 {
-    WindowRect read;
-    if (std::sscanf(text, "%dx%d+%d+%d", &read.width, &read.height, &read.x, &read.y) != 4) return false;
-    rect = read;
+    long width = 0, height = 0, x = 0, y = 0;
+    if (std::sscanf(text, "%ldx%ld+%ld+%ld", &width, &height, &x, &y) != 4) return false;
+    for (long value : {width, height, x, y})
+        if (value > largestCoordinate || value < -largestCoordinate) return false;
+    rect = {int(x), int(y), int(width), int(height)};
     return true;
 }
 

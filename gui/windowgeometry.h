@@ -19,7 +19,7 @@ struct WindowRect {
 
 class WindowGeometry {
 public:
-    // True only when all four numbers were read.
+    // True only when all four numbers were read, none of them beyond 2^24 either way.
     static bool parse(const char *text, WindowRect &rect);
     static String format(const WindowRect &rect);
 

@@ -1,5 +1,7 @@
 #include "platform/dbusautomation.h"
 
+#include "foundation/wholefile.h"
+
 #include <QByteArray>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -9,12 +11,12 @@
 #include <QDBusObjectPath>
 #include <QDBusSignature>
 #include <QDBusVariant>
-#include <QFile>
 #include <QStringList>
 #include <QXmlStreamReader>
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -475,14 +477,24 @@ struct AutomationTypeLibrary::Contents {
 AutomationTypeLibrary::AutomationTypeLibrary() : contents_(std::make_unique<Contents>()) {}
 AutomationTypeLibrary::~AutomationTypeLibrary() = default;
 
+std::size_t AutomationTypeLibrary::memberCount() const
+{
+    return contents_->members.size();
+}
+
 std::unique_ptr<AutomationTypeLibrary> AutomationTypeLibrary::load(const std::string &file, std::string &errorText)
 {
-    QFile in(qtext(file));
-    if (!in.open(QIODevice::ReadOnly)) {
-        errorText = text(in.errorString());
+    std::string document;
+    if (int failure = readWholeFile(file, document)) {
+        errorText = std::strerror(failure);
         return nullptr;
     }
-    QXmlStreamReader xml(&in);
+    return parse(document, errorText);
+}
+
+std::unique_ptr<AutomationTypeLibrary> AutomationTypeLibrary::parse(std::string_view document, std::string &errorText)
+{
+    QXmlStreamReader xml(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
     std::unique_ptr<AutomationTypeLibrary> library(new AutomationTypeLibrary);
     if (!parseIntrospection(xml, library->contents_->members)) {
         errorText = xml.hasError() ? text(xml.errorString()) : "The file holds no interface description.";

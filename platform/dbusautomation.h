@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pim {
@@ -92,6 +93,10 @@ public:
     ~AutomationTypeLibrary();
     // Null with the error's text when the file is missing or no introspection document.
     static std::unique_ptr<AutomationTypeLibrary> load(const std::string &file, std::string &errorText);
+    // The same from the document's text.
+    static std::unique_ptr<AutomationTypeLibrary> parse(std::string_view document, std::string &errorText);
+    // The number of members the document describes.
+    std::size_t memberCount() const;
 
 private:
     friend class AutomationDispatch;

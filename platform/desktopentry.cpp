@@ -1,13 +1,9 @@
 #include "platform/desktopentry.h"
 
+#include "foundation/wholefile.h"
 #include "platform/writeall.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace pim {
 
@@ -180,22 +176,14 @@ bool DesktopEntry::parse(std::string_view text, DesktopEntry &entry)
 
 int DesktopEntry::write(const std::string &path) const
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    if (int failure = writeAll(fd, text())) {
-        ::close(fd);
-        return failure;
-    }
-    return ::close(fd) == 0 ? 0 : errno;
+    return replaceFile(path, text(), 0644);
 }
 
 int DesktopEntry::read(const std::string &path, DesktopEntry &entry)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return errno ? errno : ENOENT;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return parse(contents.str(), entry) ? 0 : EINVAL;
+    std::string contents;
+    if (int failure = readWholeFile(path, contents)) return failure;
+    return parse(contents, entry) ? 0 : EINVAL;
 }
 
 }  // namespace pim

@@ -1,7 +1,12 @@
 #include "platform/registrystore.h"
 
+#include "foundation/makedirectories.h"
 #include "foundation/userinfo.h"
+#include "foundation/wholefile.h"
 #include "platform/writeall.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace pim {
@@ -24,6 +28,7 @@ constexpr std::array<std::string_view, 7> rootNames = {
 };
 
 constexpr const char *valuesFile = "/values";
+constexpr const char *lockFile = "/.lock";
 
 bool isDirectory(const std::string &path)
 {
@@ -31,16 +36,10 @@ bool isDirectory(const std::string &path)
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// mkdir -p for the part below the store's base; the store is private to its user.
-int makeDirectories(const std::string &path)
+// The store is private to its user.
+int makeKeyDirectories(const std::string &path)
 {
-    if (isDirectory(path)) return 0;
-    std::string::size_type slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-        if (int failure = makeDirectories(path.substr(0, slash))) return failure;
-    }
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    return 0;
+    return makeDirectories(path, 0700);
 }
 
 std::string escaped(std::string_view text)
@@ -72,6 +71,36 @@ std::string unescaped(std::string_view text)
     }
     return out;
 }
+
+// Holds a key's lock file for a read-modify-write of its values, so that two processes setting
+// values of one key cannot lose each other's.
+class KeyLock {
+public:
+    explicit KeyLock(const std::string &directory)
+        : fd_(::open((directory + lockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (fd_ < 0) {
+            failure_ = errno;
+            return;
+        }
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            failure_ = errno;
+            return;
+        }
+    }
+    ~KeyLock()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    KeyLock(const KeyLock &) = delete;
+    KeyLock &operator=(const KeyLock &) = delete;
+    int failure() const { return failure_; }
+
+private:
+    int fd_;
+    int failure_ = 0;
+};
 
 std::string storedName(std::string_view name)
 {
@@ -113,6 +142,7 @@ int RegistryStore::keyDirectory(std::string_view root, std::string_view key, std
     if (!isRootName(root)) return EINVAL;
     directory = base_ + "/" + std::string(root);
     std::size_t start = 0;
+    std::size_t depth = 0;
     while (start <= key.size()) {
         std::size_t end = key.find('\\', start);
         if (end == std::string_view::npos) end = key.size();
@@ -120,6 +150,7 @@ int RegistryStore::keyDirectory(std::string_view root, std::string_view key, std
         start = end + 1;
         // Doubled and trailing separators name no key of their own.
         if (name.empty()) continue;
+        if (name.size() > maxNameLength || ++depth > maxDepth) return ENAMETOOLONG;
         if (name == "." || name == ".." || name.find('/') != std::string_view::npos ||
             name.find('\0') != std::string_view::npos)
             return EINVAL;
@@ -129,26 +160,34 @@ int RegistryStore::keyDirectory(std::string_view root, std::string_view key, std
     return 0;
 }
 
+void RegistryStore::parseValues(std::string_view text, std::vector<std::pair<std::string, Value>> &values)
+{
+    values.clear();
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::size_t first = line.find('\t');
+        std::size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+        if (second == std::string_view::npos) continue;  // a damaged line is no value
+        Value value;
+        std::string data = unescaped(line.substr(second + 1));
+        if (line.substr(0, first) == "n") {
+            value.kind = Kind::Number;
+            value.number = std::strtoll(data.c_str(), nullptr, 10);
+        } else {
+            value.text = std::move(data);
+        }
+        values.emplace_back(unescaped(line.substr(first + 1, second - first - 1)), std::move(value));
+    }
+}
+
 int RegistryStore::readValues(const std::string &directory, std::vector<std::pair<std::string, Value>> &values) const
 {
     values.clear();
-    std::ifstream in(directory + valuesFile);
-    if (!in) return errno == ENOENT ? 0 : errno;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::size_t first = line.find('\t');
-        std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-        if (second == std::string::npos) continue;  // a damaged line is no value
-        Value value;
-        std::string text = unescaped(std::string_view(line).substr(second + 1));
-        if (line.compare(0, first, "n") == 0) {
-            value.kind = Kind::Number;
-            value.number = std::strtoll(text.c_str(), nullptr, 10);
-        } else {
-            value.text = std::move(text);
-        }
-        values.emplace_back(unescaped(std::string_view(line).substr(first + 1, second - first - 1)), std::move(value));
-    }
+    std::string text;
+    if (int failure = readWholeFile(directory + valuesFile, text)) return failure == ENOENT ? 0 : failure;
+    parseValues(text, values);
     return 0;
 }
 
@@ -161,21 +200,7 @@ int RegistryStore::writeValues(const std::string &directory, const std::vector<s
         else
             out << "s\t" << escaped(name) << '\t' << escaped(value.text) << '\n';
     }
-    // A new file renamed over the old one: a reader never sees half a list.
-    std::string temporary = directory + "/.values-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return errno;
-    if (int failure = writeAll(fd, out.str())) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), (directory + valuesFile).c_str()) != 0) {
-        int failure = errno;
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    return 0;
+    return replaceFile(directory + valuesFile, out.str(), 0600);
 }
 
 int RegistryStore::getValue(std::string_view root, std::string_view key, std::string_view name, Value &value) const
@@ -201,10 +226,12 @@ int RegistryStore::setValue(std::string_view root, std::string_view key, std::st
     if (int failure = keyDirectory(root, key, directory)) return failure;
     // The roots always exist; keys only once created.
     if (key.find_first_not_of('\\') == std::string_view::npos) {
-        if (int failure = makeDirectories(directory)) return failure;
+        if (int failure = makeKeyDirectories(directory)) return failure;
     } else if (!isDirectory(directory)) {
         return ENOENT;
     }
+    KeyLock lock(directory);
+    if (lock.failure()) return lock.failure();
     std::vector<std::pair<std::string, Value>> values;
     if (int failure = readValues(directory, values)) return failure;
     std::string wanted = storedName(name);
@@ -223,7 +250,7 @@ int RegistryStore::createKey(std::string_view root, std::string_view key)
 {
     std::string directory;
     if (int failure = keyDirectory(root, key, directory)) return failure;
-    return makeDirectories(directory);
+    return makeKeyDirectories(directory);
 }
 
 int RegistryStore::deleteKey(std::string_view root, std::string_view key)
@@ -236,6 +263,7 @@ int RegistryStore::deleteKey(std::string_view root, std::string_view key)
     std::string keys = directory + "/keys";
     if (::rmdir(keys.c_str()) != 0 && errno != ENOENT) return errno == EEXIST ? ENOTEMPTY : errno;
     if (::unlink((directory + valuesFile).c_str()) != 0 && errno != ENOENT) return errno;
+    if (::unlink((directory + lockFile).c_str()) != 0 && errno != ENOENT) return errno;
     if (::rmdir(directory.c_str()) != 0) return errno;
     return 0;
 }

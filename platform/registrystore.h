@@ -9,6 +9,9 @@
 // A name must stay a single directory entry: ".", ".." and names holding "/" are refused, so
 // no path from a script reaches outside the store.
 //
+// A key name has at most maxNameLength characters and a key path at most maxDepth names
+// (ENAMETOOLONG otherwise). Setting a value locks the key against other processes.
+//
 // Failures are errno codes (0 for success) whose text is the system's (errorText).
 
 #include <cstdint>
@@ -35,6 +38,11 @@ public:
     static bool isRootName(std::string_view name);
     // The value name that stands for a key's unnamed value.
     static constexpr std::string_view defaultValueName = "(Default)";
+    static constexpr std::size_t maxNameLength = 255;
+    static constexpr std::size_t maxDepth = 512;
+
+    // The values of a key from the text of its values file; damaged lines are left out.
+    static void parseValues(std::string_view text, std::vector<std::pair<std::string, Value>> &values);
 
     int getValue(std::string_view root, std::string_view key, std::string_view name, Value &value) const;
     // The key must exist; the value is replaced or added.

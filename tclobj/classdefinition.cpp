@@ -4,6 +4,7 @@
 #include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclctor.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
 
@@ -118,9 +119,11 @@ int defineClass(Tcl_Interp *interp, int argc, const char **argv)
 
 int classDefinitionCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
-    ProgramCommandScope scope;
-    WordVector words(objc, objv);
-    return defineClass(interp, objc, words.words());
+    ProgramCommandScope scope(objc, objv);
+    return exceptionBoundary([&] {
+        WordVector words(objc, objv);
+        return defineClass(interp, objc, words.words());
+    });
 }
 
 int methodDefinitionCommand(ClientData, Tcl_Interp *, int argc, const char **argv)

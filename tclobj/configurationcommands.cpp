@@ -12,7 +12,7 @@
 #include "foundation/userinfo.h"
 #include "foundation/versiontexts.h"
 #include "tclobj/argumentconversion.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
@@ -27,11 +27,6 @@
 namespace pim {
 
 namespace {
-
-void setResult(const char *text)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text, -1));
-}
 
 // The qualifier after "-context" among the words from `from` on: its position, or 0 when
 // there is none; -1 when "-context" is the last word.
@@ -59,6 +54,8 @@ int q5VarSet(int argc, const char **argv)
         else
             return (TclException(210043) << argv[modeWord]).raise();
     }
+    String name = context > 0 ? String(argv[2]) + "__" + argv[context + 1] : String(argv[2]);
+    if (!Q5Environment::isStorable(name, argv[3])) return (TclException(210050) << name).raise();
     Q5Environment *environment = Q5Environment::current();
     int result = context > 0 ? environment->set(argv[2], argv[context + 1], argv[3], mode)
                              : environment->set(argv[2], argv[3], mode);
@@ -81,7 +78,7 @@ int q5VarGet(int argc, const char **argv)
         const char *modeName = Q5Var::modeName(var ? var->mode() : Q5Var::RW);
         if (!Tcl_SetVar(interp, argv[modeWord], modeName, TCL_LEAVE_ERR_MSG)) return TCL_ERROR;
     }
-    setResult(var ? var->value().text() : "");
+    setTclResult(var ? var->value().text() : "");
     return TCL_OK;
 }
 
@@ -134,7 +131,7 @@ int q5VarSaveStatus(int argc, const char **argv)
     Q5Var *var = Q5Environment::current()->find(argv[2]);
     Tcl_Interp *interp = ZlTclGlobs::interp;
     if (argc == 3) {
-        setResult(!var ? "-1" : var->changed() ? "1" : "0");
+        setTclResult(!var ? "-1" : var->changed() ? "1" : "0");
         return TCL_OK;
     }
     int changed = 0;
@@ -156,7 +153,7 @@ int q5VarSave(int argc, const char **)
 int q5VarUserEnv(int argc, const char **)
 {
     if (argc != 2) return TclException(210063).raise();
-    setResult(Q5UserEnvPart::fileName().path());
+    setTclResult(Q5UserEnvPart::fileName().path());
     return TCL_OK;
 }
 
@@ -200,7 +197,7 @@ const String &homeDirText()
 int locationCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
     if (argc < 2) {
-        setResult(".");
+        setTclResult(".");
         return TCL_OK;
     }
     Location location(argv[1]);
@@ -216,7 +213,7 @@ int pathNameCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
     if (what == "concat") {
         if (argc < 4) return TclException(210046).raise();
         PathName path(Location(argv[2]), argv[3], argc == 5 ? argv[4] : "");
-        setResult(path.path());
+        setTclResult(path.path());
         return TCL_OK;
     }
     PathName path(argv[2]);
@@ -242,7 +239,7 @@ int q5PathNameCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
     String extension = dot < 0 ? String() : String(file.text() + dot + 1);
     Q5_PathName path(Location(argv[1]), base, extension);
     if (!path.found()) return (TclException(210040) << base << extension << argv[1]).raise();
-    setResult(path.path());
+    setTclResult(path.path());
     return TCL_OK;
 }
 
@@ -257,7 +254,7 @@ int argsFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     for (const std::string &element : elements) file.append(element.c_str());
     const PathName &path = file.close();
     if (handler->count() > before) return returnTclError();
-    setResult(path.path());
+    setTclResult(path.path());
     return TCL_OK;
 }
 

@@ -9,7 +9,8 @@ namespace pim {
 
 class FileContents {
 public:
-    // A file that cannot be opened or read gives the empty text and ok() false.
+    // A file that cannot be opened or read, is no regular file or is larger than the whole-file
+    // limit gives the empty text and ok() false.
     explicit FileContents(const PathName &path);
 
     bool ok() const { return ok_; }

@@ -2,11 +2,13 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
+#include "foundation/makedirectories.h"
 #include "foundation/parseargs.h"
 #include "foundation/pathname.h"
 #include "foundation/vtlist.h"
 #include "tclobj/argumentconversion.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/childreaper.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
 
@@ -16,7 +18,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -25,11 +26,6 @@ extern char **environ;
 namespace pim {
 
 namespace {
-
-void setIntResult(Tcl_Interp *interp, int value)
-{
-    Tcl_SetObjResult(interp, Tcl_NewIntObj(value));
-}
 
 // Optional boolean flags of the remove operations, 0 when not given.
 bool readFlags(Tcl_Interp *interp, int count, const char **words, bool &ignoreMissing, bool &ignoreErrors)
@@ -48,13 +44,13 @@ using Operation = int (*)(Tcl_Interp *interp, int count, const char **words);
 
 int makeFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).create());
+    setTclIntResult(PathName(words[0]).create());
     return TCL_OK;
 }
 
 int touchFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).touch());
+    setTclIntResult(PathName(words[0]).touch());
     return TCL_OK;
 }
 
@@ -66,19 +62,19 @@ int tmpFile(Tcl_Interp *interp, int, const char **)
 
 int makeDir(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).make());
+    setTclIntResult(Location(words[0]).make());
     return TCL_OK;
 }
 
 int makeDirAll(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).makePath());
+    setTclIntResult(Location(words[0]).makePath());
     return TCL_OK;
 }
 
 int getPermissions(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).mode());
+    setTclIntResult(PathName(words[0]).mode());
     return TCL_OK;
 }
 
@@ -86,37 +82,37 @@ int changePermissions(Tcl_Interp *interp, int, const char **words)
 {
     int mode = 0;
     if (Tcl_GetInt(interp, words[1], &mode) != TCL_OK) return TCL_ERROR;
-    setIntResult(interp, PathName(words[0]).setMode(mode));
+    setTclIntResult(PathName(words[0]).setMode(mode));
     return TCL_OK;
 }
 
 int makeReadOnly(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).makeReadOnly());
+    setTclIntResult(PathName(words[0]).makeReadOnly());
     return TCL_OK;
 }
 
 int makeWritable(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).makeWritable());
+    setTclIntResult(PathName(words[0]).makeWritable());
     return TCL_OK;
 }
 
 int copyFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).copy(PathName(words[1])));
+    setTclIntResult(PathName(words[0]).copy(PathName(words[1])));
     return TCL_OK;
 }
 
 int renameFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).rename(PathName(words[1])));
+    setTclIntResult(PathName(words[0]).rename(PathName(words[1])));
     return TCL_OK;
 }
 
 int renameDir(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).rename(Location(words[1])));
+    setTclIntResult(Location(words[0]).rename(Location(words[1])));
     return TCL_OK;
 }
 
@@ -124,7 +120,7 @@ int removeFile(Tcl_Interp *interp, int count, const char **words)
 {
     bool ignoreMissing = false, ignoreErrors = false;
     if (!readFlags(interp, count - 1, words + 1, ignoreMissing, ignoreErrors)) return TCL_ERROR;
-    setIntResult(interp, PathName(words[0]).remove(ignoreMissing, ignoreErrors, false));
+    setTclIntResult(PathName(words[0]).remove(ignoreMissing, ignoreErrors, false));
     return TCL_OK;
 }
 
@@ -132,7 +128,7 @@ int removeDir(Tcl_Interp *interp, int count, const char **words)
 {
     bool ignoreMissing = false, ignoreErrors = false;
     if (!readFlags(interp, count - 1, words + 1, ignoreMissing, ignoreErrors)) return TCL_ERROR;
-    setIntResult(interp, Location(words[0]).remove(ignoreMissing, ignoreErrors, false));
+    setTclIntResult(Location(words[0]).remove(ignoreMissing, ignoreErrors, false));
     return TCL_OK;
 }
 
@@ -140,7 +136,7 @@ int removeDirAll(Tcl_Interp *interp, int count, const char **words)
 {
     bool ignoreMissing = false, ignoreErrors = false;
     if (!readFlags(interp, count - 1, words + 1, ignoreMissing, ignoreErrors)) return TCL_ERROR;
-    setIntResult(interp, Location(words[0]).removeAll(ignoreMissing, ignoreErrors, false));
+    setTclIntResult(Location(words[0]).removeAll(ignoreMissing, ignoreErrors, false));
     return TCL_OK;
 }
 
@@ -154,13 +150,13 @@ int readFile(Tcl_Interp *interp, int, const char **words)
 
 int writeFile(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, PathName(words[0]).write(String(words[1])));
+    setTclIntResult(PathName(words[0]).write(String(words[1])));
     return TCL_OK;
 }
 
 int exists(Tcl_Interp *interp, int, const char **words)
 {
-    setIntResult(interp, Location(words[0]).exists());
+    setTclIntResult(Location(words[0]).exists());
     return TCL_OK;
 }
 
@@ -277,25 +273,6 @@ int removeEach(Tcl_Interp *interp, int argc, const char **argv, const char *usag
     return TCL_OK;
 }
 
-// Creates the directory unless it exists; false with errno set, also when a file has its name.
-bool makeDirectory(const std::string &path)
-{
-    if (::mkdir(path.c_str(), 0777) == 0) return true;
-    if (errno != EEXIST) return false;
-    struct stat status;
-    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
-    errno = EEXIST;
-    return false;
-}
-
-bool makeLeadingDirectories(const std::string &path)
-{
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos && slash + 1 < path.size();
-         slash = path.find('/', slash + 1))
-        if (!makeDirectory(path.substr(0, slash))) return false;
-    return true;
-}
-
 // The exit status of a child, or 128 plus the signal that ended it, as shells report it.
 int exitStatus(int status)
 {
@@ -340,8 +317,11 @@ int mkdirCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     for (const std::string &element : elements) {
         std::string path;
         if (!translate(interp, element.c_str(), path)) return TCL_ERROR;
-        if (withPath && !makeLeadingDirectories(path)) return systemCallError(interp, element.c_str());
-        if (!makeDirectory(path)) return systemCallError(interp, element.c_str());
+        int failure = withPath ? makeDirectories(path, 0777) : makeDirectory(path, 0777);
+        if (failure) {
+            errno = failure;
+            return systemCallError(interp, element.c_str());
+        }
     }
     Tcl_ResetResult(interp);
     return TCL_OK;
@@ -368,15 +348,15 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     int error = posix_spawnp(&pid, arguments[0], nullptr, nullptr, arguments.data(), environ);
     if (error != 0) return (TclException(210091) << line.c_str() << std::strerror(error)).raise();
     if (!wait) {
-        // Nobody asks for the status of a program left running; a waiter keeps it from
+        // Nobody asks for the status of a program left running; the reaper keeps it from
         // lingering as a zombie once it ends.
-        std::thread([pid] { waitFor(pid); }).detach();
-        setIntResult(interp, 0);
+        ChildReaper::add(pid);
+        setTclIntResult(0);
         return TCL_OK;
     }
     int status = waitFor(pid);
     if (status < 0) return (TclException(210091) << line.c_str() << std::strerror(errno)).raise();
-    setIntResult(interp, status);
+    setTclIntResult(status);
     return TCL_OK;
 }
 

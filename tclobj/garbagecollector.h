@@ -3,18 +3,24 @@
 // The mark-and-sweep collector of script objects that have no owner (lists, query results,
 // links, ...). An object is kept while its name ("@<class><serial>&", or any text between '@'
 // and '&') appears in a text a script can still reach: a variable of any namespace or active
-// frame (values and array element names), the interpreter result, the attribute values of
-// objects that are not collected, and whatever the registered root scanners name.
+// frame (values and array element names), the interpreter result, the words of every program
+// command still running, the values that hold a name a constructor returned (the words of a
+// command Tcl is still putting together live only there), the attribute values of objects that
+// are not collected, and whatever the registered root scanners name. An object a program
+// command made is also kept until that command returns, so that the command may hold it by
+// pointer alone.
 //
-// A collection runs only where no command of the program is active, because a program command
-// may hold objects by pointer whose names are in no variable yet: at idle time, before a
-// command of the outermost script level, or when a `GCControl collect` command returns.
-// Requests made by object creation are deferred to the next such point.
+// A collection runs inside object construction once more objects than the interval have been
+// made since the last one, and at `GCControl collect`. The roots are read through the Tcl
+// procedures taken when the interpreter was made, never through a command a script can
+// redefine, and without running any script's trace.
 
 #include "tclobj/zltclglobs.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -22,9 +28,23 @@ namespace pim {
 
 class TclObject;
 
-using ObjectMarks = std::unordered_set<TclObject *>;
+// The objects marked so far and the work list of those whose references are still to be
+// marked: marking follows that list, not the C++ stack, so nesting of any depth is safe.
+class ObjectMarks {
+public:
+    // Marks the object; false when it was marked already.
+    bool mark(TclObject *object);
+    bool contains(TclObject *object) const { return marked_.contains(object); }
+    void clear();
+    // Marks what the marked objects name, until nothing is left to follow.
+    void follow();
 
-// Marks the objects named in the text (and, depth first, what they name).
+private:
+    std::unordered_set<TclObject *> marked_;
+    std::vector<TclObject *> pending_;
+};
+
+// Marks the objects named in the text; what they name in turn is marked by `follow`.
 void markObjectNames(ObjectMarks &marked, std::string_view text);
 
 // "@", the class name, the next serial in lower-case hexadecimal and "&".
@@ -38,8 +58,10 @@ public:
     void enable() { --disableCount_; }
     bool isDisabled() const { return disableCount_ != 0; }
 
-    // Counts a new object; past the interval a collection is requested.
+    // Counts a new object; past the interval a collection runs at once.
     void objectCreated();
+    // Keeps a new object until the program command that made it returns.
+    void objectMade(TclObject *object);
     void setCollectInterval(int interval);
     // Stores the interval without looking at the count (the script command's form).
     void storeCollectInterval(int interval) { collectInterval_ = interval; }
@@ -47,77 +69,57 @@ public:
 
     // Collects at once (nothing while disabled); returns 0.
     int collect();
-    // Collects when the outermost program command returns.
-    void collectOnReturn() { collectOnReturn_ = true; }
-    // Asks for a collection at the next safe point.
-    void requestCollection();
 
     // Scanners of further roots (live query tables); each marks what it names.
     using RootScanner = std::function<void(ObjectMarks &)>;
     int addRootScanner(RootScanner scanner);
     void removeRootScanner(int id);
 
-    // Program commands bracket their work with a ProgramCommandScope.
-    void enterProgramCommand() { ++activeCommands_; }
-    void leaveProgramCommand();
-    int activeCommands() const { return activeCommands_; }
-
-    // Forgets a pending request, as when the interpreter goes.
+    // Takes the procedures that read the roots, before any script could redefine them.
+    void interpreterCreated(Tcl_Interp *newInterp);
     void interpreterDeleted();
+
+    // The name of an object as a value that keeps the object while the value lives.
+    static Tcl_Obj *newNameObj(TclObject *object);
+
+    // Program commands bracket their work with a ProgramCommandScope.
+    void enterProgramCommand(int objc, Tcl_Obj *const objv[]);
+    void leaveProgramCommand();
 
     std::string startScript, endScript;
     int nrOfCollections = 0, totalCollectTime = 0, totalDestructTime = 0, totalNrOfCollected = 0;
     int lastCollectTime = 0, lastDestructTime = 0, lastNrOfCollected = 0;
 
 private:
-    static void idleCollect(ClientData);
-    static int traceCollect(ClientData, Tcl_Interp *, int level, const char *, Tcl_Command, int,
-                            Tcl_Obj *const[]);
-    void collectAtSafePoint();
-    void cancelRequest();
+    struct RunningCommand {
+        int objc;
+        Tcl_Obj *const *objv;
+        std::size_t heldMark;
+    };
+
     void runScript(const std::string &script);
     void markRoots(ObjectMarks &marked, Tcl_Obj *result);
-    void markVariables(ObjectMarks &marked);
+    void markRunningCommands(ObjectMarks &marked);
 
     int collectInterval_ = 1024;
     int createdCount_ = 0;
     int disableCount_ = 0;
-    int activeCommands_ = 0;
-    bool collectOnReturn_ = false;
     bool collecting_ = false;
-    bool idlePending_ = false;
-    Tcl_Trace trace_ = nullptr;
-    Tcl_Interp *requestInterp_ = nullptr;
+    std::vector<RunningCommand> running_;
+    std::vector<TclObject *> held_;
     int nextScannerId_ = 1;
     std::vector<std::pair<int, RootScanner>> scanners_;
 };
 
 class ProgramCommandScope {
 public:
-    ProgramCommandScope() { GarbageCollector::instance().enterProgramCommand(); }
+    ProgramCommandScope(int objc, Tcl_Obj *const objv[])
+    {
+        GarbageCollector::instance().enterProgramCommand(objc, objv);
+    }
     ~ProgramCommandScope() { GarbageCollector::instance().leaveProgramCommand(); }
     ProgramCommandScope(const ProgramCommandScope &) = delete;
     ProgramCommandScope &operator=(const ProgramCommandScope &) = delete;
-};
-
-// A string-argument command procedure in the style of the program's handlers.
-using ProgramCommandProc = int (*)(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
-
-// Registers a program command: the words arrive as C strings and the collector knows that a
-// program command is active while it runs.
-Tcl_Command createProgramCommand(Tcl_Interp *interp, const char *name, ProgramCommandProc proc,
-                                 ClientData clientData = nullptr);
-
-// The words of a command as C strings, on the stack for the usual short commands.
-class WordVector {
-public:
-    WordVector(int objc, Tcl_Obj *const objv[], int extra = 0);
-    const char **words() { return words_; }
-
-private:
-    const char *small_[16];
-    std::vector<const char *> large_;
-    const char **words_;
 };
 
 }  // namespace pim

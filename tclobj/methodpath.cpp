@@ -63,6 +63,27 @@ void appendValue(std::string &text, std::string_view value, bool listMode)
     text += value;
 }
 
+// Calls the method that a piece of a path names on the target: the piece is a Tcl list whose
+// first word is the method and whose further words are its arguments.
+int callPiece(Tcl_Interp *interp, Tcl_Obj *target, const String &piece)
+{
+    std::string_view text = piece.view();
+    Tcl_Obj *words = Tcl_NewStringObj(text.data(), static_cast<int>(text.size()));
+    Tcl_IncrRefCount(words);
+    int count = 0;
+    Tcl_Obj **items = nullptr;
+    int code = Tcl_ListObjGetElements(interp, words, &count, &items);
+    if (code == TCL_OK) {
+        std::vector<Tcl_Obj *> objv;
+        objv.reserve(static_cast<std::size_t>(count) + 1);
+        objv.push_back(target);
+        objv.insert(objv.end(), items, items + count);
+        code = Tcl_EvalObjv(interp, static_cast<int>(objv.size()), objv.data(), 0);
+    }
+    Tcl_DecrRefCount(words);
+    return code;
+}
+
 }  // namespace
 
 char methodSeparator()
@@ -90,20 +111,23 @@ std::vector<String> splitMethodPath(const String &path)
 int callMethodPath(TclObject *object, const String &path)
 {
     if (!checkLive(object)) return TCL_ERROR;
-    std::vector<String> pieces = splitMethodPath(path);
-    std::string command = object->getName();
-    command += ' ';
-    command += pieces.front().view();
-    for (std::size_t index = 1; index < pieces.size(); ++index) {
-        command.insert(0, 1, '[');
-        command += "] ";
-        command += pieces[index].view();
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    // Names and values reach here from servers: each call is a word list, never a script text.
+    Tcl_Obj *target = Tcl_NewStringObj(object->getName(), -1);
+    Tcl_IncrRefCount(target);
+    int code = TCL_OK;
+    for (const String &piece : splitMethodPath(path)) {
+        code = callPiece(interp, target, piece);
+        Tcl_DecrRefCount(target);
+        if (code == TCL_ERROR) {
+            TclError();
+            return TCL_ERROR;
+        }
+        target = Tcl_GetObjResult(interp);
+        Tcl_IncrRefCount(target);
     }
-    if (Tcl_EvalEx(ZlTclGlobs::interp, command.c_str(), static_cast<int>(command.size()), 0) == TCL_ERROR) {
-        TclError();
-        return TCL_ERROR;
-    }
-    return TCL_OK;
+    Tcl_DecrRefCount(target);
+    return code;
 }
 
 int isNil(TclObject *object)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The two texts in which report scripts name objects and values:
-// - a method path: methods joined by the method separator («owner.name»), each piece appended
-//   verbatim to a command, so a piece may carry arguments («property colour»);
+// - a method path: methods joined by the method separator («owner.name»), each piece a list of
+//   words: the method and its arguments («property colour»);
 // - an object list: a Tcl list of object names whose last element may carry a method path
 //   («@Item3&.owner» stands for the owners of @Item3&).
 // Every value is a method call on an object through the main interpreter; every failure is a
@@ -25,7 +25,8 @@ void setMethodSeparator(char separator);
 // The pieces of a method path; adjacent separators give empty pieces.
 std::vector<String> splitMethodPath(const String &path);
 
-// Calls «[[<object> p1] p2] ...». TCL_OK leaves the value in the interpreter result, which the
+// Calls «[[<object> p1] p2] ...», each call made of words, so that no name or value is read as
+// script text. TCL_OK leaves the value in the interpreter result, which the
 // caller copies and resets; on TCL_ERROR the error is pending as messages.
 int callMethodPath(TclObject *object, const String &path);
 

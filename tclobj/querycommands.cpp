@@ -5,7 +5,7 @@
 #include "foundation/mergesort.h"
 #include "foundation/valueset.h"
 #include "foundation/versionnumber.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/methodpath.h"
 #include "tclobj/rwparse.h"
 #include "tclobj/rwtable.h"

@@ -2,8 +2,11 @@
 
 #include "platform/logicaldrives.h"
 #include "platform/registrystore.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
+#include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+
+#include <cerrno>
 
 #include <string>
 #include <string_view>
@@ -27,12 +30,19 @@ constexpr SubCommand subCommands[] = {
 
 int storeFailure(int code)
 {
+    if (code == ENAMETOOLONG)
+        return (TclException(210100) << static_cast<unsigned>(RegistryStore::maxNameLength)
+                                     << static_cast<unsigned>(RegistryStore::maxDepth))
+            .raise();
     return (TclException(210074) << RegistryStore::errorText(code).c_str()).raise();
 }
 
-void setResult(Tcl_Interp *interp, const std::string &text)
+// 210068 names what was wrong: the number of words, or the sub-command.
+int wrongUse(int messageNumber, const char *argument)
 {
-    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+    Message fault(ERROR, messageNumber);
+    fault << argument;
+    return (TclException(210068) << fault.text()).raise();
 }
 
 // "\"<name>\"" as the command was typed, for logdrives' own results.
@@ -45,13 +55,13 @@ std::string quotedName(const char *name)
 
 int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc < 4 || argc > 6) return (TclException(210068) << "").raise();
+    if (argc < 4 || argc > 6) return wrongUse(210099, std::to_string(argc).c_str());
     std::string_view root = argv[2];
     if (!RegistryStore::isRootName(argv[2])) return (TclException(210073) << argv[2]).raise();
     const SubCommand *command = nullptr;
     for (const SubCommand &candidate : subCommands)
         if (std::string_view(argv[1]) == candidate.name) command = &candidate;
-    if (!command) return (TclException(210068) << argv[1]).raise();
+    if (!command) return wrongUse(210098, argv[1]);
     if (argc != command->words) return TclException(command->wrongCountMessage).raise();
 
     RegistryStore store(RegistryStore::defaultDirectory());
@@ -63,7 +73,7 @@ int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         failure = store.getValue(root, key, argv[4], value);
         if (!failure && value.kind != RegistryStore::Kind::String)
             return (TclException(210074) << "no string type as result").raise();
-        if (!failure) setResult(interp, value.text);
+        if (!failure) setTclResult(value.text);
     } else if (command->name == std::string_view("set")) {
         RegistryStore::Value value;
         value.text = argv[5];
@@ -79,12 +89,12 @@ int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 int logdrivesCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     if (argc != 1) {
-        setResult(interp, "wrong # args: should be " + quotedName(argv[0]));
+        setTclResult("wrong # args: should be " + quotedName(argv[0]));
         return TCL_ERROR;
     }
     std::vector<std::string> drives = LogicalDrives::list();
     if (drives.empty()) {
-        setResult(interp, quotedName(argv[0]) + " failed.");
+        setTclResult(quotedName(argv[0]) + " failed.");
         return TCL_ERROR;
     }
     Tcl_Obj *list = Tcl_NewListObj(0, nullptr);

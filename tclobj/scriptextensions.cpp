@@ -2,7 +2,7 @@
 
 #include "tclobj/configurationcommands.h"
 #include "tclobj/filesystemcommands.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tcldictionary.h"
 #include "tclobj/tcllist.h"
 #include "tclobj/tcltextsection.h"

@@ -7,7 +7,7 @@
 #include "tclobj/tclerror.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,27 +35,6 @@ constexpr ShowName showNames[] = {
 const char *showName(int value)
 {
     return value == ShellLink::normal ? "NORMAL" : value == ShellLink::minimized ? "MINIMIZED" : "MAXIMIZED";
-}
-
-// The words back as a command line that the argument splitting reads as the same words.
-std::string joinedArguments(const std::vector<std::string> &words)
-{
-    std::string line;
-    for (const std::string &word : words) {
-        if (!line.empty()) line += ' ';
-        bool quoted = word.empty() || word.find_first_of(" \t\n\r\v\f\"'\\") != std::string::npos;
-        if (!quoted) {
-            line += word;
-            continue;
-        }
-        line += '"';
-        for (char c : word) {
-            if (c == '"' || c == '\\') line += '\\';
-            line += c;
-        }
-        line += '"';
-    }
-    return line;
 }
 
 int fileFailure(int number, const PathName &file, int code)
@@ -94,11 +73,6 @@ TclShellLink *link(TclObject *self)
     return static_cast<TclShellLink *>(self);
 }
 
-void setResult(const char *text)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text, -1));
-}
-
 // Every property member reads with two words and sets with three.
 template <class Read, class Write>
 int property(int argc, const char **argv, Read read, Write write)
@@ -114,7 +88,7 @@ int property(int argc, const char **argv, Read read, Write write)
 int textProperty(String &field, int argc, const char **argv)
 {
     return property(
-        argc, argv, [&] { setResult(field.text()); },
+        argc, argv, [&] { setTclResult(field.text()); },
         [&](const char *value) {
             field = value;
             return TCL_OK;
@@ -124,7 +98,7 @@ int textProperty(String &field, int argc, const char **argv)
 int pathProperty(PathName &field, int argc, const char **argv)
 {
     return property(
-        argc, argv, [&] { setResult(pathText(field)); },
+        argc, argv, [&] { setTclResult(pathText(field)); },
         [&](const char *value) {
             field = PathName(value);
             return TCL_OK;
@@ -173,7 +147,7 @@ int showCmdMember(TclObject *self, int argc, const char **argv)
 {
     int &field = link(self)->showCmd;
     return property(
-        argc, argv, [&] { setResult(showName(field)); },
+        argc, argv, [&] { setTclResult(showName(field)); },
         [&](const char *value) {
             for (const ShowName &show : showNames) {
                 if (std::string_view(value) == show.name) {
@@ -189,7 +163,7 @@ int workingDirectoryMember(TclObject *self, int argc, const char **argv)
 {
     Location &field = link(self)->workingDirectory;
     return property(
-        argc, argv, [&] { setResult(field.text()); },
+        argc, argv, [&] { setTclResult(field.text()); },
         [&](const char *value) {
             field = Location(value);
             return TCL_OK;
@@ -201,13 +175,6 @@ int createItMember(TclObject *self, int argc, const char **argv)
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     Tcl_ResetResult(ZlTclGlobs::interp);
     return link(self)->save(PathName(argv[2])) == 0 ? TCL_OK : TCL_ERROR;
-}
-
-int loadItMember(TclObject *self, int argc, const char **argv)
-{
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    return link(self)->load(PathName(argv[2])) == 0 ? TCL_OK : TCL_ERROR;
 }
 
 const char *shellLinkSupers[] = {"GCObject", nullptr};
@@ -222,7 +189,6 @@ const TclMethodEntry shellLinkMembers[] = {
     {"showCmd", showCmdMember},
     {"workingDirectory", workingDirectoryMember},
     {"createIt", createItMember},
-    {"loadIt", loadItMember},
     {nullptr, nullptr},
 };
 
@@ -233,6 +199,16 @@ TclObject *shellLinkCreator(TclClass *cls, int argc, const char **)
         return nullptr;
     }
     return new TclShellLink(cls);
+}
+
+// An absent index is 0; a text that is no number in the range of int makes the file damaged.
+bool readIconIndex(const std::string &text, int &index)
+{
+    index = 0;
+    if (text.empty()) return true;
+    const char *end = text.data() + text.size();
+    auto [stop, failure] = std::from_chars(text.data(), end, index);
+    return failure == std::errc() && stop == end;
 }
 
 }  // namespace
@@ -267,12 +243,12 @@ int ShellLink::load(const PathName &file)
     std::vector<std::string> words;
     if (!DesktopEntry::splitExecLine(entry.value("Exec"), words)) return fileFailure(210180, file, EINVAL);
     path = PathName(words.empty() ? "" : words.front().c_str());
-    arguments = joinedArguments(words.empty() ? words : std::vector<std::string>(words.begin() + 1, words.end())).c_str();
+    arguments = joinArgs(words.empty() ? words : std::vector<std::string>(words.begin() + 1, words.end())).c_str();
     description = entry.value("Comment").c_str();
     std::string hot = entry.value(hotkeyKey);
     hotkey = (hot.starts_with(hotkeyModifiers) ? hot.substr(hotkeyModifiers.size()) : hot).c_str();
     iconLocation = PathName(entry.value("Icon").c_str());
-    iconIndex = std::atoi(entry.value(iconIndexKey).c_str());
+    if (!readIconIndex(entry.value(iconIndexKey), iconIndex)) return fileFailure(210180, file, EINVAL);
     showCmd = normal;
     for (const ShowName &show : showNames)
         if (entry.value(showCmdKey) == show.name) showCmd = show.value;

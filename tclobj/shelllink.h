@@ -1,7 +1,7 @@
 #pragma once
 
 // Shortcut files for scripts: a ShellLink holds the shortcut's properties, createIt writes them
-// as a desktop-entry file and loadIt reads such a file back into them.
+// as a desktop-entry file; the program reads such a file back with load.
 //
 // How the properties map to the file's keys: the path and the arguments (split as command
 // lines are) make "Exec", the description is "Comment", the icon location "Icon", the working
@@ -23,6 +23,7 @@ public:
 
     // 0, or -1 with 210094 raised.
     int save(const PathName &file) const;
+    // 0, or -1 with 210180 raised (a missing, damaged, oversized or irregular file).
     int load(const PathName &file);
 
     String arguments;

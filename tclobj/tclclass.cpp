@@ -66,8 +66,9 @@ int classNew(TclObject *self, int argc, const char **argv)
         object->destroy();
         return TCL_ERROR;
     }
-    // The collector may take the object at the next safe point unless the caller keeps its name.
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(object->getName(), -1));
+    // The value keeps the object while Tcl holds it among the words of a command it is still
+    // putting together; the collector may take the object once the caller drops its name.
+    Tcl_SetObjResult(ZlTclGlobs::interp, GarbageCollector::newNameObj(object));
     return TCL_OK;
 }
 

@@ -1,7 +1,7 @@
 #include "tclobj/tclclasscb.h"
 
 #include "foundation/exceptionhandler.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclobject.h"
@@ -146,8 +146,9 @@ int TclMethod::callObjects(TclObject *object, int objc, Tcl_Obj *const objv[])
 {
     if (!isDefined())
         return (TclError(210035) << object->getClass()->className().c_str() << Tcl_GetString(objv[1])).raise();
-    // The procedure gets the object's own name first, then the arguments after the member word
-    // (for "unknown", the missing member's name comes first among them).
+    // The procedure gets the command's first word first (the object's name; for "unknown" the
+    // word "unknown", so that the missing member's name comes second), then the arguments
+    // after the member word.
     Tcl_Obj *small[16];
     std::vector<Tcl_Obj *> large;
     Tcl_Obj **words = small;
@@ -155,13 +156,10 @@ int TclMethod::callObjects(TclObject *object, int objc, Tcl_Obj *const objv[])
         large.resize(static_cast<std::size_t>(objc));
         words = large.data();
     }
-    Tcl_Obj *self = Tcl_NewStringObj(object->getName(), -1);
-    Tcl_IncrRefCount(self);
     words[0] = nullptr;
-    words[1] = self;
+    words[1] = objv[0];
     for (int index = 2; index < objc; ++index) words[index] = objv[index];
     int code = callProcedure(objc, words);
-    Tcl_DecrRefCount(self);
     if (code == TCL_ERROR) {
         TclError();
         return TCL_ERROR;

@@ -1,6 +1,7 @@
 #include "tclobj/tclctor.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
 

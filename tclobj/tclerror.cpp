@@ -2,9 +2,11 @@
 
 #include "tclobj/backgrounderrordisplay.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace pim {
@@ -55,9 +57,16 @@ void raiseErrorStack(Tcl_Obj *errorCode)
             break;
         }
         int severity = severityFromName(Tcl_GetString(fields[0]));
-        int number = static_cast<int>(std::atol(Tcl_GetString(fields[1])));
+        // Decimal with leading zeros ("000042"); beyond the range of int it is malformed.
+        char *end = nullptr;
+        errno = 0;
+        long number = std::strtol(Tcl_GetString(fields[1]), &end, 10);
+        if (errno == ERANGE || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            raiseMalformedErrorStack();
+            break;
+        }
         MessageTemplate text(Tcl_GetString(fields[2]));
-        ExceptionHandler::current()->raise(Message(severity, number, text));
+        ExceptionHandler::current()->raise(Message(severity, static_cast<int>(number), text));
     }
     Tcl_DecrRefCount(errorCode);
 }
@@ -169,8 +178,23 @@ void reportBackgroundError()
 
 void setTclResult(const String &text)
 {
+    setTclResult(text.view());
+}
+
+void setTclResult(std::string_view text)
+{
     // Tcl keeps its own copy, so one result text never outlives the next call.
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text.text(), static_cast<int>(text.length())));
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+void setTclResult(const char *text)
+{
+    setTclResult(std::string_view(text));
+}
+
+void setTclIntResult(int value)
+{
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewIntObj(value));
 }
 
 int wrongArgsError(const char *name, const char *member)

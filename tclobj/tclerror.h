@@ -12,6 +12,7 @@
 #include "tclobj/zltclglobs.h"
 
 #include <memory>
+#include <string_view>
 
 namespace pim {
 
@@ -46,8 +47,11 @@ void messagesToTclResult(const ExceptionHandler &handler);
 void tclErrorToMessages();
 // An error that no caller can receive: to the procedure zelkerror, else to the error display.
 void reportBackgroundError();
-// Makes a copy of the text the interpreter result.
+// Makes a copy of the text (or the number) the interpreter result.
 void setTclResult(const String &text);
+void setTclResult(std::string_view text);
+void setTclResult(const char *text);
+void setTclIntResult(int value);
 
 // Helpers for member handlers: each raises its message and returns TCL_ERROR.
 int wrongArgsError(const char *name, const char *member);

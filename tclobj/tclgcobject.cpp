@@ -15,11 +15,6 @@ namespace {
 
 const char *gcObjectSupers[] = {"Object", nullptr};
 
-void setIntResult(Tcl_Interp *interp, int value)
-{
-    Tcl_SetObjResult(interp, Tcl_NewIntObj(value));
-}
-
 int *statistic(GarbageCollector &collector, std::string_view name)
 {
     struct Entry {
@@ -57,15 +52,13 @@ int gcControlCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv
     if (argc < 2 || argc > 3) return TclException(210062).raise();
     std::string_view what = argv[1];
     if (what == "collect" && argc == 2) {
-        // Run once this command (and any program command around it) has returned, where no
-        // program code holds an object by pointer alone.
-        collector.collectOnReturn();
+        collector.collect();
         Tcl_ResetResult(interp);
         return TCL_OK;
     }
     if (what == "collectInterval") {
         if (argc == 2) {
-            setIntResult(interp, collector.collectInterval());
+            setTclIntResult(collector.collectInterval());
             return TCL_OK;
         }
         int interval = 0;
@@ -82,7 +75,7 @@ int gcControlCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv
         return TCL_OK;
     }
     if (int *value = statistic(collector, what); value && argc == 2) {
-        setIntResult(interp, *value);
+        setTclIntResult(*value);
         return TCL_OK;
     }
     return TclException(210062).raise();

@@ -43,11 +43,6 @@ bool readIndex(TclList *list, const char *text, int &index)
     return false;
 }
 
-void setIntResult(int value)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewIntObj(value));
-}
-
 void setListResult(const VtList<String> &items)
 {
     Tcl_Obj *result = Tcl_NewListObj(0, nullptr);
@@ -173,7 +168,7 @@ int listEmpty(TclObject *self, int argc, const char **)
     if (argc != 2) return wrongCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
-    setIntResult(list->items().isEmpty() ? 1 : 0);
+    setTclIntResult(list->items().isEmpty() ? 1 : 0);
     return TCL_OK;
 }
 
@@ -182,7 +177,7 @@ int listLength(TclObject *self, int argc, const char **)
     if (argc != 2) return wrongCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
-    setIntResult(list->items().count());
+    setTclIntResult(list->items().count());
     return TCL_OK;
 }
 
@@ -210,11 +205,11 @@ int listSearch(TclObject *self, int argc, const char **argv)
             }
         }
         if (match) {
-            setIntResult(index);
+            setTclIntResult(index);
             return TCL_OK;
         }
     }
-    setIntResult(-1);
+    setTclIntResult(-1);
     return TCL_OK;
 }
 

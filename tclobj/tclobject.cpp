@@ -4,6 +4,7 @@
 #include "tclobj/tclclass.h"
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/tclexception.h"
 
 #include <cstring>
@@ -67,6 +68,7 @@ TclObject::TclObject(TclClass *cls, const char *name)
     // Before the command exists, so that a collection this starts cannot take the new object.
     GarbageCollector::instance().objectCreated();
     registry().insert(this);
+    GarbageCollector::instance().objectMade(this);
     if (interp) token_ = Tcl_CreateObjCommand(interp, name, objectCommand, this, commandDeleted);
 }
 
@@ -211,8 +213,8 @@ void TclObject::startGeneration()
 
 int TclObject::objectCommand(ClientData clientData, Tcl_Interp *, int objc, Tcl_Obj *const objv[])
 {
-    ProgramCommandScope scope;
-    return static_cast<TclObject *>(clientData)->dispatch(objc, objv);
+    ProgramCommandScope scope(objc, objv);
+    return exceptionBoundary([&] { return static_cast<TclObject *>(clientData)->dispatch(objc, objv); });
 }
 
 int TclObject::dispatch(int objc, Tcl_Obj *const objv[])

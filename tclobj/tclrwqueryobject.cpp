@@ -115,7 +115,7 @@ void TclRWQueryObject::markReferences(ObjectMarks &marked)
     if (const SList<TclObject> *objects = table_->objects()) {
         SListIter<TclObject> next(*objects);
         while (TclObject *object = next())
-            if (TclObject::isLive(object) && marked.insert(object).second) object->markReferences(marked);
+            if (TclObject::isLive(object)) marked.mark(object);
     }
 }
 

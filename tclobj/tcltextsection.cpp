@@ -28,11 +28,6 @@ TclTextSection *section(TclObject *self)
     return textSection;
 }
 
-void setIntResult(int value)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewIntObj(value));
-}
-
 // Tcl's own message for a bad number, as the member's failure.
 bool readInt(const char *text, int &value)
 {
@@ -70,7 +65,7 @@ int sectionIndent(TclObject *self, int argc, const char **argv)
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     if (argc == 2) {
-        setIntResult(s->level());
+        setTclIntResult(s->level());
         return TCL_OK;
     }
     int word = 2;
@@ -111,7 +106,7 @@ int sectionTabWidth(TclObject *self, int argc, const char **argv)
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     if (argc == 2) {
-        setIntResult(s->tabWidth());
+        setTclIntResult(s->tabWidth());
         return TCL_OK;
     }
     int width = 0;
@@ -126,7 +121,7 @@ int sectionLineNr(TclObject *self, int argc, const char **)
     if (argc != 2) return wrongCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
-    setIntResult(s->lineNr());
+    setTclIntResult(s->lineNr());
     return TCL_OK;
 }
 
@@ -135,7 +130,7 @@ int sectionColumnNr(TclObject *self, int argc, const char **)
     if (argc != 2) return wrongCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
-    setIntResult(s->currentColumn());
+    setTclIntResult(s->currentColumn());
     return TCL_OK;
 }
 

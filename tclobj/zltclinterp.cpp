@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "tclobj/extensioncommands.h"
 #include "tclobj/garbagecollector.h"
+#include "tclobj/programcommand.h"
 #include "tclobj/oleautoobject.h"  // platform extensions
 #include "tclobj/registrycommand.h"  // platform extensions
 #include "tclobj/shelllink.h"  // platform extensions
@@ -112,6 +113,7 @@ ZlTclInterp::ZlTclInterp()
 {
     TclObject::startGeneration();
     interp = Tcl_CreateInterp();
+    GarbageCollector::instance().interpreterCreated(interp);
     for (const RegistrationStep *step = steps; step->run; ++step) step->run(interp);
     // One handler for the rest of the run: it outlives the interpreter (printing to the log
     // stream then) and takes over what was raised before it came; the one before is dropped.

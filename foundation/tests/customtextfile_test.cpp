@@ -120,6 +120,11 @@ TEST_F(CustomTextFile, ConversionErrorsNameTheFailingCharacter)
         {"\n\n-3\n", 1, 11011, 1, 3, 0},
         {"ab\n", 2, 11009, 1, 1, 1},
         {"1.5e\n", 3, 11010, 1, 1, 3},
+        // Numbers beyond the target's range are refused, never narrowed.
+        {"2147483648\n", 0, 11010, 1, 1, 0},
+        {"-2147483649\n", 0, 11010, 1, 1, 0},
+        {"99999999999999999999\n", 0, 11010, 1, 1, 0},
+        {"4294967296\n", 1, 11011, 1, 1, 0},
     };
     for (const Case &c : cases) {
         ExceptionHandler::current()->clear();

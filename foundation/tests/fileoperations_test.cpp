@@ -3,6 +3,7 @@
 #include "foundation/filestatus.h"
 #include "foundation/location.h"
 #include "foundation/locationcontents.h"
+#include "foundation/makedirectories.h"
 #include "foundation/pathname.h"
 #include "foundation/socketerrortext.h"
 #include "foundation/userinfo.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace pim {
@@ -75,7 +78,7 @@ protected:
   }
   void dropMessages() { handler_->truncate(before_); }
 
-  // Permission checks do not bind the super-user, so denials cannot be shown as root.
+  // Permission checks do not bind the super-user.
   static bool permissionsApply() { return geteuid() != 0; }
 
   std::string root_;
@@ -114,11 +117,34 @@ TEST_F(FileOperations, MakePathCreatesEveryMissingParent) {
 }
 
 TEST_F(FileOperations, MakePathNeedsAWritableParent) {
-  if (!permissionsApply())
-    GTEST_SKIP() << "running as the super-user";
   ASSERT_EQ(mkdir(at("locked").c_str(), 0555), 0);
-  EXPECT_EQ(Location(at("locked/x/y").c_str()).makePath(), -1);
-  EXPECT_EQ(raised(), (Raised{"11023", "11022"}));
+  // Permissions do not bind the super-user: then the refused step runs in a child that has
+  // become an unprivileged user.
+  ASSERT_EQ(chmod(root_.c_str(), 0755), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(2);
+    int result = Location(at("locked/x/y").c_str()).makePath();
+    _exit(result == -1 && raised() == Raised{"11023", "11022"} ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(at("locked/x")));
+}
+
+TEST_F(FileOperations, MakePathOfAnyDepthCostsOnlyItsLength) {
+  // Long names, so that the few levels made before the path is too long are quickly removed.
+  std::string deep = root_;
+  const std::string name = "/" + std::string(100, 'd');
+  for (int part = 0; part < 200000; ++part)
+    deep += name;
+  std::string failedAt;
+  EXPECT_EQ(makeDirectories(deep, 0700, &failedAt), ENAMETOOLONG);
+  EXPECT_LE(failedAt.size(), std::size_t(PATH_MAX) + name.size());
 }
 
 TEST_F(FileOperations, WriteKeepsTheTextAsItIsAndReadGivesItBack) {

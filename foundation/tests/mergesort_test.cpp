@@ -25,7 +25,8 @@ int byKey(const void *a, const void *b, void *context) {
 }
 
 int compareInt(const void *a, const void *b, void *context) {
-  ++*static_cast<int *>(context);
+  if (context)
+    ++*static_cast<int *>(context);
   int x, y;  // copied out: the elements need not be aligned
   std::memcpy(&x, a, sizeof x);
   std::memcpy(&y, b, sizeof y);
@@ -83,8 +84,7 @@ TEST(MergeSort, MisalignedWordSizedElementsSortByteWise) {
   unsigned char *base = storage + 1;
   const std::uint32_t values[] = {5, 1, 4, 2, 3};
   std::memcpy(base, values, sizeof values);
-  int calls = 0;
-  mergeSort(base, 5, 4, compareInt, &calls);
+  mergeSort(base, 5, 4, compareInt, nullptr);
   std::uint32_t sorted[5];
   std::memcpy(sorted, base, sizeof sorted);
   EXPECT_EQ(std::vector<std::uint32_t>(sorted, sorted + 5),

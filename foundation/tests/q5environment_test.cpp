@@ -142,8 +142,8 @@ TEST_F(Configuration, EnvironmentFileLines)
     EXPECT_EQ(env->find("Q5_oddmode")->mode(), Q5Var::RW);
     EXPECT_EQ(value(*env, "Q5_spaced"), "inner  blanks");
     EXPECT_EQ(value(*env, "Q5_last"), "x");
-    // A line longer than the reader's 511 characters is taken in pieces.
-    EXPECT_EQ(value(*env, "Q5_long").size(), 511u - 8u);
+    // A long line is one definition, never several.
+    EXPECT_EQ(value(*env, "Q5_long"), std::string(600, 'x'));
     for (const char *absent : {"Q5_comment", "Q5_percent", "Q5_noequals", "1Q5_digit", "Q5",
                                "OTHER"})
         EXPECT_EQ(env->find(absent), nullptr) << absent;

@@ -140,17 +140,32 @@ TEST(ParseArgs, SplitsIntoWordsWithQuotesAndEscapes) {
   EXPECT_TRUE(parseArgs(nullptr).empty());
 }
 
-TEST(ParseArgs, WordsAndTheirCountHaveLimits) {
+TEST(ParseArgs, TheCountOfWordsIsLimitedButNeverTheirLength) {
   std::string many;
   for (int i = 0; i < maxParsedWords + 5; ++i)
     many += "w ";
   EXPECT_EQ(parseArgs(many.c_str()).size(), static_cast<std::size_t>(maxParsedWords));
 
-  std::string longWord(maxParsedWordLength + 3, 'x');
+  // A long argument stays one argument: cutting it would hand a program a word of its own.
+  std::string longWord(100000, 'x');
+  longWord += "--injected";
   std::vector<String> words = parseArgs(longWord.c_str());
-  ASSERT_EQ(words.size(), 2u);
-  EXPECT_EQ(words[0].length(), static_cast<unsigned>(maxParsedWordLength));
-  EXPECT_EQ(words[1], "xxx");
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].length(), longWord.size());
+}
+
+TEST(ParseArgs, JoinedWordsSplitBackIntoTheSameWords) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"plain", "two words", "", "quote\"s", "it's", "back\\slash", "tab\there", "new\nline"},
+      {std::string(5000, 'y') + " z"},
+      {},
+  };
+  for (const std::vector<std::string> &words : cases) {
+    std::vector<std::string> back;
+    for (const String &word : parseArgs(joinArgs(words).c_str()))
+      back.push_back(word.text());
+    EXPECT_EQ(back, words) << joinArgs(words);
+  }
 }
 
 }  // namespace

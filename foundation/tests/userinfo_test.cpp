@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include <pwd.h>
 #include <unistd.h>
 
 namespace pim {
@@ -31,9 +31,23 @@ TEST(Q5_Host, NameIsTheSystemsAndLowerCaseWhenItResolves) {
   EXPECT_EQ(copy.address(), host.address());
 }
 
+// The login name as another program tells it, so the test does not restate the lookup.
+std::string loginNameFromId() {
+  std::string name;
+  if (std::FILE *id = popen("id -un", "r")) {
+    char line[256] = {};
+    if (std::fgets(line, sizeof line, id))
+      name = line;
+    pclose(id);
+  }
+  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+    name.pop_back();
+  return name;
+}
+
 TEST(UserInfo, UserNameIsTheLowerCaseLoginAndTheRealNameTheSame) {
-  const passwd *account = getpwuid(geteuid());
-  std::string expected = account ? account->pw_name : "nobody";
+  std::string expected = loginNameFromId();
+  ASSERT_FALSE(expected.empty());
   for (char &c : expected)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(getUserName(), expected.c_str());

@@ -96,6 +96,37 @@ TEST(IdleTaskManagerTest, TheNewestLivingManagerIsCurrent)
     EXPECT_EQ(IdleTaskManager::current(), &outer);
 }
 
+// A task whose run removes another task.
+class RemovingTask : public IdleTask {
+public:
+    RemovingTask(IdleTaskManager &manager, std::string &log, IdleTask *removed) : manager(manager), log(log), removed(removed) {}
+    int run() override
+    {
+        log += 'r';
+        manager.removeTask(removed);
+        return 1;
+    }
+
+private:
+    IdleTaskManager &manager;
+    std::string &log;
+    IdleTask *removed;
+};
+
+TEST(IdleTaskManagerTest, ATaskThatRemovesAnEarlierOneRunsOnceAndLeavesWhenDone)
+{
+    IdleTaskManager manager;
+    std::string log;
+    CountingTask first(log, 'a', 1), second(log, 'b', 1);
+    RemovingTask remover(manager, log, &first);
+    manager.addTask(&first);
+    manager.addTask(&remover);
+    manager.addTask(&second);
+    EXPECT_EQ(manager.runTasks(), 1);
+    EXPECT_EQ(log, "br");
+    EXPECT_FALSE(manager.hasTasks());
+}
+
 // A task whose run enters the loop again, as a nested event loop does.
 class NestingTask : public IdleTask {
 public:

@@ -69,6 +69,9 @@ const LayoutCase layoutCases[] = {
      {{0, 10, 10, 10}, {10, 0, 10, 10}, {20, 21, 10, 10}, {30, 0, 10, 31}}},
     {"a column stacks from the top and leaves the rest free", Column, SPACE_NONE, false,
      {item(30, 10), item(20, 15, 0, RIGHT)}, 50, 100, {{0, 0, 50, 10}, {30, 10, 20, 15}}},
+    {"huge and negative factors: negative ones count as 0, the space shared never overflows", Row, SPACE_NONE,
+     false, {item(10, 10, 2147483647), item(10, 10, 2147483647), item(10, 10, -5)}, 130, 10,
+     {{0, 0, 60, 10}, {60, 0, 60, 10}, {120, 0, 10, 10}}},
     {"a column grows its stretching child", Column, SPACE_NONE, false, {item(30, 10), item(30, 10, 5)}, 30, 100,
      {{0, 0, 30, 10}, {0, 10, 30, 90}}},
 };

@@ -1,19 +1,23 @@
 #pragma once
 
-// The QApplication of a toolkit test program: made once, on the offscreen platform the test
+// The application of a toolkit test program: made once, on the offscreen platform the test
 // environment names, and kept until the program ends.
+
+#include "gui/msguiapplication.h"
 
 #include <QApplication>
 
 namespace pim {
 
+inline MsGuiApplication &testGuiApplication()
+{
+    static auto *application = new MsGuiApplication("gui-tests", "gui-tests");
+    return *application;
+}
+
 inline QApplication &testApplication()
 {
-    static int argc = 1;
-    static char name[] = "gui-tests";
-    static char *argv[] = {name, nullptr};
-    static auto *application = new QApplication(argc, argv);
-    return *application;
+    return testGuiApplication().qtApplication();
 }
 
 }  // namespace pim

@@ -21,6 +21,8 @@ TEST(WindowGeometry, ReadsOnlyFourNumbers)
         {"garbage", false, {}},
         {"", false, {}},
         {"1x2+3+", false, {}},
+        {"2147483647x2147483647+2147483647+2147483647", false, {}},
+        {"99999999999999999999x1+0+0", false, {}},
     };
     for (const auto &entry : cases) {
         WindowRect rect;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace pim {
@@ -26,7 +27,7 @@ TEST(LogicalDrives, KeepsLocalFileSystemsInTableOrder)
 TEST(LogicalDrives, TheRootOfThisMachineIsADrive)
 {
     std::vector<std::string> drives = LogicalDrives::list();
-    EXPECT_FALSE(drives.empty());
+    EXPECT_NE(std::find(drives.begin(), drives.end(), "/"), drives.end());
     for (const std::string &drive : drives) EXPECT_EQ(drive.front(), '/') << drive;
 }
 

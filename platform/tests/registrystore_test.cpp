@@ -4,22 +4,41 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace pim {
 namespace {
 
 class RegistryStoreTest : public ::testing::Test {
 protected:
+    // The store lies in a private directory of its own, so that anything a key name moved
+    // outside the store would show there.
     void SetUp() override
     {
         char pattern[] = "/tmp/registrystore-XXXXXX";
-        base = ::mkdtemp(pattern);
+        parent = ::mkdtemp(pattern);
+        base = parent + "/store";
     }
-    void TearDown() override { std::filesystem::remove_all(base); }
+    void TearDown() override { std::filesystem::remove_all(parent); }
+
+    // Every directory entry below the store, as paths relative to it.
+    std::vector<std::string> storeEntries() const
+    {
+        std::vector<std::string> entries;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(base))
+            entries.push_back(std::filesystem::relative(entry.path(), base).string());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
 
     RegistryStore::Value text(const char *t)
     {
@@ -28,7 +47,7 @@ protected:
         return value;
     }
 
-    std::string base;
+    std::string parent, base;
 };
 
 TEST_F(RegistryStoreTest, ValuesRoundTripWithAwkwardCharactersAndKinds)
@@ -77,7 +96,71 @@ TEST_F(RegistryStoreTest, KeysMustExistAndStayInsideTheStore)
         EXPECT_EQ(store.setValue("HKEY_USERS", key, "x", text("v")), EINVAL) << key;
     }
     EXPECT_EQ(store.createKey("hkey_users", "a"), EINVAL);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(base).parent_path() / "outside"));
+    std::vector<std::string> besideTheStore;
+    for (const auto &entry : std::filesystem::directory_iterator(parent))
+        besideTheStore.push_back(entry.path().filename().string());
+    EXPECT_EQ(besideTheStore, std::vector<std::string>{"store"});
+    EXPECT_EQ(storeEntries(), (std::vector<std::string>{"HKEY_DYN_DATA", "HKEY_DYN_DATA/.lock", "HKEY_DYN_DATA/values",
+                                                        "HKEY_USERS", "HKEY_USERS/keys", "HKEY_USERS/keys/present"}));
+}
+
+TEST_F(RegistryStoreTest, KeyNamesAreBoundedInLengthAndDepth)
+{
+    RegistryStore store(base);
+    EXPECT_EQ(store.createKey("HKEY_USERS", std::string(255, 'n')), 0);
+    EXPECT_EQ(store.createKey("HKEY_USERS", std::string(256, 'n')), ENAMETOOLONG);
+    std::string deep = "k";
+    for (int part = 1; part < 512; ++part) deep += "\\k";
+    EXPECT_NE(store.createKey("HKEY_USERS", deep + "\\k"), 0);
+    EXPECT_EQ(store.createKey("HKEY_USERS", deep + "\\k"), ENAMETOOLONG);
+    std::string huge = deep;
+    for (int part = 0; part < 200000; ++part) huge += "\\k";
+    EXPECT_EQ(store.setValue("HKEY_USERS", huge, "v", text("x")), ENAMETOOLONG);
+}
+
+TEST_F(RegistryStoreTest, ConcurrentWritersOfOneKeyKeepEveryValue)
+{
+    RegistryStore store(base);
+    ASSERT_EQ(store.createKey("HKEY_CURRENT_USER", "Shared"), 0);
+    constexpr int writers = 4, valuesEach = 40;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < writers; ++writer) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RegistryStore own(base);
+            for (int index = 0; index < valuesEach; ++index) {
+                std::string name = std::to_string(writer) + "-" + std::to_string(index);
+                if (own.setValue("HKEY_CURRENT_USER", "Shared", name, text("v")) != 0) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    RegistryStore::Value read;
+    int found = 0;
+    for (int writer = 0; writer < writers; ++writer)
+        for (int index = 0; index < valuesEach; ++index)
+            found += store.getValue("HKEY_CURRENT_USER", "Shared", std::to_string(writer) + "-" + std::to_string(index),
+                                    read) == 0;
+    EXPECT_EQ(found, writers * valuesEach);
+}
+
+TEST(RegistryStoreValues, DamagedLinesAreLeftOutAndNumbersRead)
+{
+    std::vector<std::pair<std::string, RegistryStore::Value>> values;
+    RegistryStore::parseValues("s\ta\tone\nbroken\nn\tcount\t-7\ns\tno-data\n\n\ts\t", values);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].first, "a");
+    EXPECT_EQ(values[0].second.text, "one");
+    EXPECT_EQ(values[1].second.kind, RegistryStore::Kind::Number);
+    EXPECT_EQ(values[1].second.number, -7);
+    EXPECT_EQ(values[2].first, "s");
 }
 
 TEST_F(RegistryStoreTest, DeleteRemovesALeafKeyOnly)

@@ -1,0 +1,46 @@
+#pragma once
+
+// A test-only control: a one-line text field that takes the focus by Tab, shows its name,
+// reports its size hint as its natural size when set up and calls activated on Return.
+
+#include "gui/msdlgelement.h"
+#include "gui/msguiparent.h"
+
+#include <QLineEdit>
+
+namespace pim {
+
+class FixtureControl : public QLineEdit, public MsDlgElement {
+public:
+    FixtureControl(MsGuiParent *parent, const String &name) : QLineEdit(parent->window()), MsDlgElement(parent, name, this)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setMargins(3, 3);
+        handleTabKeys(this);
+        QObject::connect(this, &QLineEdit::returnPressed, this, [this] { activated(); });
+    }
+
+    const std::type_info &typeInfo() const override { return typeid(FixtureControl); }
+    void *castTo(const std::type_info &type) override
+    {
+        return type == typeid(FixtureControl) ? this : MsDlgElement::castTo(type);
+    }
+
+    using MsDlgElement::font;
+    using MsDlgElement::parent;
+    using MsDlgElement::setFont;
+    QWidget *window() const { return MsDlgElement::window(); }
+
+    virtual void activated() {}
+
+protected:
+    void setUpWindow() override
+    {
+        setText(QString::fromUtf8(name().text()));
+        QSize hint = sizeHint();
+        setSize(hint.width(), hint.height());
+        MsDlgElement::setUpWindow();
+    }
+};
+
+}  // namespace pim
