@@ -10,7 +10,7 @@ class GuiTexts {
 public:
     enum Entry {
         NO_MAIN_WINDOW = 1, EXITING_CAPTION = 2, ERROR_CAPTION = 3,
-        UNCONVERTIBLE_KEY = 20,
+        UNCONVERTIBLE_KEY = 100,
     };
 
     static String text(int entry);
