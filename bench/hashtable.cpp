@@ -1,5 +1,7 @@
 // The HashTable-based ValueDict against std::unordered_map: building a dictionary of N keys and
-// looking every key up, with int and String keys; prints the time ratio per case and size.
+// looking every key up, with int and String keys; prints the time ratio per case and size. For
+// String keys, whose std::hash is another function, the map is also measured with our hash
+// (StringBuffer::hash), so that ratio compares the tables alone.
 #include "bench/ratioreporter.h"
 #include "foundation/hashfunctions.h"
 #include "foundation/string.h"
@@ -103,11 +105,16 @@ void pimStringInsert(benchmark::State &state) {
   }
 }
 
-void stdStringInsert(benchmark::State &state) {
+// The hash of String keys, for std::unordered_map.
+struct ProgramHash {
+  std::size_t operator()(const std::string &key) const { return pim::StringBuffer::hash(key.data(), key.size()); }
+};
+
+template <class Hash = std::hash<std::string>> void stdStringInsert(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   auto keys = textKeys(count);
   for (auto _ : state) {
-    std::unordered_map<std::string, int> map;
+    std::unordered_map<std::string, int, Hash> map;
     for (int i = 0; i < count; i++)
       map[keys[i]] = i;
     benchmark::DoNotOptimize(map.size());
@@ -131,10 +138,10 @@ void pimStringLookup(benchmark::State &state) {
   }
 }
 
-void stdStringLookup(benchmark::State &state) {
+template <class Hash = std::hash<std::string>> void stdStringLookup(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   auto keys = textKeys(count);
-  std::unordered_map<std::string, int> map;
+  std::unordered_map<std::string, int, Hash> map;
   for (int i = 0; i < count; i++)
     map[keys[i]] = i;
   auto probes = keys;
@@ -153,17 +160,21 @@ int main(int argc, char **argv) {
     const char *name;
     void (*pim)(benchmark::State &);
     void (*peer)(benchmark::State &);
+    void (*peerWithOurHash)(benchmark::State &);  // null where the peer's hash is ours already
   };
   const Case cases[] = {
-      {"int/insert", pimIntInsert, stdIntInsert},
-      {"int/lookup", pimIntLookup, stdIntLookup},
-      {"String/insert", pimStringInsert, stdStringInsert},
-      {"String/lookup", pimStringLookup, stdStringLookup},
+      {"int/insert", pimIntInsert, stdIntInsert, nullptr},
+      {"int/lookup", pimIntLookup, stdIntLookup, nullptr},
+      {"String/insert", pimStringInsert, stdStringInsert<>, stdStringInsert<ProgramHash>},
+      {"String/lookup", pimStringLookup, stdStringLookup<>, stdStringLookup<ProgramHash>},
   };
+  const std::string ourHash = "std::unordered_map+our hash/";
   for (const Case &c : cases) {
     for (int size : kSizes) {
       benchmark::RegisterBenchmark((std::string("ValueDict/") + c.name).c_str(), c.pim)->Arg(size);
       benchmark::RegisterBenchmark((std::string("std::unordered_map/") + c.name).c_str(), c.peer)->Arg(size);
+      if (c.peerWithOurHash)
+        benchmark::RegisterBenchmark((ourHash + c.name).c_str(), c.peerWithOurHash)->Arg(size);
     }
   }
   benchmark::Initialize(&argc, argv);
@@ -174,6 +185,8 @@ int main(int argc, char **argv) {
       std::string suffix = std::string(c.name) + "/" + std::to_string(size);
       if (auto ratio = reporter.ratio("ValueDict/" + suffix, "std::unordered_map/" + suffix))
         std::printf("%-20s ValueDict / std::unordered_map = %.2f\n", suffix.c_str(), *ratio);
+      if (auto ratio = reporter.ratio("ValueDict/" + suffix, ourHash + suffix))
+        std::printf("%-20s ValueDict / std::unordered_map with our hash = %.2f\n", suffix.c_str(), *ratio);
     }
   }
   benchmark::Shutdown();

@@ -20,7 +20,6 @@ public:
   using Entry = Assoc<K, V>;
   using Base::Base;
 
-  const void *keyOf(const void *element) const override { return &static_cast<const Entry *>(element)->key; }
   void destroyElement(void *element, int mode) const override {
     auto entry = static_cast<Entry *>(element);
     if (mode > 1)
@@ -30,7 +29,7 @@ public:
 
   // A present key keeps its entry and gets the new value; the old value object is left alive.
   void set(const K &key, V *value) {
-    int slot = this->findSlot(&key);
+    int slot = this->slotOf(key);
     if (auto entry = static_cast<Entry *>(this->elementAt(slot)))
       entry->value = value;
     else

@@ -4,6 +4,8 @@
 #include "foundation/locationcontents.h"
 #include "foundation/pathname.h"
 
+#include <memory>
+
 namespace pim {
 
 DirCache::DirCache() : HashTable(8) {}

@@ -12,13 +12,13 @@ HashTable::HashTable(int initialSize) {
 
 HashTable::HashTable(const HashTable &other)
     : count_(other.count_), bits_(other.bits_), mask_(other.mask_),
-      slots_(std::make_unique<void *[]>(other.mask_ + 1)) {
+      slots_(other.mask_ + 1) {
   std::copy_n(other.slots_.get(), mask_ + 1, slots_.get());
 }
 
 HashTable &HashTable::operator=(const HashTable &other) {
   if (this != &other) {
-    auto copy = std::make_unique<void *[]>(other.mask_ + 1);
+    SlotArray copy(other.mask_ + 1);
     std::copy_n(other.slots_.get(), other.mask_ + 1, copy.get());
     slots_ = std::move(copy);
     count_ = other.count_;
@@ -33,12 +33,14 @@ HashTable::~HashTable() = default;
 unsigned HashTable::setSize(unsigned n) {
   if (n == 0)
     n = 2;
-  bits_ = std::bit_width(n) + (std::has_single_bit(n) ? 0 : 1);
+  // (n & (n - 1)) tests for a power of two without the library call that std::has_single_bit
+  // becomes on a baseline x86-64 target.
+  bits_ = std::bit_width(n) + ((n & (n - 1)) == 0 ? 0 : 1);
   mask_ = (1u << bits_) - 1;
   return mask_ + 1;
 }
 
-void HashTable::allocateSlots() { slots_ = std::make_unique<void *[]>(mask_ + 1); }
+void HashTable::allocateSlots() { slots_ = SlotArray(mask_ + 1); }
 
 int HashTable::findSlot(const void *key) const {
   unsigned slot = hashIndex(hash(key));
@@ -48,13 +50,6 @@ int HashTable::findSlot(const void *key) const {
     slot = (slot - 1) & mask_;
   }
   return static_cast<int>(slot);
-}
-
-void HashTable::insertAt(int slot, void *element) {
-  slots_[slot] = element;
-  count_++;
-  if (static_cast<unsigned>(count_) > (mask_ + 1) / 2)
-    resize(mask_ + 1);
 }
 
 bool HashTable::insert(void *element, int copyMode) {
@@ -80,11 +75,17 @@ void HashTable::resize(unsigned n) {
   const unsigned oldMask = mask_;
   if (setSize(n) == oldMask + 1)
     return;
-  std::unique_ptr<void *[]> old = std::move(slots_);
+  SlotArray old = std::move(slots_);
   allocateSlots();
+  // The keys are distinct, so each element goes to the first empty slot of its probe path,
+  // where findSlot would put it, without comparing keys on the way.
   for (unsigned slot = 0; slot <= oldMask; slot++) {
-    if (void *element = old[slot])
-      slots_[findSlot(keyOf(element))] = element;
+    if (void *element = old[slot]) {
+      unsigned target = hashIndex(hashOfElement(element));
+      while (slots_[target])
+        target = slotBelow(target);
+      slots_[target] = element;
+    }
   }
 }
 
@@ -96,7 +97,7 @@ void HashTable::removeAt(int slot, int destroyMode) {
   unsigned hole = static_cast<unsigned>(slot);
   slots_[hole] = nullptr;
   for (unsigned j = (hole - 1) & mask_; slots_[j]; j = (j - 1) & mask_) {
-    const unsigned home = hashIndex(hash(keyOf(slots_[j])));
+    const unsigned home = hashIndex(hashOfElement(slots_[j]));
     const bool stays = (home >= j && home < hole) || (home < hole && j > hole) || (j > hole && home >= j);
     if (stays)
       continue;
@@ -122,17 +123,20 @@ void HashTable::removeAll(const HashTable &other, int destroyMode) {
 }
 
 void HashTable::clear(int destroyMode) {
-  if (destroyMode > 0) {
-    for (unsigned slot = 0; slot <= mask_; slot++) {
-      if (void *element = slots_[slot])
+  const unsigned oldSlots = mask_ + 1;
+  destroyAll(destroyMode);
+  if (setSize(2) != oldSlots)
+    allocateSlots();
+}
+
+void HashTable::destroyAll(int destroyMode) {
+  for (unsigned slot = 0; slot <= mask_; slot++) {
+    if (void *element = slots_[slot]) {
+      if (destroyMode > 0)
         destroyElement(element, destroyMode);
+      slots_[slot] = nullptr;
     }
   }
-  const unsigned oldSlots = mask_ + 1;
-  if (setSize(2) == oldSlots)
-    std::fill_n(slots_.get(), oldSlots, nullptr);
-  else
-    allocateSlots();
   count_ = 0;
 }
 

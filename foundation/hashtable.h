@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/slotarray.h"
+
 #include <cstdint>
-#include <memory>
 
 namespace pim {
 
@@ -23,11 +24,16 @@ public:
   virtual bool equalKeys(const void *key1, const void *key2) const = 0;
   virtual void *copyElement(const void *element, int mode) const = 0;
   virtual void destroyElement(void *element, int mode) const = 0;
+  // hash(keyOf(element)), which resizing and removal need of every element they move; a
+  // subclass that knows its types answers it in one call.
+  virtual std::uint32_t hashOfElement(const void *element) const { return hash(keyOf(element)); }
 
   int count() const { return count_; }
   unsigned slotCount() const { return mask_ + 1; }
   // The element in a slot, null when the slot is empty.
   void *elementAt(int slot) const { return slots_[slot]; }
+  // The slot below `slot` on a probe path.
+  unsigned slotBelow(unsigned slot) const { return (slot - 1) & mask_; }
 
   unsigned hashIndex(std::uint32_t h) const {
     return ((h * 0x9E3779B9u) >> (32 - bits_)) & mask_;
@@ -36,7 +42,11 @@ public:
   int findSlot(const void *key) const;
 
   // slot must come from findSlot and be empty.
-  void insertAt(int slot, void *element);
+  void insertAt(int slot, void *element) {
+    slots_[slot] = element;
+    if (static_cast<unsigned>(++count_) > (mask_ + 1) / 2)
+      resize(mask_ + 1);
+  }
   // Nothing when an element with the same key is present; a non-zero copyMode stores
   // copyElement(element, copyMode) instead of the element. True when something was stored.
   bool insert(void *element, int copyMode);
@@ -50,6 +60,9 @@ public:
   void copyElements(int mode);
 
 protected:
+  // Destroys every element (destroyMode > 0) and empties the table, keeping its slot array:
+  // what a destructor needs, without clear's new array of 4 slots.
+  void destroyAll(int destroyMode);
   // Computes bits and mask for n elements; the caller provides the array.
   unsigned setSize(unsigned n);
 
@@ -61,7 +74,7 @@ private:
   int count_ = 0;
   int bits_ = 0;
   unsigned mask_ = 0;
-  std::unique_ptr<void *[]> slots_;
+  SlotArray slots_;
 };
 
 // The same table, or equal counts and every key of b present in a.

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "foundation/hashfunctions.h"
 #include "foundation/hashtable.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace pim {
 
 // What the typed collections (Dictionary, ValueDict, ValueSet) share: elements of one type,
 // found by a key of one type through a hash function given at construction and the key's
-// operator==. Elements are copied by their copy constructor and destroyed by delete; a subclass
-// says where an element's key is and may do more on destruction. The destructor clears here
-// with mode 1, which no subclass extends, so the call not reaching a subclass does no harm.
+// operator==. An element is its own key (Key = Element) or holds it in its member `key`.
+// Elements are copied by their copy constructor and destroyed by delete; a subclass may do more
+// on destruction. The destructor destroys the elements here with mode 1, which no subclass
+// extends, so the call not reaching a subclass does no harm.
+//
+// The typed lookups probe the slots themselves instead of through HashTable::findSlot: the same
+// path and the same slots, without three virtual calls per probe.
 template <class Key, class Element> class KeyedHashTable : public HashTable {
 public:
   using HashFunction = std::uint32_t (*)(const Key &);
@@ -29,11 +35,15 @@ public:
     }
     return *this;
   }
-  ~KeyedHashTable() override { HashTable::clear(1); }
+  ~KeyedHashTable() override { destroyAll(1); }
 
-  std::uint32_t hash(const void *key) const override { return hashFunction_(*static_cast<const Key *>(key)); }
-  bool equalKeys(const void *key1, const void *key2) const override {
+  std::uint32_t hash(const void *key) const final { return hashOf(*static_cast<const Key *>(key)); }
+  const void *keyOf(const void *element) const final { return &keyIn(*static_cast<const Element *>(element)); }
+  bool equalKeys(const void *key1, const void *key2) const final {
     return *static_cast<const Key *>(key1) == *static_cast<const Key *>(key2);
+  }
+  std::uint32_t hashOfElement(const void *element) const final {
+    return hashOf(keyIn(*static_cast<const Element *>(element)));
   }
   void *copyElement(const void *element, int mode) const override {
     return new Element(*static_cast<const Element *>(element));
@@ -44,11 +54,37 @@ public:
   void clear() { HashTable::clear(1); }
 
 protected:
+  static const Key &keyIn(const Element &element) {
+    if constexpr (std::is_same_v<Key, Element>)
+      return element;
+    else
+      return element.key;
+  }
+
+  // The identity hash of integer keys is computed here rather than called through the pointer.
+  std::uint32_t hashOf(const Key &key) const {
+    if constexpr (std::is_integral_v<Key>) {
+      if (hashFunction_ == &hashInteger<Key>)
+        return hashInteger(key);
+    }
+    return hashFunction_(key);
+  }
+
+  // The slot of the element with this key, or the empty slot where it belongs (findSlot).
+  int slotOf(const Key &key) const {
+    unsigned slot = hashIndex(hashOf(key));
+    while (const void *element = elementAt(static_cast<int>(slot))) {
+      if (keyIn(*static_cast<const Element *>(element)) == key)
+        break;
+      slot = slotBelow(slot);
+    }
+    return static_cast<int>(slot);
+  }
   // The element with this key, null when there is none.
-  Element *elementFor(const Key &key) const { return static_cast<Element *>(elementAt(findSlot(&key))); }
+  Element *elementFor(const Key &key) const { return static_cast<Element *>(elementAt(slotOf(key))); }
   // False when the key is absent.
   bool removeKey(const Key &key, int destroyMode) {
-    int slot = findSlot(&key);
+    int slot = slotOf(key);
     if (!elementAt(slot))
       return false;
     removeAt(slot, destroyMode);

@@ -18,10 +18,8 @@ public:
   using Entry = ValueAssoc<K, V>;
   using Base::Base;
 
-  const void *keyOf(const void *element) const override { return &static_cast<const Entry *>(element)->key; }
-
   void set(const K &key, const V &value) {
-    int slot = this->findSlot(&key);
+    int slot = this->slotOf(key);
     if (auto entry = static_cast<Entry *>(this->elementAt(slot)))
       entry->value = value;
     else

@@ -9,11 +9,9 @@ template <class T> class ValueSet : public KeyedHashTable<T, T> {
 public:
   using KeyedHashTable<T, T>::KeyedHashTable;
 
-  const void *keyOf(const void *element) const override { return element; }
-
   // Stores a copy unless an equal element is present; false when it was.
   bool insert(const T &element) {
-    int slot = this->findSlot(&element);
+    int slot = this->slotOf(element);
     if (this->elementAt(slot))
       return false;
     this->insertAt(slot, new T(element));

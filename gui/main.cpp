@@ -3,9 +3,10 @@
 // subsystems.
 
 #include "foundation/customdebug.h"
-#include "foundation/q5environment.h"
+#include "foundation/exceptionhandler.h"
 #include "gui/bindinggroups.h"
 #include "gui/tcl/tclguiapplication.h"
+#include "orb/orb_open.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
 
@@ -46,12 +47,14 @@ StepResult createApplication(StartUp &startUp)
     return goOn;
 }
 
-// "+Q5_x", "-Q5_x" and "-Q5_x=value" before "--" set configuration variables for this run and
-// leave the argument list.
-StepResult applyConfigurationArguments(StartUp &startUp)
+// The broker keeps a copy of the arguments, then applies "+Q5_x", "-Q5_x" and "-Q5_x=value"
+// before "--" and takes them out of the list.
+StepResult openBroker(StartUp &startUp)
 {
-    Q5Environment::applyArguments(startUp.argc, startUp.argv);
-    return goOn;
+    if (orb_open(startUp.argc, startUp.argv) == 0)
+        return goOn;
+    ExceptionHandler::current()->print();
+    return 1;
 }
 
 StepResult takeBindingOptions(StartUp &startUp)
@@ -132,7 +135,7 @@ struct Step {
 const Step startUpSteps[] = {
     {"debug log", openDebugLog},
     {"application and interpreter", createApplication},
-    {"configuration arguments", applyConfigurationArguments},
+    {"broker", openBroker},
     {"binding options", takeBindingOptions},
     {"binding groups", registerGroups},
     {"splash", notYet},

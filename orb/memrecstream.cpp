@@ -9,22 +9,18 @@
 
 namespace pim {
 
-MemRecStream::MemRecStream(int direction)
-{
-    createRecordStream(direction);
-    setHandle(&record_);
-}
+MemRecStream::MemRecStream(int direction) { takeRecordStream(direction); }
 
-MemRecStream::~MemRecStream() { XDR_DESTROY(&record_); }
+MemRecStream::~MemRecStream() { RecordStream::release(record_); }
 
 // The record stream keeps fragment state (bytes still due, last-fragment flag, its buffers);
-// a fresh one is the only way to start over cleanly.
-void MemRecStream::createRecordStream(int direction)
+// one as new is the only way to start over cleanly.
+void MemRecStream::takeRecordStream(int direction)
 {
-    if (record_.x_ops)
-        XDR_DESTROY(&record_);
-    xdrrec_create(&record_, sendSize, receiveSize, this, readBuffer, writeBuffer);
-    record_.x_op = direction == decode ? XDR_DECODE : XDR_ENCODE;
+    RecordStream::release(record_);
+    record_ = RecordStream::acquire(this, readBuffer, writeBuffer, direction == decode ? XDR_DECODE : XDR_ENCODE,
+                                    sendSize, receiveSize);
+    setHandle(record_->handle());
 }
 
 void MemRecStream::reset(int mode)
@@ -35,9 +31,9 @@ void MemRecStream::reset(int mode)
     if (mode == 2) {
         buffer_.reset();
         capacity_ = 0;
-        createRecordStream(decodes() ? decode : encode);
+        takeRecordStream(decodes() ? decode : encode);
     } else {
-        createRecordStream(mode);
+        takeRecordStream(mode);
     }
 }
 
@@ -45,10 +41,11 @@ int MemRecStream::endRecord()
 {
     if (!ORB_ostream::ok())
         return -1;
-    if (!xdrrec_endofrecord(&record_, TRUE)) {
+    if (!xdrrec_endofrecord(record_->handle(), TRUE)) {
         setError(badData);
         return -1;
     }
+    record_->markSent();
     return 0;
 }
 
@@ -56,7 +53,7 @@ int MemRecStream::skipRecord()
 {
     if (!ORB_istream::ok())
         return -1;
-    if (!xdrrec_skiprecord(&record_)) {
+    if (!xdrrec_skiprecord(record_->handle())) {
         setError(badData);
         return -1;
     }

@@ -6,6 +6,7 @@
 // side. It carries the arguments of a request, the results of a reply and packed states.
 
 #include "orb/orb_iostream.h"
+#include "orb/recordstream.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,9 +56,9 @@ public:
 private:
     static int writeBuffer(void *self, void *data, int length);
     static int readBuffer(void *self, void *data, int length);
-    void createRecordStream(int direction);
+    void takeRecordStream(int direction);
 
-    XDR record_{};
+    RecordStream *record_ = nullptr;  // owned; given back on reset and destruction
     std::unique_ptr<char[]> buffer_;
     std::uint32_t capacity_ = 0;
     std::uint32_t readPosition_ = 0;

@@ -62,6 +62,9 @@ bool ORB_istream::readLength(std::uint32_t &length)
     return true;
 }
 
+// The characters are copied once, straight from the handle's buffer when the whole text and
+// its padding lie in it, else read into the new String's own buffer; a failure leaves `value`
+// as it was.
 ORB_istream &ORB_istream::operator>>(String &value)
 {
     std::uint32_t length = 0;
@@ -71,41 +74,52 @@ ORB_istream &ORB_istream::operator>>(String &value)
         value = String();
         return *this;
     }
-    std::unique_ptr<char[]> text(new (std::nothrow) char[length]);
-    if (!text) {
-        ExceptionHandler::current()->raise(FATAL, 10000);
-        setError(noMemory);
-        return *this;
+    const std::uint32_t padded = (length + 3) & ~3u;
+    if (padded >= length) {
+        if (XDR *handle = healthyHandle(XDR_DECODE)) {
+            if (const void *bytes = XDR_INLINE(handle, padded)) {
+                value = String(static_cast<const char *>(bytes), static_cast<int>(length));
+                return *this;
+            }
+        }
     }
-    if (readRaw(text.get(), length).ok())
-        value = String(text.get(), static_cast<int>(length));
+    String text(' ', length);
+    if (readRaw(&text[0], length).ok())
+        value = std::move(text);
     return *this;
 }
 
-ORB_istream &ORB_istream::operator>>(char &value) { return ok() ? check(xdr_char(handle(), &value)) : *this; }
-
-ORB_istream &ORB_istream::operator>>(short &value) { return ok() ? check(xdr_short(handle(), &value)) : *this; }
-
-ORB_istream &ORB_istream::operator>>(std::int32_t &value) { return ok() ? check(xdr_int(handle(), &value)) : *this; }
-
-ORB_istream &ORB_istream::operator>>(unsigned char &value)
+bool ORB_istream::getWordThroughFilter(std::uint32_t &word)
 {
-    return ok() ? check(xdr_u_char(handle(), &value)) : *this;
+    u_int received;
+    if (!ok())
+        return false;
+    if (!xdr_u_int(handle(), &received)) {
+        setError(badData);
+        return false;
+    }
+    word = received;
+    return true;
 }
 
-ORB_istream &ORB_istream::operator>>(unsigned short &value)
+ORB_istream &ORB_istream::operator>>(float &value)
 {
-    return ok() ? check(xdr_u_short(handle(), &value)) : *this;
+    std::uint32_t bits;
+    if (getWord(bits))
+        std::memcpy(&value, &bits, sizeof value);
+    return *this;
 }
 
-ORB_istream &ORB_istream::operator>>(std::uint32_t &value)
+// Both words are read before the target changes, so a failure half-way leaves it as it was.
+ORB_istream &ORB_istream::operator>>(double &value)
 {
-    return ok() ? check(xdr_u_int(handle(), &value)) : *this;
+    std::uint32_t high, low;
+    if (getWord(high) && getWord(low)) {
+        const std::uint64_t bits = std::uint64_t{high} << 32 | low;
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return *this;
 }
-
-ORB_istream &ORB_istream::operator>>(float &value) { return ok() ? check(xdr_float(handle(), &value)) : *this; }
-
-ORB_istream &ORB_istream::operator>>(double &value) { return ok() ? check(xdr_double(handle(), &value)) : *this; }
 
 ORB_istream &ORB_istream::readBytes(char *&buffer, std::uint32_t &length, std::uint32_t maximum, Allocator allocate)
 {

@@ -6,7 +6,10 @@
 
 #include "orb/orb_streambase.h"
 
+#include <arpa/inet.h>
+
 #include <cstdint>
+#include <cstring>
 
 namespace pim {
 
@@ -20,13 +23,14 @@ public:
     // used in the wrong direction and gets error bit 2.
     bool ok();
 
+    // Each primitive is one XDR word (a double two, high word first), cut to the target's type.
     ORB_istream &operator>>(String &value);
-    ORB_istream &operator>>(char &value);
-    ORB_istream &operator>>(short &value);
-    ORB_istream &operator>>(std::int32_t &value);
-    ORB_istream &operator>>(unsigned char &value);
-    ORB_istream &operator>>(unsigned short &value);
-    ORB_istream &operator>>(std::uint32_t &value);
+    ORB_istream &operator>>(char &value) { return getWordInto(value); }
+    ORB_istream &operator>>(short &value) { return getWordInto(value); }
+    ORB_istream &operator>>(std::int32_t &value) { return getWordInto(value); }
+    ORB_istream &operator>>(unsigned char &value) { return getWordInto(value); }
+    ORB_istream &operator>>(unsigned short &value) { return getWordInto(value); }
+    ORB_istream &operator>>(std::uint32_t &value) { return getWordInto(value); }
     ORB_istream &operator>>(float &value);
     ORB_istream &operator>>(double &value);
 
@@ -48,6 +52,29 @@ protected:
     ORB_istream() = default;
 
 private:
+    // The counterpart of ORB_ostream::putWord: a word the buffer holds whole within the current
+    // fragment is taken in place, anything else through the XDR filter. False leaves `word` as
+    // it was.
+    bool getWord(std::uint32_t &word)
+    {
+        if (XDR *handle = healthyHandle(XDR_DECODE)) {
+            if (const void *bytes = XDR_INLINE(handle, 4)) {
+                std::uint32_t wire;
+                std::memcpy(&wire, bytes, sizeof wire);
+                word = ntohl(wire);
+                return true;
+            }
+        }
+        return getWordThroughFilter(word);
+    }
+    bool getWordThroughFilter(std::uint32_t &word);
+    template <class T> ORB_istream &getWordInto(T &value)
+    {
+        std::uint32_t word;
+        if (getWord(word))
+            value = static_cast<T>(word);
+        return *this;
+    }
     ORB_istream &check(bool_t filterResult);
     bool admits(std::uint64_t bytes, std::uint32_t limit);
 };

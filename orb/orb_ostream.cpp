@@ -21,33 +21,30 @@ ORB_ostream &ORB_ostream::check(bool_t filterResult)
     return *this;
 }
 
+ORB_ostream &ORB_ostream::putWordThroughFilter(std::uint32_t word)
+{
+    return ok() ? check(xdr_u_int(handle(), &word)) : *this;
+}
+
 // The length is the String's own, so a text holding a zero byte travels whole.
 ORB_ostream &ORB_ostream::operator<<(const String &value) { return writeBytes(value.text(), value.length()); }
 
-ORB_ostream &ORB_ostream::operator<<(char value) { return ok() ? check(xdr_char(handle(), &value)) : *this; }
-
-ORB_ostream &ORB_ostream::operator<<(short value) { return ok() ? check(xdr_short(handle(), &value)) : *this; }
-
-ORB_ostream &ORB_ostream::operator<<(std::int32_t value) { return ok() ? check(xdr_int(handle(), &value)) : *this; }
-
-ORB_ostream &ORB_ostream::operator<<(unsigned char value)
+ORB_ostream &ORB_ostream::operator<<(float value)
 {
-    return ok() ? check(xdr_u_char(handle(), &value)) : *this;
+    static_assert(sizeof(float) == sizeof(std::uint32_t));
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return putWord(bits);
 }
 
-ORB_ostream &ORB_ostream::operator<<(unsigned short value)
+ORB_ostream &ORB_ostream::operator<<(double value)
 {
-    return ok() ? check(xdr_u_short(handle(), &value)) : *this;
+    static_assert(sizeof(double) == 2 * sizeof(std::uint32_t));
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    putWord(static_cast<std::uint32_t>(bits >> 32));
+    return putWord(static_cast<std::uint32_t>(bits));
 }
-
-ORB_ostream &ORB_ostream::operator<<(std::uint32_t value)
-{
-    return ok() ? check(xdr_u_int(handle(), &value)) : *this;
-}
-
-ORB_ostream &ORB_ostream::operator<<(float value) { return ok() ? check(xdr_float(handle(), &value)) : *this; }
-
-ORB_ostream &ORB_ostream::operator<<(double value) { return ok() ? check(xdr_double(handle(), &value)) : *this; }
 
 ORB_ostream &ORB_ostream::writeBytes(const char *data, std::uint32_t length)
 {
@@ -55,6 +52,8 @@ ORB_ostream &ORB_ostream::writeBytes(const char *data, std::uint32_t length)
     return writeRaw(data, length);
 }
 
+// The bytes go through the filter: a record stream sends a fragment as soon as bytes fill it,
+// which an inline copy would not, and the record marks would differ.
 ORB_ostream &ORB_ostream::writeRaw(const char *data, std::uint32_t length)
 {
     if (!ok() || length == 0)

@@ -12,9 +12,12 @@
 #include "orb/orb_sequence.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace pim {
 
+class Implementation;
+class ImplementationDef;
 class MemRecStream;
 class ObjectDelta;
 class ORB_object;
@@ -61,6 +64,11 @@ public:
     void setState(int state) { state_ = state; }
     // Replaces state 1 by what the proxy answers; every handle does this before use.
     void refreshState();
+
+    // The implementation that serves the object (asked of the broker when not known yet), and
+    // a new value naming it; null when there is none.
+    Implementation *implementation();
+    std::unique_ptr<ImplementationDef> implementationDef();
 
     // Copies the OBID, sets the state and enters the proxy in the object table.
     void bind(const OBID &id, int state);

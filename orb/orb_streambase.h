@@ -9,6 +9,7 @@
 #include "orb/obid.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace pim {
 
@@ -32,6 +33,9 @@ public:
     void setHandle(XDR *handle) { handle_ = handle; }
     bool encodes() const { return handle_ && handle_->x_op == XDR_ENCODE; }
     bool decodes() const { return handle_ && handle_->x_op == XDR_DECODE; }
+    // The handle of a stream without error bits that codes in direction `op`, else null: the
+    // one test the inline coders make before they take room in the handle's buffer.
+    XDR *healthyHandle(xdr_op op) const { return error_ == 0 && handle_ && handle_->x_op == op ? handle_ : nullptr; }
 
     // An upper bound of the bytes a reader can still take from the stream. Received lengths
     // and counts are checked against it before anything is allocated for them. A stream over
@@ -49,7 +53,9 @@ private:
     int error_ = 0;
     XDR *handle_;
     bool packedStates_ = false;
-    ValueSet<OBID> written_{OBID::hashOf, 2};
+    // Made on the first state written: most streams never carry one, and a datagram stream is
+    // made for every message.
+    std::unique_ptr<ValueSet<OBID>> written_;
 };
 
 } // namespace pim

@@ -58,6 +58,41 @@ TEST(MemRecStreamTest, RecordsAreSplitIntoFragmentsOf1020Bytes)
     }
 }
 
+// Record streams are handed on from one memory stream to the next; whatever the earlier one
+// left behind (a record never ended, a full fragment sent, words read back) must not reach the
+// record of the next.
+TEST(MemRecStreamTest, ANewStreamStartsCleanWhateverEarlierStreamsLeft)
+{
+    wire::ClearMessages clean;
+    const auto expected = concat({hex("80 00 00 08"), countingWords(2)});
+    auto writeTwoWords = [] {
+        MemRecStream stream(0);
+        stream << std::int32_t{0} << std::int32_t{1};
+        EXPECT_EQ(stream.endRecord(), 0);
+        return content(stream);
+    };
+    for (int leftover = 0; leftover < 4; ++leftover) {
+        {
+            MemRecStream earlier(0);
+            if (leftover == 1)
+                earlier << std::int32_t{99};  // never ended
+            if (leftover == 2)
+                for (int i = 0; i < 256; ++i)  // a full fragment sent, the rest pending
+                    earlier << i;
+            if (leftover == 3) {
+                earlier << std::int32_t{7};
+                ASSERT_EQ(earlier.endRecord(), 0);
+                const auto bytes = content(earlier);
+                earlier.reset(1);
+                wire::load(earlier, bytes);
+                ASSERT_EQ(earlier.skipRecord(), 0);  // reads the mark, not the word
+            }
+        }
+        EXPECT_EQ(writeTwoWords(), expected) << "after leftover " << leftover;
+        EXPECT_EQ(writeTwoWords(), expected) << "twice after leftover " << leftover;
+    }
+}
+
 TEST(MemRecStreamTest, EmptyCountedBytesAreOneZeroWordAndLeaveTheBufferAlone)
 {
     wire::ClearMessages clean;

@@ -1,0 +1,201 @@
+#pragma once
+
+// The test peer (tests/peer/orbpeer.py) from C++: it is started with a scenario, names its
+// loopback ports on its first line, logs every request it receives as one JSON line, and stops
+// when its standard input closes. PeerFixture opens the broker against it.
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/messenger.h"
+#include "foundation/q5environment.h"
+#include "orb/orb_open.h"
+#include "orb/orblog.h"
+#include "orb/tcp_serverconnection.h"
+#include "orb/tests/wirefixture.h"
+#include "orb/udp_serverconnection.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace pim::testing {
+
+// One request as the peer logged it: the JSON line, with a few fields picked out.
+struct LoggedRequest {
+    std::string line;
+
+    // The text after "key": up to the next comma or closing brace, quotes removed.
+    std::string field(const std::string &key) const
+    {
+        const std::string marker = "\"" + key + "\": ";
+        const std::size_t at = line.find(marker);
+        if (at == std::string::npos)
+            return {};
+        std::size_t start = at + marker.size();
+        if (line[start] == '"') {
+            const std::size_t end = line.find('"', start + 1);
+            return line.substr(start + 1, end - start - 1);
+        }
+        const std::size_t end = line.find_first_of(",}", start);
+        return line.substr(start, end - start);
+    }
+    int number(const std::string &key) const { return std::atoi(field(key).c_str()); }
+    std::string iface() const { return field("iface"); }
+    // Request kind 1 to a method of an interface.
+    bool is(const std::string &interface, int method) const
+    {
+        return number("kind") == 1 && iface() == interface && number("method") == method;
+    }
+    // The kinds of the deltas sent with the request, in order.
+    std::vector<int> deltaKinds() const
+    {
+        std::vector<int> kinds;
+        const std::size_t start = line.find("\"deltas\": [");
+        const std::size_t end = line.find("\"kind\": ", start);
+        for (std::size_t at = line.find("}, ", start); at < end; at = line.find("}, ", at + 1))
+            kinds.push_back(std::atoi(line.c_str() + at + 3));
+        return kinds;
+    }
+};
+
+class OrbPeer {
+public:
+    explicit OrbPeer(const std::string &scenario)
+    {
+        char scenarioPath[] = "/tmp/orbpeer-scenario-XXXXXX";
+        close(mkstemp(scenarioPath));
+        scenarioPath_ = scenarioPath;
+        std::ofstream(scenarioPath_) << scenario;
+        logPath_ = scenarioPath_ + ".log";
+        int toPeer[2], fromPeer[2];
+        if (pipe(toPeer) != 0 || pipe(fromPeer) != 0)
+            std::abort();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toPeer[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromPeer[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toPeer[1]);
+        posix_spawn_file_actions_addclose(&actions, fromPeer[0]);
+        std::string log = "--log=" + logPath_;
+        const char *argv[] = {"python3", PIM_PEER, scenarioPath_.c_str(), log.c_str(), "--limit=60", nullptr};
+        if (posix_spawnp(&pid_, "python3", &actions, nullptr, const_cast<char **>(argv), environ) != 0)
+            std::abort();
+        posix_spawn_file_actions_destroy(&actions);
+        close(toPeer[0]);
+        close(fromPeer[1]);
+        stdin_ = toPeer[1];
+        FILE *out = fdopen(fromPeer[0], "r");
+        char line[128] = {};
+        if (!fgets(line, sizeof line, out) || std::sscanf(line, "ports %d %d %d", &brokerPort, &udpPort, &tcpPort) != 3)
+            ADD_FAILURE() << "the peer did not name its ports: " << line;
+        fclose(out);
+    }
+    OrbPeer(const OrbPeer &) = delete;
+    OrbPeer &operator=(const OrbPeer &) = delete;
+    ~OrbPeer()
+    {
+        close(stdin_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        std::remove(scenarioPath_.c_str());
+        std::remove(logPath_.c_str());
+    }
+
+    // Every request received so far, oldest first.
+    std::vector<LoggedRequest> requests() const
+    {
+        std::vector<LoggedRequest> all;
+        std::ifstream in(logPath_);
+        for (std::string line; std::getline(in, line);)
+            all.push_back({line});
+        return all;
+    }
+    // The requests to one method of an interface.
+    std::vector<LoggedRequest> requestsTo(const std::string &interface, int method) const
+    {
+        std::vector<LoggedRequest> found;
+        for (const LoggedRequest &request : requests())
+            if (request.is(interface, method))
+                found.push_back(request);
+        return found;
+    }
+
+    int brokerPort = 0;
+    int udpPort = 0;
+    int tcpPort = 0;
+
+private:
+    pid_t pid_ = -1;
+    int stdin_ = -1;
+    std::string scenarioPath_;
+    std::string logPath_;
+};
+
+// Collects what the broker reports through the messenger instead of raising it.
+class RecordingMessenger : public Messenger {
+public:
+    void putMessage(const Message &message) override { reported.push_back(message.number()); }
+    void putWarning(const Message &message) override { reported.push_back(message.number()); }
+    void putError(const Message &message) override { reported.push_back(message.number()); }
+    void putFatal(const Message &message) override { reported.push_back(message.number()); }
+    int times(int number) const { return int(std::count(reported.begin(), reported.end(), number)); }
+
+    std::vector<int> reported;
+};
+
+inline void setVariable(const char *name, const std::string &value)
+{
+    Q5Environment::current()->set(name, value.c_str(), Q5Var::PW);
+}
+
+inline void unsetVariable(const char *name)
+{
+    Q5Environment *environment = Q5Environment::current();
+    const String key = Q5Environment::normalName(name);
+    const int slot = environment->findSlot(&key);
+    if (environment->elementAt(slot))
+        environment->removeAt(slot, 2);
+}
+
+// The broker opened against a peer, with a short re-send period, and the program's arguments
+// "pim", "my file.tcl", "-b". The time-out of implementations on the host "127.0.0.1" (give the
+// servers of a scenario that fixed host) is short; every other call, the broker's included,
+// has 10 s, so that a slow peer on a busy machine is still in time.
+struct PeerFixture : wire::ClearMessages {
+    static constexpr long period = 100;
+    static constexpr const char *serverHost = "127.0.0.1";
+
+    explicit PeerFixture(const std::string &scenario, long serverTimeoutMilliseconds = 600) : peer(scenario)
+    {
+        orb_close();
+        setVariable("Q5_brokerport", std::to_string(peer.brokerPort));
+        setVariable("Q5_orb_timeout", "10000");
+        setVariable((std::string("Q5_orb_timeout__") + serverHost).c_str(), std::to_string(serverTimeoutMilliseconds));
+        udp_ServerConnection::setResendPeriod(period);
+        int argc = 3;
+        char *argv[] = {const_cast<char *>("pim"), const_cast<char *>("my file.tcl"), const_cast<char *>("-b"),
+                        nullptr};
+        EXPECT_EQ(orb_open(argc, argv), 0);
+    }
+    ~PeerFixture()
+    {
+        orb_close();
+        udp_ServerConnection::setResendPeriod(10000);
+    }
+
+    OrbPeer peer;
+    RecordingMessenger messenger;
+};
+
+} // namespace pim::testing

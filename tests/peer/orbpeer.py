@@ -1,0 +1,539 @@
+#!/usr/bin/env python3
+"""A test peer that plays the servers of the request broker on loopback ports.
+
+It plays the per-host broker (UDP), and object servers over UDP and TCP (the name server and
+the servers the broker starts are objects of those). Its first line on standard output names
+the ports:
+
+    ports BROKER UDP TCP
+
+It stops when its standard input closes or its time limit passes. Every request it receives
+is written, as one JSON object per line, to the log file given with --log.
+
+A scenario (a JSON file) maps requests to answers. See README.md beside this file.
+
+Standard library only; the XDR, record marking and identifier text forms are written here,
+apart from the client's coders.
+"""
+
+import argparse
+import json
+import selectors
+import socket
+import struct
+import sys
+import time
+
+# --- XDR -----------------------------------------------------------------------------------
+
+
+class Reader:
+    def __init__(self, data):
+        self.data = data
+        self.pos = 0
+
+    def take(self, n):
+        if n < 0 or self.pos + n > len(self.data):
+            raise ValueError("short data")
+        chunk = self.data[self.pos:self.pos + n]
+        self.pos += n
+        return chunk
+
+    def u32(self):
+        return struct.unpack(">I", self.take(4))[0]
+
+    def i32(self):
+        return struct.unpack(">i", self.take(4))[0]
+
+    def opaque(self):
+        n = self.u32()
+        chunk = self.take(n)
+        self.take((4 - n % 4) % 4)
+        return chunk
+
+    def string(self):
+        return self.opaque().decode("latin-1")
+
+    def obid(self):
+        serial, host, stamp = self.u32(), self.u32(), self.i32()
+        cls = self.string()
+        impl, user = self.u32(), self.i32()
+        return {"class": cls, "serial": serial, "host": host, "time": stamp, "impl": impl, "userData": user}
+
+    def rest(self):
+        return self.data[self.pos:]
+
+
+def u32(v):
+    return struct.pack(">I", v & 0xFFFFFFFF)
+
+
+def i32(v):
+    return struct.pack(">i", v)
+
+
+def opaque(b):
+    return u32(len(b)) + b + b"\0" * ((4 - len(b) % 4) % 4)
+
+
+def string(s):
+    return opaque(s.encode("latin-1"))
+
+
+def obid(o):
+    o = parse_obid(o)
+    return (u32(o.get("serial", 0)) + u32(o.get("host", 0)) + i32(o.get("time", 0)) + string(o.get("class", ""))
+            + u32(o.get("impl", 0)) + i32(o.get("userData", 0)))
+
+
+# --- record marking ------------------------------------------------------------------------
+
+LAST = 0x80000000
+
+
+def record(payload):
+    """One record of one fragment."""
+    return u32(LAST | len(payload)) + payload
+
+
+def split_record(data):
+    """The payload of the first record in data and the bytes after it; None when incomplete."""
+    payload = b""
+    pos = 0
+    while True:
+        if len(data) < pos + 4:
+            return None
+        header = struct.unpack(">I", data[pos:pos + 4])[0]
+        length = header & 0x7FFFFFFF
+        if len(data) < pos + 4 + length:
+            return None
+        payload += data[pos + 4:pos + 4 + length]
+        pos += 4 + length
+        if header & LAST:
+            return payload, data[pos:]
+
+
+# --- identifier text form ------------------------------------------------------------------
+
+ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_."
+
+
+def decode_length(text, pos):
+    value = ALPHABET.index(text[pos])
+    pos += 1
+    if value < 63:
+        return value, pos
+    high, pos = decode_length(text, pos)
+    low, pos = decode_length(text, pos)
+    return high * 63 + low, pos
+
+
+def decode_bytes(text):
+    length, pos = decode_length(text, 0)
+    out = bytearray()
+    while len(out) < length:
+        s = [ALPHABET.index(c) for c in text[pos:pos + 4]]
+        if len(s) < 4:
+            raise ValueError("short text")
+        pos += 4
+        out += bytes([((s[0] << 2) | (s[1] >> 4)) & 255, ((s[1] << 4) | (s[2] >> 2)) & 255, ((s[2] << 6) | s[3]) & 255])
+    return bytes(out[:length])
+
+
+def parse_obid(o):
+    """An identifier given as text ("Class:ENCODED") or as a JSON object."""
+    if isinstance(o, dict):
+        return o
+    if o in (None, "", "nil"):
+        return {}
+    cls, _, encoded = o.partition(":")
+    host, stamp, serial, impl, user = struct.unpack(">IiIIi", decode_bytes(encoded))
+    return {"class": cls, "serial": serial, "host": host, "time": stamp, "impl": impl, "userData": user}
+
+
+BROKER = parse_obid("Broker:UAAAAAAAAAAAAAAABAAEAAQAAAAAA")
+BROKER_IMPL = BROKER["impl"]
+
+
+# --- requests ------------------------------------------------------------------------------
+
+
+def parse_request(data):
+    r = Reader(data)
+    req = {"version": r.i32(), "id": r.u32()}
+    req["credentialFlavor"] = r.i32()
+    req["credential"] = r.opaque().hex()
+    req["verifierFlavor"] = r.i32()
+    req["verifier"] = r.opaque().hex()
+    req["deltas"] = [[r.obid(), r.i32()] for _ in range(r.u32())]
+    req["deltaKinds"] = [kind for _, kind in req["deltas"]]
+    req["kind"] = r.i32()
+    if req["kind"] == 1:
+        req["target"] = r.obid()
+        req["method"] = r.u32()
+        req["iface"] = r.string()
+        args = r.opaque()
+    elif req["kind"] == 5:
+        req["time"] = r.i32()
+        args = r.opaque()
+    elif req["kind"] == 2:
+        req["target"] = r.obid()
+        req["method"] = r.i32()
+        args = r.opaque()
+    else:
+        args = r.opaque()
+    split = split_record(args)
+    req["args"] = (split[0] if split else args).hex()
+    req["bytes"] = data.hex()
+    return req
+
+
+def matches(rule, req, port):
+    if "port" in rule and rule["port"] != port:
+        return False
+    if "kind" in rule and rule["kind"] != req["kind"]:
+        return False
+    if "iface" in rule and rule["iface"] != req.get("iface"):
+        return False
+    if "method" in rule and rule["method"] != req.get("method"):
+        return False
+    if "target" in rule:
+        target = req.get("target", {})
+        for key, value in parse_obid(rule["target"]).items():
+            if target.get(key) != value:
+                return False
+    if "args" in rule and rule["args"] != req["args"]:
+        return False
+    return True
+
+
+# --- answers -------------------------------------------------------------------------------
+
+
+def encode_value(kind, value, peer):
+    if kind == "int":
+        return i32(value)
+    if kind == "uint":
+        return u32(value)
+    if kind == "string":
+        return string(value)
+    if kind == "obid":
+        return obid(value)
+    if kind == "ref":  # a reference with its nested packed state (hex bytes, may be empty)
+        o, state = (value, "") if not isinstance(value, list) else value
+        return obid(o) + opaque(bytes.fromhex(state))
+    if kind == "obidseq":
+        return u32(len(value)) + b"".join(obid(o) for o in value)
+    if kind == "impdesc":
+        d = value
+        return (u32(d.get("id", 0)) + string(d.get("name", "")) + string(d.get("host", "localhost"))
+                + string(d.get("protocol", "udp")) + u32(d.get("policy", 0)) + i32(d.get("linger", 1))
+                + i32(d.get("report", 60)) + i32(d.get("maxInstances", -1)) + i32(d.get("maxClients", -1))
+                + i32(d.get("probeFirst", 4)) + i32(d.get("probeSecond", 10)) + i32(d.get("probeMaxDelay", 5))
+                + i32(d.get("probeTimeout", 10)) + u32(d.get("flags", 0)))
+    if kind == "addr":
+        port = peer.ports[value] if isinstance(value, str) else value
+        sockaddr = struct.pack(">HH4s8x", socket.AF_INET, port, socket.inet_aton("127.0.0.1"))
+        return i32(2) + opaque(sockaddr)
+    if kind == "raw":
+        return bytes.fromhex(value)
+    raise ValueError("unknown result kind " + kind)
+
+
+def results_field(answer, peer):
+    """The results as counted bytes: a record holding the values, also when there are none."""
+    if "resultsBytes" in answer:
+        return opaque(bytes.fromhex(answer["resultsBytes"]))
+    payload = b"".join(encode_value(k, v, peer) for k, v in answer.get("results", []))
+    return opaque(record(payload))
+
+
+def reply_body(req_id, answer, peer):
+    if "reject" in answer:
+        status = answer["reject"]
+        body = i32(1) + i32(status[0])
+        if status[0] == 1:
+            body += i32(status[1] if len(status) > 1 else 1)
+        return u32(req_id) + body
+    deltas = answer.get("deltas", [])
+    return (u32(req_id) + i32(0) + i32(answer.get("status", 1)) + i32(0) + opaque(b"") + i32(answer.get("flush", 0))
+            + u32(len(deltas)) + b"".join(obid(o) + i32(k) for o, k in deltas) + results_field(answer, peer))
+
+
+def info_body(req_id, text):
+    return u32(req_id) + i32(2) + string(text)
+
+
+def message_list(answer):
+    messages = answer.get("messages", [])
+    return u32(len(messages)) + b"".join(i32(s) + i32(n) + string(t) for s, n, t in messages)
+
+
+# --- built-in services ---------------------------------------------------------------------
+
+
+def obj(cls, serial, impl, user=0):
+    return {"class": cls, "serial": serial, "host": 0x7F000001, "time": 0, "impl": impl, "userData": user}
+
+
+def builtin(req, peer):
+    """The answer of the services a scenario does not script."""
+    s = peer.scenario
+    iface, method = req.get("iface"), req.get("method")
+    args = Reader(bytes.fromhex(req["args"]))
+    if req["kind"] == 5:
+        answers = s.setdefault("probeAnswers", [])
+        return {"results": [["int", answers.pop(0) if answers else 0]]}
+    if iface == "Broker" and method == 1:
+        return {"results": [["ref", obj("BrokerProxy", 10, BROKER_IMPL)]]}
+    if iface == "Broker" and method in (2, 3):
+        key = args.u32() if method == 2 else args.string()
+        for d in s.get("implementations", []):
+            if d.get("id") == key or d.get("name") == key:
+                return {"results": [["int", 0], ["impdesc", d]]}
+        return {"results": [["int", -1], ["impdesc", {}]]}
+    if iface == "Broker" and method == 4:
+        args.obid()
+        args.u32()
+        proto = args.string()
+        return {"results": [["int", 0], ["addr", "tcp" if proto == "tcp" else "udp"]]}
+    if iface == "NameServer" and method == 16:
+        return {"results": [["int", 0], ["string", s.get("objectHost", "localhost")]]}
+    if iface == "BrokerProxy" and method == 2:
+        return {"results": [["ref", obj("BrokerImplem", 20, BROKER_IMPL, args.u32())]]}
+    if iface == "BrokerImplem" and method == 2:
+        impl = req["target"]["userData"]
+        count = s.get("serverCount", 1)
+        return {"results": [["obidseq", [obj("BrokerImplemServer", 30 + i, impl) for i in range(count)]]]}
+    if iface == "BrokerImplemServer" and method == 9:
+        server = req["target"]
+        known = s.get("knownAt", [0])
+        if server["serial"] - 30 in known:
+            return {"results": [["ref", obj("ORBClient", 40, server["impl"])]]}
+        return {"results": [["ref", {}]]}
+    if iface == "BrokerImplemServer" and method == 11:
+        return {"results": [["int", s.get("disconnectAnswer", 0)]]}
+    if iface == "ORBClient" and method == 3:
+        return {"results": [["int", 0]]}
+    return {}
+
+
+# --- the peer ------------------------------------------------------------------------------
+
+
+class Peer:
+    def __init__(self, scenario, log):
+        self.scenario = scenario
+        self.rules = scenario.get("rules", [])
+        self.log = log
+        self.selector = selectors.DefaultSelector()
+        self.timers = []  # (due, function)
+        self.connections = 0
+        self.broker = self.udp_socket()
+        self.udp = self.udp_socket()
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(16)
+        self.ports = {"broker": self.broker.getsockname()[1], "udp": self.udp.getsockname()[1],
+                      "tcp": self.listener.getsockname()[1]}
+        self.selector.register(self.broker, selectors.EVENT_READ, ("datagram", "broker"))
+        self.selector.register(self.udp, selectors.EVENT_READ, ("datagram", "udp"))
+        self.selector.register(self.listener, selectors.EVENT_READ, ("accept", None))
+        self.selector.register(sys.stdin, selectors.EVENT_READ, ("stdin", None))
+
+    @staticmethod
+    def udp_socket():
+        s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        s.bind(("127.0.0.1", 0))
+        return s
+
+    def answer_for(self, req, port):
+        for rule in self.rules:
+            if rule.get("times", 1) == 0 or not matches(rule, req, port):
+                continue
+            if "times" in rule:
+                rule["times"] -= 1
+            answer = dict(rule.get("answer", {}))
+            if rule.get("drop", 0) > 0:
+                rule["drop"] -= 1
+                return {"silent": True}
+            if not any(k in answer for k in ("results", "resultsBytes", "reject", "silent", "close", "reset", "garbage")):
+                answer = dict(builtin(req, self), **answer)
+            return answer
+        return builtin(req, self)
+
+    def record_request(self, req, port, connection):
+        entry = dict(req, port=port, connection=connection, at=time.monotonic())
+        if "target" in req:
+            entry.update(targetClass=req["target"]["class"], targetSerial=req["target"]["serial"])
+        self.log.write(json.dumps(entry) + "\n")
+        self.log.flush()
+
+    def later(self, delay, function):
+        self.timers.append((time.monotonic() + delay, function))
+
+    # UDP: one datagram each way; the reply's first word is the offset of the message list.
+    def datagram(self, sock, port):
+        try:
+            data, address = sock.recvfrom(65536)
+        except OSError:
+            return
+        try:
+            req = parse_request(data)
+        except (ValueError, struct.error):
+            return
+        self.record_request(req, port, 0)
+        answer = self.answer_for(req, port)
+
+        def send():
+            if "before" in answer:
+                sock.sendto(bytes.fromhex(answer["before"]), address)
+            for text in answer.get("info", []):
+                sock.sendto(u32(len(info_body(req["id"], text))) + info_body(req["id"], text), address)
+            if answer.get("otherIdFirst"):
+                body = reply_body(req["id"] - 1, answer, self)
+                sock.sendto(u32(len(body)) + body + message_list({}), address)
+            if answer.get("silent"):
+                return
+            if "garbage" in answer:
+                sock.sendto(bytes.fromhex(answer["garbage"]), address)
+                return
+            body = reply_body(req["id"], answer, self)
+            datagram = u32(answer.get("offset", len(body))) + body + message_list(answer)
+            datagram += b"\0" * answer.get("pad", 0)
+            for _ in range(2 if answer.get("duplicate") else 1):
+                sock.sendto(datagram, address)
+
+        self.later(answer.get("delay", 0), send)
+
+    # TCP: every message one record; the reply is followed by the message list.
+    def accept(self):
+        client, _ = self.listener.accept()
+        self.connections += 1
+        self.selector.register(client, selectors.EVENT_READ, ("stream", [self.connections, b""]))
+
+    def close(self, client, reset=False):
+        if reset:
+            client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        try:
+            self.selector.unregister(client)
+        except (KeyError, ValueError):
+            pass
+        client.close()
+
+    def stream(self, client, state):
+        try:
+            data = client.recv(65536)
+        except OSError:
+            data = b""
+        if not data:
+            self.close(client)
+            return
+        state[1] += data
+        while True:
+            split = split_record(state[1])
+            if split is None:
+                return
+            payload, state[1] = split
+            try:
+                req = parse_request(payload)
+            except (ValueError, struct.error):
+                continue
+            self.record_request(req, "tcp", state[0])
+            self.stream_answer(client, req, self.answer_for(req, "tcp"))
+
+    def stream_answer(self, client, req, answer):
+        def send():
+            if client.fileno() < 0:
+                return
+            if "garbage" in answer:
+                client.sendall(bytes.fromhex(answer["garbage"]))
+            if answer.get("close") or answer.get("reset"):
+                self.close(client, reset=answer.get("reset", False))
+            if "garbage" in answer or answer.get("close") or answer.get("reset"):
+                return
+            out = bytes.fromhex(answer.get("before", ""))
+            for text in answer.get("info", []):
+                out += record(info_body(req["id"], text))
+            if answer.get("otherIdFirst"):
+                out += record(reply_body(req["id"] - 1, answer, self))
+            if answer.get("silent"):
+                client.sendall(out)
+                return
+            for _ in range(2 if answer.get("duplicate") else 1):
+                out += record(reply_body(req["id"], answer, self)) + record(message_list(answer))
+            try:
+                client.sendall(out)
+            except OSError:
+                pass
+
+        self.later(answer.get("delay", 0), send)
+
+    def run(self, limit):
+        print("ports %d %d %d" % (self.ports["broker"], self.ports["udp"], self.ports["tcp"]), flush=True)
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            now = time.monotonic()
+            due = [t for t in self.timers if t[0] <= now]
+            self.timers = [t for t in self.timers if t[0] > now]
+            for _, function in sorted(due, key=lambda t: t[0]):
+                function()
+            wait = min([t[0] for t in self.timers] + [end]) - time.monotonic()
+            for key, _ in self.selector.select(max(0.0, min(wait, 0.5))):
+                what, data = key.data
+                if what == "stdin":
+                    if not sys.stdin.buffer.read1(4096):
+                        return
+                elif what == "datagram":
+                    self.datagram(key.fileobj, data)
+                elif what == "accept":
+                    self.accept()
+                else:
+                    self.stream(key.fileobj, data)
+
+
+# --- self-test -----------------------------------------------------------------------------
+
+
+def self_test():
+    """The peer's coders against the byte fixtures of the protocol."""
+    target = {"class": "X", "serial": 65538, "host": 0x0A000001, "time": 0, "impl": 65537, "userData": 0}
+    request = (i32(101) + u32(7) + i32(0) + opaque(b"") + i32(0) + opaque(b"") + u32(0) + i32(1) + obid(target)
+               + u32(0) + string("X") + opaque(record(b"")))
+    expected = bytes.fromhex("00000065 00000007 00000000 00000000 00000000 00000000 00000000 00000001 00010002"
+                             " 0a000001 00000000 00000001 58000000 00010001 00000000 00000000 00000001 58000000"
+                             " 00000004 80000000".replace(" ", ""))
+    assert request == expected, request.hex()
+    assert len(request) == 80
+    assert record(request)[:4] == bytes.fromhex("80000050")
+    parsed = parse_request(request)
+    assert parsed["target"] == target and parsed["iface"] == "X" and parsed["args"] == "" and parsed["id"] == 7
+    assert split_record(bytes.fromhex("000000020102800000010300")) == (bytes.fromhex("010203"), bytes.fromhex("00"))
+    assert split_record(bytes.fromhex("80000004 0102".replace(" ", ""))) is None
+    assert decode_bytes("DYWJj") == b"abc" and decode_bytes("A") == b"" and decode_bytes("CYWIA") == b"ab"
+    assert decode_length("..BAf", 0) == (4000, 5)
+    assert BROKER == {"class": "Broker", "serial": 1, "host": 0, "time": 0, "impl": 65537, "userData": 0}
+    print("self-test passed")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("scenario", nargs="?", help="JSON scenario file")
+    parser.add_argument("--log", help="file that receives every request, one JSON line each")
+    parser.add_argument("--limit", type=float, default=120.0, help="seconds until the peer stops by itself")
+    parser.add_argument("--self-test", action="store_true")
+    options = parser.parse_args()
+    if options.self_test:
+        self_test()
+        return
+    scenario = {}
+    if options.scenario:
+        with open(options.scenario) as f:
+            scenario = json.load(f)
+    log = open(options.log, "w") if options.log else open("/dev/null", "w")
+    Peer(scenario, log).run(options.limit)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,46 @@
+# The test peer (orbpeer.py beside this file) from Tcl test scripts:
+#
+#     source [file join [file dirname $env(PIM_TESTLIB)] peer orbpeer.tcl]
+#     set peer [orbPeer::start {{"rules": []}}]
+#     pim [list {*}[orbPeer::arguments $peer] $script]
+#     orbPeer::requests $peer     ;# one JSON line per request received
+#     orbPeer::stop $peer
+#
+# The peer stops by itself when its standard input closes (stop, or the test's end) or after
+# its time limit.
+namespace eval orbPeer {
+    variable script [file join [file dirname [info script]] orbpeer.py]
+}
+
+# Starts a peer with the scenario (JSON text); a dictionary of its channel, ports and log.
+proc orbPeer::start {scenario {limit 60}} {
+    variable script
+    set scenarioFile [makeFile $scenario orbpeer-scenario.json]
+    set log [file join [file dirname $scenarioFile] orbpeer-[pid].log]
+    set channel [open |[list python3 $script $scenarioFile --log=$log --limit=$limit] r+]
+    if {[gets $channel line] < 0 || ![regexp {^ports (\d+) (\d+) (\d+)$} $line -> broker udp tcp]} {
+        error "the peer did not name its ports: $line"
+    }
+    dict create channel $channel broker $broker udp $udp tcp $tcp log $log
+}
+
+# The configuration arguments that send pim's broker requests to the peer.
+proc orbPeer::arguments {peer} {
+    list -Q5_brokerport=[dict get $peer broker]
+}
+
+# The requests the peer received so far, one JSON text each.
+proc orbPeer::requests {peer} {
+    if {![file exists [dict get $peer log]]} {
+        return {}
+    }
+    set file [open [dict get $peer log]]
+    set lines [split [string trimright [read $file] \n] \n]
+    close $file
+    lsearch -all -inline -not -exact $lines {}
+}
+
+proc orbPeer::stop {peer} {
+    catch {close [dict get $peer channel]}
+    file delete [dict get $peer log]
+}
