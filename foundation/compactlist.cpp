@@ -98,12 +98,16 @@ void CompactList::removeRange(int from, int to) {
 }
 
 void CompactList::remove(const void *p) {
-  for (int i = 0; i < count_; i++) {
-    if (data_[i] == p) {
-      removeAt(i);
-      return;
-    }
-  }
+  int i = indexOf(p);
+  if (i >= 0)
+    removeAt(i);
+}
+
+int CompactList::indexOf(const void *p) const {
+  for (int i = 0; i < count_; i++)
+    if (data_[i] == p)
+      return i;
+  return -1;
 }
 
 } // namespace pim

@@ -45,13 +45,15 @@ public:
   void removeRange(int from, int to);
   // Only the first occurrence; nothing when absent.
   void remove(const void *p);
+  // The position of the first occurrence; -1 when absent.
+  int indexOf(const void *p) const;
 
 protected:
   void checkRange(int from, int to) const {
     if (from < 0 || to < from || to >= count_)
       indexError();
   }
-  void **slots() const { return data_; }
+  void **slotArray() const { return data_; }
 
 private:
   int count_ = 0;

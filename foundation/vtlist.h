@@ -35,8 +35,8 @@ public:
   private:
     void *const *slot_;
   };
-  Iterator begin() const { return Iterator(slots()); }
-  Iterator end() const { return Iterator(slots() + count()); }
+  Iterator begin() const { return Iterator(slotArray()); }
+  Iterator end() const { return Iterator(slotArray() + count()); }
 
   void **append(T *p) { return CompactList::append(untyped(p)); }
   void appendAll(const VtList &other) { CompactList::appendAll(other); }
@@ -50,7 +50,7 @@ public:
     if (count() < 2)
       return;
     sortCompare_ = compare;
-    std::qsort(slots(), static_cast<size_t>(count()), sizeof(void *), compareSlots);
+    std::qsort(slotArray(), static_cast<size_t>(count()), sizeof(void *), compareSlots);
     sortCompare_ = nullptr;
   }
 

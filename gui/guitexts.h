@@ -10,6 +10,7 @@ class GuiTexts {
 public:
     enum Entry {
         NO_MAIN_WINDOW = 1, EXITING_CAPTION = 2, ERROR_CAPTION = 3,
+        UNCONVERTIBLE_KEY = 100,
         // dialogs, their buttons and the choosers
         OK_LABEL = 300, CANCEL_LABEL = 301, HELP_LABEL = 302, YES_LABEL = 303, NO_LABEL = 304,
         SPLASH_CAPTION = 305, PRINT_CAPTION = 306, PRINTER_GROUP = 307, PRINTER_NAME = 308,

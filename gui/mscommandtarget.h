@@ -5,6 +5,10 @@
 
 #include "foundation/string.h"
 
+#include <QKeySequence>
+
+class QAction;
+
 namespace pim {
 
 class MsCommandTarget {
@@ -16,9 +20,13 @@ public:
     virtual String hintText() const { return String(); }
     // The text of tool tips and pop-up menus.
     virtual String popUpLabel() const { return String(); }
-    // The keyboard accelerator: modifier bits (MenuAccelerator::Modifier) and a virtual-key
-    // code; false when the command has none.
-    virtual bool accelerator(int &modifiers, int &virtualKey) const { return false; }
+    // Whether the command may be chosen now; an accelerator of a disabled command does nothing.
+    virtual bool isCommandEnabled() const { return true; }
+    // The keyboard accelerator; empty when the command has none.
+    virtual QKeySequence shortcutKeys() const { return QKeySequence(); }
+    // Brings a menu item of the command (text, enabled state, check mark) in step with the
+    // command before its menu opens.
+    virtual void updateMenuItem(QAction *item) const {}
 };
 
 }  // namespace pim

@@ -1,8 +1,6 @@
 #include "gui/msmainwindow.h"
 
 #include "foundation/q5_pathname.h"
-#include "graphics/menuaccelerator.h"
-#include "graphics/qtkeymap.h"
 #include "gui/guimetrics.h"
 #include "gui/mscommandtarget.h"
 #include "gui/msdlgelement.h"
@@ -14,12 +12,13 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
-#include <QKeySequence>
+#include <QMenu>
 #include <QPalette>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,17 +78,6 @@ QCursor cursorOf(const CursorLook &look)
     return QCursor(picture, picture.width() / 2, picture.height() / 2);
 }
 
-QKeySequence keySequenceOf(int modifiers, int virtualKey)
-{
-    int key = QtKeyMap::qtKey(virtualKey);
-    if (!key) return QKeySequence();
-    int combined = key;
-    if (modifiers & MenuAccelerator::Shift) combined |= Qt::SHIFT;
-    if (modifiers & MenuAccelerator::Ctrl) combined |= Qt::CTRL;
-    if (modifiers & MenuAccelerator::Alt) combined |= Qt::ALT;
-    return QKeySequence(combined);
-}
-
 WindowRect rectOf(const QRect &rect)
 {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
@@ -114,6 +102,11 @@ MsMainWindow::~MsMainWindow()
 MsMainWindow *MsMainWindow::current()
 {
     return liveMainWindows.empty() ? nullptr : liveMainWindows.back();
+}
+
+bool MsMainWindow::exists(const MsMainWindow *window)
+{
+    return window && std::find(liveMainWindows.begin(), liveMainWindows.end(), window) != liveMainWindows.end();
 }
 
 void MsMainWindow::withdraw()
@@ -194,6 +187,30 @@ void MsMainWindow::onCommand(unsigned id)
     if (MsCommandTarget *target = command(id)) target->activate();
 }
 
+void MsMainWindow::postCommand(unsigned id)
+{
+    QMetaObject::invokeMethod(this, [this, id] { onCommand(id); }, Qt::QueuedConnection);
+}
+
+void MsMainWindow::onCommandEnable(QMenu *menu)
+{
+    for (QAction *item : menu->actions())
+        if (MsCommandTarget *target = command(item->data().toUInt())) target->updateMenuItem(item);
+}
+
+void MsMainWindow::onMenuSelect(unsigned id)
+{
+    auto *bar = messageArea_ ? qobject_cast<QStatusBar *>(messageArea_->window()) : nullptr;
+    if (!bar) return;
+    MsCommandTarget *target = command(id);
+    bar->showMessage(target ? QString::fromUtf8(target->hintText().text()) : QString());
+}
+
+void MsMainWindow::onMenuClosed()
+{
+    if (auto *bar = messageArea_ ? qobject_cast<QStatusBar *>(messageArea_->window()) : nullptr) bar->clearMessage();
+}
+
 void MsMainWindow::buildAcceleratorTable()
 {
     for (const auto &[id, target] : commands_) addAccelerator(id);
@@ -201,14 +218,15 @@ void MsMainWindow::buildAcceleratorTable()
 
 void MsMainWindow::addAccelerator(unsigned id)
 {
-    MsCommandTarget *target = command(id);
-    int modifiers = 0, virtualKey = 0;
-    if (!target || !target->accelerator(modifiers, virtualKey)) return;
-    QKeySequence keys = keySequenceOf(modifiers, virtualKey);
-    if (keys.isEmpty()) return;
     removeAccelerator(id);
+    MsCommandTarget *target = command(id);
+    QKeySequence keys = target ? target->shortcutKeys() : QKeySequence();
+    if (keys.isEmpty()) return;
     auto *shortcut = new QShortcut(keys, this);
-    QObject::connect(shortcut, &QShortcut::activated, this, [this, id] { onCommand(id); });
+    QObject::connect(shortcut, &QShortcut::activated, this, [this, id] {
+        MsCommandTarget *chosen = command(id);
+        if (chosen && chosen->isCommandEnabled()) postCommand(id);
+    });
     shortcuts_[id] = shortcut;
 }
 

@@ -15,6 +15,8 @@
 
 #include <unordered_map>
 
+class QAction;
+class QMenu;
 class QShortcut;
 
 namespace pim {
@@ -39,6 +41,9 @@ public:
     static MsMainWindow *current();
     // Stops being current ahead of a deferred destruction.
     void withdraw();
+    // Whether the window is neither destroyed nor withdrawn (its parts ask before they use it:
+    // they may be destroyed by the window's own destruction).
+    static bool exists(const MsMainWindow *window);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
@@ -66,7 +71,18 @@ public:
     void registerCommand(unsigned id, MsCommandTarget *target);
     void unregisterCommand(unsigned id);
     MsCommandTarget *command(unsigned id) const;
+    // Runs the command now; unknown ids do nothing.
     void onCommand(unsigned id);
+    // Every road to a command (menu item, tool-bar button, accelerator, pop-up menu) posts its
+    // id: onCommand runs from the loop, outside Qt's signal handling, so the command may delete
+    // the menu it came from.
+    void postCommand(unsigned id);
+    // A menu about to open: each item of a registered command is brought in step with it.
+    void onCommandEnable(QMenu *menu);
+    // A menu item highlighted: its command's hint (none for id 0 or an unknown id) shows in the
+    // message area until the menu closes.
+    void onMenuSelect(unsigned id);
+    void onMenuClosed();
     // Accelerators become shortcuts of the window.
     void buildAcceleratorTable();
     void addAccelerator(unsigned id);

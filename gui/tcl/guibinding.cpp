@@ -143,6 +143,21 @@ void TclValue<FontSpec>::write(const FontSpec &value)
     setTclResult(value.asString());
 }
 
+bool TclValue<char>::read(const char *text, char &value)
+{
+    if (std::strlen(text) != 1) {
+        notOneCharError(text);
+        return false;
+    }
+    value = text[0];
+    return true;
+}
+
+void TclValue<char>::write(char value)
+{
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(&value, value ? 1 : 0));
+}
+
 int setterStatus()
 {
     return ExceptionHandler::current()->count() > 0 ? TCL_ERROR : TCL_OK;

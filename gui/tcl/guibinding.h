@@ -22,6 +22,7 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/rtti.h"
 #include "foundation/string.h"
+#include "foundation/vtlist.h"
 #include "graphics/color.h"
 #include "graphics/fontspec.h"
 #include "gui/msdlgelement.h"
@@ -177,11 +178,27 @@ struct TclValue<FontSpec> {
     static bool read(const char *text, FontSpec &value);
     static void write(const FontSpec &value);
 };
+// A mnemonic: exactly one character (210038 otherwise); 0 reads as an empty text.
+template <>
+struct TclValue<char> {
+    static bool read(const char *text, char &value);
+    static void write(char value);
+};
 
 // TCL_ERROR when a setter raised messages.
 int setterStatus();
 
 // ---- Member handlers ----
+
+// The result: a list of the objects' Tcl names; a null element gives the word.
+template <class T>
+void setNameListResult(const VtList<T> &objects, const char *nullWord = "")
+{
+    Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
+    for (T *object : objects)
+        Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(object ? tclNameOf(object) : nullWord, -1));
+    Tcl_SetObjResult(ZlTclGlobs::interp, list);
+}
 
 template <class Getter, class T>
 using ValueOf = std::decay_t<std::invoke_result_t<Getter, T &>>;

@@ -1,13 +1,25 @@
 #include "gui/tcl/guiclasses.h"
 
 #include "gui/tcl/controlclasses.h"
+#include "gui/tcl/tclcascadebutton.h"
 #include "gui/tcl/tcldlgcolumn.h"
 #include "gui/tcl/tcldlgcontainer.h"
 #include "gui/tcl/tcldlgrow.h"
+#include "gui/tcl/tclmenu.h"
+#include "gui/tcl/tclmenuarbiter.h"
+#include "gui/tcl/tclmenubar.h"
+#include "gui/tcl/tclmenubarbutton.h"
+#include "gui/tcl/tclmenucheckbutton.h"
+#include "gui/tcl/tclmenuentry.h"
+#include "gui/tcl/tclmenupushbutton.h"
+#include "gui/tcl/tclmenuradiobutton.h"
+#include "gui/tcl/tclmenuseparator.h"
+#include "gui/tcl/tclmessagearea.h"
 #include "gui/tcl/tclmessagedialog.h"
 #include "gui/tcl/tclpopupdialog.h"
 #include "gui/tcl/tclstandarddialog.h"
 #include "gui/tcl/tcltemplatedialog.h"
+#include "gui/tcl/tcltoolbar.h"
 #include "tclobj/tclmessenger.h"
 
 #include <iterator>
@@ -43,17 +55,17 @@ const GuiClassRow guiClasses[] = {
     {"ControlPanel", registerControlPanelClass},
     {"HorControlPanel", registerHorControlPanelClass},
     {"VerControlPanel", registerVerControlPanelClass},
-    {"MenuBar", nullptr},
-    {"MenuBarButton", nullptr},
-    {"Menu", nullptr},
-    {"MenuEntry", nullptr},
-    {"MenuButton", nullptr},
-    {"MenuPushButton", nullptr},
-    {"MenuCheckButton", nullptr},
-    {"MenuRadioButton", nullptr},
-    {"MenuArbiter", nullptr},
-    {"CascadeButton", nullptr},
-    {"MenuSeparator", nullptr},
+    {"MenuBar", TclMenuBar::registerMenuBarClass},
+    {"MenuBarButton", TclMenuBarButton::registerMenuBarButtonClass},
+    {"Menu", TclMenu::registerMenuClass},
+    {"MenuEntry", TclMenuEntry::registerMenuEntryClass},
+    {"MenuButton", TclMenuEntry::registerMenuButtonClass},
+    {"MenuPushButton", TclMenuPushButton::registerMenuPushButtonClass},
+    {"MenuCheckButton", TclMenuCheckButton::registerMenuCheckButtonClass},
+    {"MenuRadioButton", TclMenuRadioButton::registerMenuRadioButtonClass},
+    {"MenuArbiter", TclMenuArbiter::registerMenuArbiterClass},
+    {"CascadeButton", TclCascadeButton::registerCascadeButtonClass},
+    {"MenuSeparator", TclMenuSeparator::registerMenuSeparatorClass},
     {"PopupDialog", registerPopupDialogClass},
     {"StandardDialog", registerStandardDialogClass},
     {"TemplateDialog", registerTemplateDialogClass},
@@ -86,7 +98,7 @@ const GuiClassRow guiClasses[] = {
     {"ZelArea", registerZelAreaClass},
     {"ZaColumn", registerZaColumnClass},
     {"ZaEntry", registerZaEntryClass},
-    {"MessageArea", nullptr},
+    {"MessageArea", TclMessageArea::registerMessageAreaClass},
     {"BrowsHeader", nullptr},
     {"BrowsNode", nullptr},
     {"BrowsObject", nullptr},
@@ -94,7 +106,7 @@ const GuiClassRow guiClasses[] = {
     {"TreePopUpMenu", nullptr},
     {"BrowsView", nullptr},
     {"ViewPopUpMenu", nullptr},
-    {"ToolBar", nullptr},
+    {"ToolBar", TclToolBar::registerToolBarClass},
     {"QAServer", nullptr},
 };
 

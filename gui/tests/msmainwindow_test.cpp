@@ -1,6 +1,5 @@
 #include "gui/msmainwindow.h"
 
-#include "graphics/menuaccelerator.h"
 #include "gui/mscommandtarget.h"
 #include "gui/msdlgcolumn.h"
 #include "gui/msdlgrow.h"
@@ -203,12 +202,7 @@ class RecordingCommand : public MsCommandTarget {
 public:
     void activate() override { ++activations; }
     String popUpLabel() const override { return "Save the file"; }
-    bool accelerator(int &modifiers, int &virtualKey) const override
-    {
-        modifiers = MenuAccelerator::Ctrl;
-        virtualKey = 'S';
-        return true;
-    }
+    QKeySequence shortcutKeys() const override { return QKeySequence(Qt::CTRL | Qt::Key_S); }
     int activations = 0;
 };
 
@@ -228,6 +222,8 @@ TEST(MsMainWindowWidgets, CommandsByIdWithTheirAcceleratorsAsShortcuts)
     ASSERT_EQ(shortcuts.size(), 1);
     EXPECT_EQ(shortcuts[0]->key(), QKeySequence(Qt::CTRL | Qt::Key_S));
     emit shortcuts[0]->activated();
+    EXPECT_EQ(save.activations, 1) << "the command is posted";
+    QCoreApplication::processEvents();
     EXPECT_EQ(save.activations, 2);
     window.removeAccelerator(25000);
     window.unregisterCommand(25000);

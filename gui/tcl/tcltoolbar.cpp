@@ -1,0 +1,78 @@
+#include "gui/tcl/tcltoolbar.h"
+
+#include "gui/msmenubutton.h"
+#include "gui/tcl/guibinding.h"
+
+#include <cstring>
+
+namespace pim {
+
+TclClass *TclToolBar::tclClass = nullptr;
+
+namespace {
+
+const char separatorWord[] = "SEPARATOR";
+
+// A missing object is left out (its message stays and fails the set); an object that is no
+// menu button stops the set with the old entries in place.
+int entrySetMember(TclObject *object, int argc, const char **argv)
+{
+    MsToolBar *bar = toolkitPart<MsToolBar>(object);
+    if (argc == 2) {
+        setNameListResult(bar->entries(), separatorWord);
+        return TCL_OK;
+    }
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    int count = 0;
+    const char **words = nullptr;
+    if (Tcl_SplitList(ZlTclGlobs::interp, argv[2], &count, &words) != TCL_OK) return TCL_ERROR;
+    VtList<MsMenuButton> entries;
+    bool wrongClass = false;
+    for (int index = 0; index < count && !wrongClass; ++index) {
+        if (std::strcmp(words[index], separatorWord) == 0) {
+            entries.append(nullptr);
+            continue;
+        }
+        TclObject *found = TclObject::find(words[index], 1);
+        if (!found) continue;
+        if (auto *button = toolkitPart<MsMenuButton>(found))
+            entries.append(button);
+        else {
+            wrongClassError(words[index], "MenuButton");
+            wrongClass = true;
+        }
+    }
+    Tcl_Free(reinterpret_cast<char *>(words));
+    if (!wrongClass) bar->setEntries(entries);
+    return setterStatus();
+}
+
+const char *supers[] = {"DlgElement", nullptr};
+const TclMethodEntry members[] = {
+    {"entrySet", entrySetMember},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+MsToolBar *getToolBar(const char *name)
+{
+    return castGuiObject<MsToolBar>(name, "ToolBar");
+}
+
+const std::type_info &TclToolBar::typeInfo() const
+{
+    return typeid(TclToolBar);
+}
+
+void *TclToolBar::castTo(const std::type_info &type)
+{
+    return bindingCast<MsToolBar>(this, type);
+}
+
+void TclToolBar::registerToolBarClass()
+{
+    tclClass = registerGuiClass({"ToolBar", ownedCreator<TclToolBar>, supers, members, nullptr, destroyGuiObject});
+}
+
+}  // namespace pim

@@ -1,0 +1,77 @@
+#pragma once
+
+// A main window with a menu bar, one bar button and its menu, for the menu tests; entries record
+// what reached their hooks.
+
+#include "gui/mscascadebutton.h"
+#include "gui/msmainwindow.h"
+#include "gui/msmenu.h"
+#include "gui/msmenuarbiter.h"
+#include "gui/msmenubar.h"
+#include "gui/msmenubarbutton.h"
+#include "gui/msmenupushbutton.h"
+#include "gui/msmenuradiobutton.h"
+#include "gui/msmenuseparator.h"
+#include "gui/tests/testapplication.h"
+
+#include <QMenu>
+
+#include <memory>
+#include <string>
+
+namespace pim {
+
+class RecordingPushButton : public MsMenuPushButton {
+public:
+    using MsMenuPushButton::MsMenuPushButton;
+    void activated() override { ++activations; }
+    int activations = 0;
+};
+
+class RecordingCheckButton : public MsMenuCheckButton {
+public:
+    using MsMenuCheckButton::MsMenuCheckButton;
+    void stateChanged() override { ++changes; }
+    int changes = 0;
+};
+
+class RecordingArbiter : public MsMenuArbiter {
+public:
+    using MsMenuArbiter::MsMenuArbiter;
+    void currentButtonChanged() override { ++changes; }
+    int changes = 0;
+};
+
+struct MenuFixture {
+    MenuFixture() : window((testApplication(), std::make_unique<MsMainWindow>("main")))
+    {
+        bar = new MsMenuBar(window.get(), "bar");
+        file = new MsMenuBarButton(bar, "file");
+        menu = new MsMenu(file, "menu");
+    }
+    ~MenuFixture() { delete bar; }
+
+    // The texts of the host's items, "-" for a separator, ">" before a sub-menu's.
+    static std::string itemTexts(QMenu *host)
+    {
+        std::string texts;
+        for (QAction *item : host->actions()) {
+            if (!texts.empty()) texts += ",";
+            texts += item->isSeparator() ? "-" : (item->menu() ? ">" : "") + item->text().toStdString();
+        }
+        return texts;
+    }
+    // Brings the items in step as opening the menu does.
+    std::string shownTexts(QMenu *host)
+    {
+        window->onCommandEnable(host);
+        return itemTexts(host);
+    }
+
+    std::unique_ptr<MsMainWindow> window;
+    MsMenuBar *bar;
+    MsMenuBarButton *file;
+    MsMenu *menu;
+};
+
+}  // namespace pim
