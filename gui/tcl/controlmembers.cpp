@@ -31,21 +31,6 @@ void TclValue<float>::write(float value)
     TclValue<double>::write(value);
 }
 
-bool TclValue<char>::read(const char *text, char &value)
-{
-    if (std::strlen(text) != 1) {
-        notOneCharError(text);
-        return false;
-    }
-    value = text[0];
-    return true;
-}
-
-void TclValue<char>::write(char value)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(&value, value ? 1 : 0));
-}
-
 bool TclValue<std::vector<String>>::read(const char *text, std::vector<String> &value)
 {
     int count = 0;

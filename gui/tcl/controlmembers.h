@@ -1,7 +1,7 @@
 #pragma once
 
 // The value conversions and member handlers the control classes add to the frame: reals read
-// back with "%f", single characters, Tcl lists of texts, and lists of the Tcl names of objects.
+// back with "%f", Tcl lists of texts, and lists of the Tcl names of objects.
 
 #include "gui/tcl/guibinding.h"
 
@@ -18,12 +18,6 @@ template <>
 struct TclValue<float> {
     static bool read(const char *text, float &value);
     static void write(float value);
-};
-// A mnemonic: exactly one character (210038 otherwise); read back empty for none.
-template <>
-struct TclValue<char> {
-    static bool read(const char *text, char &value);
-    static void write(char value);
 };
 // A Tcl list; a malformed one gives the interpreter's list error.
 template <>
