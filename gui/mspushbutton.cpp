@@ -1,5 +1,6 @@
 #include "gui/mspushbutton.h"
 
+#include "gui/mnemonictext.h"
 #include "gui/msdlgrow.h"
 #include "gui/mstemplatedialog.h"
 
@@ -69,55 +70,25 @@ void MsPushButton::setCaption(const String &caption)
     setText(QString::fromUtf8(caption.text()));
 }
 
-char MsPushButton::mnemonicOf(const String &caption)
-{
-    std::string_view text = caption.view();
-    std::size_t amp = text.find('&');
-    return amp == std::string_view::npos || amp + 1 >= text.size() ? 0 : text[amp + 1];
-}
-
-String MsPushButton::withoutMnemonic(const String &caption)
-{
-    std::string text(caption.view());
-    std::size_t amp = text.find('&');
-    if (amp != std::string::npos) text.erase(amp, 1);
-    return String(text);
-}
-
-String MsPushButton::captionWithMnemonic(const String &caption, const String &text)
-{
-    char letter = mnemonicOf(caption);
-    if (!letter) return text;
-    std::string result(text.view());
-    std::size_t at = result.find(letter);
-    if (at != std::string::npos) result.insert(at, 1, '&');
-    return String(result);
-}
-
 void MsPushButton::setLabel(const String &text)
 {
-    setCaption(captionWithMnemonic(caption(), text));
+    setCaption(MnemonicText::keepingMnemonic(caption(), text));
     if (isSetUp()) computeSize();
 }
 
 String MsPushButton::label() const
 {
-    return withoutMnemonic(caption());
+    return MnemonicText::withoutMnemonic(caption());
 }
 
 void MsPushButton::setMnemonic(char letter)
 {
-    std::string text(withoutMnemonic(caption()).view());
-    if (letter) {
-        std::size_t at = text.find(letter);
-        if (at != std::string::npos) text.insert(at, 1, '&');
-    }
-    setCaption(String(text));
+    setCaption(MnemonicText::withMnemonic(caption(), letter));
 }
 
 char MsPushButton::mnemonic() const
 {
-    return mnemonicOf(caption());
+    return MnemonicText::mnemonicOf(caption());
 }
 
 void MsPushButton::setDefault(bool isDefault)

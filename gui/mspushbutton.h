@@ -49,10 +49,6 @@ public:
     // The event hook of clicks, Space and Enter.
     virtual void activated() {}
 
-    // The caption that setLabel makes of text when the current caption is caption.
-    static String captionWithMnemonic(const String &caption, const String &text);
-    static char mnemonicOf(const String &caption);
-    static String withoutMnemonic(const String &caption);
     // Natural width and height of a label in a font.
     static void naturalSize(const QFont &font, const String &label, int &width, int &height);
 

@@ -1,3 +1,4 @@
+#include "gui/mnemonictext.h"
 #include "gui/mspushbutton.h"
 
 #include "gui/msdlgrow.h"
@@ -32,9 +33,9 @@ TEST(MsPushButton, NewTextKeepsTheMnemonicLetterWhereItHasIt)
         {"Save&", "Save as", "Save as"},  // "&" at the end is no mnemonic
         {"E&xit", "Text export", "Te&xt export"},
     };
-    for (const Case &c : cases) EXPECT_EQ(MsPushButton::captionWithMnemonic(c.caption, c.text), c.result) << c.caption;
-    EXPECT_EQ(MsPushButton::withoutMnemonic("Te&xt &export"), "Text &export");
-    EXPECT_EQ(MsPushButton::mnemonicOf("Save&"), 0);
+    for (const Case &c : cases) EXPECT_EQ(MnemonicText::keepingMnemonic(c.caption, c.text), c.result) << c.caption;
+    EXPECT_EQ(MnemonicText::withoutMnemonic("Te&xt &export"), "Text &export");
+    EXPECT_EQ(MnemonicText::mnemonicOf("Save&"), 0);
 }
 
 TEST(MsPushButton, AnEmptyLabelIsStillFiftyByFourteenDialogUnits)
