@@ -2,6 +2,7 @@
 
 #include "gui/tcl/controlclasses.h"
 #include "gui/tcl/tclcascadebutton.h"
+#include "gui/tcl/tclchoosers.h"
 #include "gui/tcl/tcldlgcolumn.h"
 #include "gui/tcl/tcldlgcontainer.h"
 #include "gui/tcl/tcldlgrow.h"
@@ -81,9 +82,9 @@ const GuiClassRow guiClasses[] = {
     {"ListDialog", nullptr},
     {"SelectionDialog", nullptr},
     {"NoteBkDialog", nullptr},
-    {"FileChooser", nullptr},
-    {"FontChooser", nullptr},
-    {"ColorChooser", nullptr},
+    {"FileChooser", registerFileChooserClass},
+    {"FontChooser", registerFontChooserClass},
+    {"ColorChooser", registerColorChooserClass},
     {"PrinterChooser", nullptr},
     {"DlgContainer", registerDlgContainerClass},
     {"NamedGroup", registerNamedGroupClass},
