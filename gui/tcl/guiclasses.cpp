@@ -85,7 +85,7 @@ const GuiClassRow guiClasses[] = {
     {"FileChooser", registerFileChooserClass},
     {"FontChooser", registerFontChooserClass},
     {"ColorChooser", registerColorChooserClass},
-    {"PrinterChooser", nullptr},
+    {"PrinterChooser", registerPrinterChooserClass},
     {"DlgContainer", registerDlgContainerClass},
     {"NamedGroup", registerNamedGroupClass},
     {"DlgRow", TclDlgRow::registerDlgRowClass},
