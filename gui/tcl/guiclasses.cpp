@@ -6,6 +6,7 @@
 #include "gui/tcl/tcldlgcolumn.h"
 #include "gui/tcl/tcldlgcontainer.h"
 #include "gui/tcl/tcldlgrow.h"
+#include "gui/tcl/tclentrydialog.h"
 #include "gui/tcl/tclmenu.h"
 #include "gui/tcl/tclmenuarbiter.h"
 #include "gui/tcl/tclmenubar.h"
@@ -77,8 +78,8 @@ const GuiClassRow guiClasses[] = {
     {"ErrorDialog", registerErrorDialogClass},
     {"FatalDialog", registerFatalDialogClass},
     {"QuestionDialog", registerQuestionDialogClass},
-    {"EntryDialog", nullptr},
-    {"LoginDialog", nullptr},
+    {"EntryDialog", registerEntryDialogClass},
+    {"LoginDialog", registerLoginDialogClass},
     {"ListDialog", nullptr},
     {"SelectionDialog", nullptr},
     {"NoteBkDialog", nullptr},
