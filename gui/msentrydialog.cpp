@@ -8,6 +8,9 @@ namespace pim {
 
 namespace {
 
+// Pixels between the dialog's edge and the message and field.
+constexpr int fieldMargin = 8;
+
 // The dialog's entry field: the user's edits are the dialog's textModified.
 class EntryField : public MsSingleLineText {
 public:
@@ -34,9 +37,12 @@ private:
 MsEntryDialog::MsEntryDialog(MsMainWindow *owner, const String &name) : MsTemplateDialog(owner, name)
 {
     column_ = new MsDlgColumn(this, "entryColumn");
+    column_->setMargins(fieldMargin, fieldMargin);
     new MsLblInEDlg(column_, "label", this);
     label_->setStretchFactors(0, 0, 0, 0);
     new EntryField(column_, "lstName", this);
+    // The label's mnemonic takes the user to the field.
+    label_->setBuddy(field_);
     setOkDefault(true);
 }
 
