@@ -27,7 +27,10 @@ String withoutAmpersand(const QString &text)
 QWidget *keyTarget(QWidget *dialog)
 {
     QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == dialog || dialog->isAncestorOf(focus)) ? focus : dialog;
+    if (focus && (focus == dialog || dialog->isAncestorOf(focus))) return focus;
+    // A window the platform has not activated still knows which of its widgets has the focus.
+    QWidget *inner = dialog->focusWidget();
+    return inner ? inner : dialog;
 }
 
 void sendKey(QWidget *target, int key, const QString &text)

@@ -2,7 +2,6 @@
 
 #include "gui/guitexts.h"
 #include "gui/msmainwindow.h"
-#include "gui/mstemplatedialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -167,13 +166,8 @@ void MsMessageDialog::runModal()
         result = escapeResult() ? escapeResult() : NO;
     } else {
         DialogSession session(DialogDriver::MESSAGE_BOX, message_);
-        // The box goes over the latest modal template dialog, which is not the latest while
-        // the box is shown.
-        QWidget *saved = MsTemplateDialog::currentModalWindow();
         MessageBoxWindow box(*this, parentWindow());
-        MsTemplateDialog::setCurrentModalWindow(nullptr);
         result = execute(box, session);
-        MsTemplateDialog::setCurrentModalWindow(saved);
         if (result < 0) return;
     }
     buttonPressed(result);

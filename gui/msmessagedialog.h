@@ -14,8 +14,6 @@ class MsMessageDialog : public MsModalDialog {
 public:
     // Box type bits: the icon (AND 0xF0) and the buttons (AND 0xF; 4 is Yes and No).
     enum { ICON_STOP = 0x10, ICON_QUESTION = 0x20, ICON_EXCLAMATION = 0x30, ICON_INFORMATION = 0x40, YES_NO = 4 };
-    // The dialog results.
-    enum Result { OK = 1, CANCEL = 2, YES = 6, NO = 7 };
 
     MsMessageDialog(MsMainWindow *owner, const String &name) : MsModalDialog(owner, name) {}
 

@@ -72,12 +72,17 @@ int MsModalDialog::execute(QDialog &dialog, DialogSession &session)
     session.setWidget(&dialog);
     session.announce();
     running_ = &dialog;
+    // The dialog went over the latest modal template dialog, which is not the latest while the
+    // dialog is shown.
+    QWidget *savedModal = MsTemplateDialog::currentModalWindow();
+    MsTemplateDialog::setCurrentModalWindow(nullptr);
     // Tcl's timers and file events go on inside the loop; the collector waits for its end.
     int serviceMode = Tcl_SetServiceMode(TCL_SERVICE_ALL);
     GarbageCollector::instance().disable();
     int result = dialog.exec();
     GarbageCollector::instance().enable();
     Tcl_SetServiceMode(serviceMode);
+    MsTemplateDialog::setCurrentModalWindow(savedModal);
     running_ = nullptr;
     session.end();
     return deletePending_ ? -1 : result;

@@ -46,7 +46,8 @@ public:
 protected:
     // Shows the dialog and dispatches its result.
     virtual void runModal() = 0;
-    // Runs the loop of the dialog, telling the driver once it runs; the dialog's result, or
+    // Runs the loop of the dialog made over parentWindow(), telling the driver once it runs;
+    // the latest modal template dialog is not the latest meanwhile. The dialog's result, or
     // -1 when the dialog was deleted meanwhile (nothing may fire then).
     int execute(QDialog &dialog, DialogSession &session);
     // The batch run's line on standard error.

@@ -10,9 +10,11 @@ struct ResultHook {
 };
 
 const ResultHook resultHooks[] = {
-    {1, &MsStandardDialog::okPressed},     {2, &MsStandardDialog::cancelPressed},
-    {6, &MsStandardDialog::yesPressed},    {7, &MsStandardDialog::noPressed},
-    {9, &MsStandardDialog::helpPressed},
+    {MsStandardDialog::OK, &MsStandardDialog::okPressed},
+    {MsStandardDialog::CANCEL, &MsStandardDialog::cancelPressed},
+    {MsStandardDialog::YES, &MsStandardDialog::yesPressed},
+    {MsStandardDialog::NO, &MsStandardDialog::noPressed},
+    {MsStandardDialog::HELP, &MsStandardDialog::helpPressed},
 };
 
 }  // namespace

@@ -11,6 +11,9 @@ class MsMainWindow;
 
 class MsStandardDialog : public MsPopupDialog {
 public:
+    // The dialog results.
+    enum Result { OK = 1, CANCEL = 2, YES = 6, NO = 7, HELP = 9 };
+
     MsStandardDialog(MsMainWindow *owner, const String &name) : MsPopupDialog(name), owner_(owner) {}
 
     const std::type_info &typeInfo() const override;
@@ -24,7 +27,7 @@ public:
     virtual void noPressed() {}
 
     void delCancelButton() { hasCancel_ = false; }
-    // Calls the hook of a dialog result: 1 OK, 2 Cancel, 6 Yes, 7 No, 9 Help; others none.
+    // Calls the hook of a dialog result; others call none.
     void buttonPressed(int result);
 
     MsMainWindow *owner() const { return owner_; }

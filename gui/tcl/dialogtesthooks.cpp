@@ -1,6 +1,7 @@
 #include "gui/tcl/dialogtesthooks.h"
 
 #include "gui/dialogdriver.h"
+#include "gui/printercatalog.h"
 #include "tclobj/zltclglobs.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,10 +139,52 @@ ScriptDriver &driver()
     return *instance;
 }
 
+// {name state makeAndModel location comment {paper width height ...} currentPaper} per printer;
+// the state is 0 ready, 1 printing or 2 stopped. The first printer is the default.
+int readPrinter(Tcl_Interp *interp, Tcl_Obj *record, PrinterDescription &printer)
+{
+    Tcl_Obj **fields = nullptr;
+    int fieldCount = 0;
+    if (Tcl_ListObjGetElements(interp, record, &fieldCount, &fields) != TCL_OK) return TCL_ERROR;
+    Tcl_Obj **papers = nullptr;
+    int paperCount = 0;
+    int state = 0;
+    if (fieldCount != 7 || Tcl_GetIntFromObj(interp, fields[1], &state) != TCL_OK || state < 0 || state > 2 ||
+        Tcl_ListObjGetElements(interp, fields[5], &paperCount, &papers) != TCL_OK || paperCount % 3 != 0) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("bad printer \"%s\"", Tcl_GetString(record)));
+        return TCL_ERROR;
+    }
+    printer = {String(Tcl_GetString(fields[0])), PrinterDescription::State(state), String(Tcl_GetString(fields[2])),
+               String(Tcl_GetString(fields[3])), String(Tcl_GetString(fields[4])), {}, String(Tcl_GetString(fields[6]))};
+    for (int index = 0; index < paperCount; index += 3) {
+        PaperDescription paper{String(Tcl_GetString(papers[index]))};
+        if (Tcl_GetDoubleFromObj(interp, papers[index + 1], &paper.width) != TCL_OK ||
+            Tcl_GetDoubleFromObj(interp, papers[index + 2], &paper.height) != TCL_OK)
+            return TCL_ERROR;
+        printer.papers.push_back(paper);
+    }
+    return TCL_OK;
+}
+
+int setPrinters(Tcl_Interp *interp, Tcl_Obj *list)
+{
+    Tcl_Obj **records = nullptr;
+    int count = 0;
+    if (Tcl_ListObjGetElements(interp, list, &count, &records) != TCL_OK) return TCL_ERROR;
+    std::vector<PrinterDescription> printers(count);
+    for (int index = 0; index < count; ++index)
+        if (readPrinter(interp, records[index], printers[index]) != TCL_OK) return TCL_ERROR;
+    static std::unique_ptr<ListedPrinterCatalog> catalog;
+    auto replacement = std::make_unique<ListedPrinterCatalog>(std::move(printers));
+    PrinterCatalog::setCurrent(replacement.get());
+    catalog = std::move(replacement);
+    return TCL_OK;
+}
+
 int testDialogCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
-    static const char *const subcommands[] = {"queue", "do", "info", "log", nullptr};
-    enum { QUEUE, DO, INFO, LOG };
+    static const char *const subcommands[] = {"queue", "do", "info", "log", "printers", nullptr};
+    enum { QUEUE, DO, INFO, LOG, PRINTERS };
     int which = 0;
     if (objc < 2) {
         Tcl_WrongNumArgs(interp, 1, objv, "queue|do|info|log ?action ...?");
@@ -168,9 +212,15 @@ int testDialogCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     case INFO:
         if (session) Tcl_SetObjResult(interp, describe(*session));
         return TCL_OK;
-    default:
+    case LOG:
         Tcl_SetObjResult(interp, driver().takeLog());
         return TCL_OK;
+    default:
+        if (objc != 3) {
+            Tcl_WrongNumArgs(interp, 2, objv, "printerList");
+            return TCL_ERROR;
+        }
+        return setPrinters(interp, objv[2]);
     }
 }
 

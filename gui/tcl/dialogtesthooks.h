@@ -9,6 +9,10 @@
 //     testDialog info                        {kind caption text buttons owner} of that dialog, or {}
 //                                            (owner: the caption of the window it goes over)
 //     testDialog log                         the dialogs shown since the last log, oldest first
+//     testDialog printers list               the printer choosers offer these printers in place of
+//                                            the system's: {name state makeAndModel location
+//                                            comment {paper width height ...} currentPaper} each,
+//                                            state 0 ready, 1 printing, 2 stopped; first is default
 //
 // An action is a list: "press label", "key Return|Enter|Escape|F1|Tab|Space", "type text",
 // "result value" (a chooser's answer in its attribute's text form), "grab file.png", or

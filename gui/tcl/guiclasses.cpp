@@ -2,9 +2,11 @@
 
 #include "gui/tcl/controlclasses.h"
 #include "gui/tcl/tclcascadebutton.h"
+#include "gui/tcl/tclchoosers.h"
 #include "gui/tcl/tcldlgcolumn.h"
 #include "gui/tcl/tcldlgcontainer.h"
 #include "gui/tcl/tcldlgrow.h"
+#include "gui/tcl/tclentrydialog.h"
 #include "gui/tcl/tclmenu.h"
 #include "gui/tcl/tclmenuarbiter.h"
 #include "gui/tcl/tclmenubar.h"
@@ -76,15 +78,15 @@ const GuiClassRow guiClasses[] = {
     {"ErrorDialog", registerErrorDialogClass},
     {"FatalDialog", registerFatalDialogClass},
     {"QuestionDialog", registerQuestionDialogClass},
-    {"EntryDialog", nullptr},
-    {"LoginDialog", nullptr},
+    {"EntryDialog", registerEntryDialogClass},
+    {"LoginDialog", registerLoginDialogClass},
     {"ListDialog", nullptr},
     {"SelectionDialog", nullptr},
     {"NoteBkDialog", nullptr},
-    {"FileChooser", nullptr},
-    {"FontChooser", nullptr},
-    {"ColorChooser", nullptr},
-    {"PrinterChooser", nullptr},
+    {"FileChooser", registerFileChooserClass},
+    {"FontChooser", registerFontChooserClass},
+    {"ColorChooser", registerColorChooserClass},
+    {"PrinterChooser", registerPrinterChooserClass},
     {"DlgContainer", registerDlgContainerClass},
     {"NamedGroup", registerNamedGroupClass},
     {"DlgRow", TclDlgRow::registerDlgRowClass},
