@@ -1,6 +1,6 @@
 #include "gui/msmainwindow.h"
 
-#include "foundation/q5_pathname.h"
+#include "gui/bitmaploader.h"
 #include "gui/guimetrics.h"
 #include "gui/mscommandtarget.h"
 #include "gui/msdlgelement.h"
@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
@@ -63,9 +64,8 @@ const CursorLook cursorLooks[] = {
 // A picture of the installation's bitmaps directory; null when there is none.
 QPixmap installedPicture(const String &name)
 {
-    Q5_BmName file(name, "bmp");
-    if (!file.found()) return QPixmap();
-    return QPixmap(QString::fromUtf8(file.path()));
+    QImage image = BitmapLoader::load(name);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 QCursor cursorOf(const CursorLook &look)
