@@ -1,6 +1,6 @@
 #include "gui/msmainwindow.h"
 
-#include "foundation/q5_pathname.h"
+#include "gui/bitmaploader.h"
 #include "gui/cursorkinds.h"
 #include "gui/guimetrics.h"
 #include "gui/mscommandtarget.h"
@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
@@ -36,9 +37,8 @@ bool firstPaintPending = true;
 // A picture of the installation's bitmaps directory; null when there is none.
 QPixmap installedPicture(const String &name)
 {
-    Q5_BmName file(name, "bmp");
-    if (!file.found()) return QPixmap();
-    return QPixmap(QString::fromUtf8(file.path()));
+    QImage image = BitmapLoader::load(name);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 WindowRect rectOf(const QRect &rect)

@@ -6,6 +6,7 @@
 
 #include <QPalette>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace pim {
 
@@ -145,10 +146,14 @@ void MsRadioGroup::planButtons(bool inRow, const int *textWidths, int count, con
 
 void MsRadioGroup::placeButtons()
 {
-    // Measured in the font the buttons show.
+    // Measured in the font the buttons show. The allowance of three average characters is
+    // narrower than the style's indicator with its spacing, so that is added to each caption.
+    QStyle *look = style();
+    int indicator = look->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
+                    look->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
     std::vector<int> widths;
     for (const String &caption : captions_)
-        widths.push_back(TextMetrics::textWidth(fontHandle(), MnemonicText::withoutMnemonic(caption)));
+        widths.push_back(TextMetrics::textWidth(fontHandle(), MnemonicText::withoutMnemonic(caption)) + indicator);
     std::vector<ButtonPlace> places(widths.size());
     int width = 0, height = 0;
     planButtons(inRow_, widths.data(), int(widths.size()), TextMetrics::of(fontHandle()), places.data(), width,
