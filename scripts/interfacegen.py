@@ -1004,7 +1004,8 @@ def write_repository_header(model, interface, out):
             includes.add(value.header)
     bases = [f"public {base}_proxy" for base in interface.bases]
     bases += [f"public virtual {base}_proxy" for base in interface.virtual_bases]
-    bases = bases or ["public virtual ORB_proxy"]
+    bases = bases or ["public virtual ORB_proxy", "public virtual CachedState"]
+    includes.add("repository/model/cachedstate.h")
     lines = [generated_notice([interface.path_in_tree]), "#pragma once", ""]
     lines += [f'#include "{include}"' for include in sorted(includes)]
     lines += ["", "#include <cstdint>", "", "namespace pim {", "", "class MemRecStream;", "class PackedObject;", "",
@@ -1020,7 +1021,8 @@ def write_repository_header(model, interface, out):
               "    void *castTo(const std::type_info &type) override;",
               "    void pack(PackedObject &state) override;",
               "    void unpack(MemRecStream &state) override;",
-              "    int load() override;"]
+              "    int load() override;",
+              "    void clearCachedState() override;"]
     if interface.fields:
         lines += ["", "    // The cached fields; each loads the state first when it is not loaded."]
     for field, type_name, _ in interface.fields:
@@ -1121,7 +1123,13 @@ def write_repository_source(model, interface, out):
             lines += field_read(model, field, type_name, unkept)
     else:
         lines.append(f'    state.findSection(String("{interface.section}"));')
-    lines += ["}", "", f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}", ""]
+    lines += ["}", "", f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}", "",
+              f"void {proxy}::clearCachedState()", "{"]
+    lines += [f"    {base}_proxy::clearCachedState();" for base in interface.bases + interface.virtual_bases]
+    for field, type_name, unkept in interface.fields:
+        if not unkept:
+            lines.append(f"    {field}_ = {failure_value(model, type_name) if is_enumeration(model.type(type_name)) else model.type(type_name).cpp + '()'};")
+    lines += ["    if (storedState() == loaded)", "        setState(stale);", "}", ""]
     for field, type_name, unkept in interface.fields:
         value = model.type(type_name)
         lines += [f"{value.cpp} {proxy}::{field}()", "{"]
@@ -1298,6 +1306,10 @@ def write_repository_library(model, interfaces, library, out):
         write_repository_source(model, interface, out)
     write_repository_handles(model, interfaces, library, out)
     write_repository_registry(model, interfaces, library, out)
+    lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
+             f"// Every proxy class of the {library} library, for code that follows handles anywhere.", ""]
+    lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
+    write_file(os.path.join(out, "repository", "interfaces.h"), "\n".join(lines) + "\n")
 
 
 # ---------------------------------------------------------------------------------------
