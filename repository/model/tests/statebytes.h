@@ -59,6 +59,30 @@ public:
             ref(id);
         return *this;
     }
+    // Words written outside any section (argument and result records), as they stand.
+    const Bytes &fields() const { return current_; }
+    // The hexadecimal text of those words, as the test peer writes and reads it.
+    std::string hexFields() const
+    {
+        static const char digits[] = "0123456789abcdef";
+        std::string text;
+        for (unsigned char byte : current_) {
+            text += digits[byte >> 4];
+            text += digits[byte & 15];
+        }
+        return text;
+    }
+    // The empty nested state that follows a reference in a reply.
+    StateBytes &noState() { return word(0); }
+    StateBytes &bytesOf(const Bytes &raw)
+    {
+        word(static_cast<std::uint32_t>(raw.size()));
+        current_.insert(current_.end(), raw.begin(), raw.end());
+        while (current_.size() % 4)
+            current_.push_back(0);
+        return *this;
+    }
+
     // The records so far, the open one closed; cut short by `drop` bytes at the end when the
     // last record should break off (its mark still announces the full length).
     Bytes bytes(std::size_t drop = 0)
