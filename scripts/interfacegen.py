@@ -14,8 +14,11 @@ classes with their stubs; for every library one file of descriptors and proxy re
 for every binding table the class X_tcl with its creator, conversions and method handlers.
 
 Usage:
-  interfacegen.py --out DIR --library NAME --types TABLE
+  interfacegen.py --out DIR --library NAME --types TABLE...
                   [--interfaces TABLE...] [--known TABLE...] [--bindings TABLE...]
+Repository interfaces (tables with a "repository" directive; see that section below) give
+proxies with packed fields, shared virtual bases and virtual slots, one header of handles and
+one registry for their library.
 Tables given with --known are read (other libraries' interfaces used as bases or types) but
 nothing is written for them.
 """
@@ -120,6 +123,7 @@ class Method:
         for flag in flags:
             if flag.startswith("wrapper "):
                 self.wrapper = flag.split(None, 1)[1]
+        read_repository_flags(self, flags, where)
         if self.usage_only:
             self.name = signature.split("(", 1)[0]
             self.parameters = []
@@ -139,6 +143,10 @@ class Interface:
         self.local = False
         self.proxy_handwritten = False
         self.members = []  # methods and operations, in declaration order
+        self.repository = None  # the folder of a repository interface's classes
+        self.virtual_bases = []
+        self.fields = []
+        self.enums = []
         for number, text in table_lines(path):
             where = f"{path}:{number}"
             if "|" in text:
@@ -158,6 +166,8 @@ class Interface:
                 self.local = value == "yes"
             elif key == "proxy":
                 self.proxy_handwritten = value == "handwritten"
+            elif read_repository_directive(self, key, value, where):
+                pass
             else:
                 raise TableError(f"{where}: unknown directive '{key}'")
         if not self.name:
@@ -836,6 +846,473 @@ def result_conversion(model, member, method, call, binding):
 
 
 # ---------------------------------------------------------------------------------------
+# Repository interfaces
+#
+# A table with the directive "repository FOLDER" describes a repository interface, whose
+# classes go to repository/FOLDER/. Besides the service tables' rows it holds:
+#   virtualbase NAME           a base shared by every path that leads to it (read once per state)
+#   field NAME TYPE [unkept]   a field of the packed section, in section order; an unkept field
+#                              is read past but never held (its accessor answers the empty value)
+#   enum NAME A=0 B=1 ...      an enumeration of the interface (NAME in signatures: I::NAME)
+# and these row flags:
+#   virtual                    the stub or operation is a virtual operation of the proxy
+#   optional NAME              the handle parameter NAME may be null (sent as the nil OBID)
+#   external                   declared here, defined with the records it carries
+#   stub N                     an operation written by hand later; until then it calls row N
+#   default                    an operation that answers its result type's failure value
+# Members are declared in table order, so virtual operations follow the interface's slot order.
+
+
+def read_repository_directive(interface, key, value, where):
+    if key == "repository":
+        interface.repository = f"repository/{value}"
+    elif key == "virtualbase":
+        interface.virtual_bases.append(value)
+    elif key == "field":
+        words = value.split()
+        if len(words) not in (2, 3) or (len(words) == 3 and words[2] != "unkept"):
+            raise TableError(f"{where}: a field is 'field NAME TYPE [unkept]'")
+        interface.fields.append((words[0], words[1], len(words) == 3))
+    elif key == "enum":
+        words = value.split()
+        values = []
+        for word in words[1:]:
+            label, equals, number = word.partition("=")
+            if not equals or not number.lstrip("-").isdigit():
+                raise TableError(f"{where}: an enumeration value is NAME=NUMBER, not '{word}'")
+            values.append((label, int(number)))
+        if not words or not values:
+            raise TableError(f"{where}: an enumeration needs a name and values")
+        interface.enums.append((words[0], values))
+    else:
+        return False
+    return True
+
+
+def read_repository_flags(member, flags, where):
+    member.virtual = "virtual" in flags
+    member.external = "external" in flags
+    member.default_body = "default" in flags
+    member.optional = set()
+    member.stub_row = None
+    for flag in flags:
+        words = flag.split()
+        if words[0] == "optional" and len(words) == 2:
+            member.optional.add(words[1])
+        elif words[0] == "stub" and len(words) == 2:
+            member.stub_row = int(words[1])
+
+
+def enumeration_types(interfaces):
+    types = {}
+    for interface in interfaces:
+        for name, _ in interface.enums:
+            full = f"{interface.name}::{name}"
+            value = ValueType(full, full, "ORB_IntArg", "", "", "long", "number")
+            value.enumeration = True
+            types[full] = value
+    return types
+
+
+def is_enumeration(value):
+    return getattr(value, "enumeration", False)
+
+
+def is_handle(value):
+    return value.handle is not None and value.name == value.handle.name
+
+
+def is_handle_sequence(value):
+    return value.handle is not None and value.name != value.handle.name
+
+
+def repository_header_path(interface):
+    return f"{interface.repository}/{interface.file}.h"
+
+
+def member_key(member):
+    return (member.name, tuple((p.type_name, p.direction, p.by_value) for p in member.parameters))
+
+
+def repository_ancestors(model, interface):
+    """Every base interface, ordinary and shared, nearest first, each once."""
+    seen = []
+    for base in interface.bases + interface.virtual_bases:
+        base_interface = model.interfaces[base]
+        for candidate in [base_interface] + repository_ancestors(model, base_interface):
+            if candidate not in seen:
+                seen.append(candidate)
+    return seen
+
+
+def virtual_members(model, interface):
+    """The keys of every virtual operation the interface's proxy has, inherited ones included."""
+    keys = set()
+    for ancestor in reversed([interface] + repository_ancestors(model, interface)):
+        for member in ancestor.members:
+            if member.usage_only:
+                continue
+            key = member_key(member)
+            if getattr(member, "virtual", False) or key in keys:
+                keys.add(key)
+    return keys
+
+
+def inherited_virtual(model, interface, key):
+    for base in interface.bases + interface.virtual_bases:
+        if key in virtual_members(model, model.interfaces[base]):
+            return True
+    return False
+
+
+def field_type(model, type_name, where):
+    if type_name not in model.types:
+        raise TableError(f"{where}: unknown field type '{type_name}'")
+    return model.type(type_name)
+
+
+def repository_referenced(model, interface):
+    """The types that the interface's fields and members name."""
+    names = {type_name for _, type_name, _ in interface.fields}
+    for member in interface.members:
+        names.add(member.result)
+        names.update(parameter.type_name for parameter in member.parameters)
+    names.discard("void")
+    return [model.type(name) for name in sorted(names)]
+
+
+def repository_parameter(model, member, parameter):
+    value = model.type(parameter.type_name)
+    if is_enumeration(value) and parameter.by_value:
+        return f"{value.cpp} {parameter.name}"
+    return cpp_parameter(model, parameter)
+
+
+def repository_parameters(model, member):
+    return ", ".join(repository_parameter(model, member, parameter) for parameter in member.parameters)
+
+
+def write_repository_header(model, interface, out):
+    name = interface.name
+    proxy = f"{name}_proxy"
+    includes = {"repository/handles.h", "foundation/string.h"}
+    includes.update(repository_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
+    if not interface.bases and not interface.virtual_bases:
+        includes.add("orb/orb_proxy.h")
+    for value in repository_referenced(model, interface):
+        if value.header:
+            includes.add(value.header)
+    bases = [f"public {base}_proxy" for base in interface.bases]
+    bases += [f"public virtual {base}_proxy" for base in interface.virtual_bases]
+    bases = bases or ["public virtual ORB_proxy", "public virtual CachedState"]
+    includes.add("repository/model/cachedstate.h")
+    lines = [generated_notice([interface.path_in_tree]), "#pragma once", ""]
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "#include <cstdint>", "", "namespace pim {", "", "class MemRecStream;", "class PackedObject;", "",
+              f"// The client proxy of a {name}: its cached packed section and one stub per method.",
+              f"class {proxy} : {', '.join(bases)} {{", "public:",
+              "    // A proxy of the object, bound in state 3 and entered in the object table.",
+              f"    explicit {proxy}(const OBID &id);",
+              f"    ~{proxy}() override;",
+              "    // The factory of the class's registration.",
+              "    static ORB_proxy *create(const OBID &id);",
+              "    static const InterfaceDescriptor &interfaceDescriptor();", "",
+              "    const std::type_info &typeInfo() const override;",
+              "    void *castTo(const std::type_info &type) override;",
+              "    void pack(PackedObject &state) override;",
+              "    void unpack(MemRecStream &state) override;",
+              "    int load() override;",
+              "    void clearCachedState() override;"]
+    if interface.fields:
+        lines += ["", "    // The cached fields; each loads the state first when it is not loaded."]
+    for field, type_name, _ in interface.fields:
+        value = field_type(model, type_name, interface.path)
+        virtual = "override" if inherited_virtual(model, interface, (field, ())) else ""
+        lines.append(f"    {value.cpp} {field}(){' ' + virtual if virtual else ''};")
+    if interface.members:
+        lines.append("")
+    for member in interface.members:
+        result = cpp_result(model, member)
+        parameters = repository_parameters(model, member)
+        key = member_key(member)
+        if inherited_virtual(model, interface, key):
+            lines.append(f"    {result} {member.name}({parameters}) override;")
+        elif member.virtual:
+            lines.append(f"    virtual {result} {member.name}({parameters});")
+        else:
+            lines.append(f"    {result} {member.name}({parameters});")
+    lines += ["", "protected:", "    // The part of a derived proxy, whose constructor binds.", f"    {proxy}();"]
+    kept = [(field, type_name) for field, type_name, unkept in interface.fields if not unkept]
+    if kept:
+        lines += ["", "private:"]
+        for field, type_name in kept:
+            value = model.type(type_name)
+            start = " = 0" if value.cpp.startswith("std::") or is_enumeration(value) else ""
+            start = f" = static_cast<{value.cpp}>(0)" if is_enumeration(value) else start
+            lines.append(f"    {value.cpp} {field}_{start};")
+    lines += ["};", "", "} // namespace pim", ""]
+    write_file(os.path.join(out, repository_header_path(interface)), "\n".join(lines))
+
+
+def repository_cast(interface, proxy):
+    calls = [f"{base}_proxy::castTo(type)" for base in interface.bases]
+    if not calls:
+        root = f"{interface.virtual_bases[0]}_proxy" if interface.virtual_bases else "ORB_proxy"
+        calls = [f"{root}::castTo(type)"]
+    if len(calls) == 1:
+        return [f"    return type == typeid({proxy}) ? this : {calls[0]};"]
+    return [f"    if (type == typeid({proxy}))", "        return this;",
+            f"    return RTTI::uniqueCast(type, {', '.join(calls)});"]
+
+
+def field_read(model, field, type_name, unkept):
+    value = model.type(type_name)
+    if unkept:
+        return [f"    {value.cpp} {field}Unkept;", f"    state >> {field}Unkept;"]
+    if is_enumeration(value):
+        return [f"    std::int32_t {field}Read = 0;", f"    state >> {field}Read;", "    if (!state.error())",
+                f"        {field}_ = static_cast<{value.cpp}>({field}Read);"]
+    return [f"    state >> {field}_;"]
+
+
+def field_write(model, field, type_name, unkept):
+    value = model.type(type_name)
+    if unkept:
+        return [f"    state << {value.cpp}();"]
+    if is_enumeration(value):
+        return [f"    state << static_cast<std::int32_t>({field}_);"]
+    return [f"    state << {field}_;"]
+
+
+def write_repository_source(model, interface, out):
+    name = interface.name
+    proxy = f"{name}_proxy"
+    includes = {repository_header_path(interface), "orb/foundationstreaming.h", "orb/orb_args.h", "orb/orb_request.h",
+                "orb/packedobject.h", "orb/proxysections.h", "repository/model/sharedpart.h",
+                "repository/model/stubinvocation.h"}
+    for value in repository_referenced(model, interface):
+        if value.handle and value.handle.repository:
+            includes.add(repository_header_path(value.handle))
+    lines = [generated_notice([interface.path_in_tree])]
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "namespace pim {", "",
+              f"{proxy}::{proxy}() = default;", "",
+              f"{proxy}::{proxy}(const OBID &id) {{ bind(id, stale); }}", "",
+              f"{proxy}::~{proxy}() = default;", "",
+              f"ORB_proxy *{proxy}::create(const OBID &id) {{ return new {proxy}(id); }}", "",
+              f"const InterfaceDescriptor &{proxy}::interfaceDescriptor() {{ return {name}_descriptor; }}", "",
+              f"const std::type_info &{proxy}::typeInfo() const {{ return typeid({proxy}); }}", "",
+              f"void *{proxy}::castTo(const std::type_info &type)", "{"]
+    lines += repository_cast(interface, proxy)
+    lines += ["}", "", f"void {proxy}::pack(PackedObject &state)", "{"]
+    lines += [f"    packSharedPart(state, static_cast<{base}_proxy &>(*this));" for base in interface.virtual_bases]
+    if not interface.bases and not interface.virtual_bases:
+        lines.append("    packProxyBase(state, *this);")
+    lines += [f"    {base}_proxy::pack(state);" for base in interface.bases]
+    lines.append(f'    state.beginSection(String("{interface.section}"));')
+    for field, type_name, unkept in interface.fields:
+        lines += field_write(model, field, type_name, unkept)
+    lines += ["    state.endRecord();", "}", "", f"void {proxy}::unpack(MemRecStream &state)", "{"]
+    lines += [f"    unpackSharedPart(state, static_cast<{base}_proxy &>(*this));" for base in interface.virtual_bases]
+    if not interface.bases and not interface.virtual_bases:
+        lines.append("    unpackProxyBase(state, *this);")
+    lines += [f"    {base}_proxy::unpack(state);" for base in interface.bases]
+    if interface.fields:
+        lines += [f'    if (!state.findSection(String("{interface.section}")))', "        return;"]
+        for field, type_name, unkept in interface.fields:
+            lines += field_read(model, field, type_name, unkept)
+    else:
+        lines.append(f'    state.findSection(String("{interface.section}"));')
+    lines += ["}", "", f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}", "",
+              f"void {proxy}::clearCachedState()", "{"]
+    lines += [f"    {base}_proxy::clearCachedState();" for base in interface.bases + interface.virtual_bases]
+    for field, type_name, unkept in interface.fields:
+        if not unkept:
+            lines.append(f"    {field}_ = {failure_value(model, type_name) if is_enumeration(model.type(type_name)) else model.type(type_name).cpp + '()'};")
+    lines += ["    if (storedState() == loaded)", "        setState(stale);", "}", ""]
+    for field, type_name, unkept in interface.fields:
+        value = model.type(type_name)
+        lines += [f"{value.cpp} {proxy}::{field}()", "{"]
+        if unkept:
+            lines += ["    // Read past in every state, never kept.", f"    return {value.cpp}();", "}", ""]
+            continue
+        lines += ["    if (storedState() != loaded)", "        ensureLoaded();", f"    return {field}_;", "}", ""]
+    rows = {member.index: member for member in interface.rows()}
+    for member in interface.members:
+        if member.index is not None and not member.external:
+            lines += repository_stub(model, interface, member)
+        elif member.index is None and member.stub_row is not None:
+            lines += forwarding_operation(model, interface, member, rows)
+        elif member.index is None and member.default_body:
+            lines += [f"{cpp_result(model, member)} {proxy}::{member.name}({repository_parameters(model, member)})",
+                      "{", f"    return {failure_value(model, member.result)};", "}", ""]
+    lines += ["} // namespace pim", ""]
+    write_file(os.path.join(out, interface.repository, f"{interface.file}.cpp"), "\n".join(lines))
+
+
+def failure_value(model, type_name):
+    value = model.type(type_name)
+    if is_enumeration(value):
+        return f"static_cast<{value.cpp}>(0)"
+    return f"{value.cpp}{{{value.preset}}}"
+
+
+def forwarding_operation(model, interface, member, rows):
+    target = rows.get(member.stub_row)
+    if not target or [p.type_name for p in target.parameters] != [p.type_name for p in member.parameters]:
+        raise TableError(f"{interface.path}: {member.signature} cannot call row {member.stub_row}")
+    call = f"{target.name}({argument_names(member)})"
+    return [f"{cpp_result(model, member)} {interface.name}_proxy::{member.name}({repository_parameters(model, member)})",
+            "{", "    // Until the working directories are kept in step here, the stub alone.",
+            f"    return {call};", "}", ""]
+
+
+def repository_argument(model, member, number, parameter, lines):
+    """Declares the argument object of one parameter; its name."""
+    value = model.type(parameter.type_name)
+    argument = f"orbArgument{number}"
+    direction = "ORB_AbstractArgument::out" if parameter.direction == "out" else "ORB_AbstractArgument::in"
+    if parameter.direction == "out":
+        pointer = f"&{parameter.name}"
+    elif parameter.by_value:
+        copy = f"static_cast<std::int32_t>({parameter.name})" if is_enumeration(value) else parameter.name
+        local_type = "std::int32_t" if is_enumeration(value) else value.cpp
+        if is_handle(value):
+            pointer = f"&{parameter.name}"
+        else:
+            lines.append(f"    {local_type} orbValue{number} = {copy};")
+            pointer = f"&orbValue{number}"
+    else:
+        pointer = f"const_cast<{value.cpp} *>(&{parameter.name})"
+    if is_handle(value):
+        required = 0 if parameter.name in member.optional else 1
+        lines.append(f'    ORB_{value.name}Arg {argument}({direction}, "{parameter.name}", {required});')
+        lines.append(f"    {argument}.setValue({pointer});")
+    elif is_handle_sequence(value):
+        lines.append(f"    ORB_{value.handle.name}SeqArg {argument}({direction}, {pointer});")
+    else:
+        lines.append(f"    {value.argument} {argument}({direction}, {pointer});")
+    return f"&{argument}"
+
+
+def repository_stub(model, interface, member):
+    name = interface.name
+    result = cpp_result(model, member)
+    lines = [f"{result} {name}_proxy::{member.name}({repository_parameters(model, member)})", "{"]
+    arguments = []
+    if member.result != "void":
+        value = model.type(member.result)
+        if is_enumeration(value):
+            lines += ["    std::int32_t orbResult = 0;", "    ORB_IntArg orbResultArgument(ORB_AbstractArgument::out, &orbResult);"]
+        elif is_handle(value):
+            lines += [f"    {value.cpp} orbResult;",
+                      f'    ORB_{value.name}Arg orbResultArgument(ORB_AbstractArgument::out, "orb__retval", 0);',
+                      "    orbResultArgument.setValue(&orbResult);"]
+        else:
+            argument = f"ORB_{value.handle.name}SeqArg" if is_handle_sequence(value) else value.argument
+            lines += [f"    {value.cpp} orbResult{{{value.preset}}};",
+                      f"    {argument} orbResultArgument(ORB_AbstractArgument::out, &orbResult);"]
+        arguments.append("&orbResultArgument")
+    for number, parameter in enumerate(member.parameters, 1):
+        arguments.append(repository_argument(model, member, number, parameter, lines))
+    arguments.append("nullptr")
+    lines += [f"    ORB_AbstractArgument *orbArguments[] = {{{', '.join(arguments)}}};",
+              "    ORB_Args orbVector(orbArguments, 0);",
+              f"    ORB_Request orbRequest(ORB_proxy::id(), {name}_descriptor, {member.index}, &orbVector);"]
+    if member.result == "void":
+        lines += ["    invokeStub(orbRequest);", "}", ""]
+        return lines
+    value = model.type(member.result)
+    returned = f"static_cast<{value.cpp}>(orbResult)" if is_enumeration(value) else "orbResult"
+    lines += ["    // Outputs that did not all arrive give the failure value, not the part decoded.",
+              "    if (invokeStub(orbRequest) != 0)", f"        return {failure_value(model, member.result)};",
+              f"    return {returned};", "}", ""]
+    return lines
+
+
+def write_repository_handles(model, interfaces, library, out):
+    lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
+             f"// The handle classes of the {library} library's interfaces, their enumerations and argument",
+             "// classes. Handles are complete here so that proxies can hold each other's handles by value.", ""]
+    lines += [f'#include "{include}"' for include in ("orb/interfacedescriptor.h", "orb/orb_arg.h", "orb/orb_handle.h",
+                                                     "orb/orb_objarg.h", "orb/orb_sequence.h",
+                                                     "repository/model/enumerationnames.h")]
+    lines += ["", "#include <cstdint>", "", "namespace pim {", ""]
+    lines += [f"class {interface.name}_proxy;" for interface in interfaces]
+    lines.append("")
+    lines += [f"extern const InterfaceDescriptor {interface.name}_descriptor;" for interface in interfaces]
+    lines.append("")
+    for interface in interfaces:
+        name = interface.name
+        lines += [f"class {name} : public ORB_Handle<{name}_proxy> {{", "public:", "    using ORB_Handle::ORB_Handle;",
+                  "    using ORB_Handle::operator=;"]
+        for enum, values in interface.enums:
+            labels = ", ".join(f"{label} = {number}" for label, number in values)
+            lines += [f"    enum {enum} : std::int32_t {{ {labels} }};", f"    static const EnumerationNames {enum}Names;"]
+        lines += ["};", f"using ORB_{name}Arg = ORB_ObjArg<{name}>;",
+                  f"using ORB_{name}SeqArg = ORB_Arg<ORB_Sequence<{name}>>;", ""]
+    for folder in sorted({interface.repository for interface in interfaces}):
+        lines.append(f"// The interfaces of {folder}, in table order, null-terminated.")
+        lines.append(f"extern const InterfaceDescriptor *const {folder_list(folder)}[];")
+    lines += ["", "} // namespace pim", ""]
+    write_file(os.path.join(out, "repository", "handles.h"), "\n".join(lines))
+
+
+def folder_list(folder):
+    return f"{folder.rsplit('/', 1)[-1]}Interfaces"
+
+
+def write_repository_registry(model, interfaces, library, out):
+    lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})),
+             f"// The descriptors, enumeration names and proxy registrations of the {library} library.", ""]
+    lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
+    lines += ['#include "orb/bindingdef.h"', "", "namespace pim {", "", "namespace {", ""]
+    for interface in interfaces:
+        rows = ['    {"_packObject()", 0, 0},'] + [f'    {{"{m.signature}", {m.index}, 0}},' for m in interface.rows()]
+        lines += [f"const MethodRow {interface.name}_rows[] = {{"] + rows + ["};", ""]
+        for enum, values in interface.enums:
+            lines += [f"const EnumerationName {interface.name}_{enum}_rows[] = {{"]
+            lines += [f'    {{"{label}", {number}}},' for label, number in values]
+            lines += ["};", ""]
+    lines += ["} // namespace", ""]
+    for interface in interfaces:
+        count = len(interface.rows()) + 1
+        lines.append(f'const InterfaceDescriptor {interface.name}_descriptor{{"{interface.name}", "{interface.name}", '
+                     f"{count}, {interface.name}_rows, {{0, 0}}}};")
+        for enum, values in interface.enums:
+            lines.append(f"const EnumerationNames {interface.name}::{enum}Names{{{interface.name}_{enum}_rows, "
+                         f"{len(values)}}};")
+    lines.append("")
+    for folder in sorted({interface.repository for interface in interfaces}):
+        members = [f"&{i.name}_descriptor" for i in interfaces if i.repository == folder]
+        lines += [f"const InterfaceDescriptor *const {folder_list(folder)}[] = {{"]
+        lines += [f"    {member}," for member in members] + ["    nullptr,", "};", ""]
+    lines += ["namespace {", "", "const int registrations ="]
+    entries = [f"    registerProxyFactory({i.name}_descriptor, typeid({i.name}_proxy), {i.name}_proxy::create)"
+               for i in interfaces]
+    lines.append(" +\n".join(entries) + ";")
+    lines += ["", "} // namespace", "", "} // namespace pim", ""]
+    write_file(os.path.join(out, "repository", f"{library}interfaces.cpp"), "\n".join(lines))
+
+
+def write_repository_library(model, interfaces, library, out):
+    for interface in interfaces:
+        for base in interface.virtual_bases:
+            if base not in model.interfaces:
+                raise TableError(f"{interface.path}: unknown virtual base {base}")
+        for _, type_name, _ in interface.fields:
+            field_type(model, type_name, interface.path)
+        write_repository_header(model, interface, out)
+        write_repository_source(model, interface, out)
+    write_repository_handles(model, interfaces, library, out)
+    write_repository_registry(model, interfaces, library, out)
+    lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
+             f"// Every proxy class of the {library} library, for code that follows handles anywhere.", ""]
+    lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
+    write_file(os.path.join(out, "repository", "interfaces.h"), "\n".join(lines) + "\n")
+
+
+# ---------------------------------------------------------------------------------------
 
 
 def write_file(path, text):
@@ -857,24 +1334,30 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", required=True)
     parser.add_argument("--library", required=True)
-    parser.add_argument("--types", required=True)
+    parser.add_argument("--types", required=True, nargs="+")
     parser.add_argument("--source-root", default="")
     parser.add_argument("--interfaces", nargs="*", default=[])
     parser.add_argument("--known", nargs="*", default=[])
     parser.add_argument("--bindings", nargs="*", default=[])
     options = parser.parse_args(argv)
     try:
-        types = read_types(options.types)
+        types = {}
+        for path in options.types:
+            types.update(read_types(path))
         own = [Interface(path) for path in options.interfaces]
         known = [Interface(path) for path in options.known]
         for interface in own + known:
             interface.path_in_tree = in_tree(interface.path, options.source_root)
+        types.update(enumeration_types(own + known))
         model = Model(types, own + known)
+        if own and all(interface.repository for interface in own):
+            write_repository_library(model, own, options.library, options.out)
+            own = []
         for interface in own:
             write_interface_header(model, interface, options.out)
             write_interface_source(model, interface, options.out)
         if own:
-            write_registry(model, own, options.library, [in_tree(options.types, options.source_root)], options.out)
+            write_registry(model, own, options.library, [in_tree(options.types[0], options.source_root)], options.out)
         for path in options.bindings:
             binding = Binding(path)
             binding.path_in_tree = in_tree(path, options.source_root)

@@ -17,7 +17,7 @@ TYPES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "orb", "interfaces"
 
 
 class GeneratorTest(unittest.TestCase):
-    def run_generator(self, interfaces, bindings=()):
+    def run_generator(self, interfaces, bindings=(), keep=None):
         with tempfile.TemporaryDirectory() as folder:
             paths = []
             for number, text in enumerate(list(interfaces) + list(bindings)):
@@ -30,6 +30,11 @@ class GeneratorTest(unittest.TestCase):
                  os.path.join(folder, "out"), "--library", "test", "--types", TYPES, "--interfaces",
                  *paths[:len(interfaces)], "--bindings", *paths[len(interfaces):]],
                 capture_output=True, text=True)
+            if keep is not None:
+                for root, _, files in os.walk(os.path.join(folder, "out")):
+                    for name in files:
+                        with open(os.path.join(root, name), encoding="utf-8") as handle:
+                            keep[os.path.relpath(os.path.join(root, name), os.path.join(folder, "out"))] = handle.read()
             return result.returncode, result.stderr
 
     def test_signatures_give_names_types_and_directions(self):
@@ -67,6 +72,47 @@ class GeneratorTest(unittest.TestCase):
                 code, message = self.run_generator([interface], [binding])
                 self.assertEqual(code, 1, message)
         self.assertEqual(self.run_generator([interface], ["class A\nf | 0-1 | number=3 | f |\n"])[0], 0)
+
+
+class RepositoryTest(unittest.TestCase):
+    run_generator = GeneratorTest.run_generator
+    BASE = "interface Base\nrepository model\nfield text String\n1 | find(String const & name) | Base | virtual\n" \
+           "2 | plain() | int\n"
+
+    def test_broken_repository_tables_are_refused(self):
+        cases = {
+            "a field without a type": "interface A\nrepository model\nfield text\n",
+            "a field of an unknown type": "interface A\nrepository model\nfield text Nothing\n",
+            "an enumeration value without a number": "interface A\nrepository model\nenum Kind a=1 b\n",
+            "an unknown shared base": "interface A\nrepository model\nvirtualbase Nowhere\n",
+            "an operation calling a row of other parameters":
+                "interface A\nrepository model\n1 | fStub(int x) | int\noperation f(String const & y) | int | stub 1\n",
+        }
+        for what, table in cases.items():
+            with self.subTest(what):
+                code, message = self.run_generator([table])
+                self.assertEqual(code, 1, what)
+                self.assertTrue(message.startswith("interfacegen: "), message)
+
+    def test_redeclared_virtuals_override_and_handles_carry_their_flags(self):
+        derived = ("interface Derived\nrepository model\nbase Base\nenum Mode off=0 on=1\nfield mode Derived::Mode\n"
+                   "1 | find(String const & name) | Base | virtual\n"
+                   "2 | link(Base const & to, Base const & from, Derived::Mode mode) | void | optional from\n")
+        files = {}
+        code, message = self.run_generator([self.BASE, derived], keep=files)
+        self.assertEqual(code, 0, message)
+        header = files[os.path.join("repository", "model", "table1.h")]
+        self.assertIn("Base find(const String &name) override;", header)
+        self.assertIn("void link(const Base &to, const Base &from, Derived::Mode mode);", header)
+        source = files[os.path.join("repository", "model", "table1.cpp")]
+        self.assertIn('ORB_BaseArg orbArgument1(ORB_AbstractArgument::in, "to", 1);', source)
+        self.assertIn('ORB_BaseArg orbArgument2(ORB_AbstractArgument::in, "from", 0);', source)
+        self.assertIn("std::int32_t orbValue3 = static_cast<std::int32_t>(mode);", source)
+        self.assertIn("if (!state.error())\n        mode_ = static_cast<Derived::Mode>(modeRead);", source)
+        handles = files[os.path.join("repository", "handles.h")]
+        self.assertIn("enum Mode : std::int32_t { off = 0, on = 1 };", handles)
+        self.assertIn("const InterfaceDescriptor *const modelInterfaces[] = {",
+                      files[os.path.join("repository", "testinterfaces.cpp")])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,22 @@
+#include "repository/model/stubinvocation.h"
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/message.h"
+#include "orb/orb_request.h"
+
+namespace pim {
+
+int invokeStub(ORB_Request &request)
+{
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const int before = handler->count();
+    if (request.invoke(0) != 0)
+        return -1;
+    // Outputs that did not decode (120018) and errors of the server come as ERROR messages.
+    for (int severity = ERROR; severity <= FATAL; ++severity)
+        if (ExceptionHandler::current()->hasSeverity(severity, before))
+            return -1;
+    return 0;
+}
+
+} // namespace pim
