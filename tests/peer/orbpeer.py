@@ -641,8 +641,10 @@ def send_failure(connection, words):
     read_word(connection, words)
 
 
-def receive_file(connection, words):
-    """The blocks of an upload until the last, each acknowledged; what arrived."""
+def receive_file(connection, words, arrived=None):
+    """The blocks of an upload until the last, each acknowledged; what arrived. `arrived` gets
+    the whole contents before the last acknowledgement, so that a request the client sends
+    once it was acknowledged finds them."""
     received = b""
     while True:
         word = read_word(connection, words)
@@ -654,13 +656,15 @@ def receive_file(connection, words):
             break
         received += data
         flag = word >> 16
+        if flag == 1 and arrived:
+            arrived(received)
         connection.sendall(block_header(1 if flag == 1 else 0, 0))
         if flag != 0:
             break
     return received
 
 
-def serve_data(connection, action, words):
+def serve_data(connection, action, words, arrived=None):
     """One data connection: ("download", bytes), ("fail",) or ("upload",); the upload's bytes."""
     received = None
     if action[0] == "download":
@@ -668,7 +672,7 @@ def serve_data(connection, action, words):
     elif action[0] == "fail":
         send_failure(connection, words)
     else:
-        received = receive_file(connection, words)
+        received = receive_file(connection, words, arrived)
     # The client closes first, so that it never sees a reset before its last header.
     while connection.recv(4096):
         pass
@@ -761,12 +765,17 @@ class Peer:
         listener.settimeout(20)
         action = ("upload",) if upload else ("fail",) if remote.get("fail") else ("download", file_contents(remote))
 
+        def replace_contents(received):
+            remote.pop("size", None)
+            remote.pop("text", None)
+            remote["hex"] = received.hex()
+
         def serve():
             words = []
             try:
                 connection, _ = listener.accept()
                 connection.settimeout(20)
-                received = serve_data(connection, action, words)
+                received = serve_data(connection, action, words, replace_contents)
             except OSError:
                 received = None
             finally:
@@ -775,9 +784,6 @@ class Peer:
                      "headers": ["%08x" % w for w in words]}
             if received is not None:
                 entry["data"] = received.hex()
-                remote.pop("size", None)
-                remote.pop("text", None)
-                remote["hex"] = received.hex()
             self.write_log(entry)
 
         threading.Thread(target=serve, daemon=True).start()
