@@ -2,12 +2,37 @@
 # its implementations, their servers and clients, a broker's log, and a remote file moved both
 # ways. It talks to whatever broker Q5_brokerport names:
 #
-#   pim -b repository examples/broker.tcl +Q5_brokerport=<port> -- [remote-file-id] [folder]
+#   pim -b repository examples/broker.tcl -Q5_brokerport=<port> -- [remote-file-id] [folder]
+#
+# Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
+# services of broker-scenario.json beside this script, and moves that scenario's remote file:
+#
+#   pim -b repository examples/broker.tcl
 #
 # Each step prints what it found; a step that fails prints the numbered messages and the walk
 # goes on.
 
 PimRegister::repository
+
+# Starts the test peer and points the broker at it; the peer stops when this program ends.
+proc startPeer {} {
+    set here [file dirname [file normalize [info script]]]
+    set peer [file join $here .. tests peer orbpeer.py]
+    set channel [open |[list python3 $peer [file join $here broker-scenario.json] --limit=120] r+]
+    if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
+        error "the test peer did not start: $line"
+    }
+    q5_var set Q5_brokerport $port
+    puts "test peer on port $port"
+    return $channel
+}
+
+if {[q5_var get Q5_brokerport] eq ""} {
+    set peer [startPeer]
+    set folder [file join [expr {[info exists env(TMPDIR)] ? $env(TMPDIR) : "/tmp"}] broker-example-[pid]]
+    file mkdir $folder
+    set argv [list [ORB::newObjectId RemoteFile 1 1 60] $folder]
+}
 
 proc step {title script} {
     puts "== $title"
@@ -67,3 +92,9 @@ if {[llength $argv] >= 1} {
         puts "   upload:   [$file upLoad $local binary]"
     }
 }
+
+if {[info exists peer]} {
+    file delete -force $folder
+    close $peer
+}
+puts "== done"

@@ -6,13 +6,13 @@
 #include "orb/brokerimplemserver.h"
 #include "orb/brokerproxy.h"
 #include "orb/nameserver.h"
-#include "orb/wellknownservices.h"
+#include "orb/orb_admin.h"
 
 namespace pim {
 
 BrokerProxy BrokerImplemServer_proxy::broker()
 {
-    const NameServer nameServer = wellKnownNameServer();
+    const NameServer nameServer = ORB_admin::instance()->nameServer();
     if (nameServer.isNull())
         return BrokerProxy();
     const String serverHost = host();

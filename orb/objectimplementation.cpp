@@ -1,6 +1,7 @@
 #include "orb/objectimplementation.h"
 
-#include "orb/brokerservices.h"
+#include "orb/nameserver.h"
+#include "orb/orb_admin.h"
 #include "orb/orb_object.h"
 #include "orb/orb_proxy.h"
 #include "orb/serverconnection.h"
@@ -48,7 +49,8 @@ ServerConnection *ObjectImplementation::connectionFor(const OBID &target, int me
         association = &associations_.back();
     }
     String host;
-    if (BrokerServices::getObjectHost(target, host) < 0)
+    const NameServer nameServer = ORB_admin::instance()->nameServer();
+    if (nameServer.isNull() || nameServer->getObjectHost(target, host) < 0)
         return nullptr;
     ServerConnection *connection = makeConnection(target, method, host);
     // The calls above may have added associations, so the entry is looked up again.

@@ -83,13 +83,13 @@ int ORB_admin::bindBroker(const char *brokerText)
     return 0;
 }
 
-ORB_object ORB_admin::broker() const { return ORB_object(brokerId_); }
+Broker ORB_admin::broker() const { return Broker(brokerId_); }
 
-ORB_object ORB_admin::nameServer()
+NameServer ORB_admin::nameServer()
 {
     if (nameServerId_ == OBID::nil)
         nameServerId_.fromString(WellKnownOBID::nameServer);
-    return ORB_object(nameServerId_);
+    return NameServer(nameServerId_);
 }
 
 RemoteImp *ORB_admin::knownImplementation(std::uint32_t id) const
@@ -118,7 +118,8 @@ RemoteImp *ORB_admin::remoteImplementation(std::uint32_t id)
     if (RemoteImp *known = knownImplementation(id))
         return known;
     ImpDescriptor descriptor;
-    if (BrokerServices::getImpById(id, descriptor) < 0) {
+    const Broker brokerHandle = broker();
+    if (brokerHandle.isNull() || brokerHandle->getImpById(id, descriptor) < 0) {
         withHalves(ExceptionHandler::current()->raise(ERROR, 120071), id);
         ExceptionHandler::current()->raise(ERROR, 120033);
         return nullptr;
@@ -163,7 +164,8 @@ ORB_admin::ImplementationTable::iterator ORB_admin::findByName(ImplementationTab
 Implementation *ORB_admin::implementationByName(const String &name)
 {
     ImpDescriptor descriptor;
-    const int answer = BrokerServices::getImpByName(name, descriptor);
+    const Broker brokerHandle = broker();
+    const int answer = brokerHandle.isNull() ? -1 : brokerHandle->getImpByName(name, descriptor);
     // Searched after the call, which may have changed the tables: the known ones first.
     ImplementationTable *table = &known_;
     auto found = findByName(known_, name);

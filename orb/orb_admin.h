@@ -4,9 +4,10 @@
 // classes and the implementations, the well-known broker and name server. It is the core
 // that requests and proxies consult (ORB_core), installed on first use.
 
+#include "orb/broker.h"
+#include "orb/nameserver.h"
 #include "orb/obid.h"
 #include "orb/orb_core.h"
-#include "orb/orb_object.h"
 #include "orb/orb_scheduler.h"
 #include "orb/serverrequestqueue.h"
 #include "orb/wellknownobid.h"
@@ -59,10 +60,11 @@ public:
     // 120019 and -1 when it does not parse.
     int bindBroker(const char *brokerText = WellKnownOBID::broker);
     // Handles on the well-known OBIDs, made when asked for: a handle the administration kept
-    // would outlive the object table it is destroyed with.
-    ORB_object broker() const;
+    // would outlive the object table it is destroyed with. The broker is null until
+    // bindBroker bound it: its implementation is known only from then on.
+    Broker broker() const;
     const OBID &brokerId() const { return brokerId_; }
-    ORB_object nameServer();
+    NameServer nameServer();
 
     // Asks the broker of the host where the method of the object is served.
     int getAddrFor(const String &host, const OBID &object, int method, const String &protocol,

@@ -39,10 +39,10 @@ int disconnectFromServers(ServerConnection *connection)
     RemoteImp *implementation = connection->implementation();
     if (!implementation)
         return -1;
-    OBID server;
-    ORB_object client;
+    BrokerImplemServer server;
+    ORBClient client;
     const int found = BrokerServices::findClientAtServers(implementation->id(), server, client);
-    return found == 1 ? BrokerServices::disconnect(server, OBID::nil) : found;
+    return found == 1 ? server->disconnect(OBID::nil) : found;
 }
 
 } // namespace pim

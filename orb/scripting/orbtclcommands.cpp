@@ -9,13 +9,13 @@
 #include "orb/brokerproxy.h"
 #include "orb/nameserver.h"
 #include "orb/obid.h"
+#include "orb/orb_admin.h"
 #include "orb/scripting/brokerimplemserver_tcl.h"
 #include "orb/scripting/brokerproxy_tcl.h"
 #include "orb/scripting/nameserver_tcl.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/wellknownobid.h"
-#include "orb/wellknownservices.h"
 #include "tclobj/argumentconversion.h"
 #include "tclobj/tclerror.h"
 
@@ -65,7 +65,7 @@ int nilCommand(ClientData, Tcl_Interp *interp, int, const char **)
 
 int nameServerCommand(ClientData, Tcl_Interp *, int, const char **)
 {
-    return objectResult(wellKnownNameServer(), NameServer_tcl::tclClass);
+    return objectResult(ORB_admin::instance()->nameServer(), NameServer_tcl::tclClass);
 }
 
 // The first server of the lock server's implementation at the first broker that knows it; the
@@ -79,7 +79,7 @@ int lockManagerCommand(ClientData, Tcl_Interp *interp, int argc, const char **ar
     }
     if (argc != 1)
         return usage(interp, argv[0], " ?-nocheck?\"");
-    const NameServer nameServer = wellKnownNameServer();
+    const NameServer nameServer = ORB_admin::instance()->nameServer();
     if (nameServer.isNull())
         return returnTclError();
     if (nameServer->findServerDefinition(lockServerImplementation).fullId == 0) {
@@ -108,7 +108,7 @@ int lockManagerCommand(ClientData, Tcl_Interp *interp, int argc, const char **ar
 
 int brokerCommand(ClientData, Tcl_Interp *, int, const char **)
 {
-    const Broker broker = wellKnownBroker();
+    const Broker broker = ORB_admin::instance()->broker();
     if (broker.isNull())
         return returnTclError();
     const BrokerProxy proxy = broker->proxy();

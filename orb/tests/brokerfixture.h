@@ -1,13 +1,14 @@
 #pragma once
 
-// A broker without servers for the tests of requests and proxies: a core that knows one
-// implementation and hands out a stand-in connection, and a request queue that plays the
+// A broker without servers for the tests of requests and proxies: an administration that
+// knows one implementation and hands out a stand-in connection (it is an ORB_admin, so that
+// what asks the administration for the name server or the broker finds this one), and a request queue that plays the
 // server by answering with a scripted code and, for a handled reply, scripted results.
 
 #include "orb/abstractrequest.h"
 #include "orb/datagramstream.h"
 #include "orb/memrecstream.h"
-#include "orb/orb_core.h"
+#include "orb/orb_admin.h"
 #include "orb/requestqueue.h"
 #include "orb/tests/wirefixture.h"
 
@@ -18,8 +19,10 @@
 
 namespace pim::testing {
 
-class FakeCore : public ORB_core {
+class FakeCore : public ORB_admin {
 public:
+    FakeCore() { setRequestQueue(nullptr); }
+
     ServerConnection *connectionFor(const OBID &, int method, const String &host) override
     {
         lastMethod = method;

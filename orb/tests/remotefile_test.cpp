@@ -221,7 +221,7 @@ TEST_F(TransferTest, AFailedDownloadLeavesTheTargetAsItWas)
     EXPECT_EQ(entries(), 1);
 }
 
-// The server's side of one data connection, played by tests/peer/datapeer.py: it listens on a
+// The server's side of one data connection, played by the test peer alone: it listens on a
 // loopback port and, once the client is done, tells what it received.
 class DataPeer {
 public:
@@ -236,7 +236,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, output[1], 1);
         for (int end : {input[0], input[1], output[0], output[1]})
             posix_spawn_file_actions_addclose(&actions, end);
-        words.insert(words.begin(), {PIM_PYTHON, std::string(PIM_PEER_DIR) + "/datapeer.py"});
+        words.insert(words.begin(), {PIM_PYTHON, PIM_PEER, "--data"});
         std::vector<char *> argv;
         for (std::string &word : words)
             argv.push_back(word.data());

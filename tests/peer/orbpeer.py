@@ -8,7 +8,10 @@ the ports:
     ports BROKER UDP TCP
 
 It stops when its standard input closes or its time limit passes. Every request it receives
-is written, as one JSON object per line, to the log file given with --log.
+is written, as one JSON object per line, to the log file given with --log, and so is every
+remote-file data connection once it ended.
+
+With --data it plays the server's side of one data connection alone (see data_main).
 
 A scenario (a JSON file) maps requests to answers. See README.md beside this file.
 
@@ -18,10 +21,13 @@ apart from the client's coders.
 
 import argparse
 import json
+import os
+import select
 import selectors
 import socket
 import struct
 import sys
+import threading
 import time
 
 # --- XDR -----------------------------------------------------------------------------------
@@ -237,7 +243,27 @@ def encode_value(kind, value, peer):
         return i32(2) + opaque(sockaddr)
     if kind == "raw":
         return bytes.fromhex(value)
+    if kind == "refseq":
+        return u32(len(value)) + b"".join(encode_value("ref", o, peer) for o in value)
+    if kind == "double":
+        return struct.pack(">d", value)
+    if kind == "path":  # directory, name and extension
+        directory, base = os.path.split(value)
+        name, dot, extension = base.rpartition(".") if "." in base else (base, "", "")
+        return string(directory) + string(name) + string(extension)
+    if kind == "record":
+        return server_record(value)
+    if kind == "recordseq":
+        return u32(len(value)) + b"".join(server_record(r) for r in value)
     raise ValueError("unknown result kind " + kind)
+
+
+def server_record(d):
+    """A server definition as the name server sends it; {} is the empty record."""
+    number, version = d.get("id", 0), d.get("version", 0)
+    return (string(d.get("name", "")) + u32(number) + u32(version) + u32(number << 16 | version)
+            + i32(d.get("policy", 0)) + string(d.get("protocol", "")) + string(d.get("executable", ""))
+            + string(d.get("commandLine", "")) + string(d.get("host", "")) + i32(d.get("life", 0)))
 
 
 def results_field(answer, peer):
@@ -281,6 +307,12 @@ def builtin(req, peer):
     s = peer.scenario
     iface, method = req.get("iface"), req.get("method")
     args = Reader(bytes.fromhex(req["args"]))
+    if req["kind"] == 2:
+        return peer.grant_file(req)
+    if peer.services and req["kind"] == 1:
+        modelled = peer.services.answer(req)
+        if modelled is not None:
+            return {"results": modelled}
     if req["kind"] == 5:
         answers = s.setdefault("probeAnswers", [])
         return {"results": [["int", answers.pop(0) if answers else 0]]}
@@ -318,6 +350,348 @@ def builtin(req, peer):
     return {}
 
 
+# --- the service model ---------------------------------------------------------------------
+
+NAME_SERVER_IMPL = 0x00020001
+
+
+class Services:
+    """The broker's services as a scenario's "services" describe them: the name server and its
+    server definitions, brokers with their implementations, servers and clients, brokers' logs
+    and remote files. Every object gets a serial of its own and is served at the broker's port;
+    changes that requests make (definitions changed or removed, files uploaded) stay."""
+
+    def __init__(self, model):
+        self.model = model
+        self.objects = {}  # serial -> (kind, entry)
+        self.serial = 1000
+        self.name_server = model.setdefault("nameServer", {})
+        self.definitions = model.setdefault("definitions", [])
+        self.brokers = model.setdefault("brokers", [])
+        for broker in self.brokers:
+            broker["obid"] = self.add("BrokerProxy", "broker", broker)
+            broker["logLeft"] = list(broker.get("log", []))
+            for implementation in broker.setdefault("implementations", []):
+                implementation["broker"] = broker
+                implementation["obid"] = self.add("BrokerImplem", "implementation", implementation)
+                for server in implementation.setdefault("servers", []):
+                    server["implementation"] = implementation
+                    server["obid"] = self.add("BrokerImplemServer", "server", server)
+                    for client in server.setdefault("clients", []):
+                        client["server"] = server
+                        client["obid"] = self.add("ORBClient", "client", client)
+        # A remote file is known by its identifier's user data, which a script can choose.
+        self.files = {remote["userData"]: remote for remote in model.setdefault("files", [])}
+
+    def add(self, cls, kind, entry):
+        self.serial += 1
+        self.objects[self.serial] = (kind, entry)
+        return obj(cls, self.serial, BROKER_IMPL)
+
+    def entity(self, target):
+        if target.get("class") == "NameServer" and target.get("serial") == 2:
+            return "nameserver", self.name_server
+        if target.get("class") == "Broker" and target.get("serial") == 1:
+            return "localbroker", self.brokers[0] if self.brokers else {}
+        return self.objects.get(target.get("serial"), (None, None))
+
+    @staticmethod
+    def full_id(d):
+        return d.get("id", 0) << 16 | d.get("version", 0)
+
+    def definition(self, full_id):
+        return next((d for d in self.definitions if self.full_id(d) == full_id), None)
+
+    def answer(self, req):
+        """The results of a request to a modelled object, or None."""
+        kind, entry = self.entity(req.get("target", {}))
+        if kind is None:
+            return None
+        iface, method = req.get("iface"), req.get("method")
+        args = Reader(bytes.fromhex(req["args"]))
+        if kind == "localbroker":
+            if iface == "Broker" and method == 1:
+                return [["ref", entry.get("obid", {})]]
+            return None
+        handler = getattr(self, "%s_%d" % (iface, method), None)
+        if handler is None:
+            return [["int", 0]] if iface in ("BrokerImplemServer", "BrokerProxy", "NameServer") else None
+        return handler(entry, args)
+
+    # Every process.
+    def ORBProcess_1(self, e, a):
+        return [["string", e.get("host", "localhost")]]
+
+    def ORBProcess_2(self, e, a):
+        return [["int", e.get("pid", 0)]]
+
+    def ORBProcess_3(self, e, a):
+        return [["string", e.get("owner", "pim")]]
+
+    def HeartBeatReceiver_1(self, e, a):
+        return [["int", e.get("beatInterval", 30)]]
+
+    def HeartBeatReceiver_2(self, e, a):
+        return [["int", e.get("maxMissedBeats", 3)]]
+
+    # Every server (brokers and the name server too).
+    def BrokerImplemServer_1(self, e, a):
+        return [["refseq", [c["obid"] for c in e.get("clients", [])]]]
+
+    def BrokerImplemServer_2(self, e, a):
+        return [["string", e.get("name", "")]]
+
+    def BrokerImplemServer_3(self, e, a):
+        implementation = e.get("implementation", {})
+        return [["uint", self.full_id(implementation)]]
+
+    def BrokerImplemServer_4(self, e, a):
+        return [["int", e.get("port", 0)]]
+
+    def BrokerImplemServer_5(self, e, a):
+        return [["int", e.get("upTime", 0)]]
+
+    def BrokerImplemServer_6(self, e, a):
+        return [["int", e.get("idleTime", 0)]]
+
+    def BrokerImplemServer_7(self, e, a):
+        return [["int", e.get("requests", 0)]]
+
+    def BrokerImplemServer_8(self, e, a):
+        return [["double", e.get("busyness", 0.0)]]
+
+    def BrokerImplemServer_10(self, e, a):
+        host, pid = a.string(), a.i32()
+        found = [c for c in e.get("clients", []) if c.get("host") == host and c.get("pid") == pid]
+        return [["ref", found[0]["obid"] if found else {}]]
+
+    def BrokerImplemServer_12(self, e, a):
+        return [["string", e.get("parameters", {}).get(a.string(), "")]]
+
+    # A broker's administration face.
+    def BrokerProxy_1(self, e, a):
+        temporary_also = a.i32()
+        listed = [i for i in e["implementations"] if temporary_also or not i.get("temporary")]
+        return [["refseq", [i["obid"] for i in listed]]]
+
+    def BrokerProxy_2(self, e, a):
+        wanted = a.u32()
+        found = [i for i in e["implementations"] if self.full_id(i) == wanted]
+        return [["ref", found[0]["obid"] if found else {}]]
+
+    def BrokerProxy_3(self, e, a):
+        wanted = a.u32()
+        e["implementations"] = [i for i in e["implementations"] if self.full_id(i) != wanted]
+        return [["int", 0]]
+
+    def BrokerProxy_8(self, e, a):
+        return [["path", e.get("logFile", "/var/log/broker.log")]]
+
+    def BrokerProxy_9(self, e, a):
+        left = e["logLeft"]
+        return [["string", left.pop(0) if left else ""]]
+
+    def BrokerProxy_10(self, e, a):
+        return [["int", a.i32()]]
+
+    # One implementation at a broker.
+    def BrokerImplem_1(self, e, a):
+        return [["ref", e["broker"]["obid"]]]
+
+    def BrokerImplem_2(self, e, a):
+        return [["obidseq", [s["obid"] for s in e["servers"]]]]
+
+    def BrokerImplem_3(self, e, a):
+        return [["string", e.get("name", "")]]
+
+    def BrokerImplem_4(self, e, a):
+        return [["uint", self.full_id(e)]]
+
+    def BrokerImplem_5(self, e, a):
+        return [["uint", e.get("id", 0)]]
+
+    def BrokerImplem_6(self, e, a):
+        return [["uint", e.get("version", 0)]]
+
+    def BrokerImplem_7(self, e, a):
+        return [["int", e.get("policy", 0)]]
+
+    def BrokerImplem_8(self, e, a):
+        return [["string", e.get("protocol", "udp")]]
+
+    def BrokerImplem_9(self, e, a):
+        return [["string", e.get("executable", "")]]
+
+    def BrokerImplem_10(self, e, a):
+        return [["string", e.get("commandLine", "")]]
+
+    def BrokerImplem_11(self, e, a):
+        return [["string", e["broker"].get("host", "localhost")]]
+
+    # One client of a server.
+    def ORBClient_1(self, e, a):
+        return [["ref", e["server"]["obid"]]]
+
+    def ORBClient_2(self, e, a):
+        return [["string", e.get("commandLine", "")]]
+
+    def ORBClient_3(self, e, a):
+        e["commandLine"] = a.string()
+        return [["int", 0]]
+
+    # The name server.
+    def NameServer_1(self, e, a):
+        return [["obidseq", []]]
+
+    def NameServer_2(self, e, a):
+        return [["obidseq", [b["obid"] for b in self.brokers]]]
+
+    def NameServer_3(self, e, a):
+        found = self.definition(a.u32())
+        return [["int", 0 if found else -1], ["record", found or {}]]
+
+    def NameServer_4(self, e, a):
+        name = a.string()
+        found = next((d for d in self.definitions if d.get("name") == name), None)
+        return [["int", 0 if found else -1], ["record", found or {}]]
+
+    def NameServer_5(self, e, a):
+        return [["path", self.model.get("serversFile", "/etc/pim/servers")]]
+
+    def NameServer_6(self, e, a):
+        temporary_also = a.i32()
+        return [["recordseq", [d for d in self.definitions if temporary_also or d.get("life", 0) == 0]]]
+
+    def NameServer_7(self, e, a):
+        return [["record", self.definition(a.u32()) or {}]]
+
+    def NameServer_11(self, e, a):
+        number, version = a.u32(), a.u32()
+        fields = {k: a.string() for k in ("name", "policyName", "protocol", "executable", "commandLine", "host")}
+        found = self.definition(number << 16 | version)
+        if found is None:
+            return [["int", -1]]
+        found.update({k: v for k, v in fields.items() if k != "policyName"})
+        return [["int", 0]]
+
+    def NameServer_12(self, e, a):
+        wanted = a.u32()
+        before = len(self.definitions)
+        self.definitions[:] = [d for d in self.definitions if self.full_id(d) != wanted]
+        return [["int", 0 if len(self.definitions) < before else -1]]
+
+    def NameServer_16(self, e, a):
+        return [["int", 0], ["string", self.model.get("objectHost", "localhost")]]
+
+    def NameServer_19(self, e, a):
+        host = a.string()
+        found = [b for b in self.brokers if b.get("host") == host]
+        return [["obid", found[0]["obid"] if found else {}]]
+
+    def NameServer_21(self, e, a):
+        return [["int", a.i32()]]
+
+    def file(self, target):
+        return self.files.get(target.get("userData")) if target.get("class") == "RemoteFile" else None
+
+
+# --- remote-file data connections ----------------------------------------------------------
+
+BLOCK = 512
+
+
+def receive_exactly(connection, count):
+    data = b""
+    while len(data) < count:
+        piece = connection.recv(count - len(data))
+        if not piece:
+            return None
+        data += piece
+    return data
+
+
+def read_word(connection, words):
+    raw = receive_exactly(connection, 4)
+    if raw is None:
+        return None
+    word = struct.unpack(">I", raw)[0]
+    words.append(word)
+    return word
+
+
+def block_header(flag, length):
+    """A block's header: one word, the flag in the high half, the data's length in the low."""
+    return struct.pack(">I", flag << 16 | length)
+
+
+def send_file(connection, data, words):
+    """The blocks of a download, each acknowledged; a full last block is followed by an empty one."""
+    pieces = [data[i:i + BLOCK] for i in range(0, len(data), BLOCK)]
+    if len(data) % BLOCK == 0:
+        pieces.append(b"")
+    for number, piece in enumerate(pieces):
+        last = number == len(pieces) - 1
+        connection.sendall(block_header(1 if last else 0, len(piece)) + piece)
+        if read_word(connection, words) != 0:
+            return
+
+
+def send_failure(connection, words):
+    connection.sendall(block_header(3, 0))
+    read_word(connection, words)
+
+
+def receive_file(connection, words, arrived=None):
+    """The blocks of an upload until the last, each acknowledged; what arrived. `arrived` gets
+    the whole contents before the last acknowledgement, so that a request the client sends
+    once it was acknowledged finds them."""
+    received = b""
+    while True:
+        word = read_word(connection, words)
+        if word is None:
+            break
+        length = word & 0xFFFF
+        data = receive_exactly(connection, length) if length else b""
+        if data is None:
+            break
+        received += data
+        flag = word >> 16
+        if flag == 1 and arrived:
+            arrived(received)
+        connection.sendall(block_header(1 if flag == 1 else 0, 0))
+        if flag != 0:
+            break
+    return received
+
+
+def serve_data(connection, action, words, arrived=None):
+    """One data connection: ("download", bytes), ("fail",) or ("upload",); the upload's bytes."""
+    received = None
+    if action[0] == "download":
+        send_file(connection, action[1], words)
+    elif action[0] == "fail":
+        send_failure(connection, words)
+    else:
+        received = receive_file(connection, words, arrived)
+    # The client closes first, so that it never sees a reset before its last header.
+    while connection.recv(4096):
+        pass
+    connection.close()
+    return received
+
+
+def pattern(size):
+    return bytes((7 * i + 3) % 256 for i in range(size))
+
+
+def file_contents(remote):
+    if "text" in remote:
+        return remote["text"].encode("latin-1")
+    if "hex" in remote:
+        return bytes.fromhex(remote["hex"])
+    return pattern(remote.get("size", 0))
+
+
 # --- the peer ------------------------------------------------------------------------------
 
 
@@ -326,6 +700,11 @@ class Peer:
         self.scenario = scenario
         self.rules = scenario.get("rules", [])
         self.log = log
+        self.log_lock = threading.Lock()
+        self.services = Services(scenario["services"]) if "services" in scenario else None
+        if self.services and not any(d.get("id") == NAME_SERVER_IMPL for d in scenario.get("implementations", [])):
+            scenario.setdefault("implementations", []).append(
+                {"id": NAME_SERVER_IMPL, "name": "nameserver", "protocol": "udp", "policy": 0})
         self.selector = selectors.DefaultSelector()
         self.timers = []  # (due, function)
         self.connections = 0
@@ -367,8 +746,48 @@ class Peer:
         entry = dict(req, port=port, connection=connection, at=time.monotonic())
         if "target" in req:
             entry.update(targetClass=req["target"]["class"], targetSerial=req["target"]["serial"])
-        self.log.write(json.dumps(entry) + "\n")
-        self.log.flush()
+        self.write_log(entry)
+
+    def write_log(self, entry):
+        with self.log_lock:
+            self.log.write(json.dumps(entry) + "\n")
+            self.log.flush()
+
+    def grant_file(self, req):
+        """A file request: a data connection on a port of its own, served by a thread, or -1."""
+        remote = self.services.file(req["target"]) if self.services else None
+        if remote is None:
+            return {"results": [["int", -1], ["addr", 0]]}
+        upload = req["method"] == 1
+        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        listener.bind(("127.0.0.1", 0))
+        listener.listen(1)
+        listener.settimeout(20)
+        action = ("upload",) if upload else ("fail",) if remote.get("fail") else ("download", file_contents(remote))
+
+        def replace_contents(received):
+            remote.pop("size", None)
+            remote.pop("text", None)
+            remote["hex"] = received.hex()
+
+        def serve():
+            words = []
+            try:
+                connection, _ = listener.accept()
+                connection.settimeout(20)
+                received = serve_data(connection, action, words, replace_contents)
+            except OSError:
+                received = None
+            finally:
+                listener.close()
+            entry = {"kind": "data", "file": req["target"]["userData"], "direction": "upload" if upload else "download",
+                     "headers": ["%08x" % w for w in words]}
+            if received is not None:
+                entry["data"] = received.hex()
+            self.write_log(entry)
+
+        threading.Thread(target=serve, daemon=True).start()
+        return {"results": [["int", 0], ["addr", listener.getsockname()[1]]]}
 
     def later(self, delay, function):
         self.timers.append((time.monotonic() + delay, function))
@@ -517,15 +936,51 @@ def self_test():
     print("self-test passed")
 
 
+def data_main(words):
+    """One data connection alone, for tests that obtain the grant elsewhere:
+
+        orbpeer.py --data download SIZE   sends SIZE bytes of the pattern (byte i is 7 i + 3)
+        orbpeer.py --data fail            announces a failed sender (flag 3)
+        orbpeer.py --data upload          receives blocks until the last one
+
+    Prints "port N" when it listens, then, once the client has gone, "headers W W ..." (the
+    words the client sent, in hexadecimal) and for an upload "data HEX". It stops by itself
+    after 20 seconds or when its standard input closes."""
+    def stop_when_stdin_closes():
+        readable, _, _ = select.select([sys.stdin], [], [], 20)
+        if readable:
+            sys.stdin.read()
+        os._exit(0)
+
+    threading.Thread(target=stop_when_stdin_closes, daemon=True).start()
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(1)
+    listener.settimeout(20)
+    print("port %d" % listener.getsockname()[1], flush=True)
+    connection, _ = listener.accept()
+    connection.settimeout(20)
+    action = ("download", pattern(int(words[1]))) if words[0] == "download" else (words[0],)
+    recorded = []
+    received = serve_data(connection, action, recorded)
+    print("headers " + " ".join("%08x" % w for w in recorded), flush=True)
+    if received is not None:
+        print("data " + received.hex(), flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("scenario", nargs="?", help="JSON scenario file")
     parser.add_argument("--log", help="file that receives every request, one JSON line each")
     parser.add_argument("--limit", type=float, default=120.0, help="seconds until the peer stops by itself")
     parser.add_argument("--self-test", action="store_true")
+    parser.add_argument("--data", nargs="+", metavar="WORD", help="play one data connection alone")
     options = parser.parse_args()
     if options.self_test:
         self_test()
+        return
+    if options.data:
+        data_main(options.data)
         return
     scenario = {}
     if options.scenario:

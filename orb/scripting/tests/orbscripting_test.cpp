@@ -40,6 +40,7 @@ protected:
     void SetUp() override
     {
         InterpreterTest::SetUp();
+        core->bindBroker();
         core->setRequestQueue(&services);
         registerOrbTclClasses();
     }
