@@ -42,7 +42,7 @@ const GuiClassRow guiClasses[] = {
     {"VerSlider", registerVerSliderClass},
     {"SingleLineText", registerSingleLineTextClass},
     {"MultiLineText", registerMultiLineTextClass},
-    {"OutTermWindow", nullptr},
+    {"OutTermWindow", registerOutTermWindowClass},
     {"FloatField", registerFloatFieldClass},
     {"IntField", registerIntFieldClass},
     {"TextList", registerTextListClass},
