@@ -4,7 +4,11 @@
 
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
+#include "foundation/location.h"
+#include "foundation/q5_host.h"
+#include "foundation/userinfo.h"
 #include "gui/bindinggroups.h"
+#include "gui/sendregistration.h"
 #include "gui/tcl/tclguiapplication.h"
 #include "orb/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
@@ -97,6 +101,23 @@ StepResult registerGroups(StartUp &startUp)
     return goOn;
 }
 
+// "<script base name without extension> <host> <user>", the base name "pim" without a script;
+// without a free name send is just not there.
+StepResult registerSendName(StartUp &startUp)
+{
+    std::string base = "pim";
+    if (startUp.arguments.size() > 1) {
+        base = Location::baseName(startUp.arguments[1]).text();
+        std::size_t dot = base.rfind('.');
+        if (dot != std::string::npos && dot > 0) base.erase(dot);
+    }
+    Q5_Host host;
+    std::string name = base + " " + (host.name() ? host.name() : "") + " " + getUserName().text();
+    SendRegistration::registerCommName(ZlTclGlobs::interp, String(name));
+    Tcl_ResetResult(ZlTclGlobs::interp);
+    return goOn;
+}
+
 StepResult takeScriptArguments(StartUp &startUp)
 {
     Tcl_Interp *interp = ZlTclGlobs::interp;
@@ -153,7 +174,7 @@ const Step startUpSteps[] = {
     {"binding options", takeBindingOptions},
     {"binding groups", registerGroups},
     {"splash", notYet},
-    {"send name", notYet},
+    {"send name", registerSendName},
     {"WinHelp", notYet},
     {"script and its arguments", takeScriptArguments},
     {"script or command loop", runScript},

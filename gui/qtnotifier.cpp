@@ -94,6 +94,19 @@ void fileReady(int fd, int mask)
     serviceTcl();
 }
 
+struct CallEvent {
+    Tcl_Event header;
+    std::function<void()> *call;
+};
+
+int callEventProc(Tcl_Event *event, int flags)
+{
+    if (!(flags & TCL_FILE_EVENTS)) return 0;
+    std::unique_ptr<std::function<void()>> call(reinterpret_cast<CallEvent *>(event)->call);
+    (*call)();
+    return 1;
+}
+
 int milliseconds(const Tcl_Time *time)
 {
     long long ms = static_cast<long long>(time->sec) * 1000 + (time->usec + 999) / 1000;
@@ -210,6 +223,15 @@ bool QtNotifier::isInstalled()
 void QtNotifier::setIdleWork(std::function<bool()> work)
 {
     state().idleWork = std::move(work);
+}
+
+void QtNotifier::runAsTclEvent(std::function<void()> call)
+{
+    auto *event = reinterpret_cast<CallEvent *>(ckalloc(sizeof(CallEvent)));
+    event->header.proc = callEventProc;
+    event->call = new std::function<void()>(std::move(call));
+    Tcl_QueueEvent(&event->header, TCL_QUEUE_TAIL);
+    serviceTcl();
 }
 
 bool QtNotifier::runIdlePass()

@@ -23,6 +23,9 @@ public:
     // The application's idle work, run when the loop is about to block; true while work
     // remains.
     static void setIdleWork(std::function<bool()> work);
+    // Runs the call as a Tcl event on the GUI thread, so that a Tcl wait (`vwait`) returns to
+    // look at what it changed; for work that other threads hand to the GUI thread.
+    static void runAsTclEvent(std::function<void()> call);
     // Runs one idle pass now: Tcl's idle callbacks, then the idle work. True while work
     // remains.
     static bool runIdlePass();

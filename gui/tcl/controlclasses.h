@@ -29,6 +29,7 @@ void registerSingleLineTextClass();
 void registerIntFieldClass();
 void registerFloatFieldClass();
 void registerMultiLineTextClass();
+void registerOutTermWindowClass();
 void registerTextListClass();
 void registerOptionMenuClass();
 void registerComboBoxClass();

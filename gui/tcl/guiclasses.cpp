@@ -19,6 +19,7 @@
 #include "gui/tcl/tclmessagearea.h"
 #include "gui/tcl/tclmessagedialog.h"
 #include "gui/tcl/tclpopupdialog.h"
+#include "gui/tcl/tclqaserver.h"
 #include "gui/tcl/tclstandarddialog.h"
 #include "gui/tcl/tcltemplatedialog.h"
 #include "gui/tcl/tcltoolbar.h"
@@ -43,7 +44,7 @@ const GuiClassRow guiClasses[] = {
     {"VerSlider", registerVerSliderClass},
     {"SingleLineText", registerSingleLineTextClass},
     {"MultiLineText", registerMultiLineTextClass},
-    {"OutTermWindow", nullptr},
+    {"OutTermWindow", registerOutTermWindowClass},
     {"FloatField", registerFloatFieldClass},
     {"IntField", registerIntFieldClass},
     {"TextList", registerTextListClass},
@@ -109,7 +110,7 @@ const GuiClassRow guiClasses[] = {
     {"BrowsView", nullptr},
     {"ViewPopUpMenu", nullptr},
     {"ToolBar", TclToolBar::registerToolBarClass},
-    {"QAServer", nullptr},
+    {"QAServer", TclQAServer::registerQAServerClass},
 };
 
 // From the gui group on, messages for the user reach the script procedures zelk*.

@@ -2,6 +2,7 @@
 
 #include "gui/bindinggroups.h"
 #include "gui/qtnotifier.h"
+#include "gui/sendregistration.h"
 #include "gui/tcl/dialogtesthooks.h"
 #include "gui/tcl/guiclasses.h"
 #include "gui/tcl/tcldialog.h"
@@ -47,6 +48,7 @@ TclGuiApplication::TclGuiApplication(const String &name, const char *programName
 
 TclGuiApplication::~TclGuiApplication()
 {
+    SendRegistration::withdrawAll();
     interpreter_.reset();
 }
 
@@ -64,7 +66,9 @@ int TclGuiApplication::exitCommand(ClientData, Tcl_Interp *, int objc, Tcl_Obj *
 {
     int status = 0;
     if (objc > 2 || (objc == 2 && Tcl_GetIntFromObj(nullptr, objv[1], &status) != TCL_OK)) status = 1;
-    // Tcl's exit handlers run and its channels are flushed; the widgets go with the process.
+    // Other processes no longer find this one; Tcl's exit handlers run and its channels are
+    // flushed; the widgets go with the process.
+    SendRegistration::withdrawAll();
     Tcl_Exit(status);
     return TCL_OK;
 }
