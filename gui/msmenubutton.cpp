@@ -26,7 +26,9 @@ MsMenuButton::~MsMenuButton()
     MsMainWindow *window = MsMainWindow::current();
     if (!window) return;
     window->unregisterCommand(commandId());
-    if (MsToolBar *bar = toolBar()) bar->removeEntry(this);
+    // Every entry goes: the tool bar must not keep a deleted button, even one listed twice.
+    if (MsToolBar *bar = toolBar())
+        while (bar->entries().indexOf(this) >= 0) bar->removeEntry(this);
     window->removeAccelerator(commandId());
 }
 
