@@ -100,6 +100,15 @@ int listItems(const char *name)
     return TCL_OK;
 }
 
+int closeMenus()
+{
+    for (QWidget *popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
+        popup->close();
+    // A window system gives the activation back to the window; the offscreen platform does not.
+    if (MsMainWindow *window = MsMainWindow::current()) window->activateWindow();
+    return TCL_OK;
+}
+
 // Hovers or chooses the item of an entry whose menu is open.
 int actOnItem(const char *name, bool choose)
 {
@@ -113,18 +122,8 @@ int actOnItem(const char *name, bool choose)
     }
     if (!item->isEnabled()) return fail("\"%s\" cannot be chosen", name);
     // As a click does: the menus close, then the item fires.
-    for (QWidget *popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
-        popup->close();
+    closeMenus();
     item->trigger();
-    return TCL_OK;
-}
-
-int closeMenus()
-{
-    for (QWidget *popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
-        popup->close();
-    if (MsMainWindow *window = MsMainWindow::current())
-        for (QMenuBar *bar : window->findChildren<QMenuBar *>()) bar->setActiveAction(nullptr);
     return TCL_OK;
 }
 
