@@ -52,14 +52,16 @@ String MsMenuButton::menuText() const
     return text;
 }
 
-void MsMenuButton::setAccelerator(const MenuAccelerator &accelerator)
+void MsMenuButton::setAccelerator(const String &text)
 {
     clearAccelerator();
+    MenuAccelerator accelerator(text);
     String keyName = accelerator.keyName();
     std::optional<unsigned short> key = keyNameToVirtualKey(keyName);
     if (accelerator.isInvalid() || !key) {
         MessageTemplate line = Message::lookupText(204, GuiTexts::UNCONVERTIBLE_KEY);
-        line.substitute(keyName);
+        // A text that names no key at all is shown whole, so that the user finds it.
+        line.substitute(keyName.isEmpty() ? text : keyName);
         std::fprintf(stderr, "%s\n", line.text().text());
         return;
     }
