@@ -72,7 +72,8 @@ void icons(QPainter &p, int size, int columns)
 {
     p.setPen(ink);
     p.setBrush(blue);
-    int step = 14 / columns;
+    // One pixel of grey between the squares, however small they are.
+    int step = 16 / columns;
     for (int row = 0; row < columns; ++row)
         for (int column = 0; column < columns; ++column) p.drawRect(1 + column * step, 1 + row * step, size, size);
 }

@@ -26,7 +26,9 @@ MsMenuButton::~MsMenuButton()
     MsMainWindow *window = MsMainWindow::current();
     if (!window) return;
     window->unregisterCommand(commandId());
-    if (MsToolBar *bar = toolBar()) bar->removeEntry(this);
+    // Every entry goes: the tool bar must not keep a deleted button, even one listed twice.
+    if (MsToolBar *bar = toolBar())
+        while (bar->entries().indexOf(this) >= 0) bar->removeEntry(this);
     window->removeAccelerator(commandId());
 }
 
@@ -50,14 +52,16 @@ String MsMenuButton::menuText() const
     return text;
 }
 
-void MsMenuButton::setAccelerator(const MenuAccelerator &accelerator)
+void MsMenuButton::setAccelerator(const String &text)
 {
     clearAccelerator();
+    MenuAccelerator accelerator(text);
     String keyName = accelerator.keyName();
     std::optional<unsigned short> key = keyNameToVirtualKey(keyName);
     if (accelerator.isInvalid() || !key) {
         MessageTemplate line = Message::lookupText(204, GuiTexts::UNCONVERTIBLE_KEY);
-        line.substitute(keyName);
+        // A text that names no key at all is shown whole, so that the user finds it.
+        line.substitute(keyName.isEmpty() ? text : keyName);
         std::fprintf(stderr, "%s\n", line.text().text());
         return;
     }

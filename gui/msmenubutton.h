@@ -49,9 +49,10 @@ public:
     const String &ownPopUpLabel() const { return popUpLabelText_; }
     void setPopUpLabel(const String &text) { popUpLabelText_ = text; }
 
-    // Replaces the accelerator (live when the main window exists). Every modifier shown is
-    // needed; a key without a virtual-key code is reported on the error stream and makes none.
-    void setAccelerator(const MenuAccelerator &accelerator);
+    // Replaces the accelerator with the one the text names (live when the main window exists).
+    // Every modifier shown is needed; a text that is no accelerator or a key without a
+    // virtual-key code is reported on the error stream and makes none.
+    void setAccelerator(const String &text);
     // No accelerator any more.
     void clearAccelerator();
     MenuAccelerator accelerator() const { return MenuAccelerator(acceleratorText_); }

@@ -85,21 +85,26 @@ void MsToolBar::removeEntry(MsMenuButton *button)
 
 void MsToolBar::setCommandSensitive(unsigned id, bool sensitive)
 {
-    for (QAction *action : buttons_)
-        if (action && !action->isSeparator() && action->data().toUInt() == id) action->setEnabled(sensitive);
+    for (QAction *action : buttonsOf(id)) action->setEnabled(sensitive);
 }
 
 void MsToolBar::setCommandChecked(unsigned id, bool checked)
 {
-    for (QAction *action : buttons_)
-        if (action && !action->isSeparator() && action->data().toUInt() == id) action->setChecked(checked);
+    for (QAction *action : buttonsOf(id)) action->setChecked(checked);
 }
 
 QAction *MsToolBar::buttonOf(unsigned id) const
 {
+    std::vector<QAction *> found = buttonsOf(id);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<QAction *> MsToolBar::buttonsOf(unsigned id) const
+{
+    std::vector<QAction *> found;
     for (QAction *action : buttons_)
-        if (action && !action->isSeparator() && action->data().toUInt() == id) return action;
-    return nullptr;
+        if (action && !action->isSeparator() && action->data().toUInt() == id) found.push_back(action);
+    return found;
 }
 
 void MsToolBar::clearButtons()

@@ -54,6 +54,8 @@ protected:
     void setUpWindow() override;
 
 private:
+    // A command listed more than once has a button for each entry.
+    std::vector<QAction *> buttonsOf(unsigned id) const;
     void clearButtons();
     QAction *makeButton(MsMenuButton *entry);
 

@@ -4,6 +4,7 @@
 #include "gui/qtnotifier.h"
 #include "gui/sendregistration.h"
 #include "gui/tcl/dialogtesthooks.h"
+#include "gui/tcl/menutesthooks.h"
 #include "gui/tcl/guiclasses.h"
 #include "gui/tcl/tcldialog.h"
 #include "gui/tcl/tcldlgelement.h"
@@ -41,6 +42,7 @@ TclGuiApplication::TclGuiApplication(const String &name, const char *programName
     Tcl_CreateObjCommand(interp, "exit", exitCommand, this, nullptr);
     registerGuiClassRows(coreClasses, int(std::size(coreClasses)));
     registerDialogTestCommandsIfAsked();
+    registerMenuTestCommandsIfAsked();
     static bool groupStepAdded = false;
     if (!groupStepAdded) BindingGroups::addStep(GUI_GROUP, registerGuiClasses);
     groupStepAdded = true;

@@ -51,7 +51,7 @@ int TclMenuEntry::acceleratorMember(TclObject *object, int argc, const char **ar
     }
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     if (*argv[2])
-        button->setAccelerator(MenuAccelerator(argv[2]));
+        button->setAccelerator(argv[2]);
     else
         button->clearAccelerator();
     return setterStatus();

@@ -1,7 +1,7 @@
 #include "gui/tcl/tcltoolbar.h"
 
 #include "gui/msmenubutton.h"
-#include "gui/tcl/guibinding.h"
+#include "gui/tcl/controlmembers.h"
 
 #include <cstring>
 
@@ -23,26 +23,25 @@ int entrySetMember(TclObject *object, int argc, const char **argv)
         return TCL_OK;
     }
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    int count = 0;
-    const char **words = nullptr;
-    if (Tcl_SplitList(ZlTclGlobs::interp, argv[2], &count, &words) != TCL_OK) return TCL_ERROR;
+    std::vector<String> words;
+    if (!TclValue<std::vector<String>>::read(argv[2], words)) return TCL_ERROR;
     VtList<MsMenuButton> entries;
     bool wrongClass = false;
-    for (int index = 0; index < count && !wrongClass; ++index) {
-        if (std::strcmp(words[index], separatorWord) == 0) {
+    for (std::size_t index = 0; index < words.size() && !wrongClass; ++index) {
+        const char *word = words[index].text();
+        if (std::strcmp(word, separatorWord) == 0) {
             entries.append(nullptr);
             continue;
         }
-        TclObject *found = TclObject::find(words[index], 1);
+        TclObject *found = TclObject::find(word, 1);
         if (!found) continue;
         if (auto *button = toolkitPart<MsMenuButton>(found))
             entries.append(button);
         else {
-            wrongClassError(words[index], "MenuButton");
+            wrongClassError(word, "MenuButton");
             wrongClass = true;
         }
     }
-    Tcl_Free(reinterpret_cast<char *>(words));
     if (!wrongClass) bar->setEntries(entries);
     return setterStatus();
 }

@@ -1,6 +1,7 @@
 #include "gui/mspopupmenu.h"
 #include "gui/tests/menufixture.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(MsMenuButton, MenuTextPlacesTheMnemonicExactly)
         EXPECT_EQ(std::string(f.file->menuText().text()), c.text);
     }
     button->setLabel("");
-    button->setAccelerator(MenuAccelerator("Ctrl+S"));
+    button->setAccelerator("Ctrl+S");
     EXPECT_EQ(std::string(button->menuText().text()), "") << "an empty label shows no accelerator either";
 }
 
@@ -221,17 +222,17 @@ TEST(MsMenuButton, AcceleratorRecordsAndShortcuts)
         {"Ctrl+,", 9, 44, "Ctrl+,", "Ctrl+,"},
     };
     for (const auto &c : cases) {
-        button->setAccelerator(MenuAccelerator(c.text));
+        button->setAccelerator(c.text);
         EXPECT_EQ(button->acceleratorKey().fVirt, c.fVirt) << c.text;
         EXPECT_EQ(button->acceleratorKey().key, c.key) << c.text;
         EXPECT_EQ(button->acceleratorKey().cmd, button->commandId());
         EXPECT_EQ(std::string(button->menuText().text()), std::string("Save\t") + c.shown);
         EXPECT_EQ(button->shortcutKeys().toString().toStdString(), c.shortcut);
     }
-    button->setAccelerator(MenuAccelerator("Ctrl+Esc"));
+    button->setAccelerator("Ctrl+Esc");
     EXPECT_EQ(button->acceleratorKey().cmd, 0u) << "an unknown key makes none";
     EXPECT_TRUE(button->shortcutKeys().isEmpty());
-    button->setAccelerator(MenuAccelerator("Ctrl+S"));
+    button->setAccelerator("Ctrl+S");
     button->clearAccelerator();
     EXPECT_EQ(std::string(button->menuText().text()), "Save");
 }
@@ -264,6 +265,38 @@ TEST(MsPopUpMenu, ShowsSensitiveEntriesWithSeparatorsBetweenMenus)
     EXPECT_FALSE(popUp.shownMenu()->isVisible()) << "nothing shown when every entry is insensitive";
     delete c;
     EXPECT_EQ(popUp.entries().count(), 2) << "a deleted button leaves the pop-up menu";
+}
+
+// Adds one more entry each time it pops up.
+struct GrowingPopUpMenu : MsPopUpMenu {
+    using MsPopUpMenu::MsPopUpMenu;
+    void poppedUp() override
+    {
+        VtList<MsMenuButton> grown = entries();
+        grown.append(extra);
+        setEntries(grown);
+    }
+    MsMenuButton *extra = nullptr;
+};
+
+TEST(MsPopUpMenu, PoppedUpMayChangeTheEntriesAndTheChoiceArrivesAfterwards)
+{
+    MenuFixture f;
+    RecordingPushButton *a = new RecordingPushButton(f.menu, "a"), *b = new RecordingPushButton(f.menu, "b");
+    a->setLabel("A");
+    b->setLabel("B");
+    GrowingPopUpMenu popUp("p");
+    popUp.extra = b;
+    VtList<MsMenuButton> entries;
+    entries.append(a);
+    popUp.setEntries(entries);
+    popUp.popUp(QPoint(10, 10));
+    ASSERT_EQ(MenuFixture::itemTexts(popUp.shownMenu()), "A,B");
+    popUp.shownMenu()->actions().at(1)->trigger();
+    EXPECT_EQ(b->activations, 0) << "the choice is queued, outside Qt's signal handling";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b->activations, 1);
+    EXPECT_EQ(a->activations, 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(MenuWindow, AnAcceleratorRunsItsCommandOnceAndNotWhileInsensitive)
 {
     ShownWindow w;
     ASSERT_TRUE(w.ready);
-    w.save->setAccelerator(MenuAccelerator("Ctrl+S"));
+    w.save->setAccelerator("Ctrl+S");
     QTest::keyClick(w.window.get(), Qt::Key_S, Qt::ControlModifier);
     ShownWindow::settle();
     EXPECT_EQ(w.save->activations, 1);
@@ -52,7 +52,7 @@ TEST(MenuWindow, AnAcceleratorRunsItsCommandOnceAndNotWhileInsensitive)
     ShownWindow::settle();
     EXPECT_EQ(w.save->activations, 1);
     w.save->setSensitive(true);
-    w.save->setAccelerator(MenuAccelerator("F5"));
+    w.save->setAccelerator("F5");
     QTest::keyClick(w.window.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(w.window.get(), Qt::Key_F5);
     ShownWindow::settle();
