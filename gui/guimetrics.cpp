@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -77,6 +78,19 @@ void GuiMetrics::applyStyle(QApplication &application)
 QColor GuiMetrics::buttonFace()
 {
     return QApplication::palette().color(QPalette::Button);
+}
+
+int GuiMetrics::scrollBarExtent()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void GuiMetrics::showEditable(QWidget &text, bool editable)
+{
+    QPalette colours = text.palette();
+    colours.setColor(QPalette::Base, editable ? QApplication::palette().color(QPalette::Base) : buttonFace());
+    text.setPalette(colours);
+    text.update();
 }
 
 }  // namespace pim

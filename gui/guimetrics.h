@@ -9,6 +9,7 @@
 class QApplication;
 class QColor;
 class QFont;
+class QWidget;
 
 namespace pim {
 
@@ -34,6 +35,10 @@ public:
     static void applyStyle(QApplication &application);
     // The background of dialogs and elements.
     static QColor buttonFace();
+    // The width of a vertical scroll bar and the height of a horizontal one.
+    static int scrollBarExtent();
+    // An editable text shows the window colour, a read-only one the button face.
+    static void showEditable(QWidget &text, bool editable);
 };
 
 }  // namespace pim
