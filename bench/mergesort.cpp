@@ -1,6 +1,8 @@
-// mergeSort against std::stable_sort on the same data; prints the time ratio per case.
+// mergeSort (a comparison function) and mergeSortBy (an inlined lambda) against std::stable_sort
+// on the same data; prints the time ratios per case.
 #include "bench/ratioreporter.h"
 #include "foundation/mergesort.h"
+#include "foundation/mergesortby.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +60,22 @@ void pimMergeSort(benchmark::State &state, bool presorted) {
 }
 
 template <class T>
+void pimMergeSortBy(benchmark::State &state, bool presorted) {
+  auto source = randomData<T>(state.range(0), presorted);
+  auto compare = [](const void *a, const void *b) {
+    int x = keyOf(*static_cast<const T *>(a)), y = keyOf(*static_cast<const T *>(b));
+    return x < y ? -1 : x > y;
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto data = source;
+    state.ResumeTiming();
+    pim::mergeSortBy(data.data(), data.size(), sizeof(T), compare);
+    benchmark::DoNotOptimize(data.data());
+  }
+}
+
+template <class T>
 void stdStableSort(benchmark::State &state, bool presorted) {
   auto source = randomData<T>(state.range(0), presorted);
   for (auto _ : state) {
@@ -79,23 +97,26 @@ int main(int argc, char **argv) {
                      std::string(name).find("random") == std::string::npos;
     bool ints = std::string(name).rfind("int", 0) == 0;
     std::string pim = std::string("mergeSort/") + name;
+    std::string inlined = std::string("mergeSortBy/") + name;
     std::string peer = std::string("std::stable_sort/") + name;
     if (ints) {
       benchmark::RegisterBenchmark(pim.c_str(), pimMergeSort<int>, presorted)->Arg(100000);
+      benchmark::RegisterBenchmark(inlined.c_str(), pimMergeSortBy<int>, presorted)->Arg(100000);
       benchmark::RegisterBenchmark(peer.c_str(), stdStableSort<int>, presorted)->Arg(100000);
     } else {
       benchmark::RegisterBenchmark(pim.c_str(), pimMergeSort<Row>, presorted)->Arg(100000);
+      benchmark::RegisterBenchmark(inlined.c_str(), pimMergeSortBy<Row>, presorted)->Arg(100000);
       benchmark::RegisterBenchmark(peer.c_str(), stdStableSort<Row>, presorted)->Arg(100000);
     }
   }
   benchmark::Initialize(&argc, argv);
   pim::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char *name : cases) {
-    if (auto ratio = reporter.ratio(std::string("mergeSort/") + name + "/100000",
-                                    std::string("std::stable_sort/") + name + "/100000"))
-      std::printf("%-14s mergeSort / std::stable_sort = %.2f\n", name, *ratio);
-  }
+  for (const char *name : cases)
+    for (const char *ours : {"mergeSort", "mergeSortBy"})
+      if (auto ratio = reporter.ratio(std::string(ours) + "/" + name + "/100000",
+                                      std::string("std::stable_sort/") + name + "/100000"))
+        std::printf("%-14s %-11s / std::stable_sort = %.2f\n", name, ours, *ratio);
   benchmark::Shutdown();
   return 0;
 }
