@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -77,6 +78,17 @@ void GuiMetrics::applyStyle(QApplication &application)
 QColor GuiMetrics::buttonFace()
 {
     return QApplication::palette().color(QPalette::Button);
+}
+
+void GuiMetrics::setSelectionShownAlways(QWidget &view, bool always)
+{
+    QPalette colours = view.palette();
+    const QPalette &standard = QApplication::palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     always ? standard.color(QPalette::Inactive, QPalette::Highlight) : standard.color(QPalette::Inactive, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     always ? standard.color(QPalette::Inactive, QPalette::HighlightedText) : standard.color(QPalette::Inactive, QPalette::Text));
+    view.setPalette(colours);
 }
 
 }  // namespace pim
