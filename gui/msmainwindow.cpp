@@ -2,6 +2,7 @@
 
 #include "foundation/q5_pathname.h"
 #include "gui/guimetrics.h"
+#include "gui/imagemgr.h"
 #include "gui/mscommandtarget.h"
 #include "gui/msdlgelement.h"
 #include "gui/msguiapplication.h"
@@ -259,8 +260,8 @@ void MsMainWindow::setIcon(const String &bitmapName)
 {
     iconName_ = bitmapName;
     if (!isSetUp()) return;
-    QPixmap picture = installedPicture(bitmapName);
-    if (!picture.isNull()) setWindowIcon(QIcon(picture));
+    QIcon picture = ImageMgr::windowIcons().icon(bitmapName);
+    if (!picture.isNull()) setWindowIcon(picture);
 }
 
 void MsMainWindow::setBusy(bool busy)
@@ -355,8 +356,8 @@ void MsMainWindow::sizeWindow()
 
 void MsMainWindow::setUpWindow()
 {
-    QPixmap programIcon = installedPicture("1600");
-    if (!programIcon.isNull()) setWindowIcon(QIcon(programIcon));
+    QIcon programIcon = ImageMgr::windowIcons().icon("1600");
+    if (!programIcon.isNull()) setWindowIcon(programIcon);
     setCursorKind(cursorKind_);
     if (!iconName_.isEmpty()) setIcon(iconName_);
     buildAcceleratorTable();
