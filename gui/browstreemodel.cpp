@@ -96,7 +96,11 @@ QVariant BrowsTreeModel::data(const QModelIndex &index, int role) const
         icon.addPixmap(images.iconAt(active >= 0 ? active : normal).pixmap(images.imageSize()), QIcon::Selected);
         return icon;
     }
+    case Qt::BackgroundRole:
+        if (node == tree_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
+        return QVariant();
     case Qt::ForegroundRole:
+        if (node == tree_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
         if (node->cutState()) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         return QVariant();
     default:

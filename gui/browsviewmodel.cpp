@@ -87,7 +87,11 @@ QVariant BrowsViewModel::data(const QModelIndex &index, int role) const
     }
     case Qt::DecorationRole:
         return index.column() == 0 ? icon(object) : QVariant();
+    case Qt::BackgroundRole:
+        if (object == view_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
+        return QVariant();
     case Qt::ForegroundRole:
+        if (object == view_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
         if (object->cutState()) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         return QVariant();
     default:

@@ -26,6 +26,7 @@ MsBrowsNode::~MsBrowsNode()
     if (tree_->pendingSelection_ == this) tree_->pendingSelection_ = nullptr;
     if (tree_->activeNode_ == this) tree_->activeNode_ = nullptr;
     if (tree_->cutNode_ == this) tree_->cutNode_ = nullptr;
+    if (tree_->dropHighlight_ == this) tree_->dropHighlight_ = nullptr;
     hide();
     while (!children_.isEmpty()) delete children_.last();
     siblings().remove(this);

@@ -8,10 +8,14 @@
 // A node whose children are made lazily sets hasChildren: it shows an expander while it has no
 // shown child, and its unFolded hook runs when the user opens it, where a script makes the
 // children. A node whose shown children all disappear keeps its expander too.
+//
+// A node is a transfer source of its own: copies and drags from a tree take the selected node's
+// conversion set.
 
 #include "foundation/rtti.h"
 #include "foundation/string.h"
 #include "foundation/vtlist.h"
+#include "gui/mstfrsource.h"
 
 #include <vector>
 
@@ -19,7 +23,7 @@ namespace pim {
 
 class MsBrowsTree;
 
-class MsBrowsNode : public virtual RTTI {
+class MsBrowsNode : public MsTfrSource, public virtual RTTI {
 public:
     // A root, appended to the tree's roots.
     explicit MsBrowsNode(MsBrowsTree *tree);
@@ -31,6 +35,8 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
+
+    MsTfrSource *transferSource() override { return this; }
 
     // Event hooks: the user closed or opened the node, activated or selected it.
     virtual void folded() {}

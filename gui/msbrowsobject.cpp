@@ -17,6 +17,7 @@ MsBrowsObject::~MsBrowsObject()
 {
     if (!view_) return;
     view_->objectGone(this);
+    if (view_->dropHighlight_ == this) view_->dropHighlight_ = nullptr;
     view_->hideObject(this);
     view_->objects_.remove(this);
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/rtti.h"
 #include "foundation/string.h"
+#include "gui/mstfrsource.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace pim {
 
 class MsBrowsView;
 
-class MsBrowsObject : public virtual RTTI {
+class MsBrowsObject : public MsTfrSource, public virtual RTTI {
 public:
     // Appended to the view's rows (shown last when the view has a window).
     explicit MsBrowsObject(MsBrowsView *view);
@@ -23,6 +24,8 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
+
+    MsTfrSource *transferSource() override { return this; }
 
     // Event hooks: the row was activated (Return, double click); it gained or lost the
     // selection.

@@ -31,6 +31,7 @@ MsBrowsTree::MsBrowsTree(MsGuiParent *parent, const String &name)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setModel(model_);
+    setDragEnabled(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { userSelectionChanged(); });
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex &index) { userFolded(index, false); });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) { userFolded(index, true); });
@@ -207,6 +208,53 @@ MsBrowsTree::DropPlace MsBrowsTree::dropPlace(const QPoint &point, bool paste) c
     return place;
 }
 
+MsTfrSource *MsBrowsTree::transferSource()
+{
+    return selected();
+}
+
+void MsBrowsTree::dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y)
+{
+    // A paste arrives without a position.
+    bool paste = x == -1 && y == -1;
+    DropPlace place = dropPlace(paste ? QPoint(-1, -1) : viewport()->mapFromGlobal(QPoint(x, y)), paste);
+    if (place.accepted) drop(format, text, dragStartedHere, place.upper, place.lower);
+}
+
+void MsBrowsTree::setDropHighlight(MsBrowsNode *node)
+{
+    if (node == dropHighlight_) return;
+    MsBrowsNode *previous = dropHighlight_;
+    dropHighlight_ = node;
+    model_->nodeChanged(previous);
+    model_->nodeChanged(node);
+}
+
+void MsBrowsTree::dragOver(const QPoint &point)
+{
+    QModelIndex hit = indexAt(viewport()->mapFromGlobal(point));
+    MsBrowsNode *node = nodeAt(hit);
+    if (node == dropHighlight_) return;
+    setDropHighlight(node);
+    if (!hit.isValid()) return;
+    // The neighbours come into view, which scrolls near the edges.
+    for (QModelIndex neighbour : {indexBelow(hit), indexAbove(hit)})
+        if (neighbour.isValid()) scrollTo(neighbour);
+}
+
+void MsBrowsTree::dragLeave()
+{
+    setDropHighlight(nullptr);
+}
+
+void MsBrowsTree::startDrag(Qt::DropActions)
+{
+    MsBrowsNode *node = nodeAt(selectionModel()->currentIndex());
+    if (!node) return;
+    node->MsTfrSource::startDrag(this, this);
+    setDropHighlight(nullptr);
+}
+
 void MsBrowsTree::setExpandedQuietly(const QModelIndex &index, bool expanded)
 {
     ++quietFolds_;
@@ -305,6 +353,7 @@ void MsBrowsTree::setUpWindow()
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { clearCutMarks(); });
     for (MsBrowsNode *root : roots_) root->show();
     if (pendingSelection_) pendingSelection_->setSelectState(true);
+    registerDropTarget(this);
     MsDlgElement::setUpWindow();
 }
 

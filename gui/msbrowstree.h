@@ -10,10 +10,15 @@
 // node's selected hook and then selectionChanged; so does taking the focus. Return and a
 // double click that misses the expander activate the current node. The user's opening and
 // closing of a node call its unFolded and folded hooks; the program's never do.
+//
+// Transfer: the tree's source is its selected node; data dropped or pasted reaches drop with
+// the neighbours of the drop position, by the drop mode.
 
 #include "foundation/vtlist.h"
 #include "gui/msdlgelement.h"
 #include "gui/msguiparent.h"
+#include "gui/mstfrdestination.h"
+#include "gui/mstfrsource.h"
 
 #include <QPointer>
 #include <QTreeView>
@@ -28,7 +33,7 @@ class MsBrowsView;
 class MsTreePopUpMenu;
 struct TextMetrics;
 
-class MsBrowsTree : public QTreeView, public MsDlgElement {
+class MsBrowsTree : public QTreeView, public MsTfrSource, public MsTfrDestination, public MsDlgElement {
 public:
     enum DropMode { BETWEEN = 0, ON = 1, SOMEWHERE = 2 };
     // Where dropped data goes: accepted false when an ON drop hits no node.
@@ -51,6 +56,17 @@ public:
 
     // Event hook: the reported selection may have changed.
     virtual void selectionChanged() {}
+    // Data arrived: upper and lower are the nodes around the drop position (upper alone: the
+    // node dropped on), or null.
+    virtual void drop(MsTfrFormat &format, const String &text, int dragStartedHere, MsBrowsNode *upper,
+                      MsBrowsNode *lower) = 0;
+
+    MsTfrSource *transferSource() override;
+    void dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y) override;
+    void dragOver(const QPoint &point) override;
+    void dragLeave() override;
+    // The node under a drag, shown highlighted.
+    MsBrowsNode *dropHighlight() const { return dropHighlight_; }
 
     // The selected node: the one set before set-up, then the view's; none while a linked
     // tree lacks the focus.
@@ -99,11 +115,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     friend class MsBrowsNode;
 
     void computeSize();
+    void setDropHighlight(MsBrowsNode *node);
     void rightClick(const QPoint &point, Qt::KeyboardModifiers modifiers);
     void userSelectionChanged();
     void userFolded(const QModelIndex &index, bool folded);
@@ -123,6 +141,7 @@ private:
     MsBrowsNode *pendingSelection_ = nullptr;
     MsBrowsNode *activeNode_ = nullptr;
     MsBrowsNode *cutNode_ = nullptr;
+    MsBrowsNode *dropHighlight_ = nullptr;
     BrowsTreeModel *model_;
 };
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
@@ -37,6 +38,7 @@ public:
         Base::setSelectionBehavior(QAbstractItemView::SelectRows);
         Base::setEditTriggers(QAbstractItemView::NoEditTriggers);
         Base::setFocusPolicy(Qt::StrongFocus);
+        Base::setDragEnabled(true);
         owner->handleTabKeys(this);
     }
 
@@ -74,6 +76,7 @@ protected:
         Base::focusInEvent(event);
         owner_->focusTaken();
     }
+    void startDrag(Qt::DropActions) override { owner_->dragStarted(); }
 
 private:
     MsBrowsView *owner_;
@@ -512,6 +515,69 @@ MsBrowsView::DropPlace MsBrowsView::dropPlace(const QPoint &point, bool paste) c
     return place;
 }
 
+// ---- Transfer ----
+
+MsTfrSource *MsBrowsView::transferSource()
+{
+    std::vector<int> rows = selectedRows();
+    if (rows.size() == 1) return shown_[std::size_t(rows.front())];
+    if (rows.size() > 1) return this;
+    if (!hasRows()) return nullptr;
+    // Nothing selected: the row under the pointer becomes the selection.
+    QAbstractItemView *shownView = currentView();
+    QPoint point = shownView->viewport()->mapFromGlobal(QCursor::pos());
+    if (!shownView->viewport()->rect().contains(point)) return nullptr;
+    QModelIndex hit = shownView->indexAt(point);
+    if (!hit.isValid()) return nullptr;
+    MsBrowsObject *object = shown_[std::size_t(hit.row())];
+    VtList<MsBrowsObject> only;
+    only.append(object);
+    setSelectedSet(only);
+    selectionChanged();
+    return object;
+}
+
+void MsBrowsView::dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y)
+{
+    // A paste arrives without a position.
+    bool paste = x == -1 && y == -1;
+    QPoint point = paste ? QPoint(-1, -1) : currentView()->viewport()->mapFromGlobal(QPoint(x, y));
+    DropPlace place = dropPlace(point, paste);
+    if (place.accepted) drop(format, text, dragStartedHere, place.before, place.after);
+}
+
+void MsBrowsView::setDropHighlight(MsBrowsObject *object)
+{
+    if (object == dropHighlight_) return;
+    MsBrowsObject *previous = dropHighlight_;
+    dropHighlight_ = object;
+    for (MsBrowsObject *changed : {previous, object})
+        if (changed && changed->shown_) model_->rowChanged(rowOf(changed));
+}
+
+void MsBrowsView::dragOver(const QPoint &point)
+{
+    QAbstractItemView *shownView = currentView();
+    QModelIndex hit = shownView->indexAt(shownView->viewport()->mapFromGlobal(point));
+    MsBrowsObject *object = objectAt(hit.row());
+    if (object == dropHighlight_) return;
+    setDropHighlight(object);
+    if (hit.isValid()) shownView->scrollTo(hit);
+}
+
+void MsBrowsView::dragLeave()
+{
+    setDropHighlight(nullptr);
+}
+
+void MsBrowsView::dragStarted()
+{
+    MsTfrSource *source = transferSource();
+    if (!source) return;
+    source->startDrag(currentView(), this);
+    setDropHighlight(nullptr);
+}
+
 // ---- Columns ----
 
 void MsBrowsView::insertColumn(MsBrowsHeader *header, int position)
@@ -627,6 +693,7 @@ void MsBrowsView::setUpWindow()
     --quietSelection_;
     applyWidths();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { clearCutMarks(); });
+    registerDropTarget(this);
     if (sortPending_) {
         VtList<MsBrowsCompare> criteria;
         for (auto &criterion : pendingSort_) criteria.append(criterion.get());

@@ -11,10 +11,15 @@
 // release and taking the focus call selectionChanged; each row that gains or loses the
 // selection has its selected hook called. Return and a double click activate the first
 // selected row; a click on a column title activates the headers of that column.
+//
+// Transfer: the source is the one selected row, the view itself (its own conversion set) when
+// several are selected; data dropped or pasted reaches drop with the rows around the position.
 
 #include "foundation/vtlist.h"
 #include "gui/msdlgelement.h"
 #include "gui/msguiparent.h"
+#include "gui/mstfrdestination.h"
+#include "gui/mstfrsource.h"
 
 #include <QPointer>
 #include <QStackedWidget>
@@ -37,7 +42,7 @@ class MsBrowsTree;
 class MsViewPopUpMenu;
 struct TextMetrics;
 
-class MsBrowsView : public QStackedWidget, public MsDlgElement {
+class MsBrowsView : public QStackedWidget, public MsTfrSource, public MsTfrDestination, public MsDlgElement {
 public:
     enum Mode { ICON = 0, SMALLICON = 1, DETAIL = 2 };
     enum DropMode { BETWEEN = 0, ON = 1, SOMEWHERE = 2 };
@@ -61,6 +66,16 @@ public:
 
     // Event hook: the reported selection may have changed.
     virtual void selectionChanged() {}
+    // Data arrived: before and after are the rows around the drop position (before alone: the
+    // row dropped on), or null.
+    virtual void drop(MsTfrFormat &format, const String &text, int dragStartedHere, MsBrowsObject *before,
+                      MsBrowsObject *after) = 0;
+
+    MsTfrSource *transferSource() override;
+    void dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y) override;
+    void dragOver(const QPoint &point) override;
+    void dragLeave() override;
+    MsBrowsObject *dropHighlight() const { return dropHighlight_; }
 
     int mode() const { return mode_; }
     void setMode(int mode);
@@ -116,6 +131,7 @@ public:
     void activateFirstSelected();
     void keyReleased() { selectionChanged(); }
     void focusTaken() { selectionChanged(); }
+    void dragStarted();
 
 protected:
     void setUpWindow() override;
@@ -138,6 +154,7 @@ private:
     void rebuildColumns();
     void applyWidths();
     void computeSize();
+    void setDropHighlight(MsBrowsObject *object);
     void applyMode();
     void applySelectionPolicy();
     void sortNow(const VtList<MsBrowsCompare> &criteria);
@@ -156,6 +173,7 @@ private:
     bool singleSelection_ = false;
     bool tearingDown_ = false;
     int quietSelection_ = 0;
+    MsBrowsObject *dropHighlight_ = nullptr;
     MsViewPopUpMenu *popUpMenu_ = nullptr;
     QPointer<MsBrowsTree> tree_;
     VtList<MsBrowsHeader> headers_;

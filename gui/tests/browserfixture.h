@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 namespace pim {
 
@@ -58,22 +59,57 @@ public:
     }
     void activated() override { ++activateCount; }
     void selected() override { ++selectCount; }
+    int convert(const MsTfrFormat &, String &text) override
+    {
+        text = label();
+        return 0;
+    }
     std::function<void(CountingNode *)> onUnFolded;
     int foldCount = 0, unFoldCount = 0, activateCount = 0, selectCount = 0;
+};
+
+// What reached a drop hook: the text and the neighbours' labels, "-" for none.
+struct DropRecord {
+    std::string text, first, second;
+    int startedHere = -1;
+    template <class T>
+    void take(const String &data, int here, T *one, T *other)
+    {
+        text = data.text();
+        startedHere = here;
+        first = one ? one->label().text() : "-";
+        second = other ? other->label().text() : "-";
+    }
 };
 
 class CountingTree : public MsBrowsTree {
 public:
     using MsBrowsTree::MsBrowsTree;
     void selectionChanged() override { ++changes; }
+    int convert(const MsTfrFormat &, String &) override { return -1; }
+    void drop(MsTfrFormat &, const String &text, int here, MsBrowsNode *upper, MsBrowsNode *lower) override
+    {
+        dropped.take(text, here, upper, lower);
+    }
     int changes = 0;
+    DropRecord dropped;
 };
 
 class CountingView : public MsBrowsView {
 public:
     using MsBrowsView::MsBrowsView;
     void selectionChanged() override { ++changes; }
+    int convert(const MsTfrFormat &, String &text) override
+    {
+        text = "several";
+        return 0;
+    }
+    void drop(MsTfrFormat &, const String &text, int here, MsBrowsObject *before, MsBrowsObject *after) override
+    {
+        dropped.take(text, here, before, after);
+    }
     int changes = 0;
+    DropRecord dropped;
 };
 
 class CountingObject : public MsBrowsObject {
@@ -81,6 +117,11 @@ public:
     CountingObject(MsBrowsView *view, const char *label) : MsBrowsObject(view) { setLabel(label); }
     void activated() override { ++activateCount; }
     void selected() override { ++selectCount; }
+    int convert(const MsTfrFormat &, String &text) override
+    {
+        text = label();
+        return 0;
+    }
     int activateCount = 0, selectCount = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "gui/browstreemodel.h"
+#include "gui/dragsimulation.h"
 #include "gui/mstreepopupmenu.h"
 #include "gui/tests/browserfixture.h"
 #include "gui/tests/menufixture.h"
@@ -345,6 +346,42 @@ TEST(BrowsTree, AClipboardChangeClearsTheCutMarks)
     EXPECT_FALSE(a->cutState());
     EXPECT_FALSE(a1->cutState());
     EXPECT_FALSE(row->cutState());
+}
+
+TEST(BrowsTree, TransferRoundTrips)
+{
+    Tree t;
+    CountingNode *a = t.node("a");
+    CountingNode *b = t.node("b");
+    a->addFormat(new MsTfrFormat("STRING"));
+    auto *view = new CountingView(t.host.get(), "view");
+    auto *row = new CountingObject(view, "row");
+    row->addFormat(new MsTfrFormat("STRING"));
+    view->MsTfrDestination::addFormat(new MsTfrFormat("STRING"));
+    t.tree->MsTfrDestination::addFormat(new MsTfrFormat("STRING"));
+    view->setDropMode(MsBrowsView::ON);
+    t.host->open();
+    // Nothing selected: nothing to copy.
+    EXPECT_EQ(t.tree->copyToClipboard(), -1);
+    t.tree->setSelected(a);
+    EXPECT_EQ(t.tree->copyToClipboard(), 0);
+    // A paste passes no neighbours, whatever the mode.
+    EXPECT_EQ(view->pasteFromClipboard(), 1);
+    EXPECT_EQ(view->dropped.text, "a");
+    EXPECT_EQ(view->dropped.first, "-");
+    EXPECT_EQ(view->dropped.startedHere, 0);
+    t.tree->setDropMode(MsBrowsTree::ON);
+    EXPECT_EQ(t.tree->pasteFromClipboard(), 1);
+    EXPECT_EQ(t.tree->dropped.first, "-");
+    // A row dragged onto a node; then a node within its own tree.
+    ASSERT_TRUE(DragSimulation::dropAt(*row, view, t.tree, t.centreOf(b)));
+    EXPECT_EQ(t.tree->dropped.text, "row");
+    EXPECT_EQ(t.tree->dropped.first, "b");
+    EXPECT_EQ(t.tree->dropped.startedHere, 0);
+    ASSERT_TRUE(DragSimulation::dropAt(*a, t.tree, t.tree, t.centreOf(b)));
+    EXPECT_EQ(t.tree->dropped.text, "a");
+    EXPECT_EQ(t.tree->dropped.startedHere, 1);
+    EXPECT_EQ(t.tree->dropHighlight(), nullptr);
 }
 
 }  // namespace
