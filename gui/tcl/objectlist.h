@@ -8,13 +8,16 @@
 
 namespace pim {
 
-// False with the interpreter's list error, or with 210037 raised; the list is then unchanged.
+// False with the interpreter's list error or 210037 raised; the list is then unchanged.
 template <class T>
 bool readObjectList(const char *text, const char *className, VtList<T> &objects)
 {
     int count = 0;
     const char **words = nullptr;
-    if (Tcl_SplitList(ZlTclGlobs::interp, text, &count, &words) != TCL_OK) return false;
+    if (Tcl_SplitList(ZlTclGlobs::interp, text, &count, &words) != TCL_OK) {
+        TclError();
+        return false;
+    }
     VtList<T> found;
     bool wrongClass = false;
     ExceptionHandler *handler = ExceptionHandler::current();
@@ -37,7 +40,5 @@ bool readObjectList(const char *text, const char *className, VtList<T> &objects)
     return !wrongClass;
 }
 
-// "entrySet" of the pop-up menus: the buttons' names, or replaces them.
-int popUpEntrySetMember(TclObject *object, int argc, const char **argv);
 
 }  // namespace pim
