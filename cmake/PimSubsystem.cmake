@@ -19,7 +19,6 @@ set(PIM_TEST_ENVIRONMENT
   "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/config"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(pim_subsystem folder)
@@ -52,10 +51,15 @@ function(pim_subsystem_tests name folder)
       target_link_libraries(${name}-tests PRIVATE ${name})
     endif()
     target_link_libraries(${name}-tests PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    # The discovered tests' properties are written out as a flat list, which would cut the
+    # environment into separate properties; so the programs are started through `cmake -E env`
+    # instead (as listing and as test), the one launcher gtest_discover_tests passes on whole.
+    set_target_properties(${name}-tests PROPERTIES
+      CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${PIM_TEST_ENVIRONMENT}")
     gtest_discover_tests(${name}-tests
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
-      PROPERTIES LABELS ${name} ENVIRONMENT "${PIM_TEST_ENVIRONMENT}")
+      PROPERTIES LABELS ${name})
   endif()
   file(GLOB script_tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/tests/*.test")
   foreach(script ${script_tests})

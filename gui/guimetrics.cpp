@@ -91,4 +91,17 @@ void GuiMetrics::setSelectionShownAlways(QWidget &view, bool always)
     view.setPalette(colours);
 }
 
+int GuiMetrics::scrollBarExtent()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void GuiMetrics::showEditable(QWidget &text, bool editable)
+{
+    QPalette colours = text.palette();
+    colours.setColor(QPalette::Base, editable ? QApplication::palette().color(QPalette::Base) : buttonFace());
+    text.setPalette(colours);
+    text.update();
+}
+
 }  // namespace pim

@@ -43,6 +43,10 @@ public:
     // A view shows its selection while another window has the focus, or only while it has
     // the focus itself (a tree and list browser linked to each other).
     static void setSelectionShownAlways(QWidget &view, bool always);
+    // The width of a vertical scroll bar and the height of a horizontal one.
+    static int scrollBarExtent();
+    // An editable text shows the window colour, a read-only one the button face.
+    static void showEditable(QWidget &text, bool editable);
 };
 
 }  // namespace pim

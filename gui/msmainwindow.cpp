@@ -1,6 +1,7 @@
 #include "gui/msmainwindow.h"
 
 #include "foundation/q5_pathname.h"
+#include "gui/cursorkinds.h"
 #include "gui/guimetrics.h"
 #include "gui/imagemgr.h"
 #include "gui/mscommandtarget.h"
@@ -9,7 +10,6 @@
 #include "gui/tabsearch.h"
 #include "gui/windowgeometry.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -34,49 +34,12 @@ std::vector<MsMainWindow *> liveMainWindows;
 // Only the first main window of the process ever fires firstExposed.
 bool firstPaintPending = true;
 
-struct CursorLook {
-    Qt::CursorShape shape;
-    const char *bitmap;  // a picture of the installation instead of a shape
-    bool unset;          // the default: no cursor of the window's own
-};
-
-// By cursor kind; kinds past the table look like the default.
-const CursorLook cursorLooks[] = {
-    {Qt::ArrowCursor, nullptr, false},      // NONE: unchanged (not applied)
-    {Qt::ArrowCursor, nullptr, true},       // DEFAULT
-    {Qt::WaitCursor, nullptr, false},       // WORK
-    {Qt::CrossCursor, nullptr, false},      // DRAW_AREA
-    {Qt::ArrowCursor, "readonlycursor", false},  // RO_DRAW_AREA
-    {Qt::SizeAllCursor, nullptr, false},    // MOVE
-    {Qt::ArrowCursor, "nodecursor", false},  // NODE
-    {Qt::ArrowCursor, nullptr, false},      // CONN
-    {Qt::IBeamCursor, nullptr, false},      // TEXT
-    {Qt::SizeVerCursor, nullptr, false},    // RESIZE_TOP
-    {Qt::SizeVerCursor, nullptr, false},    // RESIZE_BOTTOM
-    {Qt::SizeHorCursor, nullptr, false},    // RESIZE_LEFT
-    {Qt::SizeHorCursor, nullptr, false},    // RESIZE_RIGHT
-    {Qt::SizeFDiagCursor, nullptr, false},  // RESIZE_UP_LEFT
-    {Qt::SizeBDiagCursor, nullptr, false},  // RESIZE_UP_RIGHT
-    {Qt::SizeBDiagCursor, nullptr, false},  // RESIZE_LOW_LEFT
-    {Qt::SizeFDiagCursor, nullptr, false},  // RESIZE_LOW_RIGHT
-};
-
 // A picture of the installation's bitmaps directory; null when there is none.
 QPixmap installedPicture(const String &name)
 {
     Q5_BmName file(name, "bmp");
     if (!file.found()) return QPixmap();
     return QPixmap(QString::fromUtf8(file.path()));
-}
-
-QCursor cursorOf(const CursorLook &look)
-{
-    if (!look.bitmap) return QCursor(look.shape);
-    QPixmap picture = installedPicture(look.bitmap);
-    if (picture.isNull()) return QCursor(look.shape);
-    // White is transparent in the cursor pictures.
-    picture.setMask(picture.createMaskFromColor(Qt::white));
-    return QCursor(picture, picture.width() / 2, picture.height() / 2);
 }
 
 WindowRect rectOf(const QRect &rect)
@@ -249,11 +212,11 @@ void MsMainWindow::setCursorKind(int kind)
 {
     cursorKind_ = kind;
     if (kind == CURSOR_NONE) return;
-    if (kind < 0 || kind >= int(std::size(cursorLooks)) || cursorLooks[kind].unset) {
+    if (CursorKinds::isDefault(kind)) {
         unsetCursor();
         return;
     }
-    QWidget::setCursor(cursorOf(cursorLooks[kind]));
+    QWidget::setCursor(CursorKinds::cursor(kind));
 }
 
 void MsMainWindow::setIcon(const String &bitmapName)

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QPalette>
 
 namespace pim {
 
@@ -67,10 +66,7 @@ void MsSingleLineText::setEditable(bool editable)
 void MsSingleLineText::showEditable()
 {
     setReadOnly(!editable_);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, editable_ ? QApplication::palette().color(QPalette::Base) : GuiMetrics::buttonFace());
-    setPalette(colours);
-    update();
+    GuiMetrics::showEditable(*this, editable_);
 }
 
 int MsSingleLineText::columnCount() const

@@ -6,6 +6,8 @@
 
 #include "foundation/string.h"
 
+#include <QtContainerFwd>
+
 class QFont;
 
 namespace pim {
@@ -14,10 +16,13 @@ struct TextMetrics {
     int height = 0;
     int aveCharWidth = 0;
     int maxCharWidth = 0;
+    int externalLeading = 0;
 
     static TextMetrics of(const QFont &font);
     // The width of the text, in pixels, in the font.
     static int textWidth(const QFont &font, const String &text);
+    // The width of the widest of the texts; 0 for none.
+    static int widestText(const QFont &font, const QStringList &texts);
 };
 
 }  // namespace pim

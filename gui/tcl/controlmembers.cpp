@@ -53,4 +53,31 @@ void TclValue<std::vector<String>>::write(const std::vector<String> &value)
     Tcl_SetObjResult(ZlTclGlobs::interp, list);
 }
 
+bool TclValue<std::vector<int>>::read(const char *text, std::vector<int> &value)
+{
+    std::vector<String> words;
+    if (!TclValue<std::vector<String>>::read(text, words)) return false;
+    std::vector<int> numbers;
+    for (const String &word : words) {
+        int number = 0;
+        if (!TclValue<int>::read(word.text(), number)) return false;
+        numbers.push_back(number);
+    }
+    value = std::move(numbers);
+    return true;
+}
+
+void TclValue<std::vector<int>>::write(const std::vector<int> &value)
+{
+    Tcl_Obj *list = Tcl_NewObj();
+    for (int element : value) Tcl_ListObjAppendElement(nullptr, list, Tcl_NewIntObj(element));
+    Tcl_SetObjResult(ZlTclGlobs::interp, list);
+}
+
+bool TclValue<PathName>::read(const char *text, PathName &value)
+{
+    value = PathName(text);
+    return true;
+}
+
 }  // namespace pim

@@ -18,12 +18,6 @@
 namespace pim {
 namespace {
 
-template <class T>
-T *part(const char *name)
-{
-    return toolkitPart<T>(TclObject::find(name, 0));
-}
-
 class ControlEvents : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -55,20 +49,10 @@ protected:
             .ev.c.n.one.col.slider valueChanged {lappend events "value [.ev.c.n.one.col.slider value]"}
             .ev.c.n.one.col.int textModified {lappend events "text [.ev.c.n.one.col.int text]"}
         )");
-        MsMainWindow *window = part<MsMainWindow>(".ev");
-        window->setUp();
-        window->show();
-        window->resize(320, 260);
-        QApplication::processEvents();
+        showMainWindow(".ev", 320, 260);
     }
 
-    std::string events()
-    {
-        QApplication::processEvents();
-        std::string list = evalScript("set events");
-        evalScript("set events {}");
-        return list;
-    }
+    static std::string events() { return takeEvents(); }
 };
 
 TEST_F(ControlEvents, TabClickAndArrowsSwitchPagesInOrder)

@@ -1,7 +1,10 @@
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include "gui/bindinggroups.h"
+#include "gui/msmainwindow.h"
 #include "gui/tcl/tests/fixtureelement.h"
+
+#include <QApplication>
 
 namespace pim {
 
@@ -23,6 +26,23 @@ std::string evalScript(const char *script)
     int code = Tcl_EvalEx(interp, script, -1, TCL_EVAL_GLOBAL);
     std::string result = Tcl_GetStringResult(interp);
     return code == TCL_OK ? result : "error: " + result;
+}
+
+void showMainWindow(const char *name, int width, int height)
+{
+    MsMainWindow *window = part<MsMainWindow>(name);
+    window->setUp();
+    window->show();
+    window->resize(width, height);
+    QApplication::processEvents();
+}
+
+std::string takeEvents()
+{
+    QApplication::processEvents();
+    std::string list = evalScript("set events");
+    evalScript("set events {}");
+    return list;
 }
 
 }  // namespace pim
