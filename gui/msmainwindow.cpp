@@ -34,14 +34,6 @@ std::vector<MsMainWindow *> liveMainWindows;
 // Only the first main window of the process ever fires firstExposed.
 bool firstPaintPending = true;
 
-// A picture of the installation's bitmaps directory; null when there is none.
-QPixmap installedPicture(const String &name)
-{
-    Q5_BmName file(name, "bmp");
-    if (!file.found()) return QPixmap();
-    return QPixmap(QString::fromUtf8(file.path()));
-}
-
 WindowRect rectOf(const QRect &rect)
 {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
