@@ -80,6 +80,17 @@ QColor GuiMetrics::buttonFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
+void GuiMetrics::setSelectionShownAlways(QWidget &view, bool always)
+{
+    QPalette colours = view.palette();
+    const QPalette &standard = QApplication::palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     always ? standard.color(QPalette::Inactive, QPalette::Highlight) : standard.color(QPalette::Inactive, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     always ? standard.color(QPalette::Inactive, QPalette::HighlightedText) : standard.color(QPalette::Inactive, QPalette::Text));
+    view.setPalette(colours);
+}
+
 int GuiMetrics::scrollBarExtent()
 {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);

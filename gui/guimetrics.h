@@ -23,6 +23,11 @@ public:
     static constexpr int caption = 19;
     static constexpr int menu = 19;
     static FrameMetrics frameMetrics() { return {border, frame, caption, menu}; }
+    // The icon modes of list browsers: the large icon and the room for one icon with its
+    // label; the height of a horizontal scroll bar.
+    static constexpr int largeIcon = 32;
+    static constexpr int iconSpacing = 75;
+    static constexpr int horScrollBarHeight = 16;
 
     // The shared font of a description, made on first use and kept until the process ends.
     // The default "MS Sans Serif" normal 8 shows as Liberation Sans with a 13-pixel cell
@@ -35,6 +40,9 @@ public:
     static void applyStyle(QApplication &application);
     // The background of dialogs and elements.
     static QColor buttonFace();
+    // A view shows its selection while another window has the focus, or only while it has
+    // the focus itself (a tree and list browser linked to each other).
+    static void setSelectionShownAlways(QWidget &view, bool always);
     // The width of a vertical scroll bar and the height of a horizontal one.
     static int scrollBarExtent();
     // An editable text shows the window colour, a read-only one the button face.

@@ -1,8 +1,8 @@
 #include "gui/msmainwindow.h"
 
-#include "gui/bitmaploader.h"
 #include "gui/cursorkinds.h"
 #include "gui/guimetrics.h"
+#include "gui/imagemgr.h"
 #include "gui/mscommandtarget.h"
 #include "gui/msdlgelement.h"
 #include "gui/msguiapplication.h"
@@ -33,13 +33,6 @@ namespace {
 std::vector<MsMainWindow *> liveMainWindows;
 // Only the first main window of the process ever fires firstExposed.
 bool firstPaintPending = true;
-
-// A picture of the installation's bitmaps directory; null when there is none.
-QPixmap installedPicture(const String &name)
-{
-    QImage image = BitmapLoader::load(name);
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-}
 
 WindowRect rectOf(const QRect &rect)
 {
@@ -222,8 +215,8 @@ void MsMainWindow::setIcon(const String &bitmapName)
 {
     iconName_ = bitmapName;
     if (!isSetUp()) return;
-    QPixmap picture = installedPicture(bitmapName);
-    if (!picture.isNull()) setWindowIcon(QIcon(picture));
+    QIcon picture = ImageMgr::windowIcons().icon(bitmapName);
+    if (!picture.isNull()) setWindowIcon(picture);
 }
 
 void MsMainWindow::setBusy(bool busy)
@@ -318,8 +311,8 @@ void MsMainWindow::sizeWindow()
 
 void MsMainWindow::setUpWindow()
 {
-    QPixmap programIcon = installedPicture("1600");
-    if (!programIcon.isNull()) setWindowIcon(QIcon(programIcon));
+    QIcon programIcon = ImageMgr::windowIcons().icon("1600");
+    if (!programIcon.isNull()) setWindowIcon(programIcon);
     setCursorKind(cursorKind_);
     if (!iconName_.isEmpty()) setIcon(iconName_);
     buildAcceleratorTable();

@@ -1,6 +1,7 @@
 #include "gui/tcl/guiclasses.h"
 
 #include "gui/tcl/controlclasses.h"
+#include "gui/tcl/tclbrowser.h"
 #include "gui/tcl/tclcascadebutton.h"
 #include "gui/tcl/tclchoosers.h"
 #include "gui/tcl/tcldlgcolumn.h"
@@ -102,13 +103,13 @@ const GuiClassRow guiClasses[] = {
     {"ZaColumn", registerZaColumnClass},
     {"ZaEntry", registerZaEntryClass},
     {"MessageArea", TclMessageArea::registerMessageAreaClass},
-    {"BrowsHeader", nullptr},
-    {"BrowsNode", nullptr},
-    {"BrowsObject", nullptr},
-    {"BrowsTree", nullptr},
-    {"TreePopUpMenu", nullptr},
-    {"BrowsView", nullptr},
-    {"ViewPopUpMenu", nullptr},
+    {"BrowsHeader", registerBrowsHeaderClass},
+    {"BrowsNode", registerBrowsNodeClass},
+    {"BrowsObject", registerBrowsObjectClass},
+    {"BrowsTree", registerBrowsTreeClass},
+    {"TreePopUpMenu", registerTreePopUpMenuClass},
+    {"BrowsView", registerBrowsViewClass},
+    {"ViewPopUpMenu", registerViewPopUpMenuClass},
     {"ToolBar", TclToolBar::registerToolBarClass},
     {"QAServer", TclQAServer::registerQAServerClass},
 };
