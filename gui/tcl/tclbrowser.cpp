@@ -168,7 +168,7 @@ int sortError(int entry, const char *word = nullptr)
     return error.raise();
 }
 
-// One "-column" specification: {header ?type? ?order?}.
+// One "-column" entry: {header ?type? ?order?}.
 int columnCriterion(const char *spec, std::unique_ptr<MsBrowsCompare> &criterion)
 {
     int count = 0;
