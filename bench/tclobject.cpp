@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,9 @@ void runProgram(benchmark::State &state, std::vector<std::string> arguments, con
     argv.push_back(nullptr);
     for (std::string &variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
+    // On a shared machine the wall clock mostly measures the wait for a processor; the
+    // processor time the program itself used is the steadier figure and is kept beside it.
+    double seconds = 0;
     for (auto _ : state) {
         pid_t child = 0;
         if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
@@ -98,9 +102,13 @@ void runProgram(benchmark::State &state, std::vector<std::string> arguments, con
             return;
         }
         int status = 0;
-        waitpid(child, &status, 0);
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        seconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
     }
+    state.counters["childCpu"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
 }
 
 void pimStartUp(benchmark::State &state) { runProgram(state, {siblingProgram("../gui/pim"), scriptFile}); }
@@ -168,9 +176,13 @@ int main(int argc, char **argv)
                               {"pim startUp", "tclsh8.6 startUp", "/iterations:30/real_time"},
                               {"pim GUI startUp", "wish8.6 startUp", "/iterations:30/real_time"},
                               {"pim offscreen GUI startUp", "wish8.6 startUp", "/iterations:30/real_time"}};
-    for (const auto &[name, peer, settings] : pairs)
-        if (auto ratio = reporter.ratio(std::string(name) + settings, std::string(peer) + settings))
+    for (const auto &[name, peer, settings] : pairs) {
+        const std::string mine = std::string(name) + settings, theirs = std::string(peer) + settings;
+        if (auto ratio = reporter.ratio(mine, theirs))
             std::printf("%-25s pim / %s = %.2f\n", name, peer, *ratio);
+        if (auto ratio = reporter.counterRatio(mine, theirs, "childCpu"))
+            std::printf("%-25s pim / %s = %.2f in processor time\n", name, peer, *ratio);
+    }
     if (!gui) std::printf("GUI start-up rows skipped: no X display (scripts/bench starts Xvfb when it is installed) or no wish8.6\n");
     for (const std::string &file : {scriptFile, guiScriptFile, wishScriptFile}) std::remove(file.c_str());
     benchmark::Shutdown();
