@@ -64,16 +64,9 @@ bool plainReply(XDR *x, int &result, std::vector<PlainNode> &nodes)
 // One node's state as records, their marks patched in; the bytes written.
 u_int plainNodeWrite(XDR *x, char *buffer, PlainNode &n)
 {
-    u_int at = 0;
-    auto open = [&](const char *name) {
-        at = xdr_getpos(x);
-        return plainWriteSection(x, name);
-    };
-    auto close = [&] {
-        const u_int mark = htonl(lastFragment | (xdr_getpos(x) - at - 4));
-        std::memcpy(buffer + at, &mark, 4);
-        return true;
-    };
+    RecordWriter records(x, buffer);
+    auto open = [&](const char *name) { return records.open(name); };
+    auto close = [&] { return records.close(); };
     const bool ok = open("RepositoryObject") && plainText(x, n.text) && plainId(x, n.corporate) && close() &&
                     open("PropertyObject") && close() && open("DiagramPart") && plainId(x, n.project) &&
                     plainId(x, n.system) && plainId(x, n.diagram) && close() && open("Component") &&
@@ -242,17 +235,5 @@ void BM_PlainWrite(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    benchmark::RegisterBenchmark("broker/unpack", BM_BrokerUnpack)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("xdrmem/unpack", BM_PlainUnpack)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("broker/write", BM_BrokerWrite)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("xdrmem/write", BM_PlainWrite)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    pim::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char *direction : {"unpack", "write"}) {
-        if (auto ratio = reporter.ratio(std::string("broker/") + direction, std::string("xdrmem/") + direction))
-            std::printf("%s: repository proxies / plain xdrmem = %.2f\n", direction, *ratio);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return pim::runAgainstXdrmem(argc, argv, BM_BrokerUnpack, BM_PlainUnpack, BM_BrokerWrite, BM_PlainWrite);
 }

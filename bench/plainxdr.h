@@ -73,6 +73,29 @@ inline bool plainWriteSection(XDR *x, const char *name)
     return xdr_u_int(x, &mark) && plainText(x, className);
 }
 
+// Writes records into an xdrmem buffer as the broker does: each opened with a placeholder mark
+// and the class name, its mark patched in when it is closed.
+class RecordWriter {
+public:
+    RecordWriter(XDR *x, char *buffer) : x_(x), buffer_(buffer) {}
+    bool open(const char *name)
+    {
+        at_ = xdr_getpos(x_);
+        return plainWriteSection(x_, name);
+    }
+    bool close()
+    {
+        const u_int mark = htonl(lastFragment | (xdr_getpos(x_) - at_ - 4));
+        std::memcpy(buffer_ + at_, &mark, 4);
+        return true;
+    }
+
+private:
+    XDR *x_;
+    char *buffer_;
+    u_int at_ = 0;
+};
+
 class Writer {
 public:
     explicit Writer(std::vector<char> &out) : out_(out) {}
