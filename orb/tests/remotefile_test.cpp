@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,10 +186,11 @@ protected:
     }
     int entries() const
     {
+        // Hidden names count too: a download's replacement is one until it is committed.
         int count = 0;
         DIR *dir = ::opendir(folder.c_str());
         while (dirent *entry = ::readdir(dir))
-            count += entry->d_name[0] != '.';
+            count += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
         ::closedir(dir);
         return count;
     }
@@ -335,6 +337,39 @@ TEST_F(TransferTest, AFailingServerLeavesTheTargetAndNoTemporaryFile)
     EXPECT_EQ(raisedNumbers(), std::vector<int>{120036});
     EXPECT_EQ(peer.report()["headers"], "00030000");
     EXPECT_EQ(fileBytes(target), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(TransferTest, ADownloadFailingMidwayLeavesTheTargetWithItsMode)
+{
+    DataPeer peer({"partial", "1500"});
+    queue.results = peer.grant();
+    const std::string target = folder + "/target";
+    std::ofstream(target) << "kept";
+    ::chmod(target.c_str(), 0640);
+    EXPECT_EQ(file->downLoad(PathName(target.c_str()), 1, "w"), -1);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120036});
+    EXPECT_EQ(peer.report()["headers"], "00000000 00000000 00000000 00030000");
+    EXPECT_EQ(fileBytes(target), (Bytes{'k', 'e', 'p', 't'}));
+    struct stat info {};
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(TransferTest, ACompleteDownloadTakesTheTargetsPlaceWithItsMode)
+{
+    DataPeer peer({"download", "700"});
+    queue.results = peer.grant();
+    const std::string target = folder + "/target";
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0604);
+    EXPECT_EQ(file->downLoad(PathName(target.c_str()), 1, "w"), 0);
+    peer.report();
+    EXPECT_EQ(fileBytes(target), pattern(700));
+    struct stat info {};
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
     EXPECT_EQ(entries(), 1);
 }
 

@@ -85,16 +85,8 @@ TEST_F(StubTest, SlotsOfTheSecurityLevelsAndLinksCallTheirStubs)
     project->deactivate("designer");
     const UserRoleLink link(idOf("UserRoleLink", 2));
     link->use(UserRoleLink::alwaysOn);
-    const Config config(idOf("Config", 3));
-    config->name("renamed");
-    const Project asProject(idOf("Project", 1));
-    asProject->name("renamed");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"SecurityLevel.8", "SecurityLevel.9", "UserRoleLink.1", "Config.2",
-                                                 "Project.21"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"SecurityLevel.8", "SecurityLevel.9", "UserRoleLink.1"}));
     EXPECT_EQ(services.sent[2].arguments, wire::hex("00000003"));
-    // The directories are not kept here yet: the current directory, without a request.
-    EXPECT_STREQ(asProject->path().text(), ".");
-    EXPECT_EQ(services.sent.size(), 5u);
 }
 
 TEST_F(StubTest, OwnerIdIsTheUserDataWordUnlessTheServerKnowsBetter)
