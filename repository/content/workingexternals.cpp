@@ -1,21 +1,11 @@
 #include "repository/content/workingexternals.h"
 
+#include "repository/content/workingexternal.h"
+
 #include "foundation/message.h"
 #include "repository/interfaces.h"
 
 namespace pim {
-
-namespace {
-
-bool isWorkingExternal(const FileVersion &version)
-{
-    if (version.isNull() || version->status() != Version::working)
-        return false;
-    const File file = version->file();
-    return !file.isNull() && file->isExternal();
-}
-
-} // namespace
 
 int freezeWorkingExternals(SystemVersion_proxy &version, const String &comment, ORB_Sequence<FileVersion> &frozen)
 {

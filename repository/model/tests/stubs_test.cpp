@@ -72,10 +72,12 @@ TEST_F(StubTest, FreezingThroughAVersionHandleRunsTheVersionsOwnSlot)
     for (const Version *version : {&config, &phase, &system, &plain})
         (*version)->freeze("done");
     phase->unfreeze();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"ConfigVersion.6", "PhaseVersion.9", "SystemVersion.13", "Version.4",
-                                                 "Version.5"}));
+    // Each version's own freeze reads its status first (here no state: not working, so the
+    // stub alone).
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ConfigVersion.0", "ConfigVersion.6", "PhaseVersion.0", "PhaseVersion.9",
+                                                 "SystemVersion.0", "SystemVersion.13", "Version.4", "Version.5"}));
     // The string travels as it is.
-    EXPECT_EQ(services.sent[0].arguments, wire::hex("00000004 646f6e65"));
+    EXPECT_EQ(services.sent[1].arguments, wire::hex("00000004 646f6e65"));
 }
 
 TEST_F(StubTest, SlotsOfTheSecurityLevelsAndLinksCallTheirStubs)
