@@ -82,7 +82,8 @@ private:
 
 PathName ExternalFileVersion_proxy::path(const ConfigVersion &context)
 {
-    ensureLoaded();
+    if (storedState() != loaded)
+        ensureLoaded();
     if (storedState() != loaded)
         return PathName();
     const Mark mark;
@@ -227,7 +228,8 @@ int ExternalFileVersion_proxy::destroy()
 {
     if (storedState() == deleted)
         return 0;
-    ensureLoaded();
+    if (storedState() != loaded)
+        ensureLoaded();
     if (storedState() != loaded)
         return -1;
     const Mark mark;
@@ -244,7 +246,8 @@ int ExternalFileVersion_proxy::destroy()
 int ExternalFileVersion_proxy::downLoadFrozenContents(const ConfigVersion &context)
 {
     const Mark mark;
-    ensureLoaded();
+    if (storedState() != loaded)
+        ensureLoaded();
     if (storedState() != loaded)
         return -1;
     const PathName place = path(context);
