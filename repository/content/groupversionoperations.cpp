@@ -6,6 +6,8 @@
 #include "repository/content/groupversion.h"
 #include "repository/content/savedgroupversion.h"
 #include "repository/content/workingexternal.h"
+#include "repository/content/workingexternals.h"
+#include "repository/model/configversion.h"
 #include "repository/model/systemversion.h"
 
 namespace pim {
@@ -27,24 +29,33 @@ SavedGroupVersion GroupVersion_proxy::snapshot(const SystemVersion &systemVersio
                                                const String &comment)
 {
     // A null system version goes straight to the stub, which refuses it by name.
-    if (systemVersion && holdsWorkingExternal(systemVersion)) {
-        ExceptionHandler *handler = ExceptionHandler::current();
-        // Judged by what the selection itself raised, not by older messages in the handler.
-        const int mark = handler->count();
-        ORB_Sequence<RepositoryObject> chosen = selectorEngine(systemVersion, context);
-        if (handler->count() != mark) {
+    if (!systemVersion || !holdsWorkingExternal(systemVersion))
+        return snapshotStub(systemVersion, context, comment);
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const ConfigVersion undoContext = systemVersion->currentContext();
+    ORB_Sequence<FileVersion> frozen;
+    // Judged by what the selection itself raised, not by older messages in the handler.
+    const int mark = handler->count();
+    ORB_Sequence<RepositoryObject> chosen = selectorEngine(systemVersion, context);
+    if (handler->count() != mark) {
+        handler->raise(ERROR, 112254) << text();
+        return SavedGroupVersion();
+    }
+    for (int i = 0; i < chosen.count(); ++i) {
+        FileVersion version = ORB_object(chosen.elementAt(i));
+        if (!isWorkingExternal(version))
+            continue;
+        if (version->freeze(comment) == -1) {
+            unfreezeExternals(undoContext, frozen);
             handler->raise(ERROR, 112254) << text();
             return SavedGroupVersion();
         }
-        for (int i = 0; i < chosen.count(); ++i) {
-            FileVersion version = ORB_object(chosen.elementAt(i));
-            if (isWorkingExternal(version) && version->freeze(comment) == -1) {
-                handler->raise(ERROR, 112254) << text();
-                return SavedGroupVersion();
-            }
-        }
+        frozen.elementAt(frozen.count(), 1) = version;
     }
-    return snapshotStub(systemVersion, context, comment);
+    SavedGroupVersion saved = snapshotStub(systemVersion, context, comment);
+    if (!saved && undoContext)
+        unfreezeExternals(undoContext, frozen);
+    return saved;
 }
 
 } // namespace pim

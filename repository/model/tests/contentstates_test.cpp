@@ -253,6 +253,7 @@ struct SnapshotTest : ContentStateTest {
             record << std::int32_t(1);
             putReference(record, {"FileVersion", 71});
         });
+        services.answer("Version.1", [](MemRecStream &record) { putReference(record, {"ConfigVersion", 73}); });
     }
 
     File externalFile{idOf({"File", 70})};
@@ -276,7 +277,7 @@ TEST_F(SnapshotTest, WorkingExternalFilesTheGroupChoosesAreFrozenFirst)
     const SavedGroupVersion saved = group->snapshot(systemVersion, context, "weekly");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.proxy()->ORB_proxy::id().serial(), 76u);
-    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SystemVersion.3", "GroupVersion.45", "Version.4", "GroupVersion.47"}));
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SystemVersion.3", "Version.1", "GroupVersion.45", "Version.4", "GroupVersion.47"}));
     EXPECT_EQ(raisedNumbers(), std::vector<int>{120060});
 }
 
@@ -292,7 +293,7 @@ TEST_F(SnapshotTest, ASelectionThatRaisesStopsTheSnapshot)
                     }()));
     EXPECT_TRUE(group->snapshot(systemVersion, context, "weekly").isNull());
     EXPECT_EQ(raisedNumbers(), (std::vector<int>{120061, 112254}));
-    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SystemVersion.3", "GroupVersion.45", "GroupVersion.0"}));
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SystemVersion.3", "Version.1", "GroupVersion.45", "GroupVersion.0"}));
 }
 
 } // namespace
