@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,5 +72,26 @@ private:
     std::map<std::string, double> times_;
     std::map<std::string, double> counters_;
 };
+
+// The repository benchmarks' main: unpacking and writing by the broker and by plain xdrmem
+// code, then the two ratios.
+inline int runAgainstXdrmem(int argc, char **argv, void (*brokerUnpack)(benchmark::State &),
+                            void (*plainUnpack)(benchmark::State &), void (*brokerWrite)(benchmark::State &),
+                            void (*plainWrite)(benchmark::State &))
+{
+    benchmark::RegisterBenchmark("broker/unpack", brokerUnpack)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("xdrmem/unpack", plainUnpack)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("broker/write", brokerWrite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("xdrmem/write", plainWrite)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char *direction : {"unpack", "write"}) {
+        if (auto ratio = reporter.ratio(std::string("broker/") + direction, std::string("xdrmem/") + direction))
+            std::printf("%s: repository proxies / plain xdrmem = %.2f\n", direction, *ratio);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace pim
