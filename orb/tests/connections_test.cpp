@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -227,49 +228,92 @@ TEST(ConnectionTest, AFlushOverTcpReplacesTheDeltas)
     EXPECT_EQ(other.proxy()->storedState(), ORB_proxy::stale);
 }
 
+// The object the datagram tests call last to settle the peer's log: the peer reads its UDP
+// socket in order, so once it answered this call every datagram sent before is logged.
+constexpr std::uint32_t settlingSerial = 999;
+
+std::string settlingRule()
+{
+    return R"({"iface": "Repo", "port": "udp", "target": {"serial": )" + std::to_string(settlingSerial) +
+           R"(}, "answer": {"results": [["int", 0]]}})";
+}
+
+// The sends of the first "value()" request over UDP, all of them: the peer's log is settled
+// first (a reply left over from before is no answer to the settling call either).
+std::vector<LoggedRequest> firstUdpSends(const PeerFixture &fixture)
+{
+    std::int32_t value = -1;
+    EXPECT_EQ(callValue(object(datagramId, settlingSerial), value), 0);
+    EXPECT_EQ(value, 0);
+    std::vector<LoggedRequest> sends;
+    for (const LoggedRequest &request : fixture.peer.requestsTo("Repo", 1))
+        if (request.number("targetSerial") != static_cast<int>(settlingSerial) &&
+            (sends.empty() || request.number("id") == sends[0].number("id")))
+            sends.push_back(request);
+    return sends;
+}
+
+// Seconds on the clock of the peer's "at" (both are CLOCK_MONOTONIC).
+double monotonicSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 TEST(ConnectionTest, UdpSilenceIsSentAgainEveryPeriodUntilTheTimeOut)
 {
-    // Info replies and replies for other requests do not prolong the wait.
+    // Info replies and replies for other requests do not prolong the wait. The client sends on a
+    // schedule of its own clock, at 0, p, ... 5p with a time-out of 6p, and never early: a busy
+    // machine delays the sends (a late one is followed at once by those that fell due meanwhile)
+    // but cannot change their number, nor bring one before its time.
+    const double period = PeerFixture::period / 1000.0, limit = 6 * period;
     for (const char *answer : {R"({"silent": true})", R"({"silent": true, "info": ["busy"], "otherIdFirst": true})"}) {
         SCOPED_TRACE(answer);
-        PeerFixture fixture(scenario(std::string(R"({"iface": "Repo", "port": "udp", "answer": )") + answer + "}"));
+        PeerFixture fixture(scenario(settlingRule() + R"(, {"iface": "Repo", "port": "udp", "answer": )" + answer + "}"));
+        const double start = monotonicSeconds();
         EXPECT_EQ(callValue(object(datagramId, 1)), -1);
-        const std::vector<LoggedRequest> sends = fixture.peer.requestsTo("Repo", 1);
-        ASSERT_EQ(sends.size(), 6u);  // at 0, p, 2p, 3p, 4p, 5p with a time-out of 6p
-        for (std::size_t i = 1; i < sends.size(); ++i) {
-            EXPECT_EQ(sends[i].number("id"), sends[0].number("id"));
-            EXPECT_GT(std::atof(sends[i].field("at").c_str()) - std::atof(sends[i - 1].field("at").c_str()),
-                      PeerFixture::period / 2000.0);
-        }
+        EXPECT_GE(monotonicSeconds() - start, limit);
         EXPECT_EQ(raisedNumbers(), (std::vector<int>{120014}));
+        ExceptionHandler::current()->clear();
+        const std::vector<LoggedRequest> sends = firstUdpSends(fixture);
+        ASSERT_EQ(sends.size(), 6u);
+        for (std::size_t i = 0; i < sends.size(); ++i) {
+            // A millisecond of slack for the rounding of the two clocks' readings.
+            EXPECT_GE(std::atof(sends[i].field("at").c_str()) - start, double(i) * period - 0.001) << "send " << i;
+        }
     }
 }
 
 TEST(ConnectionTest, LostLateDuplicatedAndStrayDatagrams)
 {
+    // The exact numbers of sends hold as long as the peer answers within a re-send period; the
+    // cases that count them wait a second, which no busy machine reaches. The late answer needs
+    // a period shorter than its delay.
     struct Case {
         const char *answer;
+        long period;
         std::size_t sends;
     };
     const Case cases[] = {
-        {R"("drop": 2, "answer": {"results": [["int", 5]]})", 3},
-        {R"("answer": {"delay": 0.25, "results": [["int", 5]]})", 0},
-        {R"("answer": {"duplicate": true, "results": [["int", 5]]})", 1},
-        {R"("answer": {"otherIdFirst": true, "info": ["working"], "results": [["int", 5]]})", 1},
+        {R"("drop": 2, "answer": {"results": [["int", 5]]})", 1000, 3},
+        {R"("answer": {"delay": 0.25, "results": [["int", 5]]})", PeerFixture::period, 0},
+        {R"("answer": {"duplicate": true, "results": [["int", 5]]})", 1000, 1},
+        {R"("answer": {"otherIdFirst": true, "info": ["working"], "results": [["int", 5]]})", 1000, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
-        PeerFixture fixture(scenario(std::string(R"({"iface": "Repo", "port": "udp", )") + c.answer + "}"));
+        PeerFixture fixture(scenario(settlingRule() + R"(, {"iface": "Repo", "port": "udp", )" + c.answer + "}"), 10000);
+        udp_ServerConnection::setResendPeriod(c.period);
         std::int32_t value = 0;
         ASSERT_EQ(callValue(object(datagramId, 1), value), 0);
         EXPECT_EQ(value, 5);
-        if (c.sends)
-            EXPECT_EQ(fixture.peer.requestsTo("Repo", 1).size(), c.sends);
-        else  // late: sent again while the answer was on its way
-            EXPECT_GE(fixture.peer.requestsTo("Repo", 1).size(), 2u);
         // A duplicate of the last reply is no answer to the next request.
         ASSERT_EQ(callValue(object(datagramId, 1), value), 0);
         EXPECT_EQ(value, 5);
+        const std::vector<LoggedRequest> sends = firstUdpSends(fixture);
+        if (c.sends)
+            EXPECT_EQ(sends.size(), c.sends);
+        else  // late: sent again while the answer was on its way
+            EXPECT_GE(sends.size(), 2u);
         EXPECT_TRUE(raisedNumbers().empty());
     }
 }

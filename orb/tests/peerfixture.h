@@ -12,13 +12,10 @@
 #include "orb/tcp_serverconnection.h"
 #include "orb/tests/wirefixture.h"
 #include "orb/udp_serverconnection.h"
+#include "tests/peer/peerprocess.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,8 +23,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace pim::testing {
 
@@ -72,42 +67,17 @@ struct LoggedRequest {
 class OrbPeer {
 public:
     explicit OrbPeer(const std::string &scenario)
+        : scenarioPath_(writeScenario(scenario)), logPath_(scenarioPath_ + ".log"),
+          process_(PIM_PEER, {scenarioPath_, "--log=" + logPath_, "--limit=60"}), brokerPort(process_.brokerPort),
+          udpPort(process_.udpPort), tcpPort(process_.tcpPort)
     {
-        char scenarioPath[] = "/tmp/orbpeer-scenario-XXXXXX";
-        close(mkstemp(scenarioPath));
-        scenarioPath_ = scenarioPath;
-        std::ofstream(scenarioPath_) << scenario;
-        logPath_ = scenarioPath_ + ".log";
-        int toPeer[2], fromPeer[2];
-        if (pipe(toPeer) != 0 || pipe(fromPeer) != 0)
-            std::abort();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toPeer[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, fromPeer[1], 1);
-        posix_spawn_file_actions_addclose(&actions, toPeer[1]);
-        posix_spawn_file_actions_addclose(&actions, fromPeer[0]);
-        std::string log = "--log=" + logPath_;
-        const char *argv[] = {"python3", PIM_PEER, scenarioPath_.c_str(), log.c_str(), "--limit=60", nullptr};
-        if (posix_spawnp(&pid_, "python3", &actions, nullptr, const_cast<char **>(argv), environ) != 0)
-            std::abort();
-        posix_spawn_file_actions_destroy(&actions);
-        close(toPeer[0]);
-        close(fromPeer[1]);
-        stdin_ = toPeer[1];
-        FILE *out = fdopen(fromPeer[0], "r");
-        char line[128] = {};
-        if (!fgets(line, sizeof line, out) || std::sscanf(line, "ports %d %d %d", &brokerPort, &udpPort, &tcpPort) != 3)
-            ADD_FAILURE() << "the peer did not name its ports: " << line;
-        fclose(out);
+        if (!process_.started())
+            ADD_FAILURE() << "the peer did not name its ports: " << process_.firstLine;
     }
     OrbPeer(const OrbPeer &) = delete;
     OrbPeer &operator=(const OrbPeer &) = delete;
     ~OrbPeer()
     {
-        close(stdin_);
-        int status = 0;
-        waitpid(pid_, &status, 0);
         std::remove(scenarioPath_.c_str());
         std::remove(logPath_.c_str());
     }
@@ -131,15 +101,23 @@ public:
         return found;
     }
 
-    int brokerPort = 0;
-    int udpPort = 0;
-    int tcpPort = 0;
-
 private:
-    pid_t pid_ = -1;
-    int stdin_ = -1;
+    static std::string writeScenario(const std::string &scenario)
+    {
+        char path[] = "/tmp/orbpeer-scenario-XXXXXX";
+        close(mkstemp(path));
+        std::ofstream(path) << scenario;
+        return path;
+    }
+
     std::string scenarioPath_;
     std::string logPath_;
+    PeerProcess process_;  // stopped before the files go
+
+public:
+    const int brokerPort;
+    const int udpPort;
+    const int tcpPort;
 };
 
 // Collects what the broker reports through the messenger instead of raising it.

@@ -313,6 +313,10 @@ def builtin(req, peer):
         modelled = peer.services.answer(req)
         if modelled is not None:
             return {"results": modelled}
+    if peer.repository and req["kind"] == 1:
+        state = peer.repository.answer(req)
+        if state is not None:
+            return {"resultsBytes": state.hex()}
     if req["kind"] == 5:
         answers = s.setdefault("probeAnswers", [])
         return {"results": [["int", answers.pop(0) if answers else 0]]}
@@ -718,6 +722,10 @@ class Peer:
         self.log = log
         self.log_lock = threading.Lock()
         self.services = Services(scenario["services"]) if "services" in scenario else None
+        self.repository = None
+        if "repository" in scenario:
+            import repositorypeer  # imported here: it takes its coders from this module
+            self.repository = repositorypeer.Repository(scenario["repository"])
         if self.services and not any(d.get("id") == NAME_SERVER_IMPL for d in scenario.get("implementations", [])):
             scenario.setdefault("implementations", []).append(
                 {"id": NAME_SERVER_IMPL, "name": "nameserver", "protocol": "udp", "policy": 0})
