@@ -43,7 +43,7 @@ MsBrowsTree::~MsBrowsTree()
 {
     tearingDown_ = true;
     if (view_ && view_->tree() == this) view_->setTree(nullptr);
-    if (popUpMenu_) popUpMenu_->forgetTree();
+    if (popUpMenu_) popUpMenu_->forgetOwner();
     while (!roots_.isEmpty()) delete roots_.last();
 }
 

@@ -135,7 +135,7 @@ MsBrowsView::MsBrowsView(MsGuiParent *parent, const String &name)
 MsBrowsView::~MsBrowsView()
 {
     tearingDown_ = true;
-    if (popUpMenu_) popUpMenu_->forgetView();
+    if (popUpMenu_) popUpMenu_->forgetOwner();
     if (tree_ && tree_->view() == this) tree_->setView(nullptr);
     for (MsBrowsHeader *header : headers_) header->view_ = nullptr;
     for (MsBrowsObject *object : objects_) object->view_ = nullptr;

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -341,13 +342,26 @@ void MsMainWindow::closeEvent(QCloseEvent *event)
     closed();
 }
 
-void MsMainWindow::paintEvent(QPaintEvent *event)
+// The first exposure of the window, not the first paint of the widget: a client that covers
+// the whole window leaves the widget itself nothing to paint, and the hook would never come.
+void MsMainWindow::showEvent(QShowEvent *event)
 {
-    QWidget::paintEvent(event);
-    if (!firstPaintPending) return;
-    firstPaintPending = false;
-    // Queued: the hook runs from the loop, after the paint, not from inside it.
-    QMetaObject::invokeMethod(this, [this] { exposedFirst(); }, Qt::QueuedConnection);
+    QWidget::showEvent(event);
+    if (firstPaintPending && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool MsMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (firstPaintPending) {
+            firstPaintPending = false;
+            // Queued: the hook runs from the loop, after the window has painted what exposing it
+            // painted.
+            QMetaObject::invokeMethod(this, [this] { exposedFirst(); }, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MsMainWindow::exposedFirst()

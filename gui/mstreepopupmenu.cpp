@@ -4,16 +4,9 @@
 
 namespace pim {
 
-MsTreePopUpMenu::MsTreePopUpMenu(MsBrowsTree *tree, const String &name) : MsPopUpMenu(name), tree_(tree)
-{
-    if (MsTreePopUpMenu *previous = tree_->popUpMenu()) previous->forgetTree();
-    tree_->setPopUpMenu(this);
-}
+MsTreePopUpMenu::MsTreePopUpMenu(MsBrowsTree *tree, const String &name) : MsAttachedPopUpMenu(tree, name) {}
 
-MsTreePopUpMenu::~MsTreePopUpMenu()
-{
-    if (tree_ && tree_->popUpMenu() == this) tree_->setPopUpMenu(nullptr);
-}
+MsTreePopUpMenu::~MsTreePopUpMenu() = default;
 
 const std::type_info &MsTreePopUpMenu::typeInfo() const
 {

@@ -3,13 +3,13 @@
 // The pop-up menu of a browser tree: made for its tree, it becomes the tree's menu (shown on a
 // right click there) until either goes.
 
-#include "gui/mspopupmenu.h"
+#include "gui/msattachedpopupmenu.h"
 
 namespace pim {
 
 class MsBrowsTree;
 
-class MsTreePopUpMenu : public MsPopUpMenu {
+class MsTreePopUpMenu : public MsAttachedPopUpMenu<MsBrowsTree, MsTreePopUpMenu> {
 public:
     MsTreePopUpMenu(MsBrowsTree *tree, const String &name);
     ~MsTreePopUpMenu() override;
@@ -17,12 +17,7 @@ public:
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
-    MsBrowsTree *tree() const { return tree_; }
-    // The tree is going.
-    void forgetTree() { tree_ = nullptr; }
-
-private:
-    MsBrowsTree *tree_;
+    MsBrowsTree *tree() const { return owner(); }
 };
 
 }  // namespace pim

@@ -4,16 +4,9 @@
 
 namespace pim {
 
-MsViewPopUpMenu::MsViewPopUpMenu(MsBrowsView *view, const String &name) : MsPopUpMenu(name), view_(view)
-{
-    if (MsViewPopUpMenu *previous = view_->popUpMenu()) previous->forgetView();
-    view_->setPopUpMenu(this);
-}
+MsViewPopUpMenu::MsViewPopUpMenu(MsBrowsView *view, const String &name) : MsAttachedPopUpMenu(view, name) {}
 
-MsViewPopUpMenu::~MsViewPopUpMenu()
-{
-    if (view_ && view_->popUpMenu() == this) view_->setPopUpMenu(nullptr);
-}
+MsViewPopUpMenu::~MsViewPopUpMenu() = default;
 
 const std::type_info &MsViewPopUpMenu::typeInfo() const
 {

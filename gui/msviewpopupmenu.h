@@ -3,13 +3,13 @@
 // The pop-up menu of a list browser: made for its view, it becomes the view's menu (shown on a
 // right click there) until either goes.
 
-#include "gui/mspopupmenu.h"
+#include "gui/msattachedpopupmenu.h"
 
 namespace pim {
 
 class MsBrowsView;
 
-class MsViewPopUpMenu : public MsPopUpMenu {
+class MsViewPopUpMenu : public MsAttachedPopUpMenu<MsBrowsView, MsViewPopUpMenu> {
 public:
     MsViewPopUpMenu(MsBrowsView *view, const String &name);
     ~MsViewPopUpMenu() override;
@@ -17,12 +17,7 @@ public:
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
-    MsBrowsView *view() const { return view_; }
-    // The view is going.
-    void forgetView() { view_ = nullptr; }
-
-private:
-    MsBrowsView *view_;
+    MsBrowsView *view() const { return owner(); }
 };
 
 }  // namespace pim

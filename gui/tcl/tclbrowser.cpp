@@ -86,6 +86,29 @@ public:
     void poppedUp() override { fireGuiEvent(this, "poppedUp"); }
 };
 
+// A deleted tree or view goes when the loop next runs, but its nodes, rows and headers go at
+// once with their commands, as a deleted node's children do: their names are free again for a
+// script that builds the browser anew.
+template <class Part>
+void deleteParts(const VtList<Part> &parts)
+{
+    while (!parts.isEmpty()) delete parts.last();
+}
+
+void destroyTree(TclObject *object)
+{
+    deleteParts(toolkitPart<MsBrowsTree>(object)->roots());
+    destroyGuiObject(object);
+}
+
+void destroyView(TclObject *object)
+{
+    auto *view = toolkitPart<MsBrowsView>(object);
+    deleteParts(view->objectSet());
+    deleteParts(view->headerSet());
+    destroyGuiObject(object);
+}
+
 // Rows and headers: made in the view of the parent path, without a name of their own.
 template <class Binding>
 TclObject *viewPartCreator(TclClass *cls, int argc, const char **argv)
@@ -228,7 +251,7 @@ int sortMember(TclObject *object, int argc, const char **argv)
     toolkitPart<MsBrowsView>(object)->sort(list);
     int status = MsBrowsCompare::sortStatus;
     MsBrowsCompare::sortStatus = 0;
-    if (ExceptionHandler::current()->count() > 0) return returnTclError();
+    if (ExceptionHandler::current()->count() > 0) return TCL_ERROR;
     if (status == TCL_OK) Tcl_ResetResult(ZlTclGlobs::interp);
     return status;
 }
@@ -361,7 +384,7 @@ MsBrowsHeader *getBrowsHeader(const char *name)
 
 void registerBrowsTreeClass()
 {
-    registerGuiClass({"BrowsTree", elementCreator<TclBrowsTree>, elementSupers, treeMembers, treeEvents, destroyGuiObject});
+    registerGuiClass({"BrowsTree", elementCreator<TclBrowsTree>, elementSupers, treeMembers, treeEvents, destroyTree});
 }
 
 void registerBrowsNodeClass()
@@ -377,7 +400,7 @@ void registerTreePopUpMenuClass()
 
 void registerBrowsViewClass()
 {
-    registerGuiClass({"BrowsView", elementCreator<TclBrowsView>, elementSupers, viewMembers, viewEvents, destroyGuiObject});
+    registerGuiClass({"BrowsView", elementCreator<TclBrowsView>, elementSupers, viewMembers, viewEvents, destroyView});
 }
 
 void registerBrowsObjectClass()

@@ -3,6 +3,7 @@
 #include "gui/bindinggroups.h"
 #include "gui/qtnotifier.h"
 #include "gui/sendregistration.h"
+#include "gui/tcl/browsertesthooks.h"
 #include "gui/tcl/dialogtesthooks.h"
 #include "gui/tcl/menutesthooks.h"
 #include "gui/tcl/guiclasses.h"
@@ -43,6 +44,7 @@ TclGuiApplication::TclGuiApplication(const String &name, const char *programName
     registerGuiClassRows(coreClasses, int(std::size(coreClasses)));
     registerDialogTestCommandsIfAsked();
     registerMenuTestCommandsIfAsked();
+    registerBrowserTestCommandsIfAsked();
     static bool groupStepAdded = false;
     if (!groupStepAdded) BindingGroups::addStep(GUI_GROUP, registerGuiClasses);
     groupStepAdded = true;

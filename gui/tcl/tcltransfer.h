@@ -40,7 +40,7 @@ int requestClipboardValueMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     int arrived = static_cast<MsTfrDestination *>(toolkitPart<T>(object))->pasteFromClipboard();
-    if (ExceptionHandler::current()->count() > 0) return returnTclError();
+    if (ExceptionHandler::current()->count() > 0) return TCL_ERROR;
     setTclIntResult(arrived);
     return TCL_OK;
 }
@@ -52,7 +52,7 @@ int setClipboardValueMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     int copied = static_cast<MsTfrSource *>(toolkitPart<T>(object))->copyToClipboard();
-    if (ExceptionHandler::current()->count() > 0) return returnTclError();
+    if (ExceptionHandler::current()->count() > 0) return TCL_ERROR;
     setTclIntResult(copied);
     return TCL_OK;
 }

@@ -10,6 +10,8 @@
 #include "gui/msbrowsview.h"
 #include "gui/tests/testapplication.h"
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <QWidget>
 
@@ -40,8 +42,8 @@ public:
         }
         show();
         activateWindow();
-        QTest::qWaitForWindowExposed(this);
-        QTest::qWaitForWindowActive(this);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
     }
 
 private:
