@@ -5,6 +5,7 @@
 
 #include "orb/memrecstream.h"
 #include "orb/orb_object.h"
+#include "orb/orb_proxy.h"
 #include "orb/packedobject.h"
 
 #include <cstddef>
