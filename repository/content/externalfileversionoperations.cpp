@@ -97,7 +97,7 @@ PathName ExternalFileVersion_proxy::path(const ConfigVersion &context)
         return PathName();
     }
     if (holder.isNull()) {
-        raise(noSelectedVersion) << owner->text() << chosen->text();
+        raiseWith(noSelectedVersion, owner->text(), chosen->text());
         failed(text());
         return PathName();
     }

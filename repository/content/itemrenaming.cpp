@@ -49,7 +49,7 @@ int renameItemDirectories(const PhaseVersion &phase, const Item &old, const Item
     if (phase.isNull() || renamed.isNull())
         return 0;
     auto fail = [&] {
-        raise(renameFailed) << old->text() << renamed->name() << textOf(context);
+        raiseWith(renameFailed, old->text(), renamed->name(), textOf(context));
         return -1;
     };
     ORB_Sequence<SystemVersion> systems;
@@ -164,7 +164,7 @@ int ItemFinder_proxy::renameRefs(const Item &ref, const String &newSpacedName, i
 {
     const Mark mark;
     auto failBefore = [&] {
-        raise(renameFailed) << (ref.isNull() ? String() : ref->text()) << newSpacedName << textOf(context);
+        raiseWith(renameFailed, ref.isNull() ? String() : ref->text(), newSpacedName, textOf(context));
         return -1;
     };
     PhaseVersion phase;
@@ -216,7 +216,7 @@ int recordRole(SecurityLevel_proxy &level, const String &role, int failure,
     named << role;
     const Corporate owner = level.corporate();
     const User user = owner.isNull() ? User() : owner->currentUser();
-    raise(failure) << named.text() << (user.isNull() ? String() : user->text()) << level.text();
+    raiseWith(failure, named.text(), (user.isNull() ? String() : user->text()), level.text());
     return -1;
 }
 

@@ -139,7 +139,7 @@ Location SystemVersion_proxy::path(const ConfigVersion &context)
     if (mark.raised())
         return failed(text());
     if (holder.isNull()) {
-        ExceptionHandler::current()->raise(ERROR, noSelectedVersion) << owner->text() << chosen->text();
+        raiseWith(noSelectedVersion, owner->text(), chosen->text());
         return failed(text());
     }
     const Location parent = holder->path(chosen);

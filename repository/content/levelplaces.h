@@ -6,6 +6,7 @@
 // computed is the empty place: the Location "." or the PathName without a name; the callers
 // treat it as a failed step, whether or not a message came with it.
 
+#include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
 #include "foundation/pathname.h"
 #include "foundation/string.h"
@@ -48,6 +49,14 @@ Location directoryOf(PropertyObject_proxy &level, const String &levelText, const
 enum class Choice { chosen, none, contextFailed, failed };
 Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context,
                            int missing, ConfigVersion &chosen);
+
+// Raises `number` (ERROR) with its arguments, every one of them read before the message is
+// raised, so that a load an argument needs cannot put its own messages after this one.
+template <typename... Arguments> void raiseWith(int number, const Arguments &...arguments)
+{
+    Message &message = ExceptionHandler::current()->raise(ERROR, number);
+    (message << ... << arguments);
+}
 
 // A mark in the error handler: whether messages were raised since it was taken.
 class Mark {

@@ -101,11 +101,11 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
     const Mark mark;
     WorkingFile local(external->path(currentContext()));
     if (mark.raised() || isEmpty(local.place())) {
-        raise(deriveFailed) << external->text();
+        raiseWith(deriveFailed, external->text());
         return FileVersion();
     }
     if (external->status() == Version::working && local.exists() && external->upLoadWorkingContents() != 0) {
-        raise(deriveFailed) << external->text();
+        raiseWith(deriveFailed, external->text());
         return FileVersion();
     }
     const FileVersion derived = deriveStub(version, configVersion);
@@ -114,7 +114,7 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
     // The new working version shares the local file.
     if (local.exists() && derived->status() == Version::working) {
         if (local.makeWritable() != 0) {
-            raise(deriveFailed) << external->text();
+            raiseWith(deriveFailed, external->text());
             return FileVersion();
         }
         local.keep();
@@ -172,7 +172,7 @@ int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStat
     }
     auto fail = [&](bool raiseOwn) {
         if (raiseOwn)
-            raise(selectFailed) << external->text() << text();
+            raiseWith(selectFailed, external->text(), text());
         unfreezeExternals(undoContext, frozen);
         return -1;
     };
@@ -242,7 +242,7 @@ SystemVersion selectedHolder(const ORB_Sequence<FileVersion> &fileVers, const Co
     const SystemVersion holder = system.isNull() ? SystemVersion() : system->selectedVersion(context);
     if (holder.isNull()) {
         raise(noSpecifications) << "?" << copyingText;
-        raise(noSystemVersion) << context->text() << (first.isNull() ? String("?") : first->text());
+        raiseWith(noSystemVersion, context->text(), (first.isNull() ? String("?") : first->text()));
     }
     return holder;
 }
@@ -276,7 +276,7 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemV
         const File file = version.isNull() ? File() : version->file();
         PathName found;
         if (file.isNull() || findCopySpec(file->type(), found, holder, configVersion) != 0) {
-            raise(noSpecifications) << holder->text() << text();
+            raiseWith(noSpecifications, holder->text(), text());
             return -1;
         }
         specifications.elementAt(specifications.count(), 1) = found;
@@ -301,7 +301,7 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
             return -1;
         String specification;
         if (readCopySpec(configFiles.elementAt(i), specification, holder, configVersion) != 0) {
-            raise(noSpecifications) << holder->text() << text();
+            raiseWith(noSpecifications, holder->text(), text());
             return -1;
         }
         texts.elementAt(texts.count(), 1) = specification;

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -572,6 +573,179 @@ TEST_F(WorkingDirectoriesTest, CopySpecificationsAreLookedUpPerType)
     EXPECT_EQ(repository.sentTo("transfer").size(), 1u);
     EXPECT_EQ(raisedNumbers(), std::vector<int>{112301}) << "the level's empty file has no record for cpp";
     dropMessages();
+}
+
+// Copies into a working version: a frozen source's stored contents, a background source
+// activated first and deactivated on every way out, its own place kept, and a copy onto the
+// same local file that leaves it alone.
+TEST_F(WorkingDirectoriesTest, CopyingIntoAWorkingVersion)
+{
+    const ExternalFileVersion target = externalVersion(60, "target", Version::working);
+    write(localFile("target"), "mine", 0444);
+    const ExternalFileVersion frozen = externalVersion(61, "source", Version::frozen);
+    repository.on("ExternalFileVersion.4", 60, intAnswer(0));
+    DataPeer peer({"download", "600"});
+    repository.grants.push_back(peer.grant());
+    EXPECT_EQ(target->copy(frozen), 0);
+    peer.report();
+    EXPECT_EQ(contents(localFile("target")).size(), 600u);
+    EXPECT_EQ(modeOf(localFile("target")), 0644u) << "made writable before the replacement";
+
+    // A background source whose download fails: deactivated all the same, the target kept.
+    const ExternalFileVersion background = externalVersion(62, "old", Version::backGround);
+    write(localFile("target"), "mine", 0444);
+    repository.on("ExternalFileVersion.4", 60, intAnswer(0));
+    repository.on("Version.6", 62, intAnswer(0));
+    repository.on("Version.7", 62, intAnswer(0));
+    EXPECT_EQ(target->copy(background), -1);
+    EXPECT_EQ(raisedNumbers().back(), 112132);
+    dropMessages();
+    EXPECT_EQ(repository.sentTo("Version.6@62").size(), 1u);
+    EXPECT_EQ(repository.sentTo("Version.7@62").size(), 1u);
+    EXPECT_EQ(contents(localFile("target")), "mine");
+    EXPECT_EQ(modeOf(localFile("target")), 0444u);
+
+    // The target's own "fileSystemPath" is set back after the repository copy.
+    const ExternalFileVersion working = externalVersion(63, "other", Version::working);
+    write(localFile("other"), "theirs", 0644);
+    repository.on("PropertyObject.4", 60, propertyAnswer("target.txt"));
+    repository.on("ExternalFileVersion.4", 60, intAnswer(0));
+    repository.on("PropertyObject.6", 60, intAnswer(0));
+    EXPECT_EQ(target->copy(working), 0);
+    EXPECT_EQ(repository.sentTo("PropertyObject.6@60").size(), 1u);
+    EXPECT_EQ(contents(localFile("target")), "theirs");
+
+    // Both versions placed on the same local file: nothing to copy, nothing lost.
+    repository.on("PropertyObject.5", 63, textAnswer("target.txt"));
+    repository.on("ExternalFileVersion.4", 60, intAnswer(0));
+    EXPECT_EQ(target->copy(working), 0);
+    EXPECT_EQ(contents(localFile("target")), "theirs");
+    EXPECT_EQ(entries(systemDirectory()), (std::vector<std::string>{"other.txt", "target.txt"}));
+}
+
+TEST_F(WorkingDirectoriesTest, SelectingDeselectingAndRemovingAFileVersion)
+{
+    // A frozen version's place is in the context's configuration version.
+    context.level = LevelContext::configVersion;
+    context.config = configVersion;
+    const ExternalFileVersion frozen = externalVersion(70, "chosen", Version::frozen);
+    repository.on("SystemVersion.14", systemVersionId.serial, nullAnswer());
+    repository.on("SystemVersion.25", systemVersionId.serial, intAnswer(0));
+    DataPeer peer({"download", "100"});
+    repository.grants.push_back(peer.grant());
+    EXPECT_EQ(systemVersion->select(frozen, LinkObject::fixed), 0);
+    peer.report();
+    EXPECT_EQ(contents(localFile("chosen")).size(), 100u);
+    EXPECT_EQ(modeOf(localFile("chosen")), 0444u);
+
+    // A stub that fails leaves the local file where it was.
+    repository.fail("SystemVersion.27", systemVersionId.serial);
+    EXPECT_EQ(systemVersion->remove(frozen), -1);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{112155});
+    dropMessages();
+    EXPECT_EQ(contents(localFile("chosen")).size(), 100u);
+    // Removed from a frozen system version too: the file goes after the stub.
+    load(systemVersion, systemVersionState(Version::frozen));
+    repository.on("SystemVersion.27", systemVersionId.serial, intAnswer(0));
+    EXPECT_EQ(systemVersion->remove(frozen), 0);
+    EXPECT_TRUE(entries(systemDirectory()).empty());
+
+    // Deselecting a working version uploads its contents first, then deletes the file.
+    load(systemVersion, systemVersionState(Version::working));
+    const ExternalFileVersion working = externalVersion(71, "draft", Version::working);
+    write(localFile("draft"), "work", 0644);
+    DataPeer upload({"upload"});
+    repository.grants.push_back(upload.grant());
+    repository.on("RepositoryObject.1", 71, intAnswer(0));
+    repository.on("RepositoryObject.3", 71, intAnswer(0));
+    repository.on("SystemVersion.26", systemVersionId.serial, intAnswer(0));
+    EXPECT_EQ(systemVersion->deselect(working), 0);
+    EXPECT_EQ(upload.report()["data"], "776f726b");
+    EXPECT_TRUE(entries(systemDirectory()).empty());
+    EXPECT_TRUE(raisedNumbers().empty());
+}
+
+TEST_F(WorkingDirectoriesTest, SequenceCopiesCheckTheirSpecifications)
+{
+    const ExternalFileVersion one = externalVersion(80, "a", Version::working);
+    const ExternalFileVersion two = externalVersion(81, "b", Version::working);
+    ORB_Sequence<FileVersion> files;
+    files.elementAt(0, 1) = FileVersion(one);
+    files.elementAt(1, 1) = FileVersion(two);
+    ORB_Sequence<PathName> three;
+    for (int i = 0; i < 3; ++i)
+        three.elementAt(i, 1) = PathName("spec");
+    ORB_Sequence<FileVersion> copied;
+    const std::size_t before = repository.log.size();
+    EXPECT_EQ(systemVersion->copy(files, three, SystemVersion::abort, copied, configVersion), -1);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120011});
+    EXPECT_EQ(repository.log.size(), before) << "nothing is sent";
+    dropMessages();
+    // The simplest form looks up the specification "default" of type "gdr".
+    repository.standing["CustomLevelVersion.9"] = {RequestQueue::done, nullAnswer(), 0};
+    context.etcFiles["default.gdr"] = "copy everything";
+    repository.on("SystemVersion.70", systemVersionId.serial,
+                  [](MemRecStream &record) { record << std::int32_t(7) << std::int32_t(0); });
+    EXPECT_EQ(systemVersion->copy(files, copied, configVersion), 7) << "a result other than 0 comes back at once";
+    const std::vector<std::string> sent = repository.sentTo("SystemVersion.70");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(repository.sent.back().arguments.size(), 0u);
+}
+
+// The stub fails after every working external file was frozen: all are unfrozen again.
+TEST_F(WorkingDirectoriesTest, AFailedStubUnfreezesEverythingFrozenForIt)
+{
+    std::vector<OBID> ids;
+    std::vector<std::unique_ptr<DataPeer>> peers;
+    for (std::uint32_t serial = 90; serial < 92; ++serial) {
+        ExternalFileVersion version = externalVersion(serial, "g" + std::to_string(serial), Version::working);
+        ids.push_back(idOf({"ExternalFileVersion", serial, static_cast<std::int32_t>(serial)}));
+        const Ident file{"File", serial + 1000};
+        const std::string name = "g" + std::to_string(serial);
+        repository.on("ExternalFileVersion.1", serial, [version, file, name](MemRecStream &record) {
+            unpackInto(*version.proxy(), externalVersionState(name, file, Version::frozen).bytes());
+            record << std::int32_t(0);
+        });
+        repository.on("ExternalFileVersion.2", serial, intAnswer(0));
+        peers.push_back(std::make_unique<DataPeer>(std::vector<std::string>{"download", "5"}));
+        repository.grants.push_back(peers.back()->grant());
+    }
+    repository.on("SystemVersion.3", systemVersionId.serial, [ids](MemRecStream &record) {
+        record << std::int32_t(ids.size());
+        for (const OBID &id : ids)
+            record << id << std::int32_t(0);
+    });
+    repository.fail("SystemVersion.13", systemVersionId.serial);
+    EXPECT_EQ(systemVersion->freeze("release"), -1);
+    EXPECT_EQ(repository.sentTo("ExternalFileVersion.2").size(), 2u);
+    for (auto &peer : peers)
+        peer->report();
+    // A version that is not working sends its stub alone.
+    load(configVersion, configVersionState(configVersionId, "2.1", Version::frozen));
+    const std::size_t before = repository.log.size();
+    repository.on("ConfigVersion.6", configVersionId.serial, intAnswer(0));
+    EXPECT_EQ(configVersion->freeze("again"), 0);
+    EXPECT_EQ(std::vector<std::string>(repository.log.begin() + before, repository.log.end()),
+              std::vector<std::string>{"ConfigVersion.6@4"});
+}
+
+TEST_F(WorkingDirectoriesTest, ARenameInAScopeWithoutAPhaseVersionSendsNothing)
+{
+    ItemFinder finder(idOf({"ItemFinder", 95}));
+    const Item item(idOf({"Item", 96}));
+    const std::size_t before = repository.log.size();
+    EXPECT_EQ(finder->renameRefs(item, "New", 0, configVersion), -1);
+    const std::vector<int> raised = raisedNumbers();
+    ASSERT_FALSE(raised.empty());
+    EXPECT_EQ(raised.back(), 112275);
+    const std::string expected =
+        "Could not find phase version of " + std::string(idOf({"ItemFinder", 95}).asString().text()) + ".";
+    bool told = false;
+    for (int i = 0; i < ExceptionHandler::current()->count(); ++i)
+        told = told || expected == ExceptionHandler::current()->at(i).text().text();
+    EXPECT_TRUE(told);
+    for (std::size_t i = before; i < repository.log.size(); ++i)
+        EXPECT_EQ(repository.log[i].rfind("ItemFinder.", 0), std::string::npos) << repository.log[i];
 }
 
 } // namespace
