@@ -1,5 +1,6 @@
 # One dialog of each kind the toolkit offers: every message box, a template dialog with a work
-# element, entry and login dialogs, the colour, file (open and save), font and printer choosers.
+# element, entry, login, selection and list dialogs, the colour, file (open and save), font and
+# printer choosers, and the splash of the desktop script (shown by a second pim, splash/desk.tcl).
 # Each answer is printed.
 #
 #   pim examples/dialogs.tcl
@@ -30,6 +31,14 @@ proc show {dialog name answer} {
 
 proc report {dialog what} {
     puts "$dialog: $what"
+}
+
+# The splash appears only when the start-up script is named desk.
+set desk [file join [file dirname [info script]] splash desk.tcl]
+if {$unattended} {
+    exec [info nameofexecutable] $desk -- $shots
+} else {
+    exec [info nameofexecutable] $desk &
 }
 
 PimRegister::gui
@@ -82,6 +91,25 @@ LoginDialog new .main.login
 .main.login okPressed {report .main.login "a password of [string length [.main.login entry]] characters"}
 show .main.login LoginDialog {type secret}
 if {$unattended} { testDialog do {press OK} }
+
+SelectionDialog new .main.selection
+.main.selection title "Open diagram"
+.main.selection message "&Diagram to open:"
+.main.selection entrySet {"Class diagram: Orders" "Class diagram: Billing" "Sequence: Place order" "State: Invoice" "Use cases"}
+.main.selection text "Sequence"
+.main.selection okPressed {report .main.selection "text [.main.selection text]"}
+.main.selection cancelPressed {report .main.selection cancelled}
+show .main.selection SelectionDialog {press OK}
+
+ListDialog new .main.list
+.main.list title "Delete classes"
+.main.list message "&Classes to delete:"
+.main.list selectionPolicy EXTENDED
+.main.list entrySet {Customer Invoice InvoiceLine Order OrderLine Payment Product Supplier Warehouse Shipment}
+.main.list selectedSet {Invoice Payment}
+.main.list okPressed {report .main.list "selected [.main.list selectedSet]"}
+.main.list cancelPressed {report .main.list cancelled}
+show .main.list ListDialog {press OK}
 
 ColorChooser new .main.colour
 .main.colour value #40#96#160
