@@ -6,13 +6,15 @@
 
 #include "foundation/commandline.h"
 
+#include <vector>
+
 namespace pim {
 
 class CommandSequence {
 public:
-    explicit CommandSequence(const String &list) : list_(list) {}
+    explicit CommandSequence(const String &list) : commands_(CommandLine(list).fields()) {}
 
-    int count() const { return list_.commandCount(); }
+    int count() const { return int(commands_.size()); }
     // The first non-empty command from index on, index moved past it; empty, with index past
     // the end, when none is left.
     String next(int &index) const;
@@ -23,7 +25,7 @@ public:
     String notExecuted(int index) const;
 
 private:
-    CommandLine list_;
+    std::vector<String> commands_;
 };
 
 }  // namespace pim
