@@ -98,6 +98,7 @@ set file [menuOf file File F]
 entry $file new New N Ctrl+N filenew "Makes an empty model" {report "New model."}
 entry $file open Open... O Ctrl+O fileopen "Opens a model from a file" {report "Nothing to open here."}
 entry $file save Save S Ctrl+S filesave "Saves the model" {report "Saved."}
+entry $file props Properties... r Alt+Return properties "Shows the model's properties" showProperties
 MenuSeparator new $file.sep
 entry $file quit Exit x "" "" "Ends the program" closeDemo
 set tools [menuOf tools Tools T]
@@ -107,7 +108,29 @@ entry $help about "About the demo" A F1 help "Tells what this window shows" {
     report "A tree of packages, the classes of the one selected, and a terminal."
 }
 .main.bar helpEntry .main.bar.help
-.main.tools entrySet [list $file.new $file.open $file.save SEPARATOR $tools.check SEPARATOR $help.about]
+.main.tools entrySet [list $file.new $file.open $file.save $file.props SEPARATOR $tools.check SEPARATOR $help.about]
+
+# The model's properties in a notebook dialog, one page a topic; Apply keeps it open.
+proc showProperties {} {
+    if {[info commands .main.props] eq ""} {
+        NoteBkDialog new .main.props
+        .main.props title "Model properties"
+        NoteBkPage new .main.props.general -label General
+        DlgColumn new .main.props.general.col
+        Label new .main.props.general.col.nameLabel -text "Name of the model:"
+        SingleLineText new .main.props.general.col.name
+        .main.props.general.col.name text "Sales model"
+        CheckButton new .main.props.general.col.shared -label "Shared with the team"
+        NoteBkPage new .main.props.checks -label Checks
+        DlgColumn new .main.props.checks.col
+        foreach {name label} {dangling "Dangling associations" names "Names of classes" cycles "Cycles of packages"} {
+            CheckButton new .main.props.checks.col.$name -label $label -state 1
+        }
+        .main.props applyNowPressed {report "Properties applied."}
+        .main.props okPressed {report "Properties of [.main.props.general.col.name text] kept."}
+    }
+    .main.props popUp
+}
 
 DlgColumn new .main.content
 VerSplitter new .main.content.split

@@ -1,7 +1,8 @@
 // The README's demo script, run in the test program's interpreter up to its main window, which
-// is saved as a screenshot once its terminal has run its commands.
+// is saved as a screenshot once its terminal has run its commands, and its notebook dialog.
 
 #include "gui/msmainwindow.h"
+#include "gui/msnotebkdialog.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QApplication>
@@ -32,6 +33,14 @@ TEST(DemoScreen, Screenshot)
     QApplication::processEvents();
     QDir().mkpath("screenshots");
     EXPECT_TRUE(part<MsMainWindow>(".main")->grab().save("screenshots/demo.png"));
+
+    ASSERT_EQ(evalScript("showProperties"), "");
+    QApplication::processEvents();
+    MsNoteBkDialog *properties = part<MsNoteBkDialog>(".main.props");
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->isVisible());
+    EXPECT_TRUE(properties->grab().save("screenshots/demo-properties.png"));
+    evalScript(".main.props popDown");
     evalScript(".main delete");
 }
 
