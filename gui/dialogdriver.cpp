@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -13,7 +15,7 @@ namespace {
 DialogDriver *currentDriver = nullptr;
 
 const char *const kindNames[] = {"messageBox", "templateDialog", "colorChooser", "fileChooser", "fontChooser",
-                                 "printerChooser"};
+                                 "printerChooser", "splash"};
 static_assert(std::size(kindNames) == DialogDriver::KIND_COUNT);
 
 String withoutAmpersand(const QString &text)
@@ -39,6 +41,13 @@ void sendKey(QWidget *target, int key, const QString &text)
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &release);
+}
+
+void sendMouse(QWidget *target, QEvent::Type type, const QPoint &point)
+{
+    Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, target->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 
 }  // namespace
@@ -98,6 +107,14 @@ bool DialogSession::press(const String &label)
     return false;
 }
 
+int DialogSession::buttonState(const String &label) const
+{
+    if (!widget_) return -1;
+    for (QAbstractButton *button : widget_->findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(widget_) && withoutAmpersand(button->text()) == label) return button->isEnabled() ? 1 : 0;
+    return -1;
+}
+
 void DialogSession::pressKey(int qtKey)
 {
     if (widget_) sendKey(keyTarget(widget_), qtKey, QString());
@@ -111,6 +128,25 @@ void DialogSession::type(const String &text)
         sendKey(keyTarget(widget_), character.isLetterOrNumber() ? int(character.toUpper().unicode()) : int(Qt::Key_unknown),
                 QString(character));
     }
+}
+
+bool DialogSession::clickEntry(int row, bool twice)
+{
+    if (!widget_) return false;
+    for (QListWidget *list : widget_->findChildren<QListWidget *>()) {
+        if (!list->isVisibleTo(widget_)) continue;
+        QListWidgetItem *entry = list->item(row);
+        if (!entry) return false;
+        list->scrollToItem(entry);
+        QPointer<QWidget> viewport = list->viewport();
+        QPoint point = list->visualItemRect(entry).center();
+        sendMouse(viewport, QEvent::MouseButtonPress, point);
+        if (viewport) sendMouse(viewport, QEvent::MouseButtonRelease, point);
+        if (twice && viewport) sendMouse(viewport, QEvent::MouseButtonDblClick, point);
+        if (twice && viewport) sendMouse(viewport, QEvent::MouseButtonRelease, point);
+        return true;
+    }
+    return false;
 }
 
 bool DialogSession::grab(const String &path) const

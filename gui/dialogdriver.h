@@ -20,7 +20,9 @@ class DialogSession;
 
 class DialogDriver {
 public:
-    enum Kind { MESSAGE_BOX, TEMPLATE_DIALOG, COLOR_CHOOSER, FILE_CHOOSER, FONT_CHOOSER, PRINTER_CHOOSER, KIND_COUNT };
+    enum Kind {
+        MESSAGE_BOX, TEMPLATE_DIALOG, COLOR_CHOOSER, FILE_CHOOSER, FONT_CHOOSER, PRINTER_CHOOSER, SPLASH, KIND_COUNT
+    };
 
     virtual ~DialogDriver() = default;
     virtual void dialogShown(DialogSession &session) = 0;
@@ -53,9 +55,14 @@ public:
 
     // Clicks the shown, enabled button of that label; false when there is none.
     bool press(const String &label);
+    // 1 when the shown button of that label is enabled, 0 when disabled, -1 when there is none.
+    int buttonState(const String &label) const;
     // A key press and release at the widget that has the focus (or the dialog).
     void pressKey(int qtKey);
     void type(const String &text);
+    // Clicks (or double-clicks) the entry at row of the dialog's first shown list; false when
+    // there is no such entry.
+    bool clickEntry(int row, bool twice);
     // A chooser's answer from its text form; false when the dialog takes none or it is bad.
     bool setResult(const String &value) { return resultSetter_ ? resultSetter_(value) : false; }
     void setResultSetter(std::function<bool(const String &)> setter) { resultSetter_ = std::move(setter); }

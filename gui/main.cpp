@@ -1,6 +1,5 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
-// go on or ends it with an exit status. Broker, splash and send steps join the table with their
-// subsystems.
+// go on or ends it with an exit status. Steps join the table with their subsystems.
 
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
@@ -101,6 +100,13 @@ StepResult registerGroups(StartUp &startUp)
     return goOn;
 }
 
+// The splash of the desktop script, before any script runs.
+StepResult showSplash(StartUp &startUp)
+{
+    startUp.application->showSplash(int(startUp.arguments.size()), startUp.arguments.data());
+    return goOn;
+}
+
 // "<script base name without extension> <host> <user>", the base name "pim" without a script;
 // without a free name send is just not there.
 StepResult registerSendName(StartUp &startUp)
@@ -173,7 +179,7 @@ const Step startUpSteps[] = {
     {"broker", openBroker},
     {"binding options", takeBindingOptions},
     {"binding groups", registerGroups},
-    {"splash", notYet},
+    {"splash", showSplash},
     {"send name", registerSendName},
     {"WinHelp", notYet},
     {"script and its arguments", takeScriptArguments},

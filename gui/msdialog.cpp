@@ -1,6 +1,7 @@
 #include "gui/msdialog.h"
 
 #include "gui/msguiapplication.h"
+#include "gui/mssplash.h"
 
 #include <QWidget>
 
@@ -19,6 +20,7 @@ void *MsDialog::castTo(const std::type_info &type)
 
 void MsDialog::popUp()
 {
+    MsSplash::closeCurrent();
     QWidget *widget = window();
     if (!widget) return;
     if (!setUp_) {

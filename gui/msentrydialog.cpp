@@ -8,9 +8,6 @@ namespace pim {
 
 namespace {
 
-// Pixels between the dialog's edge and the message and field.
-constexpr int fieldMargin = 8;
-
 // The dialog's entry field: the user's edits are the dialog's textModified.
 class EntryField : public MsSingleLineText {
 public:
@@ -37,7 +34,7 @@ private:
 MsEntryDialog::MsEntryDialog(MsMainWindow *owner, const String &name) : MsTemplateDialog(owner, name)
 {
     column_ = new MsDlgColumn(this, "entryColumn");
-    column_->setMargins(fieldMargin, fieldMargin);
+    column_->setMargins(workMargin, workMargin);
     new MsLblInEDlg(column_, "label", this);
     label_->setStretchFactors(0, 0, 0, 0);
     new EntryField(column_, "lstName", this);

@@ -6,6 +6,7 @@
 #include "gui/messagebox.h"
 #include "gui/msinoutterm.h"
 #include "gui/msmainwindow.h"
+#include "gui/mssplash.h"
 #include "gui/qtnotifier.h"
 
 #include <QApplication>
@@ -99,6 +100,11 @@ int MsGuiApplication::idleAction(long)
 void MsGuiApplication::showWhenSetUp()
 {
     if (showCommand_ == SHOW_HIDDEN) showCommand_ = SHOW_DEFAULT;
+}
+
+void MsGuiApplication::showSplash(int argc, const char *const *argv)
+{
+    if (argc >= 2) MsSplash::showFor(argv[1], MsMainWindow::current());
 }
 
 int MsGuiApplication::run()

@@ -43,6 +43,9 @@ public:
     virtual bool initMainWindow();
     // One idle call: runs the idle tasks; 1 while tasks remain (the loop does not sleep), else 0.
     virtual int idleAction(long idleCount);
+    // The start-up splash when the script (the second argument) is the desktop script, over
+    // the main window when there is one.
+    void showSplash(int argc, const char *const *argv);
     // Runs the message loop with the chosen main window; the exit status.
     int run();
     bool isRunning() const { return running_; }

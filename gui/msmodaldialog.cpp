@@ -2,6 +2,7 @@
 
 #include "gui/messagebox.h"
 #include "gui/msmainwindow.h"
+#include "gui/mssplash.h"
 #include "gui/mstemplatedialog.h"
 #include "tclobj/garbagecollector.h"
 
@@ -54,6 +55,7 @@ void MsModalDialog::reportUnattended(const String &caption, const String &text)
 
 void MsModalDialog::popUp()
 {
+    MsSplash::closeCurrent();
     ++depth_;
     runModal();
     if (--depth_ == 0 && deletePending_) delete this;

@@ -4,6 +4,7 @@
 #include "gui/msdialbutton.h"
 #include "gui/msdlgrow.h"
 #include "gui/msmainwindow.h"
+#include "gui/mssplash.h"
 #include "gui/tabsearch.h"
 
 #include <QApplication>
@@ -115,6 +116,14 @@ void MsTemplateDialog::setOkSensitive(bool sensitive)
     if (okButton_) okButton_->setSensitive(sensitive);
 }
 
+void MsTemplateDialog::enableOk(bool sensitive)
+{
+    if (!okButton_) return;
+    bool regained = sensitive && !okButton_->isSensitive();
+    setOkSensitive(sensitive);
+    if (regained && !defaultButton()) setOkDefault(true);
+}
+
 bool MsTemplateDialog::okDefault() const
 {
     return okButton_ && okButton_->isDefault();
@@ -158,6 +167,7 @@ void MsTemplateDialog::setBusy(bool busy)
 
 void MsTemplateDialog::popUp()
 {
+    MsSplash::closeCurrent();
     if (isSetUp()) focusFirstTabStop();
     if (okSensitive()) setOkDefault(true);
     chooseWindowToEnable();
@@ -288,14 +298,18 @@ void MsTemplateDialog::focusFirstTabStop()
     if (next && next->window()) next->window()->setFocus(Qt::TabFocusReason);
 }
 
-bool MsTemplateDialog::pressDefaultButton()
+MsPushButton *MsTemplateDialog::defaultButton() const
 {
     for (MsDlgElement *child : buttonRow_->children())
-        if (auto *button = rttiCast<MsPushButton>(child); button && button->isDefault()) {
-            button->activated();
-            return true;
-        }
-    return false;
+        if (auto *button = rttiCast<MsPushButton>(child); button && button->isDefault()) return button;
+    return nullptr;
+}
+
+bool MsTemplateDialog::pressDefaultButton()
+{
+    MsPushButton *button = defaultButton();
+    if (button) button->activated();
+    return button != nullptr;
 }
 
 void MsTemplateDialog::cancelByKey()
@@ -303,6 +317,12 @@ void MsTemplateDialog::cancelByKey()
     if (!hasCancel()) return;
     hide();
     cancelPressed();
+}
+
+void MsTemplateDialog::okByDoubleClick()
+{
+    if (isModal()) hide();
+    okPressed();
 }
 
 void MsTemplateDialog::keyPressEvent(QKeyEvent *event)

@@ -24,9 +24,13 @@ class MsDialOkButton;
 class MsDlgElement;
 class MsDlgRow;
 class MsMainWindow;
+class MsPushButton;
 
 class MsTemplateDialog : public QDialog, public MsStandardDialog {
 public:
+    // Pixels between the frame and the work column of the ready-made dialogs.
+    static constexpr int workMargin = 8;
+
     MsTemplateDialog(MsMainWindow *owner, const String &name);
     ~MsTemplateDialog() override;
 
@@ -52,6 +56,8 @@ public:
 
     bool okSensitive() const;
     void setOkSensitive(bool sensitive);
+    // As setOkSensitive; OK sensitive again is the default button again unless another one is.
+    void enableOk(bool sensitive);
     bool okDefault() const;
     void setOkDefault(bool isDefault);
     bool cancelDefault() const;
@@ -68,10 +74,14 @@ public:
     // The buttons tell the dialog when they go.
     void forgetButton(const void *button);
 
-    // Presses the first button of the row that has the default style; false when none has.
+    // The first button of the row that has the default style; null when none has.
+    MsPushButton *defaultButton() const;
+    // Presses the default button; false when there is none.
     bool pressDefaultButton();
     // Hides the window and calls cancelPressed, when Cancel is wanted.
     void cancelByKey();
+    // A double click on a choice of the work element: a modal dialog is hidden, then okPressed.
+    void okByDoubleClick();
 
     // The window of the modal template dialog shown most recently; null when none.
     static QWidget *currentModalWindow();

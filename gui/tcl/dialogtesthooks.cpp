@@ -30,6 +30,7 @@ struct KeyName {
 const KeyName keyNames[] = {
     {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape},
     {"F1", Qt::Key_F1},         {"Tab", Qt::Key_Tab},     {"Space", Qt::Key_Space},
+    {"Backspace", Qt::Key_Backspace},
 };
 
 Tcl_Obj *describe(const DialogSession &session)
@@ -54,11 +55,12 @@ public:
             std::vector<std::string> actions = std::move(queued_.front());
             queued_.pop_front();
             for (const std::string &action : actions)
-                if (isOpen(&session)) perform(session, action.c_str());
+                if (isOpen(&session) && perform(session, action.c_str()) != TCL_OK)
+                    std::fprintf(stderr, "testDialog: %s\n", Tcl_GetStringResult(ZlTclGlobs::interp));
             return;
         }
-        if (session.kind() == TEMPLATE_DIALOG) return;
-        // A modal loop nobody answers would hang the test.
+        // A modal loop nobody answers would hang the test; the others end without one.
+        if (session.kind() == TEMPLATE_DIALOG || session.kind() == SPLASH) return;
         QTimer::singleShot(unansweredMilliseconds, session.widget(), [this, &session] {
             if (!isOpen(&session)) return;
             std::fprintf(stderr, "testDialog: no answer for \"%s\"\n", session.caption().text());
@@ -117,6 +119,10 @@ private:
         } else if (std::strcmp(verb, "type") == 0) {
             session.type(argument);
             done = true;
+        } else if (std::strcmp(verb, "click") == 0 || std::strcmp(verb, "doubleClick") == 0) {
+            int row = 0;
+            if (Tcl_GetInt(interp, argument, &row) != TCL_OK) return TCL_ERROR;
+            done = session.clickEntry(row, verb[0] == 'd');
         } else if (std::strcmp(verb, "result") == 0) {
             done = session.setResult(argument);
         } else if (std::strcmp(verb, "grab") == 0) {
@@ -183,8 +189,8 @@ int setPrinters(Tcl_Interp *interp, Tcl_Obj *list)
 
 int testDialogCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
-    static const char *const subcommands[] = {"queue", "do", "info", "log", "printers", nullptr};
-    enum { QUEUE, DO, INFO, LOG, PRINTERS };
+    static const char *const subcommands[] = {"queue", "do", "info", "log", "enabled", "printers", nullptr};
+    enum { QUEUE, DO, INFO, LOG, ENABLED, PRINTERS };
     int which = 0;
     if (objc < 2) {
         Tcl_WrongNumArgs(interp, 1, objv, "queue|do|info|log ?action ...?");
@@ -215,6 +221,19 @@ int testDialogCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     case LOG:
         Tcl_SetObjResult(interp, driver().takeLog());
         return TCL_OK;
+    case ENABLED: {
+        if (objc != 3) {
+            Tcl_WrongNumArgs(interp, 2, objv, "label");
+            return TCL_ERROR;
+        }
+        int state = session ? session->buttonState(Tcl_GetString(objv[2])) : -1;
+        if (state < 0) {
+            Tcl_SetObjResult(interp, Tcl_ObjPrintf("no button \"%s\" is shown", Tcl_GetString(objv[2])));
+            return TCL_ERROR;
+        }
+        Tcl_SetObjResult(interp, Tcl_NewBooleanObj(state));
+        return TCL_OK;
+    }
     default:
         if (objc != 3) {
             Tcl_WrongNumArgs(interp, 2, objv, "printerList");

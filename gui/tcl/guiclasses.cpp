@@ -8,6 +8,7 @@
 #include "gui/tcl/tcldlgcontainer.h"
 #include "gui/tcl/tcldlgrow.h"
 #include "gui/tcl/tclentrydialog.h"
+#include "gui/tcl/tcllistdialog.h"
 #include "gui/tcl/tclmenu.h"
 #include "gui/tcl/tclmenuarbiter.h"
 #include "gui/tcl/tclmenubar.h"
@@ -21,6 +22,7 @@
 #include "gui/tcl/tclmessagedialog.h"
 #include "gui/tcl/tclpopupdialog.h"
 #include "gui/tcl/tclqaserver.h"
+#include "gui/tcl/tclselectiondialog.h"
 #include "gui/tcl/tclstandarddialog.h"
 #include "gui/tcl/tcltemplatedialog.h"
 #include "gui/tcl/tcltoolbar.h"
@@ -82,8 +84,8 @@ const GuiClassRow guiClasses[] = {
     {"QuestionDialog", registerQuestionDialogClass},
     {"EntryDialog", registerEntryDialogClass},
     {"LoginDialog", registerLoginDialogClass},
-    {"ListDialog", nullptr},
-    {"SelectionDialog", nullptr},
+    {"ListDialog", registerListDialogClass},
+    {"SelectionDialog", registerSelectionDialogClass},
     {"NoteBkDialog", registerNoteBkDialogClass},
     {"FileChooser", registerFileChooserClass},
     {"FontChooser", registerFontChooserClass},

@@ -4,7 +4,7 @@
 #include "gui/msdialbutton.h"
 #include "gui/msdlgrow.h"
 #include "gui/msmainwindow.h"
-#include "gui/tests/testapplication.h"
+#include "gui/tests/shownmainwindow.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -23,16 +23,6 @@ public:
     void cancelPressed() override { pressed += "cancel "; }
     void helpPressed() override { pressed += "help "; }
     std::string pressed;
-};
-
-struct Shown {
-    Shown()
-    {
-        main.setUp();
-        main.show();
-    }
-    QApplication &application = testApplication();
-    MsMainWindow main{"main"};
 };
 
 TEST(MsTemplateDialog, DefaultButtonRuleBeforeAndAfterTheFirstPopUp)

@@ -1,0 +1,20 @@
+#pragma once
+
+// A main window set up and shown on the test application, for dialogs to go over.
+
+#include "gui/msmainwindow.h"
+#include "gui/tests/testapplication.h"
+
+namespace pim {
+
+struct Shown {
+    Shown()
+    {
+        main.setUp();
+        main.show();
+    }
+    QApplication &application = testApplication();
+    MsMainWindow main{"main"};
+};
+
+}  // namespace pim
