@@ -5,6 +5,7 @@
 // written again (the list's packed state) against plain libtirpc memory-stream code that reads
 // the same bytes into plain records and writes the same list state. Prints the time ratios.
 
+#include "bench/plainxdr.h"
 #include "bench/ratioreporter.h"
 #include "orb/memrecstream.h"
 #include "orb/packedobject.h"
@@ -23,20 +24,11 @@
 namespace {
 
 using namespace pim;
+using namespace pim::plainxdr;
 
 constexpr int modelCount = 10000;
-constexpr u_int lastFragment = 0x80000000u;
-constexpr u_int textLimit = 4096;
 
 // --- the plain side: its own records and coders ------------------------------------------
-
-struct PlainId {
-    u_int serial = 0, host = 0;
-    int time = 0;
-    std::string className;
-    u_int implementation = 0;
-    int userData = 0;
-};
 
 struct PlainModel {
     PlainId id;
@@ -46,54 +38,11 @@ struct PlainModel {
     int hasRights = 0, createTime = 0, reserved = 0, reserveTime = 0;
 };
 
-bool plainText(XDR *x, std::string &value)
-{
-    char *text = nullptr;
-    if (x->x_op == XDR_ENCODE)
-        text = const_cast<char *>(value.c_str());
-    if (!xdr_string(x, &text, textLimit))
-        return false;
-    if (x->x_op == XDR_DECODE) {
-        value = text;
-        xdr_free(reinterpret_cast<xdrproc_t>(xdr_wrapstring), reinterpret_cast<char *>(&text));
-    }
-    return true;
-}
-
-bool plainId(XDR *x, PlainId &id)
-{
-    return xdr_u_int(x, &id.serial) && xdr_u_int(x, &id.host) && xdr_int(x, &id.time) && plainText(x, id.className) &&
-           xdr_u_int(x, &id.implementation) && xdr_int(x, &id.userData);
-}
-
-// Reads the class name that opens a record and checks it.
-bool plainSection(XDR *x, const char *name)
-{
-    u_int mark = 0;
-    std::string className;
-    return xdr_u_int(x, &mark) && plainText(x, className) && className == name;
-}
-
 bool plainControlled(XDR *x, PlainModel &m)
 {
     return plainSection(x, "RepositoryObject") && plainText(x, m.text) && plainId(x, m.corporate) &&
            plainSection(x, "PropertyObject") && plainSection(x, "Controlled") && xdr_u_int(x, &m.actions) &&
            xdr_int(x, &m.hasRights) && plainId(x, m.securityLevel) && plainSection(x, "ControlledObject");
-}
-
-// A nested state: counted bytes, decoded in a stream of their own.
-template <class Reader> bool plainNested(XDR *x, Reader read)
-{
-    u_int length = 0;
-    if (!xdr_u_int(x, &length) || length > x->x_handy)
-        return false;
-    const u_int start = xdr_getpos(x);
-    char *bytes = static_cast<char *>(static_cast<void *>(x->x_private));  // xdrmem: the next byte
-    XDR inner;
-    xdrmem_create(&inner, bytes, length, XDR_DECODE);
-    const bool ok = read(&inner);
-    xdr_destroy(&inner);
-    return ok && xdr_setpos(x, start + ((length + 3) & ~3u));
 }
 
 struct PlainList {
@@ -144,60 +93,6 @@ bool plainReply(XDR *x, PlainList &list, std::vector<PlainModel> &models)
 }
 
 // --- the bytes both sides read --------------------------------------------------------------
-
-class Writer {
-public:
-    explicit Writer(std::vector<char> &out) : out_(out) {}
-    void word(u_int v)
-    {
-        const u_int n = htonl(v);
-        const char *p = reinterpret_cast<const char *>(&n);
-        out_.insert(out_.end(), p, p + 4);
-    }
-    void text(const std::string &s)
-    {
-        word(static_cast<u_int>(s.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
-        out_.insert(out_.end(), (4 - s.size() % 4) % 4, '\0');
-    }
-    void id(const char *className, u_int serial)
-    {
-        word(serial);
-        word(0x7F000001);
-        word(1000);
-        text(className);
-        word(0x00020001);
-        word(0);
-    }
-    // A record: its mark, then what `fill` writes.
-    template <class Fill> void record(Fill fill)
-    {
-        const std::size_t at = out_.size();
-        word(0);
-        fill();
-        const u_int mark = htonl(lastFragment | static_cast<u_int>(out_.size() - at - 4));
-        std::memcpy(out_.data() + at, &mark, 4);
-    }
-    // Counted bytes holding what `fill` writes.
-    template <class Fill> void counted(Fill fill)
-    {
-        std::vector<char> inner;
-        Writer nested(inner);
-        fill(nested);
-        word(static_cast<u_int>(inner.size()));
-        out_.insert(out_.end(), inner.begin(), inner.end());
-    }
-    void controlled(const char *text)
-    {
-        record([&] { this->text("RepositoryObject"); this->text(text); id("Corporate", 1); });
-        record([&] { this->text("PropertyObject"); });
-        record([&] { this->text("Controlled"); word(24); word(1); id("SecurityLevel", 2); });
-        record([&] { this->text("ControlledObject"); });
-    }
-
-private:
-    std::vector<char> &out_;
-};
 
 std::vector<char> replyBytes()
 {
@@ -297,26 +192,12 @@ void BM_BrokerWrite(benchmark::State &state)
     releaseCachedStates();
 }
 
-bool plainWriteSection(XDR *x, const char *name)
-{
-    u_int mark = 0;
-    std::string className = name;
-    return xdr_u_int(x, &mark) && plainText(x, className);
-}
-
 // Writes the list's state as the broker does: records with their marks patched in.
 u_int plainWrite(XDR *x, char *buffer, PlainList &l)
 {
-    u_int at = 0;
-    auto open = [&](const char *name) {
-        at = xdr_getpos(x);
-        return plainWriteSection(x, name);
-    };
-    auto close = [&] {
-        const u_int mark = htonl(lastFragment | (xdr_getpos(x) - at - 4));
-        std::memcpy(buffer + at, &mark, 4);
-        return true;
-    };
+    RecordWriter records(x, buffer);
+    auto open = [&](const char *name) { return records.open(name); };
+    auto close = [&] { return records.close(); };
     u_int none = 0;
     bool ok = open("RepositoryObject") && plainText(x, l.list.text) && plainId(x, l.list.corporate) && close() &&
               open("PropertyObject") && close() && open("Controlled") && xdr_u_int(x, &l.list.actions) &&
@@ -355,17 +236,5 @@ void BM_PlainWrite(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    benchmark::RegisterBenchmark("broker/unpack", BM_BrokerUnpack)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("xdrmem/unpack", BM_PlainUnpack)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("broker/write", BM_BrokerWrite)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("xdrmem/write", BM_PlainWrite)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    pim::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char *direction : {"unpack", "write"}) {
-        if (auto ratio = reporter.ratio(std::string("broker/") + direction, std::string("xdrmem/") + direction))
-            std::printf("%s: repository proxies / plain xdrmem = %.2f\n", direction, *ratio);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return pim::runAgainstXdrmem(argc, argv, BM_BrokerUnpack, BM_PlainUnpack, BM_BrokerWrite, BM_PlainWrite);
 }

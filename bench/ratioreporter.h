@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,8 +17,11 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
+        for (const Run &run : runs) {
             times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            for (const auto &[counter, value] : run.counters)
+                counters_[run.benchmark_name() + "#" + counter] = value;
+        }
     }
 
     // Time per iteration of the named run. With repetitions the median stands for the
@@ -42,8 +46,52 @@ public:
         return *mine / *theirs;
     }
 
+    // counter(name) / counter(peer) of one user counter of both runs (medians with
+    // repetitions); empty unless both ran and reported it.
+    std::optional<double> counterRatio(const std::string &name, const std::string &peer,
+                                       const std::string &counter) const
+    {
+        std::optional<double> mine = counterOf(name, counter);
+        std::optional<double> theirs = counterOf(peer, counter);
+        if (!mine || !theirs || *theirs <= 0)
+            return std::nullopt;
+        return *mine / *theirs;
+    }
+
 private:
+    std::optional<double> counterOf(const std::string &name, const std::string &counter) const
+    {
+        auto found = counters_.find(name + "_median#" + counter);
+        if (found == counters_.end())
+            found = counters_.find(name + "#" + counter);
+        if (found == counters_.end())
+            return std::nullopt;
+        return found->second;
+    }
+
     std::map<std::string, double> times_;
+    std::map<std::string, double> counters_;
 };
+
+// The repository benchmarks' main: unpacking and writing by the broker and by plain xdrmem
+// code, then the two ratios.
+inline int runAgainstXdrmem(int argc, char **argv, void (*brokerUnpack)(benchmark::State &),
+                            void (*plainUnpack)(benchmark::State &), void (*brokerWrite)(benchmark::State &),
+                            void (*plainWrite)(benchmark::State &))
+{
+    benchmark::RegisterBenchmark("broker/unpack", brokerUnpack)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("xdrmem/unpack", plainUnpack)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("broker/write", brokerWrite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("xdrmem/write", plainWrite)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char *direction : {"unpack", "write"}) {
+        if (auto ratio = reporter.ratio(std::string("broker/") + direction, std::string("xdrmem/") + direction))
+            std::printf("%s: repository proxies / plain xdrmem = %.2f\n", direction, *ratio);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace pim

@@ -111,6 +111,19 @@ void CustomInput::nextRecord()
     position_ = parser_->position();
 }
 
+void CustomInput::skipRecord()
+{
+    while (good() && !endOfRecord_)
+        parser_->readField();
+    nextRecord();
+}
+
+CustomInput &skipRecord(CustomInput &stream)
+{
+    stream.skipRecord();
+    return stream;
+}
+
 int CustomInput::conversionBase() const
 {
     switch (flags() & std::ios_base::basefield) {

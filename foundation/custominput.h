@@ -34,6 +34,9 @@ public:
     ~CustomInput() override;
 
     void nextRecord() override;
+    // Passes over the fields of the current record that were not read, then moves to the
+    // next record, for readers that need only a record's first fields.
+    void skipRecord();
 
     CustomInput &operator>>(String &target);
     CustomInput &operator>>(char &target);
@@ -96,6 +99,9 @@ public:
 private:
     std::filebuf file_;
 };
+
+// `in >> skipRecord`: the rest of the record passed over, then the next record.
+CustomInput &skipRecord(CustomInput &stream);
 
 // In effect until the end of the current record.
 CustomInput &optionalFields(CustomInput &stream);

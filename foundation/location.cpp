@@ -8,6 +8,7 @@
 #include "foundation/makedirectories.h"
 #include "foundation/message.h"
 #include "foundation/pathname.h"
+#include "foundation/replacementfile.h"
 #include "foundation/vtlist.h"
 
 #include <cerrno>
@@ -222,9 +223,12 @@ String Location::owner() const {
   return status.owner;
 }
 
+// Never onto an existing name, not even an empty directory.
 int Location::rename(const Location &to) const {
-  if (std::rename(text(), to.text()) == 0)
+  int failure = renameWithoutReplacing(text(), to.text());
+  if (failure == 0)
     return 0;
+  errno = failure;
   fileerrors::raiseAfterSystemError(11025) << *this << to;
   return -1;
 }

@@ -4,6 +4,7 @@
 #include "foundation/fileerrors.h"
 #include "foundation/filestatus.h"
 #include "foundation/message.h"
+#include "foundation/replacementfile.h"
 #include "foundation/wholefile.h"
 
 #include <atomic>
@@ -235,39 +236,73 @@ int PathName::touch() const {
   return -1;
 }
 
+namespace {
+
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Writes all of `size` bytes, going on after interruptions: false after a failure.
+bool writeAllOf(int fd, const char *data, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(fd, data, size);
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return false;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+// The copy goes to a replacement beside the target, which takes the target's place only when
+// every byte arrived: a failure part-way leaves the target as it was. A copy of a file onto
+// itself (the same device and inode, whatever the names) leaves it alone. A target that exists
+// but may not be written is refused, as opening it for writing would be.
 int PathName::copy(const PathName &to) const {
-  File source = openFile(path(), "rb");
-  if (!source) {
+  const int source = ::open(path(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) {
     fileerrors::raiseAfterSystemError(11017) << *this;
     return -1;
   }
-  File target = openFile(to.path(), "wb");
-  if (!target) {
+  struct stat from, onto;
+  if (fstat(source, &from) == 0 && stat(to.path(), &onto) == 0 && sameFile(from, onto)) {
+    ::close(source);
+    return 0;
+  }
+  if (access(to.path(), F_OK) == 0 && access(to.path(), W_OK) != 0) {
+    ::close(source);
     fileerrors::raiseAfterSystemError(11018) << to;
+    return -1;
+  }
+  ReplacementFile target(to);
+  if (target.open() != 0) {
+    ::close(source);
     return -1;
   }
   bool failed = false;
   char block[4096];
   for (;;) {
-    std::size_t got = std::fread(block, 1, sizeof block, source.get());
-    if (got == 0) {
-      if (std::ferror(source.get())) {
-        fileerrors::raiseAfterSystemError(11019) << *this;
-        failed = true;
-      }
+    ssize_t got = ::read(source, block, sizeof block);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0) {
+      fileerrors::raiseAfterSystemError(11019) << *this;
+      failed = true;
       break;
     }
-    if (std::fwrite(block, 1, got, target.get()) != got) {
+    if (got == 0)
+      break;
+    if (!writeAllOf(target.descriptor(), block, static_cast<std::size_t>(got))) {
       fileerrors::raiseAfterSystemError(11020) << to;
       failed = true;
       break;
     }
   }
-  source.reset();
-  if (!closeFile(target) && !failed) {
-    fileerrors::raiseAfterSystemError(11021) << to;
+  ::close(source);
+  if (!failed && target.commit() != 0)
     failed = true;
-  }
   if (!failed)
     return 0;
   fileerrors::raise(11029) << *this << to;
@@ -276,9 +311,12 @@ int PathName::copy(const PathName &to) const {
 
 int PathName::copyTo(const Location &dir) const { return copy(PathName(dir, name_, extension_)); }
 
+// Never onto an existing name: a rename that would replace a file fails with EEXIST.
 int PathName::rename(const PathName &to) const {
-  if (std::rename(path(), to.path()) == 0)
+  int failure = renameWithoutReplacing(path(), to.path());
+  if (failure == 0)
     return 0;
+  errno = failure;
   fileerrors::raiseAfterSystemError(11028) << *this << to;
   return -1;
 }

@@ -4,6 +4,7 @@
 // "_packObject()" and nested after a reference in a results record.
 
 #include "foundation/exceptionhandler.h"
+#include "fuzz/proxystates.h"
 #include "orb/memrecstream.h"
 #include "orb/packedobject.h"
 #include "repository/interfaces.h"
@@ -41,22 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *bytes = reinterpret_cast<const char *>(data);
     {
         const std::vector<ORB_object> proxies = proxiesOfEveryShape();
-        for (const ORB_object &object : proxies) {
-            PackedObject state(1);
-            state.appendBytes(bytes, static_cast<std::uint32_t>(size));
-            object->unpack(state);
-
-            MemRecStream results(1);
-            results.setPackedStates(true);
-            results.appendBytes(bytes, static_cast<std::uint32_t>(size));
-            if (results.skipRecord() == 0)
-                object->readNestedState(results);
-        }
+        fuzzing::unpackIntoEach(proxies, bytes, size);
         // A reference read from the bytes, with whatever class and state they name.
         MemRecStream results(1);
-        results.setPackedStates(true);
-        results.appendBytes(bytes, static_cast<std::uint32_t>(size));
-        if (results.skipRecord() == 0) {
+        if (fuzzing::resultsOf(results, bytes, size)) {
             ORB_Sequence<Corporate> corporates;
             results >> corporates;
         }

@@ -116,7 +116,17 @@ std::FILE *RemoteFile_proxy::openLocal(const char *mode, int failure)
 
 std::FILE *RemoteFile_proxy::openSource() { return transfer_ ? openLocal(transfer_->openMode.text(), 10201) : nullptr; }
 
-std::FILE *RemoteFile_proxy::openTarget() { return transfer_ ? openLocal(transfer_->openMode.text(), 10202) : nullptr; }
+std::FILE *RemoteFile_proxy::openTarget()
+{
+    if (!transfer_)
+        return nullptr;
+    if (!transfer_->replacement)
+        return openLocal(transfer_->openMode.text(), 10202);
+    std::FILE *file = transfer_->replacement->stream(transfer_->openMode.text());
+    if (!file)
+        fileerrors::raise(10202) << transfer_->path.path();
+    return file;
+}
 
 int RemoteFile_proxy::close(std::FILE *file, int success)
 {
@@ -161,30 +171,60 @@ int RemoteFile_proxy::upLoad(const PathName &path, int mode, const String &openT
     return closed ? 0 : -1;
 }
 
-int RemoteFile_proxy::downLoad(const PathName &path, int mode, const String &openType)
+bool RemoteFile_proxy::receiveInto(std::FILE *file, int mode)
 {
-    transfer_ = std::make_unique<AbstractFtpState>(path, openType);
-    PathName temporaryName;
-    std::FILE *temporary = openTemporary(temporaryName);
-    if (!temporary) {
-        transfer_.reset();
-        return -1;
-    }
     int received = RFFilter::failed;
     const int connection = connectData(0, mode);
     if (connection >= 0) {
-        if (std::unique_ptr<RFFilter> filter = RFFilter::make(mode, temporary, connection))
+        if (std::unique_ptr<RFFilter> filter = RFFilter::make(mode, file, connection))
             received = filter->receiveFile();
         ::close(connection);
     }
-    // The target is opened, and so emptied, only once the whole contents arrived.
+    return received == RFFilter::last;
+}
+
+int RemoteFile_proxy::downLoad(const PathName &path, int mode, const String &openType)
+{
+    transfer_ = std::make_unique<AbstractFtpState>(path, openType);
+    const int result = transfer_->openMode.text()[0] == 'w' ? downLoadReplacing(mode) : downLoadThroughTemporary(mode);
+    transfer_.reset();
+    return result;
+}
+
+int RemoteFile_proxy::downLoadReplacing(int mode)
+{
+    transfer_->replacement = std::make_unique<ReplacementFile>(transfer_->path);
+    if (transfer_->replacement->open() != 0) {
+        fileerrors::raise(10202) << transfer_->path.path();
+        return -1;
+    }
+    std::FILE *target = openTarget();
+    if (!target)
+        return -1;
+    bool complete = receiveInto(target, mode);
+    if (complete && std::fflush(target) != 0) {
+        fileerrors::raiseSystemError();
+        complete = false;
+    }
+    // The replacement is removed with the state unless it took the target's place.
+    if (!close(target, complete))
+        return -1;
+    return transfer_->replacement->commit() == 0 ? 0 : -1;
+}
+
+int RemoteFile_proxy::downLoadThroughTemporary(int mode)
+{
+    PathName temporaryName;
+    std::FILE *temporary = openTemporary(temporaryName);
+    if (!temporary)
+        return -1;
+    // The target is opened only once the whole contents arrived.
     int result = -1;
-    if (received == RFFilter::last) {
+    if (receiveInto(temporary, mode)) {
         if (std::FILE *target = openTarget())
             result = close(target, copyInto(temporary, target)) ? 0 : -1;
     }
     discardTemporary(temporary, temporaryName);
-    transfer_.reset();
     return result;
 }
 

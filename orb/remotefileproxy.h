@@ -6,6 +6,7 @@
 // openSource, openTarget and close.
 
 #include "foundation/pathname.h"
+#include "foundation/replacementfile.h"
 #include "foundation/string.h"
 #include "orb/orb_proxy.h"
 
@@ -26,6 +27,9 @@ public:
 
         PathName path;
         String openMode;  // the open type, with "b" added when it has none
+        // A download that writes the target anew ("w" types) goes to this replacement beside
+        // it, which takes the target's place only once the whole contents arrived.
+        std::unique_ptr<ReplacementFile> replacement;
     };
 
     // Bound in state 2: a remote file caches nothing.
@@ -48,7 +52,7 @@ public:
     virtual int close(std::FILE *file, int success);
 
     // Transfer mode 0 text, 1 binary; the open type as for fopen. 0 when the whole file
-    // arrived, else -1. A failed download leaves the local target as it was.
+    // arrived, else -1. A failed download leaves the local target as it was, bytes and mode.
     int upLoad(const PathName &path, int mode, const String &openType);
     int downLoad(const PathName &path, int mode, const String &openType);
 
@@ -59,8 +63,15 @@ protected:
 
 private:
     std::FILE *openLocal(const char *mode, int failure);
+    // The download of a "w" type: received into the replacement, which then takes the
+    // target's place.
+    int downLoadReplacing(int mode);
+    // Other types ("a", "r+"): received into a temporary file, then copied into the target.
+    int downLoadThroughTemporary(int mode);
     // The data connection of a granted file request, or -1 after the system error and 120013.
     int connectData(int upload, int mode);
+    // Receives the whole remote contents into `file`: false when the transfer failed.
+    bool receiveInto(std::FILE *file, int mode);
 
     std::unique_ptr<AbstractFtpState> transfer_;
 };

@@ -860,6 +860,9 @@ def result_conversion(model, member, method, call, binding):
 #   external                   declared here, defined with the records it carries
 #   stub N                     an operation written by hand later; until then it calls row N
 #   default                    an operation that answers its result type's failure value
+#   cppname NAME               the C++ member's name where the signature's is a C++ keyword
+# A base may be a service interface whose proxy is written by hand (given with --known): its
+# part is packed and unpacked by its own proxy and caches nothing to clear.
 # Members are declared in table order, so virtual operations follow the interface's slot order.
 
 
@@ -895,12 +898,15 @@ def read_repository_flags(member, flags, where):
     member.default_body = "default" in flags
     member.optional = set()
     member.stub_row = None
+    member.cpp_name = None
     for flag in flags:
         words = flag.split()
         if words[0] == "optional" and len(words) == 2:
             member.optional.add(words[1])
         elif words[0] == "stub" and len(words) == 2:
             member.stub_row = int(words[1])
+        elif words[0] == "cppname" and len(words) == 2:
+            member.cpp_name = words[1]
 
 
 def enumeration_types(interfaces):
@@ -928,6 +934,20 @@ def is_handle_sequence(value):
 
 def repository_header_path(interface):
     return f"{interface.repository}/{interface.file}.h"
+
+
+def proxy_header_path(interface):
+    """The header of a base's proxy: generated for a repository interface, else the broker's own."""
+    return repository_header_path(interface) if interface.repository else f"orb/{interface.file}proxy.h"
+
+
+def cached_bases(model, interface):
+    """The bases whose parts cache fields of a repository interface."""
+    return [base for base in interface.bases + interface.virtual_bases if model.interfaces[base].repository]
+
+
+def member_name(member):
+    return member.cpp_name or member.name
 
 
 def member_key(member):
@@ -996,7 +1016,7 @@ def write_repository_header(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
     includes = {"repository/handles.h", "foundation/string.h"}
-    includes.update(repository_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
+    includes.update(proxy_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
     if not interface.bases and not interface.virtual_bases:
         includes.add("orb/orb_proxy.h")
     for value in repository_referenced(model, interface):
@@ -1036,22 +1056,26 @@ def write_repository_header(model, interface, out):
         parameters = repository_parameters(model, member)
         key = member_key(member)
         if inherited_virtual(model, interface, key):
-            lines.append(f"    {result} {member.name}({parameters}) override;")
+            lines.append(f"    {result} {member_name(member)}({parameters}) override;")
         elif member.virtual:
-            lines.append(f"    virtual {result} {member.name}({parameters});")
+            lines.append(f"    virtual {result} {member_name(member)}({parameters});")
         else:
-            lines.append(f"    {result} {member.name}({parameters});")
+            lines.append(f"    {result} {member_name(member)}({parameters});")
     lines += ["", "protected:", "    // The part of a derived proxy, whose constructor binds.", f"    {proxy}();"]
     kept = [(field, type_name) for field, type_name, unkept in interface.fields if not unkept]
     if kept:
         lines += ["", "private:"]
         for field, type_name in kept:
             value = model.type(type_name)
-            start = " = 0" if value.cpp.startswith("std::") or is_enumeration(value) else ""
+            numeric = value.cpp.startswith("std::int") or value.cpp.startswith("std::uint") or value.cpp in NUMERIC
+            start = " = 0" if numeric else ""
             start = f" = static_cast<{value.cpp}>(0)" if is_enumeration(value) else start
             lines.append(f"    {value.cpp} {field}_{start};")
     lines += ["};", "", "} // namespace pim", ""]
     write_file(os.path.join(out, repository_header_path(interface)), "\n".join(lines))
+
+
+NUMERIC = ("float", "double", "char")
 
 
 def repository_cast(interface, proxy):
@@ -1125,7 +1149,7 @@ def write_repository_source(model, interface, out):
         lines.append(f'    state.findSection(String("{interface.section}"));')
     lines += ["}", "", f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}", "",
               f"void {proxy}::clearCachedState()", "{"]
-    lines += [f"    {base}_proxy::clearCachedState();" for base in interface.bases + interface.virtual_bases]
+    lines += [f"    {base}_proxy::clearCachedState();" for base in cached_bases(model, interface)]
     for field, type_name, unkept in interface.fields:
         if not unkept:
             lines.append(f"    {field}_ = {failure_value(model, type_name) if is_enumeration(model.type(type_name)) else model.type(type_name).cpp + '()'};")
@@ -1144,7 +1168,7 @@ def write_repository_source(model, interface, out):
         elif member.index is None and member.stub_row is not None:
             lines += forwarding_operation(model, interface, member, rows)
         elif member.index is None and member.default_body:
-            lines += [f"{cpp_result(model, member)} {proxy}::{member.name}({repository_parameters(model, member)})",
+            lines += [f"{cpp_result(model, member)} {proxy}::{member_name(member)}({repository_parameters(model, member)})",
                       "{", f"    return {failure_value(model, member.result)};", "}", ""]
     lines += ["} // namespace pim", ""]
     write_file(os.path.join(out, interface.repository, f"{interface.file}.cpp"), "\n".join(lines))
@@ -1161,8 +1185,8 @@ def forwarding_operation(model, interface, member, rows):
     target = rows.get(member.stub_row)
     if not target or [p.type_name for p in target.parameters] != [p.type_name for p in member.parameters]:
         raise TableError(f"{interface.path}: {member.signature} cannot call row {member.stub_row}")
-    call = f"{target.name}({argument_names(member)})"
-    return [f"{cpp_result(model, member)} {interface.name}_proxy::{member.name}({repository_parameters(model, member)})",
+    call = f"{member_name(target)}({argument_names(member)})"
+    return [f"{cpp_result(model, member)} {interface.name}_proxy::{member_name(member)}({repository_parameters(model, member)})",
             "{", "    // Until the working directories are kept in step here, the stub alone.",
             f"    return {call};", "}", ""]
 
@@ -1174,7 +1198,8 @@ def repository_argument(model, member, number, parameter, lines):
     direction = "ORB_AbstractArgument::out" if parameter.direction == "out" else "ORB_AbstractArgument::in"
     if parameter.direction == "out":
         pointer = f"&{parameter.name}"
-    elif parameter.by_value:
+    elif parameter.by_value or is_enumeration(value):
+        # An enumeration travels as an int, whether the signature passes it by value or not.
         copy = f"static_cast<std::int32_t>({parameter.name})" if is_enumeration(value) else parameter.name
         local_type = "std::int32_t" if is_enumeration(value) else value.cpp
         if is_handle(value):
@@ -1198,7 +1223,7 @@ def repository_argument(model, member, number, parameter, lines):
 def repository_stub(model, interface, member):
     name = interface.name
     result = cpp_result(model, member)
-    lines = [f"{result} {name}_proxy::{member.name}({repository_parameters(model, member)})", "{"]
+    lines = [f"{result} {name}_proxy::{member_name(member)}({repository_parameters(model, member)})", "{"]
     arguments = []
     if member.result != "void":
         value = model.type(member.result)

@@ -5,6 +5,7 @@
 #include "orb/remotefile.h"
 #include "orb/rffilter.h"
 #include "orb/tests/brokerfixture.h"
+#include "orb/tests/datapeer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <dirent.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@ namespace pim {
 namespace {
 
 using testing::BrokerFixture;
+using testing::DataPeer;
 using wire::hex;
 using wire::raisedNumbers;
 using Bytes = std::vector<unsigned char>;
@@ -185,10 +188,11 @@ protected:
     }
     int entries() const
     {
+        // Hidden names count too: a download's replacement is one until it is committed.
         int count = 0;
         DIR *dir = ::opendir(folder.c_str());
         while (dirent *entry = ::readdir(dir))
-            count += entry->d_name[0] != '.';
+            count += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
         ::closedir(dir);
         return count;
     }
@@ -220,81 +224,6 @@ TEST_F(TransferTest, AFailedDownloadLeavesTheTargetAsItWas)
     // Only the target is left: the temporary file went.
     EXPECT_EQ(entries(), 1);
 }
-
-// The server's side of one data connection, played by the test peer alone: it listens on a
-// loopback port and, once the client is done, tells what it received.
-class DataPeer {
-public:
-    explicit DataPeer(std::vector<std::string> words)
-    {
-        int input[2], output[2];
-        EXPECT_EQ(::pipe(input), 0);
-        EXPECT_EQ(::pipe(output), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-        for (int end : {input[0], input[1], output[0], output[1]})
-            posix_spawn_file_actions_addclose(&actions, end);
-        words.insert(words.begin(), {PIM_PYTHON, PIM_PEER, "--data"});
-        std::vector<char *> argv;
-        for (std::string &word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid_, PIM_PYTHON, &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(input[0]);
-        ::close(output[1]);
-        stdin_ = input[1];
-        stdout_ = ::fdopen(output[0], "r");
-        const std::string first = line();
-        port_ = first.rfind("port ", 0) == 0 ? std::stoi(first.substr(5)) : 0;
-    }
-    ~DataPeer()
-    {
-        ::close(stdin_);
-        std::fclose(stdout_);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-
-    // The file request's reply: accepted, with the peer's address.
-    testing::ScriptedQueue::Results grant() const
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port_));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return [address](MemRecStream &record) { record << std::int32_t(0) << AddrDescriptor(address); };
-    }
-    // What the peer reports once the connection ended: "headers" and, for uploads, "data".
-    std::map<std::string, std::string> report()
-    {
-        std::map<std::string, std::string> fields;
-        for (std::string text = line(); !text.empty(); text = line()) {
-            const std::size_t blank = text.find(' ');
-            fields[text.substr(0, blank)] = blank == std::string::npos ? "" : text.substr(blank + 1);
-        }
-        return fields;
-    }
-
-private:
-    std::string line()
-    {
-        char buffer[8192];
-        if (!std::fgets(buffer, sizeof buffer, stdout_))
-            return "";
-        std::string text(buffer);
-        if (!text.empty() && text.back() == '\n')
-            text.pop_back();
-        return text;
-    }
-
-    pid_t pid_ = -1;
-    int stdin_ = -1;
-    std::FILE *stdout_ = nullptr;
-    int port_ = 0;
-};
 
 std::string hexText(const Bytes &bytes)
 {
@@ -335,6 +264,39 @@ TEST_F(TransferTest, AFailingServerLeavesTheTargetAndNoTemporaryFile)
     EXPECT_EQ(raisedNumbers(), std::vector<int>{120036});
     EXPECT_EQ(peer.report()["headers"], "00030000");
     EXPECT_EQ(fileBytes(target), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(TransferTest, ADownloadFailingMidwayLeavesTheTargetWithItsMode)
+{
+    DataPeer peer({"partial", "1500"});
+    queue.results = peer.grant();
+    const std::string target = folder + "/target";
+    std::ofstream(target) << "kept";
+    ::chmod(target.c_str(), 0640);
+    EXPECT_EQ(file->downLoad(PathName(target.c_str()), 1, "w"), -1);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120036});
+    EXPECT_EQ(peer.report()["headers"], "00000000 00000000 00000000 00030000");
+    EXPECT_EQ(fileBytes(target), (Bytes{'k', 'e', 'p', 't'}));
+    struct stat info {};
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(TransferTest, ACompleteDownloadTakesTheTargetsPlaceWithItsMode)
+{
+    DataPeer peer({"download", "700"});
+    queue.results = peer.grant();
+    const std::string target = folder + "/target";
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0604);
+    EXPECT_EQ(file->downLoad(PathName(target.c_str()), 1, "w"), 0);
+    peer.report();
+    EXPECT_EQ(fileBytes(target), pattern(700));
+    struct stat info {};
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
     EXPECT_EQ(entries(), 1);
 }
 

@@ -592,7 +592,10 @@ class Services:
         return [["int", a.i32()]]
 
     def file(self, target):
-        return self.files.get(target.get("userData")) if target.get("class") == "RemoteFile" else None
+        """The entry of `files` for a file request's target: of class "RemoteFile" unless the
+        entry names its `class` (the repository's file versions are remote files too)."""
+        remote = self.files.get(target.get("userData"))
+        return remote if remote is not None and target.get("class") == remote.get("class", "RemoteFile") else None
 
 
 # --- remote-file data connections ----------------------------------------------------------
@@ -641,6 +644,16 @@ def send_failure(connection, words):
     read_word(connection, words)
 
 
+def send_part_then_fail(connection, data, words):
+    """The first blocks of a download, each acknowledged, then a failed sender (flag 3)."""
+    for i in range(0, len(data), BLOCK):
+        piece = data[i:i + BLOCK]
+        connection.sendall(block_header(0, len(piece)) + piece)
+        if read_word(connection, words) != 0:
+            return
+    send_failure(connection, words)
+
+
 def receive_file(connection, words, arrived=None):
     """The blocks of an upload until the last, each acknowledged; what arrived. `arrived` gets
     the whole contents before the last acknowledgement, so that a request the client sends
@@ -665,10 +678,13 @@ def receive_file(connection, words, arrived=None):
 
 
 def serve_data(connection, action, words, arrived=None):
-    """One data connection: ("download", bytes), ("fail",) or ("upload",); the upload's bytes."""
+    """One data connection: ("download", bytes), ("partial", bytes), ("fail",) or ("upload",);
+    the upload's bytes."""
     received = None
     if action[0] == "download":
         send_file(connection, action[1], words)
+    elif action[0] == "partial":
+        send_part_then_fail(connection, action[1], words)
     elif action[0] == "fail":
         send_failure(connection, words)
     else:
@@ -764,6 +780,8 @@ class Peer:
         listener.listen(1)
         listener.settimeout(20)
         action = ("upload",) if upload else ("fail",) if remote.get("fail") else ("download", file_contents(remote))
+        if not upload and "failAfter" in remote:
+            action = ("partial", file_contents(remote)[:remote["failAfter"]])
 
         def replace_contents(received):
             remote.pop("size", None)
@@ -941,6 +959,7 @@ def data_main(words):
 
         orbpeer.py --data download SIZE   sends SIZE bytes of the pattern (byte i is 7 i + 3)
         orbpeer.py --data fail            announces a failed sender (flag 3)
+        orbpeer.py --data partial SIZE    sends SIZE bytes of the pattern, then fails (flag 3)
         orbpeer.py --data upload          receives blocks until the last one
 
     Prints "port N" when it listens, then, once the client has gone, "headers W W ..." (the
@@ -960,7 +979,7 @@ def data_main(words):
     print("port %d" % listener.getsockname()[1], flush=True)
     connection, _ = listener.accept()
     connection.settimeout(20)
-    action = ("download", pattern(int(words[1]))) if words[0] == "download" else (words[0],)
+    action = (words[0], pattern(int(words[1]))) if words[0] in ("download", "partial") else (words[0],)
     recorded = []
     received = serve_data(connection, action, recorded)
     print("headers " + " ".join("%08x" % w for w in recorded), flush=True)

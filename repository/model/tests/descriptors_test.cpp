@@ -1,4 +1,4 @@
-// The descriptors of the organisation's interfaces against the method counts of their
+// The descriptors of the repository's interfaces against the method counts of their
 // interface definitions: every interface present once, every row in index order, row 0 the
 // request for the packed state.
 
@@ -34,26 +34,65 @@ const std::map<std::string, int> methodCounts = {
     {"UserRoleLink", 2},        {"SecurityLevel", 9},
 };
 
-TEST(Descriptors, EveryInterfaceOfTheObjectModelHasTheMethodsOfItsDefinition)
-{
+// Rows after "_packObject()" of each interface of the content model.
+const std::map<std::string, int> contentCounts = {
+    {"File", 6},                  {"FileList", 2},              {"FileSelector", 2},
+    {"FileVersion", 5},           {"FileVersionList", 1},       {"ExternalFileVersion", 4},
+    {"CustomFile", 1},            {"CustomFileList", 1},        {"CustomFileVersion", 4},
+    {"CustomFileVersionList", 1}, {"LevelCustomFileLink", 0},   {"LevelCustomFileLinkList", 4},
+    {"ExternalLink", 2},          {"ExternalLinkList", 1},      {"Group", 5},
+    {"GroupList", 1},             {"GroupVersion", 47},         {"GroupVersionList", 0},
+    {"GroupFileLink", 0},         {"GroupGroupLink", 0},        {"GroupFilter", 3},
+    {"GroupFileSelector", 0},     {"GroupItemSelector", 0},     {"SavedGroup", 2},
+    {"SavedGroupVersion", 5},     {"SavedGroupFileLink", 0},    {"Item", 5},
+    {"ItemSelector", 1},          {"ItemFinder", 8},            {"ItemKeeper", 15},
+    {"ItemProperties", 12},       {"PropertyReference", 2},     {"ItemPropertyReference", 3},
+    {"FilePropertyReference", 3}, {"PropertyReferenceList", 1}, {"PropertyReferenceStore", 0},
+    {"Diagram", 3},               {"Graph", 5},                 {"Matrix", 4},
+    {"DiagramPart", 0},           {"Component", 1},             {"GraphComponent", 3},
+    {"Node", 0},                  {"ConnectedNode", 0},         {"Segment", 0},
+    {"Connector", 1},             {"MatrixComponent", 0},       {"Row", 1},
+    {"Cell", 0},                  {"CompLabel", 1},             {"CompItemRef", 0},
+    {"WorkItem", 3},
+};
+
+struct Totals {
     int interfaces = 0;
     int methods = 0;
-    std::map<std::string, int> seen;
-    for (const InterfaceDescriptor *const *at = modelInterfaces; *at; ++at) {
+};
+
+// Checks every descriptor of a null-terminated list against its counts; adds to the totals.
+void checkList(const InterfaceDescriptor *const *list, const std::map<std::string, int> &counts, Totals &totals,
+               std::map<std::string, int> &seen)
+{
+    for (const InterfaceDescriptor *const *at = list; *at; ++at) {
         const InterfaceDescriptor &descriptor = **at;
         SCOPED_TRACE(descriptor.className);
         EXPECT_STREQ(descriptor.displayName, descriptor.className);
-        ASSERT_EQ(methodCounts.count(descriptor.className), 1u);
-        EXPECT_EQ(descriptor.rowCount - 1, methodCounts.at(descriptor.className));
+        ASSERT_EQ(counts.count(descriptor.className), 1u);
+        EXPECT_EQ(descriptor.rowCount - 1, counts.at(descriptor.className));
         EXPECT_STREQ(descriptor.rows[0].signature, "_packObject()");
         for (int row = 0; row < descriptor.rowCount; ++row)
             EXPECT_EQ(descriptor.rows[row].index, row);
         ++seen[descriptor.className];
-        ++interfaces;
-        methods += descriptor.rowCount - 1;
+        ++totals.interfaces;
+        totals.methods += descriptor.rowCount - 1;
     }
-    EXPECT_EQ(interfaces, 53);
-    EXPECT_EQ(methods, 343);
+}
+
+TEST(Descriptors, EveryRepositoryInterfaceHasTheMethodsOfItsDefinition)
+{
+    std::map<std::string, int> seen;
+    Totals model;
+    checkList(modelInterfaces, methodCounts, model, seen);
+    EXPECT_EQ(model.interfaces, 53);
+    EXPECT_EQ(model.methods, 343);
+    Totals content;
+    checkList(contentInterfaces, contentCounts, content, seen);
+    EXPECT_EQ(content.interfaces, 52);
+    EXPECT_EQ(content.methods, 169);
+    EXPECT_EQ(model.interfaces + content.interfaces, 105);
+    EXPECT_EQ(model.methods + content.methods, 512);
     for (const auto &[name, times] : seen)
         EXPECT_EQ(times, 1) << name;
 }
@@ -64,6 +103,10 @@ TEST(Descriptors, SignaturesAreStoredAsDeclared)
                  "modifyPermission(String const & roleName, Controlled::ActionMap allowed, "
                  "Controlled::ActionMap prohibited, Controlled::ActionMap undefined)");
     EXPECT_STREQ(Corporate_descriptor.rows[21].signature, "clientSecurityLevel(SecurityLevel const & newLevel)");
+    EXPECT_STREQ(ItemKeeper_descriptor.rows[12].signature, "export(Item const & item, int restricted)");
+    EXPECT_STREQ(GroupVersion_descriptor.rows[22].signature,
+                 "findExplicitFileVersion(SystemVersion const & systemVersion, String const & name, "
+                 "FileType const & type)");
     EXPECT_STREQ(SystemVersion_descriptor.rows[70].signature,
                  "copyStub(ORB_Sequence<FileVersion> const & fileVers, ORB_Sequence<String> const & confSpecs, "
                  "SystemVersion::Conflict atConflict, ORB_Sequence<FileVersion> & copied, "
@@ -82,6 +125,11 @@ TEST(Descriptors, EnumerationsKnowTheirNames)
     EXPECT_EQ(value, 3);
     EXPECT_EQ(Version::StatusNames.valueOf("unknown", value), -1);
     EXPECT_EQ(Version::StatusNames.nameOf(7), nullptr);
+    EXPECT_STREQ(GroupFilter::GroupFilterTypeNames.nameOf(GroupFilter::item), "item");
+    EXPECT_STREQ(Item::DecompositionFlagsNames.nameOf(16), "decompLeafs");
+    EXPECT_STREQ(File::FileClassNames.nameOf(3), "externalText");
+    EXPECT_EQ(ItemPropertyReference::ItemPropRefStatusNames.valueOf("snapshot", value), 0);
+    EXPECT_EQ(value, 1);
 }
 
 } // namespace

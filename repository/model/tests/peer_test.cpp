@@ -6,6 +6,7 @@
 
 #include "orb/tests/peerfixture.h"
 #include "repository/model/cachedstate.h"
+#include "repository/model/tests/peersamples.h"
 #include "repository/model/tests/statebytes.h"
 
 #include <gtest/gtest.h>
@@ -17,81 +18,12 @@
 namespace pim {
 namespace {
 
+using namespace testing::samples;
 using testing::Ident;
 using testing::LoggedRequest;
 using testing::PeerFixture;
 using testing::StateBytes;
 using wire::raisedNumbers;
-
-constexpr std::uint32_t repository = 0x00030001;  // TCP, on the peer's own host
-constexpr std::uint32_t datagrams = 0x00040001;   // UDP, which gives up after its short time-out
-
-const char *const implementations = R"(
-  "implementations": [
-    {"id": 131073, "name": "NameServer", "protocol": "udp"},
-    {"id": 196609, "name": "repository", "protocol": "tcp", "host": "127.0.0.1", "flags": 1},
-    {"id": 262145, "name": "datagrams", "protocol": "udp", "host": "127.0.0.1", "flags": 1}
-  ])";
-
-Ident ident(const char *className, std::uint32_t serial) { return {className, serial, 0, repository}; }
-
-OBID idOf(const Ident &id) { return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, 0); }
-
-template <class Handle> Handle handleOf(const char *className, std::uint32_t serial)
-{
-    return Handle(idOf(ident(className, serial)));
-}
-
-// "Class serial" of a handle, "null" for the null handle.
-template <class Proxy> std::string describe(const ORB_Handle<Proxy> &handle)
-{
-    if (handle.isNull())
-        return "null";
-    const OBID &id = static_cast<ORB_proxy *>(handle.proxy())->id();
-    return std::string(id.className().text()) + " " + std::to_string(id.serial());
-}
-
-template <class T> std::string describe(const ORB_Sequence<T> &sequence)
-{
-    std::string text = "[";
-    for (int i = 0; i < sequence.count(); ++i)
-        text += (i ? ", " : "") + describe(sequence.elementAt(i));
-    return text + "]";
-}
-
-std::string describe(std::int32_t value) { return std::to_string(value); }
-
-// A reply's results record holding `fields`, as hexadecimal text with its record mark.
-std::string resultsRecord(const StateBytes &fields)
-{
-    StateBytes record;
-    record.word(0x80000000u | static_cast<std::uint32_t>(fields.fields().size()));
-    return record.hexFields() + fields.hexFields();
-}
-
-StateBytes intResult(std::int32_t value) { return std::move(StateBytes().integer(value)); }
-StateBytes refResult(const Ident &id) { return std::move(StateBytes().ref(id).noState()); }
-StateBytes nilResult() { return std::move(StateBytes().ref(testing::nilIdent).noState()); }
-
-// The packed state of a controlled object whose own section follows, in a results record.
-StateBytes packedResult(const std::function<void(StateBytes &)> &own, const std::vector<std::string> &bases = {})
-{
-    StateBytes state;
-    state.controlled("sample", ident("Corporate", 1), testing::nilIdent);
-    for (const std::string &base : bases)
-        state.section(base);
-    own(state);
-    return std::move(StateBytes().bytesOf(state.bytes()));
-}
-
-struct Sample {
-    const char *interface;
-    int method;
-    std::function<std::string()> call;
-    StateBytes arguments;
-    StateBytes results;
-    std::string expected;
-};
 
 std::vector<Sample> samples()
 {
@@ -282,15 +214,6 @@ std::vector<Sample> samples()
     return all;
 }
 
-std::string scenario(const std::vector<Sample> &cases, const std::string &more = "")
-{
-    std::string rules;
-    for (const Sample &one : cases)
-        rules += std::string(rules.empty() ? "" : ",\n") + R"({"iface": ")" + one.interface + R"(", "method": )" +
-                 std::to_string(one.method) + R"(, "answer": {"resultsBytes": ")" + resultsRecord(one.results) + "\"}}";
-    return std::string("{") + implementations + ", \"rules\": [" + rules + more + "]}";
-}
-
 struct PeerTest : ::testing::Test {
     ~PeerTest() override { releaseCachedStates(); }
 };
@@ -299,20 +222,7 @@ TEST_F(PeerTest, ASampleOfEveryInterfaceSendsItsArgumentsAndDecodesItsReply)
 {
     const std::vector<Sample> cases = samples();
     PeerFixture fixture(scenario(cases));
-    for (const Sample &one : cases) {
-        SCOPED_TRACE(std::string(one.interface) + "." + std::to_string(one.method));
-        EXPECT_EQ(one.call(), one.expected);
-        EXPECT_TRUE(raisedNumbers().empty());
-        ExceptionHandler::current()->clear();
-        const std::vector<LoggedRequest> sent = fixture.peer.requestsTo(one.interface, one.method);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].field("args"), one.arguments.hexFields());
-    }
-    std::set<std::string> interfaces;
-    for (const Sample &one : cases)
-        interfaces.insert(one.interface);
-    EXPECT_EQ(interfaces.size(), 53u);
-    releaseCachedStates();
+    checkSamples(fixture, cases, 53);
 }
 
 TEST_F(PeerTest, NullHandlesAreSentAsNilWhenOptionalAndRefusedByNameWhenRequired)

@@ -4,6 +4,7 @@
 // and strings, identifiers in their wire form, and one record per section, each one fragment
 // with the last-fragment mark.
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ public:
         return *this;
     }
     StateBytes &integer(std::int32_t value) { return word(static_cast<std::uint32_t>(value)); }
+    StateBytes &real(float value) { return word(std::bit_cast<std::uint32_t>(value)); }
     StateBytes &text(const std::string &value)
     {
         word(static_cast<std::uint32_t>(value.size()));

@@ -72,10 +72,12 @@ TEST_F(StubTest, FreezingThroughAVersionHandleRunsTheVersionsOwnSlot)
     for (const Version *version : {&config, &phase, &system, &plain})
         (*version)->freeze("done");
     phase->unfreeze();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"ConfigVersion.6", "PhaseVersion.9", "SystemVersion.13", "Version.4",
-                                                 "Version.5"}));
+    // Each version's own freeze reads its status first (here no state: not working, so the
+    // stub alone).
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ConfigVersion.0", "ConfigVersion.6", "PhaseVersion.0", "PhaseVersion.9",
+                                                 "SystemVersion.0", "SystemVersion.13", "Version.4", "Version.5"}));
     // The string travels as it is.
-    EXPECT_EQ(services.sent[0].arguments, wire::hex("00000004 646f6e65"));
+    EXPECT_EQ(services.sent[1].arguments, wire::hex("00000004 646f6e65"));
 }
 
 TEST_F(StubTest, SlotsOfTheSecurityLevelsAndLinksCallTheirStubs)
@@ -85,16 +87,8 @@ TEST_F(StubTest, SlotsOfTheSecurityLevelsAndLinksCallTheirStubs)
     project->deactivate("designer");
     const UserRoleLink link(idOf("UserRoleLink", 2));
     link->use(UserRoleLink::alwaysOn);
-    const Config config(idOf("Config", 3));
-    config->name("renamed");
-    const Project asProject(idOf("Project", 1));
-    asProject->name("renamed");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"SecurityLevel.8", "SecurityLevel.9", "UserRoleLink.1", "Config.2",
-                                                 "Project.21"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"SecurityLevel.8", "SecurityLevel.9", "UserRoleLink.1"}));
     EXPECT_EQ(services.sent[2].arguments, wire::hex("00000003"));
-    // The directories are not kept here yet: the current directory, without a request.
-    EXPECT_STREQ(asProject->path().text(), ".");
-    EXPECT_EQ(services.sent.size(), 5u);
 }
 
 TEST_F(StubTest, OwnerIdIsTheUserDataWordUnlessTheServerKnowsBetter)

@@ -1,0 +1,87 @@
+#include "repository/content/levelplaces.h"
+
+#include "foundation/exceptionhandler.h"
+#include "repository/content/levelcontext.h"
+#include "repository/interfaces.h"
+
+namespace pim::levelplaces {
+
+namespace {
+
+constexpr int placeNotComputed = 112201;
+
+} // namespace
+
+const String &fileSystemPathName()
+{
+    static const String name("fileSystemPath");
+    return name;
+}
+
+String componentOf(const String &name) { return name.replaceChars(String(" \t\n/"), '_'); }
+
+String versionText(const VersionNumber &number) { return number.text().replaceChars(String("."), '_'); }
+
+bool isEmpty(const Location &place) { return place == Location(); }
+
+bool isEmpty(const PathName &place) { return place.name().isEmpty() && place.extension().isEmpty(); }
+
+Location failed(const String &objectText)
+{
+    ExceptionHandler::current()->raise(ERROR, placeNotComputed) << objectText;
+    return Location();
+}
+
+Location directoryOf(PropertyObject_proxy &level, const String &levelText, const Location &parent,
+                     const String *defaultName)
+{
+    const Mark mark;
+    const PropertyValue property = level.findProperty(fileSystemPathName());
+    if (mark.raised())
+        return failed(levelText);
+    const String value = property.isNull() ? String() : property->value();
+    if (mark.raised())
+        return failed(levelText);
+    if (!value.isEmpty()) {
+        const Location fixed(value);
+        if (fixed == Location())
+            return parent;
+        return fixed.isRelative() ? parent + fixed : fixed;
+    }
+    if (!defaultName)
+        return parent;
+    const String component = componentOf(*defaultName);
+    if (component.isEmpty() || component == String(".") || component == String(".."))
+        return failed(levelText);
+    return parent + Location(component);
+}
+
+Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context,
+                           int missing, ConfigVersion &chosen)
+{
+    if (!context.isNull()) {
+        chosen = context;
+        return Choice::chosen;
+    }
+    if (version.status() == Version::working) {
+        const Mark mark;
+        chosen = version.currentContext();
+        if (mark.raised())
+            return Choice::contextFailed;
+        return chosen.isNull() ? Choice::none : Choice::chosen;
+    }
+    if (LevelContext::level() >= LevelContext::configVersion) {
+        chosen = LevelContext::config();
+        if (!chosen.isNull())
+            return Choice::chosen;
+    }
+    ExceptionHandler::current()->raise(ERROR, missing);
+    failed(versionText);
+    return Choice::failed;
+}
+
+Mark::Mark() : count_(ExceptionHandler::current()->count()) {}
+
+bool Mark::raised() const { return ExceptionHandler::current()->count() > count_; }
+
+} // namespace pim::levelplaces

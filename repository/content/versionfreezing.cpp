@@ -1,0 +1,368 @@
+// The operations of configuration, phase and system versions that freeze, derive, copy,
+// select or deselect: around each stub, the working external files of the version replaced or
+// frozen are frozen first, and unfrozen again when the stub fails.
+
+#include "foundation/exceptionhandler.h"
+#include "repository/content/workingexternals.h"
+#include "repository/interfaces.h"
+
+namespace pim {
+
+namespace {
+
+constexpr int replacedComment = 112112;
+constexpr int derivedComment = 112114;
+constexpr int copyFailed = 112132;
+constexpr int deriveOfPartFailed = 112137;
+constexpr int deriveFailed = 112138;
+constexpr int deselectFailed = 112139;
+constexpr int freezeFailed = 112145;
+constexpr int selectFailed = 112163;
+
+void raiseFor(int number, const String &text) { ExceptionHandler::current()->raise(ERROR, number) << text; }
+
+void raiseFor(int number, const String &first, const String &second)
+{
+    ExceptionHandler::current()->raise(ERROR, number) << first << second;
+}
+
+// The versions one operation froze, and the context in which its undo unfreezes them.
+class Freezing {
+public:
+    explicit Freezing(int comment) : comment_(catalogueText(comment)) {}
+    explicit Freezing(const String &comment) : comment_(comment) {}
+
+    // Freezes the target's working external files: 0, or -1 after the routine's own undo.
+    template <typename Target> int freeze(Target &target) { return freezeWorkingExternals(target, comment_, frozen_); }
+    // Unfreezes everything frozen so far; the result stays unused, its messages stand.
+    void undo(const ConfigVersion &context) const { unfreezeExternals(context, frozen_); }
+    ORB_Sequence<FileVersion> &frozen() { return frozen_; }
+    const String &comment() const { return comment_; }
+
+private:
+    String comment_;
+    ORB_Sequence<FileVersion> frozen_;
+};
+
+// A version of `this` level in the place of `other`'s: found, working and so to be frozen.
+template <typename Handle> bool isWorking(const Handle &version)
+{
+    return !version.isNull() && version->status() == Version::working;
+}
+
+} // namespace
+
+// --- configuration versions ---
+
+int ConfigVersion_proxy::freeze(const String &comments)
+{
+    if (status() != Version::working)
+        return freezeStub(comments);
+    Freezing freezing(comments);
+    if (freezing.freeze(*this) != 0) {
+        raiseFor(freezeFailed, text());
+        return -1;
+    }
+    if (freezeStub(comments) != 0) {
+        freezing.undo(ConfigVersion(this));
+        return -1;
+    }
+    return 0;
+}
+
+ConfigVersion ConfigVersion_proxy::derive()
+{
+    if (status() != Version::working)
+        return deriveStub();
+    Freezing freezing(derivedComment);
+    if (freezing.freeze(*this) != 0) {
+        raiseFor(deriveFailed, text());
+        return ConfigVersion();
+    }
+    const ConfigVersion derived = deriveStub();
+    if (derived.isNull())
+        freezing.undo(ConfigVersion(this));
+    return derived;
+}
+
+PhaseVersion ConfigVersion_proxy::derive(const PhaseVersion &version)
+{
+    const PhaseVersion current = status() == Version::working && !version.isNull() ? findPhaseVersion(version->phase())
+                                                                                   : PhaseVersion();
+    if (!isWorking(current))
+        return deriveStub(version);
+    Freezing freezing(derivedComment);
+    if (freezing.freeze(*current.proxy()) != 0) {
+        raiseFor(deriveOfPartFailed, current->text(), text());
+        return PhaseVersion();
+    }
+    const PhaseVersion derived = deriveStub(version);
+    if (derived.isNull())
+        freezing.undo(ConfigVersion(this));
+    return derived;
+}
+
+int ConfigVersion_proxy::copy(const ConfigVersion &other)
+{
+    if (status() != Version::working || other.isNull())
+        return copyStub(other);
+    Freezing freezing(replacedComment);
+    const ORB_Sequence<PhaseVersion> replacing = other->phaseVersions();
+    for (int i = 0; i < replacing.count(); ++i) {
+        const PhaseVersion &phase = replacing.elementAt(i);
+        const PhaseVersion current = phase.isNull() ? PhaseVersion() : findPhaseVersion(phase->phase());
+        if (isWorking(current) && freezing.freeze(*current.proxy()) != 0) {
+            freezing.undo(ConfigVersion(this));
+            raiseFor(copyFailed, other->text(), text());
+            return -1;
+        }
+    }
+    if (copyStub(other) != 0) {
+        freezing.undo(ConfigVersion(this));
+        return -1;
+    }
+    return 0;
+}
+
+int ConfigVersion_proxy::select(const PhaseVersion &version, LinkObject::LinkStatus status)
+{
+    const PhaseVersion current = this->status() == Version::working && !version.isNull()
+                                     ? findPhaseVersion(version->phase())
+                                     : PhaseVersion();
+    if (!isWorking(current))
+        return selectStub(version, status);
+    const ConfigVersion undoContext = current->currentContext();
+    Freezing freezing(replacedComment);
+    if (freezing.freeze(*current.proxy()) != 0) {
+        raiseFor(selectFailed, version->text(), text());
+        return -1;
+    }
+    if (selectStub(version, status) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
+int ConfigVersion_proxy::deselect(const PhaseVersion &version)
+{
+    const PhaseVersion current = status() == Version::working && !version.isNull() ? findPhaseVersion(version->phase())
+                                                                                   : PhaseVersion();
+    if (!isWorking(current))
+        return deselectStub(version);
+    const ConfigVersion undoContext = version->currentContext();
+    Freezing freezing(replacedComment);
+    if (freezing.freeze(*version.proxy()) != 0) {
+        raiseFor(deselectFailed, version->text(), text());
+        return -1;
+    }
+    if (deselectStub(version) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
+int ConfigVersion_proxy::remove(const PhaseVersion &version) { return removeStub(version); }
+
+// --- phase versions ---
+
+int PhaseVersion_proxy::freeze(const String &comments)
+{
+    if (status() != Version::working)
+        return freezeStub(comments);
+    const ConfigVersion undoContext = currentContext();
+    Freezing freezing(comments);
+    if (freezing.freeze(*this) != 0) {
+        raiseFor(freezeFailed, text());
+        return -1;
+    }
+    if (freezeStub(comments) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
+SystemVersion PhaseVersion_proxy::derive(const SystemVersion &version, const ConfigVersion &configVersion)
+{
+    const SystemVersion current = status() == Version::working && !version.isNull() ? findSystemVersion(version->system())
+                                                                                    : SystemVersion();
+    if (!isWorking(current))
+        return deriveStub(version, configVersion);
+    const ConfigVersion undoContext = current->currentContext();
+    Freezing freezing(derivedComment);
+    if (freezing.freeze(*current.proxy()) != 0) {
+        raiseFor(deriveOfPartFailed, version->text(), text());
+        return SystemVersion();
+    }
+    const SystemVersion derived = deriveStub(version, configVersion);
+    if (derived.isNull())
+        freezing.undo(undoContext);
+    return derived;
+}
+
+int PhaseVersion_proxy::copy(const PhaseVersion &other)
+{
+    if (status() != Version::working || other.isNull())
+        return copyStub(other);
+    const ConfigVersion undoContext = currentContext();
+    Freezing freezing(replacedComment);
+    const ORB_Sequence<SystemVersion> replacing = other->systemVersions();
+    for (int i = 0; i < replacing.count(); ++i) {
+        const SystemVersion &system = replacing.elementAt(i);
+        const SystemVersion current = system.isNull() ? SystemVersion() : findSystemVersion(system->system());
+        if (isWorking(current) && freezing.freeze(*current.proxy()) != 0) {
+            freezing.undo(undoContext);
+            raiseFor(copyFailed, other->text(), text());
+            return -1;
+        }
+    }
+    if (copyStub(other) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
+SystemVersion PhaseVersion_proxy::copy(const SystemVersion &version, const ConfigVersion &configVersion)
+{
+    if (status() != Version::working || version.isNull())
+        return copyStub(version, configVersion);
+    const SystemVersion current = findSystemVersion(version->system());
+    if (!current.isNull() && current->status() != Version::working)
+        return copyStub(version, configVersion);
+    Freezing freezing(replacedComment);
+    SystemVersion copied;
+    if (!current.isNull()) {
+        const ConfigVersion undoContext = current->currentContext();
+        if (freezing.freeze(*current.proxy()) != 0) {
+            raiseFor(copyFailed, version->text(), text());
+            return SystemVersion();
+        }
+        copied = copyStub(version, configVersion);
+        if (copied.isNull()) {
+            freezing.undo(undoContext);
+            return SystemVersion();
+        }
+    } else {
+        copied = copyStub(version, configVersion);
+        if (copied.isNull())
+            return SystemVersion();
+    }
+    // The new system version's files take the local contents of the source's working ones.
+    const ORB_Sequence<FileVersion> sources = version->localFileVersions();
+    for (int i = 0; i < sources.count(); ++i) {
+        const FileVersion &source = sources.elementAt(i);
+        if (source.isNull() || source->status() != Version::working)
+            continue;
+        const File file = source->file();
+        if (file.isNull() || !file->isExternal())
+            continue;
+        const FileVersion target = copied->findFileVersion(file->qualifiedName('/'), file->type());
+        if (!target.isNull() && target->copy(source) != 0) {
+            raiseFor(copyFailed, version->text(), text());
+            return SystemVersion();
+        }
+    }
+    return copied;
+}
+
+int PhaseVersion_proxy::select(const SystemVersion &version, LinkObject::LinkStatus status)
+{
+    const SystemVersion current = this->status() == Version::working && !version.isNull()
+                                      ? findSystemVersion(version->system())
+                                      : SystemVersion();
+    if (!isWorking(current))
+        return selectStub(version, status);
+    const ConfigVersion undoContext = current->currentContext();
+    Freezing freezing(replacedComment);
+    if (freezing.freeze(*current.proxy()) != 0) {
+        raiseFor(selectFailed, version->text(), text());
+        return -1;
+    }
+    if (selectStub(version, status) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
+int PhaseVersion_proxy::deselect(const SystemVersion &version)
+{
+    const SystemVersion current = status() == Version::working && !version.isNull() ? findSystemVersion(version->system())
+                                                                                    : SystemVersion();
+    if (!isWorking(current))
+        return deselectStub(version);
+    const ConfigVersion undoContext = version->currentContext();
+    Freezing freezing(replacedComment);
+    if (freezing.freeze(*version.proxy()) != 0) {
+        raiseFor(deselectFailed, version->text(), text());
+        return -1;
+    }
+    if (deselectStub(version) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
+int PhaseVersion_proxy::remove(const SystemVersion &version) { return removeStub(version); }
+
+// --- system versions ---
+
+int SystemVersion_proxy::freeze(const String &comments)
+{
+    if (status() != Version::working)
+        return freezeStub(comments);
+    const ConfigVersion undoContext = currentContext();
+    Freezing freezing(comments);
+    if (freezing.freeze(*this) != 0) {
+        raiseFor(freezeFailed, text());
+        return -1;
+    }
+    if (freezeStub(comments) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
+// Every file version frozen here is unfrozen by the undo, the external ones in the context
+// with their local files, the others in the repository alone.
+int SystemVersion_proxy::copy(const SystemVersion &other, const ConfigVersion &configTo)
+{
+    if (status() != Version::working || other.isNull())
+        return copyStub(other, configTo);
+    const ConfigVersion undoContext = currentContext();
+    Freezing freezing(replacedComment);
+    auto undo = [&] {
+        freezing.undo(undoContext);
+        const ORB_Sequence<FileVersion> &frozen = freezing.frozen();
+        for (int i = 0; i < frozen.count(); ++i) {
+            const FileVersion &version = frozen.elementAt(i);
+            if (ExternalFileVersion(static_cast<ORB_object>(version)).isNull() && version->status() == Version::frozen)
+                version->unfreeze();
+        }
+    };
+    const ORB_Sequence<FileVersion> replacing = other->localFileVersions();
+    for (int i = 0; i < replacing.count(); ++i) {
+        const FileVersion &source = replacing.elementAt(i);
+        const FileVersion current = source.isNull() ? FileVersion() : findFileVersion(source->file());
+        if (!isWorking(current))
+            continue;
+        if (current->freeze(freezing.comment()) != 0) {
+            raiseFor(copyFailed, other->text(), text());
+            undo();
+            return -1;
+        }
+        freezing.frozen().elementAt(freezing.frozen().count(), 1) = current;
+    }
+    if (copyStub(other, configTo) != 0) {
+        undo();
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace pim

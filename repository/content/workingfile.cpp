@@ -1,0 +1,75 @@
+#include "repository/content/workingfile.h"
+
+#include "foundation/exceptionhandler.h"
+#include "repository/interfaces.h"
+
+namespace pim {
+
+WorkingFile::WorkingFile(const PathName &place) : place_(place), status_(place) {}
+
+namespace {
+
+// A step taken on the way out of a failed operation: its own failure adds nothing the caller
+// could act on, so what it raised is dropped.
+template <typename Step> void quietly(Step step)
+{
+    const int before = ExceptionHandler::current()->count();
+    if (step() != 0)
+        ExceptionHandler::current()->truncate(before);
+}
+
+} // namespace
+
+WorkingFile::~WorkingFile()
+{
+    if (restore_ && oldMode_ >= 0)
+        quietly([this] { return place_.setMode(oldMode_); });
+}
+
+void WorkingFile::makeReadOnlyQuietly() const
+{
+    quietly([this] { return place_.makeReadOnly(); });
+}
+
+int WorkingFile::makeDirectory() const
+{
+    const Location directory = place_.directory();
+    return directory.exists() != 0 ? 0 : directory.makePath();
+}
+
+int WorkingFile::makeWritable()
+{
+    if (!status_.exists || status_.ownerWrite)
+        return 0;
+    const int mode = status_.permissions;
+    if (place_.makeWritable() != 0)
+        return -1;
+    oldMode_ = mode;
+    restore_ = true;
+    return 0;
+}
+
+int WorkingFile::downLoad(ExternalFileVersion_proxy &version)
+{
+    return version.RemoteFile_proxy::downLoad(place_, transferModeOf(version), String("w"));
+}
+
+int WorkingFile::remove()
+{
+    if (makeWritable() != 0)
+        return -1;
+    if (place_.remove() != 0)
+        return -1;
+    restore_ = false;
+    return 0;
+}
+
+int transferModeOf(ExternalFileVersion_proxy &version)
+{
+    const File file = version.file();
+    return !file.isNull() && file->fileClass() == File::externalBinary ? 1 : 0;
+}
+
+bool isFrozenOrReused(int status) { return status == Version::frozen || status == Version::reused; }
+
+} // namespace pim

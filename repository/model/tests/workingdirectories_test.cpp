@@ -1,0 +1,578 @@
+// The working directories kept in step, in a temporary HOME with a fake client context: the
+// places of the levels and of external file versions, a configuration rename with one
+// directory in the way, freezing and unfreezing around transfers played by the test peer's
+// data connections, the order of freezes and stubs, the copy specifications, and failures
+// that must leave the user's file with its bytes and its mode.
+
+#include "repository/interfaces.h"
+
+#include "foundation/exceptionhandler.h"
+#include "orb/filerequest.h"
+#include "orb/packedobject.h"
+#include "repository/content/levelcontext.h"
+#include "repository/model/tests/repositoryfixture.h"
+#include "repository/model/tests/statebytes.h"
+#include "orb/tests/datapeer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace pim {
+namespace {
+
+using testing::DataPeer;
+using testing::Ident;
+using testing::StateBytes;
+using wire::raisedNumbers;
+using Results = testing::ScriptedQueue::Results;
+
+OBID idOf(const Ident &id) { return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, id.userData); }
+
+Results refAnswer(const OBID &id)
+{
+    return [id](MemRecStream &record) { record << id << std::int32_t(0); };
+}
+Results nullAnswer() { return refAnswer(OBID()); }
+Results intAnswer(int value)
+{
+    return [value](MemRecStream &record) { record << std::int32_t(value); };
+}
+Results textAnswer(const std::string &text)
+{
+    return [text](MemRecStream &record) { record << String(text.c_str()); };
+}
+
+// The request queue of these tests: answers queued for one target ("Iface.index@serial") come
+// before those for any target ("Iface.index"), then the standing answers; a file request is
+// granted by the next data peer's address. It logs what went out, in order.
+class RepositoryQueue : public testing::ServiceQueue {
+public:
+    int send(AbstractRequest *request, int flags) override
+    {
+        if (auto *file = dynamic_cast<FileRequest *>(request)) {
+            log.push_back(std::string("transfer"));
+            code = grants.empty() ? RequestQueue::noConnection : RequestQueue::done;
+            results = grants.empty() ? Results() : grants.front();
+            if (!grants.empty())
+                grants.pop_front();
+            return ScriptedQueue::send(request, flags);
+        }
+        if (auto *call = dynamic_cast<ORB_Request *>(request)) {
+            const std::string key = std::string(call->descriptor().className) + "." + std::to_string(call->method().index);
+            const std::string targeted = key + "@" + std::to_string(call->target().serial());
+            log.push_back(targeted);
+            if (!byTarget[targeted].empty()) {
+                answers[key].push_front(byTarget[targeted].front());
+                byTarget[targeted].pop_front();
+            } else if (answers[key].empty() && standing.count(key)) {
+                answers[key].push_back(standing[key]);
+            }
+        }
+        return ServiceQueue::send(request, flags);
+    }
+
+    void on(const std::string &key, std::uint32_t serial, Results results)
+    {
+        byTarget[key + "@" + std::to_string(serial)].push_back({RequestQueue::done, std::move(results), 0});
+    }
+    void fail(const std::string &key, std::uint32_t serial)
+    {
+        byTarget[key + "@" + std::to_string(serial)].push_back({RequestQueue::done, intAnswer(-1), 0});
+    }
+    // The calls sent to one method key, by target serial, in order.
+    std::vector<std::string> sentTo(const std::string &prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string &entry : log)
+            if (entry.rfind(prefix, 0) == 0)
+                found.push_back(entry);
+        return found;
+    }
+
+    std::map<std::string, std::deque<testing::Answer>> byTarget;
+    std::map<std::string, testing::Answer> standing;
+    std::deque<Results> grants;
+    std::vector<std::string> log;
+};
+
+// A client context that stands where the test puts it.
+class FakeContext : public LevelContext {
+public:
+    FakeContext() { install(this); }
+    ~FakeContext() override { install(nullptr); }
+
+    int currentLevel() override { return level; }
+    LevelPath currentLevelPath() override { return path; }
+    int setLevelIds(const LevelPath &ids) override
+    {
+        reestablished.push_back(ids);
+        return setLevelIdsResult;
+    }
+    ConfigVersion currentConfig() override { return config; }
+    PhaseVersion currentPhase() override { return PhaseVersion(); }
+    SystemVersion currentSystem() override { return SystemVersion(); }
+    FileVersion currentFile() override { return FileVersion(); }
+    int customFileExistsAt(int, const String &name, const String &type, const String &) override
+    {
+        return etcFiles.count(std::string(name.text()) + "." + type.text()) ? 1 : 0;
+    }
+    int downLoadCustomFile(const String &name, const String &type, const String &, const PathName &target) override
+    {
+        const auto found = etcFiles.find(std::string(name.text()) + "." + type.text());
+        return found == etcFiles.end() ? -1 : target.write(String(found->second.c_str()));
+    }
+    int activateRole(const SecurityLevel &, const String &) override { return 0; }
+    int deactivateRole(const SecurityLevel &, const String &) override { return 0; }
+    int updateRoles() override { return 0; }
+
+    int level = 0;
+    LevelPath path;
+    int setLevelIdsResult = 0;
+    std::vector<LevelPath> reestablished;
+    ConfigVersion config;
+    std::map<std::string, std::string> etcFiles;
+};
+
+// The objects of a small project, each with its packed state laid in directly.
+const Ident corporateId{"Corporate", 1}, projectId{"Project", 2}, configId{"Config", 3}, configVersionId{"ConfigVersion", 4},
+    phaseId{"Phase", 5}, phaseVersionId{"PhaseVersion", 6}, systemId{"System", 7}, systemVersionId{"SystemVersion", 8};
+const Ident nil{};
+
+int unpackInto(ORB_proxy &proxy, const testing::Bytes &bytes)
+{
+    PackedObject state(ORB_streamBase::decode);
+    wire::load(state, bytes);
+    proxy.unpack(state);
+    const int error = state.error();
+    proxy.setState(error ? ORB_proxy::stale : ORB_proxy::loaded);
+    return error;
+}
+
+StateBytes &versionSection(StateBytes &state, const std::string &number, int status, int updated = 100)
+{
+    state.section("Version").text(number).text("").integer(status).text("").integer(0).integer(updated).integer(0);
+    return state.text("").text("").ref(nil).ref(nil).ref(nil);
+}
+
+StateBytes corporateState(const std::string &text)
+{
+    StateBytes state;
+    state.controlled(text, corporateId, corporateId);
+    state.section("CustomLevel").ref(nil);
+    state.section("CustomLevelVersion").ref(corporateId).ref(nil);
+    state.section("SecurityLevel").ref(nil);
+    state.section("Corporate").text(text).text("").text("").text("").text("").text("").text("").text("").text("");
+    state.text("").ref(nil).ref(nil);
+    return state;
+}
+
+StateBytes projectState(const std::string &name)
+{
+    StateBytes state;
+    state.controlled(name, corporateId, projectId);
+    state.section("CustomLevel").ref(nil);
+    state.section("CustomLevelVersion").ref(projectId).ref(nil);
+    state.section("SecurityLevel").ref(corporateId);
+    state.section("Project").text(name).ref(nil).ref(nil);
+    return state;
+}
+
+StateBytes configState(const std::string &name)
+{
+    StateBytes state;
+    state.controlled(name, corporateId, projectId);
+    state.section("CustomLevel").ref(nil);
+    state.section("Versionable").ref(nil);
+    state.section("Config").text(name).ref(projectId).ref(nil);
+    return state;
+}
+
+StateBytes configVersionState(const Ident &self, const std::string &number, int status)
+{
+    StateBytes state;
+    state.controlled("cv " + number, corporateId, projectId);
+    state.section("CustomLevelVersion").ref(configId).ref(nil);
+    versionSection(state, number, status);
+    state.section("ConfigVersion").ref(projectId).ref(configId).ref(nil).ref(nil);
+    (void)self;
+    return state;
+}
+
+StateBytes namedLevelState(const std::string &className, const std::string &name)
+{
+    StateBytes state;
+    state.controlled(name, corporateId, projectId);
+    state.section("CustomLevel").ref(nil);
+    state.section("Versionable").ref(nil);
+    if (className == "Phase")
+        state.section("Phase").text(name).text("").ref(projectId).ref(nil).ref(nil).ref(nil).ref(nil);
+    else
+        state.section("System").text(name).text("").ref(projectId).ref(phaseId).ref(nil).ref(nil).ref(nil).ref(nil);
+    return state;
+}
+
+StateBytes phaseVersionState(int status)
+{
+    StateBytes state;
+    state.controlled("pv", corporateId, projectId);
+    state.section("CustomLevelVersion").ref(phaseId).ref(nil);
+    state.section("ItemFinder");
+    versionSection(state, "1", status);
+    state.section("PhaseVersion").ref(projectId).ref(phaseId).ref(configId).ref(nil).ref(nil);
+    return state;
+}
+
+StateBytes systemVersionState(int status)
+{
+    StateBytes state;
+    state.controlled("sv", corporateId, projectId);
+    state.section("CustomLevelVersion").ref(systemId).ref(nil);
+    state.section("ItemFinder");
+    state.section("ItemKeeper");
+    versionSection(state, "1", status);
+    state.section("SystemVersion").ref(projectId).ref(systemId).ref(configId).ref(phaseId);
+    for (int i = 0; i < 7; ++i)
+        state.ref(nil);
+    return state;
+}
+
+StateBytes fileState(const std::string &name, const std::string &type, int fileClass)
+{
+    StateBytes state;
+    state.controlled(name, corporateId, projectId);
+    state.section("Versionable").ref(nil);
+    state.section("File").text(name).text(type).integer(fileClass).ref(projectId).ref(systemId).ref(nil).ref(nil);
+    return state;
+}
+
+StateBytes externalVersionState(const std::string &text, const Ident &file, int status, int updated = 100)
+{
+    StateBytes state;
+    state.controlled(text, corporateId, projectId);
+    versionSection(state, "1", status, updated);
+    state.section("FileVersion").integer(0).ref(projectId).ref(systemId).ref(file).ref(configId).ref(phaseId).ref(nil);
+    state.section("RemoteFile");
+    state.section("ExternalFileVersion");
+    return state;
+}
+
+class WorkingDirectoriesTest : public ::testing::Test, public testing::RepositoryFixture {
+protected:
+    WorkingDirectoriesTest()
+    {
+        core->setRequestQueue(&repository);
+        char pattern[] = "/tmp/pimhome-XXXXXX";
+        home = ::mkdtemp(pattern);
+        previousHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+        ::setenv("HOME", home.c_str(), 1);
+        repository.standing["PropertyObject.4"] = {RequestQueue::done, nullAnswer(), 0};
+        repository.standing["PropertyObject.5"] = {RequestQueue::done, textAnswer(""), 0};
+        repository.standing["Version.1"] = {RequestQueue::done, refAnswer(idOf(configVersionId)), 0};
+        repository.standing["Phase.10"] = {RequestQueue::done, refAnswer(idOf(phaseVersionId)), 0};
+        repository.standing["System.10"] = {RequestQueue::done, refAnswer(idOf(systemVersionId)), 0};
+        load(corporate, corporateState("ACME"));
+        load(project, projectState("Proj"));
+        load(config, configState("Release A"));
+        load(configVersion, configVersionState(configVersionId, "2.1", Version::working));
+        load(phase, namedLevelState("Phase", "Analysis"));
+        load(phaseVersion, phaseVersionState(Version::working));
+        load(system, namedLevelState("System", "Billing Sys"));
+        load(systemVersion, systemVersionState(Version::working));
+    }
+    ~WorkingDirectoriesTest() override
+    {
+        ::setenv("HOME", previousHome.c_str(), 1);
+        std::error_code ignored;
+        for (auto &entry : std::filesystem::recursive_directory_iterator(home, ignored))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(home, ignored);
+    }
+
+    template <typename Handle> void load(Handle &handle, StateBytes state)
+    {
+        ASSERT_EQ(unpackInto(*handle.proxy(), state.bytes()), 0);
+    }
+    // An external file version of a new file of the system version, with its state laid in.
+    ExternalFileVersion externalVersion(std::uint32_t serial, const std::string &name, int status, int updated = 100)
+    {
+        const Ident fileId{"File", serial + 1000};
+        File file(idOf(fileId));
+        load(file, fileState(name, "txt", File::externalText));
+        ExternalFileVersion version(idOf({"ExternalFileVersion", serial, static_cast<std::int32_t>(serial)}));
+        load(version, externalVersionState(name, fileId, status, updated));
+        return version;
+    }
+    std::string systemDirectory() const { return home + "/Proj/Release_A_2_1/Analysis/Billing_Sys"; }
+    std::string localFile(const std::string &name) const { return systemDirectory() + "/" + name + ".txt"; }
+
+    static void write(const std::string &path, const std::string &contents, mode_t mode)
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << contents;
+        ::chmod(path.c_str(), mode);
+    }
+    static std::string contents(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static mode_t modeOf(const std::string &path)
+    {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+    static std::vector<std::string> entries(const std::string &directory)
+    {
+        std::vector<std::string> names;
+        for (auto &entry : std::filesystem::directory_iterator(directory))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void dropMessages() { ExceptionHandler::current()->clear(); }
+
+    RepositoryQueue repository;
+    FakeContext context;
+    std::string home, previousHome;
+    Corporate corporate{idOf(corporateId)};
+    Project project{idOf(projectId)};
+    Config config{idOf(configId)};
+    ConfigVersion configVersion{idOf(configVersionId)};
+    Phase phase{idOf(phaseId)};
+    PhaseVersion phaseVersion{idOf(phaseVersionId)};
+    System system{idOf(systemId)};
+    SystemVersion systemVersion{idOf(systemVersionId)};
+};
+
+Results propertyAnswer(const std::string &value)
+{
+    StateBytes state;
+    state.section("RepositoryObject").text("fileSystemPath").ref(nil);
+    state.section("PropertyValue").text("fileSystemPath").text(value).ref(nil);
+    const testing::Bytes bytes = state.bytes();
+    return [bytes](MemRecStream &record) {
+        record << OBID(900, 0x7F000001, 1000, "PropertyValue", 0x00020001, 0);
+        PackedObject packed(ORB_streamBase::decode);
+        wire::load(packed, bytes);
+        record << packed;
+    };
+}
+
+TEST_F(WorkingDirectoriesTest, EachLevelHasItsPlace)
+{
+    EXPECT_STREQ(corporate->path().text(), home.c_str());
+    EXPECT_STREQ(project->path().text(), (home + "/Proj").c_str());
+    EXPECT_STREQ(configVersion->path().text(), (home + "/Proj/Release_A_2_1").c_str());
+    EXPECT_STREQ(phaseVersion->path(configVersion).text(), (home + "/Proj/Release_A_2_1/Analysis").c_str());
+    EXPECT_STREQ(systemVersion->path(configVersion).text(), systemDirectory().c_str());
+    const ExternalFileVersion version = externalVersion(20, "My Class", Version::working);
+    EXPECT_STREQ(version->path(ConfigVersion()).path(), (systemDirectory() + "/My_Class.txt").c_str());
+    EXPECT_TRUE(raisedNumbers().empty());
+
+}
+
+TEST_F(WorkingDirectoriesTest, FileSystemPathAndNamesThatNameNoPlace)
+{
+    const struct {
+        std::string value;
+        std::string expected;
+    } corporateCases[] = {{".", home}, {"/srv/work", "/srv/work"}, {"work", home + "/work"}};
+    for (const auto &one : corporateCases) {
+        SCOPED_TRACE(one.value);
+        repository.on("PropertyObject.4", corporateId.serial, propertyAnswer(one.value));
+        EXPECT_STREQ(corporate->path().text(), one.expected.c_str());
+    }
+    // A repository name is one path component.
+    load(project, projectState("a/b"));
+    EXPECT_STREQ(project->path().text(), (home + "/a_b").c_str());
+    for (const char *name : {"..", ".", ""}) {
+        SCOPED_TRACE(name);
+        load(project, projectState(name));
+        EXPECT_STREQ(project->path().text(), ".");
+        EXPECT_EQ(raisedNumbers(), std::vector<int>{112201});
+        dropMessages();
+    }
+    load(project, projectState("Proj"));
+    // A file's own place: a subdirectory of the system version's, or a name alone.
+    const ExternalFileVersion version = externalVersion(21, "x", Version::working);
+    repository.on("PropertyObject.5", 21, textAnswer("sub/x.txt"));
+    EXPECT_STREQ(version->path(ConfigVersion()).path(), (systemDirectory() + "/sub/x.txt").c_str());
+    repository.on("PropertyObject.5", 21, textAnswer("README"));
+    EXPECT_STREQ(version->path(ConfigVersion()).path(), (systemDirectory() + "/README").c_str());
+    // No version of the system selected in the configuration version.
+    repository.on("System.10", systemId.serial, nullAnswer());
+    EXPECT_STREQ(version->path(ConfigVersion()).path(), ".");
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{112264, 112201}));
+    dropMessages();
+    // A version that is not working takes the context's configuration version, none at level 0.
+    const ExternalFileVersion frozen = externalVersion(22, "y", Version::frozen);
+    EXPECT_STREQ(frozen->path(ConfigVersion()).path(), ".");
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{112200, 112201}));
+    dropMessages();
+    context.level = LevelContext::configVersion;
+    context.config = configVersion;
+    EXPECT_STREQ(frozen->path(ConfigVersion()).path(), (systemDirectory() + "/y.txt").c_str());
+}
+
+TEST_F(WorkingDirectoriesTest, AConfigRenameWithOneDirectoryInTheWayUndoesTheOthers)
+{
+    ConfigVersion second(idOf({"ConfigVersion", 40}));
+    load(second, configVersionState({"ConfigVersion", 40}, "3", Version::working));
+    std::filesystem::create_directories(home + "/Proj/Release_A_2_1");
+    std::filesystem::create_directories(home + "/Proj/Release_A_3");
+    std::filesystem::create_directories(home + "/Proj/New_3/kept");  // in the way: never replaced
+    repository.on("Config.2", configId.serial, intAnswer(0));
+    repository.on("Config.2", configId.serial, intAnswer(0));
+    repository.on("Config.1", configId.serial, [&](MemRecStream &record) {
+        record << std::int32_t(2) << idOf(configVersionId) << std::int32_t(0) << OBID(40, 0x7F000001, 1000, "ConfigVersion", 0x00020001, 0)
+               << std::int32_t(0);
+    });
+    context.level = LevelContext::systemVersion;
+    context.path = LevelPath({"c", "p", "cv", "pv", "sv"});
+    EXPECT_EQ(config->name("New"), -1);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{11025, 112276}));
+    EXPECT_EQ(entries(home + "/Proj"), (std::vector<std::string>{"New_3", "Release_A_2_1", "Release_A_3"}));
+    EXPECT_EQ(entries(home + "/Proj/New_3"), std::vector<std::string>{"kept"});
+    // The name went back, and the context was read again after each change of name.
+    EXPECT_EQ(repository.sentTo("Config.2").size(), 2u);
+    EXPECT_EQ(context.reestablished.size(), 2u);
+}
+
+TEST_F(WorkingDirectoriesTest, UnfreezingAVersionWithoutItsFileDownloadsIt)
+{
+    const ExternalFileVersion version = externalVersion(30, "notes", Version::frozen);
+    DataPeer peer({"download", "700"});
+    repository.grants.push_back(peer.grant());
+    repository.on("ExternalFileVersion.2", 30, intAnswer(0));
+    EXPECT_EQ(version->unfreeze(configVersion), 0);
+    peer.report();
+    EXPECT_EQ(contents(localFile("notes")).size(), 700u);
+    EXPECT_EQ(repository.sentTo("transfer").size(), 1u);
+    EXPECT_EQ(entries(systemDirectory()), std::vector<std::string>{"notes.txt"});
+    EXPECT_TRUE(raisedNumbers().empty());
+}
+
+// A download that fails mid-way leaves the older read-only file with its bytes and mode.
+TEST_F(WorkingDirectoriesTest, AFailedDownloadLeavesTheLocalFileAsItWas)
+{
+    const ExternalFileVersion version = externalVersion(31, "plan", Version::frozen, 2000000000);
+    write(localFile("plan"), "the user's copy", 0444);
+    DataPeer peer({"partial", "1000"});
+    repository.grants.push_back(peer.grant());
+    EXPECT_EQ(version->downLoadFrozenContents(configVersion), -1);
+    peer.report();
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{120036, 112142}));
+    EXPECT_EQ(contents(localFile("plan")), "the user's copy");
+    EXPECT_EQ(modeOf(localFile("plan")), 0444u);
+    EXPECT_EQ(entries(systemDirectory()), std::vector<std::string>{"plan.txt"});
+}
+
+TEST_F(WorkingDirectoriesTest, FreezingAWorkingVersionUploadsAndLeavesItReadOnly)
+{
+    const ExternalFileVersion version = externalVersion(32, "draft", Version::working);
+    write(localFile("draft"), "work", 0644);
+    DataPeer peer({"upload"});
+    repository.grants.push_back(peer.grant());
+    repository.on("RepositoryObject.1", 32, intAnswer(0));
+    repository.on("RepositoryObject.3", 32, intAnswer(0));
+    repository.on("ExternalFileVersion.1", 32, intAnswer(0));
+    EXPECT_EQ(version->freeze("done"), 0);
+    EXPECT_EQ(peer.report()["data"], "776f726b");
+    EXPECT_EQ(modeOf(localFile("draft")), 0444u);
+    EXPECT_EQ(repository.sentTo("RepositoryObject.1").size(), 1u);
+    // Not working any more as far as the cached state goes? A second freeze of a frozen
+    // version sends nothing.
+    const ExternalFileVersion frozen = externalVersion(33, "old", Version::frozen);
+    const std::size_t before = repository.log.size();
+    EXPECT_EQ(frozen->freeze("again"), -1);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{112175, 112145}));
+    EXPECT_EQ(repository.log.size(), before);
+}
+
+// The third of five working external files fails to freeze: the two frozen before are
+// unfrozen again, and the system version's own stub is never sent.
+TEST_F(WorkingDirectoriesTest, AFailedFreezeUnfreezesTheOnesFrozenBefore)
+{
+    std::vector<ExternalFileVersion> versions;
+    std::vector<OBID> ids;
+    for (std::uint32_t serial = 50; serial < 55; ++serial) {
+        versions.push_back(externalVersion(serial, "f" + std::to_string(serial), Version::working));
+        ids.push_back(idOf({"ExternalFileVersion", serial, static_cast<std::int32_t>(serial)}));
+        if (serial < 52) {
+            // Frozen in the repository: the cached state follows.
+            ExternalFileVersion frozen = versions.back();
+            const Ident file{"File", serial + 1000};
+            const std::string name = "f" + std::to_string(serial);
+            repository.on("ExternalFileVersion.1", serial, [frozen, file, name](MemRecStream &record) {
+                unpackInto(*frozen.proxy(), externalVersionState(name, file, Version::frozen).bytes());
+                record << std::int32_t(0);
+            });
+            repository.on("ExternalFileVersion.2", serial, intAnswer(0));
+        }
+    }
+    repository.fail("ExternalFileVersion.1", 52);
+    // Unfreezing restores the local files from the stored contents.
+    DataPeer first({"download", "10"}), second({"download", "10"});
+    repository.grants.push_back(first.grant());
+    repository.grants.push_back(second.grant());
+    repository.on("SystemVersion.3", systemVersionId.serial, [ids](MemRecStream &record) {
+        record << std::int32_t(ids.size());
+        for (const OBID &id : ids)
+            record << id << std::int32_t(0);
+    });
+    EXPECT_EQ(systemVersion->freeze("release"), -1);
+    EXPECT_EQ(repository.sentTo("ExternalFileVersion."),
+              (std::vector<std::string>{"ExternalFileVersion.1@50", "ExternalFileVersion.1@51", "ExternalFileVersion.1@52",
+                                        "ExternalFileVersion.2@50", "ExternalFileVersion.2@51"}));
+    EXPECT_TRUE(repository.sentTo("SystemVersion.13").empty());
+    first.report();
+    second.report();
+    EXPECT_EQ(entries(systemDirectory()), (std::vector<std::string>{"f50.txt", "f51.txt"}));
+    const std::vector<int> raised = raisedNumbers();
+    ASSERT_FALSE(raised.empty());
+    EXPECT_EQ(raised.back(), 112145);
+}
+
+TEST_F(WorkingDirectoriesTest, CopySpecificationsAreLookedUpPerType)
+{
+    context.etcFiles["copyspecs.copyspecs"] = "cpp | cppspec | more fields\n* | first\nh2 | h2spec\n* | std\n";
+    repository.standing["CustomLevelVersion.9"] = {RequestQueue::done, nullAnswer(), 0};
+    PathName found;
+    EXPECT_EQ(systemVersion->findCopySpec("cpp", found, systemVersion, configVersion), 0);
+    EXPECT_STREQ(found.fileName().text(), "cppspec");
+    EXPECT_EQ(systemVersion->findCopySpec("h", found, systemVersion, configVersion), 0);
+    EXPECT_STREQ(found.fileName().text(), "std") << "of several \"*\" records the last counts";
+    context.etcFiles["copyspecs.copyspecs"] = "cpp | cppspec\n";
+    EXPECT_EQ(systemVersion->findCopySpec("h", found, systemVersion, configVersion), -1);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{112301});
+    dropMessages();
+    // A level's own "copyspecs" hides the installation's.
+    const Ident levelFile{"CustomFileVersion", 70, 70};
+    repository.on("CustomLevelVersion.9", systemVersionId.serial, refAnswer(idOf(levelFile)));
+    DataPeer peer({"download", "0"});
+    repository.grants.push_back(peer.grant());
+    EXPECT_EQ(systemVersion->findCopySpec("cpp", found, systemVersion, configVersion), -1);
+    peer.report();
+    EXPECT_EQ(repository.sentTo("transfer").size(), 1u);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{112301}) << "the level's empty file has no record for cpp";
+    dropMessages();
+}
+
+} // namespace
+} // namespace pim
