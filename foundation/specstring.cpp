@@ -24,23 +24,53 @@ void SpecString::setQuote(char c) {
 }
 
 void SpecString::countFields() {
-  int count = 1;
-  for (int at = findSeparator(true, 0); at >= 0; at = findSeparator(true, at + 1))
-    ++count;
-  fieldCount_ = count;
+  fieldCount_ = static_cast<int>(separatorPositions().size()) + 1;
+}
+
+// In one pass, by the rule of findSeparator: a separator counts unless it lies between the two
+// quotes of a pair (the first and second quote, the third and fourth, ...); the last character
+// always counts.
+std::vector<int> SpecString::separatorPositions() const {
+  int size = static_cast<int>(length());
+  const char *chars = text();
+  std::vector<int> quotes;
+  if (quote_ != noQuote)
+    for (int i = 0; i < size; ++i)
+      if (chars[i] == quote_)
+        quotes.push_back(i);
+  std::vector<int> separators;
+  std::size_t pair = 0;  // the first pair that does not end before the character
+  for (int i = 0; i < size; ++i) {
+    if (!isSeparator(chars[i]))
+      continue;
+    while (pair + 1 < quotes.size() && quotes[pair + 1] <= i)
+      pair += 2;
+    bool inside = pair + 1 < quotes.size() && quotes[pair] <= i;
+    if (!inside || i == size - 1)
+      separators.push_back(i);
+  }
+  return separators;
+}
+
+std::vector<String> SpecString::fields() const {
+  std::vector<String> all(static_cast<std::size_t>(fieldCount_));
+  std::vector<int> separators = separatorPositions();
+  int before = 0, after = 0;
+  for (int index = 0; index < fieldCount_ && fieldBounds(separators, index, before, after); ++index)
+    all[std::size_t(index)] = String(text() + before + 1, after - before - 1);
+  return all;
 }
 
 int SpecString::findRawSeparator(bool forward, int position) const {
   int size = static_cast<int>(length());
   const char *chars = text();
-  auto matches = [&](char c) { return c == separator_ || (separator_ == ' ' && c == '\t'); };
   if (forward) {
     for (int i = position < 0 ? 0 : position; i < size; ++i)
-      if (matches(chars[i]))
+      if (isSeparator(chars[i]))
         return i;
   } else {
     for (int i = position >= size ? size - 1 : position; i >= 0; --i)
-      if (matches(chars[i]))
+      if (isSeparator(chars[i]))
         return i;
   }
   return -1;
@@ -72,18 +102,18 @@ int SpecString::findSeparator(bool forward, int position) const {
 }
 
 bool SpecString::locateField(int index, int &before, int &after) const {
-  std::vector<int> separators;
-  for (int at = findSeparator(true, 0); at >= 0 && static_cast<int>(separators.size()) < fieldCount_ - 1;
-       at = findSeparator(true, at + 1))
-    separators.push_back(at);
+  return fieldBounds(separatorPositions(), index, before, after);
+}
+
+bool SpecString::fieldBounds(const std::vector<int> &separators, int index, int &before, int &after) const {
   if (static_cast<int>(separators.size()) < fieldCount_ - 1)
     return false;
   if (index == fieldCount_ - 1) {
-    before = findSeparator(false, static_cast<int>(length()) - 1);
+    before = separators.empty() ? -1 : separators.back();
     after = static_cast<int>(length());
   } else {
-    before = index == 0 ? -1 : separators[index - 1];
-    after = separators[index];
+    before = index == 0 ? -1 : separators[std::size_t(index - 1)];
+    after = separators[std::size_t(index)];
   }
   return true;
 }

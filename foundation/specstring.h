@@ -2,6 +2,8 @@
 
 #include "foundation/string.h"
 
+#include <vector>
+
 namespace pim {
 
 // A text read as fields divided by a separator character; a separator between a pair of
@@ -37,6 +39,8 @@ public:
   // Field `index` (from 0); empty when the index is not below the count or the text holds
   // fewer separators than the count implies.
   String field(int index) const;
+  // Every field, as field() gives them, in one pass.
+  std::vector<String> fields() const;
   long intField(int index) const;
   // Replaces field `index`; separators are appended while the text has too few for it.
   // 0, or -1 when the index is not below the count.
@@ -50,9 +54,13 @@ public:
 
 private:
   int findRawSeparator(bool forward, int position) const;
+  bool isSeparator(char c) const { return c == separator_ || (separator_ == ' ' && c == '\t'); }
   // The positions of the separators around field `index` (-1 for none before, the text's
   // length for none after); false when the text holds too few separators.
   bool locateField(int index, int &before, int &after) const;
+  bool fieldBounds(const std::vector<int> &separators, int index, int &before, int &after) const;
+  // The separators outside quotes, in order.
+  std::vector<int> separatorPositions() const;
 
   char separator_ = defaultSeparator;
   char quote_ = noQuote;

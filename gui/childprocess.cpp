@@ -168,6 +168,18 @@ void readOutput(std::shared_ptr<ChildProcess::Shared> shared, int output, ChildP
     ChildProcess::Shared::finishOne(shared, true);
 }
 
+// The program's environment, but the terminal of the commands shows plain text only.
+std::vector<char *> dumbTerminalEnvironment()
+{
+    static char dumb[] = "TERM=dumb";
+    std::vector<char *> environment;
+    for (char **variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "TERM=", 5) != 0) environment.push_back(*variable);
+    environment.push_back(dumb);
+    environment.push_back(nullptr);
+    return environment;
+}
+
 void waitForExit(std::shared_ptr<ChildProcess::Shared> shared, pid_t pid)
 {
     int status = 0;
@@ -213,7 +225,9 @@ int ChildProcess::spawn(const String &commandLine, const StandardHandles &handle
     if (handles.terminal) flags |= POSIX_SPAWN_SETSID;
     posix_spawnattr_setflags(&attributes, flags);
 
-    int error = posix_spawnp(&pid, arguments[0], &actions, &attributes, arguments.data(), environ);
+    std::vector<char *> environment = handles.terminal ? dumbTerminalEnvironment() : std::vector<char *>();
+    int error = posix_spawnp(&pid, arguments[0], &actions, &attributes, arguments.data(),
+                             handles.terminal ? environment.data() : environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return error;

@@ -31,7 +31,8 @@ public:
     };
 
     // The child's standard handles (-1 keeps the program's own), or a terminal device that
-    // becomes all three and the controlling terminal of a session of the child's own.
+    // becomes all three and the controlling terminal of a session of the child's own (the
+    // child's TERM is then "dumb").
     struct StandardHandles {
         int input = -1;
         int output = -1;

@@ -61,6 +61,11 @@ const QFont &GuiMetrics::font(const FontSpec &description)
     return *entry;
 }
 
+FontSpec GuiMetrics::fixedFont()
+{
+    return FontSpec("Courier New", FontNormal, 15, 0);
+}
+
 int GuiMetrics::cachedFontCount()
 {
     return static_cast<int>(fontCache().size());

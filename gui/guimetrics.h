@@ -34,6 +34,9 @@ public:
     // height; any other family is found through fontconfig, its size taken as the cell height
     // in pixels. Bold for the bold styles, italic for the italic ones, never underlined.
     static const QFont &font(const FontSpec &description);
+    // The system's fixed font, the font of the terminals: Courier New (Liberation Mono) with a
+    // 15-pixel cell.
+    static FontSpec fixedFont();
     static int cachedFontCount();
 
     // Fusion with its own palette, so that every display looks the same.

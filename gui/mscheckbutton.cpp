@@ -88,6 +88,11 @@ void MsCheckButton::setUpWindow()
     setChecked(pendingState_);
 }
 
+bool MsCheckButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
 void MsCheckButton::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -38,6 +38,9 @@ public:
 protected:
     void setUpWindow() override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The whole control answers clicks, not only the box and its caption: the layout may make
+    // it much wider than those.
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     void showCaption();

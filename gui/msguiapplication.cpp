@@ -4,6 +4,7 @@
 #include "gui/guimetrics.h"
 #include "gui/guitexts.h"
 #include "gui/messagebox.h"
+#include "gui/msinoutterm.h"
 #include "gui/msmainwindow.h"
 #include "gui/mssplash.h"
 #include "gui/qtnotifier.h"
@@ -84,6 +85,8 @@ bool MsGuiApplication::initMainWindow()
 {
     mainWindow_ = MsMainWindow::current();
     if (mainWindow_) return true;
+    terminal_ = MsInOutTerm::current();
+    if (terminal_) return true;
     MessageBox::show(GuiTexts::text(GuiTexts::EXITING_CAPTION), GuiTexts::text(GuiTexts::NO_MAIN_WINDOW),
                      MessageBox::ERROR_ICON);
     return false;
@@ -107,11 +110,13 @@ void MsGuiApplication::showSplash(int argc, const char *const *argv)
 int MsGuiApplication::run()
 {
     if (!initMainWindow()) return 1;
-    mainWindow_->setUp();
-    if (showCommand_ == SHOW_MAXIMIZED)
-        mainWindow_->showMaximized();
-    else if (showCommand_ == SHOW_DEFAULT)
-        mainWindow_->show();
+    if (mainWindow_) {
+        mainWindow_->setUp();
+        if (showCommand_ == SHOW_MAXIMIZED)
+            mainWindow_->showMaximized();
+        else if (showCommand_ == SHOW_DEFAULT)
+            mainWindow_->show();
+    }
     running_ = true;
     int status = QApplication::exec();
     running_ = false;
@@ -122,6 +127,13 @@ void MsGuiApplication::mainWindowDestroyed(MsMainWindow *window)
 {
     if (window != mainWindow_) return;
     mainWindow_ = nullptr;
+    if (running_) QApplication::exit(0);
+}
+
+void MsGuiApplication::terminalGone(MsInOutTerm *terminal)
+{
+    if (terminal != terminal_) return;
+    terminal_ = nullptr;
     if (running_) QApplication::exit(0);
 }
 

@@ -2,7 +2,8 @@
 
 // The one application object of the process: it owns the QApplication, is the process's idle
 // task manager and ends the chain of parents. When the message loop starts it chooses the main
-// window, sets it up and shows it as asked; the loop ends when that window is destroyed. While
+// window (the console terminal when the script made no main window), sets it up and shows it as
+// asked; the loop ends when that window is destroyed. While
 // the loop has nothing else to do it runs the idle tasks.
 
 #include "graphics/idletaskmanager.h"
@@ -16,6 +17,7 @@ class QApplication;
 
 namespace pim {
 
+class MsInOutTerm;
 class MsMainWindow;
 
 class MsGuiApplication : public MsComponent, public IdleTaskManager, public MsGuiParent {
@@ -55,6 +57,8 @@ public:
     MsMainWindow *mainWindow() const { return mainWindow_; }
     // The chosen main window is gone: the loop ends.
     void mainWindowDestroyed(MsMainWindow *window);
+    // The console terminal closed or went; when it was the loop's window, the loop ends.
+    void terminalGone(MsInOutTerm *terminal);
 
     QApplication &qtApplication() { return *qtApplication_; }
 
@@ -71,6 +75,7 @@ private:
     long idleCount_ = 0;
     bool running_ = false;
     MsMainWindow *mainWindow_ = nullptr;
+    MsInOutTerm *terminal_ = nullptr;  // the loop's window when there is no main window
 };
 
 }  // namespace pim

@@ -2,7 +2,9 @@
 
 #include "gui/guimetrics.h"
 #include "gui/msdlgelement.h"
+#include "gui/msnotebkdialog.h"
 #include "gui/msnotebook.h"
+#include "gui/msntbkindialog.h"
 
 #include <QPalette>
 
@@ -17,6 +19,8 @@ MsNoteBkPage::MsNoteBkPage(MsNoteBook *noteBook, MsNoteBkDialog *dialog)
     hide();
 }
 
+MsNoteBkPage::MsNoteBkPage(MsNoteBkDialog *dialog) : MsNoteBkPage(dialog->noteBook(), dialog) {}
+
 MsNoteBkPage::~MsNoteBkPage()
 {
     leave();
@@ -29,6 +33,8 @@ void MsNoteBkPage::leave()
     listedBy_ = nullptr;
     if (noteBook_ && noteBook_->currentPage() == this) noteBook_->linkCurrentPage(nullptr);
     noteBook_ = nullptr;
+    if (noteBkDialog_ && noteBkDialog_->currentPage() == this) noteBkDialog_->setCurrentPageLink(nullptr);
+    noteBkDialog_ = nullptr;
 }
 
 const std::type_info &MsNoteBkPage::typeInfo() const
@@ -70,6 +76,29 @@ void MsNoteBkPage::unlinkNoteBook()
 {
     if (noteBook_) noteBook_->linkCurrentPage(nullptr);
     noteBook_ = nullptr;
+}
+
+MsNoteBkDialog *MsNoteBkPage::noteBkDialog() const
+{
+    return noteBkDialog_;
+}
+
+void MsNoteBkPage::setNoteBkDialog(MsNoteBkDialog *dialog)
+{
+    noteBkDialog_ = dialog;
+}
+
+void MsNoteBkPage::linkNoteBkDialog(MsNoteBkDialog *dialog)
+{
+    if (noteBkDialog_) noteBkDialog_->setCurrentPageLink(nullptr);
+    dialog->setCurrentPageLink(this);
+    noteBkDialog_ = dialog;
+}
+
+void MsNoteBkPage::unlinkNoteBkDialog()
+{
+    if (noteBkDialog_) noteBkDialog_->setCurrentPageLink(nullptr);
+    noteBkDialog_ = nullptr;
 }
 
 void MsNoteBkPage::naturalSize(int &width, int &height) const

@@ -21,6 +21,8 @@ class MsNoteBkPage : public QWidget, public MsGuiParent {
 public:
     // The page joins the notebook's pages; dialog is the notebook dialog it belongs to, or null.
     MsNoteBkPage(MsNoteBook *noteBook, MsNoteBkDialog *dialog = nullptr);
+    // A page of the dialog's notebook.
+    explicit MsNoteBkPage(MsNoteBkDialog *dialog);
     ~MsNoteBkPage() override;
 
     const std::type_info &typeInfo() const override;
@@ -34,7 +36,7 @@ public:
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int index) { tabIndex_ = index; }
     MsNoteBook *noteBook() const { return noteBook_; }
-    MsNoteBkDialog *noteBkDialog() const { return noteBkDialog_; }
+    MsNoteBkDialog *noteBkDialog() const;
     // The notebook whose pages list this page; null once it is gone.
     MsNoteBook *listedBy() const { return listedBy_; }
     void clearListedBy() { listedBy_ = nullptr; }
@@ -48,8 +50,10 @@ public:
     // The pairs of links between the page and a notebook's or dialog's current page.
     void linkNoteBook(MsNoteBook *noteBook);
     void unlinkNoteBook();
+    void linkNoteBkDialog(MsNoteBkDialog *dialog);
+    void unlinkNoteBkDialog();
     // The dialog's end, for the dialog's own link operations.
-    void setNoteBkDialog(MsNoteBkDialog *dialog) { noteBkDialog_ = dialog; }
+    void setNoteBkDialog(MsNoteBkDialog *dialog);
 
     // The first child's natural size and margins; 0 x 0 without children.
     void naturalSize(int &width, int &height) const;
@@ -72,7 +76,7 @@ protected:
 private:
     QPointer<MsNoteBook> listedBy_;
     QPointer<MsNoteBook> noteBook_;
-    MsNoteBkDialog *noteBkDialog_;
+    QPointer<MsNoteBkDialog> noteBkDialog_;
     String label_;
     int tabIndex_;
     bool setUp_ = false;

@@ -191,7 +191,17 @@ void MsNoteBook::placeTabBar()
 
 void MsNoteBook::setUpWindow()
 {
+    setUpPages();
+    setUpNoteBook();
+}
+
+void MsNoteBook::setUpPages()
+{
     for (MsNoteBkPage *page : pages_) page->setUp();
+}
+
+void MsNoteBook::setUpNoteBook()
+{
     tabBar_->setFont(fontHandle());
     computeNaturalSize();
     if (!pages_.isEmpty() && !currentPage_) currentPage_ = pages_[0];

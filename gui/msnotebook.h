@@ -63,7 +63,11 @@ public:
     static constexpr int frame = 2;
 
 protected:
+    // The pages' set-up (each inserts its tab), then the notebook's own.
     void setUpWindow() override;
+    void setUpPages();
+    // Font, natural size, the first page as current when none is, which is raised.
+    void setUpNoteBook();
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,9 +1,11 @@
 #include "gui/msouttermwindow.h"
 
-#include "foundation/commandline.h"
 #include "foundation/pathname.h"
-#include "gui/guitexts.h"
+#include "graphics/fontspec.h"
+#include "gui/commandsequence.h"
+#include "gui/guimetrics.h"
 
+#include <QScrollBar>
 #include <QWidget>
 
 #include <fcntl.h>
@@ -16,6 +18,7 @@ namespace pim {
 MsOutTermWindow::MsOutTermWindow(MsGuiParent *parent, const String &name) : MsMultiLineText(parent, name)
 {
     setEditable(false);
+    setFont(GuiMetrics::fixedFont());
 }
 
 MsOutTermWindow::~MsOutTermWindow() = default;
@@ -41,7 +44,18 @@ void MsOutTermWindow::appendOutput(const String &text)
     if (suspended_)
         keptAside_ = keptAside_ + text;
     else
-        appendText(text);
+        showOutput(text);
+}
+
+// Scrolled down by as much as the text grew: the newest output stays in view, and a view the
+// user scrolled back moves along by the new lines.
+void MsOutTermWindow::showOutput(const String &text)
+{
+    QScrollBar *bar = verticalScrollBar();
+    int value = bar->value();
+    int maximum = bar->maximum();
+    appendText(text);
+    bar->setValue(value + bar->maximum() - maximum);
 }
 
 int MsOutTermWindow::executeNext()
@@ -61,20 +75,18 @@ int MsOutTermWindow::executeNext()
         finished();
         appendOutput("\n\n");
     }
-    CommandLine list(commandList_);
-    int count = list.commandCount();
-    String next;
-    while (index_ < count && next.length() == 0) next = list.command(index_++);
+    CommandSequence list(commandList_);
+    String next = list.next(index_);
     if (next.length() == 0) {
         index_ = 0;
         processId_ = -1;
         ready();
         return 1;
     }
-    return startCommand(next, count);
+    return startCommand(next, list);
 }
 
-int MsOutTermWindow::startCommand(const String &command, int count)
+int MsOutTermWindow::startCommand(const String &command, const CommandSequence &list)
 {
     appendOutput(String("-> ") + command + "\n\n");
     // The command reads an empty input; its output and errors come through one pipe.
@@ -96,11 +108,9 @@ int MsOutTermWindow::startCommand(const String &command, int count)
     if (error != 0) {
         ::close(output[0]);
         appendOutput(ChildProcess::startErrorText(command, error));
-        CommandLine list(commandList_);
-        String rest;
-        for (int index = index_; index < count; ++index) rest = rest + "-> " + list.command(index) + "\n";
-        if (rest.length() > 0) appendOutput(String("\n") + GuiTexts::text(GuiTexts::NOT_EXECUTED) + "\n" + rest);
-        bool last = index_ >= count;
+        String rest = list.notExecuted(index_);
+        if (rest.length() > 0) appendOutput(String("\n") + rest);
+        bool last = index_ >= list.count();
         index_ = 0;
         stopped();
         if (last) ready();
@@ -132,14 +142,13 @@ void MsOutTermWindow::setSuspend(bool suspend)
     if (suspend == suspended_) return;
     suspended_ = suspend;
     if (suspended_) return;
-    appendText(keptAside_);
+    showOutput(keptAside_);
     keptAside_ = String();
 }
 
 String MsOutTermWindow::command() const
 {
-    CommandLine list(commandList_);
-    return index_ > 0 && index_ <= list.commandCount() ? list.command(index_ - 1) : String();
+    return CommandSequence(commandList_).ranLast(index_);
 }
 
 int MsOutTermWindow::writeFile(const PathName &path)

@@ -11,6 +11,8 @@
 
 namespace pim {
 
+class CommandSequence;
+
 class MsOutTermWindow : public MsMultiLineText, public ChildProcess::Receiver {
 public:
     MsOutTermWindow(MsGuiParent *parent, const String &name);
@@ -50,7 +52,8 @@ private:
     void outputArrived(const std::string &piece) override;
     void childEnded(int exitStatus) override;
     void appendOutput(const String &text);
-    int startCommand(const String &command, int count);
+    void showOutput(const String &text);
+    int startCommand(const String &command, const CommandSequence &list);
 
     bool suspended_ = false;
     bool clearScreen_ = true;

@@ -17,7 +17,7 @@ MsSlider::MsSlider(MsGuiParent *parent, const String &name, bool horizontal)
     setPageStep(1);
     handleTabKeys(this);
     // The action comes before the new position is applied: the hook runs once it is.
-    connect(this, &QSlider::actionTriggered, this, &MsSlider::userAction, Qt::QueuedConnection);
+    connect(this, &QSlider::actionTriggered, this, &MsSlider::userAction);
     connect(this, &QSlider::sliderReleased, this, [this] { valueChanged(); });
     hide();
 }
@@ -106,7 +106,14 @@ void MsSlider::setValue(float value)
 void MsSlider::userAction(int action)
 {
     if (action == SliderNoAction || action == SliderToMinimum || action == SliderToMaximum) return;
-    valueChanged();
+    ++pendingMoves_;
+}
+
+bool MsSlider::event(QEvent *event)
+{
+    bool handled = QSlider::event(event);
+    for (; pendingMoves_ > 0; --pendingMoves_) valueChanged();
+    return handled;
 }
 
 void MsSlider::setUpWindow()

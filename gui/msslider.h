@@ -51,11 +51,15 @@ public:
 protected:
     MsSlider(MsGuiParent *parent, const String &name, bool horizontal);
     void setUpWindow() override;
+    // The user's input: the hook runs for each move the input made, once the slider has taken
+    // its new position (each event's hook reads its own position).
+    bool event(QEvent *event) override;
 
 private:
     void applyScale();
     void userAction(int action);
 
+    int pendingMoves_ = 0;
     float stepSize_ = 1.0f;
     float minValue_ = 0;
     float maxValue_ = 0;

@@ -118,6 +118,32 @@ TEST(CommandLine, SplitsAtSemicolonsOutsideQuotesAndTrimsEachCommand) {
   EXPECT_EQ(CommandLine(String("")).commandCount(), 1);
 }
 
+TEST(SpecString, AllFieldsAtOnceAreTheFieldsOneByOne) {
+  const char *texts[] = {"", "a", "a;b;;c", "\"a;b\";c", "\"a;b;c", "a;\"b;\"c\";d", "a\";", "\";\";", ";;;"};
+  for (const char *text : texts) {
+    SpecString fields{String(text), ';', '"'};
+    std::vector<std::string> together;
+    for (const String &field : fields.fields())
+      together.push_back(field.text());
+    EXPECT_EQ(together, fieldsOf(fields)) << text;
+  }
+  SpecString swallowed(String("a|b"), '|', '"');
+  ASSERT_EQ(swallowed.setField(0, String("\"x")), 0);  // the quote hides the separator
+  EXPECT_EQ(swallowed.fields().size(), 2u);
+}
+
+TEST(CommandLine, ALongListIsSplitOnce) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i)
+    text += i % 2 ? " echo \"x;y\" ;" : ";";
+  CommandLine line{String(std::string_view(text))};
+  ASSERT_EQ(line.commandCount(), 20001);
+  std::vector<String> commands = line.fields();
+  EXPECT_EQ(commands[0], "");
+  EXPECT_EQ(commands[1], "echo \"x;y\"");
+  EXPECT_EQ(commands[20000], "");
+}
+
 TEST(ParseArgs, SplitsIntoWordsWithQuotesAndEscapes) {
   struct Case {
     const char *line;

@@ -15,6 +15,7 @@ void registerZaEntryClass();
 void registerOneOfClass();
 void registerNoteBookClass();
 void registerNoteBkPageClass();
+void registerNoteBkDialogClass();
 void registerVerSplitterClass();
 void registerHorSplitterClass();
 void registerViewportClass();

@@ -63,6 +63,24 @@ int nameListMember(TclObject *object, int argc, const char **argv)
     return TCL_OK;
 }
 
+// A link to another object, read as its Tcl name (empty when none): a name of the target's class
+// links it (210036 or 210037 otherwise, nothing changed), the empty word unlinks.
+template <class T, class Target, auto get, Target *(*cast)(const char *), auto link, auto unlink>
+int linkMember(TclObject *object, int argc, const char **argv)
+{
+    if (argc == 2) return referenceMember<T, get>(object, argc, argv);
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    T &target = *toolkitPart<T>(object);
+    if (!*argv[2]) {
+        std::invoke(unlink, target);
+        return setterStatus();
+    }
+    Target *linked = cast(argv[2]);
+    if (!linked) return TCL_ERROR;
+    std::invoke(link, target, linked);
+    return setterStatus();
+}
+
 // A method taking exactly the listed arguments, each converted by its type. A result goes to the
 // interpreter; messages the operation raised make it fail with them.
 template <class T, auto method, class... Arguments>

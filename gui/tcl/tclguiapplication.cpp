@@ -11,6 +11,7 @@
 #include "gui/tcl/tcldlgelement.h"
 #include "gui/tcl/tclguielement.h"
 #include "gui/tcl/tclguiparent.h"
+#include "gui/tcl/tclinoutterm.h"
 #include "gui/tcl/tclmainwindow.h"
 #include "gui/tcl/tclpushbutton.h"
 
@@ -28,7 +29,7 @@ const GuiClassRow coreClasses[] = {
     {"PushButton", TclPushButton::registerPushButtonClass},
     {"Dialog", registerDialogClass},
     {"MainWindow", TclMainWindow::registerMainWindowClass},
-    {"InOutTerm", nullptr},
+    {"InOutTerm", TclInOutTerm::registerInOutTermClass},
 };
 
 }  // namespace

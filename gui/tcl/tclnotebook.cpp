@@ -1,10 +1,14 @@
 // The Tcl classes "NoteBook" (its "currentPage" switches pages; the event "pageChanged") and
-// "NoteBkPage" (made under a notebook or a notebook dialog; "label", the links "noteBook" and
-// "noteBkDialog", and the events "raised" and "lowered").
+// "NoteBkPage" (made under a notebook or a notebook dialog; "label", the links "noteBkDialog"
+// and "noteBook", and the events "raised" and "lowered").
 
+#include "gui/tcl/tclnotebook.h"
+
+#include "gui/msnotebkdialog.h"
 #include "gui/msnotebkpage.h"
-#include "gui/msnotebook.h"
+#include "gui/msntbkindialog.h"
 #include "gui/tcl/controlclasses.h"
+#include "gui/tcl/controlmembers.h"
 #include "gui/tcl/tclbinding.h"
 
 namespace pim {
@@ -23,11 +27,6 @@ public:
     void raised() override { fireGuiEvent(this, "raised"); }
     void lowered() override { fireGuiEvent(this, "lowered"); }
 };
-
-MsNoteBkPage *getNoteBkPage(const char *name)
-{
-    return castGuiObject<MsNoteBkPage>(name, "NoteBkPage");
-}
 
 MsNoteBook *getNoteBook(const char *name)
 {
@@ -55,27 +54,6 @@ int currentPageMember(TclObject *object, int argc, const char **argv)
     return setterStatus();
 }
 
-RTTI *noteBookOf(const MsNoteBkPage &page)
-{
-    return page.noteBook();
-}
-
-// A notebook name links the page as that notebook's current page; the empty word unlinks.
-int noteBookMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc == 2) return referenceMember<MsNoteBkPage, noteBookOf>(object, argc, argv);
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    auto *page = toolkitPart<MsNoteBkPage>(object);
-    if (!*argv[2]) {
-        page->unlinkNoteBook();
-        return setterStatus();
-    }
-    MsNoteBook *noteBook = getNoteBook(argv[2]);
-    if (!noteBook) return TCL_ERROR;
-    page->linkNoteBook(noteBook);
-    return setterStatus();
-}
-
 // A page lives in a notebook, or in a notebook dialog's notebook.
 TclObject *pageCreator(TclClass *cls, int argc, const char **argv)
 {
@@ -84,7 +62,10 @@ TclObject *pageCreator(TclClass *cls, int argc, const char **argv)
     TclObject *parent = TclObject::find(path.parentPath.c_str(), 1);
     if (!parent || !noExtraCreatorWords(argc, argv)) return nullptr;
     MsNoteBkPage *page = nullptr;
-    if (auto *noteBook = toolkitPart<MsNoteBook>(parent)) page = new TclNoteBkPage(cls, path.path.c_str(), noteBook);
+    if (auto *noteBook = toolkitPart<MsNoteBook>(parent))
+        page = new TclNoteBkPage(cls, path.path.c_str(), noteBook);
+    else if (auto *dialog = toolkitPart<MsNoteBkDialog>(parent); dialog && dialog->noteBook())
+        page = new TclNoteBkPage(cls, path.path.c_str(), dialog);
     if (!page) {
         wrongClassError(path.parentPath.c_str(), "NoteBook, NoteBkDialog");
         return nullptr;
@@ -111,12 +92,19 @@ const char *noteBookEvents[] = {"pageChanged", nullptr};
 const char *pageSupers[] = {"GuiParent", nullptr};
 const TclMethodEntry pageMembers[] = {
     {"label", attributeMember<B, &B::label, &B::setLabel>},
-    {"noteBook", noteBookMember},
+    {"noteBkDialog", linkMember<B, MsNoteBkDialog, &B::noteBkDialog, getNoteBkDialog, &B::linkNoteBkDialog,
+                                &B::unlinkNoteBkDialog>},
+    {"noteBook", linkMember<B, MsNoteBook, &B::noteBook, getNoteBook, &B::linkNoteBook, &B::unlinkNoteBook>},
     {nullptr, nullptr},
 };
 const char *pageEvents[] = {"raised", "lowered", nullptr};
 
 }  // namespace
+
+MsNoteBkPage *getNoteBkPage(const char *name)
+{
+    return castGuiObject<MsNoteBkPage>(name, "NoteBkPage");
+}
 
 void registerNoteBookClass()
 {

@@ -24,13 +24,6 @@ public:
 
 using O = MsOutTermWindow;
 
-int executeMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setTclIntResult(toolkitPart<O>(object)->executeNext());
-    return TCL_OK;
-}
-
 const char *supers[] = {"MultiLineText", nullptr};
 const TclMethodEntry members[] = {
     {"busy", readOnlyMember<O, &O::isBusy>},
@@ -40,7 +33,7 @@ const TclMethodEntry members[] = {
     {"commandPid", readOnlyMember<O, &O::processId>},
     {"command", readOnlyMember<O, &O::command>},
     {"exitStatus", readOnlyMember<O, &O::exitStatus>},
-    {"execute", executeMember},
+    {"execute", argumentsMember<O, &O::executeNext>},
     {"saveOutput", argumentsMember<O, &O::writeFile, PathName>},
     {"abort", argumentsMember<O, &O::abort, int>},
     {nullptr, nullptr},

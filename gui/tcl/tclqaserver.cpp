@@ -1,5 +1,6 @@
 #include "gui/tcl/tclqaserver.h"
 
+#include "gui/tcl/controlmembers.h"
 #include "gui/tcl/guibinding.h"
 #include "gui/tcl/namelesscreator.h"
 
@@ -14,13 +15,6 @@ using Q = MsQAServer;
 const char *modeNames[] = {"LINE", "BLOCK"};
 const EnumWords modeWords = {modeNames, 2};
 
-int executeMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setTclIntResult(toolkitPart<Q>(object)->execute());
-    return TCL_OK;
-}
-
 const char *supers[] = {"Object", nullptr};
 const TclMethodEntry members[] = {
     {"data", readOnlyMember<Q, &Q::data>},
@@ -30,7 +24,7 @@ const TclMethodEntry members[] = {
     {"exitStatus", readOnlyMember<Q, &Q::exitStatus>},
     {"chan", readOnlyMember<Q, &Q::channelName>},
     {"mode", enumMember<Q, &Q::mode, &Q::setMode, modeWords>},
-    {"execute", executeMember},
+    {"execute", argumentsMember<Q, &Q::execute>},
     {nullptr, nullptr},
 };
 const char *events[] = {"dataArrived", "started", "finished", "stopped", nullptr};

@@ -12,6 +12,7 @@
 #include "gui/msradiogroup.h"
 #include "gui/msslider.h"
 #include "gui/mssplitter.h"
+#include "gui/msviewport.h"
 // After the toolkit headers: Qt's keyword macros must not reach the containers.
 #include "gui/charsetvalidator.h"
 
@@ -187,6 +188,37 @@ TEST(Controls, PanelGrid)
     MsControlPanel::gridFor(false, 3, -2, columns, rows);
     EXPECT_EQ(columns, 1);
     EXPECT_EQ(rows, 3);
+}
+
+TEST(Controls, ViewportScrolling)
+{
+    using Step = MsViewport::Step;
+    // A 300 x 200 child behind a client of 83 x 83 (100 x 100 less the bars and the frame).
+    struct Case {
+        MsViewport::Axis axis;
+        Step step;
+        int tracked;
+        int position;
+    } cases[] = {
+        {{300, 83, 0}, Step::LINE_ON, 0, 5},
+        {{300, 83, 5}, Step::LINE_BACK, 0, 0},
+        {{300, 83, 2}, Step::LINE_BACK, 0, 0},
+        {{300, 83, 0}, Step::PAGE_ON, 0, 83},
+        {{300, 83, 200}, Step::PAGE_ON, 0, 217},
+        {{200, 83, 117}, Step::LINE_ON, 0, 117},
+        {{300, 83, 100}, Step::PAGE_BACK, 0, 17},
+        {{300, 83, 0}, Step::TRACK, 150, 150},
+        {{300, 83, 0}, Step::TRACK, 999, 217},
+        {{300, 83, 40}, Step::OTHER, 0, 40},
+        {{50, 83, 0}, Step::PAGE_ON, 0, 0},
+        {{0, 0, 0}, Step::LINE_ON, 0, 0},
+        {{INT_MAX, INT_MAX - 1, 0}, Step::PAGE_ON, 0, 1},
+    };
+    for (const Case &test : cases)
+        EXPECT_EQ(MsViewport::stepped(test.axis, test.step, test.tracked), test.position)
+            << test.axis.extent << " " << test.axis.page << " " << test.axis.position;
+    EXPECT_EQ(MsViewport::lastPosition({200, 83, 0}), 117);
+    EXPECT_EQ(MsViewport::lastPosition({50, 83, 0}), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gui/tests/testapplication.h"
 
 #include <QClipboard>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
@@ -367,6 +368,30 @@ TEST(MsDropTarget, DataWithoutAnAcceptedFormatIsRefusedAndDropsNothing)
     f.destination.revokeDropTarget();
     EXPECT_FALSE(f.window.acceptDrops());
     EXPECT_EQ(f.destination.dropTarget().window(), nullptr);
+}
+
+// The offscreen platform's drag ends at once without a drop, so the drag loop itself is not
+// played here; what startDrag hands to it, and the state it leaves, are.
+TEST(MsTfrSource, StartDragHandsTheRenderingsToADragAndEndsWithIt)
+{
+    testApplication();
+    QWidget origin;
+    RecordingDestination own({"STRING"});
+    FakeSource source({"STRING", "node"});
+    ASSERT_TRUE(source.startDrag(&origin, &own));
+    EXPECT_EQ(own.dragStartedHere(), 0);
+    QList<QDrag *> drags = origin.findChildren<QDrag *>();
+    ASSERT_EQ(drags.size(), 1);
+    const QMimeData *data = drags[0]->mimeData();
+    EXPECT_EQ(data->formats(), QStringList({"text/plain", "application/x-pim-node"}));
+    EXPECT_EQ(str(data->data("text/plain")), "STRING text");
+    EXPECT_EQ(str(data->data("application/x-pim-node")), "node text");
+    EXPECT_TRUE(own.arrivals.empty());
+
+    source.empty = true;
+    EXPECT_FALSE(source.startDrag(&origin, nullptr));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(origin.findChildren<QDrag *>().isEmpty());
 }
 
 }  // namespace
