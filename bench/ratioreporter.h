@@ -16,8 +16,11 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
+        for (const Run &run : runs) {
             times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            for (const auto &[counter, value] : run.counters)
+                counters_[run.benchmark_name() + "#" + counter] = value;
+        }
     }
 
     // Time per iteration of the named run. With repetitions the median stands for the
@@ -42,8 +45,31 @@ public:
         return *mine / *theirs;
     }
 
+    // counter(name) / counter(peer) of one user counter of both runs (medians with
+    // repetitions); empty unless both ran and reported it.
+    std::optional<double> counterRatio(const std::string &name, const std::string &peer,
+                                       const std::string &counter) const
+    {
+        std::optional<double> mine = counterOf(name, counter);
+        std::optional<double> theirs = counterOf(peer, counter);
+        if (!mine || !theirs || *theirs <= 0)
+            return std::nullopt;
+        return *mine / *theirs;
+    }
+
 private:
+    std::optional<double> counterOf(const std::string &name, const std::string &counter) const
+    {
+        auto found = counters_.find(name + "_median#" + counter);
+        if (found == counters_.end())
+            found = counters_.find(name + "#" + counter);
+        if (found == counters_.end())
+            return std::nullopt;
+        return found->second;
+    }
+
     std::map<std::string, double> times_;
+    std::map<std::string, double> counters_;
 };
 
 }  // namespace pim

@@ -1,6 +1,9 @@
 // The program's object system against TclOO in the same interpreter: a method call with the
 // same Tcl body, and making and deleting an object; and pim's start-up to the first line of a
-// script against tclsh8.6 running the same script. Prints the ratios (pim / peer).
+// script against tclsh8.6 running the same script; and, when an X display is there, pim showing a
+// main window and exiting from its "firstExposed" script against wish8.6 showing its toplevel and
+// exiting from its first <Map>, both on that display (pim through Qt's xcb platform, and once
+// more offscreen for comparison). Prints the ratios (pim / peer).
 
 #include "bench/ratioreporter.h"
 #include "tclobj/zltclinterp.h"
@@ -8,14 +11,17 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern char **environ;
 
@@ -57,6 +63,8 @@ void createDelete(benchmark::State &state) { runCommand(state, "Plain new thing;
 void ooCreateDelete(benchmark::State &state) { runCommand(state, "OoPlain create thing; thing destroy"); }
 
 std::string scriptFile;
+std::string guiScriptFile;
+std::string wishScriptFile;
 
 std::string siblingProgram(const char *relative)
 {
@@ -66,23 +74,71 @@ std::string siblingProgram(const char *relative)
     return directory.substr(0, directory.rfind('/')) + "/" + relative;
 }
 
-void runProgram(benchmark::State &state, const std::string &program)
+// This process's environment with QT_QPA_PLATFORM set to `platform`, or as it is when empty.
+std::vector<std::string> environmentWith(const std::string &platform)
 {
+    std::vector<std::string> variables;
+    for (char **variable = environ; *variable; ++variable)
+        if (platform.empty() || std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0) variables.emplace_back(*variable);
+    if (!platform.empty()) variables.push_back("QT_QPA_PLATFORM=" + platform);
+    return variables;
+}
+
+void runProgram(benchmark::State &state, std::vector<std::string> arguments, const std::string &platform = {})
+{
+    std::vector<std::string> variables = environmentWith(platform);
+    std::vector<char *> argv, envp;
+    for (std::string &argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    for (std::string &variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    // On a shared machine the wall clock mostly measures the wait for a processor; the
+    // processor time the program itself used is the steadier figure and is kept beside it.
+    double seconds = 0;
     for (auto _ : state) {
         pid_t child = 0;
-        char *argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(scriptFile.c_str()), nullptr};
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
             state.SkipWithError("cannot start the program");
             return;
         }
         int status = 0;
-        waitpid(child, &status, 0);
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        seconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
     }
+    state.counters["childCpu"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
 }
 
-void pimStartUp(benchmark::State &state) { runProgram(state, siblingProgram("../gui/pim")); }
-void tclshStartUp(benchmark::State &state) { runProgram(state, "/usr/bin/tclsh8.6"); }
+void pimStartUp(benchmark::State &state) { runProgram(state, {siblingProgram("../gui/pim"), scriptFile}); }
+void tclshStartUp(benchmark::State &state) { runProgram(state, {"/usr/bin/tclsh8.6", scriptFile}); }
+void pimGuiStartUp(benchmark::State &state, const char *platform)
+{
+    runProgram(state, {siblingProgram("../gui/pim"), "-b", "gui", guiScriptFile}, platform);
+}
+void wishStartUp(benchmark::State &state) { runProgram(state, {"/usr/bin/wish8.6", wishScriptFile}); }
+
+// A script in a file whose name nobody can guess or take first; empty on failure.
+std::string writeScript(const char *text)
+{
+    char pattern[] = "/tmp/pim-bench-startup-XXXXXX.tcl";
+    int fd = ::mkstemps(pattern, 4);
+    if (fd < 0) return {};
+    const auto length = static_cast<ssize_t>(std::strlen(text));
+    bool written = ::write(fd, text, static_cast<std::size_t>(length)) == length;
+    if (::close(fd) != 0 || !written) {
+        std::remove(pattern);
+        return {};
+    }
+    return pattern;
+}
+
+bool haveDisplay()
+{
+    const char *display = std::getenv("DISPLAY");
+    return display && *display && ::access("/usr/bin/wish8.6", X_OK) == 0;
+}
 
 }  // namespace
 
@@ -91,14 +147,13 @@ int main(int argc, char **argv)
     Tcl_FindExecutable(argv[0]);
     holder = std::make_unique<pim::ZlTclInterp>();
     setUpClasses();
-    // A name nobody can guess or take first.
-    char pattern[] = "/tmp/pim-bench-startup-XXXXXX.tcl";
-    int fd = ::mkstemps(pattern, 4);
-    if (fd < 0 || ::write(fd, "exit 0\n", 7) != 7 || ::close(fd) != 0) {
+    scriptFile = writeScript("exit 0\n");
+    guiScriptFile = writeScript("MainWindow new .main\n.main firstExposed {exit 0}\n.main popUp\n");
+    wishScriptFile = writeScript("bind . <Map> {exit 0}\n");
+    if (scriptFile.empty() || guiScriptFile.empty() || wishScriptFile.empty()) {
         std::perror("start-up script");
         return 1;
     }
-    scriptFile = pattern;
 
     benchmark::RegisterBenchmark("methodCall", methodCall);
     benchmark::RegisterBenchmark("TclOO methodCall", ooMethodCall);
@@ -106,17 +161,30 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("TclOO createDelete", ooCreateDelete);
     benchmark::RegisterBenchmark("pim startUp", pimStartUp)->Iterations(30)->UseRealTime();
     benchmark::RegisterBenchmark("tclsh8.6 startUp", tclshStartUp)->Iterations(30)->UseRealTime();
+    const bool gui = haveDisplay();
+    if (gui) {
+        benchmark::RegisterBenchmark("pim GUI startUp", pimGuiStartUp, "xcb")->Iterations(30)->UseRealTime();
+        benchmark::RegisterBenchmark("pim offscreen GUI startUp", pimGuiStartUp, "offscreen")->Iterations(30)->UseRealTime();
+        benchmark::RegisterBenchmark("wish8.6 startUp", wishStartUp)->Iterations(30)->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // The third column is what the run's settings add to its name.
     const char *pairs[][3] = {{"methodCall", "TclOO methodCall", ""},
                               {"createDelete", "TclOO createDelete", ""},
-                              {"pim startUp", "tclsh8.6 startUp", "/iterations:30/real_time"}};
-    for (const auto &[name, peer, settings] : pairs)
-        if (auto ratio = reporter.ratio(std::string(name) + settings, std::string(peer) + settings))
-            std::printf("%-14s pim / %s = %.2f\n", name, peer, *ratio);
-    std::remove(scriptFile.c_str());
+                              {"pim startUp", "tclsh8.6 startUp", "/iterations:30/real_time"},
+                              {"pim GUI startUp", "wish8.6 startUp", "/iterations:30/real_time"},
+                              {"pim offscreen GUI startUp", "wish8.6 startUp", "/iterations:30/real_time"}};
+    for (const auto &[name, peer, settings] : pairs) {
+        const std::string mine = std::string(name) + settings, theirs = std::string(peer) + settings;
+        if (auto ratio = reporter.ratio(mine, theirs))
+            std::printf("%-25s pim / %s = %.2f\n", name, peer, *ratio);
+        if (auto ratio = reporter.counterRatio(mine, theirs, "childCpu"))
+            std::printf("%-25s pim / %s = %.2f in processor time\n", name, peer, *ratio);
+    }
+    if (!gui) std::printf("GUI start-up rows skipped: no X display (scripts/bench starts Xvfb when it is installed) or no wish8.6\n");
+    for (const std::string &file : {scriptFile, guiScriptFile, wishScriptFile}) std::remove(file.c_str());
     benchmark::Shutdown();
     return 0;
 }

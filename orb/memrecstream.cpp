@@ -9,31 +9,35 @@
 
 namespace pim {
 
-MemRecStream::MemRecStream(int direction) { takeRecordStream(direction); }
+MemRecStream::MemRecStream(int direction) { setDirection(direction); }
 
 MemRecStream::~MemRecStream() { RecordStream::release(record_); }
 
-// The record stream keeps fragment state (bytes still due, last-fragment flag, its buffers);
-// one as new is the only way to start over cleanly.
-void MemRecStream::takeRecordStream(int direction)
+// The record stream keeps fragment state (bytes still due, its buffer); one as new is the only
+// way to start over cleanly.
+void MemRecStream::setDirection(int direction)
 {
     RecordStream::release(record_);
-    record_ = RecordStream::acquire(this, readBuffer, writeBuffer, direction == decode ? XDR_DECODE : XDR_ENCODE,
-                                    sendSize, receiveSize);
+    record_ = nullptr;
+    if (direction == decode) {
+        reader_.restart();
+        setHandle(reader_.handle());
+        return;
+    }
+    record_ = RecordStream::acquire(this, writeBuffer, sendSize, receiveSize);
     setHandle(record_->handle());
 }
 
 void MemRecStream::reset(int mode)
 {
     clearError();
-    readPosition_ = 0;
     writePosition_ = 0;
     if (mode == 2) {
         buffer_.reset();
         capacity_ = 0;
-        takeRecordStream(decodes() ? decode : encode);
+        setDirection(decodes() ? decode : encode);
     } else {
-        takeRecordStream(mode);
+        setDirection(mode);
     }
 }
 
@@ -53,7 +57,7 @@ int MemRecStream::skipRecord()
 {
     if (!ORB_istream::ok())
         return -1;
-    if (!xdrrec_skiprecord(record_->handle())) {
+    if (!reader_.skipRecord()) {
         setError(badData);
         return -1;
     }
@@ -79,7 +83,8 @@ int MemRecStream::writeTo(ORB_ostream &target) const
 {
     if (!target.ok())
         return -1;
-    target.writeBytes(buffer_.get() + readPosition_, writePosition_ - readPosition_);
+    const std::uint32_t start = readPosition();
+    target.writeBytes(buffer_.get() + start, writePosition_ - start);
     return target.error() ? -1 : 0;
 }
 
@@ -92,6 +97,7 @@ int MemRecStream::readFrom(ORB_istream &source)
     }
     if (length == 0)
         return 0;
+    reader_.settleFetched();
     // Grown only by what is missing: a stream that is reset and filled again for every
     // message must not add the whole length to its capacity each time.
     if (capacity_ - writePosition_ < length && grow(length) != 0) {
@@ -110,6 +116,7 @@ int MemRecStream::appendBytes(const char *data, std::uint32_t length)
 {
     if (length == 0)
         return 0;
+    reader_.settleFetched();
     if (capacity_ - writePosition_ < length && grow(length) != 0)
         return -1;
     std::memcpy(buffer_.get() + writePosition_, data, length);
@@ -141,7 +148,7 @@ int MemRecStream::grow(std::uint32_t n)
     return 0;
 }
 
-std::uint32_t MemRecStream::bytesLeft() const { return writePosition_ - readPosition_ + receiveSize; }
+std::uint32_t MemRecStream::bytesLeft() const { return writePosition_ - readPosition() + receiveSize; }
 
 int MemRecStream::writeBuffer(void *self, void *data, int length)
 {
@@ -149,20 +156,6 @@ int MemRecStream::writeBuffer(void *self, void *data, int length)
     if (length < 0 || stream.appendBytes(static_cast<const char *>(data), static_cast<std::uint32_t>(length)) != 0)
         return -1;
     return length;
-}
-
-int MemRecStream::readBuffer(void *self, void *data, int length)
-{
-    MemRecStream &stream = *static_cast<MemRecStream *>(self);
-    std::uint32_t left = stream.writePosition_ - stream.readPosition_;
-    if (left == 0 || length <= 0) {
-        stream.setError(badData);
-        return -1;
-    }
-    std::uint32_t n = std::min(left, static_cast<std::uint32_t>(length));
-    std::memcpy(data, stream.buffer_.get() + stream.readPosition_, n);
-    stream.readPosition_ += n;
-    return static_cast<int>(n);
 }
 
 } // namespace pim

@@ -4,8 +4,11 @@
 // holds exactly what would travel on a TCP connection, record marks included, so its content
 // can be copied into a message as counted bytes and read back by a record stream on the other
 // side. It carries the arguments of a request, the results of a reply and packed states.
+// Encoding goes through libtirpc's record stream, which decides the fragments and their marks;
+// decoding reads the buffer in place (RecordReader), as its content is complete by then.
 
 #include "orb/orb_iostream.h"
+#include "orb/recordreader.h"
 #include "orb/recordstream.h"
 
 #include <cstdint>
@@ -55,14 +58,15 @@ public:
 
 private:
     static int writeBuffer(void *self, void *data, int length);
-    static int readBuffer(void *self, void *data, int length);
-    void takeRecordStream(int direction);
+    void setDirection(int direction);
+    // Where the unread content starts: nothing is read while encoding.
+    std::uint32_t readPosition() const { return record_ ? 0 : reader_.fetched(); }
 
-    RecordStream *record_ = nullptr;  // owned; given back on reset and destruction
+    RecordStream *record_ = nullptr;  // owned while encoding; given back on reset and destruction
     std::unique_ptr<char[]> buffer_;
     std::uint32_t capacity_ = 0;
-    std::uint32_t readPosition_ = 0;
     std::uint32_t writePosition_ = 0;
+    RecordReader reader_{*this, buffer_, writePosition_, receiveSize};
 };
 
 } // namespace pim

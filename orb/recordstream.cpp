@@ -61,24 +61,20 @@ thread_local KeptRecordStreams keptStreams;
 
 RecordStream::RecordStream(unsigned sendSize, unsigned receiveSize) : sendSize_(sendSize), receiveSize_(receiveSize)
 {
-    xdrrec_create(&xdr_, sendSize, receiveSize, this, readThrough, writeThrough);
+    xdrrec_create(&xdr_, sendSize, receiveSize, this, readNothing, writeThrough);
     xdr_.x_op = XDR_ENCODE;
     emptyFragment_ = XDR_INLINE(&xdr_, 0);
 }
 
 RecordStream::~RecordStream() { XDR_DESTROY(&xdr_); }
 
-RecordStream *RecordStream::acquire(void *owner, Callback read, Callback write, xdr_op direction, unsigned sendSize,
-                                    unsigned receiveSize)
+RecordStream *RecordStream::acquire(void *owner, Callback write, unsigned sendSize, unsigned receiveSize)
 {
     RecordStream *stream = keptStreams.take(sendSize, receiveSize);
     if (!stream)
         stream = new RecordStream(sendSize, receiveSize);
     stream->owner_ = owner;
-    stream->read_ = read;
     stream->write_ = write;
-    stream->xdr_.x_op = direction;
-    stream->decoded_ = direction == XDR_DECODE;
     return stream;
 }
 
@@ -94,20 +90,11 @@ void RecordStream::release(RecordStream *stream)
 // Asking for no room returns the output position without moving it.
 bool RecordStream::asNew()
 {
-    if (decoded_ || writes_ != writesWhenSent_)
-        return false;
-    const xdr_op direction = xdr_.x_op;
-    xdr_.x_op = XDR_ENCODE;
-    const void *position = XDR_INLINE(&xdr_, 0);
-    xdr_.x_op = direction;
-    return position == emptyFragment_;
+    return writes_ == writesWhenSent_ && XDR_INLINE(&xdr_, 0) == emptyFragment_;
 }
 
-int RecordStream::readThrough(void *self, void *data, int length)
-{
-    auto *stream = static_cast<RecordStream *>(self);
-    return stream->owner_ ? stream->read_(stream->owner_, data, length) : -1;
-}
+// Never called: the stream only encodes.
+int RecordStream::readNothing(void *, void *, int) { return -1; }
 
 int RecordStream::writeThrough(void *self, void *data, int length)
 {

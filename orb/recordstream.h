@@ -1,10 +1,10 @@
 #pragma once
 
-// An XDR record stream (libtirpc's xdrrec) whose input and output go through its owner's two
-// callbacks. Making one allocates and clears two kilobytes of fragment buffers, and every
+// An encoding XDR record stream (libtirpc's xdrrec) whose output goes through its owner's
+// callback. Making one allocates and clears two kilobytes of fragment buffers, and every
 // request makes a memory record stream for its arguments, so streams that are as good as new
-// when their owner lets them go (nothing sent or pending, never read from) are kept, a few per
-// thread, and handed to the next owner instead.
+// when their owner lets them go (nothing sent or pending) are kept, a few per thread, and
+// handed to the next owner instead.
 
 #include <rpc/xdr.h>
 
@@ -14,9 +14,8 @@ class RecordStream {
 public:
     using Callback = int (*)(void *owner, void *data, int length);
 
-    // A record stream as new, coding in `direction`, with the given buffer sizes.
-    static RecordStream *acquire(void *owner, Callback read, Callback write, xdr_op direction, unsigned sendSize,
-                                 unsigned receiveSize);
+    // A record stream as new, encoding, with the given buffer sizes.
+    static RecordStream *acquire(void *owner, Callback write, unsigned sendSize, unsigned receiveSize);
     // Gives the stream back; it is kept when it is still as new, else destroyed.
     static void release(RecordStream *stream);
 
@@ -30,23 +29,19 @@ private:
     RecordStream(unsigned sendSize, unsigned receiveSize);
     ~RecordStream();
     bool asNew();
-    static int readThrough(void *self, void *data, int length);
+    static int readNothing(void *self, void *data, int length);
     static int writeThrough(void *self, void *data, int length);
 
     XDR xdr_{};
     unsigned sendSize_;
     unsigned receiveSize_;
     void *owner_ = nullptr;
-    Callback read_ = nullptr;
     Callback write_ = nullptr;
     // The output position of an empty fragment, where the stream starts and where every sent
     // record leaves it.
     const void *emptyFragment_ = nullptr;
     unsigned writes_ = 0;
     unsigned writesWhenSent_ = 0;
-    // The input side keeps fragment state that cannot be seen from outside, so a stream that
-    // has decoded is never reused.
-    bool decoded_ = false;
 };
 
 } // namespace pim

@@ -2,7 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/hashfunctions.h"
-#include "foundation/mergesort.h"
+#include "foundation/mergesortby.h"
 #include "foundation/valueset.h"
 #include "foundation/versionnumber.h"
 #include "tclobj/programcommand.h"
@@ -134,22 +134,39 @@ struct RWSortList {
     double real = 0;
 };
 
-int compareRecords(const void *a, const void *b, void *context)
+int compareValues(const RWSortList &x, const RWSortList &y, SortType type)
 {
-    const auto &key = *static_cast<const SortKey *>(context);
-    const RWSortList *x = *static_cast<RWSortList *const *>(a);
-    const RWSortList *y = *static_cast<RWSortList *const *>(b);
-    if (key.decreasing) std::swap(x, y);
-    switch (key.type) {
-    case INTEGER: return x->integer < y->integer ? -1 : x->integer > y->integer;
-    case REAL: return x->real < y->real ? -1 : x->real > y->real;
+    switch (type) {
+    case INTEGER: return x.integer < y.integer ? -1 : x.integer > y.integer;
+    case REAL: return x.real < y.real ? -1 : x.real > y.real;
     case VERSNUM: {
-        auto order = x->version <=> y->version;
+        auto order = x.version <=> y.version;
         return order < 0 ? -1 : order > 0;
     }
     case ASCII: break;
     }
-    return std::strcmp(x->text.text(), y->text.text());
+    return std::strcmp(x.text.text(), y.text.text());
+}
+
+// The kind of value is fixed for the whole sort, so each kind gets a merge loop of its own with
+// the comparison inlined into it.
+template <SortType type> void sortRecordsBy(std::vector<RWSortList *> &order, bool decreasing)
+{
+    mergeSortBy(order.data(), order.size(), sizeof(RWSortList *), [decreasing](const void *a, const void *b) {
+        const RWSortList *x = *static_cast<RWSortList *const *>(a);
+        const RWSortList *y = *static_cast<RWSortList *const *>(b);
+        return decreasing ? compareValues(*y, *x, type) : compareValues(*x, *y, type);
+    });
+}
+
+void sortRecords(std::vector<RWSortList *> &order, const SortKey &key)
+{
+    switch (key.type) {
+    case INTEGER: sortRecordsBy<INTEGER>(order, key.decreasing); break;
+    case REAL: sortRecordsBy<REAL>(order, key.decreasing); break;
+    case VERSNUM: sortRecordsBy<VERSNUM>(order, key.decreasing); break;
+    case ASCII: sortRecordsBy<ASCII>(order, key.decreasing); break;
+    }
 }
 
 // Reads the key's options from the right, so that the one nearest the method path wins.
@@ -215,7 +232,7 @@ int sortByKey(Tcl_Interp *interp, SortKey &key, std::vector<TclObject *> &object
         order[index] = &records[index];
         if (fillRecord(interp, key, records[index]) != TCL_OK) return TCL_ERROR;
     }
-    mergeSort(order.data(), order.size(), sizeof(RWSortList *), compareRecords, &key);
+    sortRecords(order, key);
     for (std::size_t index = 0; index < objects.size(); ++index) objects[index] = order[index]->object;
     return TCL_OK;
 }

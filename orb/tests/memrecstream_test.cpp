@@ -93,6 +93,75 @@ TEST(MemRecStreamTest, ANewStreamStartsCleanWhateverEarlierStreamsLeft)
     }
 }
 
+// Decoding follows the record marks: words come from the current record only, across its
+// fragments; skipRecord moves to the next record whatever is left of this one.
+TEST(MemRecStreamTest, RecordsAreReadByTheirMarks)
+{
+    wire::ClearMessages clean;
+    struct Case {
+        const char *what;
+        const char *bytes;
+        int skips;             // skipRecord calls after entering the first record
+        int words;             // words read after them
+        std::vector<std::int32_t> expected;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"a word split over two fragments", "00 00 00 02 00 00 80 00 00 02 00 01", 0, 1, {1}, false},
+        {"the second record after one of two fragments", "00000004 00000001 80000004 00000002 80000004 00000003", 1,
+         1, {3}, false},
+        {"no word past the record's last fragment", "80000004 00000001 80000004 00000002", 0, 2, {1}, true},
+        {"a zero fragment header", "00000000 00000001", 0, 1, {}, true},
+        {"an empty last fragment", "80000000", 0, 1, {}, true},
+        {"a fragment longer than the content", "80000008 00000001", 0, 2, {1}, true},
+        {"a record that is cut short when skipped", "80000004 00000001 80000008 00000002", 2, 0, {}, true},
+    };
+    for (const Case &c : cases) {
+        MemRecStream reader(1);
+        wire::load(reader, hex(c.bytes));
+        ASSERT_EQ(reader.skipRecord(), 0) << c.what;
+        for (int i = 0; i < c.skips; ++i)
+            reader.skipRecord();
+        std::vector<std::int32_t> read;
+        for (int i = 0; i < c.words; ++i) {
+            std::int32_t value = -1;
+            if ((reader >> value).error() == 0)
+                read.push_back(value);
+        }
+        EXPECT_EQ(read, c.expected) << c.what;
+        EXPECT_EQ(reader.error(), c.fails ? ORB_streamBase::badData : 0) << c.what;
+    }
+}
+
+// The bound on received lengths counts what is still in the buffer from where a record stream
+// with 1024-byte reads would stand, so lengths are refused exactly where they always were.
+TEST(MemRecStreamTest, TheLengthBoundMovesInWholeReads)
+{
+    wire::ClearMessages clean;
+    MemRecStream reader(1);
+    std::vector<unsigned char> bytes = hex("000007fc");
+    const std::vector<unsigned char> words = countingWords(511);
+    bytes.insert(bytes.end(), words.begin(), words.end());
+    const std::vector<unsigned char> last = hex("80000004 00000000");
+    bytes.insert(bytes.end(), last.begin(), last.end());
+    wire::load(reader, bytes);
+    EXPECT_EQ(reader.bytesLeft(), 2056u + MemRecStream::receiveSize);
+    reader.skipRecord();
+    std::int32_t value = 0;
+    reader >> value;
+    EXPECT_EQ(reader.bytesLeft(), 2056u);
+    for (int i = 1; i < 255; ++i)
+        reader >> value;
+    EXPECT_EQ(reader.bytesLeft(), 2056u);  // the mark and 255 words: the first read used up
+    reader >> value;
+    EXPECT_EQ(reader.bytesLeft(), 1032u);
+    // A stream filled while it is read fetches on from where it stood.
+    reader.appendBytes("\0\0\0\0", 4);
+    EXPECT_EQ(reader.bytesLeft(), 1036u);
+    EXPECT_EQ(value, 255);
+    EXPECT_EQ(reader.error(), 0);
+}
+
 TEST(MemRecStreamTest, EmptyCountedBytesAreOneZeroWordAndLeaveTheBufferAlone)
 {
     wire::ClearMessages clean;
