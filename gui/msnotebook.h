@@ -60,7 +60,8 @@ public:
     // The page area for the notebook's size (larger false), or the notebook's size for a
     // page area (larger true), from the tab strip's height and the frame around the pages.
     static QRect adjustRect(bool larger, const QRect &rect, int tabHeight, int frame);
-    static constexpr int frame = 2;
+    // The frame line and a gap inside it, so a page's content never touches the line.
+    static constexpr int frame = 5;
 
 protected:
     // The pages' set-up (each inserts its tab), then the notebook's own.

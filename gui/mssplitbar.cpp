@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace pim {
 
@@ -64,7 +66,13 @@ void MsSplitBar::showFeedback(QPoint at)
 
 void MsSplitBar::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), GuiMetrics::buttonFace());
+    // The style's splitter handle, so the user sees where to drag.
+    QPainter painter(this);
+    painter.fillRect(rect(), GuiMetrics::buttonFace());
+    QStyleOption option;
+    option.initFrom(this);
+    if (splitter_ && splitter_->sideBySide()) option.state |= QStyle::State_Horizontal;
+    style()->drawControl(QStyle::CE_Splitter, &option, &painter, this);
 }
 
 }  // namespace pim
