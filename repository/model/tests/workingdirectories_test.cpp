@@ -748,5 +748,64 @@ TEST_F(WorkingDirectoriesTest, ARenameInAScopeWithoutAPhaseVersionSendsNothing)
         EXPECT_EQ(repository.log[i].rfind("ItemFinder.", 0), std::string::npos) << repository.log[i];
 }
 
+// Deriving a file version of a working system version: a working source's contents go up
+// first, and the new working version takes over the local file, made writable. A failing
+// upload sends no stub; a failing stub leaves the file as it was.
+TEST_F(WorkingDirectoriesTest, DerivingAFileVersionKeepsItsLocalFile)
+{
+    const struct {
+        const char *name;
+        int sourceStatus;
+        mode_t mode;
+        bool uploads;      // the transfer is granted
+        bool stubAnswers;  // the stub returns the new working version
+        mode_t expectedMode;
+    } cases[] = {
+        {"working source", Version::working, 0644, true, true, 0644},
+        {"frozen source", Version::frozen, 0444, false, true, 0644},
+        {"failing stub", Version::frozen, 0444, false, false, 0444},
+        {"failing upload", Version::working, 0644, false, true, 0644},
+    };
+    std::uint32_t serial = 200;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        serial += 2;
+        const std::string name = "d" + std::to_string(serial);
+        const ExternalFileVersion source = externalVersion(serial, name, one.sourceStatus);
+        const ExternalFileVersion next = externalVersion(serial + 1, name, Version::working);
+        write(localFile(name), "work", one.mode);
+        std::unique_ptr<DataPeer> peer;
+        if (one.uploads) {
+            peer = std::make_unique<DataPeer>(std::vector<std::string>{"upload"});
+            repository.grants.push_back(peer->grant());
+        }
+        repository.on("RepositoryObject.1", serial, intAnswer(0));
+        repository.on("RepositoryObject.3", serial, intAnswer(0));
+        const std::uint32_t nextSerial = serial + 1;
+        repository.on("SystemVersion.23", systemVersionId.serial,
+                      one.stubAnswers ? refAnswer(idOf({"ExternalFileVersion", nextSerial, static_cast<std::int32_t>(nextSerial)}))
+                                      : nullAnswer());
+        const std::size_t stubs = repository.sentTo("SystemVersion.23").size();
+        const bool failing = !one.stubAnswers || (one.sourceStatus == Version::working && !one.uploads);
+        const FileVersion derived = systemVersion->derive(FileVersion(source), configVersion);
+        EXPECT_EQ(derived.isNull(), failing);
+        if (peer)
+            EXPECT_EQ(peer->report()["data"], "776f726b");
+        const bool stubSent = one.sourceStatus != Version::working || one.uploads;
+        EXPECT_EQ(repository.sentTo("SystemVersion.23").size(), stubs + (stubSent ? 1 : 0));
+        EXPECT_EQ(contents(localFile(name)), "work");
+        EXPECT_EQ(modeOf(localFile(name)), one.expectedMode);
+        if (failing && !stubSent) {
+            ASSERT_FALSE(raisedNumbers().empty());
+            EXPECT_EQ(raisedNumbers().back(), 112138);
+        } else if (!failing) {
+            EXPECT_TRUE(raisedNumbers().empty());
+        }
+        dropMessages();
+        repository.byTarget.clear();
+    }
+    EXPECT_EQ(entries(systemDirectory()).size(), 4u) << "no stray temporary file";
+}
+
 } // namespace
 } // namespace pim
