@@ -134,9 +134,14 @@ public:
         const auto found = etcFiles.find(std::string(name.text()) + "." + type.text());
         return found == etcFiles.end() ? -1 : target.write(String(found->second.c_str()));
     }
-    int activateRole(const SecurityLevel &, const String &) override { return 0; }
-    int deactivateRole(const SecurityLevel &, const String &) override { return 0; }
-    int updateRoles() override { return 0; }
+    int activateRole(const SecurityLevel &, const String &role) override { return recordRole("activate", role); }
+    int deactivateRole(const SecurityLevel &, const String &role) override { return recordRole("deactivate", role); }
+    int updateRoles() override { return recordRole("update", String("")); }
+    int recordRole(const std::string &what, const String &role)
+    {
+        roleCalls.push_back(what + " " + role.text());
+        return roleResult;
+    }
 
     int level = 0;
     LevelPath path;
@@ -144,6 +149,8 @@ public:
     std::vector<LevelPath> reestablished;
     ConfigVersion config;
     std::map<std::string, std::string> etcFiles;
+    int roleResult = 0;
+    std::vector<std::string> roleCalls;
 };
 
 // The objects of a small project, each with its packed state laid in directly.
@@ -805,6 +812,50 @@ TEST_F(WorkingDirectoriesTest, DerivingAFileVersionKeepsItsLocalFile)
         repository.byTarget.clear();
     }
     EXPECT_EQ(entries(systemDirectory()).size(), 4u) << "no stray temporary file";
+}
+
+// The client context follows a role taken at a security level only after the repository took
+// it; when the context cannot follow, the operation fails with its message.
+TEST_F(WorkingDirectoriesTest, RolesFollowedByAFailingContext)
+{
+    const UserRoleLink link(idOf({"UserRoleLink", 97}));
+    const struct {
+        const char *name;
+        std::string stub;
+        std::function<int()> operation;
+        bool stubFails;
+        int contextResult;
+        int expected;
+        std::vector<std::string> calls;
+        std::vector<int> raised;
+    } cases[] = {
+        {"activate", "SecurityLevel.8", [&] { return project->activate("designer"); }, false, 0, 0, {"activate designer"}, {}},
+        {"activate, context fails", "SecurityLevel.8", [&] { return project->activate("designer"); }, false, -1, -1,
+         {"activate designer"}, {112120}},
+        {"activate, stub fails", "SecurityLevel.8", [&] { return project->activate("designer"); }, true, 0, -1, {}, {}},
+        {"deactivate, context fails", "SecurityLevel.9", [&] { return project->deactivate("designer"); }, false, -1, -1,
+         {"deactivate designer"}, {112135}},
+        {"use, context fails", "UserRoleLink.1", [&] { return link->use(UserRoleLink::Use(0)); }, false, -1, -1, {"update "},
+         {112164}},
+        {"use, stub fails", "UserRoleLink.1", [&] { return link->use(UserRoleLink::Use(0)); }, true, -1, -1, {}, {}},
+    };
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::uint32_t target = one.stub.rfind("UserRoleLink", 0) == 0 ? 97 : projectId.serial;
+        repository.on(one.stub, target, intAnswer(one.stubFails ? -1 : 0));
+        context.roleResult = one.contextResult;
+        context.roleCalls.clear();
+        EXPECT_EQ(one.operation(), one.expected);
+        EXPECT_EQ(context.roleCalls, one.calls);
+        const std::vector<int> raised = raisedNumbers();
+        if (one.raised.empty())
+            EXPECT_TRUE(raised.empty() || one.stubFails);
+        else
+            // The link has no state laid in: naming it in the message raises a load failure too.
+            EXPECT_NE(std::find(raised.begin(), raised.end(), one.raised.back()), raised.end())
+                << ::testing::PrintToString(raised);
+        dropMessages();
+    }
 }
 
 } // namespace
