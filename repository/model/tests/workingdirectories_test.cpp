@@ -858,5 +858,56 @@ TEST_F(WorkingDirectoriesTest, RolesFollowedByAFailingContext)
     }
 }
 
+// A project rename moves the project's directory unless its place is set explicitly; a
+// directory in the way, or a context that cannot follow, gives the old name back.
+TEST_F(WorkingDirectoriesTest, AProjectRenameMovesItsDirectory)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> before;
+        const char *fileSystemPath;  // nullptr: none set
+        int setLevelIdsResult;
+        int expected;
+        std::vector<std::string> after;
+        std::size_t stubs, reestablished;
+    } cases[] = {
+        {"renamed", {"Proj/kept"}, nullptr, 0, 0, {"New_Name"}, 1, 1},
+        {"no directory yet", {}, nullptr, 0, 0, {}, 1, 1},
+        {"a directory in the way", {"Proj/kept", "New_Name/theirs"}, nullptr, 0, -1, {"New_Name", "Proj"}, 2, 2},
+        {"placed explicitly", {"Proj/kept"}, "/srv/elsewhere", 0, 0, {"Proj"}, 1, 1},
+        {"the context cannot follow", {"Proj/kept"}, nullptr, -1, -1, {"Proj"}, 2, 2},
+    };
+    context.level = LevelContext::systemVersion;
+    context.path = LevelPath({"c", "p", "cv", "pv", "sv"});
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        for (const std::string &entry : entries(home))
+            std::filesystem::remove_all(home + "/" + entry);
+        for (const std::string &directory : one.before)
+            std::filesystem::create_directories(home + "/" + directory);
+        load(project, projectState("Proj"));
+        if (one.fileSystemPath)
+            repository.on("PropertyObject.4", projectId.serial, propertyAnswer(one.fileSystemPath));
+        context.setLevelIdsResult = one.setLevelIdsResult;
+        context.reestablished.clear();
+        const std::size_t stubs = repository.sentTo("Project.21").size();
+        repository.on("Project.21", projectId.serial, intAnswer(0));
+        repository.on("Project.21", projectId.serial, intAnswer(0));
+        EXPECT_EQ(project->name("New Name"), one.expected);
+        EXPECT_EQ(entries(home), one.after);
+        if (one.after == std::vector<std::string>{"New_Name"})
+            EXPECT_EQ(entries(home + "/New_Name"), std::vector<std::string>{"kept"});
+        EXPECT_EQ(repository.sentTo("Project.21").size() - stubs, one.stubs);
+        EXPECT_EQ(context.reestablished.size(), one.reestablished);
+        const std::vector<int> raised = raisedNumbers();
+        if (one.expected == 0)
+            EXPECT_TRUE(raised.empty()) << ::testing::PrintToString(raised);
+        else
+            EXPECT_TRUE(!raised.empty() && raised.back() == 112276) << ::testing::PrintToString(raised);
+        dropMessages();
+        repository.byTarget.clear();
+    }
+}
+
 } // namespace
 } // namespace pim
