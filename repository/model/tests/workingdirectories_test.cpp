@@ -909,5 +909,71 @@ TEST_F(WorkingDirectoriesTest, AProjectRenameMovesItsDirectory)
     }
 }
 
+// Selecting a system version in a phase version, or deselecting the one selected, freezes the
+// working external files of the version replaced before the stub, and unfreezes them when the
+// stub fails.
+TEST_F(WorkingDirectoriesTest, SelectAndDeselectFreezeTheReplacedVersionFirst)
+{
+    SystemVersion other(idOf({"SystemVersion", 41}));
+    load(other, systemVersionState(Version::frozen));
+    const struct {
+        const char *name;
+        std::string stub;
+        bool stubFails;
+        std::vector<std::string> sent;  // with "@n" for the file version's serial
+    } cases[] = {
+        {"select", "PhaseVersion.21", false, {"ExternalFileVersion.1@n", "PhaseVersion.21@6"}},
+        {"select, stub fails", "PhaseVersion.21", true,
+         {"ExternalFileVersion.1@n", "PhaseVersion.21@6", "ExternalFileVersion.2@n"}},
+        {"deselect", "PhaseVersion.22", false, {"ExternalFileVersion.1@n", "PhaseVersion.22@6"}},
+        {"deselect, stub fails", "PhaseVersion.22", true,
+         {"ExternalFileVersion.1@n", "PhaseVersion.22@6", "ExternalFileVersion.2@n"}},
+    };
+    std::uint32_t serial = 300;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        ++serial;
+        const std::string name = "s" + std::to_string(serial);
+        ExternalFileVersion version = externalVersion(serial, name, Version::working);
+        const OBID id = idOf({"ExternalFileVersion", serial, static_cast<std::int32_t>(serial)});
+        const Ident file{"File", serial + 1000};
+        repository.on("PhaseVersion.10", phaseVersionId.serial, refAnswer(idOf(systemVersionId)));
+        repository.on("SystemVersion.3", systemVersionId.serial,
+                      [id](MemRecStream &record) { record << std::int32_t(1) << id << std::int32_t(0); });
+        repository.on("ExternalFileVersion.1", serial, [version, file, name](MemRecStream &record) {
+            unpackInto(*version.proxy(), externalVersionState(name, file, Version::frozen).bytes());
+            record << std::int32_t(0);
+        });
+        repository.on("ExternalFileVersion.2", serial, intAnswer(0));
+        repository.on(one.stub, phaseVersionId.serial, intAnswer(one.stubFails ? -1 : 0));
+        std::unique_ptr<DataPeer> peer;
+        if (one.stubFails) {
+            peer = std::make_unique<DataPeer>(std::vector<std::string>{"download", "3"});
+            repository.grants.push_back(peer->grant());
+        }
+        const std::size_t before = repository.log.size();
+        const int result = one.stub == "PhaseVersion.21" ? phaseVersion->select(other, LinkObject::fixed)
+                                                         : phaseVersion->deselect(systemVersion);
+        EXPECT_EQ(result, one.stubFails ? -1 : 0);
+        if (peer)
+            peer->report();
+        std::vector<std::string> sent;
+        for (std::size_t i = before; i < repository.log.size(); ++i)
+            if (repository.log[i].rfind("ExternalFileVersion.", 0) == 0 || repository.log[i].rfind(one.stub, 0) == 0)
+                sent.push_back(repository.log[i]);
+        std::vector<std::string> expected;
+        for (std::string entry : one.sent) {
+            if (entry.back() == 'n')
+                entry = entry.substr(0, entry.size() - 1) + std::to_string(serial);
+            expected.push_back(entry);
+        }
+        EXPECT_EQ(sent, expected);
+        // The unfrozen file is back, writable; a frozen one has none.
+        EXPECT_EQ(std::filesystem::exists(localFile(name)), one.stubFails);
+        dropMessages();
+        repository.byTarget.clear();
+    }
+}
+
 } // namespace
 } // namespace pim
