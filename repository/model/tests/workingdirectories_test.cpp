@@ -975,5 +975,45 @@ TEST_F(WorkingDirectoriesTest, SelectAndDeselectFreezeTheReplacedVersionFirst)
     }
 }
 
+// Copying a system version into a phase version: after the stub, the new version's external
+// files take the local contents of the source's working ones; a file that cannot be copied
+// fails the copy and keeps its own contents.
+TEST_F(WorkingDirectoriesTest, CopyingASystemVersionCopiesTheWorkingContents)
+{
+    SystemVersion source(idOf({"SystemVersion", 42}));
+    load(source, systemVersionState(Version::working));
+    SystemVersion copied(idOf({"SystemVersion", 43}));
+    load(copied, systemVersionState(Version::working));
+    for (const bool fileCopyFails : {false, true}) {
+        SCOPED_TRACE(fileCopyFails ? "the file's copy fails" : "copied");
+        const std::uint32_t serial = fileCopyFails ? 312 : 310;
+        const ExternalFileVersion from = externalVersion(serial, "from" + std::to_string(serial), Version::working);
+        const ExternalFileVersion to = externalVersion(serial + 1, "to" + std::to_string(serial), Version::working);
+        write(localFile("from" + std::to_string(serial)), "source text", 0644);
+        write(localFile("to" + std::to_string(serial)), "mine", 0644);
+        const OBID fromId = idOf({"ExternalFileVersion", serial, static_cast<std::int32_t>(serial)});
+        repository.on("PhaseVersion.10", phaseVersionId.serial, refAnswer(idOf(systemVersionId)));
+        repository.on("SystemVersion.3", systemVersionId.serial, [](MemRecStream &record) { record << std::int32_t(0); });
+        repository.on("PhaseVersion.20", phaseVersionId.serial, refAnswer(idOf({"SystemVersion", 43})));
+        repository.on("SystemVersion.3", 42,
+                      [fromId](MemRecStream &record) { record << std::int32_t(1) << fromId << std::int32_t(0); });
+        const std::uint32_t toSerial = serial + 1;
+        repository.on("SystemVersion.15", 43, refAnswer(idOf({"ExternalFileVersion", toSerial, static_cast<std::int32_t>(toSerial)})));
+        repository.on("ExternalFileVersion.4", serial + 1, intAnswer(fileCopyFails ? -1 : 0));
+        const SystemVersion result = phaseVersion->copy(source, configVersion);
+        EXPECT_EQ(result.isNull(), fileCopyFails);
+        EXPECT_EQ(contents(localFile("to" + std::to_string(serial))), fileCopyFails ? "mine" : "source text");
+        EXPECT_EQ(contents(localFile("from" + std::to_string(serial))), "source text");
+        if (fileCopyFails) {
+            const std::vector<int> raised = raisedNumbers();
+            EXPECT_TRUE(!raised.empty() && raised.back() == 112132) << ::testing::PrintToString(raised);
+        } else {
+            EXPECT_TRUE(raisedNumbers().empty()) << ::testing::PrintToString(raisedNumbers());
+        }
+        dropMessages();
+        repository.byTarget.clear();
+    }
+}
+
 } // namespace
 } // namespace pim
