@@ -1,6 +1,6 @@
 // The file versions of a system version derived, copied, selected, deselected and removed one
-// at a time with their local files kept in step, and copied as a sequence under copy
-// specifications that the customisation file "copyspecs" names per file type.
+// at a time with their local files kept in step, and copied as a sequence under the copy specs
+// that the customisation file "copyspecs" names per file type.
 
 #include "foundation/custominput.h"
 #include "foundation/exceptionhandler.h"
@@ -23,8 +23,8 @@ constexpr int deselectFailed = 112139;
 constexpr int removeFailed = 112155;
 constexpr int selectFailed = 112163;
 constexpr int noSystemVersion = 112208;
-constexpr int noSpecification = 112301;
-constexpr int noSpecifications = 112303;
+constexpr int noCopySpec = 112301;
+constexpr int noCopySpecs = 112303;
 constexpr int customFileNotFetched = 115022;
 constexpr int missingParameter = 120011;
 constexpr int nullParameter = 120039;
@@ -228,7 +228,7 @@ int SystemVersion_proxy::remove(const FileVersion &version)
     return 0;
 }
 
-// --- sequences of file versions under copy specifications ---
+// --- sequences of file versions under copy specs ---
 
 namespace {
 
@@ -241,23 +241,23 @@ SystemVersion selectedHolder(const ORB_Sequence<FileVersion> &fileVers, const Co
     const System system = first.isNull() ? System() : first->system();
     const SystemVersion holder = system.isNull() ? SystemVersion() : system->selectedVersion(context);
     if (holder.isNull()) {
-        raise(noSpecifications) << "?" << copyingText;
+        raise(noCopySpecs) << "?" << copyingText;
         raiseWith(noSystemVersion, context->text(), (first.isNull() ? String("?") : first->text()));
     }
     return holder;
 }
 
-// A count of specifications that fits the file versions: one for all, or one each.
-bool countFits(int specifications, int files) { return specifications == 1 || specifications == files; }
+// A count of copy specs that fits the file versions: one for all, or one each.
+bool countFits(int copySpecs, int files) { return copySpecs == 1 || copySpecs == files; }
 
 } // namespace
 
 int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
 {
-    ORB_Sequence<PathName> specifications;
-    specifications.elementAt(0, 1) = PathName("default");
-    return copy(fileVers, specifications, SystemVersion::abort, copied, configVersion);
+    ORB_Sequence<PathName> copySpecs;
+    copySpecs.elementAt(0, 1) = PathName("default");
+    return copy(fileVers, copySpecs, SystemVersion::abort, copied, configVersion);
 }
 
 int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemVersion::Conflict atConflict,
@@ -267,7 +267,7 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemV
         return missing(missingParameter, "version");
     if (configVersion.isNull())
         return missing(missingParameter, "configVersion");
-    ORB_Sequence<PathName> specifications;
+    ORB_Sequence<PathName> copySpecs;
     for (int i = 0; i < fileVers.count(); ++i) {
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
         if (holder.isNull())
@@ -276,12 +276,12 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemV
         const File file = version.isNull() ? File() : version->file();
         PathName found;
         if (file.isNull() || findCopySpec(file->type(), found, holder, configVersion) != 0) {
-            raiseWith(noSpecifications, holder->text(), text());
+            raiseWith(noCopySpecs, holder->text(), text());
             return -1;
         }
-        specifications.elementAt(specifications.count(), 1) = found;
+        copySpecs.elementAt(copySpecs.count(), 1) = found;
     }
-    return copy(fileVers, specifications, atConflict, copied, configVersion);
+    return copy(fileVers, copySpecs, atConflict, copied, configVersion);
 }
 
 int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const ORB_Sequence<PathName> &configFiles,
@@ -299,12 +299,12 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
         if (holder.isNull())
             return -1;
-        String specification;
-        if (readCopySpec(configFiles.elementAt(i), specification, holder, configVersion) != 0) {
-            raiseWith(noSpecifications, holder->text(), text());
+        String copySpec;
+        if (readCopySpec(configFiles.elementAt(i), copySpec, holder, configVersion) != 0) {
+            raiseWith(noCopySpecs, holder->text(), text());
             return -1;
         }
-        texts.elementAt(texts.count(), 1) = specification;
+        texts.elementAt(texts.count(), 1) = copySpec;
     }
     return copy(fileVers, texts, atConflict, copied, configVersion);
 }
@@ -366,7 +366,7 @@ int SystemVersion_proxy::findCopySpec(const String &type, PathName &specFile, co
         specFile = PathName(fallback);
         return 0;
     }
-    raise(noSpecification) << "for type " << type;
+    raise(noCopySpec) << "for type " << type;
     return -1;
 }
 
@@ -377,7 +377,7 @@ int SystemVersion_proxy::readCopySpec(const PathName &specFile, String &spec, co
     const String type("gdr");
     FetchedCustomFile fetched;
     if (sv.isNull() || fetched.fetch(*sv.proxy(), name, type, c) != 0) {
-        raise(noSpecification) << name << type;
+        raise(noCopySpec) << name << type;
         return -1;
     }
     if (fetched.place().read(spec) != 0) {

@@ -1,7 +1,7 @@
 // The working directories kept in step, in a temporary HOME with a fake client context: the
 // places of the levels and of external file versions, a configuration rename with one
 // directory in the way, freezing and unfreezing around transfers played by the test peer's
-// data connections, the order of freezes and stubs, the copy specifications, and failures
+// data connections, the order of freezes and stubs, the copy specs, and failures
 // that must leave the user's file with its bytes and its mode.
 
 #include "repository/interfaces.h"
@@ -557,7 +557,7 @@ TEST_F(WorkingDirectoriesTest, AFailedFreezeUnfreezesTheOnesFrozenBefore)
     EXPECT_EQ(raised.back(), 112145);
 }
 
-TEST_F(WorkingDirectoriesTest, CopySpecificationsAreLookedUpPerType)
+TEST_F(WorkingDirectoriesTest, CopySpecsAreLookedUpPerType)
 {
     context.etcFiles["copyspecs.copyspecs"] = "cpp | cppspec | more fields\n* | first\nh2 | h2spec\n* | std\n";
     repository.standing["CustomLevelVersion.9"] = {RequestQueue::done, nullAnswer(), 0};
@@ -672,7 +672,7 @@ TEST_F(WorkingDirectoriesTest, SelectingDeselectingAndRemovingAFileVersion)
     EXPECT_TRUE(raisedNumbers().empty());
 }
 
-TEST_F(WorkingDirectoriesTest, SequenceCopiesCheckTheirSpecifications)
+TEST_F(WorkingDirectoriesTest, SequenceCopiesCheckTheirCopySpecs)
 {
     const ExternalFileVersion one = externalVersion(80, "a", Version::working);
     const ExternalFileVersion two = externalVersion(81, "b", Version::working);
@@ -688,7 +688,7 @@ TEST_F(WorkingDirectoriesTest, SequenceCopiesCheckTheirSpecifications)
     EXPECT_EQ(raisedNumbers(), std::vector<int>{120011});
     EXPECT_EQ(repository.log.size(), before) << "nothing is sent";
     dropMessages();
-    // The simplest form looks up the specification "default" of type "gdr".
+    // The simplest form looks up the copy spec "default" of type "gdr".
     repository.standing["CustomLevelVersion.9"] = {RequestQueue::done, nullAnswer(), 0};
     context.etcFiles["default.gdr"] = "copy everything";
     repository.on("SystemVersion.70", systemVersionId.serial,
