@@ -50,6 +50,25 @@ template <typename Handle> bool isWorking(const Handle &version)
     return !version.isNull() && version->status() == Version::working;
 }
 
+// Runs a select or deselect stub with the working external files of `frozen` frozen around it:
+// a failed freeze raises `failure` naming the member and its holder and sends nothing; a failed
+// stub unfreezes them again in `undoContext`.
+template <typename Frozen, typename Member, typename Holder, typename Stub>
+int stubWithFrozenFiles(const Frozen &frozen, const ConfigVersion &undoContext, int failure, const Member &member,
+                        Holder &holder, Stub stub)
+{
+    Freezing freezing(replacedComment);
+    if (freezing.freeze(*frozen.proxy()) != 0) {
+        raiseFor(failure, member->text(), holder.text());
+        return -1;
+    }
+    if (stub() != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
 } // namespace
 
 // --- configuration versions ---
@@ -131,17 +150,8 @@ int ConfigVersion_proxy::select(const PhaseVersion &version, LinkObject::LinkSta
                                      : PhaseVersion();
     if (!isWorking(current))
         return selectStub(version, status);
-    const ConfigVersion undoContext = current->currentContext();
-    Freezing freezing(replacedComment);
-    if (freezing.freeze(*current.proxy()) != 0) {
-        raiseFor(selectFailed, version->text(), text());
-        return -1;
-    }
-    if (selectStub(version, status) != 0) {
-        freezing.undo(undoContext);
-        return -1;
-    }
-    return 0;
+    return stubWithFrozenFiles(current, current->currentContext(), selectFailed, version, *this,
+                               [&] { return selectStub(version, status); });
 }
 
 int ConfigVersion_proxy::deselect(const PhaseVersion &version)
@@ -150,17 +160,8 @@ int ConfigVersion_proxy::deselect(const PhaseVersion &version)
                                                                                    : PhaseVersion();
     if (!isWorking(current))
         return deselectStub(version);
-    const ConfigVersion undoContext = version->currentContext();
-    Freezing freezing(replacedComment);
-    if (freezing.freeze(*version.proxy()) != 0) {
-        raiseFor(deselectFailed, version->text(), text());
-        return -1;
-    }
-    if (deselectStub(version) != 0) {
-        freezing.undo(undoContext);
-        return -1;
-    }
-    return 0;
+    return stubWithFrozenFiles(version, version->currentContext(), deselectFailed, version, *this,
+                               [&] { return deselectStub(version); });
 }
 
 int ConfigVersion_proxy::remove(const PhaseVersion &version) { return removeStub(version); }
@@ -275,17 +276,8 @@ int PhaseVersion_proxy::select(const SystemVersion &version, LinkObject::LinkSta
                                       : SystemVersion();
     if (!isWorking(current))
         return selectStub(version, status);
-    const ConfigVersion undoContext = current->currentContext();
-    Freezing freezing(replacedComment);
-    if (freezing.freeze(*current.proxy()) != 0) {
-        raiseFor(selectFailed, version->text(), text());
-        return -1;
-    }
-    if (selectStub(version, status) != 0) {
-        freezing.undo(undoContext);
-        return -1;
-    }
-    return 0;
+    return stubWithFrozenFiles(current, current->currentContext(), selectFailed, version, *this,
+                               [&] { return selectStub(version, status); });
 }
 
 int PhaseVersion_proxy::deselect(const SystemVersion &version)
@@ -294,17 +286,8 @@ int PhaseVersion_proxy::deselect(const SystemVersion &version)
                                                                                     : SystemVersion();
     if (!isWorking(current))
         return deselectStub(version);
-    const ConfigVersion undoContext = version->currentContext();
-    Freezing freezing(replacedComment);
-    if (freezing.freeze(*version.proxy()) != 0) {
-        raiseFor(deselectFailed, version->text(), text());
-        return -1;
-    }
-    if (deselectStub(version) != 0) {
-        freezing.undo(undoContext);
-        return -1;
-    }
-    return 0;
+    return stubWithFrozenFiles(version, version->currentContext(), deselectFailed, version, *this,
+                               [&] { return deselectStub(version); });
 }
 
 int PhaseVersion_proxy::remove(const SystemVersion &version) { return removeStub(version); }
