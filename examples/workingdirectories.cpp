@@ -10,10 +10,9 @@
 #include "repository/content/levelcontext.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
+#include "tests/peer/peerprocess.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +24,6 @@
 #include <string>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
@@ -59,47 +57,6 @@ public:
 
 private:
     ConfigVersion config_;
-};
-
-// The peer, started on the scenario script; its first line names its ports.
-class Peer {
-public:
-    explicit Peer(const char *script)
-    {
-        int toPeer[2], fromPeer[2];
-        if (::pipe(toPeer) != 0 || ::pipe(fromPeer) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toPeer[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, fromPeer[1], 1);
-        posix_spawn_file_actions_addclose(&actions, toPeer[1]);
-        posix_spawn_file_actions_addclose(&actions, fromPeer[0]);
-        const char *argv[] = {"python3", script, nullptr};
-        const bool started = posix_spawnp(&pid_, "python3", &actions, nullptr, const_cast<char **>(argv), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(toPeer[0]);
-        ::close(fromPeer[1]);
-        stdin_ = toPeer[1];
-        std::FILE *out = ::fdopen(fromPeer[0], "r");
-        char line[128] = {};
-        if (started && std::fgets(line, sizeof line, out))
-            std::sscanf(line, "ports %d", &brokerPort);
-        std::fclose(out);
-    }
-    ~Peer()
-    {
-        ::close(stdin_);
-        int status = 0;
-        if (pid_ > 0)
-            ::waitpid(pid_, &status, 0);
-    }
-
-    int brokerPort = 0;
-
-private:
-    pid_t pid_ = -1;
-    int stdin_ = -1;
 };
 
 void printTree(const std::string &title, const std::filesystem::path &home)
@@ -149,7 +106,7 @@ int main(int argc, char **argv)
     char pattern[] = "/tmp/workingdirectories-XXXXXX";
     const std::filesystem::path home = ::mkdtemp(pattern);
     ::setenv("HOME", home.c_str(), 1);
-    Peer peer(argv[1]);
+    const testing::PeerProcess peer(argv[1], {});
     if (peer.brokerPort == 0) {
         std::cerr << "the test peer did not start\n";
         return 1;
