@@ -38,10 +38,11 @@ def main():
         print("refused")
         return
     body = request(name, script, pid_hex)
-    connection.sendall(struct.pack(">I", len(body)) + body)
+    # A server that refuses the sender may close before the whole request is written.
     try:
+        connection.sendall(struct.pack(">I", len(body)) + body)
         header = read_exactly(connection, 4)
-    except ConnectionResetError:
+    except (BrokenPipeError, ConnectionResetError):
         header = None
     if header is None:
         print("closed")
