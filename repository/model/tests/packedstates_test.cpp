@@ -1,6 +1,6 @@
 // Packed states of the organisation's objects, written byte by byte, read into their proxies:
 // shared parts once, sections in their orders, extra sections and fields skipped, missing
-// sections and broken sequences and enumerations left as the Parts of the client expect.
+// sections and broken sequences and enumerations left as the client expects.
 
 #include "repository/interfaces.h"
 
