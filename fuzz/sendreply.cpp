@@ -1,7 +1,7 @@
 // A send reply comes from the process a request went to, so reading it must hold up for any
 // bytes; what it read must survive being written and read again.
 
-#include "gui/sendfields.h"
+#include "gui/core/sendfields.h"
 
 #include <cstddef>
 #include <cstdint>

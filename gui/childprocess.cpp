@@ -1,7 +1,7 @@
 #include "gui/childprocess.h"
 
 #include "foundation/parseargs.h"
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/qtnotifier.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "gui/commandsequence.h"
 
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "gui/guierrordisplay.h"
 
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/messagebox.h"
 
 namespace pim {

@@ -1,6 +1,6 @@
 #include "gui/mschooser.h"
 
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "gui/msdialapplybutton.h"
 
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/msnotebkdialog.h"
 
 namespace pim {

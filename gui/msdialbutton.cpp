@@ -1,6 +1,6 @@
 #include "gui/msdialbutton.h"
 
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/mstemplatedialog.h"
 
 namespace pim {

@@ -2,7 +2,7 @@
 
 #include "foundation/customdebug.h"
 #include "gui/guimetrics.h"
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/messagebox.h"
 #include "gui/msinoutterm.h"
 #include "gui/msmainwindow.h"

@@ -1,7 +1,7 @@
 #include "gui/msinoutterm.h"
 
 #include "gui/commandsequence.h"
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/msguiapplication.h"
 #include "gui/qtnotifier.h"
 #include "gui/qtstring.h"

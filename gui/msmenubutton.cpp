@@ -3,7 +3,7 @@
 #include "foundation/message.h"
 #include "graphics/keynametovirtualkey.h"
 #include "graphics/qtkeymap.h"
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/menutext.h"
 #include "gui/msmainwindow.h"
 #include "gui/mspopupmenu.h"

@@ -1,6 +1,6 @@
 #include "gui/msmessagedialog.h"
 
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/msmainwindow.h"
 
 #include <QApplication>

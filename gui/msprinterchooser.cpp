@@ -1,6 +1,6 @@
 #include "gui/msprinterchooser.h"
 
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 #include "gui/printercatalog.h"
 
 #include <QComboBox>

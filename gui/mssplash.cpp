@@ -2,7 +2,7 @@
 
 #include "foundation/pathname.h"
 #include "gui/bitmaploader.h"
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 
 #include <QApplication>
 #include <QMouseEvent>

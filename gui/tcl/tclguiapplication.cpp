@@ -1,8 +1,8 @@
 #include "gui/tcl/tclguiapplication.h"
 
-#include "gui/bindinggroups.h"
+#include "gui/core/bindinggroups.h"
 #include "gui/qtnotifier.h"
-#include "gui/sendregistration.h"
+#include "gui/core/sendregistration.h"
 #include "gui/tcl/browsertesthooks.h"
 #include "gui/tcl/dialogtesthooks.h"
 #include "gui/tcl/menutesthooks.h"

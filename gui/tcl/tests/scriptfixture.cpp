@@ -1,6 +1,6 @@
 #include "gui/tcl/tests/scriptfixture.h"
 
-#include "gui/bindinggroups.h"
+#include "gui/core/bindinggroups.h"
 #include "gui/msmainwindow.h"
 #include "gui/tcl/tests/fixtureelement.h"
 

@@ -1,9 +1,9 @@
-#include "gui/sendregistration.h"
+#include "gui/core/sendregistration.h"
 
-#include "gui/guitexts.h"
-#include "gui/interpregistry.h"
-#include "gui/sendfields.h"
-#include "gui/tcommwindow.h"
+#include "gui/core/guitexts.h"
+#include "gui/core/interpregistry.h"
+#include "gui/core/sendfields.h"
+#include "gui/core/tcommwindow.h"
 
 #include <poll.h>
 #include <unistd.h>

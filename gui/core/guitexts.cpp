@@ -1,4 +1,4 @@
-#include "gui/guitexts.h"
+#include "gui/core/guitexts.h"
 
 #include "foundation/message.h"
 

@@ -1,4 +1,4 @@
-#include "gui/bindinggroups.h"
+#include "gui/core/bindinggroups.h"
 
 #include "foundation/exceptionhandler.h"
 #include "tclobj/querycommands.h"

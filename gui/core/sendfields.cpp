@@ -1,4 +1,4 @@
-#include "gui/sendfields.h"
+#include "gui/core/sendfields.h"
 
 #include <cctype>
 #include <cstdlib>

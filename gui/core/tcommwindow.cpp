@@ -1,8 +1,6 @@
-#include "gui/tcommwindow.h"
+#include "gui/core/tcommwindow.h"
 
-#include "gui/sendfields.h"
-
-#include <QSocketNotifier>
+#include "gui/core/sendfields.h"
 
 #include <unistd.h>
 
@@ -37,16 +35,20 @@ std::unique_ptr<TCommWindow> TCommWindow::open(Tcl_Interp *interp)
 }
 
 TCommWindow::TCommWindow(Tcl_Interp *interp, UserSocket listener, std::string path)
-    : interp_(interp), listener_(std::move(listener)), path_(std::move(path)),
-      notifier_(std::make_unique<QSocketNotifier>(listener_.fd(), QSocketNotifier::Read))
+    : interp_(interp), listener_(std::move(listener)), path_(std::move(path))
 {
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { receiveSendRequest(); });
+    Tcl_CreateFileHandler(listener_.fd(), TCL_READABLE, listenerReady, this);
 }
 
 TCommWindow::~TCommWindow()
 {
-    notifier_.reset();
+    Tcl_DeleteFileHandler(listener_.fd());
     unlink(path_.c_str());
+}
+
+void TCommWindow::listenerReady(ClientData window, int)
+{
+    static_cast<TCommWindow *>(window)->receiveSendRequest();
 }
 
 void TCommWindow::receiveSendRequest()

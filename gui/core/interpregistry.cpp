@@ -1,4 +1,4 @@
-#include "gui/interpregistry.h"
+#include "gui/core/interpregistry.h"
 
 #include <tcl.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The receiving end of send: the process's listening socket in the user's private directory,
-// served from the message loop. Each connection carries one request; a connection from another
+// served as a Tcl file event. Each connection carries one request; a connection from another
 // user is closed unread, and a synchronous request gets its reply on the same connection.
 
 #include "platform/usersocket.h"
@@ -10,8 +10,6 @@
 
 #include <memory>
 #include <string>
-
-class QSocketNotifier;
 
 namespace pim {
 
@@ -38,11 +36,11 @@ public:
 private:
     TCommWindow(Tcl_Interp *interp, UserSocket listener, std::string path);
     void serve(const UserSocket &connection);
+    static void listenerReady(ClientData window, int mask);
 
     Tcl_Interp *interp_;
     UserSocket listener_;
     std::string path_;
-    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace pim
