@@ -18,8 +18,16 @@ bool isDirectory(const std::string &path)
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// The directory of the running program, from the kernel's link to its file.
-std::string programDirectory()
+} // namespace
+
+int Q5FileEnvironment::load()
+{
+    removeAll();
+    return readFile(path_);
+}
+
+// From the kernel's link to the program's file.
+std::string Q5BaseEnvPart::programDirectory()
 {
     char path[4096];
     ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
@@ -28,14 +36,6 @@ std::string programDirectory()
     std::string text(path, static_cast<size_t>(length));
     size_t slash = text.rfind('/');
     return slash == std::string::npos ? std::string() : text.substr(0, slash);
-}
-
-} // namespace
-
-int Q5FileEnvironment::load()
-{
-    removeAll();
-    return readFile(path_);
 }
 
 String Q5BaseEnvPart::defaultHome()

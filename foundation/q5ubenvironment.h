@@ -29,6 +29,8 @@ public:
     // The installation directory used when no source names one: the share directory beside
     // the program, else the one of the source tree it was built from.
     static String defaultHome();
+    // The directory of the running program, empty when the system does not say.
+    static std::string programDirectory();
 
 private:
     Q5UBEnvironment *owner_;

@@ -8,7 +8,7 @@
 #include "foundation/userinfo.h"
 #include "gui/core/bindinggroups.h"
 #include "gui/core/sendregistration.h"
-#include "gui/tcl/tclguiapplication.h"
+#include "gui/core/tclguiapplication.h"
 #include "orb/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
 #include "tclobj/commandloop.h"

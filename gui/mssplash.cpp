@@ -1,15 +1,13 @@
 #include "gui/mssplash.h"
 
-#include "foundation/pathname.h"
 #include "gui/bitmaploader.h"
+#include "gui/core/guitoolkit.h"
 #include "gui/core/guitexts.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-
-#include <strings.h>
 
 namespace pim {
 
@@ -41,14 +39,9 @@ MsSplash::~MsSplash()
     if (currentSplash == this) currentSplash = nullptr;
 }
 
-bool MsSplash::isDeskScript(const char *scriptWord)
-{
-    return scriptWord && strcasecmp(PathName(scriptWord).name().text(), "desk") == 0;
-}
-
 void MsSplash::showFor(const char *scriptWord, QWidget *parent)
 {
-    if (currentSplash || !isDeskScript(scriptWord)) return;
+    if (currentSplash || !GuiToolkit::isDeskScript(scriptWord)) return;
     QImage picture = BitmapLoader::load("splash");
     if (picture.isNull()) return;
     auto *splash = new MsSplash(parent, picture);

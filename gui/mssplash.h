@@ -27,7 +27,6 @@ public:
     // Shows the picture "splash" of the installation's bitmaps when the script's base name
     // (without directory and extension) is "desk" in any case; without the picture, nothing.
     static void showFor(const char *scriptWord, QWidget *parent);
-    static bool isDeskScript(const char *scriptWord);
     // The splash shown now; null when none.
     static MsSplash *current();
     // Closes the splash shown now, if any: the popUp of every dialog and main window calls it.

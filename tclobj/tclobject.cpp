@@ -1,6 +1,7 @@
 #include "tclobj/tclobject.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/deferredclasses.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"
@@ -100,8 +101,10 @@ const char *TclObject::getName() const
 TclObject *TclObject::find(const char *name, int report)
 {
     Tcl_CmdInfo info;
-    if (interp && Tcl_GetCommandInfo(interp, name, &info) && info.isNativeObjectProc &&
-        info.objProc == objectCommand)
+    bool found = interp && Tcl_GetCommandInfo(interp, name, &info);
+    // A class whose code is not loaded yet is loaded when it is first looked up.
+    if (found && DeferredClasses::loadIfPlaceholder(info)) found = Tcl_GetCommandInfo(interp, name, &info);
+    if (found && info.isNativeObjectProc && info.objProc == objectCommand)
         return static_cast<TclObject *>(info.objClientData);
     if (report) ExceptionHandler::current()->raise(ERROR, 210036) << name;
     return nullptr;

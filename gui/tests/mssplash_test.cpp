@@ -1,3 +1,4 @@
+#include "gui/core/guitoolkit.h"
 #include "gui/mssplash.h"
 
 #include "gui/msmainwindow.h"
@@ -32,10 +33,10 @@ bool closedAndDeleted(const QPointer<MsSplash> &splash)
 TEST(MsSplash, OnlyTheDeskScriptInAnyCaseShowsIt)
 {
     for (const char *word : {"desk.tcl", "DESK.TCL", "/home/u/Desk", "desk", "scripts/desk.tk"})
-        EXPECT_TRUE(MsSplash::isDeskScript(word)) << word;
+        EXPECT_TRUE(GuiToolkit::isDeskScript(word)) << word;
     for (const char *word : {"desktop.tcl", "mydesk.tcl", "desk.d/start.tcl", "", "--"})
-        EXPECT_FALSE(MsSplash::isDeskScript(word)) << word;
-    EXPECT_FALSE(MsSplash::isDeskScript(nullptr));
+        EXPECT_FALSE(GuiToolkit::isDeskScript(word)) << word;
+    EXPECT_FALSE(GuiToolkit::isDeskScript(nullptr));
 }
 
 TEST(MsSplash, CentredOnTheDesktopWhateverItsSize)

@@ -4,7 +4,7 @@
 // class registered, and a way to run scripts in its interpreter.
 
 #include "gui/tcl/guibinding.h"
-#include "gui/tcl/tclguiapplication.h"
+#include "gui/core/tclguiapplication.h"
 
 #include <string>
 

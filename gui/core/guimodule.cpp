@@ -1,0 +1,43 @@
+#include "gui/core/guimodule.h"
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/q5ubenvironment.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace pim {
+
+namespace {
+
+GuiToolkitMaker linkedMaker = nullptr;
+
+// The module stays loaded for the life of the process: its code runs until exit.
+GuiToolkitMaker loadModule()
+{
+    std::string path = Q5BaseEnvPart::programDirectory() + "/" + GuiModule::fileName;
+    void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto entry = module ? reinterpret_cast<PimGuiToolkitEntry>(dlsym(module, GuiModule::entryName)) : nullptr;
+    GuiToolkitMaker maker = entry ? entry() : nullptr;
+    if (!maker) {
+        const char *reason = dlerror();
+        ExceptionHandler::current()->raise(ERROR, 204004) << path.c_str() << (reason ? reason : "no entry");
+    }
+    return maker;
+}
+
+}  // namespace
+
+void GuiModule::useLinked(GuiToolkitMaker maker)
+{
+    linkedMaker = maker;
+}
+
+GuiToolkitMaker GuiModule::maker()
+{
+    if (!linkedMaker) linkedMaker = loadModule();
+    return linkedMaker;
+}
+
+}  // namespace pim

@@ -1,0 +1,76 @@
+#include "gui/tcl/tclguitoolkit.h"
+
+#include "gui/qtnotifier.h"
+#include "gui/tcl/browsertesthooks.h"
+#include "gui/tcl/dialogtesthooks.h"
+#include "gui/tcl/guiclasses.h"
+#include "gui/tcl/menutesthooks.h"
+#include "gui/tcl/tcldialog.h"
+#include "gui/tcl/tcldlgelement.h"
+#include "gui/tcl/tclguielement.h"
+#include "gui/tcl/tclguiparent.h"
+#include "gui/tcl/tclinoutterm.h"
+#include "gui/tcl/tclmainwindow.h"
+#include "gui/tcl/tclpushbutton.h"
+#include "platform/dbus/dbusautomation.h"
+
+#include <iterator>
+
+namespace pim {
+
+namespace {
+
+// The classes that need no binding group, in this order.
+const GuiClassRow coreClasses[] = {
+    {"GuiParent", registerGuiParentClass},
+    {"GuiElement", registerGuiElementClass},
+    {"DlgElement", registerDlgElementClass},
+    {"PushButton", TclPushButton::registerPushButtonClass},
+    {"Dialog", registerDialogClass},
+    {"MainWindow", TclMainWindow::registerMainWindowClass},
+    {"InOutTerm", TclInOutTerm::registerInOutTermClass},
+};
+
+}  // namespace
+
+TclGuiToolkit::TclGuiToolkit(const String &name, const char *programName) : MsGuiApplication(name, programName)
+{
+    QtNotifier::takeOver();
+    registerGuiClassRows(coreClasses, int(std::size(coreClasses)));
+    registerDialogTestCommandsIfAsked();
+    registerMenuTestCommandsIfAsked();
+    registerBrowserTestCommandsIfAsked();
+    installDBusAutomation();
+}
+
+const std::type_info &TclGuiToolkit::typeInfo() const
+{
+    return typeid(TclGuiToolkit);
+}
+
+void *TclGuiToolkit::castTo(const std::type_info &type)
+{
+    return type == typeid(TclGuiToolkit) ? this : MsGuiApplication::castTo(type);
+}
+
+void TclGuiToolkit::showSplash(int argc, const char *const *argv)
+{
+    MsGuiApplication::showSplash(argc, argv);
+}
+
+int TclGuiToolkit::run()
+{
+    return MsGuiApplication::run();
+}
+
+void TclGuiToolkit::registerGuiClasses()
+{
+    pim::registerGuiClasses();
+}
+
+std::unique_ptr<GuiToolkit> TclGuiToolkit::make(const String &name, const char *programName)
+{
+    return std::make_unique<TclGuiToolkit>(name, programName);
+}
+
+}  // namespace pim
