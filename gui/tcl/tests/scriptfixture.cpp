@@ -1,7 +1,9 @@
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include "gui/core/bindinggroups.h"
+#include "gui/core/guimodule.h"
 #include "gui/msmainwindow.h"
+#include "gui/tcl/tclguitoolkit.h"
 #include "gui/tcl/tests/fixtureelement.h"
 
 #include <QApplication>
@@ -11,7 +13,9 @@ namespace pim {
 TclGuiApplication &scriptApplication()
 {
     static TclGuiApplication *application = [] {
+        GuiModule::useLinked(TclGuiToolkit::make);
         auto *made = new TclGuiApplication("Vantorim", "gui-tcl-tests");
+        made->toolkit();
         BindingGroups::registerBindingGroups(1u << GUI_GROUP);
         TclFixtureElement::registerFixtureElementClass();
         return made;
