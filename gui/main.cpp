@@ -11,6 +11,7 @@
 #include "gui/tcl/tclguiapplication.h"
 #include "orb/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
+#include "platform/dbus/dbusautomationprovider.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
 
@@ -44,10 +45,12 @@ StepResult openDebugLog(StartUp &)
     return goOn;
 }
 
-// The application owns the QApplication and the interpreter, with `exit` and the core classes.
+// The application owns the QApplication and the interpreter, with `exit` and the core classes;
+// automation objects reach their servers over the session bus.
 StepResult createApplication(StartUp &startUp)
 {
     startUp.application = std::make_unique<TclGuiApplication>("Vantorim", startUp.argv[0]);
+    installDBusAutomation();
     return goOn;
 }
 
