@@ -1,12 +1,19 @@
 // An automation type library is an introspection document from a file the user names: any
 // text must be read or refused with a message, never fail badly.
 
-#include "platform/dbusautomation.h"
+#include "platform/automationtypelibrary.h"
+#include "platform/dbus/dbusautomationprovider.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    pim::installDBusAutomation();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

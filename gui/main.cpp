@@ -44,7 +44,8 @@ StepResult openDebugLog(StartUp &)
     return goOn;
 }
 
-// The application owns the QApplication and the interpreter, with `exit` and the core classes.
+// The application owns the interpreter, with `exit` and the core classes; the toolkit comes
+// when a script first needs it.
 StepResult createApplication(StartUp &startUp)
 {
     startUp.application = std::make_unique<TclGuiApplication>("Vantorim", startUp.argv[0]);

@@ -6,7 +6,8 @@
 // values and the result back to text.
 
 #include "foundation/string.h"
-#include "platform/dbusautomation.h"
+#include "platform/automationdispatch.h"
+#include "platform/automationtypelibrary.h"
 #include "tclobj/tclobject.h"
 
 #include <memory>

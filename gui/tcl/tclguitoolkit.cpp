@@ -12,7 +12,7 @@
 #include "gui/tcl/tclinoutterm.h"
 #include "gui/tcl/tclmainwindow.h"
 #include "gui/tcl/tclpushbutton.h"
-#include "platform/dbus/dbusautomation.h"
+#include "platform/dbus/dbusautomationprovider.h"
 
 #include <iterator>
 

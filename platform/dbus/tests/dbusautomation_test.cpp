@@ -1,6 +1,7 @@
-#include "platform/dbusautomation.h"
-
-#include "platform/tests/testbus.h"
+#include "platform/automationdispatch.h"
+#include "platform/automationtypelibrary.h"
+#include "platform/dbus/dbusautomationprovider.h"
+#include "platform/dbus/tests/testbus.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ protected:
         static char name[] = "dbusautomation_test";
         static char *argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) application = new QCoreApplication(argc, argv);
+        installDBusAutomation();
         bus = new testing::TestBus;
     }
     static void TearDownTestSuite()
