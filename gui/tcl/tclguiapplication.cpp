@@ -3,6 +3,7 @@
 #include "gui/core/bindinggroups.h"
 #include "gui/qtnotifier.h"
 #include "gui/core/sendregistration.h"
+#include "gui/core/tclnotifier.h"
 #include "gui/tcl/browsertesthooks.h"
 #include "gui/tcl/dialogtesthooks.h"
 #include "gui/tcl/menutesthooks.h"
@@ -37,9 +38,9 @@ const GuiClassRow coreClasses[] = {
 TclGuiApplication::TclGuiApplication(const String &name, const char *programName)
     : MsGuiApplication(name, programName)
 {
-    QtNotifier::install();
+    TclNotifier::install();
     Tcl_FindExecutable(programName);
-    QtNotifier::serveFromQtLoop();
+    QtNotifier::takeOver();
     interpreter_ = std::make_unique<ZlTclInterp>();
     Tcl_CreateObjCommand(interp, "exit", exitCommand, this, nullptr);
     registerGuiClassRows(coreClasses, int(std::size(coreClasses)));
