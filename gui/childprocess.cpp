@@ -2,7 +2,7 @@
 
 #include "foundation/parseargs.h"
 #include "gui/core/guitexts.h"
-#include "gui/qtnotifier.h"
+#include "gui/core/tclnotifier.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -65,7 +65,7 @@ struct ChildProcess::Shared {
     static void post(std::function<void()> call)
     {
         if (QCoreApplication *application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, [call] { QtNotifier::runAsTclEvent(call); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(application, [call] { TclNotifier::runAsTclEvent(call); }, Qt::QueuedConnection);
     }
 
     // Runs on the GUI thread unless the receiver went away.

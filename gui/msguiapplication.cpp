@@ -3,11 +3,11 @@
 #include "foundation/customdebug.h"
 #include "gui/guimetrics.h"
 #include "gui/core/guitexts.h"
+#include "gui/core/tclnotifier.h"
 #include "gui/messagebox.h"
 #include "gui/msinoutterm.h"
 #include "gui/msmainwindow.h"
 #include "gui/mssplash.h"
-#include "gui/qtnotifier.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -54,14 +54,14 @@ MsGuiApplication::MsGuiApplication(const String &name, const char *programName) 
     QApplication::setQuitOnLastWindowClosed(false);
     GuiMetrics::applyStyle(*qtApplication_);
     previousDisplay_ = BackgroundErrorDisplay::setCurrent(&errorDisplay_);
-    QtNotifier::setIdleWork([this] { return idleAction(idleCount_++) != 0; });
+    TclNotifier::setIdleWork([this] { return idleAction(idleCount_++) != 0; });
     current_ = this;
 }
 
 MsGuiApplication::~MsGuiApplication()
 {
     current_ = nullptr;
-    QtNotifier::setIdleWork(nullptr);
+    TclNotifier::setIdleWork(nullptr);
     BackgroundErrorDisplay::setCurrent(previousDisplay_);
     // The widget tree owns the elements; whatever is left goes before Qt does. Deleting one
     // window may delete others, hence the guarded copy.

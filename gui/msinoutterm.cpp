@@ -3,7 +3,7 @@
 #include "gui/commandsequence.h"
 #include "gui/core/guitexts.h"
 #include "gui/msguiapplication.h"
-#include "gui/qtnotifier.h"
+#include "gui/core/tclnotifier.h"
 #include "gui/qtstring.h"
 #include "gui/terminalview.h"
 
@@ -245,7 +245,7 @@ bool MsInOutTerm::closeRequested()
 {
     if (!running_) {
         std::weak_ptr<int> alive = alive_;
-        QtNotifier::runAsTclEvent([this, alive] {
+        TclNotifier::runAsTclEvent([this, alive] {
             if (!alive.expired()) answer(EXIT_ANSWER);
         });
         return false;

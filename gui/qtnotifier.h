@@ -1,34 +1,50 @@
 #pragma once
 
-// Tcl's notifier built on Qt's event loop, so that `after`, `fileevent`, `vwait` and `update`
-// work inside the program's message loop. Tcl timers run on a QTimer, file handlers on
-// QSocketNotifier, and a Tcl wait is one pass of Qt's loop. When the loop is about to block,
-// Tcl's idle callbacks (`after idle`, the collector) and the idle work of the application run;
-// while idle work remains the loop does not sleep.
+// The notifier's backend once the toolkit runs: Tcl's timer is a QTimer, its descriptors
+// QSocketNotifiers, and a Tcl wait is one pass of Qt's loop, so Tcl and the windows are served
+// by one loop. When the loop is about to block, Tcl's idle callbacks (`after idle`, the
+// collector) and the application's idle work run; while idle work remains the loop does not
+// sleep. Qt's own loop services Tcl's events while Tcl is not waiting.
 
-#include <tcl.h>
+#include "gui/core/notifierbackend.h"
 
-#include <functional>
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+class QObject;
+class QSocketNotifier;
+class QTimer;
 
 namespace pim {
 
-class QtNotifier {
+class QtNotifier : public NotifierBackend {
 public:
-    // Before Tcl initialises (Tcl_FindExecutable), after the QApplication exists.
-    static void install();
-    // After Tcl initialised: Qt's loop services Tcl's events (Tcl starts with servicing off).
-    static void serveFromQtLoop();
-    static bool isInstalled();
+    // Right after the QApplication exists, with Tcl initialised and the notifier installed:
+    // from now on Qt's loop waits for Tcl.
+    static void takeOver();
 
-    // The application's idle work, run when the loop is about to block; true while work
-    // remains.
-    static void setIdleWork(std::function<bool()> work);
-    // Runs the call as a Tcl event on the GUI thread, so that a Tcl wait (`vwait`) returns to
-    // look at what it changed; for work that other threads hand to the GUI thread.
-    static void runAsTclEvent(std::function<void()> call);
-    // Runs one idle pass now: Tcl's idle callbacks, then the idle work. True while work
-    // remains.
-    static bool runIdlePass();
+    QtNotifier();
+    ~QtNotifier() override;
+    QtNotifier(const QtNotifier &) = delete;
+    QtNotifier &operator=(const QtNotifier &) = delete;
+
+    bool servesTclFromItsLoop() const override;
+    void armTimer(int milliseconds) override;
+    void stopTimer() override;
+    void waitForEvents(int limitMilliseconds) override;
+    void watch(int fd, int mask, bool enabled) override;
+    void unwatch(int fd) override;
+    void setEnabled(int fd, bool enabled) override;
+    void wakeUp() override;
+
+private:
+    using Notifiers = std::array<std::unique_ptr<QSocketNotifier>, 3>;  // readable, writable, exception
+
+    std::unique_ptr<QTimer> timer_;      // Tcl's next timer
+    std::unique_ptr<QTimer> waitTimer_;  // ends a Tcl wait with a time limit
+    std::unique_ptr<QObject> context_;   // keeps the dispatcher connection, takes wake-ups
+    std::unordered_map<int, Notifiers> notifiers_;
 };
 
 }  // namespace pim

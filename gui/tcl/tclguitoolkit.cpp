@@ -60,6 +60,9 @@ void TclGuiToolkit::showSplash(int argc, const char *const *argv)
 
 int TclGuiToolkit::run()
 {
+    // Qt's loop serves Tcl from now on, also when the toolkit was first made inside a Tcl event
+    // handler, whose end put back the servicing of the time before.
+    Tcl_SetServiceMode(TCL_SERVICE_ALL);
     return MsGuiApplication::run();
 }
 
