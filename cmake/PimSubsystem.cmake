@@ -11,13 +11,15 @@ endif()
 
 # The environment every test runs in: no display, one UTF-8 locale whatever the machine's, the
 # source tree's installation directory, and a private configuration home so that tests never
-# touch the user's own settings.
+# touch the user's own settings. The leak checker does not follow the thread-local blocks of
+# libraries loaded later (the toolkit module's Qt) through __tls_get_addr: its records of them
+# are wrong on this C library and crash its scan; the blocks are heap blocks it finds anyway.
 set(PIM_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "LC_ALL=C.UTF-8"
   "Q5_HOME=${PROJECT_SOURCE_DIR}/share"
   "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/config"
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
