@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 
 namespace pim {
 
@@ -19,9 +20,14 @@ QImage BitmapLoader::load(const String &name)
     if (name.length() == 0) return QImage();
     Q5_BmName file(name, "bmp");
     if (!file.found()) return QImage();
-    QImage image;
-    if (!image.load(QString::fromUtf8(file.path()), "BMP")) return QImage();
-    return image;
+    return readBmp(file.path());
+}
+
+QImage BitmapLoader::readBmp(const String &path)
+{
+    QImageReader reader(QString::fromUtf8(path.text()), "BMP");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage BitmapLoader::loadOnButtonFace(const String &name)

@@ -15,6 +15,9 @@ class BitmapLoader {
 public:
     // The picture as stored; a null image when the file is missing or unreadable.
     static QImage load(const String &name);
+    // The BMP file at the path; a null image when it is missing or no BMP. Only the BMP reader
+    // looks at it, so no image format plugin is loaded to guess what it is.
+    static QImage readBmp(const String &path);
     // The picture with its light grey (192, 192, 192) shown in the button-face colour, so
     // that its background blends into the dialog; a null image as for load.
     static QImage loadOnButtonFace(const String &name);

@@ -1,6 +1,7 @@
 #include "gui/imagemgr.h"
 
 #include "foundation/q5_pathname.h"
+#include "gui/bitmaploader.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -57,8 +58,8 @@ int ImageMgr::loadImage(const String &name)
 {
     String file = fileOf(name);
     if (file.isEmpty()) return -1;
-    QImage picture;
-    if (!picture.load(QString::fromUtf8(file.text()), "BMP")) return -1;
+    QImage picture = BitmapLoader::readBmp(file);
+    if (picture.isNull()) return -1;
     images_.push_back(fitted(picture, size_));
     icons_.emplace_back(QPixmap::fromImage(images_.back()));
     int index = int(images_.size()) - 1;
