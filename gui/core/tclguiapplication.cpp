@@ -1,6 +1,5 @@
 #include "gui/core/tclguiapplication.h"
 
-#include "foundation/exceptionhandler.h"
 #include "gui/core/bindinggroups.h"
 #include "gui/core/guimodule.h"
 #include "gui/core/sendregistration.h"
@@ -8,7 +7,9 @@
 #include "platform/automationprovider.h"
 #include "tclobj/backgrounderrordisplay.h"
 #include "tclobj/deferredclasses.h"
+#include "tclobj/tclerror.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
@@ -41,6 +42,16 @@ void loadAutomation()
     makeToolkit();
 }
 
+// Why there is no toolkit, on the standard error stream; the pending messages are taken.
+void reportMissingToolkit()
+{
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
+    returnTclError();
+    std::fprintf(stderr, "%s\n", Tcl_GetStringResult(interp));
+    Tcl_RestoreInterpState(interp, saved);
+}
+
 // Background errors are shown in a box, as the toolkit does once it is there; without the
 // toolkit they go to the standard error stream.
 class ToolkitErrorDisplay : public BackgroundErrorDisplay {
@@ -52,9 +63,7 @@ public:
             display->show(text);
             return;
         }
-        // Why there is no box, then the error itself.
-        ExceptionHandler::current()->print();
-        ExceptionHandler::current()->clear();
+        reportMissingToolkit();
         BackgroundErrorDisplay::show(text);
     }
 };
@@ -107,7 +116,7 @@ int TclGuiApplication::run()
 {
     GuiToolkit *gui = toolkit();
     if (!gui) {
-        ExceptionHandler::current()->print();
+        reportMissingToolkit();
         return 1;
     }
     return gui->run();
