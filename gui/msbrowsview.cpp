@@ -1,7 +1,7 @@
 #include "gui/msbrowsview.h"
 
 #include "foundation/exceptionhandler.h"
-#include "foundation/mergesort.h"
+#include "foundation/mergesortby.h"
 #include "gui/browsviewmodel.h"
 #include "gui/guimetrics.h"
 #include "gui/msbrowscompare.h"
@@ -633,7 +633,8 @@ void MsBrowsView::sortNow(const VtList<MsBrowsCompare> &criteria)
     for (MsBrowsObject *object : objects_) order.push_back(object);
     SortContext context{&criteria};
     sorting_ = true;
-    mergeSort(order.data(), order.size(), sizeof(MsBrowsObject *), compareRows, &context);
+    mergeSortBy(order.data(), order.size(), sizeof(MsBrowsObject *),
+                [&context](const void *a, const void *b) { return compareRows(a, b, &context); });
     sorting_ = false;
     // A comparison may have made or deleted rows: the gone are left out, the new go last.
     std::unordered_set<MsBrowsObject *> gone(goneWhileSorting_.begin(), goneWhileSorting_.end());
