@@ -1,5 +1,7 @@
 // mergeSort (a comparison function) and mergeSortBy (an inlined lambda) against std::stable_sort
-// on the same data; prints the time ratios per case.
+// on the same data; prints the time ratios per case. mergeSort is also set against
+// std::stable_sort calling the same comparison function through a pointer, so that the ratio
+// measures the sort and not the call.
 #include "bench/ratioreporter.h"
 #include "foundation/mergesort.h"
 #include "foundation/mergesortby.h"
@@ -88,6 +90,21 @@ void stdStableSort(benchmark::State &state, bool presorted) {
   }
 }
 
+template <class T>
+void stdStableSortThroughPointer(benchmark::State &state, bool presorted) {
+  auto source = randomData<T>(state.range(0), presorted);
+  pim::MergeSortCompare compare = std::is_same_v<T, int> ? compareInts : compareRows;
+  benchmark::DoNotOptimize(compare);  // a pointer known only at run time, as mergeSort's
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto data = source;
+    state.ResumeTiming();
+    std::stable_sort(data.begin(), data.end(),
+                     [compare](const T &a, const T &b) { return compare(&a, &b, nullptr) < 0; });
+    benchmark::DoNotOptimize(data.data());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -99,14 +116,17 @@ int main(int argc, char **argv) {
     std::string pim = std::string("mergeSort/") + name;
     std::string inlined = std::string("mergeSortBy/") + name;
     std::string peer = std::string("std::stable_sort/") + name;
+    std::string pointerPeer = std::string("std::stable_sort through pointer/") + name;
     if (ints) {
       benchmark::RegisterBenchmark(pim.c_str(), pimMergeSort<int>, presorted)->Arg(100000);
       benchmark::RegisterBenchmark(inlined.c_str(), pimMergeSortBy<int>, presorted)->Arg(100000);
       benchmark::RegisterBenchmark(peer.c_str(), stdStableSort<int>, presorted)->Arg(100000);
+      benchmark::RegisterBenchmark(pointerPeer.c_str(), stdStableSortThroughPointer<int>, presorted)->Arg(100000);
     } else {
       benchmark::RegisterBenchmark(pim.c_str(), pimMergeSort<Row>, presorted)->Arg(100000);
       benchmark::RegisterBenchmark(inlined.c_str(), pimMergeSortBy<Row>, presorted)->Arg(100000);
       benchmark::RegisterBenchmark(peer.c_str(), stdStableSort<Row>, presorted)->Arg(100000);
+      benchmark::RegisterBenchmark(pointerPeer.c_str(), stdStableSortThroughPointer<Row>, presorted)->Arg(100000);
     }
   }
   benchmark::Initialize(&argc, argv);
@@ -117,6 +137,10 @@ int main(int argc, char **argv) {
       if (auto ratio = reporter.ratio(std::string(ours) + "/" + name + "/100000",
                                       std::string("std::stable_sort/") + name + "/100000"))
         std::printf("%-14s %-11s / std::stable_sort = %.2f\n", name, ours, *ratio);
+  for (const char *name : cases)
+    if (auto ratio = reporter.ratio(std::string("mergeSort/") + name + "/100000",
+                                    std::string("std::stable_sort through pointer/") + name + "/100000"))
+      std::printf("%-14s mergeSort   / std::stable_sort with the same comparison function = %.2f\n", name, *ratio);
   benchmark::Shutdown();
   return 0;
 }
