@@ -159,23 +159,25 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("TclOO methodCall", ooMethodCall);
     benchmark::RegisterBenchmark("createDelete", createDelete);
     benchmark::RegisterBenchmark("TclOO createDelete", ooCreateDelete);
-    benchmark::RegisterBenchmark("pim startUp", pimStartUp)->Iterations(30)->UseRealTime();
-    benchmark::RegisterBenchmark("tclsh8.6 startUp", tclshStartUp)->Iterations(30)->UseRealTime();
+    benchmark::RegisterBenchmark("pim startUp", pimStartUp)->Iterations(20)->Repetitions(5)->UseRealTime();
+    benchmark::RegisterBenchmark("tclsh8.6 startUp", tclshStartUp)->Iterations(20)->Repetitions(5)->UseRealTime();
     const bool gui = haveDisplay();
     if (gui) {
-        benchmark::RegisterBenchmark("pim GUI startUp", pimGuiStartUp, "xcb")->Iterations(30)->UseRealTime();
-        benchmark::RegisterBenchmark("pim offscreen GUI startUp", pimGuiStartUp, "offscreen")->Iterations(30)->UseRealTime();
-        benchmark::RegisterBenchmark("wish8.6 startUp", wishStartUp)->Iterations(30)->UseRealTime();
+        benchmark::RegisterBenchmark("pim GUI startUp", pimGuiStartUp, "xcb")->Iterations(20)->Repetitions(5)->UseRealTime();
+        benchmark::RegisterBenchmark("pim offscreen GUI startUp", pimGuiStartUp, "offscreen")->Iterations(20)->Repetitions(5)->UseRealTime();
+        benchmark::RegisterBenchmark("wish8.6 startUp", wishStartUp)->Iterations(20)->Repetitions(5)->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // The third column is what the run's settings add to its name.
+    // The third column is what the run's settings add to its name. Start-up is timed in five
+    // rounds of 20 starts; the medians of the rounds are compared.
+    const char *startUpSettings = "/iterations:20/repeats:5/real_time";
     const char *pairs[][3] = {{"methodCall", "TclOO methodCall", ""},
                               {"createDelete", "TclOO createDelete", ""},
-                              {"pim startUp", "tclsh8.6 startUp", "/iterations:30/real_time"},
-                              {"pim GUI startUp", "wish8.6 startUp", "/iterations:30/real_time"},
-                              {"pim offscreen GUI startUp", "wish8.6 startUp", "/iterations:30/real_time"}};
+                              {"pim startUp", "tclsh8.6 startUp", startUpSettings},
+                              {"pim GUI startUp", "wish8.6 startUp", startUpSettings},
+                              {"pim offscreen GUI startUp", "wish8.6 startUp", startUpSettings}};
     for (const auto &[name, peer, settings] : pairs) {
         const std::string mine = std::string(name) + settings, theirs = std::string(peer) + settings;
         if (auto ratio = reporter.ratio(mine, theirs))
