@@ -13,7 +13,9 @@ namespace {
 
 GuiToolkitMaker linkedMaker = nullptr;
 
-// The module stays loaded for the life of the process: its code runs until exit.
+// The module stays loaded for the life of the process: its code runs until exit. All its
+// symbols are bound now, so that a module that does not fit the program fails here, with a
+// message, and not at some later call.
 GuiToolkitMaker loadModule()
 {
     std::string path = Q5BaseEnvPart::programDirectory() + "/" + GuiModule::fileName;
