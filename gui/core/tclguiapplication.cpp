@@ -58,13 +58,12 @@ class ToolkitErrorDisplay : public BackgroundErrorDisplay {
 public:
     void show(const char *text) override
     {
-        BackgroundErrorDisplay *display = makeToolkit() ? BackgroundErrorDisplay::current() : nullptr;
-        if (display && display != this) {
+        if (!makeToolkit()) reportMissingToolkit();
+        BackgroundErrorDisplay *display = BackgroundErrorDisplay::current();
+        if (display != this)
             display->show(text);
-            return;
-        }
-        reportMissingToolkit();
-        BackgroundErrorDisplay::show(text);
+        else
+            BackgroundErrorDisplay::show(text);
     }
 };
 
