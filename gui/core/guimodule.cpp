@@ -11,6 +11,8 @@ namespace pim {
 
 namespace {
 
+using ModuleEntry = GuiToolkitMaker (*)();
+
 GuiToolkitMaker linkedMaker = nullptr;
 
 // The module stays loaded for the life of the process: its code runs until exit. All its
@@ -20,7 +22,7 @@ GuiToolkitMaker loadModule()
 {
     std::string path = Q5BaseEnvPart::programDirectory() + "/" + GuiModule::fileName;
     void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto entry = module ? reinterpret_cast<PimGuiToolkitEntry>(dlsym(module, GuiModule::entryName)) : nullptr;
+    auto entry = module ? reinterpret_cast<ModuleEntry>(dlsym(module, GuiModule::entryName)) : nullptr;
     GuiToolkitMaker maker = entry ? entry() : nullptr;
     if (!maker) {
         const char *reason = dlerror();

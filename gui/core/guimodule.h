@@ -21,7 +21,3 @@ public:
 };
 
 }  // namespace pim
-
-extern "C" {
-using PimGuiToolkitEntry = pim::GuiToolkitMaker (*)();
-}

@@ -24,7 +24,6 @@ public:
 
     // The toolkit, made on the first call; null, with messages raised, when it cannot be had.
     GuiToolkit *toolkit();
-    bool hasToolkit() const { return toolkit_ != nullptr; }
 
     // The splash when the script (the second argument) is the desktop script.
     void showSplash(int argc, const char *const *argv);

@@ -40,7 +40,6 @@ struct NotifierState {
     std::function<bool()> idleWork;
     Tcl_ThreadId tclThread = nullptr;
     bool inIdlePass = false;
-    bool installed = false;
 };
 
 NotifierState &state()
@@ -175,12 +174,6 @@ void TclNotifier::install()
     Tcl_NotifierProcs procs = {setTimer,     waitForEvent,     createFileHandler, deleteFileHandler,
                                initNotifier, finalizeNotifier, alertNotifier,     serviceModeHook};
     Tcl_SetNotifier(&procs);
-    state().installed = true;
-}
-
-bool TclNotifier::isInstalled()
-{
-    return state().installed;
 }
 
 void TclNotifier::setBackend(std::unique_ptr<NotifierBackend> next)

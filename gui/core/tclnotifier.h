@@ -19,7 +19,6 @@ class TclNotifier {
 public:
     // Before Tcl initialises (Tcl_FindExecutable); waits with poll() until a backend is set.
     static void install();
-    static bool isInstalled();
 
     // After Tcl initialised and outside a wait: the new backend watches the descriptors
     // watched so far, re-arms Tcl's pending timer and from then on does the waiting.
