@@ -69,7 +69,8 @@ void setUpBrowser()
 {
     const RowData &data = rowData();
     Tcl_Obj *names = Tcl_NewObj();
-    for (const std::string &name : data.names) Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(name.c_str(), -1));
+    for (const std::string &name : data.names)
+        Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(name.c_str(), -1));
     Tcl_SetVar2Ex(ZlTclGlobs::interp, "names", nullptr, names, TCL_GLOBAL_ONLY);
     Tcl_SetVar2Ex(ZlTclGlobs::interp, "sizes", nullptr, intList(data.sizes), TCL_GLOBAL_ONLY);
     Tcl_SetVar2Ex(ZlTclGlobs::interp, "shuffle", nullptr, intList(data.shuffle), TCL_GLOBAL_ONLY);

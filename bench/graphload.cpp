@@ -49,15 +49,12 @@ bool plainNodeState(XDR *x, PlainNode &n)
 bool plainReply(XDR *x, int &result, std::vector<PlainNode> &nodes)
 {
     u_int mark = 0, count = 0;
-    if (!xdr_u_int(x, &mark) || !xdr_int(x, &result) || !xdr_u_int(x, &count) || count > nodeCount)
-        return false;
+    if (!xdr_u_int(x, &mark) || !xdr_int(x, &result) || !xdr_u_int(x, &count) || count > nodeCount) return false;
     nodes.resize(count);
     for (PlainNode &n : nodes)
-        if (!plainId(x, n.id) || !plainNested(x, [&](XDR *inner) { return plainNodeState(inner, n); }))
-            return false;
+        if (!plainId(x, n.id) || !plainNested(x, [&](XDR *inner) { return plainNodeState(inner, n); })) return false;
     for (int empty = 0; empty < 6; ++empty)
-        if (!xdr_u_int(x, &count) || count != 0)
-            return false;
+        if (!xdr_u_int(x, &count) || count != 0) return false;
     return true;
 }
 
@@ -80,16 +77,14 @@ u_int plainNodeWrite(XDR *x, char *buffer, PlainNode &n)
 bool plainWrite(XDR *x, std::vector<PlainNode> &nodes, std::vector<char> &state)
 {
     u_int count = static_cast<u_int>(nodes.size());
-    if (!xdr_u_int(x, &count))
-        return false;
+    if (!xdr_u_int(x, &count)) return false;
     for (PlainNode &n : nodes) {
         XDR inner;
         xdrmem_create(&inner, state.data(), static_cast<u_int>(state.size()), XDR_ENCODE);
         u_int length = plainNodeWrite(&inner, state.data(), n);
         xdr_destroy(&inner);
         char *bytes = state.data();
-        if (!length || !plainId(x, n.id) || !xdr_bytes(x, &bytes, &length, length))
-            return false;
+        if (!length || !plainId(x, n.id) || !xdr_bytes(x, &bytes, &length, length)) return false;
     }
     return true;
 }
@@ -106,20 +101,30 @@ std::vector<char> replyBytes()
         for (int i = 0; i < nodeCount; ++i) {
             w.id("Node", 100 + i);
             w.counted([i](Writer &s) {
-                s.record([&] { s.text("RepositoryObject"); s.text("node " + std::to_string(i)); s.id("Corporate", 1); });
+                s.record([&] {
+                    s.text("RepositoryObject");
+                    s.text("node " + std::to_string(i));
+                    s.id("Corporate", 1);
+                });
                 s.record([&] { s.text("PropertyObject"); });
-                s.record([&] { s.text("DiagramPart"); s.id("Project", 2); s.id("System", 3); s.id("Graph", 4); });
-                s.record([&] { s.text("Component"); s.text("class"); });
+                s.record([&] {
+                    s.text("DiagramPart");
+                    s.id("Project", 2);
+                    s.id("System", 3);
+                    s.id("Graph", 4);
+                });
+                s.record([&] {
+                    s.text("Component");
+                    s.text("class");
+                });
                 s.record([&] { s.text("GraphComponent"); });
                 s.record([&] {
                     s.text("Node");
-                    for (float value : {10.0f * i, 20.0f, 80.5f, 40.25f})
-                        s.word(std::bit_cast<u_int>(value));
+                    for (float value : {10.0f * i, 20.0f, 80.5f, 40.25f}) s.word(std::bit_cast<u_int>(value));
                 });
             });
         }
-        for (int empty = 0; empty < 6; ++empty)
-            w.word(0);
+        for (int empty = 0; empty < 6; ++empty) w.word(0);
     });
     return reply;
 }
@@ -169,8 +174,7 @@ void BM_BrokerUnpack(benchmark::State &state)
 {
     for (auto _ : state) {
         GraphParts parts;
-        if (!brokerUnpack(parts))
-            state.SkipWithError("unpacking failed");
+        if (!brokerUnpack(parts)) state.SkipWithError("unpacking failed");
         benchmark::DoNotOptimize(parts.nodes);
     }
     releaseCachedStates();
@@ -183,8 +187,7 @@ void BM_PlainUnpack(benchmark::State &state)
         std::vector<PlainNode> nodes;
         XDR x;
         xdrmem_create(&x, const_cast<char *>(reply().data()), static_cast<u_int>(reply().size()), XDR_DECODE);
-        if (!plainReply(&x, result, nodes))
-            state.SkipWithError("decoding failed");
+        if (!plainReply(&x, result, nodes)) state.SkipWithError("decoding failed");
         xdr_destroy(&x);
         benchmark::DoNotOptimize(nodes);
     }
@@ -203,8 +206,7 @@ void BM_BrokerWrite(benchmark::State &state)
             node->pack(packed);
             out << node->ORB_proxy::id() << packed;
         }
-        if (out.error())
-            state.SkipWithError("encoding failed");
+        if (out.error()) state.SkipWithError("encoding failed");
         benchmark::DoNotOptimize(out.size());
     }
     releaseCachedStates();
@@ -224,14 +226,13 @@ void BM_PlainWrite(benchmark::State &state)
         std::vector<char> buffer(reply().size() + 4096);
         XDR x;
         xdrmem_create(&x, buffer.data(), static_cast<u_int>(buffer.size()), XDR_ENCODE);
-        if (!plainWrite(&x, nodes, stateBuffer))
-            state.SkipWithError("encoding failed");
+        if (!plainWrite(&x, nodes, stateBuffer)) state.SkipWithError("encoding failed");
         benchmark::DoNotOptimize(xdr_getpos(&x));
         xdr_destroy(&x);
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

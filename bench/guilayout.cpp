@@ -41,7 +41,8 @@ void toolkitRows(benchmark::State &state)
             DlgRow new .bench.column.r$r
             for {set i 0} {$i < 10} {incr i} { FixtureElement new .bench.column.r$r.e$i }
         }
-    )", -1);
+    )",
+                                      -1);
     Tcl_IncrRefCount(build);
     for (auto _ : state) {
         if (Tcl_EvalObjEx(ZlTclGlobs::interp, build, 0) != TCL_OK) state.SkipWithError("script failed");

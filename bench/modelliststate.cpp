@@ -60,12 +60,10 @@ bool plainListState(XDR *x, PlainList &l)
         !plainId(x, l.owner) || !xdr_u_int(x, &none) || !plainSection(x, "ModelList"))
         return false;
     u_int count = 0;
-    if (!xdr_u_int(x, &count) || count > modelCount)
-        return false;
+    if (!xdr_u_int(x, &count) || count > modelCount) return false;
     l.models.resize(count);
     for (PlainId &id : l.models)
-        if (!plainId(x, id))
-            return false;
+        if (!plainId(x, id)) return false;
     return true;
 }
 
@@ -83,12 +81,10 @@ bool plainReply(XDR *x, PlainList &list, std::vector<PlainModel> &models)
         !plainNested(x, [&](XDR *inner) { return plainListState(inner, list); }))
         return false;
     u_int count = 0;
-    if (!xdr_u_int(x, &count) || count > modelCount)
-        return false;
+    if (!xdr_u_int(x, &count) || count > modelCount) return false;
     models.resize(count);
     for (PlainModel &m : models)
-        if (!plainId(x, m.id) || !plainNested(x, [&](XDR *inner) { return plainModelState(inner, m); }))
-            return false;
+        if (!plainId(x, m.id) || !plainNested(x, [&](XDR *inner) { return plainModelState(inner, m); })) return false;
     return true;
 }
 
@@ -102,12 +98,16 @@ std::vector<char> replyBytes()
         w.id("ModelList", 10);
         w.counted([](Writer &s) {
             s.controlled("the models");
-            s.record([&] { s.text("ControlledList"); s.word(0); s.id("Corporate", 1); s.word(0); });
+            s.record([&] {
+                s.text("ControlledList");
+                s.word(0);
+                s.id("Corporate", 1);
+                s.word(0);
+            });
             s.record([&] {
                 s.text("ModelList");
                 s.word(modelCount);
-                for (int i = 0; i < modelCount; ++i)
-                    s.id("Model", 100 + i);
+                for (int i = 0; i < modelCount; ++i) s.id("Model", 100 + i);
             });
         });
         w.word(modelCount);
@@ -159,8 +159,7 @@ void BM_BrokerUnpack(benchmark::State &state)
     for (auto _ : state) {
         ModelList list;
         ORB_Sequence<Model> models;
-        if (!brokerUnpack(list, models))
-            state.SkipWithError("unpacking failed");
+        if (!brokerUnpack(list, models)) state.SkipWithError("unpacking failed");
         benchmark::DoNotOptimize(models);
     }
 }
@@ -172,8 +171,7 @@ void BM_PlainUnpack(benchmark::State &state)
         std::vector<PlainModel> models;
         XDR x;
         xdrmem_create(&x, const_cast<char *>(reply().data()), static_cast<u_int>(reply().size()), XDR_DECODE);
-        if (!plainReply(&x, list, models))
-            state.SkipWithError("decoding failed");
+        if (!plainReply(&x, list, models)) state.SkipWithError("decoding failed");
         xdr_destroy(&x);
         benchmark::DoNotOptimize(models);
     }
@@ -201,13 +199,12 @@ u_int plainWrite(XDR *x, char *buffer, PlainList &l)
     u_int none = 0;
     bool ok = open("RepositoryObject") && plainText(x, l.list.text) && plainId(x, l.list.corporate) && close() &&
               open("PropertyObject") && close() && open("Controlled") && xdr_u_int(x, &l.list.actions) &&
-              xdr_int(x, &l.list.hasRights) && plainId(x, l.list.securityLevel) && close() && open("ControlledObject") &&
-              close() && open("ControlledList") && xdr_int(x, &l.hasNewChildRights) && plainId(x, l.owner) &&
-              xdr_u_int(x, &none) && close() && open("ModelList");
+              xdr_int(x, &l.list.hasRights) && plainId(x, l.list.securityLevel) && close() &&
+              open("ControlledObject") && close() && open("ControlledList") && xdr_int(x, &l.hasNewChildRights) &&
+              plainId(x, l.owner) && xdr_u_int(x, &none) && close() && open("ModelList");
     u_int count = static_cast<u_int>(l.models.size());
     ok = ok && xdr_u_int(x, &count);
-    for (PlainId &id : l.models)
-        ok = ok && plainId(x, id);
+    for (PlainId &id : l.models) ok = ok && plainId(x, id);
     return ok && close() ? xdr_getpos(x) : 0;
 }
 
@@ -226,13 +223,12 @@ void BM_PlainWrite(benchmark::State &state)
         xdrmem_create(&x, buffer.data(), static_cast<u_int>(buffer.size()), XDR_ENCODE);
         const u_int written = plainWrite(&x, buffer.data(), list);
         xdr_destroy(&x);
-        if (!written)
-            state.SkipWithError("encoding failed");
+        if (!written) state.SkipWithError("encoding failed");
         benchmark::DoNotOptimize(written);
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

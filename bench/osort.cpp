@@ -74,7 +74,8 @@ int main(int argc, char **argv)
     holder = std::make_unique<pim::ZlTclInterp>();
     setUpObjects();
     // Both must give the same order, or the comparison would mean nothing.
-    evalOrExit("if {[osort name size -integer $::items] ne [lsort -command compareItems $::items]} {error {orders differ}}");
+    evalOrExit(
+        "if {[osort name size -integer $::items] ne [lsort -command compareItems $::items]} {error {orders differ}}");
     evalOrExit("if {[osort name size -integer $::items] ne [keySort $::items]} {error {orders differ}}");
 
     const char *osortScript = "osort name size -integer $::items";

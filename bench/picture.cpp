@@ -53,12 +53,12 @@ struct Scene {
         std::mt19937 random(11);
         std::uniform_real_distribution<float> x(0, imageWidth - 100), y(20, imageHeight - 60), size(10, 90);
         for (int i = 0; i < objectsPerKind; i++) {
-            nodes.push_back(std::make_unique<GrRectangle>(&picture, FPoint(x(random), y(random)), size(random),
-                                                          size(random) / 2));
+            nodes.push_back(
+                std::make_unique<GrRectangle>(&picture, FPoint(x(random), y(random)), size(random), size(random) / 2));
             nodes.push_back(
                 std::make_unique<GrArc>(&picture, FPoint(x(random), y(random)), size(random), size(random) / 2));
-            nodes.push_back(std::make_unique<GrDiamond>(&picture, FPoint(x(random), y(random)), size(random),
-                                                        size(random) / 2));
+            nodes.push_back(
+                std::make_unique<GrDiamond>(&picture, FPoint(x(random), y(random)), size(random), size(random) / 2));
             auto text = std::make_unique<GrText>(&picture, FPoint(x(random), y(random)), &fontColor, &fontColor);
             text->setText(String(names[random() % std::size(names)]));
             texts.push_back(std::move(text));
@@ -79,10 +79,8 @@ struct Scene {
             node->setBrush(&brush);
             node->show();
         }
-        for (auto &text : texts)
-            text->show();
-        for (auto &line : lines)
-            line->show();
+        for (auto &text : texts) text->show();
+        for (auto &line : lines) line->show();
     }
     ~Scene()
     {
@@ -107,8 +105,7 @@ std::unique_ptr<Scene> builtScene;
 
 Scene &scene()
 {
-    if (!builtScene)
-        builtScene = std::make_unique<Scene>();
+    if (!builtScene) builtScene = std::make_unique<Scene>();
     return *builtScene;
 }
 
@@ -140,8 +137,7 @@ void drawDirectly(benchmark::State &state)
         else
             rectangles.push_back(node->getBox());
     }
-    for (auto &text : s.texts)
-        strings.emplace_back(FPoint(text->getBox().x(), text->firstBaseline()), text->text());
+    for (auto &text : s.texts) strings.emplace_back(FPoint(text->getBox().x(), text->firstBaseline()), text->text());
     for (auto &line : s.lines) {
         lines.push_back(&line->points());
         heads.push_back(&static_cast<GrTriangle *>(line->endSymbol())->points());
@@ -174,7 +170,7 @@ void drawDirectly(benchmark::State &state)
     benchmark::DoNotOptimize(s.image.constBits());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

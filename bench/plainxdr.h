@@ -26,10 +26,8 @@ struct PlainId {
 inline bool plainText(XDR *x, std::string &value)
 {
     char *text = nullptr;
-    if (x->x_op == XDR_ENCODE)
-        text = const_cast<char *>(value.c_str());
-    if (!xdr_string(x, &text, textLimit))
-        return false;
+    if (x->x_op == XDR_ENCODE) text = const_cast<char *>(value.c_str());
+    if (!xdr_string(x, &text, textLimit)) return false;
     if (x->x_op == XDR_DECODE) {
         value = text;
         xdr_free(reinterpret_cast<xdrproc_t>(xdr_wrapstring), reinterpret_cast<char *>(&text));
@@ -55,8 +53,7 @@ inline bool plainSection(XDR *x, const char *name)
 template <class Reader> bool plainNested(XDR *x, Reader read)
 {
     u_int length = 0;
-    if (!xdr_u_int(x, &length) || length > x->x_handy)
-        return false;
+    if (!xdr_u_int(x, &length) || length > x->x_handy) return false;
     const u_int start = xdr_getpos(x);
     char *bytes = static_cast<char *>(static_cast<void *>(x->x_private));  // xdrmem: the next byte
     XDR inner;
@@ -140,9 +137,18 @@ public:
     }
     void controlled(const char *text)
     {
-        record([&] { this->text("RepositoryObject"); this->text(text); id("Corporate", 1); });
+        record([&] {
+            this->text("RepositoryObject");
+            this->text(text);
+            id("Corporate", 1);
+        });
         record([&] { this->text("PropertyObject"); });
-        record([&] { this->text("Controlled"); word(24); word(1); id("SecurityLevel", 2); });
+        record([&] {
+            this->text("Controlled");
+            word(24);
+            word(1);
+            id("SecurityLevel", 2);
+        });
         record([&] { this->text("ControlledObject"); });
     }
 
@@ -150,4 +156,4 @@ private:
     std::vector<char> &out_;
 };
 
-} // namespace pim::plainxdr
+}  // namespace pim::plainxdr

@@ -19,8 +19,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
             times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            for (const auto &[counter, value] : run.counters)
-                counters_[run.benchmark_name() + "#" + counter] = value;
+            for (const auto &[counter, value] : run.counters) counters_[run.benchmark_name() + "#" + counter] = value;
         }
     }
 
@@ -29,10 +28,8 @@ public:
     std::optional<double> time(const std::string &name) const
     {
         auto found = times_.find(name + "_median");
-        if (found == times_.end())
-            found = times_.find(name);
-        if (found == times_.end())
-            return std::nullopt;
+        if (found == times_.end()) found = times_.find(name);
+        if (found == times_.end()) return std::nullopt;
         return found->second;
     }
 
@@ -41,8 +38,7 @@ public:
     {
         std::optional<double> mine = time(name);
         std::optional<double> theirs = time(peer);
-        if (!mine || !theirs || *theirs <= 0)
-            return std::nullopt;
+        if (!mine || !theirs || *theirs <= 0) return std::nullopt;
         return *mine / *theirs;
     }
 
@@ -53,8 +49,7 @@ public:
     {
         std::optional<double> mine = counterOf(name, counter);
         std::optional<double> theirs = counterOf(peer, counter);
-        if (!mine || !theirs || *theirs <= 0)
-            return std::nullopt;
+        if (!mine || !theirs || *theirs <= 0) return std::nullopt;
         return *mine / *theirs;
     }
 
@@ -62,10 +57,8 @@ private:
     std::optional<double> counterOf(const std::string &name, const std::string &counter) const
     {
         auto found = counters_.find(name + "_median#" + counter);
-        if (found == counters_.end())
-            found = counters_.find(name + "#" + counter);
-        if (found == counters_.end())
-            return std::nullopt;
+        if (found == counters_.end()) found = counters_.find(name + "#" + counter);
+        if (found == counters_.end()) return std::nullopt;
         return found->second;
     }
 

@@ -38,7 +38,10 @@ using namespace pim;
 constexpr std::uint32_t tcpImplementation = 0x00080001;
 constexpr std::uint32_t udpImplementation = 0x00090001;
 
-std::uint32_t word(const std::uint8_t *p) { return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+std::uint32_t word(const std::uint8_t *p)
+{
+    return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
 
 void putWord(std::string &out, std::uint32_t value)
 {
@@ -62,28 +65,28 @@ struct Request {
 };
 
 // Skips counted bytes; the position after them.
-std::size_t skipCounted(const std::uint8_t *p, std::size_t at) { return at + 4 + ((word(p + at) + 3) & ~3u); }
+std::size_t skipCounted(const std::uint8_t *p, std::size_t at)
+{
+    return at + 4 + ((word(p + at) + 3) & ~3u);
+}
 
 Request parse(const std::uint8_t *p, std::size_t size)
 {
     Request r;
-    if (size < 40)
-        return r;
+    if (size < 40) return r;
     r.id = word(p + 4);
-    std::size_t at = skipCounted(p, 12);   // credential body
-    at = skipCounted(p, at + 4);          // verifier
-    at += 4;                               // the delta count: none in these runs
-    if (word(p + at) != 1)
-        return r;
-    at += 4 + 12;                          // kind, serial, host, time
-    at = skipCounted(p, at) + 8;           // class name, implementation, user data
+    std::size_t at = skipCounted(p, 12);  // credential body
+    at = skipCounted(p, at + 4);  // verifier
+    at += 4;  // the delta count: none in these runs
+    if (word(p + at) != 1) return r;
+    at += 4 + 12;  // kind, serial, host, time
+    at = skipCounted(p, at) + 8;  // class name, implementation, user data
     r.method = word(p + at);
-    at = skipCounted(p, at + 4) + 4;      // interface name, then into the arguments record
-    at += 4 + 12;                          // record length, serial, host, time
+    at = skipCounted(p, at + 4) + 4;  // interface name, then into the arguments record
+    at += 4 + 12;  // record length, serial, host, time
     if (at + 4 < size) {
         at = skipCounted(p, at);
-        if (at + 4 <= size)
-            r.argumentImplementation = word(p + at);
+        if (at + 4 <= size) r.argumentImplementation = word(p + at);
     }
     return r;
 }
@@ -100,7 +103,10 @@ std::string acceptedReply(std::uint32_t id, const std::string &results)
     return body + record;
 }
 
-std::string emptyList() { return std::string(4, '\0'); }
+std::string emptyList()
+{
+    return std::string(4, '\0');
+}
 
 class Responder {
 public:
@@ -118,8 +124,7 @@ public:
         stop_ = true;
         thread_.join();
         for (int fd : {broker_, udp_, listener_, client_})
-            if (fd >= 0)
-                close(fd);
+            if (fd >= 0) close(fd);
     }
 
     int port(int fd) const
@@ -184,8 +189,7 @@ private:
         sockaddr_in from{};
         socklen_t length = sizeof from;
         const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &length);
-        if (n <= 0)
-            return;
+        if (n <= 0) return;
         const Request r = parse(buffer, std::size_t(n));
         if (keep && r.method == 1) {
             std::lock_guard lock(mutex_);
@@ -211,8 +215,7 @@ private:
         // Requests here are single-fragment records.
         while (pending_.size() >= 4) {
             const std::uint32_t length = word(reinterpret_cast<const std::uint8_t *>(pending_.data())) & 0x7fffffff;
-            if (pending_.size() < 4 + length)
-                return;
+            if (pending_.size() < 4 + length) return;
             const std::string whole = pending_.substr(0, 4 + length);
             pending_.erase(0, 4 + length);
             const Request r = parse(reinterpret_cast<const std::uint8_t *>(whole.data()) + 4, length);
@@ -229,22 +232,16 @@ private:
     {
         while (!stop_) {
             std::vector<pollfd> fds = {{broker_, POLLIN, 0}, {udp_, POLLIN, 0}, {listener_, POLLIN, 0}};
-            if (client_ >= 0)
-                fds.push_back({client_, POLLIN, 0});
-            if (poll(fds.data(), fds.size(), 50) <= 0)
-                continue;
-            if (fds[0].revents)
-                datagram(broker_, false);
-            if (fds[1].revents)
-                datagram(udp_, true);
+            if (client_ >= 0) fds.push_back({client_, POLLIN, 0});
+            if (poll(fds.data(), fds.size(), 50) <= 0) continue;
+            if (fds[0].revents) datagram(broker_, false);
+            if (fds[1].revents) datagram(udp_, true);
             if (fds[2].revents) {
-                if (client_ >= 0)
-                    close(client_);
+                if (client_ >= 0) close(client_);
                 client_ = accept(listener_, nullptr, nullptr);
                 pending_.clear();
             }
-            if (fds.size() > 3 && fds[3].revents)
-                stream();
+            if (fds.size() > 3 && fds[3].revents) stream();
         }
     }
 
@@ -281,8 +278,7 @@ void BM_BrokerCall(benchmark::State &state, std::uint32_t implementation)
         ORB_AbstractArgument *vector[] = {&result, nullptr};
         ORB_Args arguments(vector);
         ORB_Request request(target, benchInterface, 1, &arguments);
-        if (request.invoke(0) != 0 || value != 42)
-            state.SkipWithError("the call failed");
+        if (request.invoke(0) != 0 || value != 42) state.SkipWithError("the call failed");
         ExceptionHandler::current()->clear();
     }
 }
@@ -305,8 +301,7 @@ void BM_BareUdp(benchmark::State &state)
     char reply[4096];
     for (auto _ : state) {
         send(fd, request.data(), request.size(), 0);
-        if (recv(fd, reply, sizeof reply, 0) <= 0)
-            state.SkipWithError("no reply");
+        if (recv(fd, reply, sizeof reply, 0) <= 0) state.SkipWithError("no reply");
     }
     close(fd);
 }
@@ -319,16 +314,13 @@ bool readTwoRecords(int fd)
     for (int records = 0; records < 2;) {
         while (in.size() >= 4) {
             const std::uint32_t length = word(reinterpret_cast<const std::uint8_t *>(in.data())) & 0x7fffffff;
-            if (in.size() < 4 + length)
-                break;
+            if (in.size() < 4 + length) break;
             in.erase(0, 4 + length);
             ++records;
         }
-        if (records == 2)
-            break;
+        if (records == 2) break;
         const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            return false;
+        if (n <= 0) return false;
         in.append(buffer, std::size_t(n));
     }
     return true;
@@ -340,13 +332,12 @@ void BM_BareTcp(benchmark::State &state)
     const int fd = connectedSocket(SOCK_STREAM, responder->tcpPort());
     for (auto _ : state) {
         send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-        if (!readTwoRecords(fd))
-            state.SkipWithError("no reply");
+        if (!readTwoRecords(fd)) state.SkipWithError("no reply");
     }
     close(fd);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -20,8 +20,7 @@ const std::map<std::string, std::string> texts = {
     {"long", std::string(40, 'd') + "/" + std::string(100, 'n') + ".extension"},
 };
 
-template <class S>
-void copy(benchmark::State &state, const std::string &text)
+template <class S> void copy(benchmark::State &state, const std::string &text)
 {
     const S source(text.c_str());
     for (auto _ : state) {
@@ -41,8 +40,7 @@ void sharedCopy(benchmark::State &state, const std::string &text)
 }
 
 // Equal texts in separate buffers: the comparison must look at every character.
-template <class S>
-void compare(benchmark::State &state, const std::string &text)
+template <class S> void compare(benchmark::State &state, const std::string &text)
 {
     const S a(text.c_str());
     const S b(text.c_str());
@@ -54,11 +52,16 @@ void compare(benchmark::State &state, const std::string &text)
     }
 }
 
-std::size_t hashOf(const pim::String &s) { return s.hash(); }
-std::size_t hashOf(const std::string &s) { return std::hash<std::string>()(s); }
+std::size_t hashOf(const pim::String &s)
+{
+    return s.hash();
+}
+std::size_t hashOf(const std::string &s)
+{
+    return std::hash<std::string>()(s);
+}
 
-template <class S>
-void hash(benchmark::State &state, const std::string &text)
+template <class S> void hash(benchmark::State &state, const std::string &text)
 {
     const S s(text.c_str());
     for (auto _ : state) {
@@ -82,7 +85,7 @@ const Operation operations[] = {
     {"hash", hash<pim::String>, hash<std::string>},
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

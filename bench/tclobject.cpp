@@ -57,10 +57,22 @@ void runCommand(benchmark::State &state, const char *command)
     Tcl_DecrRefCount(script);
 }
 
-void methodCall(benchmark::State &state) { runCommand(state, "counter add 1"); }
-void ooMethodCall(benchmark::State &state) { runCommand(state, "ooCounter add 1"); }
-void createDelete(benchmark::State &state) { runCommand(state, "Plain new thing; thing delete"); }
-void ooCreateDelete(benchmark::State &state) { runCommand(state, "OoPlain create thing; thing destroy"); }
+void methodCall(benchmark::State &state)
+{
+    runCommand(state, "counter add 1");
+}
+void ooMethodCall(benchmark::State &state)
+{
+    runCommand(state, "ooCounter add 1");
+}
+void createDelete(benchmark::State &state)
+{
+    runCommand(state, "Plain new thing; thing delete");
+}
+void ooCreateDelete(benchmark::State &state)
+{
+    runCommand(state, "OoPlain create thing; thing destroy");
+}
 
 std::string scriptFile;
 std::string guiScriptFile;
@@ -111,13 +123,22 @@ void runProgram(benchmark::State &state, std::vector<std::string> arguments, con
     state.counters["childCpu"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
 }
 
-void pimStartUp(benchmark::State &state) { runProgram(state, {siblingProgram("../gui/pim"), scriptFile}); }
-void tclshStartUp(benchmark::State &state) { runProgram(state, {"/usr/bin/tclsh8.6", scriptFile}); }
+void pimStartUp(benchmark::State &state)
+{
+    runProgram(state, {siblingProgram("../gui/pim"), scriptFile});
+}
+void tclshStartUp(benchmark::State &state)
+{
+    runProgram(state, {"/usr/bin/tclsh8.6", scriptFile});
+}
 void pimGuiStartUp(benchmark::State &state, const char *platform)
 {
     runProgram(state, {siblingProgram("../gui/pim"), "-b", "gui", guiScriptFile}, platform);
 }
-void wishStartUp(benchmark::State &state) { runProgram(state, {"/usr/bin/wish8.6", wishScriptFile}); }
+void wishStartUp(benchmark::State &state)
+{
+    runProgram(state, {"/usr/bin/wish8.6", wishScriptFile});
+}
 
 // A script in a file whose name nobody can guess or take first; empty on failure.
 std::string writeScript(const char *text)
@@ -163,8 +184,14 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("tclsh8.6 startUp", tclshStartUp)->Iterations(20)->Repetitions(5)->UseRealTime();
     const bool gui = haveDisplay();
     if (gui) {
-        benchmark::RegisterBenchmark("pim GUI startUp", pimGuiStartUp, "xcb")->Iterations(20)->Repetitions(5)->UseRealTime();
-        benchmark::RegisterBenchmark("pim offscreen GUI startUp", pimGuiStartUp, "offscreen")->Iterations(20)->Repetitions(5)->UseRealTime();
+        benchmark::RegisterBenchmark("pim GUI startUp", pimGuiStartUp, "xcb")
+            ->Iterations(20)
+            ->Repetitions(5)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("pim offscreen GUI startUp", pimGuiStartUp, "offscreen")
+            ->Iterations(20)
+            ->Repetitions(5)
+            ->UseRealTime();
         benchmark::RegisterBenchmark("wish8.6 startUp", wishStartUp)->Iterations(20)->Repetitions(5)->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
@@ -180,12 +207,13 @@ int main(int argc, char **argv)
                               {"pim offscreen GUI startUp", "wish8.6 startUp", startUpSettings}};
     for (const auto &[name, peer, settings] : pairs) {
         const std::string mine = std::string(name) + settings, theirs = std::string(peer) + settings;
-        if (auto ratio = reporter.ratio(mine, theirs))
-            std::printf("%-25s pim / %s = %.2f\n", name, peer, *ratio);
+        if (auto ratio = reporter.ratio(mine, theirs)) std::printf("%-25s pim / %s = %.2f\n", name, peer, *ratio);
         if (auto ratio = reporter.counterRatio(mine, theirs, "childCpu"))
             std::printf("%-25s pim / %s = %.2f in processor time\n", name, peer, *ratio);
     }
-    if (!gui) std::printf("GUI start-up rows skipped: no X display (scripts/bench starts Xvfb when it is installed) or no wish8.6\n");
+    if (!gui)
+        std::printf(
+            "GUI start-up rows skipped: no X display (scripts/bench starts Xvfb when it is installed) or no wish8.6\n");
     for (const std::string &file : {scriptFile, guiScriptFile, wishScriptFile}) std::remove(file.c_str());
     benchmark::Shutdown();
     return 0;

@@ -30,7 +30,7 @@ struct Primitive {
     enum Kind { Line, Rectangle, Arc, Text } kind;
     float x, y, width, height;
     float start, sweep;
-    int text; // index into the texts
+    int text;  // index into the texts
 };
 
 const char *const texts[] = {"Class", "attribute : Integer", "operation()", "1..*", "association end"};
@@ -38,8 +38,7 @@ const char *const texts[] = {"Class", "attribute : Integer", "operation()", "1..
 std::vector<Primitive> makePrimitives()
 {
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(0, imageWidth - 100), y(20, imageHeight - 60), size(5, 90),
-        angle(0, 6.28f);
+    std::uniform_real_distribution<float> x(0, imageWidth - 100), y(20, imageHeight - 60), size(5, 90), angle(0, 6.28f);
     std::vector<Primitive> primitives;
     for (int i = 0; i < primitiveCount; i++) {
         auto kind = Primitive::Kind(i % 4);
@@ -70,21 +69,21 @@ void drawThroughDevice(benchmark::State &state)
         device.initDC();
         for (const Primitive &p : primitives()) {
             switch (p.kind) {
-            case Primitive::Line:
-                device.drawLine(pim::FPoint(p.x, p.y), pim::FPoint(p.x + p.width, p.y + p.height), pen);
-                break;
-            case Primitive::Rectangle:
-                device.drawRectangle(pim::FRectangle(pim::FPoint(p.x, p.y), p.width, p.height), pen);
-                break;
-            case Primitive::Arc:
-                device.drawArc(pim::FRectangle(pim::FPoint(p.x, p.y), p.width, p.height), p.start, p.sweep, pen);
-                break;
-            case Primitive::Text: {
-                pim::String &text = strings[std::size_t(p.text)];
-                device.drawString(pim::FPoint(p.x, p.y), pim::SubString(text, pim::Range(0, int(text.length()))), font,
-                                  black, background);
-                break;
-            }
+                case Primitive::Line:
+                    device.drawLine(pim::FPoint(p.x, p.y), pim::FPoint(p.x + p.width, p.y + p.height), pen);
+                    break;
+                case Primitive::Rectangle:
+                    device.drawRectangle(pim::FRectangle(pim::FPoint(p.x, p.y), p.width, p.height), pen);
+                    break;
+                case Primitive::Arc:
+                    device.drawArc(pim::FRectangle(pim::FPoint(p.x, p.y), p.width, p.height), p.start, p.sweep, pen);
+                    break;
+                case Primitive::Text: {
+                    pim::String &text = strings[std::size_t(p.text)];
+                    device.drawString(pim::FPoint(p.x, p.y), pim::SubString(text, pim::Range(0, int(text.length()))),
+                                      font, black, background);
+                    break;
+                }
             }
         }
         device.setDC(nullptr);
@@ -92,7 +91,10 @@ void drawThroughDevice(benchmark::State &state)
     benchmark::DoNotOptimize(image.constBits());
 }
 
-int pixel(float value) { return int(std::lround(value)); }
+int pixel(float value)
+{
+    return int(std::lround(value));
+}
 
 void drawWithQPainter(benchmark::State &state)
 {
@@ -114,36 +116,37 @@ void drawWithQPainter(benchmark::State &state)
         QFontMetrics metrics(font, &image);
         for (const Primitive &p : primitives()) {
             switch (p.kind) {
-            case Primitive::Line:
-                painter.setPen(pen);
-                painter.drawLine(pixel(p.x), pixel(p.y), pixel(p.x + p.width), pixel(p.y + p.height));
-                break;
-            case Primitive::Rectangle:
-                painter.setPen(pen);
-                painter.drawRect(pixel(p.x), pixel(p.y), pixel(p.width) - 1, pixel(p.height) - 1);
-                break;
-            case Primitive::Arc:
-                painter.setPen(pen);
-                painter.drawArc(pixel(p.x), pixel(p.y), pixel(p.width), pixel(p.height),
-                                int(std::lround(p.start * 180 / M_PI * 16)), int(std::lround(p.sweep * 180 / M_PI * 16)));
-                break;
-            case Primitive::Text: {
-                const QString &text = strings[std::size_t(p.text)];
-                const int leftOverhang = std::max(-metrics.leftBearing(text.front()), 0);
-                const int rightOverhang = std::max(-metrics.rightBearing(text.back()), 0);
-                const int width = metrics.horizontalAdvance(text) + leftOverhang + rightOverhang;
-                painter.fillRect(pixel(p.x), pixel(p.y) - metrics.ascent(), width, metrics.height(), background);
-                painter.setPen(Qt::black);
-                painter.drawText(pixel(p.x) + leftOverhang, pixel(p.y), text);
-                break;
-            }
+                case Primitive::Line:
+                    painter.setPen(pen);
+                    painter.drawLine(pixel(p.x), pixel(p.y), pixel(p.x + p.width), pixel(p.y + p.height));
+                    break;
+                case Primitive::Rectangle:
+                    painter.setPen(pen);
+                    painter.drawRect(pixel(p.x), pixel(p.y), pixel(p.width) - 1, pixel(p.height) - 1);
+                    break;
+                case Primitive::Arc:
+                    painter.setPen(pen);
+                    painter.drawArc(pixel(p.x), pixel(p.y), pixel(p.width), pixel(p.height),
+                                    int(std::lround(p.start * 180 / M_PI * 16)),
+                                    int(std::lround(p.sweep * 180 / M_PI * 16)));
+                    break;
+                case Primitive::Text: {
+                    const QString &text = strings[std::size_t(p.text)];
+                    const int leftOverhang = std::max(-metrics.leftBearing(text.front()), 0);
+                    const int rightOverhang = std::max(-metrics.rightBearing(text.back()), 0);
+                    const int width = metrics.horizontalAdvance(text) + leftOverhang + rightOverhang;
+                    painter.fillRect(pixel(p.x), pixel(p.y) - metrics.ascent(), width, metrics.height(), background);
+                    painter.setPen(Qt::black);
+                    painter.drawText(pixel(p.x) + leftOverhang, pixel(p.y), text);
+                    break;
+                }
             }
         }
     }
     benchmark::DoNotOptimize(image.constBits());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -36,16 +36,11 @@ const OBID target(65538, 0x0a000001, 0, "Project", 65537, 0);
 
 template <class Stream> void writeArguments(Stream &s, const String texts[4])
 {
-    for (std::int32_t v : values.ints)
-        s << v;
-    for (std::uint32_t v : values.words)
-        s << v;
-    for (int i = 0; i < 4; ++i)
-        s << texts[i];
-    for (double v : values.reals)
-        s << v;
-    for (short v : values.shorts)
-        s << v;
+    for (std::int32_t v : values.ints) s << v;
+    for (std::uint32_t v : values.words) s << v;
+    for (int i = 0; i < 4; ++i) s << texts[i];
+    for (double v : values.reals) s << v;
+    for (short v : values.shorts) s << v;
 }
 
 std::uint32_t encodeBroker(char *datagram, std::uint32_t size, const String texts[4])
@@ -70,8 +65,7 @@ void BM_BrokerEncode(benchmark::State &state)
 {
     const String texts[4] = {values.texts[0], values.texts[1], values.texts[2], values.texts[3]};
     char datagram[4096];
-    for (auto _ : state)
-        benchmark::DoNotOptimize(encodeBroker(datagram, sizeof datagram, texts));
+    for (auto _ : state) benchmark::DoNotOptimize(encodeBroker(datagram, sizeof datagram, texts));
 }
 
 void BM_BrokerDecode(benchmark::State &state)
@@ -89,19 +83,13 @@ void BM_BrokerDecode(benchmark::State &state)
         arguments.skipRecord();
         Arguments read;
         String readTexts[4];
-        for (std::int32_t &v : read.ints)
-            arguments >> v;
-        for (std::uint32_t &v : read.words)
-            arguments >> v;
-        for (String &t : readTexts)
-            arguments >> t;
-        for (double &v : read.reals)
-            arguments >> v;
-        for (short &v : read.shorts)
-            arguments >> v;
+        for (std::int32_t &v : read.ints) arguments >> v;
+        for (std::uint32_t &v : read.words) arguments >> v;
+        for (String &t : readTexts) arguments >> t;
+        for (double &v : read.reals) arguments >> v;
+        for (short &v : read.shorts) arguments >> v;
         benchmark::DoNotOptimize(read);
-        if (arguments.error() || in.error())
-            state.SkipWithError("decoding failed");
+        if (arguments.error() || in.error()) state.SkipWithError("decoding failed");
     }
 }
 
@@ -109,16 +97,11 @@ void BM_BrokerDecode(benchmark::State &state)
 bool xdrArguments(XDR *x, Arguments &a, char *texts[4])
 {
     bool ok = true;
-    for (std::int32_t &v : a.ints)
-        ok = ok && xdr_int(x, &v);
-    for (std::uint32_t &v : a.words)
-        ok = ok && xdr_u_int(x, &v);
-    for (int i = 0; i < 4; ++i)
-        ok = ok && xdr_string(x, &texts[i], 1024);
-    for (double &v : a.reals)
-        ok = ok && xdr_double(x, &v);
-    for (short &v : a.shorts)
-        ok = ok && xdr_short(x, &v);
+    for (std::int32_t &v : a.ints) ok = ok && xdr_int(x, &v);
+    for (std::uint32_t &v : a.words) ok = ok && xdr_u_int(x, &v);
+    for (int i = 0; i < 4; ++i) ok = ok && xdr_string(x, &texts[i], 1024);
+    for (double &v : a.reals) ok = ok && xdr_double(x, &v);
+    for (short &v : a.shorts) ok = ok && xdr_short(x, &v);
     return ok;
 }
 
@@ -126,13 +109,10 @@ bool xdrArguments(XDR *x, Arguments &a, char *texts[4])
 bool xdrHeader(XDR *x, std::int32_t header[8], u_int id[5], char **className, u_long *method, char **interfaceClass)
 {
     bool ok = true;
-    for (int i = 0; i < 2; ++i)
-        ok = ok && xdr_int(x, &header[i]);  // version, request id
-    for (int i = 2; i < 7; ++i)
-        ok = ok && xdr_int(x, &header[i]);  // flavors and empty bodies, delta count
-    ok = ok && xdr_int(x, &header[7]);      // kind
-    for (int i = 0; i < 3; ++i)
-        ok = ok && xdr_u_int(x, &id[i]);
+    for (int i = 0; i < 2; ++i) ok = ok && xdr_int(x, &header[i]);  // version, request id
+    for (int i = 2; i < 7; ++i) ok = ok && xdr_int(x, &header[i]);  // flavors and empty bodies, delta count
+    ok = ok && xdr_int(x, &header[7]);  // kind
+    for (int i = 0; i < 3; ++i) ok = ok && xdr_u_int(x, &id[i]);
     ok = ok && xdr_string(x, className, 1024) && xdr_u_int(x, &id[3]) && xdr_u_int(x, &id[4]);
     ok = ok && xdr_u_long(x, method) && xdr_string(x, interfaceClass, 1024);
     return ok;
@@ -149,8 +129,7 @@ u_int encodePlain(char *buffer, u_int size)
     xdrmem_create(&arguments, record + recordMarkSize, sizeof record - recordMarkSize, XDR_ENCODE);
     Arguments a = values;
     char *texts[4];
-    for (int i = 0; i < 4; ++i)
-        texts[i] = const_cast<char *>(values.texts[i]);
+    for (int i = 0; i < 4; ++i) texts[i] = const_cast<char *>(values.texts[i]);
     xdrArguments(&arguments, a, texts);
     const u_int body = xdr_getpos(&arguments);
     xdr_destroy(&arguments);
@@ -176,8 +155,7 @@ u_int encodePlain(char *buffer, u_int size)
 void BM_PlainEncode(benchmark::State &state)
 {
     char buffer[4096];
-    for (auto _ : state)
-        benchmark::DoNotOptimize(encodePlain(buffer, sizeof buffer));
+    for (auto _ : state) benchmark::DoNotOptimize(encodePlain(buffer, sizeof buffer));
 }
 
 void BM_PlainDecode(benchmark::State &state)
@@ -204,18 +182,16 @@ void BM_PlainDecode(benchmark::State &state)
         char *texts[4] = {nullptr, nullptr, nullptr, nullptr};
         ok = ok && xdrArguments(&arguments, read, texts);
         xdr_destroy(&arguments);
-        if (!ok)
-            state.SkipWithError("decoding failed");
+        if (!ok) state.SkipWithError("decoding failed");
         benchmark::DoNotOptimize(read);
-        for (char *t : texts)
-            xdr_free(reinterpret_cast<xdrproc_t>(xdr_wrapstring), &t);
+        for (char *t : texts) xdr_free(reinterpret_cast<xdrproc_t>(xdr_wrapstring), &t);
         xdr_free(reinterpret_cast<xdrproc_t>(xdr_wrapstring), &className);
         xdr_free(reinterpret_cast<xdrproc_t>(xdr_wrapstring), &interfaceClass);
         xdr_destroy(&x);
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -116,8 +116,7 @@ public:
     void fill(GrLabeledLine *line, std::initializer_list<FPoint> points, const char *label)
     {
         line->setPen(&attributes.pen);
-        for (const FPoint &point : points)
-            line->appendPoint(point);
+        for (const FPoint &point : points) line->appendPoint(point);
         if (label) {
             auto *text = new GrText(&picture, FPoint(0, 0), &attributes.caption, &attributes.caption);
             text->setText(String(label));
@@ -130,8 +129,7 @@ public:
     {
         auto *symbol = new T(&picture, width, length);
         symbol->setPen(&attributes.pen);
-        if (filled)
-            symbol->setBrush(&attributes.dark);
+        if (filled) symbol->setBrush(&attributes.dark);
         return symbol;
     }
 
@@ -139,8 +137,7 @@ public:
 
     void showAll()
     {
-        for (auto &object : objects)
-            object->show();
+        for (auto &object : objects) object->show();
     }
 
     Attributes attributes;
@@ -207,14 +204,14 @@ void buildComposites(Drawing &d, GrPicture &picture)
     d.add<GrTextCircle>(String("state"), &d.attributes.caption, &d.attributes.pen, FPoint(440, 240), 10.0f);
     d.text("text circle", FPoint(470, 322), &d.attributes.caption);
 
-    GrVbNode *version = d.add<GrVbNode>(FPoint(520, 230), 120, 80, &d.attributes.white, &d.attributes.fill,
-                                        &d.attributes.selected, &d.attributes.marked, &d.attributes.pen,
-                                        &d.attributes.font, &d.attributes.small);
+    GrVbNode *version =
+        d.add<GrVbNode>(FPoint(520, 230), 120, 80, &d.attributes.white, &d.attributes.fill, &d.attributes.selected,
+                        &d.attributes.marked, &d.attributes.pen, &d.attributes.font, &d.attributes.small);
     version->setFirstLine(String("1.3"));
     version->setSecondLine(String("frozen"));
-    GrVbNode *current = d.add<GrVbNode>(FPoint(660, 230), 120, 80, &d.attributes.white, &d.attributes.fill,
-                                        &d.attributes.selected, &d.attributes.marked, &d.attributes.thick,
-                                        &d.attributes.font, &d.attributes.small);
+    GrVbNode *current =
+        d.add<GrVbNode>(FPoint(660, 230), 120, 80, &d.attributes.white, &d.attributes.fill, &d.attributes.selected,
+                        &d.attributes.marked, &d.attributes.thick, &d.attributes.font, &d.attributes.small);
     current->setFirstLine(String("1.4"));
     current->setSecondLine(String("working"));
     current->setSelected(true);
@@ -308,7 +305,7 @@ void buildLines(Drawing &d)
     d.text("propagation", FPoint(480, 705), &d.attributes.caption);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

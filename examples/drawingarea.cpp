@@ -42,9 +42,12 @@ public:
             for (int column = 0; column < 6; column++) {
                 FPoint at(40 + column * 180, 40 + row * 140);
                 GrNode *node = nullptr;
-                if ((row + column) % 3 == 0) node = add<GrRectangle>(at, 110, 60);
-                else if ((row + column) % 3 == 1) node = add<GrArc>(at, 110, 60);
-                else node = add<GrDiamond>(at, 110, 60);
+                if ((row + column) % 3 == 0)
+                    node = add<GrRectangle>(at, 110, 60);
+                else if ((row + column) % 3 == 1)
+                    node = add<GrArc>(at, 110, 60);
+                else
+                    node = add<GrDiamond>(at, 110, 60);
                 node->setPen(&attributes_.pen);
                 node->setBrush(&attributes_.fill);
                 auto *label = add<GrText>(FPoint(at.x + 55, at.y + 84), &attributes_.caption, &attributes_.caption);

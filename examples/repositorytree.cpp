@@ -39,25 +39,22 @@ template <class Handle> void printVersions(const ORB_Sequence<Handle> &versions,
 {
     for (int i = 0; i < versions.count(); ++i) {
         const Handle &version = versions.elementAt(i);
-        if (version.isNull())
-            continue;
+        if (version.isNull()) continue;
         const char *status = Version::StatusNames.nameOf(version->status());
         indent(depth);
         std::printf("version %s [%s]", version->versionNumber().text().text(), status ? status : "?");
-        if (!version->versionName().isEmpty())
-            std::printf(" \"%s\"", version->versionName().text());
+        if (!version->versionName().isEmpty()) std::printf(" \"%s\"", version->versionName().text());
         std::printf(" by %s", version->creator().text());
         const Version base = version->baseVersion();
-        if (!base.isNull())
-            std::printf(", from %s", base->versionNumber().text().text());
+        if (!base.isNull()) std::printf(", from %s", base->versionNumber().text().text());
         std::printf("\n");
     }
 }
 
 void printSystems(const Phase &phase, int depth)
 {
-    const ORB_Sequence<System> systems = phase->systemList().isNull() ? ORB_Sequence<System>()
-                                                                       : phase->systemList()->systems();
+    const ORB_Sequence<System> systems =
+        phase->systemList().isNull() ? ORB_Sequence<System>() : phase->systemList()->systems();
     for (int i = 0; i < systems.count(); ++i) {
         const System &system = systems.elementAt(i);
         indent(depth);
@@ -86,8 +83,7 @@ void printProject(const Project &project, int depth)
         const Phase &phase = phases.elementAt(i);
         indent(depth + 1);
         std::printf("phase %s (%s)\n", phase->name().text(), phase->type().text());
-        if (!phase->phaseVersionList().isNull())
-            printVersions(phase->phaseVersionList()->phaseVersions(), depth + 2);
+        if (!phase->phaseVersionList().isNull()) printVersions(phase->phaseVersionList()->phaseVersions(), depth + 2);
         printSystems(phase, depth + 2);
     }
 }
@@ -96,22 +92,19 @@ void printProject(const Project &project, int depth)
 int printTree()
 {
     Corporate corporate(OBID(corporateSerial, 0x7F000001, 0, "Corporate", repositoryImplementation, 0));
-    if (corporate.isNull())
-        return 1;
+    if (corporate.isNull()) return 1;
     // The first read loads the corporate; without it there is no tree to walk.
     const String name = corporate->name();
-    if (ExceptionHandler::current()->count() != 0)
-        return 1;
+    if (ExceptionHandler::current()->count() != 0) return 1;
     std::printf("corporate %s, release %s, at %s\n", name.text(), corporate->productRelease().text(),
                 corporate->location().text());
     const ProjectList projectList = corporate->projectList();
     const ORB_Sequence<Project> projects = projectList.isNull() ? ORB_Sequence<Project>() : projectList->projects();
-    for (int i = 0; i < projects.count(); ++i)
-        printProject(projects.elementAt(i), 1);
+    for (int i = 0; i < projects.count(); ++i) printProject(projects.elementAt(i), 1);
     return ExceptionHandler::current()->count() == 0 ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -131,8 +124,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const int status = printTree();
-    if (status != 0)
-        ExceptionHandler::current()->print();
+    if (status != 0) ExceptionHandler::current()->print();
     // The cached states hold cycles of handles; they go before the broker does.
     releaseCachedStates();
     orb_close();

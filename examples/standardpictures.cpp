@@ -18,8 +18,8 @@ namespace {
 
 using Draw = std::function<void(QPainter &)>;
 
-const QColor ink(0, 0, 0), paper(255, 255, 255), blue(0, 0, 160), yellow(224, 192, 0), red(192, 0, 0),
-    green(0, 128, 0), grey(128, 128, 128);
+const QColor ink(0, 0, 0), paper(255, 255, 255), blue(0, 0, 160), yellow(224, 192, 0), red(192, 0, 0), green(0, 128, 0),
+    grey(128, 128, 128);
 
 void page(QPainter &p, int x = 3, int y = 1, int w = 9, int h = 13)
 {
@@ -121,9 +121,9 @@ const Draw drawings[pim::ToolBarPictures::standardCount] = {
         p.drawRect(4, 1, 4, 2);
         page(p, 7, 6, 7, 8);
     },
-    [](QPainter &p) { arrow(p, true); },   // undo
+    [](QPainter &p) { arrow(p, true); },  // undo
     [](QPainter &p) { arrow(p, false); },  // redo
-    [](QPainter &p) {                      // delete
+    [](QPainter &p) {  // delete
         p.setPen(QPen(red, 2));
         p.drawLine(3, 3, 12, 12);
         p.drawLine(12, 3, 3, 12);
@@ -175,7 +175,7 @@ const Draw drawings[pim::ToolBarPictures::standardCount] = {
         p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, "?");
     },
     [](QPainter &p) { lens(p); },  // find
-    [](QPainter &p) {              // replace
+    [](QPainter &p) {  // replace
         p.setPen(ink);
         p.setFont(QFont("DejaVu Sans", 6, QFont::Bold));
         p.drawText(QRect(0, 0, 8, 8), Qt::AlignCenter, "a");
@@ -195,7 +195,7 @@ const Draw drawings[pim::ToolBarPictures::standardCount] = {
     },
     [](QPainter &p) { icons(p, 5, 2); },  // large icons
     [](QPainter &p) { icons(p, 2, 4); },  // small icons
-    [](QPainter &p) {                     // list
+    [](QPainter &p) {  // list
         p.setPen(ink);
         p.setBrush(blue);
         for (int column = 0; column < 2; ++column)
@@ -212,11 +212,11 @@ const Draw drawings[pim::ToolBarPictures::standardCount] = {
             p.drawLine(4, 2 + 4 * row, 14, 2 + 4 * row);
         }
     },
-    [](QPainter &p) { sortBars(p, "AZ"); },     // sort by name
-    [](QPainter &p) { sortBars(p, "KB"); },     // sort by size
-    [](QPainter &p) { sortBars(p, "12"); },     // sort by date
-    [](QPainter &p) { sortBars(p, ".x"); },     // sort by type
-    [](QPainter &p) {                           // parent folder
+    [](QPainter &p) { sortBars(p, "AZ"); },  // sort by name
+    [](QPainter &p) { sortBars(p, "KB"); },  // sort by size
+    [](QPainter &p) { sortBars(p, "12"); },  // sort by date
+    [](QPainter &p) { sortBars(p, ".x"); },  // sort by type
+    [](QPainter &p) {  // parent folder
         folder(p);
         p.setPen(QPen(green, 2));
         p.drawLine(8, 12, 8, 7);

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 using namespace pim;
@@ -63,8 +62,7 @@ void printTree(const std::string &title, const std::filesystem::path &home)
 {
     std::cout << "== " << title << "\n";
     std::vector<std::filesystem::path> paths;
-    for (auto &entry : std::filesystem::recursive_directory_iterator(home))
-        paths.push_back(entry.path());
+    for (auto &entry : std::filesystem::recursive_directory_iterator(home)) paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());
     for (const auto &path : paths) {
         struct stat info {};
@@ -95,7 +93,7 @@ bool report(const char *step, int result)
     return result == 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

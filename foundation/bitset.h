@@ -69,4 +69,4 @@ BitSet operator-(const BitSet &a, const BitSet &b);
 bool operator==(const BitSet &a, const BitSet &b);
 std::ostream &operator<<(std::ostream &out, const BitSet &set);
 
-} // namespace pim
+}  // namespace pim

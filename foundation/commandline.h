@@ -8,11 +8,11 @@ namespace pim {
 // trimmed of white space at both ends.
 class CommandLine : public SpecString {
 public:
-  explicit CommandLine(const String &text);
+    explicit CommandLine(const String &text);
 
-  int commandCount() const { return fieldCount(); }
-  // Command `index` (from 0); empty outside the commands.
-  String command(int index) const { return field(index); }
+    int commandCount() const { return fieldCount(); }
+    // Command `index` (from 0); empty outside the commands.
+    String command(int index) const { return field(index); }
 };
 
 }  // namespace pim

@@ -7,28 +7,21 @@ namespace pim {
 CustomCharClass customCharClass(int c)
 {
     switch (c) {
-    case '\t':
-    case ' ':
-        return CustomCharClass::BLANK;
-    case '\n':
-    case '\v':
-        return CustomCharClass::END_OF_RECORD;
-    case '#':
-        return CustomCharClass::COMMENT;
-    case '|':
-    case '!':
-        return CustomCharClass::SEPARATOR;
-    case '\\':
-        return CustomCharClass::ESCAPE;
-    default:
-        return CustomCharClass::ORDINARY;
+        case '\t':
+        case ' ': return CustomCharClass::BLANK;
+        case '\n':
+        case '\v': return CustomCharClass::END_OF_RECORD;
+        case '#': return CustomCharClass::COMMENT;
+        case '|':
+        case '!': return CustomCharClass::SEPARATOR;
+        case '\\': return CustomCharClass::ESCAPE;
+        default: return CustomCharClass::ORDINARY;
     }
 }
 
 std::ostream &operator<<(std::ostream &out, const CustomPosition &position)
 {
-    return out << "line " << position.line << ", column " << position.column << ", field "
-               << position.field;
+    return out << "line " << position.line << ", column " << position.column << ", field " << position.field;
 }
 
 CustomBase &nextRecord(CustomBase &stream)
@@ -43,4 +36,4 @@ CustomBase &endOfRecord(CustomBase &stream)
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -57,4 +57,4 @@ protected:
 CustomBase &nextRecord(CustomBase &stream);
 CustomBase &endOfRecord(CustomBase &stream);
 
-} // namespace pim
+}  // namespace pim

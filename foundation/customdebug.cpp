@@ -30,7 +30,8 @@ void warn(int number, const char *argument)
 {
     Message warning(WARNING, number);
     warning << argument;
-    std::cerr << "WARNING" << ": " << warning.text().text() << std::endl;
+    std::cerr << "WARNING"
+              << ": " << warning.text().text() << std::endl;
 }
 
 // Cut at the last ';', which drops a mode suffix such as ";RW" that the configuration writes
@@ -38,8 +39,7 @@ void warn(int number, const char *argument)
 String settingOf(const Q5Environment &config, const char *name)
 {
     Q5Var *var = config.find(name);
-    if (!var)
-        return String();
+    if (!var) return String();
     const int cut = var->value().rindex(';');
     return cut < 0 ? var->value() : String(var->value().text(), cut);
 }
@@ -47,32 +47,28 @@ String settingOf(const Q5Environment &config, const char *name)
 String categoryName(const std::string &word)
 {
     String name(word);
-    if (!(name == "ALL") && !(name == "FORMAT"))
-        name.toLower();
+    if (!(name == "ALL") && !(name == "FORMAT")) name.toLower();
     return name;
 }
 
-} // namespace
+}  // namespace
 
 CustomDebug::CustomDebug() : CustomDebug(*Q5Environment::current()) {}
 
 CustomDebug::CustomDebug(const Q5Environment &config)
-    : levels_(hashString), output_(&std::clog),
-      nullStream_(std::make_unique<std::ofstream>("/dev/null"))
+    : levels_(hashString), output_(&std::clog), nullStream_(std::make_unique<std::ofstream>("/dev/null"))
 {
     configure(config);
 }
 
 CustomDebug::~CustomDebug()
 {
-    if (currentDebug().get() == this)
-        currentDebug().release();
+    if (currentDebug().get() == this) currentDebug().release();
 }
 
 CustomDebug *CustomDebug::current()
 {
-    if (!currentDebug())
-        currentDebug() = std::make_unique<CustomDebug>();
+    if (!currentDebug()) currentDebug() = std::make_unique<CustomDebug>();
     return currentDebug().get();
 }
 
@@ -88,11 +84,9 @@ void CustomDebug::configure(const Q5Environment &config)
         output_ = nullStream_.get();
         return;
     }
-    if (!parseCategories(value.text(), *this))
-        warn(DEBUG_SYNTAX, "Q5_debug");
+    if (!parseCategories(value.text(), *this)) warn(DEBUG_SYNTAX, "Q5_debug");
     const String log = settingOf(config, "Q5_debug_log");
-    if (!hasOrdinaryCategory() || log.isEmpty())
-        return;
+    if (!hasOrdinaryCategory() || log.isEmpty()) return;
     auto file = std::make_unique<std::ofstream>(log.text(), std::ios::out | std::ios::trunc);
     if (!file->is_open()) {
         warn(CANNOT_WRITE, log.text());
@@ -108,13 +102,11 @@ bool CustomDebug::parseCategories(const char *value, CustomDebug &debug)
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(' ', start);
-        if (end == std::string::npos)
-            end = text.size();
+        if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
         const size_t colon = word.find(':');
         if (colon != std::string::npos && colon + 1 < word.size()) {
-            if (colon + 2 != word.size() || !std::isdigit(static_cast<unsigned char>(word[colon + 1])))
-                return false;
+            if (colon + 2 != word.size() || !std::isdigit(static_cast<unsigned char>(word[colon + 1]))) return false;
             debug.setLevel(categoryName(word.substr(0, colon)), word[colon + 1] - '0');
         } else if (!word.empty()) {
             debug.setLevel(categoryName(word), 9);
@@ -128,8 +120,7 @@ bool CustomDebug::hasOrdinaryCategory() const
 {
     ValueDictIter<String, int> iter(levels_);
     for (auto *entry = iter.first(); entry; entry = iter.next())
-        if (!(entry->key == "ALL") && !(entry->key == "FORMAT") && entry->value > 0)
-            return true;
+        if (!(entry->key == "ALL") && !(entry->key == "FORMAT") && entry->value > 0) return true;
     return false;
 }
 
@@ -140,10 +131,8 @@ void CustomDebug::setLevel(const String &category, int level)
 
 int CustomDebug::levelOf(const String &category) const
 {
-    if (const int *own = levels_.find(category))
-        return *own;
-    if (const int *all = levels_.find(String("ALL")))
-        return *all;
+    if (const int *own = levels_.find(category)) return *own;
+    if (const int *all = levels_.find(String("ALL"))) return *all;
     return 0;
 }
 
@@ -174,8 +163,7 @@ String CustomDebug::heading(const char *category, int level) const
     } else {
         std::snprintf(buffer, sizeof buffer, "%-10s", category);
         text = std::string("@") + buffer + std::to_string(level) + "@ ";
-        if (layout == 1 && level > 1)
-            text.append(size_t(2 * level - 2), ' ');
+        if (layout == 1 && level > 1) text.append(size_t(2 * level - 2), ' ');
     }
     String result(text);
     return result.toUpper();
@@ -187,8 +175,7 @@ std::ostream &CustomDebug::logStream()
 }
 
 DebugTimer::DebugTimer(const char *category, int level, const String &name, bool quiet)
-    : category_(category), level_(level), name_(name),
-      on_(CustomDebug::current()->isOn(category, level))
+    : category_(category), level_(level), name_(name), on_(CustomDebug::current()->isOn(category, level))
 {
     if (on_ && !quiet) {
         CustomDebug *debug = CustomDebug::current();
@@ -202,8 +189,7 @@ void DebugTimer::writeSeconds(const char *label, int milliseconds)
     CustomDebug *debug = CustomDebug::current();
     std::ostream &out = debug->stream(category_, level_);
     out << debug->heading(category_, level_) << name_ << label;
-    if (std::strcmp(label, " elapsed ") == 0)
-        out << std::setw(4) << laps_ << ": ";
+    if (std::strcmp(label, " elapsed ") == 0) out << std::setw(4) << laps_ << ": ";
     const auto flags = out.flags();
     const auto precision = out.precision();
     out << std::fixed << std::setprecision(3) << std::setw(6) << milliseconds / 1000.0 << '\n';
@@ -219,16 +205,14 @@ void DebugTimer::lap()
         watch_.start();
     }
     ++laps_;
-    if (on_)
-        writeSeconds(" elapsed ", milliseconds);
+    if (on_) writeSeconds(" elapsed ", milliseconds);
 }
 
 void DebugTimer::finish()
 {
-    if (!on_)
-        return;
+    if (!on_) return;
     writeSeconds(" elapsed time: ", watch_.elapsed());
     on_ = false;
 }
 
-} // namespace pim
+}  // namespace pim

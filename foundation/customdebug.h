@@ -91,4 +91,4 @@ private:
     int laps_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

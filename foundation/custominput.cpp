@@ -22,7 +22,7 @@ constexpr int NOT_A_NUMBER = 11010;
 constexpr int NOT_UNSIGNED = 11011;
 constexpr int TOO_LONG = 11012;
 
-} // namespace
+}  // namespace
 
 CustomInput::CustomInput() : std::istream(nullptr)
 {
@@ -71,35 +71,29 @@ void CustomInput::restartParser()
 void CustomInput::failAt(const CustomPosition &position, int number)
 {
     position_ = position;
-    ExceptionHandler::current()->raise(ERROR, POSITION)
-        << position.field << position.line << position.column;
+    ExceptionHandler::current()->raise(ERROR, POSITION) << position.field << position.line << position.column;
     ExceptionHandler::current()->raise(ERROR, number);
-    if (parser_)
-        parser_->stop();
+    if (parser_) parser_->stop();
     setstate(std::ios_base::failbit);
 }
 
 CustomInput::Fetch CustomInput::fetchField(String &field)
 {
     if (!good()) {
-        if (parser_)
-            parser_->stop();
+        if (parser_) parser_->stop();
         setstate(std::ios_base::failbit);
         return Fetch::NONE;
     }
     position_ = parser_->position();
     field = parser_->readField();
-    if (!field.isEmpty())
-        return Fetch::VALUE;
-    if (!optionalFields_)
-        failAt(position_, FIELD_MISSING);
+    if (!field.isEmpty()) return Fetch::VALUE;
+    if (!optionalFields_) failAt(position_, FIELD_MISSING);
     return Fetch::NONE;
 }
 
 void CustomInput::nextRecord()
 {
-    if (!good())
-        return;
+    if (!good()) return;
     if (!endOfRecord_) {
         position_ = parser_->position();
         failAt(position_, FIELDS_LEFT);
@@ -113,8 +107,7 @@ void CustomInput::nextRecord()
 
 void CustomInput::skipRecord()
 {
-    while (good() && !endOfRecord_)
-        parser_->readField();
+    while (good() && !endOfRecord_) parser_->readField();
     nextRecord();
 }
 
@@ -127,22 +120,17 @@ CustomInput &skipRecord(CustomInput &stream)
 int CustomInput::conversionBase() const
 {
     switch (flags() & std::ios_base::basefield) {
-    case std::ios_base::dec:
-        return 10;
-    case std::ios_base::oct:
-        return 8;
-    case std::ios_base::hex:
-        return 16;
-    default:
-        return 0;
+        case std::ios_base::dec: return 10;
+        case std::ios_base::oct: return 8;
+        case std::ios_base::hex: return 16;
+        default: return 0;
     }
 }
 
 bool CustomInput::usedWhole(const String &field, const char *end, int number)
 {
     size_t used = static_cast<size_t>(end - field.text());
-    if (used == field.length())
-        return true;
+    if (used == field.length()) return true;
     CustomPosition at = parser_->positionInField(used);
     at.field = position_.field;
     failAt(at, number);
@@ -153,8 +141,7 @@ bool CustomInput::usedWhole(const String &field, const char *end, int number)
 // narrowed into another value.
 bool CustomInput::withinRange(bool inRange, int number)
 {
-    if (inRange)
-        return true;
+    if (inRange) return true;
     CustomPosition at = parser_->positionInField(0);
     at.field = position_.field;
     failAt(at, number);
@@ -164,22 +151,19 @@ bool CustomInput::withinRange(bool inRange, int number)
 template <typename Target> void CustomInput::extractSigned(Target &target)
 {
     String field;
-    if (fetchField(field) != Fetch::VALUE)
-        return;
+    if (fetchField(field) != Fetch::VALUE) return;
     char *end = nullptr;
     errno = 0;
     long value = std::strtol(field.text(), &end, conversionBase());
-    bool inRange = errno != ERANGE && value >= std::numeric_limits<Target>::min() &&
-                   value <= std::numeric_limits<Target>::max();
-    if (usedWhole(field, end, NOT_A_NUMBER) && withinRange(inRange, NOT_A_NUMBER))
-        target = static_cast<Target>(value);
+    bool inRange =
+        errno != ERANGE && value >= std::numeric_limits<Target>::min() && value <= std::numeric_limits<Target>::max();
+    if (usedWhole(field, end, NOT_A_NUMBER) && withinRange(inRange, NOT_A_NUMBER)) target = static_cast<Target>(value);
 }
 
 template <typename Target> void CustomInput::extractUnsigned(Target &target)
 {
     String field;
-    if (fetchField(field) != Fetch::VALUE)
-        return;
+    if (fetchField(field) != Fetch::VALUE) return;
     if (field.text()[0] == '-') {
         CustomPosition at = parser_->positionInField(0);
         at.field = position_.field;
@@ -190,23 +174,19 @@ template <typename Target> void CustomInput::extractUnsigned(Target &target)
     errno = 0;
     unsigned long value = std::strtoul(field.text(), &end, conversionBase());
     bool inRange = errno != ERANGE && value <= std::numeric_limits<Target>::max();
-    if (usedWhole(field, end, NOT_UNSIGNED) && withinRange(inRange, NOT_UNSIGNED))
-        target = static_cast<Target>(value);
+    if (usedWhole(field, end, NOT_UNSIGNED) && withinRange(inRange, NOT_UNSIGNED)) target = static_cast<Target>(value);
 }
 
 template <typename Target> void CustomInput::extractFloating(Target &target)
 {
     String field;
-    if (fetchField(field) != Fetch::VALUE)
-        return;
+    if (fetchField(field) != Fetch::VALUE) return;
     char *end = nullptr;
     double value = std::strtod(field.text(), &end);
-    if (!usedWhole(field, end, NOT_A_NUMBER))
-        return;
+    if (!usedWhole(field, end, NOT_A_NUMBER)) return;
     // A double beyond the target's range becomes an infinity rather than undefined behaviour.
     if constexpr (sizeof(Target) < sizeof(double)) {
-        if (std::isfinite(value) && std::fabs(value) > FLT_MAX)
-            value = std::copysign(HUGE_VAL, value);
+        if (std::isfinite(value) && std::fabs(value) > FLT_MAX) value = std::copysign(HUGE_VAL, value);
     }
     target = static_cast<Target>(value);
 }
@@ -214,8 +194,7 @@ template <typename Target> void CustomInput::extractFloating(Target &target)
 void CustomInput::extractCharacter(char &target)
 {
     String field;
-    if (fetchField(field) != Fetch::VALUE)
-        return;
+    if (fetchField(field) != Fetch::VALUE) return;
     if (field.length() > 1) {
         CustomPosition at = parser_->positionInField(1);
         at.field = position_.field;
@@ -228,8 +207,7 @@ void CustomInput::extractCharacter(char &target)
 CustomInput &CustomInput::operator>>(String &target)
 {
     String field;
-    if (fetchField(field) != Fetch::VALUE)
-        return *this;
+    if (fetchField(field) != Fetch::VALUE) return *this;
     std::streamsize w = width();
     if (w > 0 && field.length() > static_cast<unsigned>(w)) {
         CustomPosition at = parser_->positionInField(static_cast<size_t>(w));
@@ -346,8 +324,7 @@ CustomInputFile::CustomInputFile(const PathName &path, std::ios_base::openmode m
 
 void CustomInputFile::open(const char *path, std::ios_base::openmode mode)
 {
-    if (file_.is_open())
-        file_.close();
+    if (file_.is_open()) file_.close();
     if (!file_.open(path, mode | std::ios_base::in)) {
         rdbuf(nullptr);
         setstate(std::ios_base::badbit);
@@ -359,8 +336,7 @@ void CustomInputFile::open(const char *path, std::ios_base::openmode mode)
 
 void CustomInputFile::close()
 {
-    if (!file_.close())
-        setstate(std::ios_base::failbit);
+    if (!file_.close()) setstate(std::ios_base::failbit);
 }
 
-} // namespace pim
+}  // namespace pim

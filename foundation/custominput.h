@@ -89,8 +89,7 @@ class CustomInputFile : public CustomInput {
 public:
     CustomInputFile();
     explicit CustomInputFile(const char *path, std::ios_base::openmode mode = std::ios_base::in);
-    explicit CustomInputFile(const PathName &path,
-                             std::ios_base::openmode mode = std::ios_base::in);
+    explicit CustomInputFile(const PathName &path, std::ios_base::openmode mode = std::ios_base::in);
 
     void open(const char *path, std::ios_base::openmode mode = std::ios_base::in);
     void close();
@@ -107,4 +106,4 @@ CustomInput &skipRecord(CustomInput &stream);
 CustomInput &optionalFields(CustomInput &stream);
 CustomInput &requiredFields(CustomInput &stream);
 
-} // namespace pim
+}  // namespace pim

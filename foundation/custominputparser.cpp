@@ -4,10 +4,7 @@
 
 namespace pim {
 
-Scanner::Scanner(std::streambuf *buffer, CustomPosition *position)
-    : buffer_(buffer), position_(position)
-{
-}
+Scanner::Scanner(std::streambuf *buffer, CustomPosition *position) : buffer_(buffer), position_(position) {}
 
 CustomCharClass Scanner::currentClass() const
 {
@@ -16,8 +13,7 @@ CustomCharClass Scanner::currentClass() const
 
 void Scanner::advance()
 {
-    if (current_ < 0)
-        return;
+    if (current_ < 0) return;
     if (current_ == '\n' || current_ == '\f') {
         ++position_->line;
         position_->column = 0;
@@ -63,8 +59,7 @@ void Scanner::backToMark()
 
 CustomPosition Scanner::positionOf(size_t index) const
 {
-    if (tokenPositions_.empty())
-        return *position_;
+    if (tokenPositions_.empty()) return *position_;
     return tokenPositions_[index < tokenPositions_.size() ? index : tokenPositions_.size() - 1];
 }
 
@@ -79,22 +74,19 @@ void CustomInputParser::attach(CustomInput &input)
 
 void CustomInputParser::skipBlanks()
 {
-    while (scanner_.current() >= 0 && scanner_.currentClass() == CustomCharClass::BLANK)
-        scanner_.advance();
+    while (scanner_.current() >= 0 && scanner_.currentClass() == CustomCharClass::BLANK) scanner_.advance();
 }
 
 void CustomInputParser::startRecord()
 {
     for (;;) {
         int c = scanner_.current();
-        if (c < 0)
-            break;
+        if (c < 0) break;
         CustomCharClass cls = scanner_.currentClass();
         if (cls == CustomCharClass::BLANK || cls == CustomCharClass::END_OF_RECORD) {
             scanner_.advance();
         } else if (cls == CustomCharClass::COMMENT) {
-            while (scanner_.current() >= 0 &&
-                   scanner_.currentClass() != CustomCharClass::END_OF_RECORD)
+            while (scanner_.current() >= 0 && scanner_.currentClass() != CustomCharClass::END_OF_RECORD)
                 scanner_.advance();
         } else {
             position_.field = 1;
@@ -102,16 +94,14 @@ void CustomInputParser::startRecord()
             return;
         }
     }
-    if (input_)
-        input_->setstate(std::ios_base::eofbit);
+    if (input_) input_->setstate(std::ios_base::eofbit);
     state_ = FAILED;
     position_.field = 0;
 }
 
 String CustomInputParser::endRecord()
 {
-    if (input_ && !input_->atEndOfRecord())
-        input_->setEndOfRecord();
+    if (input_ && !input_->atEndOfRecord()) input_->setEndOfRecord();
     ++position_.field;
     state_ = RECORD_DONE;
     return String(scanner_.token().c_str(), static_cast<int>(scanner_.token().size()));
@@ -129,67 +119,47 @@ String CustomInputParser::endField()
 String CustomInputParser::readField()
 {
     scanner_.clearToken();
-    if (state_ == FAILED || state_ == RECORD_DONE || state_ == INITIAL)
-        return String();
+    if (state_ == FAILED || state_ == RECORD_DONE || state_ == INITIAL) return String();
 
     // A field starts as text: a first blank or ordinary character is taken as text takes it.
     State state = TEXT;
     for (;;) {
         // The end of the input ends the record like a line feed.
         const bool atEnd = scanner_.current() < 0;
-        const CustomCharClass cls =
-            atEnd ? CustomCharClass::END_OF_RECORD : scanner_.currentClass();
+        const CustomCharClass cls = atEnd ? CustomCharClass::END_OF_RECORD : scanner_.currentClass();
         switch (state) {
-        case TEXT:
-            switch (cls) {
-            case CustomCharClass::ORDINARY:
-                scanner_.storeAndAdvance();
+            case TEXT:
+                switch (cls) {
+                    case CustomCharClass::ORDINARY: scanner_.storeAndAdvance(); break;
+                    case CustomCharClass::BLANK:
+                        scanner_.markToken();
+                        state = BLANKS;
+                        break;
+                    case CustomCharClass::END_OF_RECORD:
+                    case CustomCharClass::COMMENT: return endRecord();
+                    case CustomCharClass::SEPARATOR: return endField();
+                    case CustomCharClass::ESCAPE: state = ESCAPE; break;
+                }
                 break;
-            case CustomCharClass::BLANK:
-                scanner_.markToken();
-                state = BLANKS;
+            case BLANKS:
+                switch (cls) {
+                    case CustomCharClass::BLANK: scanner_.storeAndAdvance(); break;
+                    case CustomCharClass::END_OF_RECORD:
+                    case CustomCharClass::COMMENT: scanner_.backToMark(); return endRecord();
+                    case CustomCharClass::SEPARATOR: scanner_.backToMark(); return endField();
+                    case CustomCharClass::ESCAPE: state = ESCAPE; break;
+                    case CustomCharClass::ORDINARY: state = TEXT; break;
+                }
                 break;
-            case CustomCharClass::END_OF_RECORD:
-            case CustomCharClass::COMMENT:
-                return endRecord();
-            case CustomCharClass::SEPARATOR:
-                return endField();
-            case CustomCharClass::ESCAPE:
-                state = ESCAPE;
-                break;
-            }
-            break;
-        case BLANKS:
-            switch (cls) {
-            case CustomCharClass::BLANK:
-                scanner_.storeAndAdvance();
-                break;
-            case CustomCharClass::END_OF_RECORD:
-            case CustomCharClass::COMMENT:
-                scanner_.backToMark();
-                return endRecord();
-            case CustomCharClass::SEPARATOR:
-                scanner_.backToMark();
-                return endField();
-            case CustomCharClass::ESCAPE:
-                state = ESCAPE;
-                break;
-            case CustomCharClass::ORDINARY:
+            case ESCAPE:
+                scanner_.advance();
+                // An escape at the very end of the input has nothing to escape.
+                if (scanner_.current() >= 0) scanner_.storeAndAdvance();
                 state = TEXT;
                 break;
-            }
-            break;
-        case ESCAPE:
-            scanner_.advance();
-            // An escape at the very end of the input has nothing to escape.
-            if (scanner_.current() >= 0)
-                scanner_.storeAndAdvance();
-            state = TEXT;
-            break;
-        default:
-            return String();
+            default: return String();
         }
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -94,4 +94,4 @@ private:
     State state_ = INITIAL;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -10,7 +10,7 @@ namespace {
 // which must be escaped, while padding must not.
 constexpr char PADDING = 31;
 
-} // namespace
+}  // namespace
 
 CustomOutput::CustomOutput() : std::ostream(nullptr) {}
 
@@ -23,8 +23,7 @@ CustomOutput::~CustomOutput()
 
 void CustomOutput::finishRecord()
 {
-    if (endOfRecord_ && rdbuf())
-        nextRecord();
+    if (endOfRecord_ && rdbuf()) nextRecord();
 }
 
 void CustomOutput::nextRecord()
@@ -36,8 +35,7 @@ void CustomOutput::nextRecord()
 
 template <typename Value> CustomOutput &CustomOutput::writeField(const Value &value)
 {
-    if (endOfRecord_)
-        nextRecord();
+    if (endOfRecord_) nextRecord();
 
     scratch_.str(std::string());
     scratch_.clear();
@@ -50,8 +48,7 @@ template <typename Value> CustomOutput &CustomOutput::writeField(const Value &va
     const bool spaced = width() == 0;
     if (field_ > 1) {
         put('|');
-        if (spaced)
-            put(' ');
+        if (spaced) put(' ');
     }
     for (char c : scratch_.str()) {
         // Without a width there is no padding, and a value's own character 31 is kept.
@@ -59,12 +56,10 @@ template <typename Value> CustomOutput &CustomOutput::writeField(const Value &va
             put(fill());
             continue;
         }
-        if (customCharClass(static_cast<unsigned char>(c)) != CustomCharClass::ORDINARY)
-            put('\\');
+        if (customCharClass(static_cast<unsigned char>(c)) != CustomCharClass::ORDINARY) put('\\');
         put(c);
     }
-    if (spaced)
-        put('\t');
+    if (spaced) put('\t');
     ++field_;
     return *this;
 }
@@ -157,8 +152,7 @@ CustomOutputFile::~CustomOutputFile()
 
 void CustomOutputFile::open(const char *path, std::ios_base::openmode mode)
 {
-    if (file_.is_open())
-        close();
+    if (file_.is_open()) close();
     if (!file_.open(path, mode | std::ios_base::out)) {
         rdbuf(nullptr);
         setstate(std::ios_base::badbit);
@@ -170,12 +164,10 @@ void CustomOutputFile::open(const char *path, std::ios_base::openmode mode)
 
 void CustomOutputFile::close()
 {
-    if (!file_.is_open())
-        return;
+    if (!file_.is_open()) return;
     finishRecord();
     flush();
-    if (!file_.close())
-        setstate(std::ios_base::failbit);
+    if (!file_.close()) setstate(std::ios_base::failbit);
 }
 
-} // namespace pim
+}  // namespace pim

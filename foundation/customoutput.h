@@ -66,10 +66,8 @@ private:
 class CustomOutputFile : public CustomOutput {
 public:
     CustomOutputFile();
-    explicit CustomOutputFile(const char *path,
-                              std::ios_base::openmode mode = std::ios_base::out);
-    explicit CustomOutputFile(const PathName &path,
-                              std::ios_base::openmode mode = std::ios_base::out);
+    explicit CustomOutputFile(const char *path, std::ios_base::openmode mode = std::ios_base::out);
+    explicit CustomOutputFile(const PathName &path, std::ios_base::openmode mode = std::ios_base::out);
     ~CustomOutputFile() override;
 
     void open(const char *path, std::ios_base::openmode mode = std::ios_base::out);
@@ -80,4 +78,4 @@ private:
     std::filebuf file_;
 };
 
-} // namespace pim
+}  // namespace pim

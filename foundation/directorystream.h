@@ -7,7 +7,7 @@
 namespace pim {
 
 struct DirectoryStreamCloser {
-  void operator()(DIR *dir) const { closedir(dir); }
+    void operator()(DIR *dir) const { closedir(dir); }
 };
 
 // An open directory listing that closes itself.

@@ -48,8 +48,7 @@ const VtList<DumpOnException> &DumpOnException::entries()
 void DumpOnException::check(const Message &message)
 {
     for (const DumpOnException *entry : entryList()) {
-        if (entry->number_ == message.number()
-            && (entry->text_.isEmpty() || entry->text_ == message.text()))
+        if (entry->number_ == message.number() && (entry->text_.isEmpty() || entry->text_ == message.text()))
             std::abort();
     }
 }
@@ -58,11 +57,9 @@ void DumpOnException::loadFile()
 {
     MessageFileReader &reader = MessageFileReader::current();
     const String path = reader.dumpOnFile();
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     std::unique_ptr<MessageRecordInput> input = reader.open(path, true);
-    if (!input)
-        return;
+    if (!input) return;
     std::vector<std::unique_ptr<DumpOnException>> &loaded = registry().loaded;
     int number = 0;
     String text;

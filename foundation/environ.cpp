@@ -31,15 +31,13 @@ Store &store()
 std::string upperCased(const char *name)
 {
     std::string result(name);
-    for (char &c : result)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char &c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return result;
 }
 
 bool hasName(const std::string &entry, const std::string &name)
 {
-    return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
-           entry[name.size()] == '=';
+    return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 && entry[name.size()] == '=';
 }
 
 bool startsWith(const char *text, const char *prefix)
@@ -52,12 +50,10 @@ bool startsWith(const char *text, const char *prefix)
 Store &builtStore()
 {
     Store &s = store();
-    if (s.built)
-        return s;
+    if (s.built) return s;
     s.built = true;
     for (char **entry = environ; entry && *entry; ++entry) {
-        if ((*entry)[0] == '=' || startsWith(*entry, Environ::markerName))
-            continue;
+        if ((*entry)[0] == '=' || startsWith(*entry, Environ::markerName)) continue;
         s.entries.push_back(std::make_unique<std::string>(*entry));
     }
     return s;
@@ -66,8 +62,7 @@ Store &builtStore()
 int indexOf(const Store &s, const std::string &name)
 {
     for (size_t i = 0; i < s.entries.size(); ++i)
-        if (hasName(*s.entries[i], name))
-            return static_cast<int>(i);
+        if (hasName(*s.entries[i], name)) return static_cast<int>(i);
     return -1;
 }
 
@@ -75,11 +70,10 @@ int indexOf(const Store &s, const std::string &name)
 template <typename Call> void tellSubscribers(Call call)
 {
     std::vector<EnvironSubscriber *> subscribers = store().subscribers;
-    for (EnvironSubscriber *subscriber : subscribers)
-        call(subscriber);
+    for (EnvironSubscriber *subscriber : subscribers) call(subscriber);
 }
 
-} // namespace
+}  // namespace
 
 void Environ::set(const char *name, const char *value)
 {
@@ -88,13 +82,11 @@ void Environ::set(const char *name, const char *value)
     ::setenv(upper.c_str(), value, 1);
     int index = indexOf(s, upper);
     if (index < 0) {
-        if (s.entries.empty())
-            ::unsetenv(markerName);
+        if (s.entries.empty()) ::unsetenv(markerName);
         s.entries.push_back(std::make_unique<std::string>(upper + "=" + value));
     } else {
         std::string &entry = *s.entries[index];
-        if (entry.compare(upper.size() + 1, std::string::npos, value) == 0)
-            return;
+        if (entry.compare(upper.size() + 1, std::string::npos, value) == 0) return;
         entry = upper + "=" + value;
     }
     tellSubscribers([&](EnvironSubscriber *subscriber) { subscriber->variableSet(upper.c_str()); });
@@ -117,15 +109,12 @@ void Environ::unset(const char *name)
 {
     Store &s = builtStore();
     int index = indexOf(s, name);
-    if (index < 0)
-        return;
-    if (s.entries.size() == 1)
-        ::setenv(markerName, "1", 1);
+    if (index < 0) return;
+    if (s.entries.size() == 1) ::setenv(markerName, "1", 1);
     ::unsetenv(name);
     s.entries.erase(s.entries.begin() + index);
     std::string upper = upperCased(name);
-    tellSubscribers(
-        [&](EnvironSubscriber *subscriber) { subscriber->variableRemoved(upper.c_str()); });
+    tellSubscribers([&](EnvironSubscriber *subscriber) { subscriber->variableRemoved(upper.c_str()); });
 }
 
 void Environ::subscribe(EnvironSubscriber *subscriber)
@@ -137,8 +126,7 @@ void Environ::unsubscribe(EnvironSubscriber *subscriber)
 {
     auto &subscribers = store().subscribers;
     auto found = std::find(subscribers.begin(), subscribers.end(), subscriber);
-    if (found != subscribers.end())
-        subscribers.erase(found);
+    if (found != subscribers.end()) subscribers.erase(found);
 }
 
 bool Environ::isBuilt()
@@ -159,11 +147,9 @@ const char *Environ::entryAt(int index)
 const char *EnvironIter::at() const
 {
     if (!Environ::isBuilt()) {
-        if (!environ)
-            return nullptr;
+        if (!environ) return nullptr;
         for (int i = 0; i < index; ++i)
-            if (!environ[i])
-                return nullptr;
+            if (!environ[i]) return nullptr;
         return environ[index];
     }
     return index < Environ::entryCount() ? Environ::entryAt(index) : nullptr;
@@ -177,9 +163,8 @@ const char *EnvironIter::first()
 
 const char *EnvironIter::next()
 {
-    if (at())
-        ++index;
+    if (at()) ++index;
     return at();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -60,4 +60,4 @@ private:
     int index = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -22,8 +22,7 @@ ExceptionHandler::ExceptionHandler(const ExceptionHandler &other) : mark_(other.
 ExceptionHandler &ExceptionHandler::operator=(const ExceptionHandler &other)
 {
     // Clearing first would release the very messages about to be shared.
-    if (this == &other)
-        return *this;
+    if (this == &other) return *this;
     clear();
     append(other.messages_);
     mark_ = other.mark_;
@@ -35,16 +34,14 @@ ExceptionHandler::~ExceptionHandler()
     ExceptionHandler::clear();
     // A handler that goes away while installed would leave every later raise writing into
     // freed memory; the next caller gets a fresh plain handler instead.
-    if (currentHandler == this)
-        currentHandler = nullptr;
+    if (currentHandler == this) currentHandler = nullptr;
 }
 
 ExceptionHandler *ExceptionHandler::current()
 {
     // The plain handler lives until the process ends: messages may be raised from anywhere,
     // including other objects' destructors at exit.
-    if (!currentHandler)
-        currentHandler = new ExceptionHandler;
+    if (!currentHandler) currentHandler = new ExceptionHandler;
     return currentHandler;
 }
 
@@ -66,8 +63,7 @@ void ExceptionHandler::printOn(std::ostream &out) const
         const Message &message = at(i);
         if (message.severity() != MESSAGE) {
             const char fill = out.fill('0');
-            out << severityName(message.severity()) << " [" << std::setw(6) << message.number()
-                << "]: ";
+            out << severityName(message.severity()) << " [" << std::setw(6) << message.number() << "]: ";
             out.fill(fill);
         }
         out << message.text() << '\n';
@@ -104,8 +100,7 @@ void ExceptionHandler::loadDumpOnEntriesOnce()
 {
     // Set before loading: reading the file may raise, and those raises come back here.
     static bool loaded = false;
-    if (loaded)
-        return;
+    if (loaded) return;
     loaded = true;
     const int before = count();
     mark_ = before;
@@ -115,8 +110,7 @@ void ExceptionHandler::loadDumpOnEntriesOnce()
 
 void ExceptionHandler::release(Message *message)
 {
-    if (message->dropReference() <= 0)
-        delete message;
+    if (message->dropReference() <= 0) delete message;
 }
 
 void ExceptionHandler::remove(Message *message)
@@ -139,24 +133,20 @@ void ExceptionHandler::removeAt(int index)
 
 void ExceptionHandler::clear()
 {
-    for (int i = count() - 1; i >= 0; --i)
-        removeAt(i);
+    for (int i = count() - 1; i >= 0; --i) removeAt(i);
     mark_ = 0;
 }
 
 void ExceptionHandler::truncate(int index)
 {
-    if (index == -1)
-        index = mark_;
-    for (int i = count() - 1; i >= index && i >= 0; --i)
-        removeAt(i);
+    if (index == -1) index = mark_;
+    for (int i = count() - 1; i >= index && i >= 0; --i) removeAt(i);
 }
 
 bool ExceptionHandler::hasSeverity(int severity, int index) const
 {
     for (int i = index < 0 ? 0 : index; i < count(); ++i)
-        if (at(i).severity() == severity)
-            return true;
+        if (at(i).severity() == severity) return true;
     return false;
 }
 

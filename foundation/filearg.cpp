@@ -13,7 +13,7 @@ namespace {
 constexpr int CANNOT_READ = 10201;
 constexpr int CANNOT_WRITE = 10202;
 
-} // namespace
+}  // namespace
 
 FileArg::FileArg()
 {
@@ -34,8 +34,7 @@ FileArg::FileArg(const PathName &path, int mode) : path_(path)
         String line;
         for (bool more = true; more;) {
             more = line.readLine(file_) == 0;
-            if (!line.isEmpty())
-                strings_.push_back(line);
+            if (!line.isEmpty()) strings_.push_back(line);
         }
     } else if (mode == WRITING) {
         file_ = std::fopen(path_.path(), "w");
@@ -59,8 +58,7 @@ FileArg::~FileArg()
     } else if (state_ == WRITING) {
         // Written strings are for the receiver, which deletes the file after reading it.
         closeFile();
-        if (strings_.empty())
-            deleteFile();
+        if (strings_.empty()) deleteFile();
     }
 }
 
@@ -76,8 +74,7 @@ void FileArg::openTemporary()
             state_ = WRITING;
             return;
         }
-        if (errno != EEXIST)
-            break;
+        if (errno != EEXIST) break;
     }
     ExceptionHandler::current()->raise(Message::systemError());
     ExceptionHandler::current()->raise(ERROR, CANNOT_WRITE) << path_;
@@ -86,15 +83,13 @@ void FileArg::openTemporary()
 
 void FileArg::closeFile()
 {
-    if (file_)
-        std::fclose(file_);
+    if (file_) std::fclose(file_);
     file_ = nullptr;
 }
 
 void FileArg::deleteFile()
 {
-    if (::unlink(path_.path()) != 0)
-        ExceptionHandler::current()->raise(Message::systemError());
+    if (::unlink(path_.path()) != 0) ExceptionHandler::current()->raise(Message::systemError());
 }
 
 void FileArg::append(const char *text)
@@ -107,23 +102,19 @@ void FileArg::append(const char *text)
         openTemporary();
         // The new file holds the whole list, so that what the receiver reads is the list.
         if (state_ == WRITING)
-            for (const String &held : strings_)
-                std::fprintf(file_, "%s\n", held.text());
+            for (const String &held : strings_) std::fprintf(file_, "%s\n", held.text());
     }
-    if (state_ != WRITING)
-        return;
+    if (state_ != WRITING) return;
     strings_.push_back(String(text));
     std::fprintf(file_, "%s\n", text);
 }
 
 const PathName &FileArg::close()
 {
-    if (state_ == FAILED)
-        return path_;
+    if (state_ == FAILED) return path_;
     if (state_ == CLOSED) {
         openTemporary();
-        if (state_ == FAILED)
-            return path_;
+        if (state_ == FAILED) return path_;
     }
     closeFile();
     state_ = CLOSED;
@@ -140,4 +131,4 @@ void FileArg::remove()
     strings_.clear();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -49,4 +49,4 @@ private:
     State state_ = CLOSED;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,16 +8,21 @@
 
 namespace pim::fileerrors {
 
-inline Message &raiseSystemError() {
-  return ExceptionHandler::current()->raise(Message::systemError());
+inline Message &raiseSystemError()
+{
+    return ExceptionHandler::current()->raise(Message::systemError());
 }
 
 // The system error, then `number` (severity ERROR) into which the caller inserts the paths.
-inline Message &raiseAfterSystemError(int number) {
-  raiseSystemError();
-  return ExceptionHandler::current()->raise(ERROR, number);
+inline Message &raiseAfterSystemError(int number)
+{
+    raiseSystemError();
+    return ExceptionHandler::current()->raise(ERROR, number);
 }
 
-inline Message &raise(int number) { return ExceptionHandler::current()->raise(ERROR, number); }
+inline Message &raise(int number)
+{
+    return ExceptionHandler::current()->raise(ERROR, number);
+}
 
 }  // namespace pim::fileerrors

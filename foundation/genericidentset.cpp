@@ -4,14 +4,17 @@
 
 namespace pim {
 
-std::uint32_t GenericIdentSet::hash(const void *key) const { return hashAddress(key); }
-
-bool GenericIdentSet::remove(const void *element) {
-  int slot = findSlot(element);
-  if (!elementAt(slot))
-    return false;
-  removeAt(slot, 0);
-  return true;
+std::uint32_t GenericIdentSet::hash(const void *key) const
+{
+    return hashAddress(key);
 }
 
-} // namespace pim
+bool GenericIdentSet::remove(const void *element)
+{
+    int slot = findSlot(element);
+    if (!elementAt(slot)) return false;
+    removeAt(slot, 0);
+    return true;
+}
+
+}  // namespace pim

@@ -4,12 +4,16 @@
 
 namespace pim {
 
-std::uint32_t hashString(const String &key) { return key.hash(); }
-
-std::uint32_t hashStringNoCase(const String &key) {
-  String lowered(key);
-  lowered.toLower();
-  return lowered.hash();
+std::uint32_t hashString(const String &key)
+{
+    return key.hash();
 }
 
-} // namespace pim
+std::uint32_t hashStringNoCase(const String &key)
+{
+    String lowered(key);
+    lowered.toLower();
+    return lowered.hash();
+}
+
+}  // namespace pim

@@ -14,61 +14,68 @@ template <class T> class VtList;
 namespace pathtext {
 // Component texts of the joining constructors; a null component ends the list, so the
 // null-terminated call style and the plain one both work.
-inline const char *componentText(const char *text) { return text; }
-inline const char *componentText(std::nullptr_t) { return nullptr; }
+inline const char *componentText(const char *text)
+{
+    return text;
+}
+inline const char *componentText(std::nullptr_t)
+{
+    return nullptr;
+}
 const char *componentText(const String &text);
 }  // namespace pathtext
 
 // The text of a directory path. Never empty: an empty or absent text stands for ".".
 class Location : public String {
 public:
-  Location();
-  Location(const char *path);
-  Location(const String &path);
+    Location();
+    Location(const char *path);
+    Location(const String &path);
 
-  // Joins components with "/": the first unchanged, each further one preceded by a "/"
-  // unless it already begins with one.
-  template <typename First, typename Second, typename... More>
-  Location(const First &first, const Second &second, const More &...more)
-      : Location(joined({pathtext::componentText(first), pathtext::componentText(second),
-                         pathtext::componentText(more)...})) {}
+    // Joins components with "/": the first unchanged, each further one preceded by a "/"
+    // unless it already begins with one.
+    template <typename First, typename Second, typename... More>
+    Location(const First &first, const Second &second, const More &...more)
+        : Location(joined(
+              {pathtext::componentText(first), pathtext::componentText(second), pathtext::componentText(more)...}))
+    {}
 
-  Location &append(const Location &sub);
+    Location &append(const Location &sub);
 
-  // The directory part and the last component of a path text.
-  static Location dirName(const String &path);
-  static String baseName(const String &path);
+    // The directory part and the last component of a path text.
+    static Location dirName(const String &path);
+    static String baseName(const String &path);
 
-  bool isRelative() const;
-  // Puts the working directory in front of a relative path: 0, or -1 when it cannot be read.
-  int makeAbsolute();
+    bool isRelative() const;
+    // Puts the working directory in front of a relative path: 0, or -1 when it cannot be read.
+    int makeAbsolute();
 
-  // File-system operations: 0 for success, -1 (with messages raised) for failure.
-  int exists() const;  // 1, 0, or -1 on any other failure
-  int make() const;
-  int makePath() const;
-  int mode() const;
-  int setMode(int mode) const;
-  int makeReadOnly() const;
-  int makeWritable() const;
-  String owner() const;
-  int rename(const Location &to) const;
-  int remove(bool ignoreMissing = false, bool ignoreErrors = false, bool force = false) const;
-  int removeAll(bool ignoreMissing = false, bool ignoreErrors = false, bool force = false) const;
-  // Replaces (and deletes) what `names` held by the entries of the directory.
-  int contents(VtList<String> &names, bool sorted) const;
+    // File-system operations: 0 for success, -1 (with messages raised) for failure.
+    int exists() const;  // 1, 0, or -1 on any other failure
+    int make() const;
+    int makePath() const;
+    int mode() const;
+    int setMode(int mode) const;
+    int makeReadOnly() const;
+    int makeWritable() const;
+    String owner() const;
+    int rename(const Location &to) const;
+    int remove(bool ignoreMissing = false, bool ignoreErrors = false, bool force = false) const;
+    int removeAll(bool ignoreMissing = false, bool ignoreErrors = false, bool force = false) const;
+    // Replaces (and deletes) what `names` held by the entries of the directory.
+    int contents(VtList<String> &names, bool sorted) const;
 
-  // Subdirectories of the installation directory.
-  static const Location &bitmaps();
-  static const Location &bin();
-  static const Location &etc();
-  static const Location &reports();
-  static const Location &templates();
-  static const Location &tcl();
-  static const Location &message();
+    // Subdirectories of the installation directory.
+    static const Location &bitmaps();
+    static const Location &bin();
+    static const Location &etc();
+    static const Location &reports();
+    static const Location &templates();
+    static const Location &tcl();
+    static const Location &message();
 
 private:
-  static Location joined(std::initializer_list<const char *> components);
+    static Location joined(std::initializer_list<const char *> components);
 };
 
 Location operator+(const Location &dir, const Location &sub);

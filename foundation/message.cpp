@@ -14,8 +14,7 @@ namespace pim {
 const char *severityName(int severity)
 {
     static const char *const names[] = {"MESSAGE", "WARNING", "ERROR", "SYSERR", "INTERNAL", "FATAL"};
-    if (severity < MESSAGE || severity > FATAL)
-        return "UNKNOWN";
+    if (severity < MESSAGE || severity > FATAL) return "UNKNOWN";
     return names[severity];
 }
 
@@ -53,8 +52,7 @@ MessageTemplate::~MessageTemplate()
 
 void MessageTemplate::copyFieldsFrom(const MessageTemplate &other)
 {
-    for (const MessageField *field : other.fields_)
-        fields_.append(new MessageField(*field));
+    for (const MessageField *field : other.fields_) fields_.append(new MessageField(*field));
 }
 
 namespace {
@@ -62,8 +60,7 @@ namespace {
 // Highest argument first, so that the lowest, filled next, is at the end of the list.
 int byArgumentDescending(MessageField **a, MessageField **b)
 {
-    if ((*a)->argument != (*b)->argument)
-        return (*a)->argument > (*b)->argument ? -1 : 1;
+    if ((*a)->argument != (*b)->argument) return (*a)->argument > (*b)->argument ? -1 : 1;
     return (*a)->start > (*b)->start ? -1 : ((*a)->start < (*b)->start ? 1 : 0);
 }
 
@@ -75,8 +72,7 @@ bool readArgumentNumber(const char *digits, int &argument, int &length)
     int savedErrno = errno;
     long value = std::strtol(digits, &end, 0);
     errno = savedErrno;
-    if (end == digits)
-        return false;
+    if (end == digits) return false;
     argument = int(value < INT_MIN ? INT_MIN : (value > INT_MAX ? INT_MAX : value));
     length = int(end - digits);
     return true;
@@ -97,8 +93,7 @@ void MessageTemplate::parse()
         }
         int argument = 0;
         int digits = 0;
-        if (!readArgumentNumber(text_.text() + position + 1, argument, digits))
-            argument = nextUnnumbered++;
+        if (!readArgumentNumber(text_.text() + position + 1, argument, digits)) argument = nextUnnumbered++;
         fields_.append(new MessageField(position, 1 + digits, argument));
         position += 1 + digits;
     }
@@ -107,16 +102,14 @@ void MessageTemplate::parse()
 
 void MessageTemplate::substitute(const String &argument)
 {
-    if (fields_.isEmpty())
-        return;
+    if (fields_.isEmpty()) return;
     const int number = fields_.last()->argument;
     while (!fields_.isEmpty() && fields_.last()->argument == number) {
         const MessageField *filled = fields_.last();
         const int shift = int(argument.length()) - filled->length;
         SubString(text_, *filled) = argument;
         for (MessageField *field : fields_)
-            if (field->start > filled->start)
-                field->start += shift;
+            if (field->start > filled->start) field->start += shift;
         fields_.deleteLast();
     }
 }
@@ -137,18 +130,14 @@ Message::Message(int severity, const char *text) : severity_(severity), template
 
 Message::Message(int severity, int number)
     : severity_(severity), number_(number), template_(lookupText(number / 1000, number % 1000))
-{
-}
+{}
 
 Message::Message(int severity, int number, const MessageTemplate &messageTemplate)
     : severity_(severity), number_(number), template_(messageTemplate)
-{
-}
+{}
 
-Message::Message(const Message &other)
-    : severity_(other.severity_), number_(other.number_), template_(other.template_)
-{
-}
+Message::Message(const Message &other) : severity_(other.severity_), number_(other.number_), template_(other.template_)
+{}
 
 Message &Message::operator=(const Message &other)
 {

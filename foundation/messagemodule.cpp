@@ -17,10 +17,8 @@ struct BuiltInText {
 
 // Module 1: the catalogue's own messages, which must be there before any file is read.
 const BuiltInText builtInTexts[] = {
-    {1, "Error while reading message file '%'."},
-    {2, "Syntax error at line %, field %."},
-    {3, "Duplicate message number at line %."},
-    {4, "Module % not initialized."},
+    {1, "Error while reading message file '%'."}, {2, "Syntax error at line %, field %."},
+    {3, "Duplicate message number at line %."},   {4, "Module % not initialized."},
     {5, "Message % not found in module %."},
 };
 
@@ -58,16 +56,14 @@ const VtList<MessageModule> &MessageModule::modules()
 MessageModule *MessageModule::find(int module)
 {
     ModuleList *list = moduleList();
-    if (!list)
-        return nullptr;
+    if (!list) return nullptr;
     if (list->modules.isEmpty()) {
         auto builtIn = std::unique_ptr<MessageModule>(new MessageModule(builtInModule));
         builtIn->addBuiltInTexts();
         list->modules.append(builtIn.release());
     }
     for (MessageModule *existing : list->modules)
-        if (existing->number_ == module)
-            return existing;
+        if (existing->number_ == module) return existing;
     // In the list before its file is read: the file's format errors are messages of a module
     // too (often of this very one), and their lookup must find this module rather than start
     // reading the same file again.
@@ -83,20 +79,17 @@ MessageModule::MessageModule(int number) : templates_(hashInteger<int>, 8), numb
 MessageModule::~MessageModule()
 {
     templates_.clear(2);
-    if (ModuleList *list = moduleList())
-        list->modules.remove(this);
+    if (ModuleList *list = moduleList()) list->modules.remove(this);
 }
 
 void MessageModule::addBuiltInTexts()
 {
-    for (const BuiltInText &text : builtInTexts)
-        store(text.entry, String(text.text));
+    for (const BuiltInText &text : builtInTexts) store(text.entry, String(text.text));
 }
 
 bool MessageModule::store(int entry, const String &text)
 {
-    if (templates_.find(entry))
-        return false;
+    if (templates_.find(entry)) return false;
     templates_.set(entry, new MessageTemplate(text));
     return true;
 }
@@ -108,8 +101,7 @@ const MessageTemplate *MessageModule::text(int entry)
         return nullptr;
     }
     const MessageTemplate *found = templates_.find(entry);
-    if (!found)
-        ExceptionHandler::current()->raise(ERROR, 1005) << entry << number_;
+    if (!found) ExceptionHandler::current()->raise(ERROR, 1005) << entry << number_;
     return found;
 }
 
@@ -130,8 +122,7 @@ void MessageModule::read()
     String text;
     for (;;) {
         const MessageRecordInput::Result result = input->next(entry, text);
-        if (result == MessageRecordInput::END)
-            break;
+        if (result == MessageRecordInput::END) break;
         if (result == MessageRecordInput::FAILED) {
             handler->raise(ERROR, 1002) << input->line() << input->field();
             handler->raise(ERROR, 1001) << path;
@@ -143,8 +134,7 @@ void MessageModule::read()
             duplicates = true;
         }
     }
-    if (duplicates)
-        handler->raise(WARNING, 1001) << path;
+    if (duplicates) handler->raise(WARNING, 1001) << path;
 }
 
 }  // namespace pim

@@ -43,8 +43,7 @@ Messenger::Messenger()
 
 Messenger::~Messenger()
 {
-    if (currentMessenger == this)
-        currentMessenger = nullptr;
+    if (currentMessenger == this) currentMessenger = nullptr;
 }
 
 Messenger *Messenger::current()
@@ -54,21 +53,12 @@ Messenger *Messenger::current()
 
 void Messenger::report(const Message &message)
 {
-    if (!currentMessenger)
-        defaultMessenger() = std::make_unique<Messenger>();
+    if (!currentMessenger) defaultMessenger() = std::make_unique<Messenger>();
     switch (message.severity()) {
-    case MESSAGE:
-        currentMessenger->putMessage(message);
-        break;
-    case WARNING:
-        currentMessenger->putWarning(message);
-        break;
-    case FATAL:
-        currentMessenger->putFatal(message);
-        break;
-    default:
-        currentMessenger->putError(message);
-        break;
+        case MESSAGE: currentMessenger->putMessage(message); break;
+        case WARNING: currentMessenger->putWarning(message); break;
+        case FATAL: currentMessenger->putFatal(message); break;
+        default: currentMessenger->putError(message); break;
     }
 }
 

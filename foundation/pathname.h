@@ -15,67 +15,68 @@ class Message;
 // demand and cached until a part changes.
 class PathName {
 public:
-  PathName();
-  PathName(const PathName &other);
-  PathName(const Location &dir, const String &name, const String &extension);
-  // Splits a path at its last "/" and the last "." of the file part; path() then gives the
-  // text exactly as passed.
-  PathName(const char *path);
-  PathName(const String &path);
+    PathName();
+    PathName(const PathName &other);
+    PathName(const Location &dir, const String &name, const String &extension);
+    // Splits a path at its last "/" and the last "." of the file part; path() then gives the
+    // text exactly as passed.
+    PathName(const char *path);
+    PathName(const String &path);
 
-  // Components: the last two are the name and the extension, the ones before them are
-  // joined into the directory (which is "." when there are none).
-  template <typename First, typename Second, typename... More>
-  PathName(const First &first, const Second &second, const More &...more)
-      : PathName(fromComponents({pathtext::componentText(first), pathtext::componentText(second),
-                                 pathtext::componentText(more)...})) {}
+    // Components: the last two are the name and the extension, the ones before them are
+    // joined into the directory (which is "." when there are none).
+    template <typename First, typename Second, typename... More>
+    PathName(const First &first, const Second &second, const More &...more)
+        : PathName(fromComponents(
+              {pathtext::componentText(first), pathtext::componentText(second), pathtext::componentText(more)...}))
+    {}
 
-  ~PathName();
-  PathName &operator=(const PathName &other);
+    ~PathName();
+    PathName &operator=(const PathName &other);
 
-  const Location &directory() const { return directory_; }
-  const String &name() const { return name_; }
-  const String &extension() const { return extension_; }
-  void setDirectory(const Location &dir);
-  void setName(const String &name);
-  void setExtension(const String &extension);
+    const Location &directory() const { return directory_; }
+    const String &name() const { return name_; }
+    const String &extension() const { return extension_; }
+    void setDirectory(const Location &dir);
+    void setName(const String &name);
+    void setExtension(const String &extension);
 
-  // The full text; valid until this PathName changes or dies.
-  const char *path() const;
-  // The name, and "." and the extension when there is one.
-  String fileName() const;
-  int makeAbsolute();
+    // The full text; valid until this PathName changes or dies.
+    const char *path() const;
+    // The name, and "." and the extension when there is one.
+    String fileName() const;
+    int makeAbsolute();
 
-  // File operations: 0 for success, -1 (with messages raised) for failure.
-  int create() const;
-  int touch() const;
-  int copy(const PathName &to) const;
-  int copyTo(const Location &dir) const;
-  int rename(const PathName &to) const;
-  int remove(bool ignoreMissing = false, bool ignoreErrors = false, bool force = false) const;
-  int mode() const;
-  int setMode(int mode) const;
-  int makeReadOnly() const;
-  int makeWritable() const;
-  int read(String &contents) const;
-  int write(const String &contents) const;
+    // File operations: 0 for success, -1 (with messages raised) for failure.
+    int create() const;
+    int touch() const;
+    int copy(const PathName &to) const;
+    int copyTo(const Location &dir) const;
+    int rename(const PathName &to) const;
+    int remove(bool ignoreMissing = false, bool ignoreErrors = false, bool force = false) const;
+    int mode() const;
+    int setMode(int mode) const;
+    int makeReadOnly() const;
+    int makeWritable() const;
+    int read(String &contents) const;
+    int write(const String &contents) const;
 
-  // A name no existing file has, in the system's temporary directory or in `dir`.
-  static PathName temporary(const char *prefix = nullptr);
-  static PathName temporary(const Location &dir, const char *prefix = nullptr);
-  // A new empty file (mode 0600) under a temporary name; the empty PathName on failure.
-  static PathName createTemporary();
+    // A name no existing file has, in the system's temporary directory or in `dir`.
+    static PathName temporary(const char *prefix = nullptr);
+    static PathName temporary(const Location &dir, const char *prefix = nullptr);
+    // A new empty file (mode 0600) under a temporary name; the empty PathName on failure.
+    static PathName createTemporary();
 
 private:
-  static PathName fromComponents(std::initializer_list<const char *> components);
-  void split(const char *path);
-  void discardText() { textBuilt_ = false; }
+    static PathName fromComponents(std::initializer_list<const char *> components);
+    void split(const char *path);
+    void discardText() { textBuilt_ = false; }
 
-  Location directory_;
-  String name_;
-  String extension_;
-  mutable std::string text_;
-  mutable bool textBuilt_ = false;
+    Location directory_;
+    String name_;
+    String extension_;
+    mutable std::string text_;
+    mutable bool textBuilt_ = false;
 };
 
 std::ostream &operator<<(std::ostream &out, const PathName &path);

@@ -25,8 +25,7 @@ VtList<Location> &homeList()
 std::unique_ptr<DirCache> &cache()
 {
     static std::unique_ptr<DirCache> theCache;
-    if (!theCache)
-        theCache = std::make_unique<DirCache>();
+    if (!theCache) theCache = std::make_unique<DirCache>();
     return theCache;
 }
 
@@ -37,16 +36,14 @@ String moduleName(int module)
     return String(text);
 }
 
-} // namespace
+}  // namespace
 
-Q5_PathName::Q5_PathName(const Location &subdirectory, const String &base,
-                         const String &extension)
+Q5_PathName::Q5_PathName(const Location &subdirectory, const String &base, const String &extension)
     : PathName(subdirectory, base, extension)
 {
     VtList<Location> &homes = homeList();
     if (homes.isEmpty())
-        if (Q5Var *home = Q5Environment::current()->find("Q5_home"))
-            homes.append(new Location(home->value()));
+        if (Q5Var *home = Q5Environment::current()->find("Q5_home")) homes.append(new Location(home->value()));
     for (const Location *home : homes) {
         PathName candidate(*home + subdirectory, base, extension);
         if (cache()->exists(candidate)) {
@@ -61,8 +58,7 @@ void Q5_PathName::setHomes(const VtList<Location> &homes)
 {
     VtList<Location> &list = homeList();
     list.deleteAll();
-    for (const Location *home : homes)
-        list.append(new Location(*home));
+    for (const Location *home : homes) list.append(new Location(*home));
 }
 
 const VtList<Location> &Q5_PathName::homes()
@@ -75,9 +71,7 @@ void Q5_PathName::flushCache()
     cache() = std::make_unique<DirCache>();
 }
 
-Q5_MsgName::Q5_MsgName(int module)
-    : Q5_PathName(Location::etc() + Location::message(), moduleName(module), "message")
-{
-}
+Q5_MsgName::Q5_MsgName(int module) : Q5_PathName(Location::etc() + Location::message(), moduleName(module), "message")
+{}
 
-} // namespace pim
+}  // namespace pim

@@ -33,50 +33,32 @@ private:
 
 class Q5_BmName : public Q5_PathName {
 public:
-    Q5_BmName(const String &base, const String &extension)
-        : Q5_PathName(Location::bitmaps(), base, extension)
-    {
-    }
+    Q5_BmName(const String &base, const String &extension) : Q5_PathName(Location::bitmaps(), base, extension) {}
 };
 
 class Q5_BinName : public Q5_PathName {
 public:
-    Q5_BinName(const String &base, const String &extension)
-        : Q5_PathName(Location::bin(), base, extension)
-    {
-    }
+    Q5_BinName(const String &base, const String &extension) : Q5_PathName(Location::bin(), base, extension) {}
 };
 
 class Q5_EtcName : public Q5_PathName {
 public:
-    Q5_EtcName(const String &base, const String &extension)
-        : Q5_PathName(Location::etc(), base, extension)
-    {
-    }
+    Q5_EtcName(const String &base, const String &extension) : Q5_PathName(Location::etc(), base, extension) {}
 };
 
 class Q5_RepName : public Q5_PathName {
 public:
-    Q5_RepName(const String &base, const String &extension)
-        : Q5_PathName(Location::reports(), base, extension)
-    {
-    }
+    Q5_RepName(const String &base, const String &extension) : Q5_PathName(Location::reports(), base, extension) {}
 };
 
 class Q5_TplName : public Q5_PathName {
 public:
-    Q5_TplName(const String &base, const String &extension)
-        : Q5_PathName(Location::templates(), base, extension)
-    {
-    }
+    Q5_TplName(const String &base, const String &extension) : Q5_PathName(Location::templates(), base, extension) {}
 };
 
 class Q5_TclName : public Q5_PathName {
 public:
-    Q5_TclName(const String &base, const String &extension)
-        : Q5_PathName(Location::tcl(), base, extension)
-    {
-    }
+    Q5_TclName(const String &base, const String &extension) : Q5_PathName(Location::tcl(), base, extension) {}
 };
 
 // The message file of a catalogue module: etc/message/<module>.message.
@@ -85,4 +67,4 @@ public:
     explicit Q5_MsgName(int module);
 };
 
-} // namespace pim
+}  // namespace pim

@@ -104,4 +104,4 @@ const Q5Default q5Defaults[] = {
 
 const int q5DefaultCount = sizeof q5Defaults / sizeof q5Defaults[0];
 
-} // namespace pim
+}  // namespace pim

@@ -31,12 +31,11 @@ bool isConfigurationName(const String &name)
 
 const char *skipSpace(const char *p)
 {
-    while (*p && std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
+    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
     return p;
 }
 
-} // namespace
+}  // namespace
 
 long Q5Var::intValue() const
 {
@@ -52,22 +51,17 @@ double Q5Var::floatValue() const
 const char *Q5Var::modeName(int mode)
 {
     switch (mode) {
-    case RO:
-        return "RO";
-    case PW:
-        return "PW";
-    case PO:
-        return "PO";
-    default:
-        return "RW";
+        case RO: return "RO";
+        case PW: return "PW";
+        case PO: return "PO";
+        default: return "RW";
     }
 }
 
 int Q5Var::modeFromName(const char *name)
 {
     for (int mode : {RO, PW, PO})
-        if (std::strcmp(name, modeName(mode)) == 0)
-            return mode;
+        if (std::strcmp(name, modeName(mode)) == 0) return mode;
     return RW;
 }
 
@@ -120,17 +114,14 @@ void Q5Environment::destroyElement(void *element, int) const
 
 String Q5Environment::normalName(const String &name)
 {
-    if (!isConfigurationName(name))
-        return name;
+    if (!isConfigurationName(name)) return name;
     String normal(name);
     int end = normal.index('=');
     unsigned stop = end < 0 ? normal.length() : unsigned(end);
     bool lower = true;
     for (unsigned i = 3; i < stop; ++i)
-        if (std::isupper(static_cast<unsigned char>(name.text()[i])))
-            lower = false;
-    if (lower)
-        return normal;
+        if (std::isupper(static_cast<unsigned char>(name.text()[i]))) lower = false;
+    if (lower) return normal;
     for (unsigned i = 3; i < stop; ++i)
         normal[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(normal[i])));
     return normal;
@@ -145,8 +136,7 @@ Q5Var *Q5Environment::find(const String &name) const
 Q5Var *Q5Environment::find(const String &name, const String &qualifier) const
 {
     if (!qualifier.isEmpty())
-        if (Q5Var *qualified = find(name + "__" + qualifier))
-            return qualified;
+        if (Q5Var *qualified = find(name + "__" + qualifier)) return qualified;
     return find(name);
 }
 
@@ -155,8 +145,7 @@ Q5Var *Q5Environment::define(const String &name, const String &value, int mode, 
     String key = normalName(name);
     int slot = findSlot(&key);
     if (auto var = static_cast<Q5Var *>(elementAt(slot))) {
-        if (var->mode() == Q5Var::RO || var->mode() == Q5Var::PO ||
-            (var->mode() == Q5Var::PW && fromFile))
+        if (var->mode() == Q5Var::RO || var->mode() == Q5Var::PO || (var->mode() == Q5Var::PW && fromFile))
             return nullptr;
         var->setValue(value, mode);
         return var;
@@ -174,8 +163,7 @@ void Q5Environment::removeAll()
 int Q5Environment::set(const String &name, const String &value, int mode)
 {
     Q5Var *var = define(name, value, mode, false);
-    if (!var)
-        return -1;
+    if (!var) return -1;
     var->setChanged(true);
     var->setFromCommandLine(false);
     return 0;
@@ -200,56 +188,46 @@ int Q5Environment::setInt(const String &name, const String &qualifier, int value
 
 void Q5Environment::markFromCommandLine(const String &name)
 {
-    if (Q5Var *var = find(name))
-        var->setFromCommandLine(true);
+    if (Q5Var *var = find(name)) var->setFromCommandLine(true);
 }
 
 bool Q5Environment::defineLine(const char *line)
 {
-    if (line[0] == '#' || line[0] == '%')
-        return false;
+    if (line[0] == '#' || line[0] == '%') return false;
     const char *p = skipSpace(line);
     const char *nameStart = p;
-    while (isNameCharacter(*p))
-        ++p;
+    while (isNameCharacter(*p)) ++p;
     String name(nameStart, int(p - nameStart));
-    if (name.isEmpty())
-        return false;
+    if (name.isEmpty()) return false;
     p = skipSpace(p);
-    if (*p != '=')
-        return false;
+    if (*p != '=') return false;
     p = skipSpace(p + 1);
     const char *valueStart = p;
     const char *separator = std::strchr(p, ';');
     const char *valueEnd = separator ? separator : p + std::strlen(p);
     // Blanks before a ';' belong to the value; at the end of the line they do not.
     if (!separator)
-        while (valueEnd > valueStart && std::isspace(static_cast<unsigned char>(valueEnd[-1])))
-            --valueEnd;
+        while (valueEnd > valueStart && std::isspace(static_cast<unsigned char>(valueEnd[-1]))) --valueEnd;
     int mode = Q5Var::RW;
     if (separator) {
         const char *modeStart = skipSpace(separator + 1);
         const char *modeEnd = modeStart;
-        while (std::isalpha(static_cast<unsigned char>(*modeEnd)))
-            ++modeEnd;
+        while (std::isalpha(static_cast<unsigned char>(*modeEnd))) ++modeEnd;
         mode = Q5Var::modeFromName(String(modeStart, int(modeEnd - modeStart)).text());
     }
-    if (!isConfigurationName(name))
-        return false;
+    if (!isConfigurationName(name)) return false;
     return define(name, String(valueStart, int(valueEnd - valueStart)), mode, true) != nullptr;
 }
 
 int Q5Environment::readFile(const PathName &path)
 {
     std::string text;
-    if (readWholeFile(path.path(), text) != 0)
-        return -1;
+    if (readWholeFile(path.path(), text) != 0) return -1;
     // Each line whole, however long: a part of a line is never read as a definition.
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
+        if (end == std::string::npos) end = text.size();
         defineLine(text.substr(start, end - start).c_str());
         start = end + 1;
     }
@@ -259,8 +237,7 @@ int Q5Environment::readFile(const PathName &path)
 bool Q5Environment::isStorable(const String &name, const String &value)
 {
     for (unsigned i = 0; i < name.length(); ++i)
-        if (!isNameCharacter(name.text()[i]))
-            return false;
+        if (!isNameCharacter(name.text()[i])) return false;
     return std::strpbrk(value.text(), "\n\r;") == nullptr;
 }
 
@@ -270,21 +247,16 @@ int Q5Environment::writeFile(const PathName &path) const
     Q5EnvIter iter(*this);
     // A variable the file could not hold as it is never reaches it.
     for (Q5Var *var = iter.first(); var; var = iter.next())
-        if (isStorable(var->name(), var->value()))
-            vars.push_back(var);
-    std::sort(vars.begin(), vars.end(),
-              [](const Q5Var *a, const Q5Var *b) { return a->name() < b->name(); });
+        if (isStorable(var->name(), var->value())) vars.push_back(var);
+    std::sort(vars.begin(), vars.end(), [](const Q5Var *a, const Q5Var *b) { return a->name() < b->name(); });
 
     std::FILE *file = std::fopen(path.path(), "w");
-    if (!file)
-        return -1;
+    if (!file) return -1;
     bool written = true;
     for (const Q5Var *var : vars)
-        if (std::fprintf(file, "%s=%s;%s\n", var->name().text(), var->value().text(),
-                         Q5Var::modeName(var->mode())) < 0)
+        if (std::fprintf(file, "%s=%s;%s\n", var->name().text(), var->value().text(), Q5Var::modeName(var->mode())) < 0)
             written = false;
-    if (std::fclose(file) != 0)
-        written = false;
+    if (std::fclose(file) != 0) written = false;
     return written ? 0 : -1;
 }
 
@@ -294,8 +266,7 @@ int Q5Environment::save()
     user.readFile(user.path());
     Q5EnvIter iter(*this);
     for (Q5Var *var = iter.first(); var; var = iter.next())
-        if (var->changed() && !var->fromCommandLine())
-            user.define(var->name(), var->value(), var->mode(), false);
+        if (var->changed() && !var->fromCommandLine()) user.define(var->name(), var->value(), var->mode(), false);
     return user.writeFile(user.path());
 }
 
@@ -307,10 +278,8 @@ Q5Environment *Q5Environment::current()
         // than making another.
         currentEnvironment = environment;
         environment->load();
-        if (Q5Var *ctype = environment->find("Q5_lc_ctype"))
-            Environ::set("LC_CTYPE", ctype->value().text());
-        if (Q5Var *collate = environment->find("Q5_lc_collate"))
-            Environ::set("LC_COLLATE", collate->value().text());
+        if (Q5Var *ctype = environment->find("Q5_lc_ctype")) Environ::set("LC_CTYPE", ctype->value().text());
+        if (Q5Var *collate = environment->find("Q5_lc_collate")) Environ::set("LC_COLLATE", collate->value().text());
     }
     return currentEnvironment;
 }
@@ -329,8 +298,7 @@ int Q5Environment::applyArguments(int &argc, char **argv)
     bool options = true;
     for (int i = 0; i < argc; ++i) {
         const char *argument = argv[i];
-        if (options && std::strcmp(argument, "--") == 0)
-            options = false;
+        if (options && std::strcmp(argument, "--") == 0) options = false;
         const bool on = argument[0] == '+';
         if (!options || (!on && argument[0] != '-') || std::strncmp(argument + 1, "Q5_", 3) != 0) {
             argv[kept++] = argv[i];
@@ -350,14 +318,12 @@ int Q5Environment::applyArguments(int &argc, char **argv)
             value = "0";
         }
         Q5Environment *environment = current();
-        if (environment->set(name, value, Q5Var::PW) == 0)
-            environment->markFromCommandLine(name);
+        if (environment->set(name, value, Q5Var::PW) == 0) environment->markFromCommandLine(name);
         ++taken;
     }
-    if (kept < argc)
-        argv[kept] = nullptr;
+    if (kept < argc) argv[kept] = nullptr;
     argc = kept;
     return taken;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -23,10 +23,7 @@ class Q5Var {
 public:
     enum Mode { RW = 0, RO = 1, PW = 2, PO = 3 };
 
-    Q5Var(const String &name, const String &value, int mode)
-        : name_(name), value_(value), mode_(mode)
-    {
-    }
+    Q5Var(const String &name, const String &value, int mode) : name_(name), value_(value), mode_(mode) {}
 
     const String &name() const { return name_; }
     const String &value() const { return value_; }
@@ -132,4 +129,4 @@ public:
     Q5Var *current() const { return static_cast<Q5Var *>(HashTableIter::current()); }
 };
 
-} // namespace pim
+}  // namespace pim

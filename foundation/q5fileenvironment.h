@@ -21,4 +21,4 @@ private:
     PathName path_;
 };
 
-} // namespace pim
+}  // namespace pim

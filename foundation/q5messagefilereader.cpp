@@ -14,8 +14,7 @@ namespace {
 
 class CustomRecordInput : public MessageRecordInput {
 public:
-    CustomRecordInput(const String &path, bool textOptional)
-        : in_(path.text()), textOptional_(textOptional)
+    CustomRecordInput(const String &path, bool textOptional) : in_(path.text()), textOptional_(textOptional)
     {
         // Message numbers are decimal, also when written with leading zeros.
         in_ >> std::dec;
@@ -25,10 +24,8 @@ public:
 
     Result next(int &number, String &text) override
     {
-        if (in_.fail())
-            return FAILED;
-        if (!in_.good())
-            return END;
+        if (in_.fail()) return FAILED;
+        if (!in_.good()) return END;
         in_ >> number;
         line_ = in_.position().line;
         if (textOptional_) {
@@ -58,7 +55,7 @@ bool isRegularFile(const char *path)
     return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-} // namespace
+}  // namespace
 
 String Q5MessageFileReader::messageFile(int module)
 {
@@ -68,23 +65,20 @@ String Q5MessageFileReader::messageFile(int module)
 String Q5MessageFileReader::dumpOnFile()
 {
     Q5Var *var = Q5Environment::current()->find("Q5_debug_dumponfile");
-    if (!var || var->value().isEmpty())
-        return String();
+    if (!var || var->value().isEmpty()) return String();
     String path = withoutModeSuffix(var->value().text());
     return isRegularFile(path.text()) ? path : String();
 }
 
-std::unique_ptr<MessageRecordInput> Q5MessageFileReader::open(const String &path,
-                                                              bool textOptional)
+std::unique_ptr<MessageRecordInput> Q5MessageFileReader::open(const String &path, bool textOptional)
 {
     errno = 0;
     auto input = std::make_unique<CustomRecordInput>(path, textOptional);
     if (!input->isOpen()) {
-        if (errno == 0)
-            errno = ENOENT;
+        if (errno == 0) errno = ENOENT;
         return nullptr;
     }
     return input;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -14,4 +14,4 @@ public:
     std::unique_ptr<MessageRecordInput> open(const String &path, bool textOptional) override;
 };
 
-} // namespace pim
+}  // namespace pim

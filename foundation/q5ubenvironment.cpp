@@ -18,7 +18,7 @@ bool isDirectory(const std::string &path)
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-} // namespace
+}  // namespace
 
 int Q5FileEnvironment::load()
 {
@@ -31,8 +31,7 @@ std::string Q5BaseEnvPart::programDirectory()
 {
     char path[4096];
     ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return std::string();
+    if (length <= 0) return std::string();
     std::string text(path, static_cast<size_t>(length));
     size_t slash = text.rfind('/');
     return slash == std::string::npos ? std::string() : text.substr(0, slash);
@@ -41,23 +40,20 @@ std::string Q5BaseEnvPart::programDirectory()
 String Q5BaseEnvPart::defaultHome()
 {
     std::string installed = programDirectory() + "/../share";
-    if (isDirectory(installed + "/etc"))
-        return String(installed.c_str());
+    if (isDirectory(installed + "/etc")) return String(installed.c_str());
     return String(PIM_SOURCE_SHARE_DIR);
 }
 
 void Q5BaseEnvPart::loadDefaults()
 {
-    for (int i = 0; i < q5DefaultCount; ++i)
-        define(q5Defaults[i].name, q5Defaults[i].value, Q5Var::RW, true);
+    for (int i = 0; i < q5DefaultCount; ++i) define(q5Defaults[i].name, q5Defaults[i].value, Q5Var::RW, true);
 }
 
 void Q5BaseEnvPart::loadProcessEnvironment()
 {
     EnvironIter iter;
     for (const char *entry = iter.first(); entry; entry = iter.next())
-        if (std::strncmp(entry, "Q5_", 3) == 0)
-            defineLine(normalName(entry).text());
+        if (std::strncmp(entry, "Q5_", 3) == 0) defineLine(normalName(entry).text());
 }
 
 int Q5BaseEnvPart::load()
@@ -66,11 +62,9 @@ int Q5BaseEnvPart::load()
     loadDefaults();
     loadProcessEnvironment();
     Q5Var *home = find("Q5_home");
-    if (!home && owner_)
-        home = owner_->userPart().find("Q5_home");
+    if (!home && owner_) home = owner_->userPart().find("Q5_home");
     String homeText = home ? home->value() : defaultHome();
-    if (!home)
-        define("Q5_home", homeText, Q5Var::RW, true);
+    if (!home) define("Q5_home", homeText, Q5Var::RW, true);
     return readFile(PathName(homeText, "etc", "q5env", "q5env"));
 }
 
@@ -80,17 +74,14 @@ PathName Q5UserEnvPart::fileName()
 {
     // The name as it is written, then as a store that upper-cases names would hold it.
     const char *named = Environ::getExact("Quill5UserEnv");
-    if (!named)
-        named = Environ::get("Quill5UserEnv");
-    if (named && *named)
-        return PathName(withoutModeSuffix(named));
+    if (!named) named = Environ::get("Quill5UserEnv");
+    if (named && *named) return PathName(withoutModeSuffix(named));
     return PathName(getHomeDir(), "Quill5UserEnv", "txt");
 }
 
 int Q5UserEnvPart::set(const String &name, const String &value, int mode)
 {
-    if (Q5Environment::set(name, value, mode) != 0)
-        return -1;
+    if (Q5Environment::set(name, value, mode) != 0) return -1;
     String processValue = value + ";" + Q5Var::modeName(mode);
     Environ::set(normalName(name).text(), processValue.text());
     return 0;
@@ -98,8 +89,7 @@ int Q5UserEnvPart::set(const String &name, const String &value, int mode)
 
 Q5UBEnvironment::Q5UBEnvironment()
     : base_(std::make_unique<Q5BaseEnvPart>(this)), user_(std::make_unique<Q5UserEnvPart>())
-{
-}
+{}
 
 Q5UBEnvironment::Q5UBEnvironment(const Q5UBEnvironment &other)
     : Q5Environment(other), base_(std::make_unique<Q5BaseEnvPart>(*other.base_)),
@@ -142,8 +132,7 @@ void Q5UBEnvironment::merge(const Q5Environment &part)
 
 int Q5UBEnvironment::set(const String &name, const String &value, int mode)
 {
-    if (Q5Environment::set(name, value, mode) != 0)
-        return -1;
+    if (Q5Environment::set(name, value, mode) != 0) return -1;
     user_->set(name, value, mode);
     return 0;
 }
@@ -154,4 +143,4 @@ void Q5UBEnvironment::markFromCommandLine(const String &name)
     user_->markFromCommandLine(name);
 }
 
-} // namespace pim
+}  // namespace pim

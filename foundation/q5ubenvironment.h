@@ -82,4 +82,4 @@ struct Q5Default {
 extern const Q5Default q5Defaults[];
 extern const int q5DefaultCount;
 
-} // namespace pim
+}  // namespace pim

@@ -9,4 +9,4 @@ std::ostream &operator<<(std::ostream &os, const Range &range)
     return os << range.start << ':' << range.length;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -22,4 +22,4 @@ struct Range {
 // Writes "start:length", the form used in diagnostics.
 std::ostream &operator<<(std::ostream &os, const Range &range);
 
-} // namespace pim
+}  // namespace pim

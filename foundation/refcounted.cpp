@@ -4,10 +4,9 @@ namespace pim {
 
 void RefCounted::release()
 {
-    if (--count_ != 0)
-        return;
+    if (--count_ != 0) return;
     lastReleased();
     delete this;
 }
 
-} // namespace pim
+}  // namespace pim

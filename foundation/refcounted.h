@@ -26,4 +26,4 @@ private:
     int count_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

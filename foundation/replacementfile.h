@@ -23,30 +23,30 @@ namespace pim {
 
 class ReplacementFile {
 public:
-  explicit ReplacementFile(const PathName &target);
-  ~ReplacementFile();
-  ReplacementFile(const ReplacementFile &) = delete;
-  ReplacementFile &operator=(const ReplacementFile &) = delete;
+    explicit ReplacementFile(const PathName &target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile &) = delete;
+    ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-  // Creates the temporary file: 0, or -1 after the system error and 11018 with the target.
-  int open();
-  // The open temporary file; -1 before `open` and after `commit` or `discard`.
-  int descriptor() const { return descriptor_; }
-  // A stream of its own over the temporary file with fdopen's `mode`, which its user flushes
-  // and closes before `commit`; null after the system error and 11018.
-  std::FILE *stream(const char *mode);
-  const std::string &temporaryPath() const { return temporary_; }
+    // Creates the temporary file: 0, or -1 after the system error and 11018 with the target.
+    int open();
+    // The open temporary file; -1 before `open` and after `commit` or `discard`.
+    int descriptor() const { return descriptor_; }
+    // A stream of its own over the temporary file with fdopen's `mode`, which its user flushes
+    // and closes before `commit`; null after the system error and 11018.
+    std::FILE *stream(const char *mode);
+    const std::string &temporaryPath() const { return temporary_; }
 
-  // Flushes, sets the mode and renames the temporary file over the target: 0, or -1 after the
-  // system error and 11020 with the target; on failure the temporary file is removed.
-  int commit();
-  // Removes the temporary file; the target is left as it was.
-  void discard();
+    // Flushes, sets the mode and renames the temporary file over the target: 0, or -1 after the
+    // system error and 11020 with the target; on failure the temporary file is removed.
+    int commit();
+    // Removes the temporary file; the target is left as it was.
+    void discard();
 
 private:
-  PathName target_;
-  std::string temporary_;
-  int descriptor_ = -1;
+    PathName target_;
+    std::string temporary_;
+    int descriptor_ = -1;
 };
 
 // Renames `from` to `to` unless `to` exists (a file or a directory): 0, or the errno of the

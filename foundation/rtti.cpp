@@ -10,20 +10,24 @@ void *agreedCandidate(std::initializer_list<void *> candidates)
 {
     void *found = nullptr;
     for (void *candidate : candidates) {
-        if (!candidate || candidate == found)
-            continue;
-        if (found)
-            return nullptr;
+        if (!candidate || candidate == found) continue;
+        if (found) return nullptr;
         found = candidate;
     }
     return found;
 }
 
-} // namespace
+}  // namespace
 
-const std::type_info &RTTI::typeInfo() const { return typeid(RTTI); }
+const std::type_info &RTTI::typeInfo() const
+{
+    return typeid(RTTI);
+}
 
-void *RTTI::castTo(const std::type_info &t) { return t == typeid(RTTI) ? this : nullptr; }
+void *RTTI::castTo(const std::type_info &t)
+{
+    return t == typeid(RTTI) ? this : nullptr;
+}
 
 void *RTTI::uniqueCast(const std::type_info &, void *a, void *b)
 {
@@ -40,4 +44,4 @@ void *RTTI::uniqueCast(const std::type_info &, void *a, void *b, void *c, void *
     return agreedCandidate({a, b, c, d});
 }
 
-} // namespace pim
+}  // namespace pim

@@ -31,10 +31,9 @@ public:
 };
 
 // The part of `object` that is of class T, or null.
-template <class T>
-T *rttiCast(RTTI *object)
+template <class T> T *rttiCast(RTTI *object)
 {
     return object ? static_cast<T *>(object->castTo(typeid(T))) : nullptr;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -32,8 +32,7 @@ std::string substitute(const std::string &text, const std::string &key, int offs
 {
     std::string result(text);
     for (size_t i = 0; i < text.size(); ++i) {
-        if (!isPrintable(text[i]))
-            continue;
+        if (!isPrintable(text[i])) continue;
         const int k = key[(size_t(offset) + i) % key.size()] - FIRST;
         const int t = text[i] - FIRST;
         result[i] = char(FIRST + (t + sign * k + ALPHABET) % ALPHABET);
@@ -64,10 +63,8 @@ std::optional<std::string> workingKey()
     const std::string text = setting("Q5_scramble_text");
     const std::string number = setting("Q5_scramble_number");
     bool usable = !text.empty() && text.size() <= 99 && !number.empty();
-    for (char c : text)
-        usable = usable && isPrintable(c);
-    for (char c : number)
-        usable = usable && std::isdigit(static_cast<unsigned char>(c));
+    for (char c : text) usable = usable && isPrintable(c);
+    for (char c : number) usable = usable && std::isdigit(static_cast<unsigned char>(c));
     if (!usable) {
         ExceptionHandler::current()->raise(ERROR, 10301) << "Q5_scramble_text, Q5_scramble_number";
         return std::nullopt;
@@ -81,15 +78,13 @@ String notScrambled(const String &text)
     return String();
 }
 
-} // namespace
+}  // namespace
 
 String scramble(const String &text)
 {
-    if (text.isEmpty())
-        return String();
+    if (text.isEmpty()) return String();
     const std::optional<std::string> key = workingKey();
-    if (!key)
-        return String();
+    if (!key) return String();
     const int offset = int((std::time(nullptr) + offsetCounter) % long(key->size()));
     offsetCounter = offset;
     char digits[4];
@@ -101,14 +96,11 @@ String scramble(const String &text)
 
 String unscramble(const String &text)
 {
-    if (text.isEmpty())
-        return String();
+    if (text.isEmpty()) return String();
     char buffer[BUFFER] = {};
-    if (decodeBytes(text, buffer, BUFFER - 1) != 0)
-        return notScrambled(text);
+    if (decodeBytes(text, buffer, BUFFER - 1) != 0) return notScrambled(text);
     const std::optional<std::string> key = workingKey();
-    if (!key)
-        return String();
+    if (!key) return String();
     const std::string decoded(buffer);
     if (decoded.size() < 2 || !std::isdigit(static_cast<unsigned char>(decoded[0])) ||
         !std::isdigit(static_cast<unsigned char>(decoded[1])))
@@ -118,4 +110,4 @@ String unscramble(const String &text)
     return String(plain.c_str(), int(plain.size()));
 }
 
-} // namespace pim
+}  // namespace pim

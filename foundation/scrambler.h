@@ -18,4 +18,4 @@ String scramble(const String &text);
 // text.
 String unscramble(const String &text);
 
-} // namespace pim
+}  // namespace pim

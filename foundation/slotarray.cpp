@@ -16,64 +16,66 @@ constexpr int sizeClasses = 32;
 // freed after that (by tables that outlive it) go straight back to the allocator.
 class KeptArrays {
 public:
-  ~KeptArrays() {
-    for (void **&kept : kept_) {
-      delete[] kept;
-      kept = nullptr;
+    ~KeptArrays()
+    {
+        for (void **&kept : kept_) {
+            delete[] kept;
+            kept = nullptr;
+        }
+        ended = true;
     }
-    ended = true;
-  }
 
-  void **take(unsigned count) {
-    if (ended || !keeps(count))
-      return nullptr;
-    return std::exchange(kept_[std::countr_zero(count)], nullptr);
-  }
-  bool keep(void **slots, unsigned count) {
-    if (ended || !keeps(count))
-      return false;
-    void **&kept = kept_[std::countr_zero(count)];
-    if (kept)
-      return false;
-    kept = slots;
-    return true;
-  }
+    void **take(unsigned count)
+    {
+        if (ended || !keeps(count)) return nullptr;
+        return std::exchange(kept_[std::countr_zero(count)], nullptr);
+    }
+    bool keep(void **slots, unsigned count)
+    {
+        if (ended || !keeps(count)) return false;
+        void **&kept = kept_[std::countr_zero(count)];
+        if (kept) return false;
+        kept = slots;
+        return true;
+    }
 
-  static bool keeps(unsigned count) { return count >= smallestKept && (count & (count - 1)) == 0; }
+    static bool keeps(unsigned count) { return count >= smallestKept && (count & (count - 1)) == 0; }
 
-  // Trivially destructible, so it can still be read while other thread-local objects die.
-  static thread_local bool ended;
+    // Trivially destructible, so it can still be read while other thread-local objects die.
+    static thread_local bool ended;
 
 private:
-  void **kept_[sizeClasses] = {};
+    void **kept_[sizeClasses] = {};
 };
 
 thread_local bool KeptArrays::ended = false;
 thread_local KeptArrays keptArrays;
 
-} // namespace
+}  // namespace
 
-SlotArray::SlotArray(unsigned count) : slots_(keptArrays.take(count)), count_(count) {
-  if (slots_)
-    std::fill_n(slots_, count, nullptr);
-  else
-    slots_ = new void *[count]();
+SlotArray::SlotArray(unsigned count) : slots_(keptArrays.take(count)), count_(count)
+{
+    if (slots_)
+        std::fill_n(slots_, count, nullptr);
+    else
+        slots_ = new void *[count]();
 }
 
-SlotArray &SlotArray::operator=(SlotArray &&other) noexcept {
-  if (this != &other) {
-    release();
-    slots_ = std::exchange(other.slots_, nullptr);
-    count_ = std::exchange(other.count_, 0);
-  }
-  return *this;
+SlotArray &SlotArray::operator=(SlotArray &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        slots_ = std::exchange(other.slots_, nullptr);
+        count_ = std::exchange(other.count_, 0);
+    }
+    return *this;
 }
 
-void SlotArray::release() {
-  if (slots_ && !keptArrays.keep(slots_, count_))
-    delete[] slots_;
-  slots_ = nullptr;
-  count_ = 0;
+void SlotArray::release()
+{
+    if (slots_ && !keptArrays.keep(slots_, count_)) delete[] slots_;
+    slots_ = nullptr;
+    count_ = 0;
 }
 
-} // namespace pim
+}  // namespace pim

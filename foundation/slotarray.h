@@ -9,25 +9,26 @@ namespace pim {
 // own work.
 class SlotArray {
 public:
-  SlotArray() = default;
-  explicit SlotArray(unsigned count);
-  SlotArray(SlotArray &&other) noexcept : slots_(other.slots_), count_(other.count_) {
-    other.slots_ = nullptr;
-    other.count_ = 0;
-  }
-  SlotArray &operator=(SlotArray &&other) noexcept;
-  SlotArray(const SlotArray &) = delete;
-  SlotArray &operator=(const SlotArray &) = delete;
-  ~SlotArray() { release(); }
+    SlotArray() = default;
+    explicit SlotArray(unsigned count);
+    SlotArray(SlotArray &&other) noexcept : slots_(other.slots_), count_(other.count_)
+    {
+        other.slots_ = nullptr;
+        other.count_ = 0;
+    }
+    SlotArray &operator=(SlotArray &&other) noexcept;
+    SlotArray(const SlotArray &) = delete;
+    SlotArray &operator=(const SlotArray &) = delete;
+    ~SlotArray() { release(); }
 
-  void *&operator[](unsigned i) const { return slots_[i]; }
-  void **get() const { return slots_; }
+    void *&operator[](unsigned i) const { return slots_[i]; }
+    void **get() const { return slots_; }
 
 private:
-  void release();
+    void release();
 
-  void **slots_ = nullptr;
-  unsigned count_ = 0;
+    void **slots_ = nullptr;
+    unsigned count_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,8 +8,8 @@ namespace pim {
 namespace {
 
 struct SocketError {
-  int code;
-  const char *text;
+    int code;
+    const char *text;
 };
 
 // Ordered by code. The texts are the ones users have always seen, spelling included.
@@ -69,12 +69,12 @@ constexpr SocketError socketErrors[] = {
 
 }  // namespace
 
-const char *socketErrorText(int code) {
-  auto found = std::lower_bound(std::begin(socketErrors), std::end(socketErrors), code,
-                                [](const SocketError &e, int c) { return e.code < c; });
-  if (found == std::end(socketErrors) || found->code != code)
-    return nullptr;
-  return found->text;
+const char *socketErrorText(int code)
+{
+    auto found = std::lower_bound(std::begin(socketErrors), std::end(socketErrors), code,
+                                  [](const SocketError &e, int c) { return e.code < c; });
+    if (found == std::end(socketErrors) || found->code != code) return nullptr;
+    return found->text;
 }
 
 }  // namespace pim

@@ -93,8 +93,7 @@ private:
     // The empty buffer's count never reaches 0; the test only tells the compiler so.
     void release()
     {
-        if (buffer_->removeReference() == 0 && buffer_ != &StringBuffer::empty())
-            delete buffer_;
+        if (buffer_->removeReference() == 0 && buffer_ != &StringBuffer::empty()) delete buffer_;
     }
     void append(const char *text, unsigned length);
 
@@ -118,7 +117,10 @@ inline bool operator==(const String &a, const String &b)
 {
     return a.length() == b.length() && std::memcmp(a.text(), b.text(), a.length()) == 0;
 }
-inline bool operator==(const String &a, const char *b) { return std::strcmp(a.text(), b) == 0; }
+inline bool operator==(const String &a, const char *b)
+{
+    return std::strcmp(a.text(), b) == 0;
+}
 inline std::strong_ordering operator<=>(const String &a, const String &b)
 {
     return std::strcmp(a.text(), b.text()) <=> 0;
@@ -131,4 +133,4 @@ inline std::strong_ordering operator<=>(const String &a, const char *b)
 std::ostream &operator<<(std::ostream &os, const String &s);
 std::istream &operator>>(std::istream &is, String &s);
 
-} // namespace pim
+}  // namespace pim

@@ -18,7 +18,7 @@ bool pointsInto(const char *p, const char *begin, const char *end)
     return notAfter(begin, p) && notAfter(p, end);
 }
 
-} // namespace
+}  // namespace
 
 char StringBuffer::emptyText_[1] = {'\0'};
 
@@ -30,17 +30,13 @@ StringBuffer::StringBuffer() : StringBuffer(std::string_view(), std::string_view
 
 StringBuffer::StringBuffer(const char *text, unsigned length)
     : StringBuffer(std::string_view(text, length), std::string_view())
-{
-}
+{}
 
 StringBuffer::StringBuffer(std::string_view first, std::string_view second)
-    : refCount_(0), length_(std::uint32_t(first.size() + second.size())),
-      text_(allocateText(length_ + 1))
+    : refCount_(0), length_(std::uint32_t(first.size() + second.size())), text_(allocateText(length_ + 1))
 {
-    if (!first.empty())
-        std::memcpy(text_, first.data(), first.size());
-    if (!second.empty())
-        std::memcpy(text_ + first.size(), second.data(), second.size());
+    if (!first.empty()) std::memcpy(text_, first.data(), first.size());
+    if (!second.empty()) std::memcpy(text_ + first.size(), second.data(), second.size());
     text_[length_] = '\0';
 }
 
@@ -53,36 +49,31 @@ StringBuffer::StringBuffer(char c, unsigned count)
 
 StringBuffer::~StringBuffer()
 {
-    if (text_ != emptyText_)
-        std::free(text_);
+    if (text_ != emptyText_) std::free(text_);
 }
 
 char *StringBuffer::allocateText(std::size_t size)
 {
     char *text = static_cast<char *>(std::malloc(size));
-    if (!text)
-        stringfailure::outOfMemory();
+    if (!text) stringfailure::outOfMemory();
     return text;
 }
 
 char *StringBuffer::reallocateText(char *text, std::size_t size)
 {
     char *moved = static_cast<char *>(std::realloc(text, size));
-    if (!moved)
-        stringfailure::outOfMemory();
+    if (!moved) stringfailure::outOfMemory();
     return moved;
 }
 
 unsigned StringBuffer::append(const char *text, unsigned length)
 {
-    if (length == 0)
-        return length_;
+    if (length == 0) return length_;
     // Appending a part of this buffer's own text: the block may move, so keep the offset.
     const bool inside = pointsInto(text, text_, text_ + length_);
     const std::size_t offset = inside ? std::size_t(text - text_) : 0;
     text_ = reallocateText(text_, std::size_t(length_) + length + 1);
-    if (inside)
-        text = text_ + offset;
+    if (inside) text = text_ + offset;
     std::memcpy(text_ + length_, text, length);
     length_ += length;
     text_[length_] = '\0';
@@ -115,8 +106,7 @@ void StringBuffer::replace(const Range &range, const char *text, unsigned n)
         }
     }
 
-    if (newLength > oldLength)
-        text_ = reallocateText(text_, newLength + 1);
+    if (newLength > oldLength) text_ = reallocateText(text_, newLength + 1);
     // The tail, its terminating zero included, moves to behind the new text.
     std::memmove(text_ + start + n, text_ + start + removed, oldLength - start - removed + 1);
     if (newLength < oldLength) {
@@ -124,10 +114,8 @@ void StringBuffer::replace(const Range &range, const char *text, unsigned n)
         text_[newLength] = '\0';
     }
     length_ = std::uint32_t(newLength);
-    if (inside)
-        text = text_ + offset;
-    if (n > 0)
-        std::memcpy(text_ + start, text, n);
+    if (inside) text = text_ + offset;
+    if (n > 0) std::memcpy(text_ + start, text, n);
 }
 
 void StringBuffer::truncate(unsigned length)
@@ -142,8 +130,7 @@ void StringBuffer::toLower()
 {
     for (std::uint32_t i = 0; i < length_; ++i) {
         const unsigned char c = static_cast<unsigned char>(text_[i]);
-        if (std::isupper(c))
-            text_[i] = char(std::tolower(c));
+        if (std::isupper(c)) text_[i] = char(std::tolower(c));
     }
 }
 
@@ -151,26 +138,22 @@ void StringBuffer::toUpper()
 {
     for (std::uint32_t i = 0; i < length_; ++i) {
         const unsigned char c = static_cast<unsigned char>(text_[i]);
-        if (std::islower(c))
-            text_[i] = char(std::toupper(c));
+        if (std::islower(c)) text_[i] = char(std::toupper(c));
     }
 }
 
 std::uint32_t StringBuffer::hash(const char *text, std::size_t length)
 {
-    auto value = [text](std::size_t i) {
-        return std::uint32_t(std::int32_t(static_cast<std::int8_t>(text[i])));
-    };
+    auto value = [text](std::size_t i) { return std::uint32_t(std::int32_t(static_cast<std::int8_t>(text[i]))); };
     // Four steps of h * 33 + c at a time: the same value, with a shorter chain of dependent
     // multiplications.
     std::uint32_t h = 12798;
     std::size_t i = 0;
     for (; i + 4 <= length; i += 4)
-        h = h * (33u * 33 * 33 * 33) + value(i) * (33u * 33 * 33) + value(i + 1) * (33u * 33) +
-            value(i + 2) * 33u + value(i + 3);
-    for (; i < length; ++i)
-        h = h * 33 + value(i);
+        h = h * (33u * 33 * 33 * 33) + value(i) * (33u * 33 * 33) + value(i + 1) * (33u * 33) + value(i + 2) * 33u +
+            value(i + 3);
+    for (; i < length; ++i) h = h * 33 + value(i);
     return h;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -68,4 +68,4 @@ private:
     char *text_;
 };
 
-} // namespace pim
+}  // namespace pim

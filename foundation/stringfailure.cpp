@@ -17,15 +17,14 @@ String rangeText(const Range &range)
     return String(std::string_view(words.str()));
 }
 
-} // namespace
+}  // namespace
 
 void outOfMemory()
 {
     // Raising builds messages from strings, which may need memory again; a second failure on
     // the way must end the program rather than recurse.
     static bool failing = false;
-    if (failing)
-        std::abort();
+    if (failing) std::abort();
     failing = true;
     ExceptionHandler *handler = ExceptionHandler::current();
     handler->raise(FATAL, 10000);
@@ -45,4 +44,4 @@ void rangeError(int number, const Range &range)
     ExceptionHandler::current()->printAndAbort();
 }
 
-} // namespace pim::stringfailure
+}  // namespace pim::stringfailure

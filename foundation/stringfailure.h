@@ -17,5 +17,5 @@ namespace stringfailure {
 // 11003 (a slice outside its string) or 11004 (a slice of negative length).
 [[noreturn]] void rangeError(int number, const Range &range);
 
-} // namespace stringfailure
-} // namespace pim
+}  // namespace stringfailure
+}  // namespace pim

@@ -15,12 +15,10 @@ namespace {
 
 // Orders a before b over their common length with `order`, and the longer one after the
 // shorter on a tie.
-template <class Order>
-int compareCommonPart(std::string_view a, std::string_view b, Order order)
+template <class Order> int compareCommonPart(std::string_view a, std::string_view b, Order order)
 {
     const std::size_t common = std::min(a.size(), b.size());
-    if (const int result = order(a.substr(0, common), b.substr(0, common)))
-        return result;
+    if (const int result = order(a.substr(0, common), b.substr(0, common))) return result;
     return (a.size() > b.size()) - (a.size() < b.size());
 }
 
@@ -35,16 +33,18 @@ int localeOrder(std::string_view a, std::string_view b)
     return std::strcoll(std::string(a).c_str(), std::string(b).c_str());
 }
 
-} // namespace
+}  // namespace
 
 SubString::SubString(String &s, const Range &range) : string_(&s), range_(range)
 {
-    if (range.start < 0 || range.length < 0 ||
-        std::int64_t(range.start) + range.length > std::int64_t(s.length()))
+    if (range.start < 0 || range.length < 0 || std::int64_t(range.start) + range.length > std::int64_t(s.length()))
         stringfailure::rangeError(11003, range);
 }
 
-const char *SubString::data() const { return string_->text() + range_.start; }
+const char *SubString::data() const
+{
+    return string_->text() + range_.start;
+}
 
 void SubString::assign(const char *text, unsigned n)
 {
@@ -68,8 +68,7 @@ SubString &SubString::operator=(const String &text)
 
 SubString &SubString::operator=(const SubString &text)
 {
-    if (this == &text)
-        return *this;
+    if (this == &text) return *this;
     const String source(text);
     assign(source.text(), source.length());
     return *this;
@@ -110,11 +109,14 @@ void SubString::printDebug(std::ostream &os) const
     os << *this << '[' << *string_ << '(' << range_ << ")]";
 }
 
-void SubString::lengthError(const Range &range) { stringfailure::rangeError(11004, range); }
+void SubString::lengthError(const Range &range)
+{
+    stringfailure::rangeError(11004, range);
+}
 
 std::ostream &operator<<(std::ostream &os, const SubString &s)
 {
     return os.write(s.data(), std::streamsize(s.length()));
 }
 
-} // namespace pim
+}  // namespace pim

@@ -63,4 +63,4 @@ String operator+(const SubString &a, char b);
 String operator+(const char *a, const SubString &b);
 String operator+(char a, const SubString &b);
 
-} // namespace pim
+}  // namespace pim

@@ -14,16 +14,13 @@ String rememberedName;
 
 String databaseLetter(const Q5Var *dbms)
 {
-    if (!dbms)
-        return String("?");
+    if (!dbms) return String("?");
     static const struct {
         const char *system;
         const char *letter;
-    } letters[] = {{"ingres", "A"}, {"informix", "B"}, {"sybase", "D"}, {"oracle", "E"},
-                   {"sqlany", "F"}};
+    } letters[] = {{"ingres", "A"}, {"informix", "B"}, {"sybase", "D"}, {"oracle", "E"}, {"sqlany", "F"}};
     for (const auto &entry : letters)
-        if (dbms->value() == entry.system)
-            return String(entry.letter);
+        if (dbms->value() == entry.system) return String(entry.letter);
     return String();
 }
 
@@ -35,7 +32,7 @@ String capitalised(const String &text)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 VersionTexts VersionTexts::make(const char *version, const char *buildDate, const Q5Var *dbms)
 {
@@ -50,24 +47,22 @@ VersionTexts VersionTexts::make(const char *version, const char *buildDate, cons
     }
     texts.database = databaseLetter(dbms);
     texts.full = String(version);
-    if (!(texts.database == "?"))
-        texts.full = texts.full + "-" + texts.database;
+    if (!(texts.database == "?")) texts.full = texts.full + "-" + texts.database;
     texts.buildDate = String(buildDate);
     return texts;
 }
 
 const VersionTexts &versionTexts()
 {
-    static const VersionTexts texts = VersionTexts::make(
-        PIM_VERSION_TEXT, __DATE__ " " __TIME__, Q5Environment::current()->find("Q5_dbms"));
+    static const VersionTexts texts =
+        VersionTexts::make(PIM_VERSION_TEXT, __DATE__ " " __TIME__, Q5Environment::current()->find("Q5_dbms"));
     return texts;
 }
 
 String versionBanner(const char *programName)
 {
     rememberedName = String(programName);
-    return capitalised(rememberedName + " " + versionTexts().full + "\t" +
-                       versionTexts().buildDate);
+    return capitalised(rememberedName + " " + versionTexts().full + "\t" + versionTexts().buildDate);
 }
 
 String versionFinished(const char *programName)
@@ -76,4 +71,4 @@ String versionFinished(const char *programName)
     return capitalised(name + " " + versionTexts().full + " finished");
 }
 
-} // namespace pim
+}  // namespace pim

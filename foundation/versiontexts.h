@@ -31,4 +31,4 @@ String versionBanner(const char *programName);
 // "Name V... finished"; a null name stands for the one the banner was given.
 String versionFinished(const char *programName);
 
-} // namespace pim
+}  // namespace pim

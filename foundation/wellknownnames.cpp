@@ -3,11 +3,12 @@
 namespace pim {
 
 // Made on first use, so that no other static's initialisation can see them unmade.
-#define PIM_WELL_KNOWN_NAME(function, text) \
-  const String &WellKnownNames::function() { \
-    static const String name(text);           \
-    return name;                              \
-  }
+#define PIM_WELL_KNOWN_NAME(function, text)                                                                            \
+    const String &WellKnownNames::function()                                                                           \
+    {                                                                                                                  \
+        static const String name(text);                                                                                \
+        return name;                                                                                                   \
+    }
 
 PIM_WELL_KNOWN_NAME(bitmapExtension, "bm")
 PIM_WELL_KNOWN_NAME(templateExtension, "tpl")

@@ -102,7 +102,7 @@ ImpDescriptor fuzzedImplementation()
     return d;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -113,8 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return file;
     }();
     (void)nowhere;
-    if (size < 1 || size > 65536)
-        return 0;
+    if (size < 1 || size > 65536) return 0;
     static SharedImplementation implementation(fuzzedImplementation());
     const OBID target(1, 0x7F000001, 0, "Fuzzed", 0x00070001, 0);
 

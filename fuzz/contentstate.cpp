@@ -46,12 +46,11 @@ std::vector<ORB_object> proxiesOfEveryShape()
             ORB_object(File(idOf("File", 16)))};
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536)
-        return 0;
+    if (size > 65536) return 0;
     const char *bytes = reinterpret_cast<const char *>(data);
     {
         const std::vector<ORB_object> proxies = proxiesOfEveryShape();

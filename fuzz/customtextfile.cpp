@@ -21,34 +21,32 @@ void readTyped(const std::string &input, unsigned schedule)
 {
     std::stringbuf buffer(input);
     CustomInput in(&buffer);
-    if (schedule & 0x80)
-        in >> std::dec;
+    if (schedule & 0x80) in >> std::dec;
     for (int record = 0; in.good() && record < 1000; ++record) {
-        if (schedule & 0x40)
-            in >> optionalFields;
+        if (schedule & 0x40) in >> optionalFields;
         for (int field = 0; field < 4 && in.good(); ++field) {
             switch ((schedule >> (field * 2)) & 3) {
-            case 0: {
-                String s;
-                in >> s;
-                break;
-            }
-            case 1: {
-                int i = 0;
-                in >> i;
-                break;
-            }
-            case 2: {
-                unsigned long u = 0;
-                in >> u;
-                break;
-            }
-            default: {
-                float f = 0;
-                char c = 0;
-                in >> f >> c;
-                break;
-            }
+                case 0: {
+                    String s;
+                    in >> s;
+                    break;
+                }
+                case 1: {
+                    int i = 0;
+                    in >> i;
+                    break;
+                }
+                case 2: {
+                    unsigned long u = 0;
+                    in >> u;
+                    break;
+                }
+                default: {
+                    float f = 0;
+                    char c = 0;
+                    in >> f >> c;
+                    break;
+                }
             }
         }
         in >> nextRecord;
@@ -80,8 +78,7 @@ std::string written(const Records &records)
     {
         CustomOutput out(&buffer);
         for (const auto &record : records) {
-            for (const std::string &field : record)
-                out << String(std::string_view(field));
+            for (const std::string &field : record) out << String(std::string_view(field));
             out << endOfRecord;
         }
     }
@@ -91,17 +88,15 @@ std::string written(const Records &records)
 bool allEmpty(const std::vector<std::string> &record)
 {
     for (const std::string &field : record)
-        if (!field.empty())
-            return false;
+        if (!field.empty()) return false;
     return true;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const std::string input(reinterpret_cast<const char *>(data) + 1, size - 1);
     readTyped(input, data[0]);
 
@@ -110,13 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     Records records;
     for (auto &record : readAll(input)) {
         bool usable = !allEmpty(record);
-        for (const std::string &field : record)
-            usable = usable && field.find('\0') == std::string::npos;
-        if (usable)
-            records.push_back(record);
+        for (const std::string &field : record) usable = usable && field.find('\0') == std::string::npos;
+        if (usable) records.push_back(record);
     }
-    if (readAll(written(records)) != records)
-        std::abort();
+    if (readAll(written(records)) != records) std::abort();
     ExceptionHandler::current()->clear();
     return 0;
 }

@@ -14,8 +14,7 @@ namespace pim {
 // into a datagram and are skipped. Messages the reader raised are dropped afterwards.
 template <class Reader> int readDatagram(const std::uint8_t *data, std::size_t size, Reader reader)
 {
-    if (size > 65536)
-        return 0;
+    if (size > 65536) return 0;
     std::vector<char> bytes(data, data + size);
     DatagramStream stream(bytes.data(), static_cast<std::uint32_t>(bytes.size()), ORB_streamBase::decode);
     reader(stream);
@@ -23,4 +22,4 @@ template <class Reader> int readDatagram(const std::uint8_t *data, std::size_t s
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -26,8 +26,7 @@ bool isReadBack(const Q5Var &var)
 // The reader drops the blanks before a value.
 std::string_view withoutLeadingBlanks(std::string_view value)
 {
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())))
-        value.remove_prefix(1);
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front()))) value.remove_prefix(1);
     return value;
 }
 
@@ -49,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     std::string_view input(reinterpret_cast<const char *>(data), size);
     std::size_t cut = input.find('\0');
     std::FILE *file = std::fopen(inputFile.path().c_str(), "wb");
-    if (!file)
-        return 0;
+    if (!file) return 0;
     std::string_view text = input.substr(0, cut);
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
@@ -58,18 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     Q5FileEnvironment environment{PathName(inputFile.path().c_str())};
     environment.load();
     environment.find("Q5_home", "vb");
-    if (cut != std::string_view::npos)
-        setFromScript(environment, input.substr(cut + 1));
-    if (environment.writeFile(PathName(outputFile.path().c_str())) != 0)
-        return 0;
+    if (cut != std::string_view::npos) setFromScript(environment, input.substr(cut + 1));
+    if (environment.writeFile(PathName(outputFile.path().c_str())) != 0) return 0;
 
     Q5FileEnvironment reread{PathName(outputFile.path().c_str())};
     reread.load();
     int written = 0;
     Q5EnvIter iter(environment);
     for (Q5Var *var = iter.first(); var; var = iter.next()) {
-        if (!Q5Environment::isStorable(var->name(), var->value()) || !isReadBack(*var))
-            continue;
+        if (!Q5Environment::isStorable(var->name(), var->value()) || !isReadBack(*var)) continue;
         ++written;
         Q5Var *back = reread.find(var->name());
         if (!back || back->mode() != var->mode() ||
@@ -78,9 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     }
     int readBack = 0;
     Q5EnvIter again(reread);
-    for (Q5Var *var = again.first(); var; var = again.next())
-        ++readBack;
-    if (readBack != written)
-        std::abort();
+    for (Q5Var *var = again.first(); var; var = again.next()) ++readBack;
+    if (readBack != written) std::abort();
     return 0;
 }

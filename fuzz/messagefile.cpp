@@ -22,8 +22,7 @@ const std::string &inputFile()
 void readRecords(MessageFileReader &reader, bool textOptional)
 {
     std::unique_ptr<MessageRecordInput> input = reader.open(String(inputFile().c_str()), textOptional);
-    if (!input)
-        return;
+    if (!input) return;
     int number = 0;
     String text;
     while (input->next(number, text) == MessageRecordInput::RECORD) {
@@ -35,13 +34,12 @@ void readRecords(MessageFileReader &reader, bool textOptional)
     (void)input->field();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
     std::FILE *file = std::fopen(inputFile().c_str(), "wb");
-    if (!file)
-        return 0;
+    if (!file) return 0;
     std::fwrite(data, 1, size, file);
     std::fclose(file);
     Q5MessageFileReader reader;

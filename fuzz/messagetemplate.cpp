@@ -21,16 +21,12 @@ using pim::MessageTemplate;
 void checkFields(const MessageTemplate &messageTemplate, const std::vector<std::string> &placeholders)
 {
     const std::string text = messageTemplate.text().text();
-    if (messageTemplate.text().length() != text.size())
-        std::abort();
+    if (messageTemplate.text().length() != text.size()) std::abort();
     for (int i = 0; i < messageTemplate.fieldCount(); ++i) {
         const pim::MessageField &field = messageTemplate.field(i);
-        if (field.start < 0 || field.length < 1 || size_t(field.end()) > text.size())
-            std::abort();
-        if (text.compare(size_t(field.start), size_t(field.length), placeholders[size_t(i)]) != 0)
-            std::abort();
-        if (i > 0 && messageTemplate.field(i - 1).argument < field.argument)
-            std::abort();
+        if (field.start < 0 || field.length < 1 || size_t(field.end()) > text.size()) std::abort();
+        if (text.compare(size_t(field.start), size_t(field.length), placeholders[size_t(i)]) != 0) std::abort();
+        if (i > 0 && messageTemplate.field(i - 1).argument < field.argument) std::abort();
     }
 }
 
@@ -40,8 +36,7 @@ std::vector<std::string> placeholdersOf(const MessageTemplate &messageTemplate)
     const char *text = messageTemplate.text().text();
     for (int i = 0; i < messageTemplate.fieldCount(); ++i) {
         const pim::MessageField &field = messageTemplate.field(i);
-        if (field.start < 0 || size_t(field.end()) > std::strlen(text) || text[field.start] != '%')
-            std::abort();
+        if (field.start < 0 || size_t(field.end()) > std::strlen(text) || text[field.start] != '%') std::abort();
         placeholders.emplace_back(text + field.start, size_t(field.length));
     }
     return placeholders;
@@ -74,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkFields(messageTemplate, placeholders);
     }
     // The copy was made before any argument and must not have been touched.
-    if (copy.text() != MessageTemplate(parts[0].c_str()).text())
-        std::abort();
+    if (copy.text() != MessageTemplate(parts[0].c_str()).text()) std::abort();
     return 0;
 }

@@ -11,11 +11,9 @@ using namespace pim;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536)
-        return 0;
+    if (size > 65536) return 0;
     const String text(reinterpret_cast<const char *>(data), static_cast<int>(size));
     OBID id;
-    if (id.fromString(text) == 0 && !(id.asString() == text))
-        __builtin_trap();
+    if (id.fromString(text) == 0 && !(id.asString() == text)) __builtin_trap();
     return 0;
 }

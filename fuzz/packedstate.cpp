@@ -34,20 +34,18 @@ void unpack(PackedObject &state)
     state.findSection("Corporate");
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536)
-        return 0;
+    if (size > 65536) return 0;
     std::vector<char> bytes(data, data + size);
 
     // Nested in an outer stream, as after a reference.
     DatagramStream outer(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 1);
     PackedObject nested(1);
     outer >> nested;
-    if (!outer.error())
-        unpack(nested);
+    if (!outer.error()) unpack(nested);
 
     // The raw records, as the single result of "_packObject()".
     PackedObject direct(1);

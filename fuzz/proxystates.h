@@ -29,9 +29,8 @@ inline void unpackIntoEach(const std::vector<ORB_object> &proxies, const char *b
         object->unpack(state);
 
         MemRecStream results(1);
-        if (resultsOf(results, bytes, size))
-            object->readNestedState(results);
+        if (resultsOf(results, bytes, size)) object->readNestedState(results);
     }
 }
 
-} // namespace pim::fuzzing
+}  // namespace pim::fuzzing

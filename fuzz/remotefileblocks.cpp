@@ -20,11 +20,9 @@ using namespace pim;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // What fits in the socket buffer at once, so that writing never waits for the reader.
-    if (size > 32768)
-        return 0;
+    if (size > 32768) return 0;
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
-        return 0;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return 0;
     if (size > 0 && ::write(ends[1], data, size) != static_cast<ssize_t>(size)) {
         ::close(ends[0]);
         ::close(ends[1]);

@@ -44,12 +44,11 @@ void readResults(ORB_istream &message)
     request.readReplyBody(message);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536)
-        return 0;
+    if (size > 65536) return 0;
     std::vector<char> bytes(data, data + size);
 
     DatagramStream datagram(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 1);

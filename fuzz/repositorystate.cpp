@@ -25,20 +25,24 @@ OBID idOf(const char *className, std::uint32_t serial)
 
 std::vector<ORB_object> proxiesOfEveryShape()
 {
-    return {ORB_object(MergeLinkList(idOf("MergeLinkList", 1))), ORB_object(Role(idOf("Role", 2))),
-            ORB_object(Model(idOf("Model", 3))),                 ORB_object(Config(idOf("Config", 4))),
-            ORB_object(Corporate(idOf("Corporate", 5))),         ORB_object(SystemVersion(idOf("SystemVersion", 6))),
-            ORB_object(PhaseVersion(idOf("PhaseVersion", 7))),   ORB_object(ProjectList(idOf("ProjectList", 8))),
+    return {ORB_object(MergeLinkList(idOf("MergeLinkList", 1))),
+            ORB_object(Role(idOf("Role", 2))),
+            ORB_object(Model(idOf("Model", 3))),
+            ORB_object(Config(idOf("Config", 4))),
+            ORB_object(Corporate(idOf("Corporate", 5))),
+            ORB_object(SystemVersion(idOf("SystemVersion", 6))),
+            ORB_object(PhaseVersion(idOf("PhaseVersion", 7))),
+            ORB_object(ProjectList(idOf("ProjectList", 8))),
             ORB_object(SystemFileLinkList(idOf("SystemFileLinkList", 9))),
-            ORB_object(RoleRight(idOf("RoleRight", 10))),        ORB_object(SystemFileReference(idOf("SystemFileReference", 11)))};
+            ORB_object(RoleRight(idOf("RoleRight", 10))),
+            ORB_object(SystemFileReference(idOf("SystemFileReference", 11)))};
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536)
-        return 0;
+    if (size > 65536) return 0;
     const char *bytes = reinterpret_cast<const char *>(data);
     {
         const std::vector<ORB_object> proxies = proxiesOfEveryShape();

@@ -11,8 +11,7 @@ namespace pim {
 // Every input goes through files, so they live in memory when the system has such a directory.
 inline std::string scratchDirectory()
 {
-    if (const char *dir = std::getenv("TMPDIR"))
-        return dir;
+    if (const char *dir = std::getenv("TMPDIR")) return dir;
     return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
 }
 
@@ -20,12 +19,10 @@ inline std::string scratchDirectory()
 // removed again when the process exits, so repeated fuzz runs leave nothing behind.
 class ScratchFile {
 public:
-    explicit ScratchFile(const char *name)
-        : path_(scratchDirectory() + "/pim-fuzz-" + name + "-XXXXXX")
+    explicit ScratchFile(const char *name) : path_(scratchDirectory() + "/pim-fuzz-" + name + "-XXXXXX")
     {
         int fd = ::mkstemp(path_.data());
-        if (fd < 0)
-            std::abort();
+        if (fd < 0) std::abort();
         ::close(fd);
     }
     ~ScratchFile() { ::unlink(path_.c_str()); }
@@ -38,4 +35,4 @@ private:
     std::string path_;
 };
 
-} // namespace pim
+}  // namespace pim

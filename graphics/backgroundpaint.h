@@ -36,4 +36,4 @@ private:
     std::optional<Brush> brush_;
 };
 
-} // namespace pim
+}  // namespace pim

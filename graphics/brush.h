@@ -21,4 +21,4 @@ public:
     Color color;
 };
 
-} // namespace pim
+}  // namespace pim

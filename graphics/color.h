@@ -32,4 +32,4 @@ public:
     int blue = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -34,4 +34,4 @@ private:
     float value = 0.0f;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -11,12 +11,11 @@ FPoint blend(double weightA, const FPoint &a, double weightB, const FPoint &b)
     return FPoint(float(weightA * a.x + weightB * b.x), float(weightA * a.y + weightB * b.y));
 }
 
-} // namespace
+}  // namespace
 
 FBezier::FBezier(const VtList<FPoint> &points, int steps) : steps(steps)
 {
-    if (points.count() < 2)
-        return;
+    if (points.count() < 2) return;
     int last = points.count() - 1;
     const FPoint &first = *points[0];
     bool closed = first == *points[last];
@@ -56,8 +55,7 @@ FBezier::~FBezier()
 
 void FBezier::evaluatePiece(const FPoint &b0, const FPoint &b1, const FPoint &b2, const FPoint &b3)
 {
-    if (controls.isEmpty())
-        controls.append(new FPoint(b0));
+    if (controls.isEmpty()) controls.append(new FPoint(b0));
     controls.append(new FPoint(b1));
     controls.append(new FPoint(b2));
     controls.append(new FPoint(b3));
@@ -73,4 +71,4 @@ void FBezier::evaluatePiece(const FPoint &b0, const FPoint &b1, const FPoint &b2
     }
 }
 
-} // namespace pim
+}  // namespace pim

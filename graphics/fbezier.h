@@ -30,4 +30,4 @@ private:
     VtList<FPoint> controls;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -16,8 +16,7 @@ void FLine::setAngle(const FAngle &angle)
 
 float FLine::yAt(float x) const
 {
-    if (isVertical())
-        return origin.y;
+    if (isVertical()) return origin.y;
     return origin.y + (x - origin.x) * (dy / dx);
 }
 
@@ -30,43 +29,35 @@ float FLine::xAt(float y) const
 
 bool FLine::contains(const FPoint &point) const
 {
-    if (isVertical())
-        return std::fabs(point.x - origin.x) < geometryTolerance;
+    if (isVertical()) return std::fabs(point.x - origin.x) < geometryTolerance;
     return std::fabs(yAt(point.x) - point.y) < geometryFineTolerance;
 }
 
 float FLine::distance(const FPoint &point) const
 {
-    if (isVertical())
-        return std::fabs(origin.x - point.x);
-    if (isHorizontal())
-        return std::fabs(origin.y - point.y);
+    if (isVertical()) return std::fabs(origin.x - point.x);
+    if (isHorizontal()) return std::fabs(origin.y - point.y);
     return point.distance(intersection(perpendicularThrough(point)));
 }
 
 bool FLine::isParallel(const FLine &other) const
 {
-    if (isVertical() && other.isVertical())
-        return true;
-    if (isVertical() || other.isVertical())
-        return false;
+    if (isVertical() && other.isVertical()) return true;
+    if (isVertical() || other.isVertical()) return false;
     return nearlyEqual(dy / dx, other.dy / other.dx, geometryTolerance);
 }
 
 bool FLine::operator==(const FLine &other) const
 {
-    return nearlyEqual(angle().radians(), other.angle().radians(), geometryTolerance)
-        && nearlyEqual(other.yAt(origin.x), origin.y, geometryFineTolerance);
+    return nearlyEqual(angle().radians(), other.angle().radians(), geometryTolerance) &&
+           nearlyEqual(other.yAt(origin.x), origin.y, geometryFineTolerance);
 }
 
 FPoint FLine::intersection(const FLine &other) const
 {
-    if (isParallel(other))
-        return FPoint::invalidPoint;
-    if (isVertical())
-        return FPoint(origin.x, other.yAt(origin.x));
-    if (other.isVertical())
-        return FPoint(other.origin.x, yAt(other.origin.x));
+    if (isParallel(other)) return FPoint::invalidPoint;
+    if (isVertical()) return FPoint(origin.x, other.yAt(origin.x));
+    if (other.isVertical()) return FPoint(other.origin.x, yAt(other.origin.x));
     float m1 = dy / dx;
     float m2 = other.dy / other.dx;
     float x = (other.origin.y - origin.y + origin.x * m1 - other.origin.x * m2) / (m1 - m2);
@@ -75,19 +66,15 @@ FPoint FLine::intersection(const FLine &other) const
 
 FPoint FLine::footOf(const FPoint &point) const
 {
-    if (isVertical())
-        return FPoint(origin.x, point.y);
-    if (isHorizontal())
-        return FPoint(point.x, origin.y);
+    if (isVertical()) return FPoint(origin.x, point.y);
+    if (isHorizontal()) return FPoint(point.x, origin.y);
     return intersection(perpendicularThrough(point));
 }
 
 FPoint FLine::pointAlong(const FPoint &point, float distance) const
 {
-    if (isVertical())
-        return FPoint(point.x, dy >= 0.0f ? point.y + distance : point.y - distance);
-    if (std::fabs(distance) < geometryFineTolerance)
-        return point;
+    if (isVertical()) return FPoint(point.x, dy >= 0.0f ? point.y + distance : point.y - distance);
+    if (std::fabs(distance) < geometryFineTolerance) return point;
     float step = dx < 0.0f ? -distance : distance;
     FPoint probe(point.x + step, yAt(point.x + step));
     float probeDistance = point.distance(probe);
@@ -100,4 +87,4 @@ FPoint FLine::pointBeside(const FPoint &point, float distance) const
     return perpendicularThrough(point).pointAlong(point, distance);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -47,4 +47,4 @@ public:
     float dy = 0.0f;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -35,4 +35,4 @@ public:
     FPoint end;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -13,8 +13,7 @@ public:
     FontColor() = default;
     FontColor(const FontSpec &font, const Color &foreground, const Color &background)
         : font(font), foreground(foreground), background(background)
-    {
-    }
+    {}
 
     bool operator==(const FontColor &other) const
     {
@@ -28,4 +27,4 @@ public:
     Color background;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -15,8 +15,7 @@ public:
     FontSpec() = default;
     FontSpec(const String &family, int style, int size, int underline)
         : family(family), style(style), size(size), underline(underline)
-    {
-    }
+    {}
     // Every field after the family is optional. A family with a hyphen cannot be written in this
     // form: the text is cut at its first hyphen.
     explicit FontSpec(const String &text);
@@ -45,4 +44,4 @@ public:
     int underline = 0;
 };
 
-} // namespace pim
+}  // namespace pim

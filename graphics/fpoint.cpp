@@ -14,6 +14,9 @@ float FPoint::squaredDistance(const FPoint &other) const
     return dx * dx + dy * dy;
 }
 
-float FPoint::distance(const FPoint &other) const { return std::sqrt(squaredDistance(other)); }
+float FPoint::distance(const FPoint &other) const
+{
+    return std::sqrt(squaredDistance(other));
+}
 
-} // namespace pim
+}  // namespace pim

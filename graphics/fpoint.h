@@ -15,7 +15,10 @@ inline bool nearlyEqual(float a, float b, float tolerance)
     return -tolerance < difference && difference < tolerance;
 }
 
-inline bool nearlyZero(float value) { return nearlyEqual(value, 0.0f, geometryTolerance); }
+inline bool nearlyZero(float value)
+{
+    return nearlyEqual(value, 0.0f, geometryTolerance);
+}
 
 // A point in world coordinates: one unit is one pixel at zoom 1, y grows downwards.
 class FPoint {
@@ -36,7 +39,13 @@ public:
     float y = 0.0f;
 };
 
-inline FPoint operator+(const FPoint &a, const FPoint &b) { return FPoint(a.x + b.x, a.y + b.y); }
-inline FPoint operator-(const FPoint &a, const FPoint &b) { return FPoint(a.x - b.x, a.y - b.y); }
+inline FPoint operator+(const FPoint &a, const FPoint &b)
+{
+    return FPoint(a.x + b.x, a.y + b.y);
+}
+inline FPoint operator-(const FPoint &a, const FPoint &b)
+{
+    return FPoint(a.x - b.x, a.y - b.y);
+}
 
-} // namespace pim
+}  // namespace pim

@@ -8,18 +8,20 @@ namespace pim {
 FRectangle::FRectangle(const FPoint &corner, const FPoint &otherCorner)
     : origin(std::min(corner.x, otherCorner.x), std::min(corner.y, otherCorner.y)),
       width(std::fabs(corner.x - otherCorner.x)), height(std::fabs(corner.y - otherCorner.y))
-{
-}
+{}
 
 bool FRectangle::operator==(const FRectangle &other) const
 {
-    return nearlyEqual(width, other.width, geometryTolerance) && nearlyEqual(height, other.height, geometryTolerance)
-        && origin == other.origin;
+    return nearlyEqual(width, other.width, geometryTolerance) && nearlyEqual(height, other.height, geometryTolerance) &&
+           origin == other.origin;
 }
 
 namespace {
 
-float relativeExcess(float excess, float scale) { return scale > 0.0f ? excess / scale : 0.0f; }
+float relativeExcess(float excess, float scale)
+{
+    return scale > 0.0f ? excess / scale : 0.0f;
+}
 
 // Whether a coordinate lies beyond the interval [start, start + length] by a share of at least the
 // tolerance, the share being taken of the truncated size of the coordinates involved.
@@ -27,11 +29,11 @@ bool outside(float start, float length, float coordinate)
 {
     float scaleBefore = std::trunc(std::max(start, coordinate));
     float scaleAfter = std::trunc(std::max(scaleBefore, length));
-    return relativeExcess(start - coordinate, scaleBefore) >= geometryTolerance
-        || relativeExcess(coordinate - start - length, scaleAfter) >= geometryTolerance;
+    return relativeExcess(start - coordinate, scaleBefore) >= geometryTolerance ||
+           relativeExcess(coordinate - start - length, scaleAfter) >= geometryTolerance;
 }
 
-} // namespace
+}  // namespace
 
 bool FRectangle::contains(const FPoint &point) const
 {
@@ -40,8 +42,8 @@ bool FRectangle::contains(const FPoint &point) const
 
 bool FRectangle::intersects(const FRectangle &other) const
 {
-    return origin.x <= other.origin.x + other.width && other.origin.x <= origin.x + width
-        && origin.y <= other.origin.y + other.height && other.origin.y <= origin.y + height;
+    return origin.x <= other.origin.x + other.width && other.origin.x <= origin.x + width &&
+           origin.y <= other.origin.y + other.height && other.origin.y <= origin.y + height;
 }
 
 void FRectangle::include(const FPoint &point)
@@ -100,8 +102,7 @@ FPoint FRectangle::crossingPoint(const FLineSegment &segment) const
 {
     for (const FLineSegment &edge : edges()) {
         FPoint crossing = edge.crossing(segment);
-        if (crossing != FPoint::invalidPoint && crossing != segment.start)
-            return crossing;
+        if (crossing != FPoint::invalidPoint && crossing != segment.start) return crossing;
     }
     return contains(segment.start) ? segment.start : center();
 }
@@ -117,4 +118,4 @@ FPoint FRectangle::lineBorderPoint(const FLineSegment &segment) const
     return center();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -16,4 +16,4 @@ public:
     FPoint attachPoint(const FLineSegment &segment) override;
 };
 
-} // namespace pim
+}  // namespace pim

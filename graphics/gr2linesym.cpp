@@ -3,10 +3,8 @@
 namespace pim {
 
 Gr2LineSym::Gr2LineSym(GrLineSymbol *first, GrLineSymbol *second)
-    : GrLineSymbol(first->picture(), first->width(), first->length() + second->length()), second_(second),
-      first_(first)
-{
-}
+    : GrLineSymbol(first->picture(), first->width(), first->length() + second->length()), second_(second), first_(first)
+{}
 
 Gr2LineSym::~Gr2LineSym()
 {
@@ -34,7 +32,10 @@ void Gr2LineSym::hide()
     second_->hide();
 }
 
-bool Gr2LineSym::contains(const FPoint &point) { return first_->contains(point) || second_->contains(point); }
+bool Gr2LineSym::contains(const FPoint &point)
+{
+    return first_->contains(point) || second_->contains(point);
+}
 
 FRectangle Gr2LineSym::boundingBox()
 {
@@ -49,8 +50,7 @@ void Gr2LineSym::place(const FPoint &tip, const FPoint &from)
     first_->place(tip, defined);
     float c = first_->length();
     // On a very short line the second symbol takes its direction from further back.
-    if (defined.squaredDistance(tip) < c * c + 8)
-        defined = FLine(defined, tip).pointAlong(tip, -2 * c);
+    if (defined.squaredDistance(tip) < c * c + 8) defined = FLine(defined, tip).pointAlong(tip, -2 * c);
     second_->place(FLine(defined, tip).pointAlong(tip, -c), defined);
 }
 
@@ -60,4 +60,4 @@ void Gr2LineSym::drawShape(const Pen *, const Brush *)
     second_->draw();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -30,4 +30,4 @@ private:
     GrLineSymbol *first_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -22,4 +22,4 @@ public:
     }
 };
 
-} // namespace pim
+}  // namespace pim

@@ -21,4 +21,4 @@ void Gr4Segment::calculate()
     *segments_[3] = FLineSegment(FPoint(x, y + r), FPoint(x, y + h - r));
 }
 
-} // namespace pim
+}  // namespace pim

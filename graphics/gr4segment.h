@@ -18,4 +18,4 @@ protected:
     float radius_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -28,22 +28,20 @@ constexpr std::array<std::pair<int, int>, 5> typedKeys = {{
     {27, EscapeKey},
 }};
 
-} // namespace
+}  // namespace
 
 int KeyEvent::keyCodeOfVirtualKey(int virtualKey)
 {
     for (auto [key, code] : pressedKeys)
-        if (key == virtualKey)
-            return code;
+        if (key == virtualKey) return code;
     return -1;
 }
 
 int KeyEvent::keyCodeOfCharacter(int character)
 {
     for (auto [typed, code] : typedKeys)
-        if (typed == character)
-            return code;
+        if (typed == character) return code;
     return CharacterKey;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -55,7 +55,8 @@ enum KeyCode {
 class GraphicEvent {
 public:
     GraphicEvent() = default;
-    GraphicEvent(int kind, int modifiers, const FPoint &position) : kind(kind), modifiers(modifiers), position(position) {}
+    GraphicEvent(int kind, int modifiers, const FPoint &position) : kind(kind), modifiers(modifiers), position(position)
+    {}
     virtual ~GraphicEvent() = default;
 
     bool hasModifier(EventModifier modifier) const { return (modifiers & modifier) != 0; }
@@ -81,8 +82,7 @@ public:
     KeyEvent() : GraphicEvent(KeyPress, 0, FPoint()) {}
     KeyEvent(int kind, int modifiers, const FPoint &position, int keyCode, int character)
         : GraphicEvent(kind, modifiers, position), keyCode(keyCode), character(character)
-    {
-    }
+    {}
 
     // The code a pressed (or released) key gives, by its virtual-key number, or -1 for the keys
     // that give no key event: only the navigation keys and Delete do, the rest arrive as characters.
@@ -91,7 +91,7 @@ public:
     static int keyCodeOfCharacter(int character);
 
     int keyCode = CharacterKey;
-    int character = 0; // when keyCode is CharacterKey
+    int character = 0;  // when keyCode is CharacterKey
 };
 
 class DataArrivalEvent : public GraphicEvent {
@@ -99,10 +99,9 @@ public:
     DataArrivalEvent() : GraphicEvent(DataArrival, 0, FPoint()) {}
     DataArrivalEvent(int kind, int modifiers, const FPoint &position, const String &data)
         : GraphicEvent(kind, modifiers, position), data(data)
-    {
-    }
+    {}
 
-    String data; // the dropped or pasted data in its text form
+    String data;  // the dropped or pasted data in its text form
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,8 +8,7 @@ namespace pim {
 class GrArc : public GrNode {
 public:
     GrArc(GrPicture *picture, const FPoint &origin, float width, float height) : GrNode(picture, origin, width, height)
-    {
-    }
+    {}
 
     bool contains(const FPoint &point) override;
     // The segment is meant to start at the centre.
@@ -20,4 +19,4 @@ private:
     bool isCircle() const;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -7,8 +7,7 @@ namespace pim {
 GrBentRectangle::GrBentRectangle(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrCalculateObj(picture, origin, width, height)
 {
-    for (int i = 0; i < 4; i++)
-        points_.append(new FPoint());
+    for (int i = 0; i < 4; i++) points_.append(new FPoint());
     points_.append(&box.origin);
     points_.append(points_[P0]);
     points_.append(new FPoint());
@@ -18,8 +17,7 @@ GrBentRectangle::GrBentRectangle(GrPicture *picture, const FPoint &origin, float
 
 GrBentRectangle::~GrBentRectangle()
 {
-    for (int index : {P0, P1, P2, P3, P6})
-        delete points_[index];
+    for (int index : {P0, P1, P2, P3, P6}) delete points_[index];
 }
 
 void GrBentRectangle::calculate()
@@ -34,11 +32,9 @@ void GrBentRectangle::calculate()
 
 bool GrBentRectangle::contains(const FPoint &point)
 {
-    if (!box.contains(point))
-        return false;
+    if (!box.contains(point)) return false;
     const FPoint &p0 = *points_[P0];
-    if (point.x < p0.x || point.y >= points_[P1]->y)
-        return true;
+    if (point.x < p0.x || point.y >= points_[P1]->y) return true;
     // In the corner square: on or below the fold's diagonal.
     return (point.x - p0.x) * foldHeight_ <= (point.y - box.y()) * foldWidth_;
 }
@@ -55,8 +51,7 @@ FPoint GrBentRectangle::attachPoint(const FLineSegment &segment)
     const int corners[] = {P0, P1, P2, P3, Origin, P0};
     for (int i = 0; i < 5; i++) {
         FPoint crossing = FLineSegment(*points_[corners[i]], *points_[corners[i + 1]]).crossing(path);
-        if (crossing != FPoint::invalidPoint && crossing != start)
-            return crossing;
+        if (crossing != FPoint::invalidPoint && crossing != start) return crossing;
     }
     return contains(start) ? start : box.center();
 }
@@ -64,17 +59,14 @@ FPoint GrBentRectangle::attachPoint(const FLineSegment &segment)
 void GrBentRectangle::drawShape(const Pen *pen, const Brush *brush)
 {
     GrDevice *target = device();
-    if (!target)
-        return;
+    if (!target) return;
     if (brush) {
         // The sheet without the folded-off triangle.
         VtList<FPoint> outline(6);
-        for (int i = P0; i <= P0Again; i++)
-            outline.append(points_[i]);
+        for (int i = P0; i <= P0Again; i++) outline.append(points_[i]);
         target->fillPolygon(outline, *brush);
     }
-    if (pen)
-        target->drawLines(points_, *pen);
+    if (pen) target->drawLines(points_, *pen);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -31,4 +31,4 @@ private:
     float foldHeight_ = 20;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -35,28 +35,25 @@ constexpr EndPlacement endPlacements[4][2] = {
 
 void place(GrText *text, const EndPlacement &placement, const FPoint &end)
 {
-    if (!text)
-        return;
+    if (!text) return;
     text->setAlignment(placement.horizontal, placement.vertical);
     text->placeAt(end + FPoint(placement.dx, placement.dy));
 }
 
-} // namespace
+}  // namespace
 
 void GrCadAssoc::show()
 {
     GrLabeledLine::show();
     for (GrText *text : {startRole_, startConstraint_, endRole_, endConstraint_})
-        if (text)
-            text->show();
+        if (text) text->show();
 }
 
 void GrCadAssoc::hide()
 {
     GrLabeledLine::hide();
     for (GrText *text : {startRole_, startConstraint_, endRole_, endConstraint_})
-        if (text)
-            text->hide();
+        if (text) text->hide();
 }
 
 void GrCadAssoc::updateAttachments()
@@ -68,8 +65,7 @@ void GrCadAssoc::updateAttachments()
 void GrCadAssoc::placeEndTexts()
 {
     int n = pointCount();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     if (startRole_ || startConstraint_) {
         const FPoint &start = *point(0);
         int quadrant = FAngle(start, *point(1)).quadrant();
@@ -84,4 +80,4 @@ void GrCadAssoc::placeEndTexts()
     }
 }
 
-} // namespace pim
+}  // namespace pim

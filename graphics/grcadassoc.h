@@ -36,4 +36,4 @@ private:
     GrText *endConstraint_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

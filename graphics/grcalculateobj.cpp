@@ -4,8 +4,7 @@ namespace pim {
 
 int GrCalculateObj::replaceBox(const FRectangle &rectangle)
 {
-    if (rectangle == box)
-        return 1;
+    if (rectangle == box) return 1;
     erase();
     box = rectangle;
     refreshSelection();
@@ -13,4 +12,4 @@ int GrCalculateObj::replaceBox(const FRectangle &rectangle)
     return invalidate();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -10,8 +10,7 @@ class GrCalculateObj : public GrNode {
 public:
     GrCalculateObj(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrNode(picture, origin, width, height)
-    {
-    }
+    {}
 
     // Moving and resizing keep the box's own meaning even where a shape reads setBox's rectangle
     // in another form (the overlapping rectangle takes its outer bounds there).
@@ -25,4 +24,4 @@ protected:
     int replaceBox(const FRectangle &rectangle);
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,30 +8,26 @@ int GrComposite::draw()
     // drawing them here as well would paint (and print) them twice in a full repaint.
     int drawn = GrNode::draw();
     for (GrPositional *part : parts_)
-        if (part->picture() != picture())
-            drawn |= part->draw();
+        if (part->picture() != picture()) drawn |= part->draw();
     return drawn;
 }
 
 void GrComposite::show()
 {
     GrPositional::show();
-    for (GrPositional *part : parts_)
-        part->show();
+    for (GrPositional *part : parts_) part->show();
 }
 
 void GrComposite::hide()
 {
     GrPositional::hide();
-    for (GrPositional *part : parts_)
-        part->hide();
+    for (GrPositional *part : parts_) part->hide();
 }
 
 bool GrComposite::contains(const FPoint &point)
 {
     for (GrPositional *part : parts_)
-        if (part->contains(point))
-            return true;
+        if (part->contains(point)) return true;
     return false;
 }
 
@@ -39,8 +35,7 @@ void GrComposite::moveTo(const FPoint &origin)
 {
     FPoint offset = origin - box.origin;
     GrPositional::moveTo(origin);
-    for (GrPositional *part : parts_)
-        part->moveTo(part->getBox().origin + offset);
+    for (GrPositional *part : parts_) part->moveTo(part->getBox().origin + offset);
 }
 
-} // namespace pim
+}  // namespace pim

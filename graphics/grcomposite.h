@@ -12,8 +12,7 @@ class GrComposite : public GrNode {
 public:
     GrComposite(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrNode(picture, origin, width, height)
-    {
-    }
+    {}
     ~GrComposite() override { parts_.deleteAll(); }
 
     int draw() override;
@@ -39,4 +38,4 @@ protected:
     VtList<GrPositional> parts_;
 };
 
-} // namespace pim
+}  // namespace pim

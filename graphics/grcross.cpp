@@ -12,7 +12,10 @@ GrCross::GrCross(GrPicture *picture, const FPoint &origin, float width, float he
     calculate();
 }
 
-GrCross::~GrCross() { segments_.deleteAll(); }
+GrCross::~GrCross()
+{
+    segments_.deleteAll();
+}
 
 void GrCross::calculate()
 {
@@ -23,8 +26,7 @@ void GrCross::calculate()
 
 void GrCross::drawShape(const Pen *pen, const Brush *)
 {
-    if (pen && device())
-        device()->drawSegments(segments_, *pen);
+    if (pen && device()) device()->drawSegments(segments_, *pen);
 }
 
-} // namespace pim
+}  // namespace pim

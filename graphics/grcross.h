@@ -17,7 +17,7 @@ public:
     const VtList<FLineSegment> &segments() const { return segments_; }
 
 private:
-    VtList<FLineSegment> segments_; // owned
+    VtList<FLineSegment> segments_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

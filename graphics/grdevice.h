@@ -111,4 +111,4 @@ private:
     int suspendCount_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -18,4 +18,4 @@ public:
     virtual void updateNow() = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -9,8 +9,7 @@ namespace pim {
 GrDiamond::GrDiamond(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrCalculateObj(picture, origin, width, height)
 {
-    for (int i = 0; i < 4; i++)
-        points_.append(new FPoint());
+    for (int i = 0; i < 4; i++) points_.append(new FPoint());
     points_.append(points_.first());
     calculate();
 }
@@ -33,8 +32,7 @@ void GrDiamond::calculate()
 bool GrDiamond::contains(const FPoint &point)
 {
     float x = box.x(), y = box.y(), w = box.width, h = box.height;
-    if (point.x < x || point.x > x + w || point.y < y || point.y > y + h)
-        return false;
+    if (point.x < x || point.x > x + w || point.y < y || point.y > y + h) return false;
     float t = std::fabs(point.x - (x + w / 2));
     float m = std::fabs(point.y - (y + h / 2));
     return (w / 2) * (m - h / 2) + (h / 2) * t <= 0;
@@ -44,16 +42,14 @@ FPoint GrDiamond::attachPoint(const FLineSegment &segment)
 {
     for (int i = 0; i < 4; i++) {
         FPoint crossing = FLineSegment(*points_[i], *points_[i + 1]).crossing(segment);
-        if (crossing != FPoint::invalidPoint)
-            return crossing;
+        if (crossing != FPoint::invalidPoint) return crossing;
     }
     return box.center();
 }
 
 void GrDiamond::drawShape(const Pen *pen, const Brush *brush)
 {
-    if (GrDevice *target = device())
-        target->paintPolygon(points_, pen, brush);
+    if (GrDevice *target = device()) target->paintPolygon(points_, pen, brush);
 }
 
-} // namespace pim
+}  // namespace pim

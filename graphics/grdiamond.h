@@ -24,4 +24,4 @@ private:
     VtList<FPoint> points_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -10,8 +10,7 @@ class GrDirectedNode : public GrNode {
 public:
     GrDirectedNode(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrNode(picture, origin, width, height)
-    {
-    }
+    {}
 
     FPoint attachPoint(const FLineSegment &) override { return box.center(); }
 
@@ -27,4 +26,4 @@ protected:
     FAngle direction;
 };
 
-} // namespace pim
+}  // namespace pim

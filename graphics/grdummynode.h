@@ -10,10 +10,9 @@ public:
     explicit GrDummyNode(GrPicture *picture) : GrNode(picture, FPoint(), 0, 0) {}
     GrDummyNode(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrNode(picture, origin, width, height)
-    {
-    }
+    {}
 
     void drawShape(const Pen *, const Brush *) override {}
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,31 +8,26 @@ namespace {
 
 void placeBeside(GrText *text, const FPoint &end, int horizontal)
 {
-    if (!text)
-        return;
+    if (!text) return;
     float x = horizontal == AlignEnd ? end.x - GrEtdEvent::textGap : end.x + GrEtdEvent::textGap;
     text->setAlignment(horizontal, text->verticalAlignment());
     text->placeAt(FPoint(x, end.y));
 }
 
-} // namespace
+}  // namespace
 
 void GrEtdEvent::show()
 {
     GrLabeledLine::show();
-    if (startText_)
-        startText_->show();
-    if (endText_)
-        endText_->show();
+    if (startText_) startText_->show();
+    if (endText_) endText_->show();
 }
 
 void GrEtdEvent::hide()
 {
     GrLabeledLine::hide();
-    if (startText_)
-        startText_->hide();
-    if (endText_)
-        endText_->hide();
+    if (startText_) startText_->hide();
+    if (endText_) endText_->hide();
 }
 
 void GrEtdEvent::updateAttachments()
@@ -56,12 +51,11 @@ void GrEtdEvent::setEndText(GrText *text)
 void GrEtdEvent::placeEndTexts()
 {
     int n = pointCount();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     const FPoint &first = *point(0);
     const FPoint &last = *point(n - 1);
     placeBeside(startText_, first, point(1)->x >= first.x ? AlignEnd : AlignStart);
     placeBeside(endText_, last, last.x >= point(n - 2)->x ? AlignStart : AlignEnd);
 }
 
-} // namespace pim
+}  // namespace pim

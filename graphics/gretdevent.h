@@ -31,4 +31,4 @@ private:
     GrText *endText_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

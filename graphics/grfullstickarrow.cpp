@@ -10,7 +10,10 @@ GrFullStickArrow::GrFullStickArrow(GrPicture *picture, float width, float length
 }
 
 // The repeated tip leaves the list first, so the base deletes every point once.
-GrFullStickArrow::~GrFullStickArrow() { points_.removeAt(3); }
+GrFullStickArrow::~GrFullStickArrow()
+{
+    points_.removeAt(3);
+}
 
 void GrFullStickArrow::calculate(const FPoint &tip, const FPoint &from)
 {
@@ -19,4 +22,4 @@ void GrFullStickArrow::calculate(const FPoint &tip, const FPoint &from)
     *points_[4] = frame.across(*points_[2], width() / 2);
 }
 
-} // namespace pim
+}  // namespace pim

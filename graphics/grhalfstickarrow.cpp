@@ -4,20 +4,20 @@
 
 namespace pim {
 
-GrHalfStickArrow::GrHalfStickArrow(GrPicture *picture, float width, float length)
-    : GrLineSymbol(picture, width, length)
+GrHalfStickArrow::GrHalfStickArrow(GrPicture *picture, float width, float length) : GrLineSymbol(picture, width, length)
 {
-    for (int i = 0; i < 3; i++)
-        points_.append(new FPoint());
+    for (int i = 0; i < 3; i++) points_.append(new FPoint());
 }
 
-GrHalfStickArrow::~GrHalfStickArrow() { points_.deleteAll(); }
+GrHalfStickArrow::~GrHalfStickArrow()
+{
+    points_.deleteAll();
+}
 
 FRectangle GrHalfStickArrow::boundingBox()
 {
     FRectangle box(*points_.first(), 0, 0);
-    for (const FPoint *point : points_)
-        box.include(*point);
+    for (const FPoint *point : points_) box.include(*point);
     return box;
 }
 
@@ -32,8 +32,7 @@ void GrHalfStickArrow::calculate(const FPoint &tip, const FPoint &from)
 
 void GrHalfStickArrow::drawShape(const Pen *pen, const Brush *)
 {
-    if (pen && device())
-        device()->drawLines(points_, *pen);
+    if (pen && device()) device()->drawLines(points_, *pen);
 }
 
-} // namespace pim
+}  // namespace pim

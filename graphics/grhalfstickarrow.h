@@ -20,7 +20,7 @@ public:
     const VtList<FPoint> &points() const { return points_; }
 
 protected:
-    VtList<FPoint> points_; // owned
+    VtList<FPoint> points_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

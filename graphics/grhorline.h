@@ -21,4 +21,4 @@ public:
     }
 };
 
-} // namespace pim
+}  // namespace pim

@@ -47,9 +47,9 @@ private:
     void placeEndSymbol();
 
     int labelSegment_ = 0;
-    GrLineSymbol *endSymbol_ = nullptr;   // owned
-    GrLineSymbol *startSymbol_ = nullptr; // owned
-    GrText *label_ = nullptr;             // owned
+    GrLineSymbol *endSymbol_ = nullptr;  // owned
+    GrLineSymbol *startSymbol_ = nullptr;  // owned
+    GrText *label_ = nullptr;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

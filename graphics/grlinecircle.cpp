@@ -19,8 +19,7 @@ void GrLineCircle::calculate(const FPoint &tip, const FPoint &from)
 
 void GrLineCircle::drawShape(const Pen *pen, const Brush *brush)
 {
-    if (GrDevice *target = device())
-        target->paintEllipse(box, pen, brush);
+    if (GrDevice *target = device()) target->paintEllipse(box, pen, brush);
 }
 
-} // namespace pim
+}  // namespace pim

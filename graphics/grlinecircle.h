@@ -20,4 +20,4 @@ private:
     FRectangle box;
 };
 
-} // namespace pim
+}  // namespace pim

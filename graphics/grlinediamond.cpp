@@ -10,4 +10,4 @@ void GrLineDiamond::calculate(const FPoint &tip, const FPoint &from)
     setCorners({tip, frame.across(middle, -width() / 2), back, frame.across(middle, width() / 2)});
 }
 
-} // namespace pim
+}  // namespace pim

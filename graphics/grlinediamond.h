@@ -10,4 +10,4 @@ public:
     void calculate(const FPoint &tip, const FPoint &from) override;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -25,7 +25,7 @@ protected:
     void setCorners(std::initializer_list<FPoint> corners);
 
 private:
-    VtList<FPoint> points_; // owned, the first twice
+    VtList<FPoint> points_;  // owned, the first twice
 };
 
-} // namespace pim
+}  // namespace pim

@@ -10,23 +10,19 @@ GrLineSelection::GrLineSelection(GrZigZagLine *line, const Brush *brush)
 {
     line->selection_ = this;
     update();
-    if (line->isShown())
-        show();
+    if (line->isShown()) show();
 }
 
 GrLineSelection::~GrLineSelection()
 {
-    if (line_)
-        line_->selection_ = nullptr;
+    if (line_) line_->selection_ = nullptr;
 }
 
 void GrLineSelection::update()
 {
     int segments = line_->pointCount() - 1;
-    if (segments < 0)
-        segments = 0;
-    if (handles().count() != 4 * segments)
-        makeHandles(4 * segments);
+    if (segments < 0) segments = 0;
+    if (handles().count() != 4 * segments) makeHandles(4 * segments);
     for (int j = 0; j < segments; j++) {
         const FPoint &p = *line_->point(j);
         const FPoint &q = *line_->point(j + 1);
@@ -40,4 +36,4 @@ void GrLineSelection::update()
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -26,4 +26,4 @@ private:
     GrZigZagLine *line_;
 };
 
-} // namespace pim
+}  // namespace pim

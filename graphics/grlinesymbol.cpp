@@ -7,16 +7,14 @@ namespace pim {
 
 int GrLineSymbol::draw()
 {
-    if (!shown || !device())
-        return 0;
+    if (!shown || !device()) return 0;
     drawShape(pen_, brush_);
     return 1;
 }
 
 void GrLineSymbol::erase()
 {
-    if (!shown || !device())
-        return;
+    if (!shown || !device()) return;
     BackgroundPaint paint(pen_, brush_, picture()->background());
     drawShape(paint.pen(), paint.brush());
     invalidate();
@@ -35,4 +33,4 @@ void GrLineSymbol::place(const FPoint &tip, const FPoint &from)
     invalidate();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -56,4 +56,4 @@ private:
     const Brush *brush_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -7,8 +7,7 @@ namespace pim {
 
 FRectangle GrLoop::boundingBox()
 {
-    if (curvePoints_.count() != 4)
-        return FRectangle();
+    if (curvePoints_.count() != 4) return FRectangle();
     FRectangle box(*curvePoints_[0], *curvePoints_[1]);
     box.include(*curvePoints_[2]);
     box.include(*curvePoints_[3]);
@@ -19,8 +18,7 @@ void GrLoop::updateAttachments()
 {
     GrLabeledLine::updateAttachments();
     curvePoints_.deleteAll();
-    if (pointCount() == 0)
-        return;
+    if (pointCount() == 0) return;
     const FPoint &p = *point(0);
     const FPoint &q = *point(pointCount() - 1);
     // 11 units along the quarter-turned chord direction.
@@ -33,16 +31,14 @@ void GrLoop::updateAttachments()
 
 void GrLoop::drawShape(const Pen *pen)
 {
-    if (pen && device() && curvePoints_.count() == 4)
-        device()->drawBezier(curvePoints_, *pen);
+    if (pen && device() && curvePoints_.count() == 4) device()->drawBezier(curvePoints_, *pen);
 }
 
 int GrLoop::segmentAt(const FPoint &position)
 {
-    if (pointCount() == 0)
-        return -1;
+    if (pointCount() == 0) return -1;
     FLineSegment chord(*point(0), *point(pointCount() - 1));
     return chord.distance(position) <= bulge ? 0 : -1;
 }
 
-} // namespace pim
+}  // namespace pim

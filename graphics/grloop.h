@@ -24,7 +24,7 @@ public:
     const VtList<FPoint> &curvePoints() const { return curvePoints_; }
 
 private:
-    VtList<FPoint> curvePoints_; // owned
+    VtList<FPoint> curvePoints_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

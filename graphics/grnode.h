@@ -13,12 +13,10 @@ class GrNode : public GrPositional {
 public:
     GrNode(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrPositional(picture, origin, width, height)
-    {
-    }
+    {}
     GrNode(GrPicture *picture, const FPoint &corner, const FPoint &otherCorner)
         : GrPositional(picture, corner, otherCorner)
-    {
-    }
+    {}
 
     using GrObject::draw;
     int draw() override;
@@ -40,4 +38,4 @@ private:
     const Pen *pen_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

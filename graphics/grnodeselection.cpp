@@ -10,14 +10,12 @@ GrNodeSelection::GrNodeSelection(GrPositional *node, const Brush *brush, bool ei
     node->selection_ = this;
     makeHandles(eightHandles ? 8 : 4);
     update();
-    if (node->isShown())
-        show();
+    if (node->isShown()) show();
 }
 
 GrNodeSelection::~GrNodeSelection()
 {
-    if (node_)
-        node_->selection_ = nullptr;
+    if (node_) node_->selection_ = nullptr;
 }
 
 void GrNodeSelection::update()
@@ -34,16 +32,14 @@ void GrNodeSelection::update()
                               {right, (top + bottom) / 2},
                               {(left + right) / 2, top},
                               {(left + right) / 2, bottom}};
-    for (int i = 0; i < handles().count() && i < 8; i++)
-        placeHandle(i, origins[i]);
+    for (int i = 0; i < handles().count() && i < 8; i++) placeHandle(i, origins[i]);
 }
 
 int GrNodeSelection::handleAt(const FPoint &point) const
 {
     for (int i = 0; i < handles().count(); i++)
-        if (handles()[i]->contains(point))
-            return i;
+        if (handles()[i]->contains(point)) return i;
     return -1;
 }
 
-} // namespace pim
+}  // namespace pim

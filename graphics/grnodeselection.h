@@ -26,4 +26,4 @@ private:
     GrPositional *node_;
 };
 
-} // namespace pim
+}  // namespace pim

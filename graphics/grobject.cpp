@@ -6,22 +6,22 @@ namespace pim {
 
 GrObject::GrObject(GrPicture *picture) : picture_(nullptr)
 {
-    if (picture)
-        picture->addObject(this);
+    if (picture) picture->addObject(this);
 }
 
 GrObject::~GrObject()
 {
-    if (picture_)
-        picture_->removeObject(this);
+    if (picture_) picture_->removeObject(this);
 }
 
-int GrObject::draw(const FRectangle &area) { return intersects(area) ? draw() : 0; }
+int GrObject::draw(const FRectangle &area)
+{
+    return intersects(area) ? draw() : 0;
+}
 
 int GrObject::invalidate()
 {
-    if (!shown || !picture_)
-        return 0;
+    if (!shown || !picture_) return 0;
     picture_->addDamage(boundingBox());
     return 1;
 }
@@ -30,28 +30,31 @@ void GrObject::layout() {}
 
 void GrObject::show()
 {
-    if (shown)
-        return;
+    if (shown) return;
     shown = 1;
     invalidate();
 }
 
 void GrObject::hide()
 {
-    if (!shown)
-        return;
+    if (!shown) return;
     erase();
     shown = 0;
 }
 
-bool GrObject::intersects(const FRectangle &area) { return boundingBox().intersects(area); }
+bool GrObject::intersects(const FRectangle &area)
+{
+    return boundingBox().intersects(area);
+}
 
-GrDevice *GrObject::device() const { return picture_ ? picture_->device() : nullptr; }
+GrDevice *GrObject::device() const
+{
+    return picture_ ? picture_->device() : nullptr;
+}
 
 void GrObject::raise()
 {
-    if (!picture_)
-        return;
+    if (!picture_) return;
     GrPicture *own = picture_;
     own->removeObject(this);
     own->addObject(this);
@@ -59,16 +62,13 @@ void GrObject::raise()
 
 void GrObject::setPicture(GrPicture *picture)
 {
-    if (picture_)
-        picture_->removeObject(this);
-    if (picture)
-        picture->addObject(this);
+    if (picture_) picture_->removeObject(this);
+    if (picture) picture->addObject(this);
 }
 
 void GrObject::addDamage(const FRectangle &area)
 {
-    if (picture_)
-        picture_->addDamage(area);
+    if (picture_) picture_->addDamage(area);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -74,4 +74,4 @@ private:
     GrPicture *picture_;
 };
 
-} // namespace pim
+}  // namespace pim

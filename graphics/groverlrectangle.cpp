@@ -7,12 +7,14 @@ namespace pim {
 GrOverlRectangle::GrOverlRectangle(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrCalculateObj(picture, origin, width, height)
 {
-    for (int i = 0; i < 5; i++)
-        points_.append(new FPoint());
+    for (int i = 0; i < 5; i++) points_.append(new FPoint());
     calculate();
 }
 
-GrOverlRectangle::~GrOverlRectangle() { points_.deleteAll(); }
+GrOverlRectangle::~GrOverlRectangle()
+{
+    points_.deleteAll();
+}
 
 void GrOverlRectangle::calculate()
 {
@@ -29,7 +31,10 @@ FRectangle GrOverlRectangle::rearRectangle() const
     return FRectangle(FPoint(box.x() + offset, box.y() - offset), box.width, box.height);
 }
 
-bool GrOverlRectangle::contains(const FPoint &point) { return box.contains(point) || rearRectangle().contains(point); }
+bool GrOverlRectangle::contains(const FPoint &point)
+{
+    return box.contains(point) || rearRectangle().contains(point);
+}
 
 FRectangle GrOverlRectangle::boundingBox()
 {
@@ -38,8 +43,8 @@ FRectangle GrOverlRectangle::boundingBox()
 
 int GrOverlRectangle::setBox(const FRectangle &rectangle)
 {
-    return replaceBox(FRectangle(FPoint(rectangle.x(), rectangle.y() + offset), rectangle.width - offset,
-                                 rectangle.height - offset));
+    return replaceBox(
+        FRectangle(FPoint(rectangle.x(), rectangle.y() + offset), rectangle.width - offset, rectangle.height - offset));
 }
 
 FPoint GrOverlRectangle::attachPoint(const FLineSegment &segment)
@@ -47,17 +52,14 @@ FPoint GrOverlRectangle::attachPoint(const FLineSegment &segment)
     FRectangle rear = rearRectangle();
     bool inFront = box.contains(segment.start);
     bool inRear = rear.contains(segment.start);
-    if (!inFront && !inRear)
-        return box.center();
+    if (!inFront && !inRear) return box.center();
     // Leaving one rectangle may land inside the other: the line then continues through it.
     auto through = [&segment](const FRectangle &first, const FRectangle &second) {
         FPoint q = first.crossingPoint(segment);
         return second.contains(q) ? second.crossingPoint(FLineSegment(q, segment.end)) : q;
     };
-    if (inFront && !inRear)
-        return through(box, rear);
-    if (inRear && !inFront)
-        return through(rear, box);
+    if (inFront && !inRear) return through(box, rear);
+    if (inRear && !inFront) return through(rear, box);
     FPoint front = box.crossingPoint(segment);
     FPoint back = rear.crossingPoint(segment);
     return front.squaredDistance(segment.end) < back.squaredDistance(segment.end) ? front : back;
@@ -66,8 +68,7 @@ FPoint GrOverlRectangle::attachPoint(const FLineSegment &segment)
 void GrOverlRectangle::drawShape(const Pen *pen, const Brush *brush)
 {
     GrDevice *target = device();
-    if (!target)
-        return;
+    if (!target) return;
     if (brush) {
         target->fillRectangle(box, *brush);
         target->fillRectangle(rearRectangle(), *brush);
@@ -78,4 +79,4 @@ void GrOverlRectangle::drawShape(const Pen *pen, const Brush *brush)
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -27,7 +27,7 @@ public:
     const VtList<FPoint> &points() const { return points_; }
 
 private:
-    VtList<FPoint> points_; // owned
+    VtList<FPoint> points_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,8 +8,7 @@ namespace pim {
 
 GrPicture::~GrPicture()
 {
-    for (int i = objects_.count() - 1; i >= 0; i--)
-        objects_[i]->picture_ = nullptr;
+    for (int i = objects_.count() - 1; i >= 0; i--) objects_[i]->picture_ = nullptr;
     // The idle-task base leaves whichever manager still lists the picture.
 }
 
@@ -28,13 +27,11 @@ void GrPicture::removeObject(GrObject *object)
 void GrPicture::addDamage(const FRectangle &area)
 {
     IdleTaskManager *current = IdleTaskManager::current();
-    if (!current)
-        return;
+    if (!current) return;
     // Registered whenever the current manager does not hold the picture, not only when the list
     // was empty: a picture that ran while it had no device keeps its damage, and must still be
     // repainted once it has one again.
-    if (manager() != current)
-        current->addTask(this);
+    if (manager() != current) current->addTask(this);
     for (FRectangle &stored : damage_) {
         if (stored.intersects(area)) {
             stored.unite(area);
@@ -46,16 +43,14 @@ void GrPicture::addDamage(const FRectangle &area)
 
 int GrPicture::run()
 {
-    if (!device_)
-        return 1;
+    if (!device_) return 1;
     // Drawing may damage the picture again (a text's cursor is drawn over in the background
     // colour): that damage is repainted by the next run, so the task stays listed for it.
     std::vector<FRectangle> areas;
     areas.swap(damage_);
     for (const FRectangle &area : areas) {
         device_->clipRectangle(area);
-        for (GrObject *object : objects_)
-            object->draw(area);
+        for (GrObject *object : objects_) object->draw(area);
         device_->undoClip();
     }
     return damage_.empty() ? 1 : 0;
@@ -63,20 +58,17 @@ int GrPicture::run()
 
 void GrPicture::layoutAll()
 {
-    for (GrObject *object : objects_)
-        object->layout();
+    for (GrObject *object : objects_) object->layout();
 }
 
 void GrPicture::draw(const FRectangle &area)
 {
-    for (GrObject *object : objects_)
-        object->draw(area);
+    for (GrObject *object : objects_) object->draw(area);
 }
 
 void GrPicture::drawAll()
 {
-    for (GrObject *object : objects_)
-        object->draw();
+    for (GrObject *object : objects_) object->draw();
 }
 
 FRectangle GrPicture::boundingBox() const
@@ -84,8 +76,7 @@ FRectangle GrPicture::boundingBox() const
     bool found = false;
     FRectangle box;
     for (GrObject *object : objects_) {
-        if (!object->isShown())
-            continue;
+        if (!object->isShown()) continue;
         if (found) {
             box.unite(object->boundingBox());
         } else {
@@ -96,4 +87,4 @@ FRectangle GrPicture::boundingBox() const
     return box;
 }
 
-} // namespace pim
+}  // namespace pim

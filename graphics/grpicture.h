@@ -67,4 +67,4 @@ private:
     GrText *selectedText_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -6,13 +6,11 @@ namespace pim {
 
 GrPositional::GrPositional(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrObject(picture), box(origin, width, height)
-{
-}
+{}
 
 GrPositional::GrPositional(GrPicture *picture, const FPoint &corner, const FPoint &otherCorner)
     : GrObject(picture), box(corner, otherCorner)
-{
-}
+{}
 
 GrPositional::~GrPositional()
 {
@@ -25,23 +23,20 @@ GrPositional::~GrPositional()
 void GrPositional::show()
 {
     GrObject::show();
-    if (selection_)
-        selection_->show();
+    if (selection_) selection_->show();
 }
 
 void GrPositional::hide()
 {
     GrObject::hide();
-    if (selection_)
-        selection_->hide();
+    if (selection_) selection_->hide();
 }
 
 bool GrPositional::contains(const FPoint &point)
 {
     int minW = minWidth();
     int minH = minHeight();
-    if (box.width >= minW && box.height >= minH)
-        return box.contains(point);
+    if (box.width >= minW && box.height >= minH) return box.contains(point);
     FRectangle test = box;
     if (box.width < minW) {
         test.origin.x = box.x() + box.width / 2 - minW / 2.0f;
@@ -56,8 +51,7 @@ bool GrPositional::contains(const FPoint &point)
 
 void GrPositional::moveTo(const FPoint &origin)
 {
-    if (origin == box.origin)
-        return;
+    if (origin == box.origin) return;
     erase();
     box.origin = origin;
     refreshSelection();
@@ -65,14 +59,19 @@ void GrPositional::moveTo(const FPoint &origin)
     refreshSelection();
 }
 
-FPoint GrPositional::lineAttachPoint(const FLineSegment &segment) { return box.lineBorderPoint(segment); }
+FPoint GrPositional::lineAttachPoint(const FLineSegment &segment)
+{
+    return box.lineBorderPoint(segment);
+}
 
-FPoint GrPositional::attachPoint(const FLineSegment &segment) { return box.crossingPoint(segment); }
+FPoint GrPositional::attachPoint(const FLineSegment &segment)
+{
+    return box.crossingPoint(segment);
+}
 
 int GrPositional::setBox(const FRectangle &rectangle)
 {
-    if (rectangle == box)
-        return 1;
+    if (rectangle == box) return 1;
     erase();
     box = rectangle;
     refreshSelection();
@@ -81,8 +80,7 @@ int GrPositional::setBox(const FRectangle &rectangle)
 
 void GrPositional::refreshSelection()
 {
-    if (selection_)
-        selection_->refresh();
+    if (selection_) selection_->refresh();
 }
 
-} // namespace pim
+}  // namespace pim

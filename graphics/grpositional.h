@@ -51,7 +51,7 @@ protected:
 
 private:
     friend class GrNodeSelection;
-    GrNodeSelection *selection_ = nullptr; // owned
+    GrNodeSelection *selection_ = nullptr;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

@@ -38,8 +38,7 @@ void GrPropagation::hide()
 void GrPropagation::moveTo(const FPoint &origin)
 {
     FPoint offset = origin - box.origin;
-    for (int i = 0; i < line_.pointCount(); i++)
-        line_.movePoint(line_.point(i), *line_.point(i) + offset);
+    for (int i = 0; i < line_.pointCount(); i++) line_.movePoint(line_.point(i), *line_.point(i) + offset);
     GrDirectedNode::moveTo(origin);
 }
 
@@ -54,12 +53,10 @@ void GrPropagation::setDirection(const FPoint &anchor, const FAngle &angle)
     line_.movePoint(line_.point(0), anchor);
     line_.movePoint(line_.point(1), turned.pointAlong(anchor, length));
     FRectangle enclosing(anchor, 0, 0);
-    if (line_.startSymbol())
-        enclosing.unite(line_.startSymbol()->boundingBox());
-    if (line_.endSymbol())
-        enclosing.unite(line_.endSymbol()->boundingBox());
+    if (line_.startSymbol()) enclosing.unite(line_.startSymbol()->boundingBox());
+    if (line_.endSymbol()) enclosing.unite(line_.endSymbol()->boundingBox());
     enclosing.include(*line_.point(1));
     setBox(enclosing);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -29,4 +29,4 @@ private:
     GrLabeledLine line_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,26 +8,22 @@ namespace pim {
 
 GrQualAssoc::GrQualAssoc(GrPicture *picture)
     : GrCadAssoc(picture), box_(picture, FPoint(0, 0), minimumWidth, minimumHeight)
-{
-}
+{}
 
 int GrQualAssoc::draw()
 {
-    if (!shown)
-        return 0;
+    if (!shown) return 0;
     int drawn = GrCadAssoc::draw();
     box_.setPen(pen());
     box_.draw();
-    if (qualifier_)
-        qualifier_->draw();
+    if (qualifier_) qualifier_->draw();
     return drawn;
 }
 
 void GrQualAssoc::layout()
 {
     GrCadAssoc::layout();
-    if (qualifier_)
-        qualifier_->layout();
+    if (qualifier_) qualifier_->layout();
     placeQualifier();
 }
 
@@ -36,16 +32,14 @@ void GrQualAssoc::show()
     GrCadAssoc::show();
     box_.setPen(pen());
     box_.show();
-    if (qualifier_)
-        qualifier_->show();
+    if (qualifier_) qualifier_->show();
 }
 
 void GrQualAssoc::hide()
 {
     GrCadAssoc::hide();
     box_.hide();
-    if (qualifier_)
-        qualifier_->hide();
+    if (qualifier_) qualifier_->hide();
 }
 
 void GrQualAssoc::setQualifier(GrText *text)
@@ -59,63 +53,51 @@ void GrQualAssoc::setQualifier(GrText *text)
 
 void GrQualAssoc::setSide(int side)
 {
-    if (side == side_)
-        return;
+    if (side == side_) return;
     side_ = side;
-    if (!qualifier_)
-        return;
+    if (!qualifier_) return;
     switch (side) {
-    case Above:
-        qualifier_->setAlignment(AlignCentre, AlignEnd);
-        break;
-    case Below:
-        qualifier_->setAlignment(AlignCentre, AlignStart);
-        break;
-    case Right:
-        qualifier_->setAlignment(AlignStart, AlignCentre);
-        break;
-    default:
-        qualifier_->setAlignment(AlignEnd, AlignCentre);
-        break;
+        case Above: qualifier_->setAlignment(AlignCentre, AlignEnd); break;
+        case Below: qualifier_->setAlignment(AlignCentre, AlignStart); break;
+        case Right: qualifier_->setAlignment(AlignStart, AlignCentre); break;
+        default: qualifier_->setAlignment(AlignEnd, AlignCentre); break;
     }
     placeQualifier();
 }
 
 void GrQualAssoc::placeQualifier()
 {
-    if (!qualifier_ || pointCount() < 2)
-        return;
+    if (!qualifier_ || pointCount() < 2) return;
     FRectangle textBox = qualifier_->boundingBox();
     float w = std::max(textBox.width + 2 * margin, minimumWidth);
     float h = std::max(textBox.height + 2 * margin, minimumHeight);
     const FPoint &g = anchor_;
     FPoint origin, lineStart, textPoint;
     switch (side_) {
-    case Above:
-        origin = FPoint(g.x - w / 2, g.y - h);
-        lineStart = FPoint(g.x, g.y - h);
-        textPoint = g + FPoint(0, -margin);
-        break;
-    case Below:
-        origin = FPoint(g.x - w / 2, g.y);
-        lineStart = FPoint(g.x, g.y + h);
-        textPoint = g + FPoint(0, margin);
-        break;
-    case Right:
-        origin = FPoint(g.x, g.y - h / 2);
-        lineStart = FPoint(g.x + w, g.y);
-        textPoint = g + FPoint(margin, 0);
-        break;
-    default:
-        origin = FPoint(g.x - w, g.y - h / 2);
-        lineStart = FPoint(g.x - w, g.y);
-        textPoint = g + FPoint(-margin, 0);
-        break;
+        case Above:
+            origin = FPoint(g.x - w / 2, g.y - h);
+            lineStart = FPoint(g.x, g.y - h);
+            textPoint = g + FPoint(0, -margin);
+            break;
+        case Below:
+            origin = FPoint(g.x - w / 2, g.y);
+            lineStart = FPoint(g.x, g.y + h);
+            textPoint = g + FPoint(0, margin);
+            break;
+        case Right:
+            origin = FPoint(g.x, g.y - h / 2);
+            lineStart = FPoint(g.x + w, g.y);
+            textPoint = g + FPoint(margin, 0);
+            break;
+        default:
+            origin = FPoint(g.x - w, g.y - h / 2);
+            lineStart = FPoint(g.x - w, g.y);
+            textPoint = g + FPoint(-margin, 0);
+            break;
     }
     qualifier_->placeAt(textPoint);
     box_.setBox(FRectangle(origin, w, h));
-    if (*point(0) != lineStart)
-        GrCadAssoc::movePoint(point(0), lineStart);
+    if (*point(0) != lineStart) GrCadAssoc::movePoint(point(0), lineStart);
 }
 
 void GrQualAssoc::followAnchor()
@@ -128,8 +110,7 @@ void GrQualAssoc::followAnchor()
 
 int GrQualAssoc::movePoint(FPoint *moved, const FPoint &position)
 {
-    if (pointCount() == 0 || moved != point(0))
-        return GrCadAssoc::movePoint(moved, position);
+    if (pointCount() == 0 || moved != point(0)) return GrCadAssoc::movePoint(moved, position);
     anchor_ = position;
     followAnchor();
     return 1;
@@ -155,4 +136,4 @@ void GrQualAssoc::removePoint(FPoint *removed)
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -47,4 +47,4 @@ private:
     GrText *qualifier_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

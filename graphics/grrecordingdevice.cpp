@@ -8,12 +8,11 @@ namespace pim {
 
 namespace {
 
-constexpr std::array<const char *, 14> kindNames = {"arc",        "bezier",     "line",          "lines",
-                                                    "point",      "points",     "rectangle",     "segments",
-                                                    "text",       "fillArc",    "fillPolygon",   "fillRectangle",
-                                                    "clip",       "unclip"};
+constexpr std::array<const char *, 14> kindNames = {"arc",         "bezier",        "line",     "lines", "point",
+                                                    "points",      "rectangle",     "segments", "text",  "fillArc",
+                                                    "fillPolygon", "fillRectangle", "clip",     "unclip"};
 
-} // namespace
+}  // namespace
 
 std::ostream &operator<<(std::ostream &os, const GrDevicePoint &point)
 {
@@ -24,18 +23,15 @@ std::string GrRecordedCall::describe() const
 {
     std::ostringstream text;
     text << kindNames[kind];
-    for (const GrDevicePoint &point : points)
-        text << ' ' << point;
-    if (kind == Text)
-        text << " \"" << this->text << '"';
+    for (const GrDevicePoint &point : points) text << ' ' << point;
+    if (kind == Text) text << " \"" << this->text << '"';
     return text.str();
 }
 
 std::string GrRecordingDevice::describe() const
 {
     std::string text;
-    for (const GrRecordedCall &call : recorded)
-        text += call.describe() + '\n';
+    for (const GrRecordedCall &call : recorded) text += call.describe() + '\n';
     return text;
 }
 
@@ -54,14 +50,12 @@ void GrRecordingDevice::recordBox(GrRecordedCall &call, const FRectangle &box) c
 
 void GrRecordingDevice::recordPoints(GrRecordedCall &call, const VtList<FPoint> &points) const
 {
-    for (const FPoint *point : points)
-        call.points.push_back(devicePoint(*point));
+    for (const FPoint *point : points) call.points.push_back(devicePoint(*point));
 }
 
 void GrRecordingDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Arc);
     recordBox(call, box);
     call.start = start;
@@ -71,8 +65,7 @@ void GrRecordingDevice::drawArc(const FRectangle &box, float start, float sweep,
 
 void GrRecordingDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Bezier);
     recordPoints(call, points);
     call.pen = pen;
@@ -80,8 +73,7 @@ void GrRecordingDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 
 void GrRecordingDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Line);
     call.points = {devicePoint(from), devicePoint(to)};
     call.pen = pen;
@@ -89,8 +81,7 @@ void GrRecordingDevice::drawLine(const FPoint &from, const FPoint &to, const Pen
 
 void GrRecordingDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Lines);
     recordPoints(call, points);
     call.pen = pen;
@@ -98,8 +89,7 @@ void GrRecordingDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 
 void GrRecordingDevice::drawPoint(const FPoint &point, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Point);
     call.points = {devicePoint(point)};
     call.pen = pen;
@@ -107,8 +97,7 @@ void GrRecordingDevice::drawPoint(const FPoint &point, const Pen &pen)
 
 void GrRecordingDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Points);
     recordPoints(call, points);
     call.pen = pen;
@@ -116,8 +105,7 @@ void GrRecordingDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 
 void GrRecordingDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Rectangle);
     recordBox(call, rectangle);
     call.pen = pen;
@@ -125,8 +113,7 @@ void GrRecordingDevice::drawRectangle(const FRectangle &rectangle, const Pen &pe
 
 void GrRecordingDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Segments);
     for (const FLineSegment *segment : segments) {
         call.points.push_back(devicePoint(segment->start));
@@ -138,8 +125,7 @@ void GrRecordingDevice::drawSegments(const VtList<FLineSegment> &segments, const
 void GrRecordingDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &font,
                                    const Color &foreground, const Color &background)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::Text);
     call.points = {devicePoint(baseline)};
     call.text = String(text);
@@ -150,8 +136,7 @@ void GrRecordingDevice::drawString(const FPoint &baseline, const SubString &text
 
 void GrRecordingDevice::fillArc(const FRectangle &box, float start, float sweep, const Brush &brush)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::FilledArc);
     recordBox(call, box);
     call.start = start;
@@ -161,8 +146,7 @@ void GrRecordingDevice::fillArc(const FRectangle &box, float start, float sweep,
 
 void GrRecordingDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::FilledPolygon);
     recordPoints(call, points);
     call.brush = brush;
@@ -170,8 +154,7 @@ void GrRecordingDevice::fillPolygon(const VtList<FPoint> &points, const Brush &b
 
 void GrRecordingDevice::fillRectangle(const FRectangle &rectangle, const Brush &brush)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     GrRecordedCall &call = record(GrRecordedCall::FilledRectangle);
     recordBox(call, rectangle);
     call.brush = brush;
@@ -179,8 +162,7 @@ void GrRecordingDevice::fillRectangle(const FRectangle &rectangle, const Brush &
 
 void GrRecordingDevice::fillRectangles(const VtList<FRectangle> &rectangles, const Brush &brush)
 {
-    for (const FRectangle *rectangle : rectangles)
-        fillRectangle(*rectangle, brush);
+    for (const FRectangle *rectangle : rectangles) fillRectangle(*rectangle, brush);
 }
 
 void GrRecordingDevice::clipRectangle(const FRectangle &rectangle)
@@ -189,6 +171,9 @@ void GrRecordingDevice::clipRectangle(const FRectangle &rectangle)
     recordBox(call, rectangle);
 }
 
-void GrRecordingDevice::undoClip() { record(GrRecordedCall::Unclip); }
+void GrRecordingDevice::undoClip()
+{
+    record(GrRecordedCall::Unclip);
+}
 
-} // namespace pim
+}  // namespace pim

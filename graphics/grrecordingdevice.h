@@ -43,7 +43,7 @@ struct GrRecordedCall {
     // Rectangles and arc boxes as their top-left and bottom-right corners; segments as start, end
     // pairs; a text as its baseline start.
     std::vector<GrDevicePoint> points;
-    float start = 0.0f; // arcs, radians as given
+    float start = 0.0f;  // arcs, radians as given
     float sweep = 0.0f;
     Pen pen;
     Brush brush;
@@ -108,4 +108,4 @@ private:
     std::vector<GrRecordedCall> recorded;
 };
 
-} // namespace pim
+}  // namespace pim

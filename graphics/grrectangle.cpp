@@ -7,12 +7,9 @@ namespace pim {
 void GrRectangle::drawShape(const Pen *pen, const Brush *brush)
 {
     GrDevice *target = device();
-    if (!target)
-        return;
-    if (brush)
-        target->fillRectangle(box, *brush);
-    if (pen)
-        target->drawRectangle(box, *pen);
+    if (!target) return;
+    if (brush) target->fillRectangle(box, *brush);
+    if (pen) target->drawRectangle(box, *pen);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -8,13 +8,11 @@ class GrRectangle : public GrNode {
 public:
     GrRectangle(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrNode(picture, origin, width, height)
-    {
-    }
+    {}
     // The normalised box of two corners.
     GrRectangle(GrPicture *picture, const FPoint &corner, const FPoint &otherCorner)
         : GrNode(picture, corner, otherCorner)
-    {
-    }
+    {}
 
     void drawShape(const Pen *pen, const Brush *brush) override;
 
@@ -22,4 +20,4 @@ public:
     void setCorners(const FPoint &corner, const FPoint &otherCorner) { setBox(FRectangle(corner, otherCorner)); }
 };
 
-} // namespace pim
+}  // namespace pim

@@ -12,8 +12,7 @@ GrRectCentered::GrRectCentered(GrPicture *picture, GrNode *outer, GrNode *inner,
 
 int GrRectCentered::setBox(const FRectangle &rectangle)
 {
-    if (rectangle == box)
-        return 1;
+    if (rectangle == box) return 1;
     int result = GrPositional::setBox(rectangle);
     parts_[0]->setBox(rectangle);
     centreInner();
@@ -26,4 +25,4 @@ void GrRectCentered::centreInner()
     parts_[1]->setBox(FRectangle(FPoint(box.x() + m, box.y() + m), box.width - 2 * m, box.height - 2 * m));
 }
 
-} // namespace pim
+}  // namespace pim

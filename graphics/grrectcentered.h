@@ -20,4 +20,4 @@ private:
     float margin_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,11 +8,10 @@ void GrRectHorLine::drawShape(const Pen *pen, const Brush *brush)
 {
     GrRectangle::drawShape(pen, brush);
     GrDevice *target = device();
-    if (!pen || !target)
-        return;
+    if (!pen || !target) return;
     // One pixel short of the right border, which the outline already covers.
     float y = box.y() + lineOffset_;
     target->drawLine(FPoint(box.x(), y), FPoint(box.x() + box.width - 1 / target->zoom(), y), *pen);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -9,8 +9,7 @@ class GrRectHorLine : public GrRectangle {
 public:
     GrRectHorLine(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrRectangle(picture, origin, width, height)
-    {
-    }
+    {}
 
     void drawShape(const Pen *pen, const Brush *brush) override;
 
@@ -21,4 +20,4 @@ private:
     float lineOffset_ = 10;
 };
 
-} // namespace pim
+}  // namespace pim

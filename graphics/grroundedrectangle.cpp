@@ -7,28 +7,24 @@ namespace pim {
 
 bool GrRoundedRectangle::contains(const FPoint &point)
 {
-    if (!box.contains(point))
-        return false;
+    if (!box.contains(point)) return false;
     float x = box.x(), y = box.y(), w = box.width, h = box.height, r = radius_;
-    if (FRectangle(FPoint(x + r, y), w - 2 * r, h).contains(point)
-        || FRectangle(FPoint(x, y + r), w, h - 2 * r).contains(point))
+    if (FRectangle(FPoint(x + r, y), w - 2 * r, h).contains(point) ||
+        FRectangle(FPoint(x, y + r), w, h - 2 * r).contains(point))
         return true;
-    for (const FPoint &centre : {FPoint(x + r, y + r), FPoint(x + r, y + h - r), FPoint(x + w - r, y + r),
-                                 FPoint(x + w - r, y + h - r)})
-        if (point.squaredDistance(centre) <= r * r)
-            return true;
+    for (const FPoint &centre :
+         {FPoint(x + r, y + r), FPoint(x + r, y + h - r), FPoint(x + w - r, y + r), FPoint(x + w - r, y + h - r)})
+        if (point.squaredDistance(centre) <= r * r) return true;
     return false;
 }
 
 FPoint GrRoundedRectangle::snapToOutline(const FPoint &point)
 {
-    if (contains(point))
-        return point;
+    if (contains(point)) return point;
     float x = box.x(), y = box.y(), w = box.width, h = box.height, r = radius_;
     float toLeft = point.x - x, toRight = x + w - point.x;
     float toTop = point.y - y, toBottom = y + h - point.y;
-    if (FRectangle(FPoint(x, y), r, r).contains(point))
-        return toTop < toLeft ? FPoint(x + r, y) : FPoint(x, y + r);
+    if (FRectangle(FPoint(x, y), r, r).contains(point)) return toTop < toLeft ? FPoint(x + r, y) : FPoint(x, y + r);
     if (FRectangle(FPoint(x, y + h - r), r, r).contains(point))
         return toBottom <= toLeft ? FPoint(x + r, y + h) : FPoint(x, y + h - r);
     if (FRectangle(FPoint(x + w - r, y + h - r), r, r).contains(point))
@@ -53,8 +49,7 @@ void GrRoundedRectangle::drawShape(const Pen *pen, const Brush *brush)
 {
     GrSegmentObj::drawShape(pen, brush);
     GrDevice *target = device();
-    if (!pen || !target)
-        return;
+    if (!pen || !target) return;
     float x = box.x(), y = box.y(), w = box.width, h = box.height, d = 2 * radius_;
     constexpr float quarter = FAngle::pi / 2;
     target->drawArc(FRectangle(FPoint(x, y), d, d), quarter, quarter, *pen);
@@ -63,4 +58,4 @@ void GrRoundedRectangle::drawShape(const Pen *pen, const Brush *brush)
     target->drawArc(FRectangle(FPoint(x + w - d, y), d, d), 0, quarter, *pen);
 }
 
-} // namespace pim
+}  // namespace pim

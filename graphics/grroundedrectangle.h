@@ -9,8 +9,7 @@ class GrRoundedRectangle : public Gr4Segment {
 public:
     GrRoundedRectangle(GrPicture *picture, const FPoint &origin, float width, float height)
         : Gr4Segment(picture, origin, width, height)
-    {
-    }
+    {}
 
     bool contains(const FPoint &point) override;
     FPoint lineAttachPoint(const FLineSegment &segment) override;
@@ -21,4 +20,4 @@ public:
     FPoint snapToOutline(const FPoint &point);
 };
 
-} // namespace pim
+}  // namespace pim

@@ -18,11 +18,9 @@ int GrRow::setBox(const FRectangle &rectangle)
 void GrRow::arrange()
 {
     int n = parts_.count();
-    if (n == 0)
-        return;
+    if (n == 0) return;
     float total = 0;
-    for (GrPositional *part : parts_)
-        total += part->boundingBox().width;
+    for (GrPositional *part : parts_) total += part->boundingBox().width;
     float gap = box.width - total >= 0 ? (box.width - total) / n : 0;
     float x = box.x() + gap / 2;
     float middle = box.y() + box.height / 2;
@@ -33,4 +31,4 @@ void GrRow::arrange()
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -11,8 +11,7 @@ class GrRow : public GrComposite {
 public:
     GrRow(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrComposite(picture, origin, width, height)
-    {
-    }
+    {}
 
     void show() override;
     bool contains(const FPoint &point) override { return box.contains(point); }
@@ -22,4 +21,4 @@ public:
     void arrange();
 };
 
-} // namespace pim
+}  // namespace pim

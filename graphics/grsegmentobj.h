@@ -10,8 +10,7 @@ class GrSegmentObj : public GrCalculateObj {
 public:
     GrSegmentObj(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrCalculateObj(picture, origin, width, height)
-    {
-    }
+    {}
     ~GrSegmentObj() override { segments_.deleteAll(); }
 
     void drawShape(const Pen *pen, const Brush *brush) override;
@@ -22,7 +21,7 @@ protected:
     // For the subclass constructors, which make the segments.
     void addSegments(int count);
 
-    VtList<FLineSegment> segments_; // owned
+    VtList<FLineSegment> segments_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

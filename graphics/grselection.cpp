@@ -5,20 +5,21 @@
 
 namespace pim {
 
-GrSelection::~GrSelection() { handles_.deleteAll(); }
+GrSelection::~GrSelection()
+{
+    handles_.deleteAll();
+}
 
 int GrSelection::draw()
 {
-    if (!shown || !device() || !brush_)
-        return 0;
+    if (!shown || !device() || !brush_) return 0;
     device()->fillRectangles(handles_, *brush_);
     return 1;
 }
 
 void GrSelection::erase()
 {
-    if (!shown || !device())
-        return;
+    if (!shown || !device()) return;
     device()->fillRectangles(handles_, Brush(0, picture()->background()));
     invalidate();
 }
@@ -26,18 +27,15 @@ void GrSelection::erase()
 bool GrSelection::contains(const FPoint &point)
 {
     for (const FRectangle *handle : handles_)
-        if (handle->contains(point))
-            return true;
+        if (handle->contains(point)) return true;
     return false;
 }
 
 FRectangle GrSelection::boundingBox()
 {
-    if (handles_.isEmpty())
-        return FRectangle();
+    if (handles_.isEmpty()) return FRectangle();
     FRectangle box = *handles_.first();
-    for (const FRectangle *handle : handles_)
-        box.unite(*handle);
+    for (const FRectangle *handle : handles_) box.unite(*handle);
     return box;
 }
 
@@ -51,8 +49,7 @@ void GrSelection::refresh()
 void GrSelection::makeHandles(int count)
 {
     handles_.deleteAll();
-    for (int i = 0; i < count; i++)
-        handles_.append(new FRectangle(FPoint(), handleSize, handleSize));
+    for (int i = 0; i < count; i++) handles_.append(new FRectangle(FPoint(), handleSize, handleSize));
 }
 
 void GrSelection::centreHandle(int index, const FPoint &centre)
@@ -60,4 +57,4 @@ void GrSelection::centreHandle(int index, const FPoint &centre)
     placeHandle(index, FPoint(centre.x - handleSize / 2, centre.y - handleSize / 2));
 }
 
-} // namespace pim
+}  // namespace pim

@@ -47,8 +47,8 @@ protected:
     void placeHandle(int index, const FPoint &origin) { handles_[index]->origin = origin; }
 
 private:
-    VtList<FRectangle> handles_; // owned
+    VtList<FRectangle> handles_;  // owned
     const Brush *brush_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,12 +8,14 @@ namespace pim {
 GrStickFigure::GrStickFigure(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrCalculateObj(picture, origin, width, height)
 {
-    for (int i = 0; i < 4; i++)
-        limbs_.append(new FLineSegment());
+    for (int i = 0; i < 4; i++) limbs_.append(new FLineSegment());
     calculate();
 }
 
-GrStickFigure::~GrStickFigure() { limbs_.deleteAll(); }
+GrStickFigure::~GrStickFigure()
+{
+    limbs_.deleteAll();
+}
 
 void GrStickFigure::calculate()
 {
@@ -29,14 +31,12 @@ void GrStickFigure::calculate()
 void GrStickFigure::drawShape(const Pen *pen, const Brush *brush)
 {
     GrDevice *target = device();
-    if (!target)
-        return;
-    if (brush)
-        target->fillArc(head_, 0, FAngle::twoPi, *brush);
+    if (!target) return;
+    if (brush) target->fillArc(head_, 0, FAngle::twoPi, *brush);
     if (pen) {
         target->drawArc(head_, 0, FAngle::twoPi, *pen);
         target->drawSegments(limbs_, *pen);
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -20,7 +20,7 @@ public:
 
 private:
     FRectangle head_;
-    VtList<FLineSegment> limbs_; // owned
+    VtList<FLineSegment> limbs_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

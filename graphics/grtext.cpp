@@ -11,11 +11,20 @@ namespace pim {
 
 namespace {
 
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool isWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool isPunctuation(char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0; }
+bool isSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool isWord(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool isPunctuation(char c)
+{
+    return std::ispunct(static_cast<unsigned char>(c)) != 0;
+}
 
-} // namespace
+}  // namespace
 
 GrText::GrText(GrPicture *picture, const FPoint &position, const FontColor *normal, const FontColor *editing)
     : GrPositional(picture, position, 0, 0), fontColor_(normal), otherFontColor_(editing)
@@ -23,12 +32,14 @@ GrText::GrText(GrPicture *picture, const FPoint &position, const FontColor *norm
     adjustBox();
 }
 
-GrText::~GrText() { releasePictureSelection(); }
+GrText::~GrText()
+{
+    releasePictureSelection();
+}
 
 void GrText::releasePictureSelection()
 {
-    if (picture() && picture()->selectedText() == this)
-        picture()->setSelectedText(nullptr);
+    if (picture() && picture()->selectedText() == this) picture()->setSelectedText(nullptr);
 }
 
 // Measures ---------------------------------------------------------------------------------------
@@ -37,8 +48,7 @@ GrText::Metrics GrText::metrics()
 {
     Metrics m;
     GrDevice *measure = device();
-    if (!measure || !fontColor_)
-        return m;
+    if (!measure || !fontColor_) return m;
     const FontSpec &font = fontColor_->font;
     m.height = measure->fontHeight(font);
     m.ascent = measure->fontAscent(font);
@@ -58,30 +68,26 @@ float GrText::zoom()
 
 float GrText::widthOf(int start, int end)
 {
-    if (!device() || !fontColor_ || end <= start)
-        return 0;
+    if (!device() || !fontColor_ || end <= start) return 0;
     return device()->stringWidth(SubString(text_, Range(start, end - start)), fontColor_->font);
 }
 
 float GrText::leftOverhangOf(int start, int end)
 {
-    if (!device() || !fontColor_ || end <= start)
-        return 0;
+    if (!device() || !fontColor_ || end <= start) return 0;
     return device()->leftOverhang(SubString(text_, Range(start, end - start)), fontColor_->font);
 }
 
 float GrText::rightOverhangOf(int start, int end)
 {
-    if (!device() || !fontColor_ || end <= start)
-        return 0;
+    if (!device() || !fontColor_ || end <= start) return 0;
     return device()->rightOverhang(SubString(text_, Range(start, end - start)), fontColor_->font);
 }
 
 int GrText::lineStart(int index) const
 {
     int i = std::min(index, length());
-    while (i > 0 && at(i - 1) != '\n')
-        i--;
+    while (i > 0 && at(i - 1) != '\n') i--;
     return i;
 }
 
@@ -101,8 +107,7 @@ float GrText::textWidth()
         int end = next < 0 ? length() : next;
         float width = widthOf(start, end) + (first ? firstLineOffset() : 0);
         widest = std::max(widest, width);
-        if (next < 0)
-            break;
+        if (next < 0) break;
         start = next + 1;
         first = false;
     }
@@ -114,8 +119,12 @@ void GrText::adjustBox()
     Metrics m = metrics();
     float w = textWidth();
     float h = m.top + m.bottom + m.height * lineCount_;
-    float x = hAlign == AlignStart ? box.x() : hAlign == AlignCentre ? box.x() + box.width / 2 - w / 2 : box.x() + box.width - w;
-    float y = vAlign == AlignStart ? box.y() : vAlign == AlignCentre ? box.y() + box.height / 2 - h / 2 : box.y() + box.height - h;
+    float x = hAlign == AlignStart    ? box.x()
+              : hAlign == AlignCentre ? box.x() + box.width / 2 - w / 2
+                                      : box.x() + box.width - w;
+    float y = vAlign == AlignStart    ? box.y()
+              : vAlign == AlignCentre ? box.y() + box.height / 2 - h / 2
+                                      : box.y() + box.height - h;
     box = FRectangle(FPoint(x, y), w, h);
     refreshSelection();
 }
@@ -130,12 +139,9 @@ float GrText::lineX(int start, int end, bool firstLine)
 {
     float offset = firstLine ? firstLineOffset() : 0;
     switch (hAlign) {
-    case AlignStart:
-        return box.x() + offset;
-    case AlignCentre:
-        return box.x() + (box.width + offset - widthOf(start, end)) / 2;
-    default:
-        return box.x() + box.width - widthOf(start, end);
+        case AlignStart: return box.x() + offset;
+        case AlignCentre: return box.x() + (box.width + offset - widthOf(start, end)) / 2;
+        default: return box.x() + box.width - widthOf(start, end);
     }
 }
 
@@ -144,7 +150,10 @@ int GrText::linesBefore(int index) const
     return int(std::count(text_.view().begin(), text_.view().begin() + clamped(index), '\n'));
 }
 
-void GrText::recountLines() { lineCount_ = 1 + linesBefore(length()); }
+void GrText::recountLines()
+{
+    lineCount_ = 1 + linesBefore(length());
+}
 
 FPoint GrText::pointOf(int index)
 {
@@ -159,29 +168,23 @@ FPoint GrText::pointOf(int index)
 
 int GrText::indexAt(const FPoint &point)
 {
-    if (point.y < box.y())
-        return 0;
-    if (point.y > box.y() + box.height)
-        return length();
+    if (point.y < box.y()) return 0;
+    if (point.y > box.y() + box.height) return length();
     Metrics m = metrics();
     int line = m.height > 0 ? int(std::trunc((point.y - box.y() - m.top) / m.height)) : 0;
     int start = 0;
     for (int breaks = 0; breaks < line; breaks++) {
         int next = text_.index('\n', unsigned(start));
-        if (next < 0)
-            break;
+        if (next < 0) break;
         start = next + 1;
     }
     int next = text_.index('\n', unsigned(start));
     int end = next < 0 ? length() : next;
-    if (start == end)
-        return start;
+    if (start == end) return start;
     float x0 = lineX(start, end, start == 0);
     int k = 1;
-    while (start + k <= end && point.x >= x0 + widthOf(start, start + k))
-        k++;
-    if (start + k > end)
-        return end;
+    while (start + k <= end && point.x >= x0 + widthOf(start, start + k)) k++;
+    if (start + k > end) return end;
     float right = x0 + widthOf(start, start + k);
     float left = x0 + widthOf(start, start + k - 1);
     // At least as near the character's right edge as its left one: the index after it.
@@ -190,7 +193,10 @@ int GrText::indexAt(const FPoint &point)
 
 // Drawing ----------------------------------------------------------------------------------------
 
-int GrText::draw() { return draw(box); }
+int GrText::draw()
+{
+    return draw(box);
+}
 
 void GrText::drawPart(const FPoint &baseline, int start, int end, const Color &foreground, const Color &background)
 {
@@ -217,8 +223,8 @@ void GrText::drawLine(int start, int end, float baseline, bool firstLine)
         x -= leftOverhangOf(selectedStart, selectedEnd);
     }
     if (end > hi) {
-        float after = x + widthOf(selectedStart, selectedEnd) - leftOverhangOf(hi, end)
-                    - rightOverhangOf(selectedStart, selectedEnd);
+        float after = x + widthOf(selectedStart, selectedEnd) - leftOverhangOf(hi, end) -
+                      rightOverhangOf(selectedStart, selectedEnd);
         drawPart(FPoint(after, baseline), hi, end, foreground, background);
     }
     // Last, so that the inverted part lies on top of its neighbours' overhangs.
@@ -227,8 +233,7 @@ void GrText::drawLine(int start, int end, float baseline, bool firstLine)
 
 int GrText::draw(const FRectangle &area)
 {
-    if (!shown || !device() || !fontColor_ || !area.intersects(box))
-        return 0;
+    if (!shown || !device() || !fontColor_ || !area.intersects(box)) return 0;
     // One query of the font's metrics per draw: a window device asks the font engine each time.
     Metrics m = metrics();
     float baseline = box.y() + m.ascent + m.top;
@@ -240,14 +245,11 @@ int GrText::draw(const FRectangle &area)
         float top = baseline - m.cellAscent;
         float bottom = baseline + m.cellDescent;
         bool meets = (area.y() <= top && top <= area.y() + area.height) || (top <= area.y() && area.y() <= bottom);
-        if (meets && !emptyLast)
-            drawLine(start, end, baseline, line == 0);
-        if (next < 0)
-            break;
+        if (meets && !emptyLast) drawLine(start, end, baseline, line == 0);
+        if (next < 0) break;
         start = next + 1;
     }
-    if (editing_)
-        drawCursor(fontColor_->foreground);
+    if (editing_) drawCursor(fontColor_->foreground);
     return 1;
 }
 
@@ -258,13 +260,11 @@ void GrText::fillBackground(const FRectangle &area)
 
 void GrText::erase()
 {
-    if (!shown || !device())
-        return;
+    if (!shown || !device()) return;
     float extra = 1 / zoom();
     FRectangle area(box.origin, box.width + extra, box.height + extra);
     fillBackground(area);
-    if (editing_)
-        drawCursor(picture()->background());
+    if (editing_) drawCursor(picture()->background());
     addDamage(area);
 }
 
@@ -281,8 +281,7 @@ FRectangle GrText::lineBox(int index)
 
 void GrText::eraseLine(int index)
 {
-    if (!shown || !device())
-        return;
+    if (!shown || !device()) return;
     FRectangle area = lineBox(index);
     fillBackground(area);
     addDamage(area);
@@ -290,14 +289,12 @@ void GrText::eraseLine(int index)
 
 void GrText::invalidateLine(int index)
 {
-    if (shown)
-        addDamage(lineBox(index));
+    if (shown) addDamage(lineBox(index));
 }
 
 void GrText::drawCursor(const Color &color)
 {
-    if (!editing_ || !shown || !device())
-        return;
+    if (!editing_ || !shown || !device()) return;
     Metrics m = metrics();
     FPoint p = pointOf(cursor_);
     device()->drawLine(FPoint(p.x, p.y - m.ascent), FPoint(p.x, p.y + m.descent), Pen(0, 0, color));
@@ -310,14 +307,12 @@ void GrText::drawCursor(const Color &color)
 
 int GrText::setText(const String &text)
 {
-    if (text == text_)
-        return 1;
+    if (text == text_) return 1;
     unsigned oldLength = text_.length();
     erase();
     text_ = text;
     selectionStart_ = selectionEnd_ = 0;
-    if (unsigned(cursor_) == oldLength || cursor_ > length())
-        cursor_ = length();
+    if (unsigned(cursor_) == oldLength || cursor_ > length()) cursor_ = length();
     recountLines();
     adjustBox();
     return invalidate();
@@ -325,8 +320,7 @@ int GrText::setText(const String &text)
 
 void GrText::setAlignment(int horizontal, int vertical)
 {
-    if (horizontal == hAlign && vertical == vAlign)
-        return;
+    if (horizontal == hAlign && vertical == vAlign) return;
     erase();
     hAlign = horizontal;
     vAlign = vertical;
@@ -343,8 +337,7 @@ void GrText::placeAt(const FPoint &point)
 
 int GrText::insertChar(char c)
 {
-    if (isReadOnly())
-        return -1;
+    if (isReadOnly()) return -1;
     String proposal = text_;
     int newCursor;
     bool replacesSelection = hasSelection();
@@ -358,8 +351,7 @@ int GrText::insertChar(char c)
         proposal.replace(Range(cursor_, 0), &c, 1);
         newCursor = cursor_ + 1;
     }
-    if (!acceptText(proposal))
-        return -1;
+    if (!acceptText(proposal)) return -1;
     bool byLine = !replacesSelection && c != '\n';
     if (byLine)
         eraseLine(cursor_);
@@ -382,8 +374,7 @@ int GrText::insertChar(char c)
 
 int GrText::insertText(const String &text)
 {
-    if (isReadOnly())
-        return -1;
+    if (isReadOnly()) return -1;
     String proposal = text_;
     int newCursor;
     if (hasSelection()) {
@@ -396,8 +387,7 @@ int GrText::insertText(const String &text)
         proposal.replace(Range(cursor_, 0), text.text(), text.length());
         newCursor = cursor_ + int(text.length());
     }
-    if (!acceptText(proposal))
-        return -1;
+    if (!acceptText(proposal)) return -1;
     erase();
     text_ = proposal;
     recountLines();
@@ -410,19 +400,15 @@ int GrText::insertText(const String &text)
 
 int GrText::deleteForward()
 {
-    if (isReadOnly())
-        return -1;
-    if (cursor_ >= length())
-        return 0;
+    if (isReadOnly()) return -1;
+    if (cursor_ >= length()) return 0;
     return deleteCharacterAt(cursor_);
 }
 
 int GrText::deleteBackward()
 {
-    if (isReadOnly())
-        return -1;
-    if (cursor_ == 0)
-        return 0;
+    if (isReadOnly()) return -1;
+    if (cursor_ == 0) return 0;
     return deleteCharacterAt(cursor_ - 1);
 }
 
@@ -430,8 +416,7 @@ int GrText::deleteCharacterAt(int position)
 {
     String proposal = text_;
     proposal.replace(Range(position, 1), "", 0);
-    if (!acceptText(proposal))
-        return -1;
+    if (!acceptText(proposal)) return -1;
     bool lineBreak = at(position) == '\n';
     if (lineBreak) {
         erase();
@@ -453,16 +438,13 @@ int GrText::deleteCharacterAt(int position)
 
 int GrText::deleteSelection()
 {
-    if (isReadOnly())
-        return -1;
-    if (!hasSelection())
-        return 0;
+    if (isReadOnly()) return -1;
+    if (!hasSelection()) return 0;
     int lo = std::min(selectionStart_, selectionEnd_);
     int hi = std::max(selectionStart_, selectionEnd_);
     String proposal = text_;
     proposal.replace(Range(lo, hi - lo), "", 0);
-    if (!acceptText(proposal))
-        return -1;
+    if (!acceptText(proposal)) return -1;
     erase();
     text_ = proposal;
     cursor_ = lo;
@@ -478,24 +460,19 @@ int GrText::deleteSelection()
 
 void GrText::setCursor(int index)
 {
-    if (picture())
-        drawCursor(picture()->background());
+    if (picture()) drawCursor(picture()->background());
     cursor_ = clamped(index);
-    if (fontColor_)
-        drawCursor(fontColor_->foreground);
+    if (fontColor_) drawCursor(fontColor_->foreground);
 }
 
 void GrText::setEditing(bool editing)
 {
-    if (int(editing) == editing_)
-        return;
+    if (int(editing) == editing_) return;
     if (editing) {
         editing_ = 1;
-        if (fontColor_)
-            drawCursor(fontColor_->foreground);
+        if (fontColor_) drawCursor(fontColor_->foreground);
     } else {
-        if (picture())
-            drawCursor(picture()->background());
+        if (picture()) drawCursor(picture()->background());
         editing_ = 0;
     }
     std::swap(fontColor_, otherFontColor_);
@@ -511,15 +488,12 @@ void GrText::startSelection(int index)
 void GrText::extendSelection(int index)
 {
     GrPicture *own = picture();
-    if (own && own->selectedText() && own->selectedText() != this)
-        own->selectedText()->clearSelection();
+    if (own && own->selectedText() && own->selectedText() != this) own->selectedText()->clearSelection();
     index = clamped(index);
     int old = selectionEnd_;
-    if (index == old)
-        return;
+    if (index == old) return;
     selectionEnd_ = index;
-    if (own && own->selectedText() != this && selectionStart_ != index)
-        own->setSelectedText(this);
+    if (own && own->selectedText() != this && selectionStart_ != index) own->setSelectedText(this);
     int lo = std::min(selectionStart_, selectionEnd_);
     int hi = std::max(selectionStart_, selectionEnd_);
     // Only the lines whose highlight changed are repainted.
@@ -527,14 +501,12 @@ void GrText::extendSelection(int index)
     int to = std::max(old, hi);
     invalidateLine(from);
     for (int i = from; i < to; i++)
-        if (at(i) == '\n' && i + 1 < to)
-            invalidateLine(i + 1);
+        if (at(i) == '\n' && i + 1 < to) invalidateLine(i + 1);
 }
 
 void GrText::clearSelection()
 {
-    if (!hasSelection())
-        return;
+    if (!hasSelection()) return;
     selectionStart_ = selectionEnd_ = 0;
     releasePictureSelection();
     invalidate();
@@ -550,8 +522,7 @@ String GrText::selectedText() const
 void GrText::moveCursor(int target, int modifiers)
 {
     if (modifiers & shiftModifier) {
-        if (!hasSelection())
-            startSelection(cursor_);
+        if (!hasSelection()) startSelection(cursor_);
         extendSelection(target);
     } else {
         clearSelection();
@@ -561,19 +532,15 @@ void GrText::moveCursor(int target, int modifiers)
 
 void GrText::cursorLeft(int modifiers)
 {
-    if (cursor_ == 0)
-        return;
+    if (cursor_ == 0) return;
     int target = cursor_ - 1;
     if ((modifiers & controlModifier) && at(target) != '\n') {
         int i = cursor_ - 1;
-        while (i > 0 && at(i) != '\n' && isSpace(at(i)))
-            i--;
+        while (i > 0 && at(i) != '\n' && isSpace(at(i))) i--;
         if (isWord(at(i))) {
-            while (i > 0 && isWord(at(i)))
-                i--;
+            while (i > 0 && isWord(at(i))) i--;
         } else if (isPunctuation(at(i))) {
-            while (i > 0 && isPunctuation(at(i)))
-                i--;
+            while (i > 0 && isPunctuation(at(i))) i--;
         }
         target = i != cursor_ - 1 && i != 0 ? i + 1 : i;
     }
@@ -582,8 +549,7 @@ void GrText::cursorLeft(int modifiers)
 
 void GrText::cursorRight(int modifiers)
 {
-    if (cursor_ >= length())
-        return;
+    if (cursor_ >= length()) return;
     int target = cursor_ + 1;
     if ((modifiers & controlModifier) && at(cursor_) != '\n') {
         int i = cursor_ + 1;
@@ -594,15 +560,12 @@ void GrText::cursorRight(int modifiers)
         }
         if (!skipped) {
             if (isWord(at(cursor_))) {
-                while (isWord(at(i)))
-                    i++;
+                while (isWord(at(i))) i++;
             } else if (isPunctuation(at(cursor_))) {
-                while (isPunctuation(at(i)))
-                    i++;
+                while (isPunctuation(at(i))) i++;
             }
         }
-        while (i < length() && at(i) != '\n' && isSpace(at(i)))
-            i++;
+        while (i < length() && at(i) != '\n' && isSpace(at(i))) i++;
         target = i;
     }
     moveCursor(target, modifiers);
@@ -612,13 +575,10 @@ void GrText::cursorUp(int modifiers)
 {
     int target;
     if (modifiers & controlModifier) {
-        if (cursor_ == 0)
-            return;
+        if (cursor_ == 0) return;
         int i = cursor_ - 1;
-        if (i > 0 && at(i) == '\n')
-            i = cursor_ - 2;
-        while (i > 0 && at(i) != '\n')
-            i--;
+        if (i > 0 && at(i) == '\n') i = cursor_ - 2;
+        while (i > 0 && at(i) != '\n') i--;
         target = i != 0 ? i + 1 : 0;
     } else {
         FPoint p = pointOf(cursor_);
@@ -631,11 +591,9 @@ void GrText::cursorDown(int modifiers)
 {
     int target;
     if (modifiers & controlModifier) {
-        if (cursor_ >= length())
-            return;
+        if (cursor_ >= length()) return;
         int i = cursor_;
-        while (i < length() && at(i) != '\n')
-            i++;
+        while (i < length() && at(i) != '\n') i++;
         target = i < length() ? i + 1 : length();
     } else {
         FPoint p = pointOf(cursor_);
@@ -646,16 +604,13 @@ void GrText::cursorDown(int modifiers)
 
 void GrText::cursorHome(int modifiers)
 {
-    if (cursor_ == 0)
-        return;
+    if (cursor_ == 0) return;
     int target = 0;
     if (!(modifiers & controlModifier)) {
         int i = cursor_;
         // At the end of a non-empty line the search starts on the line itself.
-        if (at(i) == '\n' && at(i - 1) != '\n')
-            i--;
-        while (i > 0 && at(i) != '\n')
-            i--;
+        if (at(i) == '\n' && at(i - 1) != '\n') i--;
+        while (i > 0 && at(i) != '\n') i--;
         target = i != cursor_ && i != 0 ? i + 1 : i;
     }
     moveCursor(target, modifiers);
@@ -665,14 +620,12 @@ void GrText::cursorEnd(int modifiers)
 {
     int target = length();
     if (!(modifiers & controlModifier)) {
-        if (cursor_ >= length())
-            return;
+        if (cursor_ >= length()) return;
         int i = cursor_;
-        while (i < length() && at(i) != '\n')
-            i++;
+        while (i < length() && at(i) != '\n') i++;
         target = i;
     }
     moveCursor(target, modifiers);
 }
 
-} // namespace pim
+}  // namespace pim

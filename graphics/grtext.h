@@ -114,7 +114,7 @@ public:
 private:
     struct Metrics {
         float height = 0, ascent = 0, cellAscent = 0, descent = 0, cellDescent = 0;
-        float top = 0, bottom = 0; // the cell's parts beyond ascent and descent
+        float top = 0, bottom = 0;  // the cell's parts beyond ascent and descent
     };
     Metrics metrics();
     float zoom();
@@ -150,4 +150,4 @@ private:
     const FontColor *otherFontColor_;
 };
 
-} // namespace pim
+}  // namespace pim

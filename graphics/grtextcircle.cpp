@@ -21,9 +21,15 @@ GrTextCircle::GrTextCircle(GrPicture *picture, const String &text, const FontCol
     setBox(FRectangle(position, diameter, diameter));
 }
 
-GrText *GrTextCircle::text() const { return static_cast<GrText *>(parts_[0]); }
+GrText *GrTextCircle::text() const
+{
+    return static_cast<GrText *>(parts_[0]);
+}
 
-GrArc *GrTextCircle::circle() const { return static_cast<GrArc *>(parts_[1]); }
+GrArc *GrTextCircle::circle() const
+{
+    return static_cast<GrArc *>(parts_[1]);
+}
 
 int GrTextCircle::setBox(const FRectangle &rectangle)
 {
@@ -31,8 +37,7 @@ int GrTextCircle::setBox(const FRectangle &rectangle)
     float side = std::trunc(std::max(textBox.width, textBox.height));
     float diameter = std::sqrt(2.0f) * side;
     FRectangle wanted = rectangle;
-    if (wanted.width != diameter)
-        wanted.width = wanted.height = diameter;
+    if (wanted.width != diameter) wanted.width = wanted.height = diameter;
     int result = 1;
     if (wanted != box) {
         result = GrPositional::setBox(wanted);
@@ -49,6 +54,9 @@ void GrTextCircle::layout()
     setBox(box);
 }
 
-FPoint GrTextCircle::attachPoint(const FLineSegment &segment) { return circle()->attachPoint(segment); }
+FPoint GrTextCircle::attachPoint(const FLineSegment &segment)
+{
+    return circle()->attachPoint(segment);
+}
 
-} // namespace pim
+}  // namespace pim

@@ -27,4 +27,4 @@ public:
     GrArc *circle() const;
 };
 
-} // namespace pim
+}  // namespace pim

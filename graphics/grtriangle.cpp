@@ -9,4 +9,4 @@ void GrTriangle::calculate(const FPoint &tip, const FPoint &from)
     setCorners({tip, frame.across(base, width() / 2), frame.across(base, -width() / 2)});
 }
 
-} // namespace pim
+}  // namespace pim

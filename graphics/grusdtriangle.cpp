@@ -8,4 +8,4 @@ void GrUsdTriangle::calculate(const FPoint &tip, const FPoint &from)
     setCorners({frame.back(length()), frame.across(tip, width() / 2), frame.across(tip, -width() / 2)});
 }
 
-} // namespace pim
+}  // namespace pim

@@ -7,8 +7,7 @@
 
 namespace pim {
 
-GrVbArrow::GrVbArrow(GrPicture *picture, const FPoint &from, const FPoint &to)
-    : GrObject(picture), from_(from), to_(to)
+GrVbArrow::GrVbArrow(GrPicture *picture, const FPoint &from, const FPoint &to) : GrObject(picture), from_(from), to_(to)
 {
     makeHead(head_, from, to);
 }
@@ -26,32 +25,28 @@ void GrVbArrow::makeHead(VtList<FPoint> &head, const FPoint &from, const FPoint 
 void GrVbArrow::drawWith(const Pen *pen, const Brush *brush)
 {
     GrDevice *target = device();
-    if (!target)
-        return;
+    if (!target) return;
     if (pen) {
         target->drawLine(from_, to_, *pen);
         target->drawLines(head_, *pen);
     }
-    if (brush)
-        target->fillPolygon(head_, *brush);
+    if (brush) target->fillPolygon(head_, *brush);
 }
 
 int GrVbArrow::draw()
 {
-    if (!device())
-        return 0;
+    if (!device()) return 0;
     drawWith(pen_, brush_);
     return 1;
 }
 
 void GrVbArrow::erase()
 {
-    if (!device())
-        return;
+    if (!device()) return;
     // Always in the background colour, also for an arrow that lacks its pen or brush.
     BackgroundPaint paint(pen_, brush_, picture()->background(), BackgroundPaint::paintDefault);
     drawWith(paint.pen(), paint.brush());
     addDamage(boundingBox());
 }
 
-} // namespace pim
+}  // namespace pim

@@ -42,7 +42,7 @@ private:
     FPoint to_;
     const Pen *pen_ = nullptr;
     const Brush *brush_ = nullptr;
-    VtList<FPoint> head_; // owned
+    VtList<FPoint> head_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

@@ -28,36 +28,31 @@ GrVbMArrow::~GrVbMArrow()
 void GrVbMArrow::drawWith(const Pen *pen, const Brush *brush)
 {
     GrDevice *target = device();
-    if (!target)
-        return;
+    if (!target) return;
     if (pen) {
         target->drawBezier(curve_, *pen);
         target->drawLines(head_, *pen);
     }
-    if (brush)
-        target->fillPolygon(head_, *brush);
+    if (brush) target->fillPolygon(head_, *brush);
 }
 
 int GrVbMArrow::draw()
 {
-    if (!device())
-        return 0;
+    if (!device()) return 0;
     drawWith(pen_, brush_);
     return 1;
 }
 
 void GrVbMArrow::erase()
 {
-    if (!device())
-        return;
+    if (!device()) return;
     BackgroundPaint paint(pen_, brush_, picture()->background(), BackgroundPaint::paintDefault);
     drawWith(paint.pen(), paint.brush());
 }
 
 FRectangle GrVbMArrow::boundingBox()
 {
-    if (curve_.count() != 3)
-        return FRectangle();
+    if (curve_.count() != 3) return FRectangle();
     FRectangle box(*curve_[0], *curve_[1]);
     box.include(*curve_[2]);
     box.include(*head_[1]);
@@ -65,4 +60,4 @@ FRectangle GrVbMArrow::boundingBox()
     return box;
 }
 
-} // namespace pim
+}  // namespace pim

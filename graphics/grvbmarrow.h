@@ -34,8 +34,8 @@ private:
 
     const Pen *pen_ = nullptr;
     const Brush *brush_ = nullptr;
-    VtList<FPoint> curve_; // owned
+    VtList<FPoint> curve_;  // owned
     VtList<FPoint> head_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

@@ -11,8 +11,7 @@ GrVbNode::GrVbNode(GrPicture *picture, const FPoint &origin, float width, float 
     : GrObject(picture), box(origin, width, height), firstFont_(firstFont), secondFont_(secondFont), pen_(pen),
       normalBrush_(normalBrush), markedBrush_(markedBrush), selectedBrush_(selectedBrush),
       backgroundBrush_(backgroundBrush)
-{
-}
+{}
 
 FRectangle GrVbNode::frame() const
 {
@@ -22,22 +21,18 @@ FRectangle GrVbNode::frame() const
 
 const Brush *GrVbNode::stateBrush() const
 {
-    if (selected_)
-        return selectedBrush_;
+    if (selected_) return selectedBrush_;
     return marked_ ? markedBrush_ : normalBrush_;
 }
 
 int GrVbNode::draw()
 {
     GrDevice *target = device();
-    if (!shown || !target)
-        return 0;
+    if (!shown || !target) return 0;
     const Brush *brush = stateBrush();
     FRectangle framed = frame();
-    if (brush)
-        target->fillRectangle(framed, *brush);
-    if (pen_)
-        target->drawRectangle(framed, *pen_);
+    if (brush) target->fillRectangle(framed, *brush);
+    if (pen_) target->drawRectangle(framed, *pen_);
     const Color &foreground = picture()->foreground();
     Color background = brush ? brush->color : picture()->background();
     float middleX = box.x() + box.width / 2;
@@ -51,16 +46,14 @@ int GrVbNode::draw()
         SubString line(secondLine_, Range(0, int(secondLine_.length())));
         float width = target->stringWidth(line, *secondFont_);
         float ascent = target->fontCellAscent(*secondFont_);
-        target->drawString(FPoint(middleX - width / 2, middleY + ascent), line, *secondFont_, foreground,
-                           background);
+        target->drawString(FPoint(middleX - width / 2, middleY + ascent), line, *secondFont_, foreground, background);
     }
     return 1;
 }
 
 void GrVbNode::erase()
 {
-    if (device() && backgroundBrush_)
-        device()->fillRectangle(box, *backgroundBrush_);
+    if (device() && backgroundBrush_) device()->fillRectangle(box, *backgroundBrush_);
 }
 
-} // namespace pim
+}  // namespace pim

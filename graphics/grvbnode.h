@@ -66,4 +66,4 @@ private:
     const Brush *backgroundBrush_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -20,4 +20,4 @@ public:
     }
 };
 
-} // namespace pim
+}  // namespace pim

@@ -10,20 +10,17 @@ GrVertexSelection::GrVertexSelection(GrZigZagLine *line, FPoint *vertex, const B
     line->vertexSelections_.append(this);
     makeHandles(4);
     update();
-    if (line->isShown())
-        show();
+    if (line->isShown()) show();
 }
 
 GrVertexSelection::~GrVertexSelection()
 {
-    if (line_)
-        line_->vertexSelections_.remove(this);
+    if (line_) line_->vertexSelections_.remove(this);
 }
 
 void GrVertexSelection::update()
 {
-    if (!vertex_)
-        return;
+    if (!vertex_) return;
     float left = vertex_->x - 10, right = vertex_->x + 6;
     float top = vertex_->y - 10, bottom = vertex_->y + 6;
     placeHandle(0, FPoint(left, bottom));
@@ -32,4 +29,4 @@ void GrVertexSelection::update()
     placeHandle(3, FPoint(right, bottom));
 }
 
-} // namespace pim
+}  // namespace pim

@@ -24,4 +24,4 @@ private:
     FPoint *vertex_;
 };
 
-} // namespace pim
+}  // namespace pim

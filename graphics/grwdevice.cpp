@@ -32,21 +32,30 @@ long fontCount = 0;
 // Above this the reported maximum character width of a font is taken to be nonsense.
 constexpr int plausibleCharWidth = 1000;
 
-int degreesTimes16(double radians) { return int(std::lround(radians * (180.0 / M_PI) * 16.0)); }
+int degreesTimes16(double radians)
+{
+    return int(std::lround(radians * (180.0 / M_PI) * 16.0));
+}
 
-} // namespace
+}  // namespace
 
 struct GrWDevice::FontMetrics {
-    int ascent;          // full cell ascent
+    int ascent;  // full cell ascent
     int descent;
-    int internalLeading; // the part of the cell above the em height
+    int internalLeading;  // the part of the cell above the em height
     int maxWidth;
 };
 
-long GrWDevice::fontsMade() { return fontCount; }
+long GrWDevice::fontsMade()
+{
+    return fontCount;
+}
 
 // A position that is not a number has no pixel: what it takes part in is not drawn.
-bool GrWDevice::placeable(const FPoint &point) { return !std::isnan(point.x) && !std::isnan(point.y); }
+bool GrWDevice::placeable(const FPoint &point)
+{
+    return !std::isnan(point.x) && !std::isnan(point.y);
+}
 
 bool GrWDevice::placeable(const FRectangle &rectangle)
 {
@@ -56,8 +65,7 @@ bool GrWDevice::placeable(const FRectangle &rectangle)
 bool GrWDevice::placeable(const VtList<FPoint> &points)
 {
     for (const FPoint *point : points)
-        if (!placeable(*point))
-            return false;
+        if (!placeable(*point)) return false;
     return true;
 }
 
@@ -88,27 +96,26 @@ FPoint GrWDevice::worldPoint(int x, int y) const
 void GrWDevice::setScale(float scale)
 {
     // A zero scale would put every point on one pixel and make the way back infinite.
-    if (scale != 0 && std::isfinite(scale))
-        scale_ = scale;
+    if (scale != 0 && std::isfinite(scale)) scale_ = scale;
 }
 
-WPen GrWDevice::makePen(const Pen &pen, float scale) { return WPen(pen, scale, 1); }
+WPen GrWDevice::makePen(const Pen &pen, float scale)
+{
+    return WPen(pen, scale, 1);
+}
 
 std::span<const QPoint> GrWDevice::toDevicePoints(const VtList<FPoint> &points)
 {
     auto count = std::size_t(points.count());
-    if (devicePointArray.size() < count)
-        devicePointArray.resize(count);
-    for (std::size_t i = 0; i < count; i++)
-        devicePointArray[i] = devicePoint(*points[int(i)]);
+    if (devicePointArray.size() < count) devicePointArray.resize(count);
+    for (std::size_t i = 0; i < count; i++) devicePointArray[i] = devicePoint(*points[int(i)]);
     return std::span<const QPoint>(devicePointArray.data(), count);
 }
 
 const QFont &GrWDevice::fontFor(const FontSpec &spec)
 {
     int pixelHeight = std::max(roundToPixel(double(spec.size) * pixelScale()), 1);
-    if (fontCache.filled && fontCache.pixelHeight == pixelHeight && fontCache.spec == spec)
-        return fontCache.font;
+    if (fontCache.filled && fontCache.pixelHeight == pixelHeight && fontCache.spec == spec) return fontCache.font;
     QFont font(QString::fromUtf8(spec.family.text(), spec.family.length()));
     // The pixel size is the em height, the character height without internal leading.
     font.setPixelSize(pixelHeight);
@@ -135,7 +142,7 @@ QFontMetrics metricsOn(const QFont &font, QPainter *painter)
     return painter ? QFontMetrics(font, painter->device()) : QFontMetrics(font);
 }
 
-} // namespace
+}  // namespace
 
 GrWDevice::FontMetrics GrWDevice::metricsOf(const FontSpec &spec)
 {
@@ -164,28 +171,25 @@ struct TextExtent {
 TextExtent extentOf(const QFontMetrics &metrics, const QString &text)
 {
     TextExtent extent;
-    if (text.isEmpty())
-        return extent;
+    if (text.isEmpty()) return extent;
     extent.advance = metrics.horizontalAdvance(text);
     extent.leftOverhang = std::max(-metrics.leftBearing(text.front()), 0);
     extent.rightOverhang = std::max(-metrics.rightBearing(text.back()), 0);
     return extent;
 }
 
-} // namespace
+}  // namespace
 
 void GrWDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 {
-    if (isSuspended() || !placeable(from) || !placeable(to))
-        return;
+    if (isSuspended() || !placeable(from) || !placeable(to)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->drawLine(devicePoint(from), devicePoint(to));
 }
 
 void GrWDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended() || !placeable(points))
-        return;
+    if (isSuspended() || !placeable(points)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     std::span<const QPoint> devicePoints = toDevicePoints(points);
     painter_->drawPolyline(devicePoints.data(), int(devicePoints.size()));
@@ -193,8 +197,7 @@ void GrWDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pen)
 {
-    if (isSuspended())
-        return;
+    if (isSuspended()) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     for (const FLineSegment *segment : segments)
         if (placeable(segment->start) && placeable(segment->end))
@@ -203,16 +206,14 @@ void GrWDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pe
 
 void GrWDevice::drawPoint(const FPoint &point, const Pen &pen)
 {
-    if (isSuspended() || !placeable(point))
-        return;
+    if (isSuspended() || !placeable(point)) return;
     painter_->setPen(QPen(toQColor(pen.color), 1));
     painter_->drawPoint(devicePoint(point));
 }
 
 void GrWDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended() || !placeable(points))
-        return;
+    if (isSuspended() || !placeable(points)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     std::span<const QPoint> devicePoints = toDevicePoints(points);
     painter_->drawPoints(devicePoints.data(), int(devicePoints.size()));
@@ -220,8 +221,7 @@ void GrWDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 {
-    if (isSuspended() || !placeable(rectangle))
-        return;
+    if (isSuspended() || !placeable(rectangle)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->setBrush(Qt::NoBrush);
     // A stroked QRect covers one pixel more than its size, so the outline lies on the rectangle's
@@ -233,12 +233,10 @@ void GrWDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 void GrWDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 {
     // The curve is made of at least two points; fewer draw nothing.
-    if (isSuspended() || points.count() < 2 || !placeable(points))
-        return;
+    if (isSuspended() || points.count() < 2 || !placeable(points)) return;
     FBezier bezier(points, 5);
     std::span<const QPoint> controls = toDevicePoints(bezier.controlPoints());
-    if (controls.empty())
-        return;
+    if (controls.empty()) return;
     QPainterPath path(controls[0]);
     for (std::size_t i = 1; i + 2 < controls.size(); i += 3)
         path.cubicTo(controls[i], controls[i + 1], controls[i + 2]);
@@ -249,21 +247,18 @@ void GrWDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::fillRectangle(const FRectangle &rectangle, const Brush &brush)
 {
-    if (isSuspended() || !placeable(rectangle))
-        return;
+    if (isSuspended() || !placeable(rectangle)) return;
     painter_->fillRect(deviceRectangle(rectangle), toQColor(brush.color));
 }
 
 void GrWDevice::fillRectangles(const VtList<FRectangle> &rectangles, const Brush &brush)
 {
-    for (const FRectangle *rectangle : rectangles)
-        fillRectangle(*rectangle, brush);
+    for (const FRectangle *rectangle : rectangles) fillRectangle(*rectangle, brush);
 }
 
 void GrWDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 {
-    if (isSuspended() || !placeable(points))
-        return;
+    if (isSuspended() || !placeable(points)) return;
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(toQColor(brush.color));
     std::span<const QPoint> devicePoints = toDevicePoints(points);
@@ -273,8 +268,7 @@ void GrWDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 
 void GrWDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
 {
-    if (isSuspended() || !placeable(box))
-        return;
+    if (isSuspended() || !placeable(box)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->setBrush(Qt::NoBrush);
     drawArcOrPie(box, start, sweep, false);
@@ -282,8 +276,7 @@ void GrWDevice::drawArc(const FRectangle &box, float start, float sweep, const P
 
 void GrWDevice::fillArc(const FRectangle &box, float start, float sweep, const Brush &brush)
 {
-    if (isSuspended() || !placeable(box))
-        return;
+    if (isSuspended() || !placeable(box)) return;
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(toQColor(brush.color));
     drawArcOrPie(box, start, sweep, true);
@@ -299,12 +292,12 @@ void GrWDevice::drawArcOrPie(const FRectangle &box, float start, float sweep, bo
     double height = double(box.height) * scale;
     int deviceLeft = roundToPixel(left);
     int deviceTop = roundToPixel(top);
-    QRect bounds(deviceLeft, deviceTop, roundToPixel(left + width) - deviceLeft, roundToPixel(top + height) - deviceTop);
+    QRect bounds(deviceLeft, deviceTop, roundToPixel(left + width) - deviceLeft,
+                 roundToPixel(top + height) - deviceTop);
 
     double from = start;
     double to = double(start) + sweep;
-    if (sweep < 0)
-        std::swap(from, to);
+    if (sweep < 0) std::swap(from, to);
     if (nearlyEqual(float(to - FAngle::twoPi - from), 0.0f, geometryFineTolerance)) {
         painter_->drawEllipse(bounds);
         return;
@@ -318,11 +311,10 @@ void GrWDevice::drawArcOrPie(const FRectangle &box, float start, float sweep, bo
         painter_->drawArc(bounds, startAngle, spanAngle);
 }
 
-void GrWDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &spec,
-                           const Color &foreground, const Color &background)
+void GrWDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &spec, const Color &foreground,
+                           const Color &background)
 {
-    if (isSuspended() || !placeable(baseline))
-        return;
+    if (isSuspended() || !placeable(baseline)) return;
     const QFont &font = fontFor(spec);
     QFontMetrics metrics = metricsOn(font, painter_);
     QString qtString = qtText(text);
@@ -350,11 +342,20 @@ float GrWDevice::fontAscent(const FontSpec &font)
     return (metrics.ascent - metrics.internalLeading) / pixelScale();
 }
 
-float GrWDevice::fontCellAscent(const FontSpec &font) { return metricsOf(font).ascent / pixelScale(); }
+float GrWDevice::fontCellAscent(const FontSpec &font)
+{
+    return metricsOf(font).ascent / pixelScale();
+}
 
-float GrWDevice::fontDescent(const FontSpec &font) { return metricsOf(font).descent / pixelScale(); }
+float GrWDevice::fontDescent(const FontSpec &font)
+{
+    return metricsOf(font).descent / pixelScale();
+}
 
-float GrWDevice::fontCellDescent(const FontSpec &font) { return fontDescent(font); }
+float GrWDevice::fontCellDescent(const FontSpec &font)
+{
+    return fontDescent(font);
+}
 
 float GrWDevice::maxCharWidth(const FontSpec &font)
 {
@@ -385,12 +386,14 @@ void GrWDevice::clipRectangle(const FRectangle &rectangle)
     painter_->setClipRect(area.adjusted(0, 0, 1, 1));
 }
 
-void GrWDevice::undoClip() { painter_->setClipping(false); }
+void GrWDevice::undoClip()
+{
+    painter_->setClipping(false);
+}
 
 void GrWDevice::scrollWindow(const FRectangle &rectangle, const FPoint &point)
 {
-    if (isSuspended() || !window_)
-        return;
+    if (isSuspended() || !window_) return;
     float scale = pixelScale();
     window_->scrollContents(roundToPixel(double(point.x - rectangle.x()) * scale),
                             roundToPixel(double(point.y - rectangle.y()) * scale));
@@ -399,9 +402,8 @@ void GrWDevice::scrollWindow(const FRectangle &rectangle, const FPoint &point)
 
 void GrWDevice::invalidate(const FRectangle &rectangle)
 {
-    if (isSuspended() || !window_)
-        return;
+    if (isSuspended() || !window_) return;
     window_->invalidateArea(deviceRectangle(rectangle));
 }
 
-} // namespace pim
+}  // namespace pim

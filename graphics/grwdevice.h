@@ -107,4 +107,4 @@ private:
     GrDeviceWindow *window_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -12,8 +12,7 @@ namespace pim {
 
 GrZigZagLine::~GrZigZagLine()
 {
-    for (GrVertexSelection *vertexSelection : vertexSelections_)
-        vertexSelection->line_ = nullptr;
+    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->line_ = nullptr;
     if (selection_) {
         selection_->line_ = nullptr;
         delete selection_;
@@ -23,16 +22,14 @@ GrZigZagLine::~GrZigZagLine()
 
 int GrZigZagLine::draw()
 {
-    if (!shown || !device())
-        return 0;
+    if (!shown || !device()) return 0;
     drawShape(pen_);
     return 1;
 }
 
 void GrZigZagLine::erase()
 {
-    if (!shown || !device())
-        return;
+    if (!shown || !device()) return;
     if (pen_) {
         Pen erasePen(pen_->style, pen_->width, picture()->background());
         drawShape(&erasePen);
@@ -43,26 +40,21 @@ void GrZigZagLine::erase()
 void GrZigZagLine::show()
 {
     GrObject::show();
-    if (selection_)
-        selection_->show();
-    for (GrVertexSelection *vertexSelection : vertexSelections_)
-        vertexSelection->show();
+    if (selection_) selection_->show();
+    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->show();
 }
 
 void GrZigZagLine::hide()
 {
     GrObject::hide();
-    if (selection_)
-        selection_->hide();
-    for (GrVertexSelection *vertexSelection : vertexSelections_)
-        vertexSelection->hide();
+    if (selection_) selection_->hide();
+    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->hide();
 }
 
 FRectangle GrZigZagLine::boundingBox()
 {
     // A line without points has no extent; the empty box keeps infinities out of the damage.
-    if (points_.isEmpty())
-        return FRectangle();
+    if (points_.isEmpty()) return FRectangle();
     float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
     for (const FPoint *point : points_) {
         minX = std::min(minX, point->x);
@@ -83,8 +75,7 @@ FRectangle GrZigZagLine::boundingBox()
 
 int GrZigZagLine::movePoint(FPoint *point, const FPoint &position)
 {
-    if (*point == position)
-        return 1;
+    if (*point == position) return 1;
     erase();
     *point = position;
     updateAttachments();
@@ -107,8 +98,7 @@ void GrZigZagLine::removePoint(FPoint *point)
     // A selection of the bend lets go of it before it is deleted, and stays empty.
     for (int i = vertexSelections_.count() - 1; i >= 0; i--) {
         GrVertexSelection *vertexSelection = vertexSelections_[i];
-        if (vertexSelection->vertex_ != point)
-            continue;
+        if (vertexSelection->vertex_ != point) continue;
         vertexSelection->hide();
         vertexSelection->vertex_ = nullptr;
         vertexSelection->line_ = nullptr;
@@ -121,31 +111,26 @@ void GrZigZagLine::removePoint(FPoint *point)
 
 void GrZigZagLine::updateAttachments()
 {
-    if (selection_)
-        selection_->refresh();
-    for (GrVertexSelection *vertexSelection : vertexSelections_)
-        vertexSelection->refresh();
+    if (selection_) selection_->refresh();
+    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->refresh();
 }
 
 void GrZigZagLine::drawShape(const Pen *pen)
 {
-    if (pen && device())
-        device()->drawLines(points_, *pen);
+    if (pen && device()) device()->drawLines(points_, *pen);
 }
 
 FPoint *GrZigZagLine::vertexAt(const FPoint &position)
 {
     for (int i = 1; i < points_.count() - 1; i++)
-        if (points_[i]->squaredDistance(position) < vertexGrabSquared)
-            return points_[i];
+        if (points_[i]->squaredDistance(position) < vertexGrabSquared) return points_[i];
     return nullptr;
 }
 
 int GrZigZagLine::segmentAt(const FPoint &position)
 {
     for (int i = 1; i < points_.count(); i++)
-        if (FLineSegment(*points_[i - 1], *points_[i]).distance(position) < hitDistance)
-            return i - 1;
+        if (FLineSegment(*points_[i - 1], *points_[i]).distance(position) < hitDistance) return i - 1;
     return -1;
 }
 
@@ -154,21 +139,18 @@ FPoint *GrZigZagLine::insertPointAfter(const FPoint &position, const FPoint *exi
     int index = 0;
     if (existing) {
         for (int i = 0; i < points_.count(); i++)
-            if (points_[i] == existing)
-                index = i + 1;
+            if (points_[i] == existing) index = i + 1;
     }
     return insertPoint(position, index);
 }
 
 void GrZigZagLine::translate(const FPoint &offset)
 {
-    if (offset == FPoint(0, 0))
-        return;
+    if (offset == FPoint(0, 0)) return;
     erase();
-    for (FPoint *point : points_)
-        *point = *point + offset;
+    for (FPoint *point : points_) *point = *point + offset;
     updateAttachments();
     invalidate();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -67,10 +67,10 @@ private:
     friend class GrLineSelection;
     friend class GrVertexSelection;
 
-    GrLineSelection *selection_ = nullptr; // owned
+    GrLineSelection *selection_ = nullptr;  // owned
     const Pen *pen_ = nullptr;
     VtList<GrVertexSelection> vertexSelections_;
-    VtList<FPoint> points_; // owned
+    VtList<FPoint> points_;  // owned
 };
 
-} // namespace pim
+}  // namespace pim

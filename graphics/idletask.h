@@ -23,4 +23,4 @@ private:
     IdleTaskManager *manager_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -6,8 +6,7 @@ namespace pim {
 
 IdleTask::~IdleTask()
 {
-    if (manager_)
-        manager_->removeTask(this);
+    if (manager_) manager_->removeTask(this);
 }
 
 std::vector<IdleTaskManager *> &IdleTaskManager::living()
@@ -25,8 +24,7 @@ IdleTaskManager::IdleTaskManager()
 
 IdleTaskManager::~IdleTaskManager()
 {
-    for (int i = tasks.count() - 1; i >= 0; i--)
-        tasks[i]->manager_ = nullptr;
+    for (int i = tasks.count() - 1; i >= 0; i--) tasks[i]->manager_ = nullptr;
     std::vector<IdleTaskManager *> &managers = living();
     std::erase(managers, this);
     current_ = managers.empty() ? nullptr : managers.back();
@@ -34,8 +32,7 @@ IdleTaskManager::~IdleTaskManager()
 
 void IdleTaskManager::addTask(IdleTask *task)
 {
-    if (task->manager_)
-        task->manager_->removeTask(task);
+    if (task->manager_) task->manager_->removeTask(task);
     tasks.append(task);
     task->manager_ = this;
 }
@@ -49,8 +46,7 @@ void IdleTaskManager::removeTask(IdleTask *task)
 bool IdleTaskManager::isListed(const IdleTask *task) const
 {
     for (IdleTask *listed : tasks)
-        if (listed == task)
-            return true;
+        if (listed == task) return true;
     return false;
 }
 
@@ -62,15 +58,12 @@ int IdleTaskManager::runTasks()
     // twice in one walk and none stays once finished.
     std::vector<IdleTask *> walk;
     walk.reserve(tasks.count());
-    for (IdleTask *task : tasks)
-        walk.push_back(task);
+    for (IdleTask *task : tasks) walk.push_back(task);
     for (auto task = walk.rbegin(); task != walk.rend(); ++task) {
-        if (!isListed(*task))
-            continue;
-        if ((*task)->run() != 0 && isListed(*task))
-            removeTask(*task);
+        if (!isListed(*task)) continue;
+        if ((*task)->run() != 0 && isListed(*task)) removeTask(*task);
     }
     return tasks.isEmpty() ? 1 : 0;
 }
 
-} // namespace pim
+}  // namespace pim

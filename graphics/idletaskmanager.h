@@ -40,4 +40,4 @@ private:
     static std::vector<IdleTaskManager *> &living();
 };
 
-} // namespace pim
+}  // namespace pim

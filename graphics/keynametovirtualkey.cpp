@@ -30,25 +30,22 @@ const Dictionary<String, const unsigned short> &keyTable()
 {
     static const Dictionary<String, const unsigned short> table = [] {
         Dictionary<String, const unsigned short> entries(hashString, 2);
-        for (const KeyEntry &key : namedKeys)
-            entries.set(String(key.name), &key.code);
+        for (const KeyEntry &key : namedKeys) entries.set(String(key.name), &key.code);
         return entries;
     }();
     return table;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<unsigned short> keyNameToVirtualKey(const String &keyName)
 {
-    if (const unsigned short *code = keyTable().find(keyName))
-        return *code;
-    if (keyName.length() == 1)
-        return static_cast<unsigned char>(keyName[0u]);
+    if (const unsigned short *code = keyTable().find(keyName)) return *code;
+    if (keyName.length() == 1) return static_cast<unsigned char>(keyName[0u]);
     int number = 0;
     if (keyName.length() > 1 && keyName[0u] == 'F' && std::sscanf(keyName.text() + 1, "%d", &number) == 1)
         return static_cast<unsigned short>(functionKeyBase + number);
     return std::nullopt;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -11,4 +11,4 @@ namespace pim {
 // case, which are their own codes), or "F" and a number n (111 + n). No value for anything else.
 std::optional<unsigned short> keyNameToVirtualKey(const String &keyName);
 
-} // namespace pim
+}  // namespace pim

@@ -38,11 +38,10 @@ constexpr std::array<NamedKey, 5> namedKeys = {{
 
 void skipBlanks(std::string_view &text)
 {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
 }
 
-} // namespace
+}  // namespace
 
 MenuAccelerator::MenuAccelerator(const String &text)
 {
@@ -51,8 +50,7 @@ MenuAccelerator::MenuAccelerator(const String &text)
         skipBlanks(rest);
         auto word = std::find_if(modifierWords.begin(), modifierWords.end(),
                                  [&](const ModifierWord &candidate) { return rest.starts_with(candidate.word); });
-        if (word == modifierWords.end())
-            break;
+        if (word == modifierWords.end()) break;
         rest.remove_prefix(word->word.size());
         modifiers |= word->bit;
         skipBlanks(rest);
@@ -73,8 +71,7 @@ MenuAccelerator::MenuAccelerator(const String &text)
     if (rest.size() > 1 && rest.front() == 'F') {
         keyCode = FunctionKey;
         String number(rest.substr(1));
-        if (std::sscanf(number.text(), "%d", &value) != 1)
-            modifiers = -1;
+        if (std::sscanf(number.text(), "%d", &value) != 1) modifiers = -1;
         return;
     }
     if (rest.size() == 1) {
@@ -88,38 +85,30 @@ MenuAccelerator::MenuAccelerator(const String &text)
 String MenuAccelerator::keyName() const
 {
     switch (keyCode) {
-    case CharacterKey:
-        // An invalid text may leave no character at all.
-        return value != 0 ? String(char(value), 1) : String();
-    case BackspaceKey:
-        return String("Backspace");
-    case DeleteKey:
-        return String("Del");
-    case TabKey:
-        return String("Tab");
-    case InsertKey:
-        return String("Ins");
-    case FunctionKey: {
-        char name[16];
-        std::snprintf(name, sizeof name, "F%d", value);
-        return String(name);
-    }
-    default:
-        return String();
+        case CharacterKey:
+            // An invalid text may leave no character at all.
+            return value != 0 ? String(char(value), 1) : String();
+        case BackspaceKey: return String("Backspace");
+        case DeleteKey: return String("Del");
+        case TabKey: return String("Tab");
+        case InsertKey: return String("Ins");
+        case FunctionKey: {
+            char name[16];
+            std::snprintf(name, sizeof name, "F%d", value);
+            return String(name);
+        }
+        default: return String();
     }
 }
 
 String MenuAccelerator::asString() const
 {
     String text;
-    if (modifiers & Shift)
-        text += "Shift+";
-    if (modifiers & Ctrl)
-        text += "Ctrl+";
-    if (modifiers & Alt)
-        text += "Alt+";
+    if (modifiers & Shift) text += "Shift+";
+    if (modifiers & Ctrl) text += "Ctrl+";
+    if (modifiers & Alt) text += "Alt+";
     text += keyName();
     return text;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -19,8 +19,8 @@ public:
     String keyName() const;
 
     int modifiers = 0;
-    int keyCode = 0; // a KeyCode: 0, backspace, delete, tab, insert or function key
-    int value = 0;   // the upper-case character for code 0, the number of a function key
+    int keyCode = 0;  // a KeyCode: 0, backspace, delete, tab, insert or function key
+    int value = 0;  // the upper-case character for code 0, the number of a function key
 };
 
-} // namespace pim
+}  // namespace pim

@@ -22,9 +22,9 @@ public:
     bool operator!=(const Pen &other) const { return !(*this == other); }
     std::uint32_t hash() const { return color.hash() ^ std::uint32_t(width * 2) ^ std::uint32_t(style); }
 
-    int style = 0; // 0 solid, anything else dashed
+    int style = 0;  // 0 solid, anything else dashed
     int width = 0;
     Color color;
 };
 
-} // namespace pim
+}  // namespace pim

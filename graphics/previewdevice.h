@@ -24,4 +24,4 @@ private:
     int option_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -34,4 +34,4 @@ private:
     FRectangle boundingBox_;
 };
 
-} // namespace pim
+}  // namespace pim

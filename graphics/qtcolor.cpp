@@ -4,10 +4,9 @@ namespace pim {
 
 QColor toQColor(const Color &color)
 {
-    if (!color.isNamed())
-        return QColor(color.red, color.green, color.blue);
+    if (!color.isNamed()) return QColor(color.red, color.green, color.blue);
     QColor named = QColor::fromString(QLatin1StringView(color.name.text(), qsizetype(color.name.length())));
     return named.isValid() ? named : QColor(Qt::black);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -10,4 +10,4 @@ namespace pim {
 // when Qt does not), an unnamed one by its components.
 QColor toQColor(const Color &color);
 
-} // namespace pim
+}  // namespace pim

@@ -13,4 +13,4 @@ public:
     static int qtKey(int virtualKey);
 };
 
-} // namespace pim
+}  // namespace pim

@@ -14,12 +14,11 @@ int pixelWidth(const Pen &pen, float scale, int minimumWidth)
     return std::max(width, minimumWidth);
 }
 
-} // namespace
+}  // namespace
 
 WPen::WPen(const Pen &pen, float scale, int minimumWidth)
     : qtPen(QBrush(toQColor(pen.color)), pixelWidth(pen, scale, minimumWidth),
             pen.isSolid() ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap, Qt::RoundJoin)
-{
-}
+{}
 
-} // namespace pim
+}  // namespace pim

@@ -20,4 +20,4 @@ private:
     QPen qtPen;
 };
 
-} // namespace pim
+}  // namespace pim

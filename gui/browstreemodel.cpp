@@ -81,30 +81,33 @@ QVariant BrowsTreeModel::data(const QModelIndex &index, int role) const
     MsBrowsNode *node = nodeOf(index);
     if (!node) return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromUtf8(node->label().text(), int(node->label().length()));
-    case Qt::DecorationRole: {
-        ImageMgr &images = ImageMgr::treeImages();
-        int normal = images.indexOf(node->icon());
-        int active = images.indexOf(node->activeIcon());
-        if (normal < 0 && active < 0) return QVariant();
-        QIcon icon;
-        QPixmap look = images.iconAt(normal >= 0 ? normal : active).pixmap(images.imageSize());
-        // A node marked cut shows its picture ghosted.
-        icon.addPixmap(node->cutState() ? images.iconAt(normal >= 0 ? normal : active).pixmap(images.imageSize(), QIcon::Disabled) : look,
-                       QIcon::Normal);
-        icon.addPixmap(images.iconAt(active >= 0 ? active : normal).pixmap(images.imageSize()), QIcon::Selected);
-        return icon;
-    }
-    case Qt::BackgroundRole:
-        if (node == tree_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
-        return QVariant();
-    case Qt::ForegroundRole:
-        if (node == tree_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
-        if (node->cutState()) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        return QVariant();
-    default:
-        return QVariant();
+        case Qt::DisplayRole: return QString::fromUtf8(node->label().text(), int(node->label().length()));
+        case Qt::DecorationRole: {
+            ImageMgr &images = ImageMgr::treeImages();
+            int normal = images.indexOf(node->icon());
+            int active = images.indexOf(node->activeIcon());
+            if (normal < 0 && active < 0) return QVariant();
+            QIcon icon;
+            QPixmap look = images.iconAt(normal >= 0 ? normal : active).pixmap(images.imageSize());
+            // A node marked cut shows its picture ghosted.
+            icon.addPixmap(
+                node->cutState()
+                    ? images.iconAt(normal >= 0 ? normal : active).pixmap(images.imageSize(), QIcon::Disabled)
+                    : look,
+                QIcon::Normal);
+            icon.addPixmap(images.iconAt(active >= 0 ? active : normal).pixmap(images.imageSize()), QIcon::Selected);
+            return icon;
+        }
+        case Qt::BackgroundRole:
+            if (node == tree_->dropHighlight())
+                return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
+            return QVariant();
+        case Qt::ForegroundRole:
+            if (node == tree_->dropHighlight())
+                return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
+            if (node->cutState()) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            return QVariant();
+        default: return QVariant();
     }
 }
 

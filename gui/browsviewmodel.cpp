@@ -78,24 +78,24 @@ QVariant BrowsViewModel::data(const QModelIndex &index, int role) const
     MsBrowsObject *object = objectAt(index.row());
     if (!object) return QVariant();
     switch (role) {
-    case Qt::DisplayRole: {
-        const VtList<MsBrowsHeader> &headers = view_->headerSet();
-        // The icon modes always show the label.
-        bool detail = view_->mode() != MsBrowsView::ICON && view_->mode() != MsBrowsView::SMALLICON;
-        int subItem = detail && index.column() < headers.count() ? headers[index.column()]->subItem() : 0;
-        return shown(object->columnText(subItem));
-    }
-    case Qt::DecorationRole:
-        return index.column() == 0 ? icon(object) : QVariant();
-    case Qt::BackgroundRole:
-        if (object == view_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
-        return QVariant();
-    case Qt::ForegroundRole:
-        if (object == view_->dropHighlight()) return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
-        if (object->cutState()) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        return QVariant();
-    default:
-        return QVariant();
+        case Qt::DisplayRole: {
+            const VtList<MsBrowsHeader> &headers = view_->headerSet();
+            // The icon modes always show the label.
+            bool detail = view_->mode() != MsBrowsView::ICON && view_->mode() != MsBrowsView::SMALLICON;
+            int subItem = detail && index.column() < headers.count() ? headers[index.column()]->subItem() : 0;
+            return shown(object->columnText(subItem));
+        }
+        case Qt::DecorationRole: return index.column() == 0 ? icon(object) : QVariant();
+        case Qt::BackgroundRole:
+            if (object == view_->dropHighlight())
+                return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
+            return QVariant();
+        case Qt::ForegroundRole:
+            if (object == view_->dropHighlight())
+                return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
+            if (object->cutState()) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            return QVariant();
+        default: return QVariant();
     }
 }
 

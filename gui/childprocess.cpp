@@ -65,12 +65,12 @@ struct ChildProcess::Shared {
     static void post(std::function<void()> call)
     {
         if (QCoreApplication *application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, [call] { TclNotifier::runAsTclEvent(call); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                application, [call] { TclNotifier::runAsTclEvent(call); }, Qt::QueuedConnection);
     }
 
     // Runs on the GUI thread unless the receiver went away.
-    template <class Call>
-    static void toGuiThread(const std::shared_ptr<Shared> &shared, Call call)
+    template <class Call> static void toGuiThread(const std::shared_ptr<Shared> &shared, Call call)
     {
         post([shared, call] {
             bool detached;
@@ -145,8 +145,7 @@ void readOutput(std::shared_ptr<ChildProcess::Shared> shared, int output, ChildP
         if (ready < 0) break;
         if (wanted[1].revents) {
             char drained[64];
-            while (read(shared->wake[0], drained, sizeof drained) > 0) {
-            }
+            while (read(shared->wake[0], drained, sizeof drained) > 0) {}
         }
         if (!wanted[0].revents) continue;
         ssize_t count = read(output, block, sizeof block);
@@ -184,8 +183,7 @@ void waitForExit(std::shared_ptr<ChildProcess::Shared> shared, pid_t pid)
 {
     int status = 0;
     pid_t waited;
-    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->exitStatus = waited == pid ? ChildProcess::exitCode(status) : 0;

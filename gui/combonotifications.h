@@ -22,10 +22,10 @@ protected:
     {
         edited_ = code == EditChange;
         switch (code) {
-        case SelectionChange: selectionChanged(); break;
-        case DoubleClick: doubleClicked(); break;
-        case EditChange: textModified(); break;
-        default: break;
+            case SelectionChange: selectionChanged(); break;
+            case DoubleClick: doubleClicked(); break;
+            case EditChange: textModified(); break;
+            default: break;
         }
     }
     bool edited() const { return edited_; }

@@ -16,24 +16,24 @@ namespace {
 struct CursorLook {
     Qt::CursorShape shape;
     const char *bitmap;  // a picture of the installation instead of a shape
-    bool unset;          // the default: no cursor of the window's own
+    bool unset;  // the default: no cursor of the window's own
 };
 
 // By cursor kind; kinds past the table look like the default.
 const CursorLook cursorLooks[] = {
-    {Qt::ArrowCursor, nullptr, false},      // NONE: unchanged (not applied)
-    {Qt::ArrowCursor, nullptr, true},       // DEFAULT
-    {Qt::WaitCursor, nullptr, false},       // WORK
-    {Qt::CrossCursor, nullptr, false},      // DRAW_AREA
+    {Qt::ArrowCursor, nullptr, false},  // NONE: unchanged (not applied)
+    {Qt::ArrowCursor, nullptr, true},  // DEFAULT
+    {Qt::WaitCursor, nullptr, false},  // WORK
+    {Qt::CrossCursor, nullptr, false},  // DRAW_AREA
     {Qt::ArrowCursor, "readonlycursor", false},  // RO_DRAW_AREA
-    {Qt::SizeAllCursor, nullptr, false},    // MOVE
+    {Qt::SizeAllCursor, nullptr, false},  // MOVE
     {Qt::ArrowCursor, "nodecursor", false},  // NODE
-    {Qt::ArrowCursor, nullptr, false},      // CONN
-    {Qt::IBeamCursor, nullptr, false},      // TEXT
-    {Qt::SizeVerCursor, nullptr, false},    // RESIZE_TOP
-    {Qt::SizeVerCursor, nullptr, false},    // RESIZE_BOTTOM
-    {Qt::SizeHorCursor, nullptr, false},    // RESIZE_LEFT
-    {Qt::SizeHorCursor, nullptr, false},    // RESIZE_RIGHT
+    {Qt::ArrowCursor, nullptr, false},  // CONN
+    {Qt::IBeamCursor, nullptr, false},  // TEXT
+    {Qt::SizeVerCursor, nullptr, false},  // RESIZE_TOP
+    {Qt::SizeVerCursor, nullptr, false},  // RESIZE_BOTTOM
+    {Qt::SizeHorCursor, nullptr, false},  // RESIZE_LEFT
+    {Qt::SizeHorCursor, nullptr, false},  // RESIZE_RIGHT
     {Qt::SizeFDiagCursor, nullptr, false},  // RESIZE_UP_LEFT
     {Qt::SizeBDiagCursor, nullptr, false},  // RESIZE_UP_RIGHT
     {Qt::SizeBDiagCursor, nullptr, false},  // RESIZE_LOW_LEFT

@@ -14,8 +14,8 @@ namespace {
 
 DialogDriver *currentDriver = nullptr;
 
-const char *const kindNames[] = {"messageBox", "templateDialog", "colorChooser", "fileChooser", "fontChooser",
-                                 "printerChooser", "splash"};
+const char *const kindNames[] = {"messageBox",  "templateDialog", "colorChooser", "fileChooser",
+                                 "fontChooser", "printerChooser", "splash"};
 static_assert(std::size(kindNames) == DialogDriver::KIND_COUNT);
 
 String withoutAmpersand(const QString &text)
@@ -90,7 +90,8 @@ std::vector<String> DialogSession::buttons() const
     std::vector<String> labels;
     if (!widget_) return labels;
     for (QAbstractButton *button : widget_->findChildren<QAbstractButton *>())
-        if (button->isVisibleTo(widget_) && !button->text().isEmpty()) labels.push_back(withoutAmpersand(button->text()));
+        if (button->isVisibleTo(widget_) && !button->text().isEmpty())
+            labels.push_back(withoutAmpersand(button->text()));
     return labels;
 }
 
@@ -111,7 +112,8 @@ int DialogSession::buttonState(const String &label) const
 {
     if (!widget_) return -1;
     for (QAbstractButton *button : widget_->findChildren<QAbstractButton *>())
-        if (button->isVisibleTo(widget_) && withoutAmpersand(button->text()) == label) return button->isEnabled() ? 1 : 0;
+        if (button->isVisibleTo(widget_) && withoutAmpersand(button->text()) == label)
+            return button->isEnabled() ? 1 : 0;
     return -1;
 }
 
@@ -125,7 +127,8 @@ void DialogSession::type(const String &text)
     if (!widget_) return;
     for (QChar character : QString::fromUtf8(text.text())) {
         if (!widget_) return;
-        sendKey(keyTarget(widget_), character.isLetterOrNumber() ? int(character.toUpper().unicode()) : int(Qt::Key_unknown),
+        sendKey(keyTarget(widget_),
+                character.isLetterOrNumber() ? int(character.toUpper().unicode()) : int(Qt::Key_unknown),
                 QString(character));
     }
 }

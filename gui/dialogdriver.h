@@ -21,7 +21,14 @@ class DialogSession;
 class DialogDriver {
 public:
     enum Kind {
-        MESSAGE_BOX, TEMPLATE_DIALOG, COLOR_CHOOSER, FILE_CHOOSER, FONT_CHOOSER, PRINTER_CHOOSER, SPLASH, KIND_COUNT
+        MESSAGE_BOX,
+        TEMPLATE_DIALOG,
+        COLOR_CHOOSER,
+        FILE_CHOOSER,
+        FONT_CHOOSER,
+        PRINTER_CHOOSER,
+        SPLASH,
+        KIND_COUNT
     };
 
     virtual ~DialogDriver() = default;

@@ -29,8 +29,7 @@ public:
     explicit DlgLayout(Axis axis) : axis(axis), spaceType(axis == Axis::Horizontal ? SPACE_LREVEN : SPACE_NONE) {}
 
     // items[i] is a DlgLayoutItem (any indexable sequence of count items).
-    template <class Items>
-    void computeNaturalSize(const Items &items, int count);
+    template <class Items> void computeNaturalSize(const Items &items, int count);
 
     // Places every item for the client size (0 x 0: the natural size, with no extra space),
     // calling place(index, placement) once per item in order. No allocation.
@@ -54,10 +53,10 @@ private:
     {
         auto share = [](int factor) { return factor < 0 ? 0 : factor; };
         if (axis == Axis::Horizontal)
-            return {item.naturalWidth, item.naturalHeight, item.horMargin, item.verMargin, share(item.horStretch),
-                    share(item.horShrink)};
-        return {item.naturalHeight, item.naturalWidth, item.verMargin, item.horMargin, share(item.verStretch),
-                share(item.verShrink)};
+            return {item.naturalWidth, item.naturalHeight,     item.horMargin,
+                    item.verMargin,    share(item.horStretch), share(item.horShrink)};
+        return {item.naturalHeight, item.naturalWidth,      item.verMargin,
+                item.horMargin,     share(item.verStretch), share(item.verShrink)};
     }
     int mainOf(int width, int height) const { return axis == Axis::Horizontal ? width : height; }
     int crossOf(int width, int height) const { return axis == Axis::Horizontal ? height : width; }
@@ -68,8 +67,7 @@ private:
     }
 };
 
-template <class Items>
-void DlgLayout::computeNaturalSize(const Items &items, int count)
+template <class Items> void DlgLayout::computeNaturalSize(const Items &items, int count)
 {
     int maxMain = 0, maxCross = 0;
     long long total = 0;
@@ -135,11 +133,11 @@ void DlgLayout::layOut(const Items &items, int count, int clientWidth, int clien
         }
         int crossAt = 0;
         switch (source.justification) {
-        case FILLED: cross = crossAvailable; break;
-        case CENTER: crossAt = (crossAvailable - cross) / 2; break;
-        case RIGHT:
-        case BOTTOM: crossAt = crossAvailable - cross; break;
-        default: break;
+            case FILLED: cross = crossAvailable; break;
+            case CENTER: crossAt = (crossAvailable - cross) / 2; break;
+            case RIGHT:
+            case BOTTOM: crossAt = crossAvailable - cross; break;
+            default: break;
         }
         int k = index + 1;
         int mainAt = position;

@@ -44,7 +44,8 @@ void setCellHeight(QFont &font, int cellHeight)
 std::unique_ptr<QFont> makeFont(const FontSpec &description)
 {
     bool isDialogFont = description.family == dialogFamily && description.style == FontNormal && description.size == 8;
-    auto font = std::make_unique<QFont>(isDialogFont ? QString(dialogFace) : QString::fromUtf8(description.family.text()));
+    auto font =
+        std::make_unique<QFont>(isDialogFont ? QString(dialogFace) : QString::fromUtf8(description.family.text()));
     font->setWeight(description.isBold() ? QFont::Bold : QFont::Normal);
     font->setItalic(description.isItalic());
     setCellHeight(*font, isDialogFont ? dialogCellHeight : description.size);
@@ -90,9 +91,11 @@ void GuiMetrics::setSelectionShownAlways(QWidget &view, bool always)
     QPalette colours = view.palette();
     const QPalette &standard = QApplication::palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     always ? standard.color(QPalette::Inactive, QPalette::Highlight) : standard.color(QPalette::Inactive, QPalette::Base));
+                     always ? standard.color(QPalette::Inactive, QPalette::Highlight)
+                            : standard.color(QPalette::Inactive, QPalette::Base));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     always ? standard.color(QPalette::Inactive, QPalette::HighlightedText) : standard.color(QPalette::Inactive, QPalette::Text));
+                     always ? standard.color(QPalette::Inactive, QPalette::HighlightedText)
+                            : standard.color(QPalette::Inactive, QPalette::Text));
     view.setPalette(colours);
 }
 

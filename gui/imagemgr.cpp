@@ -44,7 +44,8 @@ String ImageMgr::fileOf(const String &name)
 QImage ImageMgr::fitted(const QImage &picture, const QSize &size)
 {
     // Stretched pixel by pixel, so that no blended grey survives the mask.
-    QImage image = picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage image =
+        picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     image = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));

@@ -56,8 +56,7 @@ StepResult createApplication(StartUp &startUp)
 // before "--" and takes them out of the list.
 StepResult openBroker(StartUp &startUp)
 {
-    if (orb_open(startUp.argc, startUp.argv) == 0)
-        return goOn;
+    if (orb_open(startUp.argc, startUp.argv) == 0) return goOn;
     ExceptionHandler::current()->print();
     return 1;
 }
@@ -95,8 +94,7 @@ const GroupStep groupSteps[] = {
 
 StepResult registerGroups(StartUp &startUp)
 {
-    for (const GroupStep &entry : groupSteps)
-        BindingGroups::addStep(entry.group, entry.step);
+    for (const GroupStep &entry : groupSteps) BindingGroups::addStep(entry.group, entry.step);
     BindingGroups::registerBindingGroups(startUp.groups);
     return goOn;
 }

@@ -21,8 +21,8 @@ void MessageBox::show(const String &caption, const String &text, Icon icon)
         std::fflush(stderr);
         return;
     }
-    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                                  QMessageBox::Critical, QMessageBox::Question};
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                                  QMessageBox::Question};
     QMessageBox box(icons[icon], QString::fromUtf8(caption.text()), QString::fromUtf8(text.text()), QMessageBox::Ok);
     box.exec();
 }

@@ -10,8 +10,7 @@
 
 namespace pim {
 
-template <class Owner, class Menu>
-class MsAttachedPopUpMenu : public MsPopUpMenu {
+template <class Owner, class Menu> class MsAttachedPopUpMenu : public MsPopUpMenu {
 public:
     MsAttachedPopUpMenu(Owner *owner, const String &name) : MsPopUpMenu(name), owner_(owner)
     {

@@ -34,7 +34,8 @@ void *MsBrowsHeader::castTo(const std::type_info &type)
 void MsBrowsHeader::setLabel(const String &label)
 {
     label_ = label;
-    if (inserted_ && view_ && view_->hasRows()) emit view_->itemModel()->headerDataChanged(Qt::Horizontal, index(), index());
+    if (inserted_ && view_ && view_->hasRows())
+        emit view_->itemModel()->headerDataChanged(Qt::Horizontal, index(), index());
 }
 
 int MsBrowsHeader::width() const

@@ -85,7 +85,8 @@ void MsBrowsNode::show()
     tree_->itemModel()->endInsert();
     if (selectFlag_ || tree_->pendingSelection_ == this) setSelectState(true);
     for (MsBrowsNode *child : children_) child->show();
-    if (!foldFlag_ && (!shownChildren_.empty() || keepsExpander_)) tree_->setExpandedQuietly(tree_->indexOf(this), true);
+    if (!foldFlag_ && (!shownChildren_.empty() || keepsExpander_))
+        tree_->setExpandedQuietly(tree_->indexOf(this), true);
 }
 
 void MsBrowsNode::forgetRows()

@@ -100,7 +100,8 @@ void MsBrowsObject::setFilteredOutState(bool filteredOut)
 void MsBrowsObject::makeVisible()
 {
     if (shown_ && view_->hasRows())
-        view_->currentView()->scrollTo(view_->itemModel()->index(view_->rowOf(this), 0), QAbstractItemView::EnsureVisible);
+        view_->currentView()->scrollTo(view_->itemModel()->index(view_->rowOf(this), 0),
+                                       QAbstractItemView::EnsureVisible);
 }
 
 }  // namespace pim

@@ -29,8 +29,7 @@ namespace pim {
 namespace {
 
 // The detail and icon views: they hand their input to the browser, which decides the events.
-template <class Base>
-class InnerView : public Base {
+template <class Base> class InnerView : public Base {
 public:
     explicit InnerView(MsBrowsView *owner) : Base(owner), owner_(owner)
     {
@@ -125,7 +124,9 @@ MsBrowsView::MsBrowsView(MsGuiParent *parent, const String &name)
     addWidget(detail_);
     addWidget(icons_);
     connect(detail_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected, const QItemSelection &deselected) { rowSelectionChanged(selected, deselected); });
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                rowSelectionChanged(selected, deselected);
+            });
     connect(detail_->header(), &QHeaderView::sectionClicked, this, [this](int column) { columnClicked(column); });
     applyMode();
     applySelectionPolicy();
@@ -503,7 +504,8 @@ MsBrowsView::DropPlace MsBrowsView::dropPlace(const QPoint &point, bool paste) c
         return place;
     }
     QRect item = shownView->visualRect(hit);
-    bool secondHalf = detail ? (item.height()) / 2 < point.y() - item.top() : (item.width()) / 2 < point.x() - item.left();
+    bool secondHalf =
+        detail ? (item.height()) / 2 < point.y() - item.top() : (item.width()) / 2 < point.x() - item.left();
     int row = hit.row();
     if (secondHalf) {
         place.before = objectAt(row);
@@ -607,7 +609,8 @@ void MsBrowsView::rebuildColumns()
     model_->beginRebuild();
     model_->endRebuild();
     for (MsBrowsObject *object : selected) selectRow(rowOf(object), true);
-    if (current) detail_->selectionModel()->setCurrentIndex(model_->index(rowOf(current), 0), QItemSelectionModel::NoUpdate);
+    if (current)
+        detail_->selectionModel()->setCurrentIndex(model_->index(rowOf(current), 0), QItemSelectionModel::NoUpdate);
     --quietSelection_;
     applyWidths();
 }

@@ -33,8 +33,8 @@ void MsChooser::runModal()
     }
     std::unique_ptr<QDialog> window = makeWindow(parentWindow());
     if (QDialogButtonBox *box = hasHelp() ? buttonBox(*window) : nullptr) {
-        QPushButton *help = box->addButton(QString::fromUtf8(GuiTexts::text(GuiTexts::HELP_LABEL).text()),
-                                           QDialogButtonBox::HelpRole);
+        QPushButton *help =
+            box->addButton(QString::fromUtf8(GuiTexts::text(GuiTexts::HELP_LABEL).text()), QDialogButtonBox::HelpRole);
         help->setAutoDefault(false);
         QObject::connect(box, &QDialogButtonBox::helpRequested, window.get(), [this] { helpPressed(); });
     }

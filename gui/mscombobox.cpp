@@ -15,8 +15,8 @@
 namespace pim {
 
 MsComboBox::MsComboBox(MsGuiParent *parent, const String &name)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this),
-      field_(new QLineEdit(this)), list_(new QListWidget(this))
+    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), field_(new QLineEdit(this)),
+      list_(new QListWidget(this))
 {
     field_->setMaxLength(textLimit);
     list_->setItemDelegate(new LineHighDelegate(list_));
@@ -158,7 +158,8 @@ void MsComboBox::naturalSizeFor(int rows, int widestEntry, const TextMetrics &me
 void MsComboBox::computeNaturalSize()
 {
     int width = 0, height = 0;
-    naturalSizeFor(listRows_, TextMetrics::widestText(fontHandle(), entryTexts()), TextMetrics::of(fontHandle()), GuiMetrics::scrollBarExtent(), width, height);
+    naturalSizeFor(listRows_, TextMetrics::widestText(fontHandle(), entryTexts()), TextMetrics::of(fontHandle()),
+                   GuiMetrics::scrollBarExtent(), width, height);
     setSize(width, height);
 }
 

@@ -5,7 +5,6 @@
 
 #include "gui/mspushbutton.h"
 
-
 namespace pim {
 
 class MsNoteBkDialog;

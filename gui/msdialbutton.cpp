@@ -30,8 +30,7 @@ void *MsDialButton::castTo(const std::type_info &type)
 
 MsDialOkButton::MsDialOkButton(MsGuiParent *row, MsTemplateDialog *dialog)
     : MsDialButton(row, "OK", GuiTexts::text(GuiTexts::OK_LABEL), dialog)
-{
-}
+{}
 
 const std::type_info &MsDialOkButton::typeInfo() const
 {
@@ -53,8 +52,7 @@ void MsDialOkButton::activated()
 
 MsDialCancelButton::MsDialCancelButton(MsGuiParent *row, MsTemplateDialog *dialog)
     : MsDialButton(row, "Cancel", GuiTexts::text(GuiTexts::CANCEL_LABEL), dialog)
-{
-}
+{}
 
 const std::type_info &MsDialCancelButton::typeInfo() const
 {
@@ -76,8 +74,7 @@ void MsDialCancelButton::activated()
 
 MsDialHelpButton::MsDialHelpButton(MsGuiParent *row, MsTemplateDialog *dialog)
     : MsDialButton(row, "Help", GuiTexts::text(GuiTexts::HELP_LABEL), dialog)
-{
-}
+{}
 
 const std::type_info &MsDialHelpButton::typeInfo() const
 {

@@ -489,8 +489,7 @@ void MsDrawingArea::autoScrollStep()
 void MsDrawingArea::giveKeyEvent(QKeyEvent *event, int kind, int keyCode, int character)
 {
     QPoint at = viewport()->mapFromGlobal(QCursor::pos());
-    KeyEvent key(kind, keyModifiers(event->modifiers()), worldPoint(at.x(), at.y()), keyCode,
-                 character);
+    KeyEvent key(kind, keyModifiers(event->modifiers()), worldPoint(at.x(), at.y()), keyCode, character);
     keyEvent(key);
 }
 

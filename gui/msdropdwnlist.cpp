@@ -83,7 +83,8 @@ void MsDropDwnList::showPopup()
 {
     QComboBox::showPopup();
     int top = topText_.isEmpty() ? topIndex_ : findPrefix(topText_);
-    if (top >= 0 && top < count()) view()->scrollTo(model()->index(top, modelColumn()), QAbstractItemView::PositionAtTop);
+    if (top >= 0 && top < count())
+        view()->scrollTo(model()->index(top, modelColumn()), QAbstractItemView::PositionAtTop);
 }
 
 void MsDropDwnList::setRowCount(int rows)
@@ -98,8 +99,7 @@ void MsDropDwnList::setFont(const FontSpec &font)
     if (isSetUp()) computeNaturalSize();
 }
 
-void MsDropDwnList::naturalSizeFor(int widestEntry, const TextMetrics &metrics, int scrollBar, int &width,
-                                   int &height)
+void MsDropDwnList::naturalSizeFor(int widestEntry, const TextMetrics &metrics, int scrollBar, int &width, int &height)
 {
     width = widestEntry + scrollBar + 10;
     height = 2 * (metrics.height + metrics.externalLeading);
@@ -108,7 +108,8 @@ void MsDropDwnList::naturalSizeFor(int widestEntry, const TextMetrics &metrics, 
 void MsDropDwnList::computeNaturalSize()
 {
     int width = 0, height = 0;
-    naturalSizeFor(TextMetrics::widestText(fontHandle(), entryTexts()), TextMetrics::of(fontHandle()), GuiMetrics::scrollBarExtent(), width, height);
+    naturalSizeFor(TextMetrics::widestText(fontHandle(), entryTexts()), TextMetrics::of(fontHandle()),
+                   GuiMetrics::scrollBarExtent(), width, height);
     setSize(width, height);
 }
 

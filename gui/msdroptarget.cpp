@@ -30,20 +30,11 @@ bool MsDropTarget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != window_) return false;
     switch (event->type()) {
-    case QEvent::DragEnter:
-        dragEnter(static_cast<QDragEnterEvent *>(event));
-        return true;
-    case QEvent::DragMove:
-        dragMove(static_cast<QDragMoveEvent *>(event));
-        return true;
-    case QEvent::DragLeave:
-        dragLeave();
-        return true;
-    case QEvent::Drop:
-        drop(static_cast<QDropEvent *>(event));
-        return true;
-    default:
-        return false;
+        case QEvent::DragEnter: dragEnter(static_cast<QDragEnterEvent *>(event)); return true;
+        case QEvent::DragMove: dragMove(static_cast<QDragMoveEvent *>(event)); return true;
+        case QEvent::DragLeave: dragLeave(); return true;
+        case QEvent::Drop: drop(static_cast<QDropEvent *>(event)); return true;
+        default: return false;
     }
 }
 

@@ -11,7 +11,8 @@ namespace {
 // The dialog's entry field: the user's edits are the dialog's textModified.
 class EntryField : public MsSingleLineText {
 public:
-    EntryField(MsGuiParent *parent, const String &name, MsEntryDialog *dialog) : MsSingleLineText(parent, name), dialog_(dialog)
+    EntryField(MsGuiParent *parent, const String &name, MsEntryDialog *dialog)
+        : MsSingleLineText(parent, name), dialog_(dialog)
     {
         dialog_->setField(this);
     }

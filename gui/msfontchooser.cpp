@@ -57,8 +57,8 @@ QFont MsFontChooser::qtFont(const FontSpec &font)
 FontSpec MsFontChooser::specOf(const QFont &font)
 {
     int size = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * dotsPerInch() / 72.0));
-    return FontSpec(String(font.family().toUtf8().constData()), styleOf(font.weight() >= QFont::DemiBold, font.italic()),
-                    size, 0);
+    return FontSpec(String(font.family().toUtf8().constData()),
+                    styleOf(font.weight() >= QFont::DemiBold, font.italic()), size, 0);
 }
 
 std::unique_ptr<QDialog> MsFontChooser::makeWindow(QWidget *parent)

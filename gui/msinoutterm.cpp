@@ -214,18 +214,10 @@ void MsInOutTerm::answerTyped()
     char line[answerLength];
     if (terminal_.readTypedLine(line, sizeof line) == 0) return;
     switch (std::tolower(static_cast<unsigned char>(line[0]))) {
-    case 'a':
-        answer(ALLOW_REUSE_ANSWER);
-        return;
-    case 'e':
-        answer(EXIT_ANSWER);
-        return;
-    case 'p':
-        answer(PREVENT_REUSE_ANSWER);
-        return;
-    default:
-        answer(OTHER_ANSWER);
-        return;
+        case 'a': answer(ALLOW_REUSE_ANSWER); return;
+        case 'e': answer(EXIT_ANSWER); return;
+        case 'p': answer(PREVENT_REUSE_ANSWER); return;
+        default: answer(OTHER_ANSWER); return;
     }
 }
 

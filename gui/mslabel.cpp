@@ -59,7 +59,9 @@ void MsLabel::display(const String &text)
 void MsLabel::setAlignment(int alignment)
 {
     alignment_ = alignment == CENTER || alignment == RIGHT ? alignment : LEFT;
-    Qt::Alignment horizontal = alignment_ == CENTER ? Qt::AlignHCenter : alignment_ == RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+    Qt::Alignment horizontal = alignment_ == CENTER  ? Qt::AlignHCenter
+                               : alignment_ == RIGHT ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
     QLabel::setAlignment(horizontal | Qt::AlignVCenter);
 }
 

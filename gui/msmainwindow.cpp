@@ -119,7 +119,8 @@ void MsMainWindow::layoutChildren()
         int clientHeight = height - menuHeight;
         client_->window()->setGeometry(client_->horMargin(), menuHeight + toolHeight + client_->verMargin(),
                                        width - client_->horMargin() - GuiMetrics::frame,
-                                       clientHeight - toolHeight - areaHeight - client_->verMargin() - GuiMetrics::frame);
+                                       clientHeight - toolHeight - areaHeight - client_->verMargin() -
+                                           GuiMetrics::frame);
     }
 }
 
@@ -146,7 +147,8 @@ void MsMainWindow::onCommand(unsigned id)
 
 void MsMainWindow::postCommand(unsigned id)
 {
-    QMetaObject::invokeMethod(this, [this, id] { onCommand(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { onCommand(id); }, Qt::QueuedConnection);
 }
 
 void MsMainWindow::onCommandEnable(QMenu *menu)
@@ -237,8 +239,8 @@ String MsMainWindow::geometryText() const
 {
     if (!isSetUp()) return WindowGeometry::format({requestedX_, requestedY_, requestedWidth_, requestedHeight_});
     bool maximised = isMaximized();
-    WindowRect outer = WindowGeometry::outer(rectOf(maximised ? normalGeometry() : QWidget::geometry()),
-                                             GuiMetrics::frameMetrics());
+    WindowRect outer =
+        WindowGeometry::outer(rectOf(maximised ? normalGeometry() : QWidget::geometry()), GuiMetrics::frameMetrics());
     if (maximised) outer.height = -outer.height;
     return WindowGeometry::format(outer);
 }
@@ -290,7 +292,8 @@ void MsMainWindow::sizeWindow()
 {
     FrameMetrics metrics = GuiMetrics::frameMetrics();
     if (geometryGiven_) {
-        WindowRect inner = WindowGeometry::inner({requestedX_, requestedY_, requestedWidth_, requestedHeight_}, metrics);
+        WindowRect inner =
+            WindowGeometry::inner({requestedX_, requestedY_, requestedWidth_, requestedHeight_}, metrics);
         // A window larger than its screen helps nobody (and offscreen it would be one image).
         QSize largest = screen() ? screen()->availableSize() : QSize(inner.width, inner.height);
         QWidget::setGeometry(inner.x, inner.y, std::clamp(inner.width, 1, std::max(largest.width(), 1)),
@@ -358,7 +361,8 @@ bool MsMainWindow::eventFilter(QObject *watched, QEvent *event)
             firstPaintPending = false;
             // Queued: the hook runs from the loop, after the window has painted what exposing it
             // painted.
-            QMetaObject::invokeMethod(this, [this] { exposedFirst(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { exposedFirst(); }, Qt::QueuedConnection);
         }
     }
     return QWidget::eventFilter(watched, event);

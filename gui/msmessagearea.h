@@ -12,7 +12,6 @@ class QLabel;
 
 namespace pim {
 
-
 class MsMessageArea : public QStatusBar, public MsDlgElement {
 public:
     // The longest message read back.

@@ -67,7 +67,8 @@ public:
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
         for (int result : dialog.buttonResults()) addButton(buttons, labelOf(result), [this, result] { done(result); });
-        if (dialog.hasHelp()) addButton(buttons, GuiTexts::text(GuiTexts::HELP_LABEL), [this] { dialog_.helpPressed(); });
+        if (dialog.hasHelp())
+            addButton(buttons, GuiTexts::text(GuiTexts::HELP_LABEL), [this] { dialog_.helpPressed(); });
         buttons->addStretch();
         layout->addLayout(buttons);
     }
@@ -103,8 +104,7 @@ private:
             if (look.result == result) return GuiTexts::text(look.label);
         return String();
     }
-    template <class Action>
-    void addButton(QHBoxLayout *row, const String &label, Action action)
+    template <class Action> void addButton(QHBoxLayout *row, const String &label, Action action)
     {
         auto *button = new QPushButton(QString::fromUtf8(label.text()), this);
         button->setAutoDefault(row->count() == 1);

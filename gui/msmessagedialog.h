@@ -39,8 +39,7 @@ private:
 };
 
 // The classes differ only in their box type and whether Cancel is offered at first.
-template <int Type, bool OffersCancel>
-class MsMessageDialogKind : public MsMessageDialog {
+template <int Type, bool OffersCancel> class MsMessageDialogKind : public MsMessageDialog {
 public:
     MsMessageDialogKind(MsMainWindow *owner, const String &name) : MsMessageDialog(owner, name)
     {

@@ -17,8 +17,7 @@ namespace pim {
 
 MsModalDialog::MsModalDialog(MsMainWindow *owner, const String &name)
     : MsStandardDialog(owner, name), ownerWindow_(owner)
-{
-}
+{}
 
 const std::type_info &MsModalDialog::typeInfo() const
 {

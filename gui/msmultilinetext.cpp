@@ -248,8 +248,8 @@ void MsMultiLineText::naturalSizeFor(int rows, int columns, const TextMetrics &m
 void MsMultiLineText::computeSize()
 {
     int width = 0, height = 0;
-    naturalSizeFor(wantedRows_, wantedColumns_, TextMetrics::of(fontHandle()), TextMetrics::textWidth(fontHandle(), "x"),
-                   GuiMetrics::scrollBarExtent(), width, height);
+    naturalSizeFor(wantedRows_, wantedColumns_, TextMetrics::of(fontHandle()),
+                   TextMetrics::textWidth(fontHandle(), "x"), GuiMetrics::scrollBarExtent(), width, height);
     setSize(width, height);
 }
 

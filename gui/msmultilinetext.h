@@ -65,8 +65,8 @@ public:
     virtual void selectionChanged() {}
 
     // The natural size for rows and columns of a font whose "x" is xWidth pixels wide.
-    static void naturalSizeFor(int rows, int columns, const TextMetrics &metrics, int xWidth, int scrollBar,
-                               int &width, int &height);
+    static void naturalSizeFor(int rows, int columns, const TextMetrics &metrics, int xWidth, int scrollBar, int &width,
+                               int &height);
     // The range setSelection selects in a text of that length; false for none.
     static bool selectionRange(int start, int count, int length, int &from, int &to);
     // Every CR LF as LF.

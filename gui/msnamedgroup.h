@@ -37,8 +37,8 @@ public:
     static void naturalSizeFor(int textWidth, int contentWidth, int contentHeight, const TextMetrics &metrics,
                                int &width, int &height);
     // Where the first child goes for a client size.
-    static void childPlaceFor(int clientWidth, int clientHeight, const TextMetrics &metrics, int &x, int &y,
-                              int &width, int &height);
+    static void childPlaceFor(int clientWidth, int clientHeight, const TextMetrics &metrics, int &x, int &y, int &width,
+                              int &height);
 
 protected:
     void setUpWindow() override;

@@ -59,7 +59,8 @@ void MsPopUpMenu::popUp(const QPoint &screenPoint)
             }
         }
         QObject::connect(item, &QAction::triggered, menu_, [this, id] {
-            QMetaObject::invokeMethod(menu_, [this, id] { commandChosen(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                menu_, [this, id] { commandChosen(id); }, Qt::QueuedConnection);
         });
         ++id;
         previousMenu = entry->menu();

@@ -52,8 +52,8 @@ int MsQAServer::execute()
     processId_ = int(pid);
     running_ = 1;
     channelName_ = openChannel(input[1]);
-    process_ = std::make_unique<ChildProcess>(this, pid, output[0], mode_ == BLOCK ? ChildProcess::BLOCK_MODE
-                                                                                     : ChildProcess::LINE_MODE);
+    process_ = std::make_unique<ChildProcess>(this, pid, output[0],
+                                              mode_ == BLOCK ? ChildProcess::BLOCK_MODE : ChildProcess::LINE_MODE);
     started();
     return 1;
 }

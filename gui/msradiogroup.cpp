@@ -156,8 +156,7 @@ void MsRadioGroup::placeButtons()
         widths.push_back(TextMetrics::textWidth(fontHandle(), MnemonicText::withoutMnemonic(caption)) + indicator);
     std::vector<ButtonPlace> places(widths.size());
     int width = 0, height = 0;
-    planButtons(inRow_, widths.data(), int(widths.size()), TextMetrics::of(fontHandle()), places.data(), width,
-                height);
+    planButtons(inRow_, widths.data(), int(widths.size()), TextMetrics::of(fontHandle()), places.data(), width, height);
     for (std::size_t index = 0; index < buttons_.size(); ++index)
         buttons_[index]->setGeometry(places[index].x, places[index].y, places[index].width, places[index].height);
     setSize(width, height);

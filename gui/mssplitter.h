@@ -24,8 +24,8 @@ public:
         int margin;
     };
     struct Place {
-        int barAt;     // the bar before the pane (none for the first)
-        int paneAt;    // the pane's window, margins inside
+        int barAt;  // the bar before the pane (none for the first)
+        int paneAt;  // the pane's window, margins inside
         int paneSize;
     };
 

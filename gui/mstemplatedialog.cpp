@@ -329,18 +329,15 @@ void MsTemplateDialog::keyPressEvent(QKeyEvent *event)
 {
     // The dialog's own keys; Qt's default-button and Escape handling never run.
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!pressDefaultButton()) event->ignore();
-        return;
-    case Qt::Key_Escape:
-        cancelByKey();
-        return;
-    case Qt::Key_F1:
-        if (hasHelp()) helpPressed();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!pressDefaultButton()) event->ignore();
+            return;
+        case Qt::Key_Escape: cancelByKey(); return;
+        case Qt::Key_F1:
+            if (hasHelp()) helpPressed();
+            return;
+        default: QWidget::keyPressEvent(event);
     }
 }
 
@@ -373,8 +370,7 @@ void MsTemplateDialog::hideEvent(QHideEvent *event)
         windowToEnable_->activateWindow();
         windowToEnable_->setFocus();
         currentModal = windowToEnable_ == ownerWidget ? nullptr : windowToEnable_.data();
-    }
-    else if (currentModal == this) {
+    } else if (currentModal == this) {
         currentModal = nullptr;
     }
     if (owner && windowToEnable_ == ownerWidget) owner->enableWindows(true);

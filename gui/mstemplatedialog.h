@@ -89,8 +89,8 @@ public:
 
     // The window's frame and place from the client size: 100 pixels right of and below the
     // parent's frame, pushed left and up to fit the screen's area, never past its top left.
-    static WindowRect frameRect(int clientWidth, int clientHeight, const WindowRect &parent,
-                                const WindowRect &screen, const FrameMetrics &metrics);
+    static WindowRect frameRect(int clientWidth, int clientHeight, const WindowRect &parent, const WindowRect &screen,
+                                const FrameMetrics &metrics);
 
 protected:
     void setUpWindow() override;

@@ -16,8 +16,7 @@ namespace pim {
 
 namespace {
 
-const QAbstractItemView::SelectionMode modes[] = {QAbstractItemView::SingleSelection,
-                                                  QAbstractItemView::MultiSelection,
+const QAbstractItemView::SelectionMode modes[] = {QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection,
                                                   QAbstractItemView::ExtendedSelection,
                                                   QAbstractItemView::SingleSelection};
 
@@ -64,9 +63,9 @@ void *MsTextList::castTo(const std::type_info &type)
 int MsTextList::selectionPolicy() const
 {
     switch (selectionMode()) {
-    case QAbstractItemView::MultiSelection: return Multiple;
-    case QAbstractItemView::ExtendedSelection: return Extended;
-    default: return Single;
+        case QAbstractItemView::MultiSelection: return Multiple;
+        case QAbstractItemView::ExtendedSelection: return Extended;
+        default: return Single;
     }
 }
 
@@ -254,7 +253,8 @@ void MsTextList::computeSize()
 {
     shownRows_ = wantedRows_;
     int width = 0, height = 0;
-    naturalSizeFor(shownRows_, TextMetrics::widestText(fontHandle(), entryTexts()), TextMetrics::of(fontHandle()), GuiMetrics::scrollBarExtent(), width, height);
+    naturalSizeFor(shownRows_, TextMetrics::widestText(fontHandle(), entryTexts()), TextMetrics::of(fontHandle()),
+                   GuiMetrics::scrollBarExtent(), width, height);
     setSize(width, height);
 }
 

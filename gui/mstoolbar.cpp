@@ -21,8 +21,7 @@ bool isRadio(MsMenuButton *entry)
 
 }  // namespace
 
-MsToolBar::MsToolBar(MsMainWindow *window, const String &name)
-    : QToolBar(window), MsDlgElement(window, name, this)
+MsToolBar::MsToolBar(MsMainWindow *window, const String &name) : QToolBar(window), MsDlgElement(window, name, this)
 {
     setMovable(false);
     setFloatable(false);

@@ -54,12 +54,12 @@ int MsViewport::stepped(const Axis &axis, Step step, int tracked)
     // In 64 bits: a page step near the int limits must not wrap.
     long long position = axis.position;
     switch (step) {
-    case Step::LINE_BACK: position -= lineStep; break;
-    case Step::LINE_ON: position += lineStep; break;
-    case Step::PAGE_BACK: position -= axis.page; break;
-    case Step::PAGE_ON: position += axis.page; break;
-    case Step::TRACK: position = tracked; break;
-    case Step::OTHER: break;
+        case Step::LINE_BACK: position -= lineStep; break;
+        case Step::LINE_ON: position += lineStep; break;
+        case Step::PAGE_BACK: position -= axis.page; break;
+        case Step::PAGE_ON: position += axis.page; break;
+        case Step::TRACK: position = tracked; break;
+        case Step::OTHER: break;
     }
     return int(std::clamp<long long>(position, 0, lastPosition(axis)));
 }
@@ -69,12 +69,12 @@ void MsViewport::stepBar(QAbstractSlider *bar, int action)
     // The bar has moved its slider already; the viewport's own rule decides where it ends.
     Step step = Step::OTHER;
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: step = Step::LINE_BACK; break;
-    case QAbstractSlider::SliderSingleStepAdd: step = Step::LINE_ON; break;
-    case QAbstractSlider::SliderPageStepSub: step = Step::PAGE_BACK; break;
-    case QAbstractSlider::SliderPageStepAdd: step = Step::PAGE_ON; break;
-    case QAbstractSlider::SliderMove: step = Step::TRACK; break;
-    default: break;
+        case QAbstractSlider::SliderSingleStepSub: step = Step::LINE_BACK; break;
+        case QAbstractSlider::SliderSingleStepAdd: step = Step::LINE_ON; break;
+        case QAbstractSlider::SliderPageStepSub: step = Step::PAGE_BACK; break;
+        case QAbstractSlider::SliderPageStepAdd: step = Step::PAGE_ON; break;
+        case QAbstractSlider::SliderMove: step = Step::TRACK; break;
+        default: break;
     }
     Axis axis{bar->maximum() + bar->pageStep(), bar->pageStep(), bar->value()};
     bar->setSliderPosition(step == Step::OTHER ? bar->sliderPosition() : stepped(axis, step, bar->sliderPosition()));

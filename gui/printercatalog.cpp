@@ -22,9 +22,9 @@ String ownText(const QString &text)
 PrinterDescription::State stateOf(QPrinter::PrinterState state)
 {
     switch (state) {
-    case QPrinter::Idle: return PrinterDescription::READY;
-    case QPrinter::Active: return PrinterDescription::PRINTING;
-    default: return PrinterDescription::STOPPED;
+        case QPrinter::Idle: return PrinterDescription::READY;
+        case QPrinter::Active: return PrinterDescription::PRINTING;
+        default: return PrinterDescription::STOPPED;
     }
 }
 
@@ -39,7 +39,8 @@ PaperDescription paperOf(const QPageSize &page)
 const PaperDescription *PrinterDescription::paperOfSize(double width, double height) const
 {
     for (const PaperDescription &paper : papers)
-        if (std::fabs(paper.width - width) < sizeTolerance && std::fabs(paper.height - height) < sizeTolerance) return &paper;
+        if (std::fabs(paper.width - width) < sizeTolerance && std::fabs(paper.height - height) < sizeTolerance)
+            return &paper;
     return nullptr;
 }
 
@@ -54,8 +55,9 @@ std::vector<PrinterDescription> PrinterCatalog::printers() const
 {
     std::vector<PrinterDescription> found;
     for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
-        PrinterDescription printer{ownText(info.printerName()), stateOf(info.state()), ownText(info.makeAndModel()),
-                                   ownText(info.location()), ownText(info.description()), {},
+        PrinterDescription printer{ownText(info.printerName()),           stateOf(info.state()),
+                                   ownText(info.makeAndModel()),          ownText(info.location()),
+                                   ownText(info.description()),           {},
                                    ownText(info.defaultPageSize().name())};
         for (const QPageSize &page : info.supportedPageSizes()) printer.papers.push_back(paperOf(page));
         found.push_back(std::move(printer));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int fileMasks[3] = {TCL_READABLE, TCL_WRITABLE, TCL_EXCEPTION};
 constexpr QSocketNotifier::Type notifierTypes[3] = {QSocketNotifier::Read, QSocketNotifier::Write,
-                                                   QSocketNotifier::Exception};
+                                                    QSocketNotifier::Exception};
 
 // Tcl's due events, serviced from Qt's loop; Tcl_ServiceAll also re-arms the timer for the
 // next Tcl timer. Inside Tcl's own event processing (a Tcl wait) it does nothing: Tcl checks
@@ -107,7 +107,8 @@ void QtNotifier::setEnabled(int fd, bool enabled)
 // the waking thread queued for Tcl when Tcl is not waiting itself.
 void QtNotifier::wakeUp()
 {
-    QMetaObject::invokeMethod(context_.get(), [] { serviceTcl(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context_.get(), [] { serviceTcl(); }, Qt::QueuedConnection);
 }
 
 }  // namespace pim

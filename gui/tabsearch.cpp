@@ -39,17 +39,16 @@ MsDlgElement *TabSearch::candidateAnswer(MsDlgElement *candidate)
 MsDlgElement *TabSearch::leave(MsGuiParent *parent)
 {
     switch (parent->tabScope()) {
-    case MsGuiParent::TabScope::NoteBookPage: {
-        MsDlgElement *notebook = parent->tabOwner();
-        if (backward_) return notebook;
-        return notebook->parent() ? search(notebook->parent(), notebook) : nullptr;
-    }
-    case MsGuiParent::TabScope::Container: {
-        MsDlgElement *container = parent->tabOwner();
-        return container->parent() ? search(container->parent(), container) : nullptr;
-    }
-    case MsGuiParent::TabScope::TopLevel:
-        break;
+        case MsGuiParent::TabScope::NoteBookPage: {
+            MsDlgElement *notebook = parent->tabOwner();
+            if (backward_) return notebook;
+            return notebook->parent() ? search(notebook->parent(), notebook) : nullptr;
+        }
+        case MsGuiParent::TabScope::Container: {
+            MsDlgElement *container = parent->tabOwner();
+            return container->parent() ? search(container->parent(), container) : nullptr;
+        }
+        case MsGuiParent::TabScope::TopLevel: break;
     }
     if (wrapped_) return nullptr;
     wrapped_ = true;

@@ -25,10 +25,9 @@ struct KeySequence {
 
 // What a terminal keyboard sends for the keys that have no text of their own.
 const KeySequence keySequences[] = {
-    {Qt::Key_Return, "\r"},      {Qt::Key_Enter, "\r"},       {Qt::Key_Backspace, "\x7f"},
-    {Qt::Key_Tab, "\t"},         {Qt::Key_Backtab, "\t"},     {Qt::Key_Escape, "\x1b"},
-    {Qt::Key_Up, "\x1b[A"},      {Qt::Key_Down, "\x1b[B"},    {Qt::Key_Right, "\x1b[C"},
-    {Qt::Key_Left, "\x1b[D"},    {Qt::Key_Home, "\x1b[H"},    {Qt::Key_End, "\x1b[F"},
+    {Qt::Key_Return, "\r"},      {Qt::Key_Enter, "\r"},       {Qt::Key_Backspace, "\x7f"},   {Qt::Key_Tab, "\t"},
+    {Qt::Key_Backtab, "\t"},     {Qt::Key_Escape, "\x1b"},    {Qt::Key_Up, "\x1b[A"},        {Qt::Key_Down, "\x1b[B"},
+    {Qt::Key_Right, "\x1b[C"},   {Qt::Key_Left, "\x1b[D"},    {Qt::Key_Home, "\x1b[H"},      {Qt::Key_End, "\x1b[F"},
     {Qt::Key_Delete, "\x1b[3~"}, {Qt::Key_PageUp, "\x1b[5~"}, {Qt::Key_PageDown, "\x1b[6~"},
 };
 
@@ -114,7 +113,8 @@ bool TerminalView::event(QEvent *event)
 
 void TerminalView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & Qt::ShiftModifier && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+    if (event->modifiers() & Qt::ShiftModifier &&
+        (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
         QScrollBar *bar = verticalScrollBar();
         bar->triggerAction(event->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
                                                           : QAbstractSlider::SliderPageStepAdd);

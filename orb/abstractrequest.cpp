@@ -10,20 +10,25 @@ namespace {
 
 const char *const unknownName = "<unknown>";
 
-} // namespace
+}  // namespace
 
 AbstractRequest::AbstractRequest(int kind) : kind_(kind) {}
 
 AbstractRequest::~AbstractRequest() = default;
 
-int AbstractRequest::prepare() { return 0; }
+int AbstractRequest::prepare()
+{
+    return 0;
+}
 
-ServerConnection *AbstractRequest::locateConnection() { return nullptr; }
+ServerConnection *AbstractRequest::locateConnection()
+{
+    return nullptr;
+}
 
 void AbstractRequest::writeBody(ORB_ostream &message)
 {
-    if (!message.ok() || !hasBody())
-        return;
+    if (!message.ok() || !hasBody()) return;
     // A fresh record: the arguments of a request carry no packed states.
     record_ = std::make_unique<MemRecStream>(ORB_streamBase::encode);
     writeRecordContent(*record_);
@@ -40,13 +45,11 @@ void AbstractRequest::writeBody(ORB_ostream &message)
 
 void AbstractRequest::readReplyBody(ORB_istream &message)
 {
-    if (!message.ok() || !hasBody())
-        return;
+    if (!message.ok() || !hasBody()) return;
     record_ = std::make_unique<MemRecStream>(ORB_streamBase::decode);
     // Objects named in the results arrive with their packed states.
     record_->setPackedStates(true);
-    if (record_->readFrom(message) == 0)
-        record_->skipRecord();
+    if (record_->readFrom(message) == 0) record_->skipRecord();
     readResults(*record_);
     if (record_->error()) {
         ExceptionHandler::current()->raise(ERROR, 120018);
@@ -60,8 +63,7 @@ void AbstractRequest::reportFailure(int code)
     ImplementationFacts facts;
     const bool known = failedImplementation(code, facts);
     reportRequestFailure(code, known ? &facts : nullptr, failureHost());
-    if (code == RequestQueue::noConnection || code == RequestQueue::notSent)
-        reportFailedCall();
+    if (code == RequestQueue::noConnection || code == RequestQueue::notSent) reportFailedCall();
 }
 
 int AbstractRequest::invoke(int flags)
@@ -81,19 +83,27 @@ bool AbstractRequest::targetImplementation(int code, const OBID &target, Impleme
     return code != 0 && ORB_core::instance()->implementationOf(target, facts);
 }
 
-int AbstractRequest::invokeDeferred(int flags) { return RequestQueue::sendDeferred(this, flags); }
+int AbstractRequest::invokeDeferred(int flags)
+{
+    return RequestQueue::sendDeferred(this, flags);
+}
 
-int AbstractRequest::collectReply() { return RequestQueue::collectDeferred(this); }
+int AbstractRequest::collectReply()
+{
+    return RequestQueue::collectDeferred(this);
+}
 
 void AbstractRequest::mergeMessages()
 {
-    if (handler_.count() == 0)
-        return;
+    if (handler_.count() == 0) return;
     ExceptionHandler::current()->append(handler_.messages());
     handler_.clear();
 }
 
-ExceptionHandler *AbstractRequest::installHandler() { return ExceptionHandler::setCurrent(&handler_); }
+ExceptionHandler *AbstractRequest::installHandler()
+{
+    return ExceptionHandler::setCurrent(&handler_);
+}
 
 ORB_ostream &operator<<(ORB_ostream &message, AbstractRequest &request)
 {
@@ -104,38 +114,28 @@ ORB_ostream &operator<<(ORB_ostream &message, AbstractRequest &request)
 
 ORB_istream &operator>>(ORB_istream &message, AbstractRequest &request)
 {
-    if (message.ok())
-        request.readReplyBody(message);
+    if (message.ok()) request.readReplyBody(message);
     return message;
 }
 
 void reportRequestFailure(int code, const ImplementationFacts *implementation, const String &host)
 {
     const String name = implementation ? implementation->name : String(unknownName);
-    const String where = !host.isEmpty()                                    ? host
+    const String where = !host.isEmpty()                                     ? host
                          : implementation && !implementation->host.isEmpty() ? implementation->host
                                                                              : String(unknownName);
     ExceptionHandler *handler = ExceptionHandler::current();
     switch (code) {
-    case RequestQueue::noConnection:
-        handler->raise(ERROR, 120020);
-        break;
-    case RequestQueue::notSent:
-        handler->raise(ERROR, 120056) << name << where;
-        break;
-    case RequestQueue::noReply:
-        handler->raise(ERROR, 120057) << name << where;
-        break;
-    case RequestQueue::timedOut:
-        handler->raise(ERROR, 120014) << name << where
-                                      << (implementation ? implementation->timeoutMilliseconds : 60000L);
-        break;
-    case RequestQueue::connectionLost:
-        handler->raise(ERROR, 120063) << name << where;
-        break;
-    default:
-        break;
+        case RequestQueue::noConnection: handler->raise(ERROR, 120020); break;
+        case RequestQueue::notSent: handler->raise(ERROR, 120056) << name << where; break;
+        case RequestQueue::noReply: handler->raise(ERROR, 120057) << name << where; break;
+        case RequestQueue::timedOut:
+            handler->raise(ERROR, 120014)
+                << name << where << (implementation ? implementation->timeoutMilliseconds : 60000L);
+            break;
+        case RequestQueue::connectionLost: handler->raise(ERROR, 120063) << name << where; break;
+        default: break;
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -84,4 +84,4 @@ ORB_istream &operator>>(ORB_istream &message, AbstractRequest &request);
 // the given one, else the implementation's, else "<unknown>".
 void reportRequestFailure(int code, const ImplementationFacts *implementation, const String &host);
 
-} // namespace pim
+}  // namespace pim

@@ -22,12 +22,11 @@ sockaddr_in storedForm(const sockaddr_in &address)
     return copy;
 }
 
-} // namespace
+}  // namespace
 
 AddrDescriptor::AddrDescriptor(std::int32_t family, const char *bytes, std::uint32_t length)
     : address_(family, bytes, length)
-{
-}
+{}
 
 AddrDescriptor::AddrDescriptor(const sockaddr_in &address)
 {
@@ -69,19 +68,17 @@ ORB_ostream &operator<<(ORB_ostream &stream, const AddrDescriptor &address)
 
 ORB_istream &operator>>(ORB_istream &stream, AddrDescriptor &address)
 {
-    if (address.address_.read(stream, AddrDescriptor::maximumLength))
-        address.inet_.reset();
+    if (address.address_.read(stream, AddrDescriptor::maximumLength)) address.inet_.reset();
     return stream;
 }
 
 std::ostream &operator<<(std::ostream &stream, const AddrDescriptor &address)
 {
-    if (address.family() != AddrDescriptor::inetFamily)
-        return stream << "Addr[(" << address.family() << "): unknown]";
+    if (address.family() != AddrDescriptor::inetFamily) return stream << "Addr[(" << address.family() << "): unknown]";
     const sockaddr_in &inet = address.inetAddr();
     char dotted[INET_ADDRSTRLEN];
     inet_ntop(AF_INET, &inet.sin_addr, dotted, sizeof dotted);
     return stream << "Addr[AF_INET: " << dotted << ", " << ntohs(inet.sin_port) << "]";
 }
 
-} // namespace pim
+}  // namespace pim

@@ -52,4 +52,4 @@ ORB_istream &operator>>(ORB_istream &stream, AddrDescriptor &address);
 // "Addr[AF_INET: 10.0.0.1, 5000]", or "Addr[(family): unknown]" for another family.
 std::ostream &operator<<(std::ostream &stream, const AddrDescriptor &address);
 
-} // namespace pim
+}  // namespace pim

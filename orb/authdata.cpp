@@ -16,4 +16,4 @@ ORB_istream &operator>>(ORB_istream &stream, AuthData &auth)
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

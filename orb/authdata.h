@@ -34,4 +34,4 @@ private:
 ORB_ostream &operator<<(ORB_ostream &stream, const AuthData &auth);
 ORB_istream &operator>>(ORB_istream &stream, AuthData &auth);
 
-} // namespace pim
+}  // namespace pim

@@ -20,9 +20,12 @@ const BindingDef *&listHead()
     return head;
 }
 
-} // namespace
+}  // namespace
 
-const BindingDef *BindingDef::first() { return listHead(); }
+const BindingDef *BindingDef::first()
+{
+    return listHead();
+}
 
 int registerProxyFactory(const InterfaceDescriptor &descriptor, const std::type_info &type, ProxyFactory factory)
 {
@@ -52,9 +55,8 @@ ORB_proxy *makeProxy(const BindingDef &registration, const OBID &id)
         ExceptionHandler::current()->raise(ERROR, 120046) << id.asString();
     else
         proxy = registration.factory(id);
-    if (!proxy)
-        ExceptionHandler::current()->raise(ERROR, 120043) << id.asString();
+    if (!proxy) ExceptionHandler::current()->raise(ERROR, 120043) << id.asString();
     return proxy;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -19,7 +19,8 @@ class BindingDef {
 public:
     BindingDef(ProxyFactory factory, const InterfaceDescriptor *descriptor, const std::type_info *type,
                const BindingDef *next)
-        : factory(factory), descriptor(descriptor), type(type), next(next) {}
+        : factory(factory), descriptor(descriptor), type(type), next(next)
+    {}
 
     ProxyFactory factory;
     const InterfaceDescriptor *descriptor;
@@ -41,4 +42,4 @@ ProxyFactory replaceProxyFactory(const InterfaceDescriptor &descriptor, ProxyFac
 // and ERROR 120043 whenever no proxy results. The new proxy has entered the object table.
 ORB_proxy *makeProxy(const BindingDef &registration, const OBID &id);
 
-} // namespace pim
+}  // namespace pim

@@ -32,4 +32,4 @@ private:
     bool destroying_ = false;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -13,8 +13,7 @@ namespace pim {
 BrokerProxy BrokerImplemServer_proxy::broker()
 {
     const NameServer nameServer = ORB_admin::instance()->nameServer();
-    if (nameServer.isNull())
-        return BrokerProxy();
+    if (nameServer.isNull()) return BrokerProxy();
     const String serverHost = host();
     return BrokerProxy(nameServer->findBroker(serverHost));
 }
@@ -22,14 +21,12 @@ BrokerProxy BrokerImplemServer_proxy::broker()
 BrokerImplem BrokerImplemServer_proxy::implementation()
 {
     const BrokerProxy administration = broker();
-    if (administration.isNull())
-        return BrokerImplem();
+    if (administration.isNull()) return BrokerImplem();
     // A failed implemId gives 0, which no broker should be asked about.
     const int before = ExceptionHandler::current()->count();
     const std::uint32_t id = implemId();
-    if (ExceptionHandler::current()->count() != before)
-        return BrokerImplem();
+    if (ExceptionHandler::current()->count() != before) return BrokerImplem();
     return administration->findImplementation(id);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -11,8 +11,7 @@ BrokerImplemServer BrokerImplem_proxy::findServer(const ORBClient &client)
     const ORB_Sequence<OBID> running = servers();
     for (int i = 0; i < running.count(); ++i) {
         const BrokerImplemServer server(running.elementAt(i));
-        if (server.isNull())
-            continue;
+        if (server.isNull()) continue;
         ORBClient known;
         if (client.isNull()) {
             known = server->findMe();
@@ -20,10 +19,9 @@ BrokerImplemServer BrokerImplem_proxy::findServer(const ORBClient &client)
             const std::int32_t pid = client->pid();
             known = server->findClient(client->host(), pid);
         }
-        if (!known.isNull())
-            return server;
+        if (!known.isNull()) return server;
     }
     return BrokerImplemServer();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -8,9 +8,8 @@ String BrokerProxy_proxy::logFileContents()
 {
     String contents;
     // A failed call gives an empty piece too, which ends the loop.
-    for (String piece = logFileContentsStub(); !piece.isEmpty(); piece = logFileContentsStub())
-        contents += piece;
+    for (String piece = logFileContentsStub(); !piece.isEmpty(); piece = logFileContentsStub()) contents += piece;
     return contents;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -18,7 +18,7 @@ namespace {
 // The row of "getAddrFor" in the broker's descriptor: a row's place is its method index.
 constexpr int getAddrForRow = 4;
 
-} // namespace
+}  // namespace
 
 namespace BrokerServices {
 
@@ -44,16 +44,13 @@ int findClientAtServers(std::uint32_t implementationId, BrokerImplemServer &serv
 {
     const Broker broker = ORB_admin::instance()->broker();
     const BrokerProxy brokerProxy = broker.isNull() ? BrokerProxy() : broker->proxy();
-    if (brokerProxy.isNull())
-        return -1;
+    if (brokerProxy.isNull()) return -1;
     const BrokerImplem implementation = brokerProxy->findImplementation(implementationId);
-    if (implementation.isNull())
-        return -1;
+    if (implementation.isNull()) return -1;
     const ORB_Sequence<OBID> running = implementation->servers();
     for (int i = 0; i < running.count(); ++i) {
         const BrokerImplemServer candidate(running.elementAt(i));
-        if (candidate.isNull())
-            continue;
+        if (candidate.isNull()) continue;
         const ORBClient known = candidate->findMe();
         if (!known.isNull()) {
             server = candidate;
@@ -74,6 +71,6 @@ void sendCommandLine(std::uint32_t implementationId)
     ExceptionHandler::current()->truncate(mark);
 }
 
-} // namespace BrokerServices
+}  // namespace BrokerServices
 
-} // namespace pim
+}  // namespace pim

@@ -32,6 +32,6 @@ int findClientAtServers(std::uint32_t implementationId, BrokerImplemServer &serv
 // of the request that led here.
 void sendCommandLine(std::uint32_t implementationId);
 
-} // namespace BrokerServices
+}  // namespace BrokerServices
 
-} // namespace pim
+}  // namespace pim

@@ -17,8 +17,8 @@ struct AuthORB_parms {
     std::int32_t time = 0;
     std::int32_t processId = 0;
     std::int32_t parentProcessId = 0;  // "Q5_parent_pid", 0 when unset
-    String host;                       // lower case
-    String user;                       // lower case, "nobody" when unknown
+    String host;  // lower case
+    String user;  // lower case, "nobody" when unknown
 
     // The values of this process now; false when the host name cannot be found.
     static bool current(AuthORB_parms &parms);
@@ -55,4 +55,4 @@ bool encodeAuthParms(const AuthORB_parms &parms, AuthData &credential);
 // The server's side: the five fields read back; false when the bytes do not hold them.
 bool decodeAuthParms(const AuthData &credential, AuthORB_parms &parms);
 
-} // namespace pim
+}  // namespace pim

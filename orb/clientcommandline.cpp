@@ -8,16 +8,13 @@ String clientCommandLine(int argc, const char *const *argv)
 {
     String line;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0)
-            line += ' ';
+        if (i > 0) line += ' ';
         const bool quoted = std::strchr(argv[i], ' ') != nullptr;
-        if (quoted)
-            line += '"';
+        if (quoted) line += '"';
         line += argv[i];
-        if (quoted)
-            line += '"';
+        if (quoted) line += '"';
     }
     return line;
 }
 
-} // namespace pim
+}  // namespace pim

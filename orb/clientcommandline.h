@@ -9,4 +9,4 @@ namespace pim {
 
 String clientCommandLine(int argc, const char *const *argv);
 
-} // namespace pim
+}  // namespace pim

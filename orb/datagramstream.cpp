@@ -8,10 +8,19 @@ DatagramStream::DatagramStream(char *buffer, std::uint32_t size, int direction) 
     setHandle(&memory_);
 }
 
-DatagramStream::~DatagramStream() { XDR_DESTROY(&memory_); }
+DatagramStream::~DatagramStream()
+{
+    XDR_DESTROY(&memory_);
+}
 
-std::uint32_t DatagramStream::position() const { return xdr_getpos(const_cast<XDR *>(&memory_)); }
+std::uint32_t DatagramStream::position() const
+{
+    return xdr_getpos(const_cast<XDR *>(&memory_));
+}
 
-std::uint32_t DatagramStream::bytesLeft() const { return size_ - position(); }
+std::uint32_t DatagramStream::bytesLeft() const
+{
+    return size_ - position();
+}
 
-} // namespace pim
+}  // namespace pim

@@ -24,4 +24,4 @@ private:
     std::uint32_t size_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -28,4 +28,4 @@ public:
     virtual int onSignal(int signalNumber) { return -1; }
 };
 
-} // namespace pim
+}  // namespace pim

@@ -20,4 +20,4 @@ ORB_istream &operator>>(ORB_istream &stream, ExceptionHandler &handler)
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

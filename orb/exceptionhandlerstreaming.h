@@ -12,4 +12,4 @@ class ORB_ostream;
 ORB_ostream &operator<<(ORB_ostream &stream, const ExceptionHandler &handler);
 ORB_istream &operator>>(ORB_istream &stream, ExceptionHandler &handler);
 
-} // namespace pim
+}  // namespace pim

@@ -6,12 +6,12 @@
 namespace pim {
 
 FileRequest::FileRequest(const OBID &file, int upload, int mode)
-    : AbstractRequest(fileTransfer), file_(file), upload_(upload), mode_(mode) {}
+    : AbstractRequest(fileTransfer), file_(file), upload_(upload), mode_(mode)
+{}
 
 sockaddr_in FileRequest::dataAddress() const
 {
-    if (granted_ && address_)
-        return address_->inetAddr();
+    if (granted_ && address_) return address_->inetAddr();
     sockaddr_in any{};
     any.sin_family = AF_INET;
     any.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -23,9 +23,15 @@ ServerConnection *FileRequest::locateConnection()
     return ORB_core::instance()->connectionFor(file_, method(), String());
 }
 
-void FileRequest::writeRecordContent(MemRecStream &record) { record << static_cast<std::int32_t>(mode_); }
+void FileRequest::writeRecordContent(MemRecStream &record)
+{
+    record << static_cast<std::int32_t>(mode_);
+}
 
-void FileRequest::writeAddressing(ORB_ostream &message) { message << file_ << static_cast<std::int32_t>(method()); }
+void FileRequest::writeAddressing(ORB_ostream &message)
+{
+    message << file_ << static_cast<std::int32_t>(method());
+}
 
 void FileRequest::readResults(MemRecStream &record)
 {
@@ -51,4 +57,4 @@ void FileRequest::reportFailedCall()
     ExceptionHandler::current()->raise(ERROR, 120053) << direction.text() << file_.asString();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -42,4 +42,4 @@ private:
     std::unique_ptr<AddrDescriptor> address_;
 };
 
-} // namespace pim
+}  // namespace pim

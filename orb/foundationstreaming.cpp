@@ -13,16 +13,14 @@ ORB_ostream &operator<<(ORB_ostream &stream, const Date &date)
 ORB_istream &operator>>(ORB_istream &stream, Date &date)
 {
     std::int32_t seconds = 0;
-    if (!(stream >> seconds).error())
-        date = Date(seconds);
+    if (!(stream >> seconds).error()) date = Date(seconds);
     return stream;
 }
 
 ORB_istream &operator>>(ORB_istream &stream, Location &location)
 {
     String path;
-    if (!(stream >> path).error())
-        location = Location(path);
+    if (!(stream >> path).error()) location = Location(path);
     return stream;
 }
 
@@ -36,19 +34,20 @@ ORB_istream &operator>>(ORB_istream &stream, PathName &path)
     Location directory;
     String name, extension;
     stream >> directory >> name >> extension;
-    if (!stream.error())
-        path = PathName(directory, name, extension);
+    if (!stream.error()) path = PathName(directory, name, extension);
     return stream;
 }
 
-ORB_ostream &operator<<(ORB_ostream &stream, const VersionNumber &version) { return stream << version.text(); }
+ORB_ostream &operator<<(ORB_ostream &stream, const VersionNumber &version)
+{
+    return stream << version.text();
+}
 
 ORB_istream &operator>>(ORB_istream &stream, VersionNumber &version)
 {
     String text;
-    if (!(stream >> text).error())
-        version.set(text.text());
+    if (!(stream >> text).error()) version.set(text.text());
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

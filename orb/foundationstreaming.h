@@ -28,4 +28,4 @@ ORB_istream &operator>>(ORB_istream &stream, PathName &path);
 ORB_ostream &operator<<(ORB_ostream &stream, const VersionNumber &version);
 ORB_istream &operator>>(ORB_istream &stream, VersionNumber &version);
 
-} // namespace pim
+}  // namespace pim

@@ -14,8 +14,7 @@ public:
     void remove(int handle)
     {
         auto found = std::find(handles_.begin(), handles_.end(), handle);
-        if (found != handles_.end())
-            handles_.erase(found);
+        if (found != handles_.end()) handles_.erase(found);
     }
     int occurrences(int handle) const { return static_cast<int>(std::count(handles_.begin(), handles_.end(), handle)); }
     bool contains(int handle) const { return std::find(handles_.begin(), handles_.end(), handle) != handles_.end(); }
@@ -29,4 +28,4 @@ private:
     std::vector<int> handles_;
 };
 
-} // namespace pim
+}  // namespace pim

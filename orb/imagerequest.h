@@ -24,4 +24,4 @@ private:
     ORB_Args arguments_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -13,7 +13,13 @@ class ORB_istream;
 class ORB_ostream;
 
 // A fixed underlying type: a server may send any number, which must still be a value.
-enum Policy : std::int32_t { sharedPolicy = 0, unsharedPolicy = 1, permethodPolicy = 2, externalPolicy = 3, brokerPolicy = 4 };
+enum Policy : std::int32_t {
+    sharedPolicy = 0,
+    unsharedPolicy = 1,
+    permethodPolicy = 2,
+    externalPolicy = 3,
+    brokerPolicy = 4
+};
 
 // "shared", "unshared", "permethod", "external", "broker"; null for another value.
 const char *policyName(int policy);
@@ -25,7 +31,7 @@ public:
     enum Flag { fixedHost = 1 };
 
     std::uint32_t implementationId = 0;  // number * 65536 + version
-    String name;                         // qualifies its configuration variables
+    String name;  // qualifies its configuration variables
     String host;
     String protocol;  // "tcp" or "udp"
     std::uint16_t policy = sharedPolicy;
@@ -44,4 +50,4 @@ public:
 ORB_ostream &operator<<(ORB_ostream &stream, const ImpDescriptor &descriptor);
 ORB_istream &operator>>(ORB_istream &stream, ImpDescriptor &descriptor);
 
-} // namespace pim
+}  // namespace pim

@@ -19,15 +19,21 @@ String numberText(long value)
     return String(text);
 }
 
-} // namespace
+}  // namespace
 
 Implementation::Implementation(const ImpDescriptor &descriptor) : fields_(descriptor) {}
 
 Implementation::~Implementation() = default;
 
-String Implementation::getParameter(const String &name) { return parameters_.get(name); }
+String Implementation::getParameter(const String &name)
+{
+    return parameters_.get(name);
+}
 
-int Implementation::setParameter(const String &name, const String &value) { return parameters_.set(name, value); }
+int Implementation::setParameter(const String &name, const String &value)
+{
+    return parameters_.set(name, value);
+}
 
 long Implementation::timeoutMilliseconds() const
 {
@@ -36,7 +42,10 @@ long Implementation::timeoutMilliseconds() const
     return milliseconds > 0 ? milliseconds : defaultTimeoutMilliseconds;
 }
 
-timeval Implementation::timeout() const { return millisecondsToTime(timeoutMilliseconds()); }
+timeval Implementation::timeout() const
+{
+    return millisecondsToTime(timeoutMilliseconds());
+}
 
 timeval Implementation::setTimeout(const timeval &timeout)
 {
@@ -119,4 +128,4 @@ int Implementation::applyDescriptor(const ImpDescriptor &d)
     return ExceptionHandler::current()->count() == before ? 0 : -1;
 }
 
-} // namespace pim
+}  // namespace pim

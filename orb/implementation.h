@@ -70,4 +70,4 @@ private:
     ORB_Parameters parameters_{this};
 };
 
-} // namespace pim
+}  // namespace pim

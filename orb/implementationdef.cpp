@@ -15,15 +15,17 @@ template <class Read> long numberOf(Implementation *implementation, Read read)
 
 template <class Apply> int applied(Implementation *implementation, Apply apply)
 {
-    if (!implementation)
-        return -1;
+    if (!implementation) return -1;
     apply(*implementation);
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-Implementation *ImplementationDef::implementation() const { return ORB_admin::instance()->implementation(id_); }
+Implementation *ImplementationDef::implementation() const
+{
+    return ORB_admin::instance()->implementation(id_);
+}
 
 String ImplementationDef::name() const
 {
@@ -104,11 +106,9 @@ const String &ImplementationDef::defaultProtocol()
 std::unique_ptr<ImplementationDef> ImplementationDef::find(std::uint32_t id, const String &protocol)
 {
     Implementation *found = ORB_admin::instance()->implementation(id);
-    if (!found)
-        return nullptr;
+    if (!found) return nullptr;
     // The default protocol object is recognised by identity, as callers pass it.
-    if (&protocol != &defaultProtocol())
-        found->setProtocol(protocol);
+    if (&protocol != &defaultProtocol()) found->setProtocol(protocol);
     return std::make_unique<ImplementationDef>(id);
 }
 
@@ -116,8 +116,7 @@ std::unique_ptr<ImplementationDef> ImplementationDef::findByName(const String &n
                                                                  const String &protocol)
 {
     Implementation *found = ORB_admin::instance()->implementationByName(name);
-    if (!found || (version != 0 && version != (found->id() & 0xffff)))
-        return nullptr;
+    if (!found || (version != 0 && version != (found->id() & 0xffff))) return nullptr;
     return find(found->id(), protocol);
 }
 
@@ -128,7 +127,10 @@ std::unique_ptr<ImplementationDef> ImplementationDef::findById(unsigned short id
 }
 
 // The proxy's implementation, here beside the value that names it.
-Implementation *ORB_proxy::implementation() { return ORB_admin::instance()->implementationOf(id()); }
+Implementation *ORB_proxy::implementation()
+{
+    return ORB_admin::instance()->implementationOf(id());
+}
 
 std::unique_ptr<ImplementationDef> ORB_proxy::implementationDef()
 {
@@ -136,4 +138,4 @@ std::unique_ptr<ImplementationDef> ORB_proxy::implementationDef()
     return found ? ImplementationDef::find(found->id(), found->protocol()) : nullptr;
 }
 
-} // namespace pim
+}  // namespace pim

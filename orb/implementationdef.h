@@ -52,4 +52,4 @@ private:
     std::uint32_t id_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -19,7 +19,7 @@ struct AddressListDeleter {
     void operator()(addrinfo *list) const { freeaddrinfo(list); }
 };
 
-} // namespace
+}  // namespace
 
 INET_Addr::INET_Addr() : Addr(inetType, sizeof(sockaddr_in)) {}
 
@@ -35,8 +35,7 @@ INET_Addr &INET_Addr::operator=(const INET_Addr &other)
 
 INET_Addr::INET_Addr(std::uint16_t port, const char *host) : INET_Addr()
 {
-    if (set(port, host) == -1)
-        printSocketError("INET_Addr::INET_Addr");
+    if (set(port, host) == -1) printSocketError("INET_Addr::INET_Addr");
 }
 
 INET_Addr::INET_Addr(std::uint16_t port, std::uint32_t networkAddress) : INET_Addr()
@@ -100,9 +99,8 @@ const char *INET_Addr::hostName() const
 
 bool INET_Addr::operator==(const Addr &other) const
 {
-    if (other.size() != size() || !other.getAddr())
-        return false;
+    if (other.size() != size() || !other.getAddr()) return false;
     return std::memcmp(getAddr(), other.getAddr(), static_cast<std::size_t>(size())) == 0;
 }
 
-} // namespace pim
+}  // namespace pim

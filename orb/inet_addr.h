@@ -69,4 +69,4 @@ private:
     sockaddr_in address_{};
 };
 
-} // namespace pim
+}  // namespace pim

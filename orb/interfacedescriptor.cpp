@@ -9,10 +9,9 @@ const InterfaceDescriptor ORB_classDescriptor{"ORB_class", "ORB", 0, nullptr, {0
 const MethodRow *InterfaceDescriptor::rowOfIndex(int index) const
 {
     for (int row = 0; row < rowCount; ++row)
-        if (rows[row].index == index)
-            return &rows[row];
+        if (rows[row].index == index) return &rows[row];
     ExceptionHandler::current()->raise(FATAL, 120045) << index << displayName;
     return nullptr;
 }
 
-} // namespace pim
+}  // namespace pim

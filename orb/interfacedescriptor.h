@@ -8,7 +8,7 @@ namespace pim {
 
 struct MethodRow {
     const char *signature;  // "_packObject()", shown in messages and usage texts
-    int index;              // sent on the wire
+    int index;  // sent on the wire
     int reserved;
 };
 
@@ -29,4 +29,4 @@ constexpr const char *packObjectSignature = "_packObject()";
 // The untyped base: display name "ORB_class", class name "ORB", no rows.
 extern const InterfaceDescriptor ORB_classDescriptor;
 
-} // namespace pim
+}  // namespace pim

@@ -9,9 +9,15 @@
 
 namespace pim {
 
-MemRecStream::MemRecStream(int direction) { setDirection(direction); }
+MemRecStream::MemRecStream(int direction)
+{
+    setDirection(direction);
+}
 
-MemRecStream::~MemRecStream() { RecordStream::release(record_); }
+MemRecStream::~MemRecStream()
+{
+    RecordStream::release(record_);
+}
 
 // The record stream keeps fragment state (bytes still due, its buffer); one as new is the only
 // way to start over cleanly.
@@ -43,8 +49,7 @@ void MemRecStream::reset(int mode)
 
 int MemRecStream::endRecord()
 {
-    if (!ORB_ostream::ok())
-        return -1;
+    if (!ORB_ostream::ok()) return -1;
     if (!xdrrec_endofrecord(record_->handle(), TRUE)) {
         setError(badData);
         return -1;
@@ -55,8 +60,7 @@ int MemRecStream::endRecord()
 
 int MemRecStream::skipRecord()
 {
-    if (!ORB_istream::ok())
-        return -1;
+    if (!ORB_istream::ok()) return -1;
     if (!reader_.skipRecord()) {
         setError(badData);
         return -1;
@@ -66,13 +70,11 @@ int MemRecStream::skipRecord()
 
 int MemRecStream::findSection(const String &className)
 {
-    if (!ORB_istream::ok())
-        return 0;
+    if (!ORB_istream::ok()) return 0;
     while (ORB_istream::ok() && skipRecord() == 0) {
         String name;
         *this >> name;
-        if (!error() && name == className)
-            return 1;
+        if (!error() && name == className) return 1;
     }
     ExceptionHandler::current()->raise(ERROR, 120026) << className;
     setError(badData);
@@ -81,8 +83,7 @@ int MemRecStream::findSection(const String &className)
 
 int MemRecStream::writeTo(ORB_ostream &target) const
 {
-    if (!target.ok())
-        return -1;
+    if (!target.ok()) return -1;
     const std::uint32_t start = readPosition();
     target.writeBytes(buffer_.get() + start, writePosition_ - start);
     return target.error() ? -1 : 0;
@@ -95,8 +96,7 @@ int MemRecStream::readFrom(ORB_istream &source)
         setError(badData);
         return -1;
     }
-    if (length == 0)
-        return 0;
+    if (length == 0) return 0;
     reader_.settleFetched();
     // Grown only by what is missing: a stream that is reset and filled again for every
     // message must not add the whole length to its capacity each time.
@@ -114,11 +114,9 @@ int MemRecStream::readFrom(ORB_istream &source)
 
 int MemRecStream::appendBytes(const char *data, std::uint32_t length)
 {
-    if (length == 0)
-        return 0;
+    if (length == 0) return 0;
     reader_.settleFetched();
-    if (capacity_ - writePosition_ < length && grow(length) != 0)
-        return -1;
+    if (capacity_ - writePosition_ < length && grow(length) != 0) return -1;
     std::memcpy(buffer_.get() + writePosition_, data, length);
     writePosition_ += length;
     return 0;
@@ -126,29 +124,29 @@ int MemRecStream::appendBytes(const char *data, std::uint32_t length)
 
 int MemRecStream::grow(std::uint32_t n)
 {
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
     // At least doubled, so that a record written fragment by fragment costs linear time.
     std::uint64_t wanted = std::uint64_t(capacity_) + n;
     if (wanted <= UINT32_MAX)
         wanted = std::min<std::uint64_t>(std::max<std::uint64_t>(wanted, 2 * std::uint64_t(capacity_)), UINT32_MAX);
     std::unique_ptr<char[]> larger;
-    if (wanted <= UINT32_MAX)
-        larger.reset(new (std::nothrow) char[wanted]);
+    if (wanted <= UINT32_MAX) larger.reset(new (std::nothrow) char[wanted]);
     if (!larger) {
         ExceptionHandler::current()->raise(ERROR, 10000);
         ExceptionHandler::current()->raise(ERROR, 120023);
         setError(noMemory);
         return -1;
     }
-    if (writePosition_)
-        std::memcpy(larger.get(), buffer_.get(), writePosition_);
+    if (writePosition_) std::memcpy(larger.get(), buffer_.get(), writePosition_);
     buffer_ = std::move(larger);
     capacity_ = static_cast<std::uint32_t>(wanted);
     return 0;
 }
 
-std::uint32_t MemRecStream::bytesLeft() const { return writePosition_ - readPosition() + receiveSize; }
+std::uint32_t MemRecStream::bytesLeft() const
+{
+    return writePosition_ - readPosition() + receiveSize;
+}
 
 int MemRecStream::writeBuffer(void *self, void *data, int length)
 {
@@ -158,4 +156,4 @@ int MemRecStream::writeBuffer(void *self, void *data, int length)
     return length;
 }
 
-} // namespace pim
+}  // namespace pim

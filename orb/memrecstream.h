@@ -69,4 +69,4 @@ private:
     RecordReader reader_{*this, buffer_, writePosition_, receiveSize};
 };
 
-} // namespace pim
+}  // namespace pim

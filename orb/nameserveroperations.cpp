@@ -12,23 +12,20 @@ namespace {
 // Implementations numbered below this are known to the brokers, which must let them go first.
 constexpr std::uint32_t firstUnbrokeredImplementation = 1000;
 
-} // namespace
+}  // namespace
 
-std::int32_t NameServer_proxy::changeServerDefinition(std::uint16_t imp, std::uint16_t vers,
-                                                      const String &name, const String &policy,
-                                                      const String &protocol, const String &exe,
+std::int32_t NameServer_proxy::changeServerDefinition(std::uint16_t imp, std::uint16_t vers, const String &name,
+                                                      const String &policy, const String &protocol, const String &exe,
                                                       const String &cmdln, const String &host)
 {
-    if (changeServerDefinitionStub(imp, vers, name, policy, protocol, exe, cmdln, host) == -1)
-        return -1;
+    if (changeServerDefinitionStub(imp, vers, name, policy, protocol, exe, cmdln, host) == -1) return -1;
     const int before = ExceptionHandler::current()->count();
     const std::uint32_t implementationId = static_cast<std::uint32_t>(imp) << 16 | vers;
     // Every broker is told, also after one of them failed.
     const ORB_Sequence<OBID> registered = brokers();
     for (int i = 0; i < registered.count(); ++i) {
         const BrokerProxy broker(registered.elementAt(i));
-        if (!broker.isNull())
-            broker->implementationChanged(implementationId);
+        if (!broker.isNull()) broker->implementationChanged(implementationId);
     }
     return ExceptionHandler::current()->count() > before ? -1 : 0;
 }
@@ -39,8 +36,7 @@ std::int32_t NameServer_proxy::removeServerDefinition(std::uint32_t id)
         const ORB_Sequence<OBID> registered = brokers();
         for (int i = 0; i < registered.count(); ++i) {
             const BrokerProxy broker(registered.elementAt(i));
-            if (broker.isNull())
-                continue;
+            if (broker.isNull()) continue;
             const int before = ExceptionHandler::current()->count();
             broker->removeImplementation(id);
             if (ExceptionHandler::current()->count() > before) {
@@ -54,4 +50,4 @@ std::int32_t NameServer_proxy::removeServerDefinition(std::uint32_t id)
     return removeServerDefinitionStub(id) == -1 ? -1 : 0;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -9,25 +9,28 @@ NameServiceRequest::NameServiceRequest(const String &implementationName, const S
     : AbstractRequest(nameService), implementationName_(implementationName), name_(name), arguments_(&arguments)
 {
     found_ = ORB_core::instance()->implementationByName(implementationName, implementation_);
-    if (found_)
-        requestObject_ = OBID::generate("NameRequest", implementation_.id, 0);
+    if (found_) requestObject_ = OBID::generate("NameRequest", implementation_.id, 0);
 }
 
 ServerConnection *NameServiceRequest::locateConnection()
 {
-    if (!found_)
-        return nullptr;
+    if (!found_) return nullptr;
     return ORB_core::instance()->connectionFor(requestObject_, 0, implementation_.host);
 }
 
-void NameServiceRequest::writeRecordContent(MemRecStream &record) { arguments_->encode(record, 1); }
+void NameServiceRequest::writeRecordContent(MemRecStream &record)
+{
+    arguments_->encode(record, 1);
+}
 
-void NameServiceRequest::readResults(MemRecStream &record) { arguments_->decode(record, 2); }
+void NameServiceRequest::readResults(MemRecStream &record)
+{
+    arguments_->decode(record, 2);
+}
 
 bool NameServiceRequest::failedImplementation(int, ImplementationFacts &facts)
 {
-    if (found_)
-        facts = implementation_;
+    if (found_) facts = implementation_;
     return found_;
 }
 
@@ -56,4 +59,4 @@ int resolveName(const String &implementationName, const String &name, String &re
     return answer;
 }
 
-} // namespace pim
+}  // namespace pim

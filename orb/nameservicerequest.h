@@ -43,4 +43,4 @@ private:
 // the server's int (-1 when the call failed) and `result` is empty unless a text came back.
 int resolveName(const String &implementationName, const String &name, String &result);
 
-} // namespace pim
+}  // namespace pim

@@ -55,8 +55,7 @@ class OBIDFreeList {
 public:
     void *take()
     {
-        if (!head_)
-            addBlock();
+        if (!head_) addBlock();
         Slot *slot = head_;
         head_ = slot->next;
         return slot;
@@ -96,14 +95,13 @@ OBIDFreeList &freeList()
     return *list;
 }
 
-} // namespace
+}  // namespace
 
 OBID::OBID(std::uint32_t serial, std::uint32_t host, std::int32_t time, const String &className,
            std::uint32_t implementationId, std::int32_t userData)
-    : serial_(serial), host_(host), time_(time), className_(className),
-      implementationId_(implementationId), userData_(userData)
-{
-}
+    : serial_(serial), host_(host), time_(time), className_(className), implementationId_(implementationId),
+      userData_(userData)
+{}
 
 OBID OBID::generate(const String &className, std::uint32_t implementationId, std::int32_t userData)
 {
@@ -122,16 +120,13 @@ OBID OBID::generate(const String &className, std::uint32_t implementationId, std
 
 int OBID::compare(const OBID &other) const
 {
-    if (serial_ != other.serial_)
-        return static_cast<int>(serial_ - other.serial_);
-    if (host_ != other.host_)
-        return static_cast<int>(host_ - other.host_);
+    if (serial_ != other.serial_) return static_cast<int>(serial_ - other.serial_);
+    if (host_ != other.host_) return static_cast<int>(host_ - other.host_);
     if (time_ != other.time_)
         return static_cast<int>(static_cast<std::uint32_t>(time_) - static_cast<std::uint32_t>(other.time_));
     if (implementationId_ != other.implementationId_)
         return static_cast<int>(implementationId_ - other.implementationId_);
-    if (&className_.buffer() == &other.className_.buffer())
-        return 0;
+    if (&className_.buffer() == &other.className_.buffer()) return 0;
     // Byte by byte over the whole length: a name with a zero byte inside is not its prefix.
     return className_.view().compare(other.className_.view());
 }
@@ -152,18 +147,15 @@ int OBID::fromString(const String &text)
     // The encoding of the numbers has one length, and the class name may hold colons itself:
     // the name ends at the colon in front of the encoding.
     static const unsigned encodedLength = encodeBytes(std::string(textBytes, '\0').data(), textBytes).length();
-    if (text.length() <= encodedLength || text.text()[text.length() - encodedLength - 1] != ':')
-        return -1;
+    if (text.length() <= encodedLength || text.text()[text.length() - encodedLength - 1] != ':') return -1;
     const int colon = static_cast<int>(text.length() - encodedLength - 1);
     String encoded(text.text() + colon + 1, static_cast<int>(encodedLength));
     unsigned char bytes[textBytes];
-    if (decodeBytes(encoded, reinterpret_cast<char *>(bytes), textBytes) != 0)
-        return -1;
+    if (decodeBytes(encoded, reinterpret_cast<char *>(bytes), textBytes) != 0) return -1;
     // Only the exact text that asString makes is taken: a shorter encoding would leave bytes
     // undefined, and symbols outside the alphabet or trailing characters would alias another
     // identifier's name.
-    if (!(encodeBytes(reinterpret_cast<const char *>(bytes), textBytes) == encoded))
-        return -1;
+    if (!(encodeBytes(reinterpret_cast<const char *>(bytes), textBytes) == encoded)) return -1;
     className_ = String(text.text(), colon);
     host_ = getWord(bytes);
     time_ = static_cast<std::int32_t>(getWord(bytes + 4));
@@ -175,15 +167,13 @@ int OBID::fromString(const String &text)
 
 void *OBID::operator new(std::size_t size)
 {
-    if (size != sizeof(OBID))
-        return ::operator new(size);
+    if (size != sizeof(OBID)) return ::operator new(size);
     return freeList().take();
 }
 
 void OBID::operator delete(void *p, std::size_t size)
 {
-    if (!p)
-        return;
+    if (!p) return;
     if (size != sizeof(OBID)) {
         ::operator delete(p);
         return;
@@ -194,15 +184,13 @@ void OBID::operator delete(void *p, std::size_t size)
 std::uint32_t localHostAddress()
 {
     static std::uint32_t address = 0;
-    if (address == 0)
-        address = Q5_Host().address();
+    if (address == 0) address = Q5_Host().address();
     return address;
 }
 
 ORB_ostream &operator<<(ORB_ostream &stream, const OBID &id)
 {
-    return stream << id.serial() << id.host() << id.time() << id.className() << id.implementationId()
-                  << id.userData();
+    return stream << id.serial() << id.host() << id.time() << id.className() << id.implementationId() << id.userData();
 }
 
 ORB_istream &operator>>(ORB_istream &stream, OBID &id)
@@ -210,18 +198,18 @@ ORB_istream &operator>>(ORB_istream &stream, OBID &id)
     return stream >> id.serial_ >> id.host_ >> id.time_ >> id.className_ >> id.implementationId_ >> id.userData_;
 }
 
-std::ostream &operator<<(std::ostream &stream, const OBID &id) { return stream << id.asString(); }
+std::ostream &operator<<(std::ostream &stream, const OBID &id)
+{
+    return stream << id.asString();
+}
 
 std::istream &operator>>(std::istream &stream, OBID &id)
 {
-    if (!stream.good())
-        return stream;
+    if (!stream.good()) return stream;
     std::string line;
-    if (!std::getline(stream, line))
-        return stream;
-    if (id.fromString(String(line)) != 0)
-        stream.setstate(std::ios::failbit);
+    if (!std::getline(stream, line)) return stream;
+    if (id.fromString(String(line)) != 0) stream.setstate(std::ios::failbit);
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

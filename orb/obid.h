@@ -79,4 +79,4 @@ ORB_istream &operator>>(ORB_istream &stream, OBID &id);
 std::ostream &operator<<(std::ostream &stream, const OBID &id);
 std::istream &operator>>(std::istream &stream, OBID &id);
 
-} // namespace pim
+}  // namespace pim

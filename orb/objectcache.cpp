@@ -14,14 +14,16 @@ ObjectCache::~ObjectCache()
         HashTableIter walk(*this);
         auto *proxy = static_cast<ORB_proxy *>(walk.first());
         remove(proxy->id());
-        if (proxy->count() > 0)
-            continue;
+        if (proxy->count() > 0) continue;
         proxy->retire();
         delete proxy;
     }
 }
 
-std::uint32_t ObjectCache::hash(const void *key) const { return static_cast<const OBID *>(key)->hash(); }
+std::uint32_t ObjectCache::hash(const void *key) const
+{
+    return static_cast<const OBID *>(key)->hash();
+}
 
 const void *ObjectCache::keyOf(const void *element) const
 {
@@ -33,15 +35,20 @@ bool ObjectCache::equalKeys(const void *key1, const void *key2) const
     return static_cast<const OBID *>(key1)->compare(*static_cast<const OBID *>(key2)) == 0;
 }
 
-ORB_proxy *ObjectCache::find(const OBID &id) const { return static_cast<ORB_proxy *>(elementAt(findSlot(&id))); }
+ORB_proxy *ObjectCache::find(const OBID &id) const
+{
+    return static_cast<ORB_proxy *>(elementAt(findSlot(&id)));
+}
 
-bool ObjectCache::insert(ORB_proxy *proxy) { return HashTable::insert(proxy, 0); }
+bool ObjectCache::insert(ORB_proxy *proxy)
+{
+    return HashTable::insert(proxy, 0);
+}
 
 int ObjectCache::remove(const OBID &id)
 {
     const int slot = findSlot(&id);
-    if (!elementAt(slot))
-        return -1;
+    if (!elementAt(slot)) return -1;
     removeAt(slot, 0);
     return 0;
 }
@@ -49,8 +56,7 @@ int ObjectCache::remove(const OBID &id)
 void ObjectCache::flush()
 {
     ObjectCacheIter walk(*this);
-    for (ORB_proxy *proxy = walk.first(); proxy; proxy = walk.next())
-        proxy->setState(ORB_proxy::stale);
+    for (ORB_proxy *proxy = walk.first(); proxy; proxy = walk.next()) proxy->setState(ORB_proxy::stale);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -42,4 +42,4 @@ public:
     ORB_proxy *current() const { return static_cast<ORB_proxy *>(HashTableIter::current()); }
 };
 
-} // namespace pim
+}  // namespace pim

@@ -6,14 +6,16 @@
 
 namespace pim {
 
-ORB_ostream &operator<<(ORB_ostream &stream, const ObjectDelta &delta) { return stream << delta.object << delta.kind; }
+ORB_ostream &operator<<(ORB_ostream &stream, const ObjectDelta &delta)
+{
+    return stream << delta.object << delta.kind;
+}
 
 ORB_istream &operator>>(ORB_istream &stream, ObjectDelta &delta)
 {
     ObjectDelta read;
     stream >> read.object >> read.kind;
-    if (stream.error())
-        return stream;
+    if (stream.error()) return stream;
     if (static_cast<std::uint32_t>(read.kind) >= ObjectDelta::firstUnknownKind) {
         ExceptionHandler::current()->raise(ERROR, 120036);
         stream.setError(ORB_streamBase::badData);
@@ -23,4 +25,4 @@ ORB_istream &operator>>(ORB_istream &stream, ObjectDelta &delta)
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -27,4 +27,4 @@ ORB_ostream &operator<<(ORB_ostream &stream, const ObjectDelta &delta);
 // An unknown kind raises ERROR 120036 and sets bit 2.
 ORB_istream &operator>>(ORB_istream &stream, ObjectDelta &delta);
 
-} // namespace pim
+}  // namespace pim

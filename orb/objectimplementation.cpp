@@ -15,23 +15,20 @@ ObjectImplementation::~ObjectImplementation()
     // Taken out first, so that the connections' farewells find nothing left to remove.
     std::vector<ObjServAssoc> associations = std::move(associations_);
     associations_.clear();
-    for (ObjServAssoc &association : associations)
-        ServerConnection::discard(association.connection);
+    for (ObjServAssoc &association : associations) ServerConnection::discard(association.connection);
 }
 
 ObjectImplementation::ObjServAssoc *ObjectImplementation::associationOf(const OBID &object)
 {
     for (ObjServAssoc &association : associations_)
-        if (association.object == object)
-            return &association;
+        if (association.object == object) return &association;
     return nullptr;
 }
 
 void ObjectImplementation::attachProxy(ORB_proxy *proxy)
 {
     if (ObjServAssoc *association = associationOf(proxy->id()))
-        if (association->connection)
-            association->connection->watch(ORB_object(proxy));
+        if (association->connection) association->connection->watch(ORB_object(proxy));
 }
 
 void ObjectImplementation::connectionClosed(ServerConnection *connection)
@@ -42,21 +39,18 @@ void ObjectImplementation::connectionClosed(ServerConnection *connection)
 ServerConnection *ObjectImplementation::connectionFor(const OBID &target, int method, const String &)
 {
     ObjServAssoc *association = associationOf(target);
-    if (association && association->connection)
-        return association->connection;
+    if (association && association->connection) return association->connection;
     if (!association) {
         associations_.push_back({target, nullptr});
         association = &associations_.back();
     }
     String host;
     const NameServer nameServer = ORB_admin::instance()->nameServer();
-    if (nameServer.isNull() || nameServer->getObjectHost(target, host) < 0)
-        return nullptr;
+    if (nameServer.isNull() || nameServer->getObjectHost(target, host) < 0) return nullptr;
     ServerConnection *connection = makeConnection(target, method, host);
     // The calls above may have added associations, so the entry is looked up again.
-    if (ObjServAssoc *current = associationOf(target))
-        current->connection = connection;
+    if (ObjServAssoc *current = associationOf(target)) current->connection = connection;
     return connection;
 }
 
-} // namespace pim
+}  // namespace pim

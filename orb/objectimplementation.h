@@ -32,4 +32,4 @@ private:
     std::vector<ObjServAssoc> associations_;
 };
 
-} // namespace pim
+}  // namespace pim

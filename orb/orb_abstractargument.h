@@ -33,4 +33,4 @@ private:
 // error bit 2 on the stream, so the request is not sent.
 int checkRequiredObject(ORB_ostream &stream, const ORB_object &object, const char *parameterName);
 
-} // namespace pim
+}  // namespace pim

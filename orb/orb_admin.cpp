@@ -22,8 +22,7 @@ Message &withHalves(Message &message, std::uint32_t id)
 
 bool factsOf(const Implementation *implementation, ImplementationFacts &facts)
 {
-    if (!implementation)
-        return false;
+    if (!implementation) return false;
     facts.id = implementation->id();
     facts.name = implementation->name();
     facts.host = implementation->host();
@@ -31,7 +30,7 @@ bool factsOf(const Implementation *implementation, ImplementationFacts &facts)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 ORB_admin::ORB_admin()
 {
@@ -47,12 +46,14 @@ ORB_admin::~ORB_admin()
     setRequestQueue(nullptr);
 }
 
-ORB_admin *ORB_admin::existing() { return dynamic_cast<ORB_admin *>(ORB_core::existing()); }
+ORB_admin *ORB_admin::existing()
+{
+    return dynamic_cast<ORB_admin *>(ORB_core::existing());
+}
 
 ORB_admin *ORB_admin::instance()
 {
-    if (ORB_admin *admin = existing())
-        return admin;
+    if (ORB_admin *admin = existing()) return admin;
     auto made = std::make_unique<ORB_admin>();
     ORB_admin *admin = made.get();
     ORB_core::install(std::move(made));
@@ -83,12 +84,14 @@ int ORB_admin::bindBroker(const char *brokerText)
     return 0;
 }
 
-Broker ORB_admin::broker() const { return Broker(brokerId_); }
+Broker ORB_admin::broker() const
+{
+    return Broker(brokerId_);
+}
 
 NameServer ORB_admin::nameServer()
 {
-    if (nameServerId_ == OBID::nil)
-        nameServerId_.fromString(WellKnownOBID::nameServer);
+    if (nameServerId_ == OBID::nil) nameServerId_.fromString(WellKnownOBID::nameServer);
     return NameServer(nameServerId_);
 }
 
@@ -106,17 +109,18 @@ Implementation *ORB_admin::localImplementation(std::uint32_t id)
 
 Implementation *ORB_admin::implementation(std::uint32_t id)
 {
-    if (Implementation *local = localImplementation(id))
-        return local;
+    if (Implementation *local = localImplementation(id)) return local;
     return remoteImplementation(id);
 }
 
-Implementation *ORB_admin::implementationOf(const OBID &target) { return implementation(target.implementationId()); }
+Implementation *ORB_admin::implementationOf(const OBID &target)
+{
+    return implementation(target.implementationId());
+}
 
 RemoteImp *ORB_admin::remoteImplementation(std::uint32_t id)
 {
-    if (RemoteImp *known = knownImplementation(id))
-        return known;
+    if (RemoteImp *known = knownImplementation(id)) return known;
     ImpDescriptor descriptor;
     const Broker brokerHandle = broker();
     if (brokerHandle.isNull() || brokerHandle->getImpById(id, descriptor) < 0) {
@@ -131,12 +135,12 @@ RemoteImp *ORB_admin::createImplementation(const ImpDescriptor &descriptor)
 {
     std::unique_ptr<RemoteImp> made;
     switch (descriptor.policy) {
-    case sharedPolicy:
-    case externalPolicy: made = std::make_unique<SharedImplementation>(descriptor); break;
-    case unsharedPolicy: made = std::make_unique<ObjectImplementation>(descriptor); break;
-    case brokerPolicy: made = std::make_unique<BrokerImplementation>(descriptor); break;
-    case permethodPolicy: ExceptionHandler::current()->raise(ERROR, 120012) << descriptor.name; return nullptr;
-    default: return nullptr;
+        case sharedPolicy:
+        case externalPolicy: made = std::make_unique<SharedImplementation>(descriptor); break;
+        case unsharedPolicy: made = std::make_unique<ObjectImplementation>(descriptor); break;
+        case brokerPolicy: made = std::make_unique<BrokerImplementation>(descriptor); break;
+        case permethodPolicy: ExceptionHandler::current()->raise(ERROR, 120012) << descriptor.name; return nullptr;
+        default: return nullptr;
     }
     RemoteImp *implementation = made.get();
     known_[descriptor.implementationId] = std::move(made);
@@ -156,8 +160,7 @@ int ORB_admin::removeImplementation(std::uint32_t id)
 ORB_admin::ImplementationTable::iterator ORB_admin::findByName(ImplementationTable &table, const String &name)
 {
     for (auto entry = table.begin(); entry != table.end(); ++entry)
-        if (entry->second->name() == name)
-            return entry;
+        if (entry->second->name() == name) return entry;
     return table.end();
 }
 
@@ -175,8 +178,7 @@ Implementation *ORB_admin::implementationByName(const String &name)
     }
     const bool exists = found != table->end();
     if (answer == -1) {
-        if (exists)
-            table->erase(found);
+        if (exists) table->erase(found);
         ExceptionHandler::current()->raise(ERROR, 120072) << name;
         ExceptionHandler::current()->raise(ERROR, 120033);
         return nullptr;
@@ -225,7 +227,10 @@ void ORB_admin::attachProxy(ORB_proxy &proxy)
         implementation->attachProxy(&proxy);
 }
 
-bool ORB_admin::servesLocally(std::uint32_t implementationId) { return localImplementation(implementationId) != nullptr; }
+bool ORB_admin::servesLocally(std::uint32_t implementationId)
+{
+    return localImplementation(implementationId) != nullptr;
+}
 
 int ORB_admin::getAddrFor(const String &host, const OBID &object, int method, const String &protocol,
                           AddrDescriptor &address)
@@ -233,4 +238,4 @@ int ORB_admin::getAddrFor(const String &host, const OBID &object, int method, co
     return BrokerServices::getAddrFor(host, object, static_cast<std::uint32_t>(method), protocol, address);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -67,8 +67,7 @@ public:
     NameServer nameServer();
 
     // Asks the broker of the host where the method of the object is served.
-    int getAddrFor(const String &host, const OBID &object, int method, const String &protocol,
-                   AddrDescriptor &address);
+    int getAddrFor(const String &host, const OBID &object, int method, const String &protocol, AddrDescriptor &address);
 
     ORB_Scheduler &scheduler() { return *scheduler_; }
 
@@ -84,4 +83,4 @@ private:
     OBID nameServerId_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -21,4 +21,4 @@ void ORB_Arg<PackedObject>::decode(MemRecStream &stream)
     stream >> discarded;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -74,4 +74,4 @@ using ORB_StringArg = ORB_Arg<String>;
 using ORB_IntSeqArg = ORB_Arg<ORB_Sequence<std::int32_t>>;
 using ORB_StringSeqArg = ORB_Arg<ORB_Sequence<String>>;
 
-} // namespace pim
+}  // namespace pim

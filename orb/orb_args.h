@@ -13,8 +13,8 @@ class ORB_Args {
 public:
     enum Flag { ownsValues = 4 };
 
-    explicit ORB_Args(ORB_AbstractArgument **arguments = nullptr, int flags = 0)
-        : arguments_(arguments), flags_(flags) {}
+    explicit ORB_Args(ORB_AbstractArgument **arguments = nullptr, int flags = 0) : arguments_(arguments), flags_(flags)
+    {}
     ORB_Args(const ORB_Args &) = delete;
     ORB_Args &operator=(const ORB_Args &) = delete;
     ~ORB_Args() { releaseValues(); }
@@ -35,4 +35,4 @@ private:
     int flags_;
 };
 
-} // namespace pim
+}  // namespace pim

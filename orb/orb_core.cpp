@@ -15,20 +15,28 @@ struct CoreHolder {
     ~CoreHolder() { ORB_core::install(nullptr); }
 } holder;
 
-} // namespace
+}  // namespace
 
-ORB_core::ORB_core() { bindClasses(); }
+ORB_core::ORB_core()
+{
+    bindClasses();
+}
 
-ORB_core::~ORB_core() { classes_.clear(2); }
+ORB_core::~ORB_core()
+{
+    classes_.clear(2);
+}
 
 ORB_core *ORB_core::instance()
 {
-    if (!installed)
-        installed = new ORB_core;
+    if (!installed) installed = new ORB_core;
     return installed;
 }
 
-ORB_core *ORB_core::existing() { return installed; }
+ORB_core *ORB_core::existing()
+{
+    return installed;
+}
 
 void ORB_core::install(std::unique_ptr<ORB_core> core)
 {
@@ -48,18 +56,36 @@ void ORB_core::bindClasses()
     }
 }
 
-BindingDef *ORB_core::findClass(const String &className) const { return classes_.find(className); }
+BindingDef *ORB_core::findClass(const String &className) const
+{
+    return classes_.find(className);
+}
 
-ServerConnection *ORB_core::connectionFor(const OBID &, int, const String &) { return nullptr; }
+ServerConnection *ORB_core::connectionFor(const OBID &, int, const String &)
+{
+    return nullptr;
+}
 
-bool ORB_core::implementationOf(const OBID &, ImplementationFacts &) { return false; }
+bool ORB_core::implementationOf(const OBID &, ImplementationFacts &)
+{
+    return false;
+}
 
-bool ORB_core::implementationByName(const String &, ImplementationFacts &) { return false; }
+bool ORB_core::implementationByName(const String &, ImplementationFacts &)
+{
+    return false;
+}
 
-bool ORB_core::implementationOfConnection(ServerConnection *, ImplementationFacts &) { return false; }
+bool ORB_core::implementationOfConnection(ServerConnection *, ImplementationFacts &)
+{
+    return false;
+}
 
 void ORB_core::attachProxy(ORB_proxy &) {}
 
-bool ORB_core::servesLocally(std::uint32_t) { return false; }
+bool ORB_core::servesLocally(std::uint32_t)
+{
+    return false;
+}
 
-} // namespace pim
+}  // namespace pim

@@ -75,4 +75,4 @@ private:
     ObjectCache objectTable_;
 };
 
-} // namespace pim
+}  // namespace pim

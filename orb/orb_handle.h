@@ -25,13 +25,15 @@ public:
     explicit ORB_Handle(const OBID &id) : proxy_(counted(lookup(id))) {}
     // A new object of the interface served by the implementation.
     ORB_Handle(std::uint32_t implementationId, std::int32_t userData)
-        : ORB_Handle(newObject(Proxy::interfaceDescriptor(), implementationId, userData)) {}
+        : ORB_Handle(newObject(Proxy::interfaceDescriptor(), implementationId, userData))
+    {}
     // Narrowing: null, without a message, when the object is not of this interface.
     ORB_Handle(const ORB_object &object) : proxy_(counted(static_cast<Proxy *>(object.narrow(typeid(Proxy))))) {}
     // Widening from a handle of a derived interface.
     template <class Derived>
-        requires std::convertible_to<Derived *, Proxy *>
-    ORB_Handle(const ORB_Handle<Derived> &other) : proxy_(counted(other.proxy())) {}
+    requires std::convertible_to<Derived *, Proxy *> ORB_Handle(const ORB_Handle<Derived> &other)
+        : proxy_(counted(other.proxy()))
+    {}
     ~ORB_Handle() { releaseProxy(proxy_); }
 
     // Each counts the new reference before releasing the old one, so self-assignment is safe.
@@ -48,8 +50,7 @@ public:
     // The proxy with a state of 1 refreshed; callers test for null first.
     Proxy *operator->() const
     {
-        if (proxy_)
-            static_cast<ORB_proxy *>(proxy_)->refreshState();
+        if (proxy_) static_cast<ORB_proxy *>(proxy_)->refreshState();
         return proxy_;
     }
     Proxy *proxy() const { return proxy_; }
@@ -72,8 +73,7 @@ private:
     }
     static void releaseProxy(Proxy *proxy)
     {
-        if (proxy)
-            static_cast<ORB_proxy *>(proxy)->release();
+        if (proxy) static_cast<ORB_proxy *>(proxy)->release();
     }
 
     Proxy *proxy_ = nullptr;
@@ -83,8 +83,7 @@ private:
 // carries them, the nested state.
 template <class Proxy> ORB_ostream &operator<<(ORB_ostream &stream, const ORB_Handle<Proxy> &handle)
 {
-    if (!handle.proxy())
-        return stream << OBID::nil;
+    if (!handle.proxy()) return stream << OBID::nil;
     static_cast<ORB_proxy *>(handle.proxy())->writeReference(stream);
     return stream;
 }
@@ -95,12 +94,10 @@ template <class Proxy> MemRecStream &operator>>(MemRecStream &stream, ORB_Handle
 {
     OBID id;
     stream >> id;
-    if (stream.error())
-        return stream;
+    if (stream.error()) return stream;
     handle = id;
-    if (handle.proxy())
-        static_cast<ORB_proxy *>(handle.proxy())->readNestedState(stream);
+    if (handle.proxy()) static_cast<ORB_proxy *>(handle.proxy())->readNestedState(stream);
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -4,11 +4,12 @@ namespace pim {
 
 ORB_HostSpecificRequest::ORB_HostSpecificRequest(const OBID &target, const String &host,
                                                  const InterfaceDescriptor &descriptor, int row, ORB_Args *arguments)
-    : ORB_Request(target, descriptor, row, arguments), host_(host) {}
+    : ORB_Request(target, descriptor, row, arguments), host_(host)
+{}
 
 void ORB_HostSpecificRequest::reportFailedCall()
 {
     ExceptionHandler::current()->raise(ERROR, 120049) << descriptor().displayName << method().signature << host_;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -21,4 +21,4 @@ private:
     String host_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -13,4 +13,4 @@ public:
     void *castTo(const std::type_info &type) override;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -12,4 +12,4 @@ public:
     explicit ORB_iostream(XDR *handle = nullptr) : ORB_streamBase(handle) {}
 };
 
-} // namespace pim
+}  // namespace pim

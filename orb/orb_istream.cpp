@@ -10,27 +10,23 @@ namespace pim {
 
 bool ORB_istream::ok()
 {
-    if (error())
-        return false;
-    if (decodes())
-        return true;
+    if (error()) return false;
+    if (decodes()) return true;
     setError(badData);
     return false;
 }
 
 ORB_istream &ORB_istream::check(bool_t filterResult)
 {
-    if (!filterResult)
-        setError(badData);
+    if (!filterResult) setError(badData);
     return *this;
 }
 
 bool ORB_istream::admits(std::uint64_t bytes, std::uint32_t limit)
 {
-    if (bytes <= limit)
-        return true;
-    ExceptionHandler::current()->raise(ERROR, 120074) << static_cast<unsigned long>(bytes)
-                                                      << static_cast<unsigned long>(limit);
+    if (bytes <= limit) return true;
+    ExceptionHandler::current()->raise(ERROR, 120074)
+        << static_cast<unsigned long>(bytes) << static_cast<unsigned long>(limit);
     setError(badData);
     return false;
 }
@@ -38,15 +34,13 @@ bool ORB_istream::admits(std::uint64_t bytes, std::uint32_t limit)
 bool ORB_istream::readCount(std::int32_t &count, std::uint32_t itemSize)
 {
     std::int32_t received = 0;
-    if (!(*this >> received).ok())
-        return false;
+    if (!(*this >> received).ok()) return false;
     if (received < 0) {
         ExceptionHandler::current()->raise(ERROR, 120075) << received;
         setError(badData);
         return false;
     }
-    if (!admits(std::uint64_t(received) * itemSize, bytesLeft()))
-        return false;
+    if (!admits(std::uint64_t(received) * itemSize, bytesLeft())) return false;
     count = received;
     return true;
 }
@@ -54,10 +48,8 @@ bool ORB_istream::readCount(std::int32_t &count, std::uint32_t itemSize)
 bool ORB_istream::readLength(std::uint32_t &length)
 {
     std::uint32_t received = 0;
-    if (!(*this >> received).ok())
-        return false;
-    if (!admits(received, bytesLeft()))
-        return false;
+    if (!(*this >> received).ok()) return false;
+    if (!admits(received, bytesLeft())) return false;
     length = received;
     return true;
 }
@@ -68,8 +60,7 @@ bool ORB_istream::readLength(std::uint32_t &length)
 ORB_istream &ORB_istream::operator>>(String &value)
 {
     std::uint32_t length = 0;
-    if (!readLength(length))
-        return *this;
+    if (!readLength(length)) return *this;
     if (length == 0) {
         value = String();
         return *this;
@@ -84,16 +75,14 @@ ORB_istream &ORB_istream::operator>>(String &value)
         }
     }
     String text(' ', length);
-    if (readRaw(&text[0], length).ok())
-        value = std::move(text);
+    if (readRaw(&text[0], length).ok()) value = std::move(text);
     return *this;
 }
 
 bool ORB_istream::getWordThroughFilter(std::uint32_t &word)
 {
     u_int received;
-    if (!ok())
-        return false;
+    if (!ok()) return false;
     if (!xdr_u_int(handle(), &received)) {
         setError(badData);
         return false;
@@ -105,8 +94,7 @@ bool ORB_istream::getWordThroughFilter(std::uint32_t &word)
 ORB_istream &ORB_istream::operator>>(float &value)
 {
     std::uint32_t bits;
-    if (getWord(bits))
-        std::memcpy(&value, &bits, sizeof value);
+    if (getWord(bits)) std::memcpy(&value, &bits, sizeof value);
     return *this;
 }
 
@@ -124,13 +112,10 @@ ORB_istream &ORB_istream::operator>>(double &value)
 ORB_istream &ORB_istream::readBytes(char *&buffer, std::uint32_t &length, std::uint32_t maximum, Allocator allocate)
 {
     std::uint32_t received = 0;
-    if (!(*this >> received).ok())
-        return *this;
-    if (!admits(received, maximum) || !admits(received, bytesLeft()))
-        return *this;
+    if (!(*this >> received).ok()) return *this;
+    if (!admits(received, maximum) || !admits(received, bytesLeft())) return *this;
     length = received;
-    if (received == 0)
-        return *this;
+    if (received == 0) return *this;
     if (!buffer) {
         buffer = allocate ? allocate(received) : new (std::nothrow) char[received];
         if (!buffer) {
@@ -144,9 +129,8 @@ ORB_istream &ORB_istream::readBytes(char *&buffer, std::uint32_t &length, std::u
 
 ORB_istream &ORB_istream::readRaw(char *buffer, std::uint32_t length)
 {
-    if (!ok() || length == 0)
-        return *this;
+    if (!ok() || length == 0) return *this;
     return check(xdr_opaque(handle(), buffer, length));
 }
 
-} // namespace pim
+}  // namespace pim

@@ -37,8 +37,7 @@ public:
     // Counted bytes. A length above `maximum` is refused (ERROR 120074, bit 2, nothing allocated); a length of
     // 0 reads nothing and leaves `buffer` as it was; a null `buffer` gets one of that length from
     // `allocate`, or from new[] when none is given (the caller frees it with delete[]).
-    ORB_istream &readBytes(char *&buffer, std::uint32_t &length, std::uint32_t maximum,
-                           Allocator allocate = nullptr);
+    ORB_istream &readBytes(char *&buffer, std::uint32_t &length, std::uint32_t maximum, Allocator allocate = nullptr);
     // `length` bytes and their padding, without a length word.
     ORB_istream &readRaw(char *buffer, std::uint32_t length);
 
@@ -71,12 +70,11 @@ private:
     template <class T> ORB_istream &getWordInto(T &value)
     {
         std::uint32_t word;
-        if (getWord(word))
-            value = static_cast<T>(word);
+        if (getWord(word)) value = static_cast<T>(word);
         return *this;
     }
     ORB_istream &check(bool_t filterResult);
     bool admits(std::uint64_t bytes, std::uint32_t limit);
 };
 
-} // namespace pim
+}  // namespace pim

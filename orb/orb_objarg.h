@@ -13,7 +13,8 @@ namespace pim {
 template <class Handle> class ORB_ObjArg : public ORB_AbstractArgument {
 public:
     explicit ORB_ObjArg(int direction, const char *name = nullptr, int required = 0)
-        : ORB_AbstractArgument(direction), name_(name), required_(required) {}
+        : ORB_AbstractArgument(direction), name_(name), required_(required)
+    {}
 
     void setValue(Handle *value) { value_ = value; }
     Handle *value() const { return value_; }
@@ -27,8 +28,7 @@ public:
             stream << OBID::nil;
             return;
         }
-        if (required_)
-            checkRequiredObject(stream, *value_, name_);
+        if (required_) checkRequiredObject(stream, *value_, name_);
         stream << *value_;
     }
     void decode(MemRecStream &stream) override
@@ -52,4 +52,4 @@ private:
     int required_;
 };
 
-} // namespace pim
+}  // namespace pim

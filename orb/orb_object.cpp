@@ -26,7 +26,7 @@ ORB_proxy *untypedProxyOf(const OBID &id)
     return static_cast<ORB_proxy *>(findProxy(ORB_classDescriptor, id));
 }
 
-} // namespace
+}  // namespace
 
 ORB_object::ORB_object(ORB_proxy *proxy) : proxy_(counted(proxy)) {}
 
@@ -37,33 +37,40 @@ ORB_object::ORB_object(ORB_object &&other) noexcept : proxy_(std::exchange(other
 ORB_object::ORB_object(const OBID &id) : proxy_(counted(untypedProxyOf(id))) {}
 
 ORB_object::ORB_object(std::uint32_t implementationId, std::int32_t userData)
-    : ORB_object(newObject(ORB_classDescriptor, implementationId, userData)) {}
+    : ORB_object(newObject(ORB_classDescriptor, implementationId, userData))
+{}
 
 ORB_object::~ORB_object()
 {
-    if (proxy_)
-        proxy_->release();
+    if (proxy_) proxy_->release();
 }
 
-ORB_object &ORB_object::operator=(const ORB_object &other) { return *this = other.proxy_; }
+ORB_object &ORB_object::operator=(const ORB_object &other)
+{
+    return *this = other.proxy_;
+}
 
 ORB_object &ORB_object::operator=(ORB_proxy *proxy)
 {
     ORB_proxy *previous = proxy_;
     proxy_ = counted(proxy);
-    if (previous)
-        previous->release();
+    if (previous) previous->release();
     return *this;
 }
 
-ORB_object &ORB_object::operator=(const OBID &id) { return *this = untypedProxyOf(id); }
+ORB_object &ORB_object::operator=(const OBID &id)
+{
+    return *this = untypedProxyOf(id);
+}
 
-void *ORB_object::narrow(const std::type_info &type) const { return proxy_ ? proxy_->castTo(type) : nullptr; }
+void *ORB_object::narrow(const std::type_info &type) const
+{
+    return proxy_ ? proxy_->castTo(type) : nullptr;
+}
 
 ORB_proxy *ORB_object::operator->() const
 {
-    if (proxy_)
-        proxy_->refreshState();
+    if (proxy_) proxy_->refreshState();
     return proxy_;
 }
 
@@ -87,4 +94,4 @@ ORB_object orbObjectFromString(const String &text)
     return ORB_object(id);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -55,4 +55,4 @@ String orbObjectToString(const ORB_object &object);
 // A text that is no OBID raises ERROR 120015 and gives a null handle.
 ORB_object orbObjectFromString(const String &text);
 
-} // namespace pim
+}  // namespace pim

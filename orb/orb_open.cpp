@@ -64,7 +64,7 @@ void openLog()
     logOpen(state.programName.text(), flags, state.loggerKey->text());
 }
 
-} // namespace
+}  // namespace
 
 int filterConfigArguments(int &argc, char **argv)
 {
@@ -75,16 +75,14 @@ int filterConfigArguments(int &argc, char **argv)
 int orb_open(int &argc, char **argv)
 {
     Kept &state = kept();
-    if (state.open)
-        return 0;
+    if (state.open) return 0;
     keepArguments(argc, argv);
     filterConfigArguments(argc, argv);
     state.programName = argc > 0 ? PathName(argv[0]).fileName() : String();
     openLog();
     ORB_admin *admin = ORB_admin::instance();
     admin->bindClasses();
-    if (admin->bindBroker() != 0)
-        return -1;
+    if (admin->bindBroker() != 0) return -1;
     state.open = true;
     return 0;
 }
@@ -98,13 +96,25 @@ void orb_close()
     state.open = false;
 }
 
-bool orb_isOpen() { return kept().open; }
+bool orb_isOpen()
+{
+    return kept().open;
+}
 
-int orb_argc() { return static_cast<int>(kept().argv.size()) - 1; }
+int orb_argc()
+{
+    return static_cast<int>(kept().argv.size()) - 1;
+}
 
-char **orb_argv() { return kept().argv.data(); }
+char **orb_argv()
+{
+    return kept().argv.data();
+}
 
-const String &orb_programName() { return kept().programName; }
+const String &orb_programName()
+{
+    return kept().programName;
+}
 
 int brokerPort(const String &host, const String &protocol)
 {
@@ -117,4 +127,4 @@ int brokerPort(const String &host, const String &protocol)
     return -1;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -28,4 +28,4 @@ int filterConfigArguments(int &argc, char **argv);
 // qualified by the host, else the "vt_broker" service of the protocol; -1 after FATAL 120041.
 int brokerPort(const String &host, const String &protocol);
 
-} // namespace pim
+}  // namespace pim

@@ -6,18 +6,15 @@ namespace pim {
 
 bool ORB_ostream::ok()
 {
-    if (error())
-        return false;
-    if (encodes())
-        return true;
+    if (error()) return false;
+    if (encodes()) return true;
     setError(badData);
     return false;
 }
 
 ORB_ostream &ORB_ostream::check(bool_t filterResult)
 {
-    if (!filterResult)
-        setError(badData);
+    if (!filterResult) setError(badData);
     return *this;
 }
 
@@ -27,7 +24,10 @@ ORB_ostream &ORB_ostream::putWordThroughFilter(std::uint32_t word)
 }
 
 // The length is the String's own, so a text holding a zero byte travels whole.
-ORB_ostream &ORB_ostream::operator<<(const String &value) { return writeBytes(value.text(), value.length()); }
+ORB_ostream &ORB_ostream::operator<<(const String &value)
+{
+    return writeBytes(value.text(), value.length());
+}
 
 ORB_ostream &ORB_ostream::operator<<(float value)
 {
@@ -56,9 +56,8 @@ ORB_ostream &ORB_ostream::writeBytes(const char *data, std::uint32_t length)
 // which an inline copy would not, and the record marks would differ.
 ORB_ostream &ORB_ostream::writeRaw(const char *data, std::uint32_t length)
 {
-    if (!ok() || length == 0)
-        return *this;
+    if (!ok() || length == 0) return *this;
     return check(xdr_opaque(handle(), const_cast<char *>(data), length));
 }
 
-} // namespace pim
+}  // namespace pim

@@ -59,4 +59,4 @@ private:
     ORB_ostream &check(bool_t filterResult);
 };
 
-} // namespace pim
+}  // namespace pim

@@ -14,7 +14,7 @@ namespace {
 
 enum Code { linger, timeout, report, maxInstances, maxClients, probeControl, probeMaxDelay, probeTimeout };
 
-const char *const parameterNames[] = {"orb_linger",   "orb_timeout",   "orb_report",     "orb_maxinstances",
+const char *const parameterNames[] = {"orb_linger",     "orb_timeout",   "orb_report",     "orb_maxinstances",
                                       "orb_maxclients", "probe_control", "probe_maxdelay", "probe_timeout"};
 
 String formatted(const char *format, long value)
@@ -24,13 +24,12 @@ String formatted(const char *format, long value)
     return String(text);
 }
 
-} // namespace
+}  // namespace
 
 int ORB_Parameters::codeOf(const String &name)
 {
     for (int code = 0; code < int(sizeof parameterNames / sizeof parameterNames[0]); ++code)
-        if (std::strcmp(parameterNames[code], name.text()) == 0)
-            return code;
+        if (std::strcmp(parameterNames[code], name.text()) == 0) return code;
     return -1;
 }
 
@@ -60,19 +59,19 @@ String ORB_Parameters::get(const String &name) const
     const ImpDescriptor &f = implementation_->fields();
     String value;
     switch (code) {
-    case linger: value = formatted("%ld", f.linger); break;
-    case timeout: value = formatted("%ld", implementation_->timeoutMilliseconds()); break;
-    case report: value = formatted("%ld", f.report); break;
-    case maxInstances: value = formatted("%ld", f.maximumInstances); break;
-    case maxClients: value = formatted("%ld", f.maximumClients); break;
-    case probeControl: {
-        char text[48];
-        std::snprintf(text, sizeof text, "%d %d", f.probeControlFirst, f.probeControlSecond);
-        value = text;
-        break;
-    }
-    case probeMaxDelay: value = formatted("%ld", f.probeMaximumDelay); break;
-    default: value = formatted("%ld", f.probeTimeout); break;
+        case linger: value = formatted("%ld", f.linger); break;
+        case timeout: value = formatted("%ld", implementation_->timeoutMilliseconds()); break;
+        case report: value = formatted("%ld", f.report); break;
+        case maxInstances: value = formatted("%ld", f.maximumInstances); break;
+        case maxClients: value = formatted("%ld", f.maximumClients); break;
+        case probeControl: {
+            char text[48];
+            std::snprintf(text, sizeof text, "%d %d", f.probeControlFirst, f.probeControlSecond);
+            value = text;
+            break;
+        }
+        case probeMaxDelay: value = formatted("%ld", f.probeMaximumDelay); break;
+        default: value = formatted("%ld", f.probeTimeout); break;
     }
     if (ExceptionHandler::current()->count() != before) {
         ExceptionHandler::current()->raise(ERROR, 120067) << name;
@@ -92,23 +91,23 @@ int ORB_Parameters::set(const String &name, const String &value)
     const int before = handler->count();
     const long number = std::atol(value.text());
     switch (code) {
-    case linger: implementation_->setLinger(int(number)); break;
-    case timeout: implementation_->setTimeout(millisecondsToTime(number)); break;
-    case report: implementation_->setReport(int(number)); break;
-    case maxInstances: implementation_->setMaxInstances(int(number)); break;
-    case maxClients: implementation_->setMaxClients(int(number)); break;
-    case probeControl: {
-        int first = 0, second = 0;
-        if (!parseProbeControl(value.text(), first, second)) {
-            handler->raise(ERROR, 120066) << name;
-            return -1;
+        case linger: implementation_->setLinger(int(number)); break;
+        case timeout: implementation_->setTimeout(millisecondsToTime(number)); break;
+        case report: implementation_->setReport(int(number)); break;
+        case maxInstances: implementation_->setMaxInstances(int(number)); break;
+        case maxClients: implementation_->setMaxClients(int(number)); break;
+        case probeControl: {
+            int first = 0, second = 0;
+            if (!parseProbeControl(value.text(), first, second)) {
+                handler->raise(ERROR, 120066) << name;
+                return -1;
+            }
+            implementation_->setProbeControlFirst(first);
+            implementation_->setProbeControlSecond(second);
+            break;
         }
-        implementation_->setProbeControlFirst(first);
-        implementation_->setProbeControlSecond(second);
-        break;
-    }
-    case probeMaxDelay: implementation_->setProbeMaxDelay(int(number)); break;
-    default: implementation_->setProbeTimeout(int(number)); break;
+        case probeMaxDelay: implementation_->setProbeMaxDelay(int(number)); break;
+        default: implementation_->setProbeTimeout(int(number)); break;
     }
     if (ExceptionHandler::current()->count() != before) {
         ExceptionHandler::current()->raise(ERROR, 120068) << name;
@@ -117,4 +116,4 @@ int ORB_Parameters::set(const String &name, const String &value)
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

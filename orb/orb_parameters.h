@@ -32,4 +32,4 @@ private:
 // False, the pair unchanged, when the text holds no number.
 bool parseProbeControl(const char *text, int &first, int &second);
 
-} // namespace pim
+}  // namespace pim

@@ -16,13 +16,19 @@ namespace {
 
 const int untypedRegistration = registerProxyFactory(ORB_classDescriptor, typeid(ORB_proxy), createUntypedProxy);
 
-} // namespace
+}  // namespace
 
-ORB_proxy *createUntypedProxy(const OBID &id) { return new ORB_proxy(id, ORB_proxy::askProxy); }
+ORB_proxy *createUntypedProxy(const OBID &id)
+{
+    return new ORB_proxy(id, ORB_proxy::askProxy);
+}
 
 ORB_proxy::ORB_proxy() = default;
 
-ORB_proxy::ORB_proxy(const OBID &id, int state) { bind(id, state); }
+ORB_proxy::ORB_proxy(const OBID &id, int state)
+{
+    bind(id, state);
+}
 
 ORB_proxy::ORB_proxy(const InterfaceDescriptor &descriptor, std::uint32_t implementationId, std::int32_t userData)
 {
@@ -41,33 +47,48 @@ ORB_proxy::ORB_proxy(const InterfaceDescriptor &descriptor, const OBID &id)
 ORB_proxy::~ORB_proxy()
 {
     // A proxy its owner deletes without handles still leaves the table and its subscribers.
-    if (!retired_)
-        retire();
+    if (!retired_) retire();
 }
 
-const std::type_info &ORB_proxy::typeInfo() const { return typeid(ORB_proxy); }
+const std::type_info &ORB_proxy::typeInfo() const
+{
+    return typeid(ORB_proxy);
+}
 
 void *ORB_proxy::castTo(const std::type_info &type)
 {
-    if (type == typeid(ORB_proxy))
-        return this;
+    if (type == typeid(ORB_proxy)) return this;
     return RTTI::castTo(type);
 }
 
-RTTI *ORB_proxy::localObject() { return nullptr; }
+RTTI *ORB_proxy::localObject()
+{
+    return nullptr;
+}
 
-void ORB_proxy::pack(PackedObject &) { ORB_core::instance()->attachProxy(*this); }
+void ORB_proxy::pack(PackedObject &)
+{
+    ORB_core::instance()->attachProxy(*this);
+}
 
-void ORB_proxy::unpack(MemRecStream &) { ORB_core::instance()->attachProxy(*this); }
+void ORB_proxy::unpack(MemRecStream &)
+{
+    ORB_core::instance()->attachProxy(*this);
+}
 
-int ORB_proxy::state() { return state_; }
+int ORB_proxy::state()
+{
+    return state_;
+}
 
-int ORB_proxy::load() { return state_; }
+int ORB_proxy::load()
+{
+    return state_;
+}
 
 void ORB_proxy::refreshState()
 {
-    if (state_ == askProxy)
-        state_ = state();
+    if (state_ == askProxy) state_ = state();
 }
 
 void ORB_proxy::bind(const OBID &id, int state)
@@ -106,11 +127,9 @@ int ORB_proxy::loadImage(const InterfaceDescriptor &descriptor)
 
 void ORB_proxy::writeReference(ORB_ostream &stream)
 {
-    if (!stream.ok())
-        return;
+    if (!stream.ok()) return;
     stream << id_;
-    if (!stream.carriesPackedStates())
-        return;
+    if (!stream.carriesPackedStates()) return;
     PackedObject packed(ORB_streamBase::encode);
     if (stream.needsState(id_) && ORB_core::instance()->servesLocally(id_.implementationId())) {
         pack(packed);
@@ -124,12 +143,10 @@ void ORB_proxy::writeReference(ORB_ostream &stream)
 
 void ORB_proxy::readNestedState(MemRecStream &stream)
 {
-    if (!stream.ORB_istream::ok() || !stream.carriesPackedStates())
-        return;
+    if (!stream.ORB_istream::ok() || !stream.carriesPackedStates()) return;
     PackedObject packed(ORB_streamBase::decode);
     stream >> packed;
-    if (stream.error() || packed.error() || packed.size() == 0)
-        return;
+    if (stream.error() || packed.error() || packed.size() == 0) return;
     unpack(packed);
     state_ = packed.error() ? stale : loaded;
 }
@@ -142,46 +159,49 @@ void ORB_proxy::markDeleted()
 
 void ORB_proxy::notifyChanged()
 {
-    if (state_ != deleted)
-        notifySubscribers(&Subscriber::changed);
+    if (state_ != deleted) notifySubscribers(&Subscriber::changed);
 }
 
-void ORB_proxy::subscribe(Subscriber *subscriber) { subscribers_.insertAt(0, subscriber); }
+void ORB_proxy::subscribe(Subscriber *subscriber)
+{
+    subscribers_.insertAt(0, subscriber);
+}
 
-void ORB_proxy::unsubscribe(Subscriber *subscriber) { subscribers_.remove(subscriber); }
+void ORB_proxy::unsubscribe(Subscriber *subscriber)
+{
+    subscribers_.remove(subscriber);
+}
 
 void ORB_proxy::notifySubscribers(Notice notice)
 {
     // The handle keeps the proxy alive while subscribers react.
     const ORB_object self(this);
-    for (int i = 0; i < subscribers_.count(); ++i)
-        (subscribers_[i]->*notice)(self);
+    for (int i = 0; i < subscribers_.count(); ++i) (subscribers_[i]->*notice)(self);
 }
 
 void ORB_proxy::retire()
 {
-    if (retired_)
-        return;
+    if (retired_) return;
     retired_ = true;
     // One more reference, so that the handles made below cannot delete the proxy again.
     addReference();
     notifySubscribers(&Subscriber::destroyed);
     while (subscribers_.count() > 0) {
         Subscriber *last = subscribers_.last();
-        if (last->unsubscribe(ORB_object(this)) != 0)
-            subscribers_.remove(last);
+        if (last->unsubscribe(ORB_object(this)) != 0) subscribers_.remove(last);
     }
     if (ORB_core *core = ORB_core::existing())
-        if (core->objectTable().find(id_) == this)
-            core->objectTable().remove(id_);
+        if (core->objectTable().find(id_) == this) core->objectTable().remove(id_);
 }
 
-void ORB_proxy::lastReleased() { retire(); }
+void ORB_proxy::lastReleased()
+{
+    retire();
+}
 
 void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
 {
-    if (id == OBID::nil)
-        return nullptr;
+    if (id == OBID::nil) return nullptr;
     ORB_core *core = ORB_core::instance();
     const BindingDef *asked = core->findClass(descriptor.className);
     if (!asked) {
@@ -194,23 +214,19 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
     if (made) {
         const BindingDef *own = core->findClass(id.className());
         proxy = makeProxy(own ? *own : *asked, id);
-        if (!proxy)
-            return nullptr;
+        if (!proxy) return nullptr;
     }
     void *part = proxy->castTo(*asked->type);
     // A proxy made only to find it is of another type would stay in the table unheld.
-    if (!part && made && proxy->count() == 0)
-        delete proxy;
+    if (!part && made && proxy->count() == 0) delete proxy;
     return part;
 }
 
 void applyObjectDelta(const ObjectDelta &delta)
 {
-    if (delta.kind != ObjectDelta::changed && delta.kind != ObjectDelta::deleted)
-        return;
+    if (delta.kind != ObjectDelta::changed && delta.kind != ObjectDelta::deleted) return;
     const ORB_object object(delta.object);
-    if (object.isNull())
-        return;
+    if (object.isNull()) return;
     if (delta.kind == ObjectDelta::changed)
         object->setState(ORB_proxy::stale);
     else
@@ -219,8 +235,7 @@ void applyObjectDelta(const ObjectDelta &delta)
 
 void applyObjectDeltas(const ORB_Sequence<ObjectDelta> &deltas)
 {
-    for (int i = 0; i < deltas.count(); ++i)
-        applyObjectDelta(deltas.elementAt(i));
+    for (int i = 0; i < deltas.count(); ++i) applyObjectDelta(deltas.elementAt(i));
 }
 
 ORB_proxy *cachedProxy(const OBID &id)
@@ -229,4 +244,4 @@ ORB_proxy *cachedProxy(const OBID &id)
     return core ? core->objectTable().find(id) : nullptr;
 }
 
-} // namespace pim
+}  // namespace pim

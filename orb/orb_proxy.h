@@ -30,9 +30,9 @@ class ORB_proxy : public virtual RTTI, public virtual RefCounted {
 public:
     enum State {
         unbound = 0,  // not yet bound to an OBID
-        askProxy = 1, // the state must be asked from the proxy (state())
-        loaded = 2,   // the cached packed state is valid
-        stale = 3,    // not loaded, or changed since: the next ensureLoaded fetches it
+        askProxy = 1,  // the state must be asked from the proxy (state())
+        loaded = 2,  // the cached packed state is valid
+        stale = 3,  // not loaded, or changed since: the next ensureLoaded fetches it
         deleted = 4,  // deleted on the server; final
     };
 
@@ -123,4 +123,4 @@ void applyObjectDeltas(const ORB_Sequence<ObjectDelta> &deltas);
 // The factory of the untyped class "ORB": a plain proxy in state 1.
 ORB_proxy *createUntypedProxy(const OBID &id);
 
-} // namespace pim
+}  // namespace pim

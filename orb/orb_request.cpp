@@ -13,16 +13,16 @@ namespace {
 // A row the descriptor lacks still names the call in messages; only row 0 has a fixed meaning.
 MethodRow rowOf(const InterfaceDescriptor &descriptor, int row)
 {
-    if (row >= 0 && row < descriptor.rowCount)
-        return descriptor.rows[row];
+    if (row >= 0 && row < descriptor.rowCount) return descriptor.rows[row];
     return MethodRow{row == 0 ? packObjectSignature : "?", row, 0};
 }
 
-} // namespace
+}  // namespace
 
 ORB_Request::ORB_Request(const OBID &target, const InterfaceDescriptor &descriptor, int row, ORB_Args *arguments)
     : AbstractRequest(methodCall), target_(&target), descriptor_(&descriptor), method_(rowOf(descriptor, row)),
-      arguments_(arguments) {}
+      arguments_(arguments)
+{}
 
 ServerConnection *ORB_Request::locateConnection()
 {
@@ -31,8 +31,7 @@ ServerConnection *ORB_Request::locateConnection()
 
 void ORB_Request::writeRecordContent(MemRecStream &record)
 {
-    if (arguments_)
-        arguments_->encode(record, 1);
+    if (arguments_) arguments_->encode(record, 1);
 }
 
 void ORB_Request::writeAddressing(ORB_ostream &message)
@@ -42,8 +41,7 @@ void ORB_Request::writeAddressing(ORB_ostream &message)
 
 void ORB_Request::readResults(MemRecStream &record)
 {
-    if (arguments_)
-        arguments_->decode(record, 2);
+    if (arguments_) arguments_->decode(record, 2);
 }
 
 bool ORB_Request::failedImplementation(int code, ImplementationFacts &facts)
@@ -71,12 +69,10 @@ OBID prepareLocalCall(const OBID &target, MemRecStream &arguments, ORB_Args &vec
         return OBID::nil;
     }
     proxy->refreshState();
-    if (proxy->storedState() != ORB_proxy::loaded)
-        proxy->ensureLoaded();
-    if (proxy->storedState() == ORB_proxy::loaded)
-        return proxy->id();
+    if (proxy->storedState() != ORB_proxy::loaded) proxy->ensureLoaded();
+    if (proxy->storedState() == ORB_proxy::loaded) return proxy->id();
     vector.releaseValues();
     return OBID::nil;
 }
 
-} // namespace pim
+}  // namespace pim

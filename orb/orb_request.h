@@ -45,4 +45,4 @@ private:
 // on failure argument values the vector owns are released.
 OBID prepareLocalCall(const OBID &target, MemRecStream &arguments, ORB_Args &vector);
 
-} // namespace pim
+}  // namespace pim

@@ -18,12 +18,10 @@ int ORB_Scheduler::waitReadable(int handle, const timeval &timeout)
     int result;
     while ((result = ::poll(&entry, 1, timeToMilliseconds(left))) < 0 && errno == EINTR) {
         const timeval now = currentTime();
-        if (!(now < deadline))
-            return 0;
+        if (!(now < deadline)) return 0;
         left = deadline - now;
     }
-    if (result < 0)
-        return -1;
+    if (result < 0) return -1;
     if (result > 0 && (entry.revents & POLLNVAL)) {
         errno = EBADF;
         return -1;
@@ -31,4 +29,4 @@ int ORB_Scheduler::waitReadable(int handle, const timeval &timeout)
     return result;
 }
 
-} // namespace pim
+}  // namespace pim

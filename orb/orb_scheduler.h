@@ -15,4 +15,4 @@ public:
     virtual int waitReadable(int handle, const timeval &timeout);
 };
 
-} // namespace pim
+}  // namespace pim

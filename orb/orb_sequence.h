@@ -25,8 +25,7 @@ template <class T> class ORB_Sequence {
 public:
     class SeqChunk {
     public:
-        SeqChunk(int start, int length)
-            : elements(length > 0 ? new T[length] : nullptr), range(start, length) {}
+        SeqChunk(int start, int length) : elements(length > 0 ? new T[length] : nullptr), range(start, length) {}
 
         // The last index the chunk covers.
         int last() const { return range.start + range.length - 1; }
@@ -39,8 +38,7 @@ public:
     // With a capacity other than 0 the first chunk is made at once.
     explicit ORB_Sequence(int capacity = 0)
     {
-        if (capacity != 0)
-            allocate(capacity);
+        if (capacity != 0) allocate(capacity);
     }
 
     ORB_Sequence(const T *array, unsigned n) { assign(array, n); }
@@ -50,7 +48,8 @@ public:
 
     ORB_Sequence(ORB_Sequence &&other) noexcept
         : first_(std::move(other.first_)), current_(std::exchange(other.current_, nullptr)),
-          count_(std::exchange(other.count_, 0)) {}
+          count_(std::exchange(other.count_, 0))
+    {}
 
     ORB_Sequence &operator=(ORB_Sequence &&other) noexcept
     {
@@ -77,8 +76,7 @@ public:
     void assign(const T *array, unsigned n)
     {
         clear();
-        if (n == 0)
-            return;
+        if (n == 0) return;
         allocate(static_cast<int>(n));
         std::copy(array, array + n, first_->elements.get());
         count_ = static_cast<int>(n);
@@ -99,20 +97,16 @@ public:
     // most count(), and an index equal to count() appends a default element.
     T &elementAt(int index, int extend = 0)
     {
-        if (index < 0 || index > count_ || (index == count_ && !extend))
-            indexError(index);
-        if (!first_)
-            allocate(4);
+        if (index < 0 || index > count_ || (index == count_ && !extend)) indexError(index);
+        if (!first_) allocate(4);
         SeqChunk *chunk = index < current_->range.start ? first_.get() : current_;
-        while (chunk->last() < index && chunk->next)
-            chunk = chunk->next.get();
+        while (chunk->last() < index && chunk->next) chunk = chunk->next.get();
         if (chunk->last() < index) {
             // Past the last chunk: a new one as large as the sequence, so the capacity doubles.
             chunk->next = std::make_unique<SeqChunk>(chunk->range.start + chunk->range.length, std::max(count_, 1));
             chunk = chunk->next.get();
         }
-        if (index >= count_)
-            count_ = index + 1;
+        if (index >= count_) count_ = index + 1;
         current_ = chunk;
         return chunk->elements[index - chunk->range.start];
     }
@@ -123,8 +117,7 @@ public:
     void clear()
     {
         // Unlinked one by one, so that a long chain is not destroyed by recursion.
-        while (first_)
-            first_ = std::move(first_->next);
+        while (first_) first_ = std::move(first_->next);
         current_ = nullptr;
         count_ = 0;
     }
@@ -140,8 +133,7 @@ public:
     void take(std::unique_ptr<T[]> elements, int n)
     {
         clear();
-        if (n == 0)
-            return;
+        if (n == 0) return;
         first_ = std::make_unique<SeqChunk>(0, 0);
         first_->elements = std::move(elements);
         first_->range.length = n;
@@ -157,11 +149,9 @@ private:
     void copyFrom(const ORB_Sequence &other)
     {
         const int n = other.count_;
-        if (n <= 0)
-            return;
+        if (n <= 0) return;
         allocate(n);
-        for (int i = 0; i < n; ++i)
-            first_->elements[i] = other.elementAt(i);
+        for (int i = 0; i < n; ++i) first_->elements[i] = other.elementAt(i);
         count_ = n;
     }
 
@@ -182,41 +172,34 @@ private:
 // only when all of them were read, so a failed decoding leaves the sequence as it was and
 // releases what it had read.
 template <class Stream, class T>
-    requires std::derived_from<Stream, ORB_ostream>
-Stream &operator<<(Stream &stream, const ORB_Sequence<T> &sequence)
+requires std::derived_from<Stream, ORB_ostream> Stream &operator<<(Stream &stream, const ORB_Sequence<T> &sequence)
 {
-    if (!stream.ORB_ostream::ok())
-        return stream;
+    if (!stream.ORB_ostream::ok()) return stream;
     stream << static_cast<std::int32_t>(sequence.count());
     int toWrite = sequence.count();
     for (auto *chunk = sequence.first(); chunk && toWrite > 0 && !stream.error(); chunk = chunk->next.get()) {
         const int n = std::min(chunk->range.length, toWrite);
-        for (int i = 0; i < n; ++i)
-            stream << chunk->elements[i];
+        for (int i = 0; i < n; ++i) stream << chunk->elements[i];
         toWrite -= n;
     }
     return stream;
 }
 
 template <class Stream, class T>
-    requires std::derived_from<Stream, ORB_istream>
-Stream &operator>>(Stream &stream, ORB_Sequence<T> &sequence)
+requires std::derived_from<Stream, ORB_istream> Stream &operator>>(Stream &stream, ORB_Sequence<T> &sequence)
 {
     // Every element takes at least one XDR unit, which bounds what a count may ask for.
     constexpr std::uint32_t smallestElement = 4;
     std::int32_t count = 0;
-    if (!stream.ORB_istream::ok() || !stream.readCount(count, smallestElement))
-        return stream;
+    if (!stream.ORB_istream::ok() || !stream.readCount(count, smallestElement)) return stream;
     if (count == 0) {
         sequence.clear();
         return stream;
     }
     std::unique_ptr<T[]> elements(new T[count]);
-    for (int i = 0; i < count && !stream.error(); ++i)
-        stream >> elements[i];
-    if (!stream.error())
-        sequence.take(std::move(elements), count);
+    for (int i = 0; i < count && !stream.error(); ++i) stream >> elements[i];
+    if (!stream.error()) sequence.take(std::move(elements), count);
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

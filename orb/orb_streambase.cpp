@@ -8,13 +8,15 @@ ORB_streamBase::ORB_streamBase(XDR *handle) : handle_(handle) {}
 
 ORB_streamBase::~ORB_streamBase() = default;
 
-std::uint32_t ORB_streamBase::bytesLeft() const { return std::numeric_limits<std::uint32_t>::max(); }
+std::uint32_t ORB_streamBase::bytesLeft() const
+{
+    return std::numeric_limits<std::uint32_t>::max();
+}
 
 void ORB_streamBase::setPackedStates(bool clear)
 {
     packedStates_ = true;
-    if (clear && written_)
-        written_->clear();
+    if (clear && written_) written_->clear();
 }
 
 bool ORB_streamBase::needsState(const OBID &id) const
@@ -24,9 +26,8 @@ bool ORB_streamBase::needsState(const OBID &id) const
 
 void ORB_streamBase::markWritten(const OBID &id)
 {
-    if (!written_)
-        written_ = std::make_unique<ValueSet<OBID>>(OBID::hashOf, 2);
+    if (!written_) written_ = std::make_unique<ValueSet<OBID>>(OBID::hashOf, 2);
     written_->insert(id);
 }
 
-} // namespace pim
+}  // namespace pim

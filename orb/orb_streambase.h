@@ -58,4 +58,4 @@ private:
     std::unique_ptr<ValueSet<OBID>> written_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -33,8 +33,7 @@ Log &log()
 template <class... Values> void appendFormatted(std::string &line, const std::string &directive, Values... values)
 {
     const int length = std::snprintf(nullptr, 0, directive.c_str(), values...);
-    if (length <= 0)
-        return;
+    if (length <= 0) return;
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(text.data(), text.size(), directive.c_str(), values...);
     text.pop_back();
@@ -55,7 +54,10 @@ std::string timeText(std::time_t now)
     return std::string(buffer).substr(4, 20);
 }
 
-bool isConversion(char c) { return std::strchr("diouxXceEfFgGsPSnptar", c) != nullptr; }
+bool isConversion(char c)
+{
+    return std::strchr("diouxXceEfFgGsPSnptar", c) != nullptr;
+}
 
 // Formats the whole line; the exit status asked for by %a, or -1.
 int formatLine(std::string &line, const char *format, va_list arguments)
@@ -72,8 +74,7 @@ int formatLine(std::string &line, const char *format, va_list arguments)
             continue;
         }
         const char *start = p++;
-        while (*p && !isConversion(*p))
-            ++p;
+        while (*p && !isConversion(*p)) ++p;
         if (!*p) {
             line += start;
             break;
@@ -91,57 +92,52 @@ int formatLine(std::string &line, const char *format, va_list arguments)
         const bool longLongArgument = resolved.find("ll") != std::string::npos;
         const bool sizeArgument = resolved.find('z') != std::string::npos;
         switch (*p) {
-        case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
-            if (longLongArgument)
-                appendFormatted(line, resolved, va_arg(arguments, long long));
-            else if (longArgument || sizeArgument)
-                appendFormatted(line, resolved, va_arg(arguments, long));
-            else
-                appendFormatted(line, resolved, va_arg(arguments, int));
-            break;
-        case 'c':
-            appendFormatted(line, resolved, va_arg(arguments, int));
-            break;
-        case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
-            appendFormatted(line, resolved, va_arg(arguments, double));
-            break;
-        case 's': {
-            const char *text = va_arg(arguments, const char *);
-            appendFormatted(line, resolved, text ? text : "(null)");
-            break;
-        }
-        case 'P':
-            line += std::to_string(log().processId);
-            break;
-        case 'S':
-            line += "signal " + std::to_string(va_arg(arguments, int));
-            break;
-        case 'n':
-            line += log().name.empty() ? "<unknown>" : log().name;
-            break;
-        case 'p': {
-            const int number = errno;
-            const char *text = va_arg(arguments, const char *);
-            line += text ? text : "(null)";
-            line += ": ";
-            if (const char *description = errorText(number))
-                line += description;
-            else
-                line += "<unknown error> " + std::to_string(number);
-            break;
-        }
-        case 't':
-            line += "1";
-            break;
-        case 'a':
-            exitStatus = va_arg(arguments, int);
-            break;
-        case 'r': {
-            using Function = void (*)();
-            if (Function function = va_arg(arguments, Function))
-                function();
-            break;
-        }
+            case 'd':
+            case 'i':
+            case 'o':
+            case 'u':
+            case 'x':
+            case 'X':
+                if (longLongArgument)
+                    appendFormatted(line, resolved, va_arg(arguments, long long));
+                else if (longArgument || sizeArgument)
+                    appendFormatted(line, resolved, va_arg(arguments, long));
+                else
+                    appendFormatted(line, resolved, va_arg(arguments, int));
+                break;
+            case 'c': appendFormatted(line, resolved, va_arg(arguments, int)); break;
+            case 'e':
+            case 'E':
+            case 'f':
+            case 'F':
+            case 'g':
+            case 'G': appendFormatted(line, resolved, va_arg(arguments, double)); break;
+            case 's': {
+                const char *text = va_arg(arguments, const char *);
+                appendFormatted(line, resolved, text ? text : "(null)");
+                break;
+            }
+            case 'P': line += std::to_string(log().processId); break;
+            case 'S': line += "signal " + std::to_string(va_arg(arguments, int)); break;
+            case 'n': line += log().name.empty() ? "<unknown>" : log().name; break;
+            case 'p': {
+                const int number = errno;
+                const char *text = va_arg(arguments, const char *);
+                line += text ? text : "(null)";
+                line += ": ";
+                if (const char *description = errorText(number))
+                    line += description;
+                else
+                    line += "<unknown error> " + std::to_string(number);
+                break;
+            }
+            case 't': line += "1"; break;
+            case 'a': exitStatus = va_arg(arguments, int); break;
+            case 'r': {
+                using Function = void (*)();
+                if (Function function = va_arg(arguments, Function)) function();
+                break;
+            }
         }
     }
     return exitStatus;
@@ -150,15 +146,13 @@ int formatLine(std::string &line, const char *format, va_list arguments)
 // Long texts are cut, never written whole; a line end survives the cut.
 void cutToLimit(std::string &line)
 {
-    if (static_cast<int>(line.size()) <= logLineLimit)
-        return;
+    if (static_cast<int>(line.size()) <= logLineLimit) return;
     const bool endsLine = line.back() == '\n';
     line.resize(logLineLimit - (endsLine ? 1 : 0));
-    if (endsLine)
-        line += '\n';
+    if (endsLine) line += '\n';
 }
 
-} // namespace
+}  // namespace
 
 int logOpen(const char *name, int flags, const char *)
 {
@@ -182,20 +176,24 @@ int logSetFlags(int flags)
     return 0;
 }
 
-int logState() { return log().state; }
+int logState()
+{
+    return log().state;
+}
 
-void logSetStream(std::FILE *stream) { log().stream = stream; }
+void logSetStream(std::FILE *stream)
+{
+    log().stream = stream;
+}
 
 int logWrite(int priority, const char *format, ...)
 {
-    if (!format)
-        return -1;
+    if (!format) return -1;
     const std::time_t now = std::time(nullptr);
     const Log &state = log();
     const bool verbose = state.state & logVerbose;
     std::string line;
-    if (verbose)
-        line = state.name + "|";
+    if (verbose) line = state.name + "|";
     va_list arguments;
     va_start(arguments, format);
     const int exitStatus = formatLine(line, format, arguments);
@@ -213,12 +211,10 @@ int logWrite(int priority, const char *format, ...)
     }
     if (state.state & logToMessenger) {
         std::string text = line;
-        if (!text.empty() && text.back() == '\n')
-            text.pop_back();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
         if (verbose) {
             Message message(MESSAGE, "%1@%2@%3@%4@%5");
-            message << timeText(now).c_str() << "<localhost>" << state.processId << priority
-                    << text.c_str();
+            message << timeText(now).c_str() << "<localhost>" << state.processId << priority << text.c_str();
             message.report();
         } else {
             Message message(MESSAGE, "Info from ORB: %1");
@@ -226,24 +222,19 @@ int logWrite(int priority, const char *format, ...)
             message.report();
         }
     }
-    if (exitStatus != -1)
-        std::exit(exitStatus);
+    if (exitStatus != -1) std::exit(exitStatus);
     return 0;
 }
 
 int logPriority(int severity)
 {
     switch (severity) {
-    case WARNING:
-        return 5;
-    case ERROR:
-    case SYSERR:
-        return 8;
-    case INTERNAL:
-    case FATAL:
-        return 9;
-    default:
-        return 4;
+        case WARNING: return 5;
+        case ERROR:
+        case SYSERR: return 8;
+        case INTERNAL:
+        case FATAL: return 9;
+        default: return 4;
     }
 }
 
@@ -260,6 +251,9 @@ void logRaisedMessages(const ExceptionHandler &handler)
     }
 }
 
-void logRaised() { logRaisedMessages(*ExceptionHandler::current()); }
+void logRaised()
+{
+    logRaisedMessages(*ExceptionHandler::current());
+}
 
-} // namespace pim
+}  // namespace pim

@@ -39,4 +39,4 @@ void logRaised();
 // The priority of a message severity: 4, 5, 8 or 9.
 int logPriority(int severity);
 
-} // namespace pim
+}  // namespace pim

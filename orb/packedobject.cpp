@@ -7,8 +7,7 @@ namespace pim {
 
 void PackedObject::beginSection(const String &className)
 {
-    if (!error() && encodes())
-        *this << className;
+    if (!error() && encodes()) *this << className;
 }
 
 namespace {
@@ -19,21 +18,19 @@ void copyFailed(ORB_streamBase &stream)
     stream.setError(ORB_streamBase::badData);
 }
 
-} // namespace
+}  // namespace
 
 // A stream that failed earlier has been reported already.
 ORB_ostream &operator<<(ORB_ostream &stream, const PackedObject &state)
 {
-    if (!stream.error() && state.writeTo(stream) != 0)
-        copyFailed(stream);
+    if (!stream.error() && state.writeTo(stream) != 0) copyFailed(stream);
     return stream;
 }
 
 ORB_istream &operator>>(ORB_istream &stream, PackedObject &state)
 {
-    if (!stream.error() && state.readFrom(stream) != 0)
-        copyFailed(stream);
+    if (!stream.error() && state.readFrom(stream) != 0) copyFailed(stream);
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -45,4 +45,4 @@ private:
 ORB_ostream &operator<<(ORB_ostream &stream, const PackedObject &state);
 ORB_istream &operator>>(ORB_istream &stream, PackedObject &state);
 
-} // namespace pim
+}  // namespace pim

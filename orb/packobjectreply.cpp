@@ -9,13 +9,14 @@ PackObjectReply::PackObjectReply(const OBID &id)
       arguments_(vector_, ORB_Args::ownsValues)
 {
     ORB_proxy *proxy = cachedProxy(id);
-    if (!proxy)
-        return;
+    if (!proxy) return;
     proxy->refreshState();
-    if (proxy->storedState() == ORB_proxy::loaded)
-        proxy->pack(*result_.value());
+    if (proxy->storedState() == ORB_proxy::loaded) proxy->pack(*result_.value());
 }
 
-std::unique_ptr<PackObjectReply> packObjectReply(const OBID &id) { return std::make_unique<PackObjectReply>(id); }
+std::unique_ptr<PackObjectReply> packObjectReply(const OBID &id)
+{
+    return std::make_unique<PackObjectReply>(id);
+}
 
-} // namespace pim
+}  // namespace pim

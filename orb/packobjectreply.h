@@ -30,4 +30,4 @@ private:
 
 std::unique_ptr<PackObjectReply> packObjectReply(const OBID &id);
 
-} // namespace pim
+}  // namespace pim

@@ -39,4 +39,4 @@ private:
     ServerConnection *connection_;
 };
 
-} // namespace pim
+}  // namespace pim

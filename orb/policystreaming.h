@@ -13,4 +13,4 @@ class ORB_ostream;
 ORB_ostream &operator<<(ORB_ostream &stream, Policy policy);
 ORB_istream &operator>>(ORB_istream &stream, Policy &policy);
 
-} // namespace pim
+}  // namespace pim

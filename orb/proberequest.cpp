@@ -7,11 +7,18 @@
 namespace pim {
 
 ProbeRequest::ProbeRequest(ServerConnection *connection, std::int32_t time, ORB_Args &arguments)
-    : AbstractRequest(probe), connection_(connection), time_(time), arguments_(&arguments) {}
+    : AbstractRequest(probe), connection_(connection), time_(time), arguments_(&arguments)
+{}
 
-void ProbeRequest::writeAddressing(ORB_ostream &message) { message << time_; }
+void ProbeRequest::writeAddressing(ORB_ostream &message)
+{
+    message << time_;
+}
 
-void ProbeRequest::readResults(MemRecStream &record) { arguments_->decode(record, 2); }
+void ProbeRequest::readResults(MemRecStream &record)
+{
+    arguments_->decode(record, 2);
+}
 
 bool ProbeRequest::failedImplementation(int, ImplementationFacts &facts)
 {
@@ -25,4 +32,4 @@ void ProbeRequest::reportFailedCall()
     ExceptionHandler::current()->raise(ERROR, 120052) << (known ? facts.name : String("<unknown>"));
 }
 
-} // namespace pim
+}  // namespace pim

@@ -29,4 +29,4 @@ private:
     ORB_Args *arguments_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -8,15 +8,13 @@ namespace pim {
 
 void packProxyBase(PackedObject &state, ORB_proxy &proxy)
 {
-    if (state.firstVisit(&proxy))
-        proxy.ORB_proxy::pack(state);
+    if (state.firstVisit(&proxy)) proxy.ORB_proxy::pack(state);
 }
 
 void unpackProxyBase(MemRecStream &state, ORB_proxy &proxy)
 {
     auto *packed = dynamic_cast<PackedObject *>(&state);
-    if (!packed || packed->firstVisit(&proxy))
-        proxy.ORB_proxy::unpack(state);
+    if (!packed || packed->firstVisit(&proxy)) proxy.ORB_proxy::unpack(state);
 }
 
 void packSection(PackedObject &state, const char *className)
@@ -25,4 +23,4 @@ void packSection(PackedObject &state, const char *className)
     state.endRecord();
 }
 
-} // namespace pim
+}  // namespace pim

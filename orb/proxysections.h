@@ -16,4 +16,4 @@ void unpackProxyBase(MemRecStream &state, ORB_proxy &proxy);
 // A section holding nothing but the class name.
 void packSection(PackedObject &state, const char *className);
 
-} // namespace pim
+}  // namespace pim

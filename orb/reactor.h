@@ -45,8 +45,7 @@ public:
 
     // A timer expiring at now + delay, then every interval when the interval is not zero.
     // 0, or -1 when no node could be made.
-    virtual int startTimer(Event_Handler *handler, const void *argument, const timeval &delay,
-                           const timeval &interval);
+    virtual int startTimer(Event_Handler *handler, const void *argument, const timeval &delay, const timeval &interval);
     // Removes the handler's first timer.
     virtual int stopTimer(Event_Handler *handler);
 
@@ -110,4 +109,4 @@ private:
     HandleSet exceptionSet_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint32_t lastFragmentBit = 0x80000000u;
 
-} // namespace
+}  // namespace
 
 const XDR::xdr_ops RecordReader::operations = {
     getLong, refuseLong, getBytes, refuseBytes, getPosition, refusePosition, inlineBytes, destroy, control,
@@ -43,11 +43,9 @@ void RecordReader::restart()
 bool RecordReader::skipRecord()
 {
     while (fragmentLeft_ > 0 || !lastFragment_) {
-        if (fragmentLeft_ > 0 && !take(fragmentLeft_))
-            return false;
+        if (fragmentLeft_ > 0 && !take(fragmentLeft_)) return false;
         fragmentLeft_ = 0;
-        if (!lastFragment_ && !enterFragment())
-            return false;
+        if (!lastFragment_ && !enterFragment()) return false;
     }
     lastFragment_ = false;
     return true;
@@ -80,14 +78,12 @@ const char *RecordReader::take(std::uint32_t length)
 bool RecordReader::enterFragment()
 {
     const char *bytes = take(sizeof(std::uint32_t));
-    if (!bytes)
-        return false;
+    if (!bytes) return false;
     std::uint32_t header;
     std::memcpy(&header, bytes, sizeof header);
     header = ntohl(header);
     lastFragment_ = (header & lastFragmentBit) != 0;
-    if (header == 0)
-        return false;
+    if (header == 0) return false;
     fragmentLeft_ = header & ~lastFragmentBit;
     return true;
 }
@@ -97,14 +93,12 @@ bool RecordReader::readInRecord(char *bytes, std::uint32_t length)
 {
     while (length > 0) {
         if (fragmentLeft_ == 0) {
-            if (lastFragment_ || !enterFragment())
-                return false;
+            if (lastFragment_ || !enterFragment()) return false;
             continue;
         }
         const std::uint32_t part = std::min(length, fragmentLeft_);
         const char *from = take(part);
-        if (!from)
-            return false;
+        if (!from) return false;
         std::memcpy(bytes, from, part);
         bytes += part;
         fragmentLeft_ -= part;
@@ -138,23 +132,37 @@ bool_t RecordReader::getBytes(XDR *xdr, char *bytes, u_int length)
 int32_t *RecordReader::inlineBytes(XDR *xdr, u_int length)
 {
     RecordReader &reader = of(xdr);
-    if (length > reader.fragmentLeft_ || length > reader.unread() || !reader.content_)
-        return nullptr;
+    if (length > reader.fragmentLeft_ || length > reader.unread() || !reader.content_) return nullptr;
     char *bytes = reader.content_.get() + reader.position_;
     reader.position_ += length;
     reader.fragmentLeft_ -= length;
     return reinterpret_cast<int32_t *>(bytes);
 }
 
-u_int RecordReader::getPosition(XDR *xdr) { return of(xdr).position_; }
+u_int RecordReader::getPosition(XDR *xdr)
+{
+    return of(xdr).position_;
+}
 
 // A reader does not write and cannot be repositioned.
-bool_t RecordReader::refuseLong(XDR *, const long *) { return FALSE; }
-bool_t RecordReader::refuseBytes(XDR *, const char *, u_int) { return FALSE; }
-bool_t RecordReader::refusePosition(XDR *, u_int) { return FALSE; }
-bool_t RecordReader::control(XDR *, int, void *) { return FALSE; }
+bool_t RecordReader::refuseLong(XDR *, const long *)
+{
+    return FALSE;
+}
+bool_t RecordReader::refuseBytes(XDR *, const char *, u_int)
+{
+    return FALSE;
+}
+bool_t RecordReader::refusePosition(XDR *, u_int)
+{
+    return FALSE;
+}
+bool_t RecordReader::control(XDR *, int, void *)
+{
+    return FALSE;
+}
 
 // The reader owns nothing the handle would have to free.
 void RecordReader::destroy(XDR *) {}
 
-} // namespace pim
+}  // namespace pim

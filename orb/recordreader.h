@@ -78,4 +78,4 @@ private:
     mutable std::uint32_t fetchAlignment_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -9,22 +9,20 @@ namespace {
 // A few idle streams per thread: more than the records a request has open at once.
 constexpr int keptLimit = 4;
 
-} // namespace
+}  // namespace
 
 class KeptRecordStreams {
 public:
     ~KeptRecordStreams()
     {
-        for (int i = 0; i < count_; ++i)
-            delete kept_[i];
+        for (int i = 0; i < count_; ++i) delete kept_[i];
         count_ = 0;
         ended = true;
     }
 
     RecordStream *take(unsigned sendSize, unsigned receiveSize)
     {
-        if (ended)
-            return nullptr;
+        if (ended) return nullptr;
         for (int i = 0; i < count_; ++i) {
             RecordStream *stream = kept_[i];
             if (stream->sendSize_ == sendSize && stream->receiveSize_ == receiveSize) {
@@ -36,8 +34,7 @@ public:
     }
     bool keep(RecordStream *stream)
     {
-        if (ended || count_ == keptLimit)
-            return false;
+        if (ended || count_ == keptLimit) return false;
         kept_[count_++] = stream;
         return true;
     }
@@ -57,7 +54,7 @@ namespace {
 
 thread_local KeptRecordStreams keptStreams;
 
-} // namespace
+}  // namespace
 
 RecordStream::RecordStream(unsigned sendSize, unsigned receiveSize) : sendSize_(sendSize), receiveSize_(receiveSize)
 {
@@ -66,13 +63,15 @@ RecordStream::RecordStream(unsigned sendSize, unsigned receiveSize) : sendSize_(
     emptyFragment_ = XDR_INLINE(&xdr_, 0);
 }
 
-RecordStream::~RecordStream() { XDR_DESTROY(&xdr_); }
+RecordStream::~RecordStream()
+{
+    XDR_DESTROY(&xdr_);
+}
 
 RecordStream *RecordStream::acquire(void *owner, Callback write, unsigned sendSize, unsigned receiveSize)
 {
     RecordStream *stream = keptStreams.take(sendSize, receiveSize);
-    if (!stream)
-        stream = new RecordStream(sendSize, receiveSize);
+    if (!stream) stream = new RecordStream(sendSize, receiveSize);
     stream->owner_ = owner;
     stream->write_ = write;
     return stream;
@@ -80,11 +79,9 @@ RecordStream *RecordStream::acquire(void *owner, Callback write, unsigned sendSi
 
 void RecordStream::release(RecordStream *stream)
 {
-    if (!stream)
-        return;
+    if (!stream) return;
     stream->owner_ = nullptr;
-    if (!stream->asNew() || !keptStreams.keep(stream))
-        delete stream;
+    if (!stream->asNew() || !keptStreams.keep(stream)) delete stream;
 }
 
 // Asking for no room returns the output position without moving it.
@@ -94,7 +91,10 @@ bool RecordStream::asNew()
 }
 
 // Never called: the stream only encodes.
-int RecordStream::readNothing(void *, void *, int) { return -1; }
+int RecordStream::readNothing(void *, void *, int)
+{
+    return -1;
+}
 
 int RecordStream::writeThrough(void *self, void *data, int length)
 {
@@ -103,4 +103,4 @@ int RecordStream::writeThrough(void *self, void *data, int length)
     return stream->owner_ ? stream->write_(stream->owner_, data, length) : -1;
 }
 
-} // namespace pim
+}  // namespace pim

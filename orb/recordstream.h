@@ -44,4 +44,4 @@ private:
     unsigned writesWhenSent_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -20,8 +20,7 @@ namespace {
 String binaryMode(const String &openType)
 {
     String mode(openType);
-    if (!std::strchr(mode.text(), 'b'))
-        mode += 'b';
+    if (!std::strchr(mode.text(), 'b')) mode += 'b';
     return mode;
 }
 
@@ -33,8 +32,7 @@ std::FILE *openTemporary(PathName &name)
     const int handle = ::open(name.path(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     std::FILE *file = handle >= 0 ? ::fdopen(handle, "wb+") : nullptr;
     if (!file) {
-        if (handle >= 0)
-            ::close(handle);
+        if (handle >= 0) ::close(handle);
         fileerrors::raiseAfterSystemError(10202) << name.path();
     }
     return file;
@@ -60,8 +58,7 @@ bool copyInto(std::FILE *from, std::FILE *to)
             fileerrors::raiseSystemError();
             return false;
         }
-        if (read < sizeof piece)
-            break;
+        if (read < sizeof piece) break;
     }
     if (std::ferror(from)) {
         fileerrors::raiseSystemError();
@@ -70,20 +67,33 @@ bool copyInto(std::FILE *from, std::FILE *to)
     return std::feof(from) != 0;
 }
 
-} // namespace
+}  // namespace
 
 RemoteFile_proxy::AbstractFtpState::AbstractFtpState(const PathName &path, const String &openType)
-    : path(path), openMode(binaryMode(openType)) {}
+    : path(path), openMode(binaryMode(openType))
+{}
 
-RemoteFile_proxy::RemoteFile_proxy(const OBID &id) { bind(id, loaded); }
+RemoteFile_proxy::RemoteFile_proxy(const OBID &id)
+{
+    bind(id, loaded);
+}
 
 RemoteFile_proxy::~RemoteFile_proxy() = default;
 
-ORB_proxy *RemoteFile_proxy::create(const OBID &id) { return new RemoteFile_proxy(id); }
+ORB_proxy *RemoteFile_proxy::create(const OBID &id)
+{
+    return new RemoteFile_proxy(id);
+}
 
-const InterfaceDescriptor &RemoteFile_proxy::interfaceDescriptor() { return RemoteFile_descriptor; }
+const InterfaceDescriptor &RemoteFile_proxy::interfaceDescriptor()
+{
+    return RemoteFile_descriptor;
+}
 
-const std::type_info &RemoteFile_proxy::typeInfo() const { return typeid(RemoteFile_proxy); }
+const std::type_info &RemoteFile_proxy::typeInfo() const
+{
+    return typeid(RemoteFile_proxy);
+}
 
 void *RemoteFile_proxy::castTo(const std::type_info &type)
 {
@@ -102,29 +112,30 @@ void RemoteFile_proxy::pack(PackedObject &state)
     packSection(state, "RemoteFile");
 }
 
-int RemoteFile_proxy::load() { return loadImage(RemoteFile_descriptor); }
+int RemoteFile_proxy::load()
+{
+    return loadImage(RemoteFile_descriptor);
+}
 
 std::FILE *RemoteFile_proxy::openLocal(const char *mode, int failure)
 {
-    if (!transfer_)
-        return nullptr;
+    if (!transfer_) return nullptr;
     std::FILE *file = std::fopen(transfer_->path.path(), mode);
-    if (!file)
-        fileerrors::raiseAfterSystemError(failure) << transfer_->path.path();
+    if (!file) fileerrors::raiseAfterSystemError(failure) << transfer_->path.path();
     return file;
 }
 
-std::FILE *RemoteFile_proxy::openSource() { return transfer_ ? openLocal(transfer_->openMode.text(), 10201) : nullptr; }
+std::FILE *RemoteFile_proxy::openSource()
+{
+    return transfer_ ? openLocal(transfer_->openMode.text(), 10201) : nullptr;
+}
 
 std::FILE *RemoteFile_proxy::openTarget()
 {
-    if (!transfer_)
-        return nullptr;
-    if (!transfer_->replacement)
-        return openLocal(transfer_->openMode.text(), 10202);
+    if (!transfer_) return nullptr;
+    if (!transfer_->replacement) return openLocal(transfer_->openMode.text(), 10202);
     std::FILE *file = transfer_->replacement->stream(transfer_->openMode.text());
-    if (!file)
-        fileerrors::raise(10202) << transfer_->path.path();
+    if (!file) fileerrors::raise(10202) << transfer_->path.path();
     return file;
 }
 
@@ -137,8 +148,7 @@ int RemoteFile_proxy::close(std::FILE *file, int success)
 int RemoteFile_proxy::connectData(int upload, int mode)
 {
     FileRequest request(id(), upload, mode);
-    if (request.invoke(0) != 0 || !request.granted())
-        return -1;
+    if (request.invoke(0) != 0 || !request.granted()) return -1;
     const sockaddr_in address = request.dataAddress();
     SOCK_Stream stream;
     if (stream.connect(INET_Addr(&address, sizeof address)) != 0) {
@@ -176,8 +186,7 @@ bool RemoteFile_proxy::receiveInto(std::FILE *file, int mode)
     int received = RFFilter::failed;
     const int connection = connectData(0, mode);
     if (connection >= 0) {
-        if (std::unique_ptr<RFFilter> filter = RFFilter::make(mode, file, connection))
-            received = filter->receiveFile();
+        if (std::unique_ptr<RFFilter> filter = RFFilter::make(mode, file, connection)) received = filter->receiveFile();
         ::close(connection);
     }
     return received == RFFilter::last;
@@ -199,16 +208,14 @@ int RemoteFile_proxy::downLoadReplacing(int mode)
         return -1;
     }
     std::FILE *target = openTarget();
-    if (!target)
-        return -1;
+    if (!target) return -1;
     bool complete = receiveInto(target, mode);
     if (complete && std::fflush(target) != 0) {
         fileerrors::raiseSystemError();
         complete = false;
     }
     // The replacement is removed with the state unless it took the target's place.
-    if (!close(target, complete))
-        return -1;
+    if (!close(target, complete)) return -1;
     return transfer_->replacement->commit() == 0 ? 0 : -1;
 }
 
@@ -216,16 +223,14 @@ int RemoteFile_proxy::downLoadThroughTemporary(int mode)
 {
     PathName temporaryName;
     std::FILE *temporary = openTemporary(temporaryName);
-    if (!temporary)
-        return -1;
+    if (!temporary) return -1;
     // The target is opened only once the whole contents arrived.
     int result = -1;
     if (receiveInto(temporary, mode)) {
-        if (std::FILE *target = openTarget())
-            result = close(target, copyInto(temporary, target)) ? 0 : -1;
+        if (std::FILE *target = openTarget()) result = close(target, copyInto(temporary, target)) ? 0 : -1;
     }
     discardTemporary(temporary, temporaryName);
     return result;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -76,4 +76,4 @@ private:
     std::unique_ptr<AbstractFtpState> transfer_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -22,20 +22,17 @@ const Q5Var *overriding(const char *variable, const String &implementationName)
 
 template <class Field> void overrideNumber(const char *variable, const String &name, Field &field)
 {
-    if (const Q5Var *value = overriding(variable, name))
-        field = static_cast<Field>(value->intValue());
+    if (const Q5Var *value = overriding(variable, name)) field = static_cast<Field>(value->intValue());
 }
 
-} // namespace
+}  // namespace
 
 RemoteImp::RemoteImp(const ImpDescriptor &descriptor) : Implementation(descriptor)
 {
     const String &name = fields_.name;
-    if (const Q5Var *protocol = overriding("Q5_protocol", name))
-        fields_.protocol = protocol->value();
+    if (const Q5Var *protocol = overriding("Q5_protocol", name)) fields_.protocol = protocol->value();
     if (!hostIsFixed())
-        if (const Q5Var *host = overriding("Q5_imphost", name))
-            fields_.host = host->value();
+        if (const Q5Var *host = overriding("Q5_imphost", name)) fields_.host = host->value();
     overrideNumber("Q5_orb_linger", name, fields_.linger);
     overrideNumber("Q5_orb_report", name, fields_.report);
     overrideNumber("Q5_orb_maxinstances", name, fields_.maximumInstances);
@@ -48,14 +45,12 @@ RemoteImp::RemoteImp(const ImpDescriptor &descriptor) : Implementation(descripto
 
 void RemoteImp::saveSetting(const char *variable, const String &value)
 {
-    if (!save(variable, value))
-        ExceptionHandler::current()->raise(WARNING, 10100) << variable;
+    if (!save(variable, value)) ExceptionHandler::current()->raise(WARNING, 10100) << variable;
 }
 
 int RemoteImp::setHost(const String &host)
 {
-    if (host == fields_.host)
-        return 0;
+    if (host == fields_.host) return 0;
     if (hostIsFixed()) {
         ExceptionHandler::current()->raise(WARNING, 120077);
         return -1;
@@ -67,8 +62,7 @@ int RemoteImp::setHost(const String &host)
 
 int RemoteImp::setProtocol(const String &protocol)
 {
-    if (protocol == fields_.protocol)
-        return 0;
+    if (protocol == fields_.protocol) return 0;
     fields_.protocol = protocol;
     saveSetting("Q5_protocol", protocol);
     return 0;
@@ -91,11 +85,9 @@ ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, cons
         remote = INET_Addr(&address.inetAddr(), sizeof(sockaddr_in));
     } else {
         const int port = brokerPort(where, protocol);
-        if (port < 0)
-            return nullptr;
+        if (port < 0) return nullptr;
         if (remote.set(static_cast<std::uint16_t>(port), where.text()) != 0) {
-            if (errno == 0)
-                errno = EHOSTUNREACH;
+            if (errno == 0) errno = EHOSTUNREACH;
             handler->raise(Message::systemError());
             handler->raise(ERROR, 120042) << where << port;
             return nullptr;
@@ -113,4 +105,4 @@ ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, cons
     return connection;
 }
 
-} // namespace pim
+}  // namespace pim

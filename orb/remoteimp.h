@@ -47,4 +47,4 @@ private:
     int pins_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -48,4 +48,4 @@ ORB_istream &operator>>(ORB_istream &stream, ReplyHeader &header);
 // 120006 for details 1 to 5, 120008 for another detail, 120035 for any other kind.
 void reportRejectedReply(const ReplyHeader &header);
 
-} // namespace pim
+}  // namespace pim

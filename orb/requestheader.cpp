@@ -8,19 +8,17 @@ namespace {
 
 bool knownKind(std::int32_t kind, ORB_streamBase &stream)
 {
-    if (kind >= 0 && kind <= RequestHeader::lastKind)
-        return true;
+    if (kind >= 0 && kind <= RequestHeader::lastKind) return true;
     ExceptionHandler::current()->raise(ERROR, 120036);
     stream.setError(ORB_streamBase::badData);
     return false;
 }
 
-} // namespace
+}  // namespace
 
 ORB_ostream &operator<<(ORB_ostream &stream, const RequestHeader &header)
 {
-    if (!stream.ok() || !knownKind(header.kind, stream))
-        return stream;
+    if (!stream.ok() || !knownKind(header.kind, stream)) return stream;
     stream << header.version << header.requestId << header.credential << header.verifier << header.deltas
            << header.kind;
     if (header.kind == RequestHeader::methodCall)
@@ -34,11 +32,9 @@ ORB_istream &operator>>(ORB_istream &stream, RequestHeader &header)
 {
     stream >> header.version;
     if (!stream.error() && header.version != RequestHeader::protocolVersion)
-        ExceptionHandler::current()->raise(WARNING, 120038)
-            << header.version / 100 << header.version % 100 << 1 << 1;
+        ExceptionHandler::current()->raise(WARNING, 120038) << header.version / 100 << header.version % 100 << 1 << 1;
     stream >> header.requestId >> header.credential >> header.verifier >> header.deltas >> header.kind;
-    if (stream.error() || !knownKind(header.kind, stream))
-        return stream;
+    if (stream.error() || !knownKind(header.kind, stream)) return stream;
     if (header.kind == RequestHeader::methodCall) {
         stream >> header.target >> header.methodIndex >> header.interfaceClass;
     } else if (header.kind == RequestHeader::fileTransfer) {
@@ -49,4 +45,4 @@ ORB_istream &operator>>(ORB_istream &stream, RequestHeader &header)
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

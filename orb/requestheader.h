@@ -43,4 +43,4 @@ ORB_ostream &operator<<(ORB_ostream &stream, const RequestHeader &header);
 // ERROR 120036 and sets bit 2.
 ORB_istream &operator>>(ORB_istream &stream, RequestHeader &header);
 
-} // namespace pim
+}  // namespace pim

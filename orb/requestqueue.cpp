@@ -13,12 +13,21 @@ int unsupported(const char *operation)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-int RequestQueue::sendDeferred(AbstractRequest *, int) { return unsupported("RequestQueue::sendDeferred"); }
+int RequestQueue::sendDeferred(AbstractRequest *, int)
+{
+    return unsupported("RequestQueue::sendDeferred");
+}
 
-int RequestQueue::pollDeferred(AbstractRequest *) { return unsupported("RequestQueue::pollDeferred"); }
+int RequestQueue::pollDeferred(AbstractRequest *)
+{
+    return unsupported("RequestQueue::pollDeferred");
+}
 
-int RequestQueue::collectDeferred(AbstractRequest *) { return unsupported("RequestQueue::collectDeferred"); }
+int RequestQueue::collectDeferred(AbstractRequest *)
+{
+    return unsupported("RequestQueue::collectDeferred");
+}
 
-} // namespace pim
+}  // namespace pim

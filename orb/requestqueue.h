@@ -11,17 +11,17 @@ class AbstractRequest;
 class RequestQueue {
 public:
     enum Code {
-        noConnection = 0,    // no connection could be found
-        notSent = 1,         // refused by the request, sending failed, or no new connection
-        noReply = 2,         // sent, but no reply could be received
-        replyFailed = 3,     // failed while the reply was handled
-        done = 4,            // a reply was handled, or a one-way request was sent
-        timedOut = 5,        // no reply within the time-out
+        noConnection = 0,  // no connection could be found
+        notSent = 1,  // refused by the request, sending failed, or no new connection
+        noReply = 2,  // sent, but no reply could be received
+        replyFailed = 3,  // failed while the reply was handled
+        done = 4,  // a reply was handled, or a one-way request was sent
+        timedOut = 5,  // no reply within the time-out
         connectionLost = 6,  // the connection was lost three times, or a probe lost it
     };
     enum Flag {
-        oneWay = 0x10,           // the reply is not awaited
-        renewCredential = 0x200, // a new full credential before the next send
+        oneWay = 0x10,  // the reply is not awaited
+        renewCredential = 0x200,  // a new full credential before the next send
     };
 
     RequestQueue() = default;
@@ -37,4 +37,4 @@ public:
     static int collectDeferred(AbstractRequest *request);
 };
 
-} // namespace pim
+}  // namespace pim

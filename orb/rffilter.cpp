@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint32_t flagUnit = 65536;
 
-} // namespace
+}  // namespace
 
 int RFFilter::connectionFailed()
 {
@@ -28,10 +28,8 @@ int RFFilter::readHeader(std::uint32_t &length)
         return connectionFailed();
     word = ntohl(word);
     length = word & 0xFFFFu;
-    if (word < flagUnit)
-        return more;
-    if (word >> 16 == 1)
-        return last;
+    if (word < flagUnit) return more;
+    if (word >> 16 == 1) return last;
     ExceptionHandler::current()->raise(ERROR, 120036);
     state_ = badFlag;
     return state_;
@@ -50,12 +48,10 @@ int RFFilter::sendFile()
 {
     for (;;) {
         // A block that could not be read or sent ends the transfer: the receiver was told.
-        if (sendBlock() == failed)
-            return failed;
+        if (sendBlock() == failed) return failed;
         std::uint32_t length = 0;
         const int acknowledgement = readHeader(length);
-        if (acknowledgement != more)
-            return acknowledgement;
+        if (acknowledgement != more) return acknowledgement;
     }
 }
 
@@ -64,16 +60,14 @@ int RFFilter::receiveFile()
     for (;;) {
         receiveBlock();
         const int acknowledged = writeHeader(0);
-        if (acknowledged != more)
-            return acknowledged;
+        if (acknowledged != more) return acknowledged;
     }
 }
 
 std::unique_ptr<RFFilter> RFFilter::make(int mode, std::FILE *file, int connection)
 {
-    if (mode != 0 && mode != 1)
-        return nullptr;
+    if (mode != 0 && mode != 1) return nullptr;
     return std::make_unique<TransparentFilter>(file, connection);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -59,4 +59,4 @@ private:
     int state_ = more;
 };
 
-} // namespace pim
+}  // namespace pim

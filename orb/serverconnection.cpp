@@ -21,21 +21,18 @@ ServerConnection::~ServerConnection()
 {
     IdentSetIter<ORB_proxy> walk(watched());
     for (ORB_proxy *proxy = walk.first(); proxy; proxy = walk.next())
-        if (proxy->storedState() != ORB_proxy::deleted)
-            proxy->setState(ORB_proxy::stale);
+        if (proxy->storedState() != ORB_proxy::deleted) proxy->setState(ORB_proxy::stale);
     detach();
 }
 
 void ServerConnection::detach()
 {
-    if (RemoteImp *implementation = std::exchange(implementation_, nullptr))
-        implementation->connectionClosed(this);
+    if (RemoteImp *implementation = std::exchange(implementation_, nullptr)) implementation->connectionClosed(this);
 }
 
 void ServerConnection::discard(ServerConnection *connection)
 {
-    if (!connection)
-        return;
+    if (!connection) return;
     connection->detach();
     if (connection->holds_ == 0)
         delete connection;
@@ -45,8 +42,7 @@ void ServerConnection::discard(ServerConnection *connection)
 
 void ServerConnection::release()
 {
-    if (--holds_ == 0 && condemned_)
-        delete this;
+    if (--holds_ == 0 && condemned_) delete this;
 }
 
 String ServerConnection::implementationName() const
@@ -65,7 +61,10 @@ void ServerConnection::destroyed(const ORB_object &object)
     deltas_.elementAt(deltas_.count(), 1) = ObjectDelta(id, ObjectDelta::released);
 }
 
-void ServerConnection::applyDeltas(const ORB_Sequence<ObjectDelta> &deltas) { applyObjectDeltas(deltas); }
+void ServerConnection::applyDeltas(const ORB_Sequence<ObjectDelta> &deltas)
+{
+    applyObjectDeltas(deltas);
+}
 
 int ServerConnection::reportInfo(const ReplyHeader &reply)
 {
@@ -83,12 +82,9 @@ void ServerConnection::writeRequest(ORB_ostream &message, PendingRequest &pendin
 void ServerConnection::acceptReply(ReplyHeader &reply, PendingRequest &pending, ORB_istream &message,
                                    bool deltasAfterFlush)
 {
-    if (auth_.acceptVerifier(reply.verifier) != 0)
-        return;
-    if (reply.flushCache)
-        ORB_core::instance()->objectTable().flush();
-    if (!reply.flushCache || deltasAfterFlush)
-        applyDeltas(reply.deltas);
+    if (auth_.acceptVerifier(reply.verifier) != 0) return;
+    if (reply.flushCache) ORB_core::instance()->objectTable().flush();
+    if (!reply.flushCache || deltasAfterFlush) applyDeltas(reply.deltas);
     message >> *pending.request();
     if (state_ == none && message.error()) {
         state_ = replyFailed;
@@ -96,4 +92,4 @@ void ServerConnection::acceptReply(ReplyHeader &reply, PendingRequest &pending, 
     }
 }
 
-} // namespace pim
+}  // namespace pim

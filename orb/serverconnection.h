@@ -90,4 +90,4 @@ private:
     bool busy_ = false;
 };
 
-} // namespace pim
+}  // namespace pim

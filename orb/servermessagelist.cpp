@@ -22,15 +22,13 @@ int ServerMessageList::read(ORB_istream &stream, ExceptionHandler &target)
     // Severity, number and an empty text take 12 bytes at least.
     constexpr std::uint32_t smallestEntry = 12;
     std::int32_t count = 0;
-    if (!stream.ok() || !stream.readCount(count, smallestEntry))
-        return -1;
+    if (!stream.ok() || !stream.readCount(count, smallestEntry)) return -1;
     ExceptionHandler received;
     for (int i = 0; i < count; ++i) {
         std::int32_t severity = 0, number = 0;
         String text;
         stream >> severity >> number >> text;
-        if (stream.error())
-            return -1;
+        if (stream.error()) return -1;
         if (severity < MESSAGE || severity > FATAL) {
             ExceptionHandler::current()->raise(ERROR, 120036);
             stream.setError(ORB_streamBase::badData);
@@ -42,4 +40,4 @@ int ServerMessageList::read(ORB_istream &stream, ExceptionHandler &target)
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

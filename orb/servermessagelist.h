@@ -20,4 +20,4 @@ public:
     static int read(ORB_istream &stream, ExceptionHandler &target);
 };
 
-} // namespace pim
+}  // namespace pim

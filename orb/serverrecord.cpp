@@ -15,15 +15,14 @@ String lowerCase(const String &text)
     return lower;
 }
 
-} // namespace
+}  // namespace
 
 ServerRecord::ServerRecord(const String &name, std::uint16_t id, std::uint16_t version, Policy policy,
                            const String &protocol, const String &executable, const String &commandLine,
                            const String &host, ServerLifeTime lifeTime)
     : name(name), id(id), version(version), fullId(static_cast<std::uint32_t>(id) << 16 | version), policy(policy),
       protocol(protocol), executable(executable), commandLine(commandLine), host(lowerCase(host)), lifeTime(lifeTime)
-{
-}
+{}
 
 int ServerRecord::set(const String &newName, std::uint32_t newFullId, Policy newPolicy, const String &newProtocol,
                       const String &newExecutable, const String &newCommandLine, const String &newHost,
@@ -51,8 +50,7 @@ ORB_istream &operator>>(ORB_istream &stream, ServerLifeTime &lifeTime)
 {
     std::int32_t value = 0;
     stream >> value;
-    if (!stream.error())
-        lifeTime = static_cast<ServerLifeTime>(value);
+    if (!stream.error()) lifeTime = static_cast<ServerLifeTime>(value);
     return stream;
 }
 
@@ -67,11 +65,10 @@ ORB_istream &operator>>(ORB_istream &stream, ServerRecord &record)
     ServerRecord read;
     stream >> read.name >> read.id >> read.version >> read.fullId >> read.policy >> read.protocol >> read.executable >>
         read.commandLine >> read.host >> read.lifeTime;
-    if (stream.error())
-        return stream;
+    if (stream.error()) return stream;
     read.host.toLower();
     record = read;
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -47,4 +47,4 @@ ORB_istream &operator>>(ORB_istream &stream, ServerLifeTime &lifeTime);
 ORB_ostream &operator<<(ORB_ostream &stream, const ServerRecord &record);
 ORB_istream &operator>>(ORB_istream &stream, ServerRecord &record);
 
-} // namespace pim
+}  // namespace pim

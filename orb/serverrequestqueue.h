@@ -14,4 +14,4 @@ public:
     int send(AbstractRequest *request, int flags) override;
 };
 
-} // namespace pim
+}  // namespace pim

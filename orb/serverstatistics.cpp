@@ -11,8 +11,7 @@ ORB_istream &operator>>(ORB_istream &stream, ORBProcessInfo &info)
 {
     ORBProcessInfo read;
     stream >> read.number >> read.first >> read.second;
-    if (!stream.error())
-        info = read;
+    if (!stream.error()) info = read;
     return stream;
 }
 
@@ -28,4 +27,4 @@ ORB_istream &operator>>(ORB_istream &stream, ServerStatistics &s)
     return stream >> s.values[2] >> s.values[3];
 }
 
-} // namespace pim
+}  // namespace pim

@@ -42,4 +42,4 @@ ORB_ostream &operator<<(ORB_ostream &stream, const ServerStatistics &statistics)
 // The process list is replaced only when all its elements were read.
 ORB_istream &operator>>(ORB_istream &stream, ServerStatistics &statistics);
 
-} // namespace pim
+}  // namespace pim

@@ -2,7 +2,10 @@
 
 namespace pim {
 
-const std::type_info &ServiceProxy::typeInfo() const { return typeid(ServiceProxy); }
+const std::type_info &ServiceProxy::typeInfo() const
+{
+    return typeid(ServiceProxy);
+}
 
 void *ServiceProxy::castTo(const std::type_info &type)
 {
@@ -15,4 +18,4 @@ void ServiceProxy::attachLocalObject(RTTI *object)
     setState(askProxy);
 }
 
-} // namespace pim
+}  // namespace pim

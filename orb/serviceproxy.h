@@ -25,4 +25,4 @@ private:
     std::unique_ptr<RTTI> localObject_;
 };
 
-} // namespace pim
+}  // namespace pim

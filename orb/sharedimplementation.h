@@ -24,4 +24,4 @@ private:
     ServerConnection *connection_ = nullptr;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -12,21 +12,18 @@ namespace pim {
 
 SOCK::SOCK(int type, int family, int protocol)
 {
-    if (open(type, family, protocol) == -1)
-        printSocketError("SOCK::SOCK");
+    if (open(type, family, protocol) == -1) printSocketError("SOCK::SOCK");
 }
 
 SOCK::~SOCK()
 {
-    if (handle_ != -1)
-        close();
+    if (handle_ != -1) close();
 }
 
 int SOCK::open(int type, int family, int protocol)
 {
     // The object is the one owner of its handle: a socket opened again lets go of the old one.
-    if (handle_ != -1)
-        close();
+    if (handle_ != -1) close();
     handle_ = ::socket(family, type | SOCK_CLOEXEC, protocol);
     return handle_ == -1 ? -1 : 0;
 }
@@ -46,8 +43,7 @@ int SOCK::setOption(int level, int option, const void *value, int length)
 int SOCK::getOption(int level, int option, void *value, int *length) const
 {
     socklen_t size = static_cast<socklen_t>(*length);
-    if (::getsockopt(handle_, level, option, value, &size) == -1)
-        return -1;
+    if (::getsockopt(handle_, level, option, value, &size) == -1) return -1;
     *length = static_cast<int>(size);
     return 0;
 }
@@ -70,8 +66,7 @@ int sendAll(int handle, const char *buffer, unsigned length, int flags)
         // A peer that has gone must fail the send, not end the program with SIGPIPE.
         const ssize_t n = ::send(handle, buffer + sent, length - sent, flags | MSG_NOSIGNAL);
         if (n == -1) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return -1;
         }
         sent += static_cast<unsigned>(n);
@@ -85,15 +80,13 @@ int receiveAll(int handle, char *buffer, unsigned length, int flags)
     while (received < length) {
         const ssize_t n = ::recv(handle, buffer + received, length - received, flags);
         if (n == -1) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return -1;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         received += static_cast<unsigned>(n);
     }
     return static_cast<int>(received);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -46,4 +46,4 @@ int sendAll(int handle, const char *buffer, unsigned length, int flags);
 // receive fails. A length of 0 receives nothing.
 int receiveAll(int handle, char *buffer, unsigned length, int flags);
 
-} // namespace pim
+}  // namespace pim

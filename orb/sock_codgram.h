@@ -33,4 +33,4 @@ public:
     static void setNextPort(std::uint16_t port);
 };
 
-} // namespace pim
+}  // namespace pim

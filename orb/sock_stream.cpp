@@ -18,14 +18,11 @@ int awaitConnection(int handle)
 {
     pollfd entry{handle, POLLOUT, 0};
     int ready;
-    while ((ready = ::poll(&entry, 1, -1)) == -1 && errno == EINTR) {
-    }
-    if (ready == -1)
-        return -1;
+    while ((ready = ::poll(&entry, 1, -1)) == -1 && errno == EINTR) {}
+    if (ready == -1) return -1;
     int error = 0;
     socklen_t size = sizeof error;
-    if (::getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &size) == -1)
-        return -1;
+    if (::getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &size) == -1) return -1;
     if (error != 0) {
         errno = error;
         return -1;
@@ -33,21 +30,18 @@ int awaitConnection(int handle)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 SOCK_Stream::SOCK_Stream(const INET_Addr &remote, int family, int protocol)
 {
-    if (connect(remote, family, protocol) == -1)
-        printSocketError("SOCK_Stream::SOCK_Stream");
+    if (connect(remote, family, protocol) == -1) printSocketError("SOCK_Stream::SOCK_Stream");
 }
 
 int SOCK_Stream::connect(const INET_Addr &remote, int family, int protocol)
 {
-    if (open(SOCK_STREAM, family, protocol) == -1)
-        return -1;
+    if (open(SOCK_STREAM, family, protocol) == -1) return -1;
     int result = ::connect(getHandle(), remote.getAddr(), static_cast<socklen_t>(remote.size()));
-    if (result == -1 && errno == EINTR)
-        result = awaitConnection(getHandle());
+    if (result == -1 && errno == EINTR) result = awaitConnection(getHandle());
     if (result == -1) {
         const int saved = errno;
         close();
@@ -67,4 +61,4 @@ int SOCK_Stream::receiveAll(char *buffer, unsigned length, int flags)
     return pim::receiveAll(getHandle(), buffer, length, flags);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -24,4 +24,4 @@ public:
     int receiveAll(char *buffer, unsigned length, int flags = 0);
 };
 
-} // namespace pim
+}  // namespace pim

@@ -15,4 +15,4 @@ const char *socketErrorMessage(int errorNumber);
 // "<where>: <text of errno>" and a line end on the standard error stream.
 void printSocketError(const char *where);
 
-} // namespace pim
+}  // namespace pim

@@ -4,24 +4,20 @@
 #include "orb/orb_object.h"
 #include "orb/orb_proxy.h"
 
-
 namespace pim {
 
 Subscriber::~Subscriber()
 {
     IdentSetIter<ORB_proxy> walk(watched_);
-    for (ORB_proxy *proxy = walk.first(); proxy; proxy = walk.next())
-        proxy->unsubscribe(this);
+    for (ORB_proxy *proxy = walk.first(); proxy; proxy = walk.next()) proxy->unsubscribe(this);
 }
 
 int Subscriber::subscribe(const ORB_object &object)
 {
     ORB_proxy *proxy = object.proxy();
-    if (!proxy)
-        return -1;
+    if (!proxy) return -1;
     proxy->refreshState();
-    if (!watched_.insert(proxy))
-        return -1;
+    if (!watched_.insert(proxy)) return -1;
     proxy->subscribe(this);
     return 0;
 }
@@ -29,16 +25,14 @@ int Subscriber::subscribe(const ORB_object &object)
 int Subscriber::unsubscribe(const ORB_object &object)
 {
     ORB_proxy *proxy = object.proxy();
-    if (!proxy)
-        return -1;
+    if (!proxy) return -1;
     ExceptionHandler *handler = ExceptionHandler::current();
     const int before = handler->count();
     proxy->refreshState();
     handler->truncate(before);
-    if (!watched_.remove(proxy))
-        return -1;
+    if (!watched_.remove(proxy)) return -1;
     proxy->unsubscribe(this);
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

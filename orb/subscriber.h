@@ -34,4 +34,4 @@ private:
     IdentSet<ORB_proxy> watched_{2};
 };
 
-} // namespace pim
+}  // namespace pim

@@ -16,33 +16,35 @@ VtList<SwitchSubscriber> &enrolled()
     return subscribers;
 }
 
-} // namespace
+}  // namespace
 
-SwitchSubscriber::~SwitchSubscriber() { enrolled().remove(this); }
+SwitchSubscriber::~SwitchSubscriber()
+{
+    enrolled().remove(this);
+}
 
-void SwitchSubscriber::enroll() { enrolled().append(this); }
+void SwitchSubscriber::enroll()
+{
+    enrolled().append(this);
+}
 
 void notifyServerSwitched(ServerConnection *connection)
 {
     RemoteImp *implementation = connection->implementation();
-    if (implementation)
-        implementation->pin();
+    if (implementation) implementation->pin();
     // The count is read anew before each call: a subscriber may enroll or leave.
-    for (int i = 0; i < enrolled().count(); ++i)
-        enrolled()[i]->serverSwitched(connection);
-    if (implementation)
-        implementation->unpin();
+    for (int i = 0; i < enrolled().count(); ++i) enrolled()[i]->serverSwitched(connection);
+    if (implementation) implementation->unpin();
 }
 
 int disconnectFromServers(ServerConnection *connection)
 {
     RemoteImp *implementation = connection->implementation();
-    if (!implementation)
-        return -1;
+    if (!implementation) return -1;
     BrokerImplemServer server;
     ORBClient client;
     const int found = BrokerServices::findClientAtServers(implementation->id(), server, client);
     return found == 1 ? server->disconnect(OBID::nil) : found;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -30,4 +30,4 @@ void notifyServerSwitched(ServerConnection *connection);
 // when the broker gives no way there.
 int disconnectFromServers(ServerConnection *connection);
 
-} // namespace pim
+}  // namespace pim

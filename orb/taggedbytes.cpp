@@ -10,14 +10,12 @@ namespace pim {
 TaggedBytes::TaggedBytes(std::int32_t tag, const char *bytes, std::uint32_t length)
     : tag_(tag), bytes_(length ? new char[length] : nullptr), length_(length)
 {
-    if (length)
-        std::memcpy(bytes_.get(), bytes, length);
+    if (length) std::memcpy(bytes_.get(), bytes, length);
 }
 
 TaggedBytes &TaggedBytes::operator=(const TaggedBytes &other)
 {
-    if (this != &other)
-        *this = TaggedBytes(other);
+    if (this != &other) *this = TaggedBytes(other);
     return *this;
 }
 
@@ -35,12 +33,11 @@ bool TaggedBytes::read(ORB_istream &stream, std::uint32_t maximumLength)
     stream >> tag;
     stream.readBytes(bytes, length, maximumLength);
     std::unique_ptr<char[]> owned(bytes);
-    if (stream.error())
-        return false;
+    if (stream.error()) return false;
     tag_ = tag;
     bytes_ = std::move(owned);
     length_ = length;
     return true;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -37,4 +37,4 @@ private:
     std::uint32_t length_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -32,25 +32,30 @@ StopWatch::Clock probeClock = StopWatch::systemClock;
 
 constexpr std::uint32_t lastFragment = 0x80000000u;
 
-void raiseSystemError() { ExceptionHandler::current()->raise(Message::systemError()); }
+void raiseSystemError()
+{
+    ExceptionHandler::current()->raise(Message::systemError());
+}
 
 // The messages raised since the mark go to the log of raised messages, then away.
 void logAndDropSince(int mark)
 {
     ExceptionHandler *handler = ExceptionHandler::current();
     ExceptionHandler dropped;
-    for (int i = mark; i < handler->count(); ++i)
-        dropped.raise(handler->at(i));
+    for (int i = mark; i < handler->count(); ++i) dropped.raise(handler->at(i));
     logRaisedMessages(dropped);
     handler->truncate(mark);
 }
 
-} // namespace
+}  // namespace
 
-void tcp_ServerConnection::setProbeClock(StopWatch::Clock clock) { probeClock = clock; }
+void tcp_ServerConnection::setProbeClock(StopWatch::Clock clock)
+{
+    probeClock = clock;
+}
 
-tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family,
-                                           int protocol, const OBID &target)
+tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol,
+                                           const OBID &target)
     : ServerConnection(implementation), target_(target), probeInterval_(implementation->fields().probeTimeout),
       watch_(probeClock)
 {
@@ -77,8 +82,7 @@ int tcp_ServerConnection::waitForReply()
     for (;;) {
         const int ready = ORB_admin::instance()->scheduler().waitReadable(getHandle(), period);
         if (ready > 0) {
-            if (late)
-                Messenger::report(Messenger::message(120061) << implementationName());
+            if (late) Messenger::report(Messenger::message(120061) << implementationName());
             return 0;
         }
         if (ready < 0) {
@@ -94,16 +98,12 @@ int tcp_ServerConnection::waitForReply()
 
 int tcp_ServerConnection::receive(char *buffer, unsigned size)
 {
-    if (waitForReply() != 0)
-        return -1;
+    if (waitForReply() != 0) return -1;
     ssize_t count;
-    do
-        count = ::recv(getHandle(), buffer, size, 0);
+    do count = ::recv(getHandle(), buffer, size, 0);
     while (count < 0 && errno == EINTR);
-    if (count > 0)
-        return static_cast<int>(count);
-    if (count == 0)
-        errno = ECONNRESET;
+    if (count > 0) return static_cast<int>(count);
+    if (count == 0) errno = ECONNRESET;
     raiseSystemError();
     state_ = lost;
     return -1;
@@ -113,8 +113,7 @@ int tcp_ServerConnection::take(char *&bytes, std::uint32_t &size)
 {
     if (chunkStart_ == chunkEnd_) {
         const int count = receive(chunk_, sizeof chunk_);
-        if (count < 0)
-            return -1;
+        if (count < 0) return -1;
         chunkStart_ = 0;
         chunkEnd_ = static_cast<std::uint32_t>(count);
     }
@@ -134,23 +133,19 @@ int tcp_ServerConnection::readRecord()
         for (std::uint32_t got = 0; got < 4;) {
             char *bytes;
             std::uint32_t size = 4 - got;
-            if (take(bytes, size) != 0)
-                return -1;
+            if (take(bytes, size) != 0) return -1;
             std::memcpy(mark + got, bytes, size);
             got += size;
         }
-        const std::uint32_t header = std::uint32_t(mark[0]) << 24 | std::uint32_t(mark[1]) << 16 |
-                                     std::uint32_t(mark[2]) << 8 | mark[3];
+        const std::uint32_t header =
+            std::uint32_t(mark[0]) << 24 | std::uint32_t(mark[1]) << 16 | std::uint32_t(mark[2]) << 8 | mark[3];
         last = (header & lastFragment) != 0;
-        if (in_.appendBytes(reinterpret_cast<char *>(mark), 4) != 0)
-            return state_ = replyFailed, -1;
+        if (in_.appendBytes(reinterpret_cast<char *>(mark), 4) != 0) return state_ = replyFailed, -1;
         for (std::uint32_t left = header & ~lastFragment; left > 0;) {
             char *bytes;
             std::uint32_t size = left;
-            if (take(bytes, size) != 0)
-                return -1;
-            if (in_.appendBytes(bytes, size) != 0)
-                return state_ = replyFailed, -1;
+            if (take(bytes, size) != 0) return -1;
+            if (in_.appendBytes(bytes, size) != 0) return state_ = replyFailed, -1;
             left -= size;
         }
     }
@@ -171,8 +166,7 @@ int tcp_ServerConnection::writeToServer(const char *data, unsigned length)
 int tcp_ServerConnection::awaitReply(PendingRequest &pending, ReplyHeader &reply, int passMark)
 {
     for (;;) {
-        if (readRecord() != 0)
-            return -1;
+        if (readRecord() != 0) return -1;
         in_ >> reply;
         if (in_.error()) {
             // What the undecodable reply raised is logged, never shown, and never what the
@@ -181,8 +175,7 @@ int tcp_ServerConnection::awaitReply(PendingRequest &pending, ReplyHeader &reply
             logAndDropSince(passMark);
             continue;
         }
-        if (reply.requestId != pending.id())
-            continue;
+        if (reply.requestId != pending.id()) continue;
         if (reply.kind == ReplyHeader::info) {
             reportInfo(reply);
             continue;
@@ -197,8 +190,7 @@ int tcp_ServerConnection::sendRequest(PendingRequest &pending)
     ExceptionHandler *handler = ExceptionHandler::current();
     for (;;) {
         const int passMark = handler->count();
-        if (pending.flags() & RequestQueue::renewCredential)
-            auth_.renew();
+        if (pending.flags() & RequestQueue::renewCredential) auth_.renew();
         pending.setProgress(PendingRequest::sending);
         state_ = none;
         out_.reset(ORB_streamBase::encode);
@@ -209,8 +201,7 @@ int tcp_ServerConnection::sendRequest(PendingRequest &pending)
             state_ = sendFailed;
             return state_;
         }
-        if (writeToServer(out_.data(), out_.size()) < 0)
-            return state_;
+        if (writeToServer(out_.data(), out_.size()) < 0) return state_;
         pending.setProgress(PendingRequest::waiting);
         clearDeltas();
         if (pending.oneWay()) {
@@ -218,16 +209,14 @@ int tcp_ServerConnection::sendRequest(PendingRequest &pending)
             return state_ = none;
         }
         ReplyHeader reply;
-        if (awaitReply(pending, reply, passMark) != 0)
-            return state_;
+        if (awaitReply(pending, reply, passMark) != 0) return state_;
         pending.setProgress(PendingRequest::handlingReply);
         ExceptionHandler *previous = pending.request()->installHandler();
         if (!reply.succeeded() && pending.retry()) {
             ExceptionHandler::setCurrent(previous);
             // The refusal's message list is read and dropped, or the next pass would take it
             // for its reply.
-            if (readRecord() != 0)
-                return state_;
+            if (readRecord() != 0) return state_;
             continue;
         }
         if (reply.succeeded())
@@ -257,8 +246,7 @@ void tcp_ServerConnection::readMessageList()
 
 int tcp_ServerConnection::checkServer(RequestQueue *)
 {
-    if (implementation() && implementation()->pinned())
-        return 0;
+    if (implementation() && implementation()->pinned()) return 0;
     watch_.stop();
     const int total = watch_.elapsed();
     if (probeInterval_ == 0 || total < probeInterval_ * 1000) {
@@ -278,12 +266,11 @@ int tcp_ServerConnection::checkServer(RequestQueue *)
 
 void tcp_ServerConnection::afterRequest()
 {
-    if (commandLineSent_)
-        return;
+    if (commandLineSent_) return;
     // Set first, so that the calls below do not repeat it; they use nothing of this object,
     // which one of them may discard.
     commandLineSent_ = true;
     BrokerServices::sendCommandLine(target_.implementationId());
 }
 
-} // namespace pim
+}  // namespace pim

@@ -66,4 +66,4 @@ private:
     std::uint32_t chunkEnd_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -5,27 +5,27 @@
 
 namespace pim {
 
-Timer_Queue::~Timer_Queue() { clear(); }
+Timer_Queue::~Timer_Queue()
+{
+    clear();
+}
 
 void Timer_Queue::clear()
 {
     // One by one, so that a long queue is not destroyed by recursion.
-    while (head_)
-        head_ = std::move(head_->next);
+    while (head_) head_ = std::move(head_->next);
 }
 
 void Timer_Queue::insert(std::unique_ptr<Timer_Node> node)
 {
-    if (node->serial == 0)
-        node->serial = ++lastSerial_;
+    if (node->serial == 0) node->serial = ++lastSerial_;
     if (!head_ || node->expiry < head_->expiry) {
         node->next = std::move(head_);
         head_ = std::move(node);
         return;
     }
     std::unique_ptr<Timer_Node> *link = &head_->next;
-    while (*link && (*link)->expiry < node->expiry)
-        link = &(*link)->next;
+    while (*link && (*link)->expiry < node->expiry) link = &(*link)->next;
     node->next = std::move(*link);
     *link = std::move(node);
 }
@@ -72,9 +72,8 @@ void Timer_Queue::expire(const timeval &now)
             insert(std::move(node));
         }
         // Only this timer ends on -1; the handler's other timers keep running.
-        if (handler->onTimeout(now, argument) == -1 && rescheduled != 0)
-            cancelSerial(rescheduled);
+        if (handler->onTimeout(now, argument) == -1 && rescheduled != 0) cancelSerial(rescheduled);
     }
 }
 
-} // namespace pim
+}  // namespace pim

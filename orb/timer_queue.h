@@ -13,12 +13,13 @@ class Event_Handler;
 class Timer_Node {
 public:
     Timer_Node(Event_Handler *handler, const void *argument, const timeval &expiry, const timeval &interval)
-        : handler(handler), argument(argument), expiry(expiry), interval(interval) {}
+        : handler(handler), argument(argument), expiry(expiry), interval(interval)
+    {}
 
     Event_Handler *handler;
     const void *argument;  // handed back unchanged
-    timeval expiry;        // absolute
-    timeval interval;      // zero for a one-shot timer
+    timeval expiry;  // absolute
+    timeval interval;  // zero for a one-shot timer
     std::unique_ptr<Timer_Node> next;
     // Tells a node apart from a later one that the allocator placed at the same address.
     unsigned long long serial = 0;
@@ -56,4 +57,4 @@ private:
     unsigned long long lastSerial_ = 0;
 };
 
-} // namespace pim
+}  // namespace pim

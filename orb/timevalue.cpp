@@ -8,7 +8,7 @@ namespace {
 
 constexpr long microsecondsPerSecond = 1000000;
 
-} // namespace
+}  // namespace
 
 timeval normalised(timeval value)
 {
@@ -55,8 +55,7 @@ timeval millisecondsToTime(long milliseconds)
 
 int timeToMilliseconds(const timeval &value)
 {
-    if (value.tv_sec < 0 || (value.tv_sec == 0 && value.tv_usec <= 0))
-        return 0;
+    if (value.tv_sec < 0 || (value.tv_sec == 0 && value.tv_usec <= 0)) return 0;
     const long long ms = static_cast<long long>(value.tv_sec) * 1000 + (value.tv_usec + 999) / 1000;
     return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
@@ -74,4 +73,4 @@ const timeval &currentTime()
     return now;
 }
 
-} // namespace pim
+}  // namespace pim

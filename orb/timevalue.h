@@ -23,4 +23,4 @@ const timeval &zeroTime();
 // The time of day, read anew at each call.
 const timeval &currentTime();
 
-} // namespace pim
+}  // namespace pim

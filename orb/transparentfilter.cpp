@@ -18,8 +18,7 @@ int TransparentFilter::sendBlock()
         return failed;
     }
     setState(std::feof(file()) ? last : more);
-    if (writeHeader(static_cast<std::uint32_t>(read)) == failed)
-        return failed;
+    if (writeHeader(static_cast<std::uint32_t>(read)) == failed) return failed;
     if (read > 0 && pim::sendAll(connection(), block, static_cast<unsigned>(read), 0) != static_cast<int>(read))
         return connectionFailed();
     return state();
@@ -29,13 +28,11 @@ int TransparentFilter::receiveBlock()
 {
     std::uint32_t length = 0;
     setState(readHeader(length));
-    if (state() > last || length == 0)
-        return state();
+    if (state() > last || length == 0) return state();
     char block[blockSize];
     while (length > 0) {
         const unsigned piece = std::min<std::uint32_t>(length, sizeof block);
-        if (pim::receiveAll(connection(), block, piece, 0) != static_cast<int>(piece))
-            return connectionFailed();
+        if (pim::receiveAll(connection(), block, piece, 0) != static_cast<int>(piece)) return connectionFailed();
         if (std::fwrite(block, 1, piece, file()) != piece) {
             if (std::ferror(file()))
                 fileerrors::raiseSystemError();
@@ -49,4 +46,4 @@ int TransparentFilter::receiveBlock()
     return state();
 }
 
-} // namespace pim
+}  // namespace pim

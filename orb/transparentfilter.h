@@ -14,4 +14,4 @@ public:
     int receiveBlock() override;
 };
 
-} // namespace pim
+}  // namespace pim

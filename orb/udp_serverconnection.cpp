@@ -27,7 +27,10 @@ long periodMilliseconds = 10000;
 
 constexpr std::uint32_t offsetWordSize = 4;
 
-void raiseSystemError() { ExceptionHandler::current()->raise(Message::systemError()); }
+void raiseSystemError()
+{
+    ExceptionHandler::current()->raise(Message::systemError());
+}
 
 long millisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -35,16 +38,24 @@ long millisecondsSince(std::chrono::steady_clock::time_point start)
     return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
-void reportUndecodable() { Messenger::report(Messenger::warning(120040)); }
+void reportUndecodable()
+{
+    Messenger::report(Messenger::warning(120040));
+}
 
-} // namespace
+}  // namespace
 
-void udp_ServerConnection::setResendPeriod(long milliseconds) { periodMilliseconds = milliseconds; }
+void udp_ServerConnection::setResendPeriod(long milliseconds)
+{
+    periodMilliseconds = milliseconds;
+}
 
-long udp_ServerConnection::resendPeriod() { return periodMilliseconds; }
+long udp_ServerConnection::resendPeriod()
+{
+    return periodMilliseconds;
+}
 
-udp_ServerConnection::udp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family,
-                                           int protocol)
+udp_ServerConnection::udp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol)
     : ServerConnection(implementation)
 {
     if (open(remote, anyAddress, family, protocol) != 0) {
@@ -56,8 +67,7 @@ udp_ServerConnection::udp_ServerConnection(RemoteImp *implementation, const INET
 
 bool udp_ServerConnection::decodeReply(std::uint32_t received, ReplyHeader &reply)
 {
-    if (received < offsetWordSize)
-        return false;
+    if (received < offsetWordSize) return false;
     DatagramStream in(receive_ + offsetWordSize, received - offsetWordSize, ORB_streamBase::decode);
     in >> reply;
     return in.error() == 0;
@@ -76,8 +86,7 @@ long udp_ServerConnection::sendDatagram(const char *data, std::uint32_t length)
 long udp_ServerConnection::receiveDatagram(char *buffer, std::uint32_t size)
 {
     ssize_t received;
-    do
-        received = ::recv(getHandle(), buffer, size, MSG_TRUNC);
+    do received = ::recv(getHandle(), buffer, size, MSG_TRUNC);
     while (received < 0 && errno == EINTR);
     return static_cast<long>(received);
 }
@@ -96,8 +105,7 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
                 state_ = sendFailed;
                 return -1;
             }
-            if (pending.oneWay())
-                return 0;
+            if (pending.oneWay()) return 0;
             pending.setProgress(PendingRequest::waiting);
             ++sends;
             sendDue = false;
@@ -114,8 +122,7 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
             continue;
         }
         const int ready = waitReadable(sends * period - waited);
-        if (ready == 0)
-            continue;
+        if (ready == 0) continue;
         const long received = ready > 0 ? receiveDatagram(receive_, datagramSize) : -1;
         if (received < 0) {
             raiseSystemError();
@@ -133,8 +140,7 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
             reportInfo(reply);
             continue;
         }
-        if (reply.requestId == pending.id())
-            return static_cast<int>(received);
+        if (reply.requestId == pending.id()) return static_cast<int>(received);
     }
 }
 
@@ -151,16 +157,14 @@ void udp_ServerConnection::readMessageList(std::uint32_t received)
         return;
     }
     DatagramStream list(receive_ + offsetWordSize + offset, body - offset, ORB_streamBase::decode);
-    if (ServerMessageList::read(list, *ExceptionHandler::current()) != 0)
-        reportUndecodable();
+    if (ServerMessageList::read(list, *ExceptionHandler::current()) != 0) reportUndecodable();
 }
 
 int udp_ServerConnection::sendRequest(PendingRequest &pending)
 {
     const BusyGuard busy(*this);
     for (;;) {
-        if (pending.flags() & RequestQueue::renewCredential)
-            auth_.renew();
+        if (pending.flags() & RequestQueue::renewCredential) auth_.renew();
         DatagramStream out(send_, datagramSize, ORB_streamBase::encode);
         pending.setProgress(PendingRequest::sending);
         state_ = none;
@@ -171,8 +175,7 @@ int udp_ServerConnection::sendRequest(PendingRequest &pending)
             return state_;
         }
         const int received = exchange(pending, out.position());
-        if (received < 0)
-            return state_;
+        if (received < 0) return state_;
         if (pending.oneWay()) {
             clearDeltas();
             pending.setProgress(PendingRequest::finished);
@@ -190,12 +193,11 @@ int udp_ServerConnection::sendRequest(PendingRequest &pending)
         else if (!(again = pending.retry()))
             reportRejectedReply(reply);
         ExceptionHandler::setCurrent(previous);
-        if (again)
-            continue;
+        if (again) continue;
         readMessageList(static_cast<std::uint32_t>(received));
         pending.setProgress(PendingRequest::finished);
         return state_;
     }
 }
 
-} // namespace pim
+}  // namespace pim

@@ -50,4 +50,4 @@ private:
     char receive_[datagramSize];
 };
 
-} // namespace pim
+}  // namespace pim

@@ -6,4 +6,4 @@ const char *const WellKnownOBID::broker = "Broker:UAAAAAAAAAAAAAAABAAEAAQAAAAAA"
 const char *const WellKnownOBID::nameServer = "NameServer:UAAAAAAAAAAAAAAACAAIAAQAAAAAA";
 const char *const WellKnownOBID::lockManager = "LockManager:UAAAAAAAAAAAAAAADAGQAAQAAAAAA";
 
-} // namespace pim
+}  // namespace pim

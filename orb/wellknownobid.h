@@ -7,9 +7,9 @@
 namespace pim {
 
 struct WellKnownOBID {
-    static const char *const broker;       // class "Broker", serial 1, implementation 1.1
-    static const char *const nameServer;   // class "NameServer", serial 2, implementation 2.1
+    static const char *const broker;  // class "Broker", serial 1, implementation 1.1
+    static const char *const nameServer;  // class "NameServer", serial 2, implementation 2.1
     static const char *const lockManager;  // class "LockManager", serial 3, implementation 100.1
 };
 
-} // namespace pim
+}  // namespace pim

@@ -6,7 +6,8 @@ namespace pim {
 
 AutomationDispatch::~AutomationDispatch() = default;
 
-std::shared_ptr<AutomationDispatch> AutomationDispatch::create(const std::string &programIdentifier, AutomationError &error)
+std::shared_ptr<AutomationDispatch> AutomationDispatch::create(const std::string &programIdentifier,
+                                                               AutomationError &error)
 {
     if (AutomationProvider *provider = AutomationProvider::current()) return provider->create(programIdentifier, error);
     error = AutomationError();

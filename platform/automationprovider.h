@@ -21,7 +21,8 @@ public:
 
     virtual ~AutomationProvider();
 
-    virtual std::shared_ptr<AutomationDispatch> create(const std::string &programIdentifier, AutomationError &error) = 0;
+    virtual std::shared_ptr<AutomationDispatch> create(const std::string &programIdentifier,
+                                                       AutomationError &error) = 0;
     virtual std::shared_ptr<AutomationDispatch> objectOf(const std::string &service, const std::string &path) = 0;
     virtual std::unique_ptr<AutomationTypeLibrary> parse(std::string_view document, std::string &errorText) = 0;
 

@@ -54,13 +54,13 @@ std::string DesktopEntry::escapedValue(std::string_view value)
     for (std::size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        // Readers trim the blanks around a value, so blanks at either end must be escaped.
-        case ' ': out += i == 0 || i + 1 == value.size() ? "\\s" : " "; break;
-        default: out += c;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            // Readers trim the blanks around a value, so blanks at either end must be escaped.
+            case ' ': out += i == 0 || i + 1 == value.size() ? "\\s" : " "; break;
+            default: out += c;
         }
     }
     return out;
@@ -76,14 +76,14 @@ std::string DesktopEntry::unescapedValue(std::string_view value)
         }
         char next = value[++i];
         switch (next) {
-        case 's': out += ' '; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        default:  // not an escape of the format: kept as written
-            out += '\\';
-            out += next;
+            case 's': out += ' '; break;
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'r': out += '\r'; break;
+            case '\\': out += '\\'; break;
+            default:  // not an escape of the format: kept as written
+                out += '\\';
+                out += next;
         }
     }
     return out;

@@ -29,8 +29,7 @@ sem_t *semaphoreOf(void *semaphore)
 
 NamedSharedMemory::NamedSharedMemory(const char *semaphoreName, const char *memoryName, std::size_t size)
     : semaphoreName_(userName(semaphoreName)), memoryName_(userName(memoryName)), size_(size)
-{
-}
+{}
 
 NamedSharedMemory::~NamedSharedMemory()
 {
@@ -62,8 +61,10 @@ bool NamedSharedMemory::mapBlock()
     if (fd < 0) return false;
     struct stat status;
     bool usable = fstat(fd, &status) == 0 && status.st_uid == geteuid() && (status.st_mode & 077) == 0;
-    if (usable && status.st_size == 0) usable = ftruncate(fd, off_t(size_)) == 0;
-    else if (usable) usable = std::size_t(status.st_size) >= size_;
+    if (usable && status.st_size == 0)
+        usable = ftruncate(fd, off_t(size_)) == 0;
+    else if (usable)
+        usable = std::size_t(status.st_size) >= size_;
     void *block = usable ? mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
     close(fd);
     if (block == MAP_FAILED) return false;

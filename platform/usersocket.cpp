@@ -77,8 +77,7 @@ UserSocket UserSocket::listenAt(const std::string &path)
     UserSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!socket.isValid()) return socket;
     unlink(path.c_str());
-    if (bind(socket.fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        listen(socket.fd_, 16) != 0)
+    if (bind(socket.fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(socket.fd_, 16) != 0)
         return UserSocket();
     return socket;
 }
@@ -91,8 +90,7 @@ UserSocket UserSocket::connectTo(const std::string &path)
     if (!socket.isValid()) return socket;
     int status;
     while ((status = connect(socket.fd_, reinterpret_cast<sockaddr *>(&address), sizeof address)) != 0 &&
-           errno == EINTR) {
-    }
+           errno == EINTR) {}
     if (status != 0) return UserSocket();
     return socket;
 }
@@ -159,8 +157,8 @@ UserSocket::FrameStatus UserSocket::readFrame(std::string &body, std::size_t max
     unsigned char header[4];
     bool closed = false;
     if (!readExactly(reinterpret_cast<char *>(header), 4, timeoutMs, closed)) return closed ? CLOSED : FAILED;
-    std::size_t length = std::size_t(header[0]) << 24 | std::size_t(header[1]) << 16 |
-                         std::size_t(header[2]) << 8 | std::size_t(header[3]);
+    std::size_t length = std::size_t(header[0]) << 24 | std::size_t(header[1]) << 16 | std::size_t(header[2]) << 8 |
+                         std::size_t(header[3]);
     if (length > maxBytes || length > maxFrameBytes) return FAILED;
     body.assign(length, '\0');
     if (length == 0) return FRAME;

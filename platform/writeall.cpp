@@ -15,8 +15,7 @@ int writeAll(int fd, std::string_view contents)
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return errno;
         }
         data += written;
@@ -40,4 +39,4 @@ int replaceFile(const std::string &path, std::string_view contents, mode_t mode)
     return failure;
 }
 
-} // namespace pim
+}  // namespace pim

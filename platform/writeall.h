@@ -17,4 +17,4 @@ int writeAll(int fd, std::string_view contents);
 // old one as it was. 0, or the errno of the failing step.
 int replaceFile(const std::string &path, std::string_view contents, mode_t mode);
 
-} // namespace pim
+}  // namespace pim

@@ -20,7 +20,8 @@ public:
     using Assoc = BagAssoc<K, T>;
     using HashFunction = std::uint32_t (*)(const K &);
 
-    explicit Bag(HashFunction hashFunction, int initialSize = 2) : HashTable(initialSize), hashFunction_(hashFunction) {}
+    explicit Bag(HashFunction hashFunction, int initialSize = 2) : HashTable(initialSize), hashFunction_(hashFunction)
+    {}
     Bag(const Bag &other) : HashTable(other), hashFunction_(other.hashFunction_) { copyElements(1); }
     Bag &operator=(const Bag &) = delete;
     ~Bag() override { HashTable::clear(1); }
@@ -31,7 +32,10 @@ public:
     {
         return *static_cast<const K *>(key1) == *static_cast<const K *>(key2);
     }
-    void *copyElement(const void *element, int) const override { return new Assoc(*static_cast<const Assoc *>(element)); }
+    void *copyElement(const void *element, int) const override
+    {
+        return new Assoc(*static_cast<const Assoc *>(element));
+    }
     void destroyElement(void *element, int) const override { delete static_cast<Assoc *>(element); }
 
     // Appends the item to its key's list, making the entry when there is none.

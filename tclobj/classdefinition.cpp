@@ -20,8 +20,10 @@ void removeComments(std::string &body)
 {
     bool inComment = false;
     for (char &c : body) {
-        if (c == '\n') inComment = false;
-        else if (c == '#') inComment = true;
+        if (c == '\n')
+            inComment = false;
+        else if (c == '#')
+            inComment = true;
         if (inComment) c = ' ';
     }
 }

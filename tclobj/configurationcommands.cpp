@@ -163,17 +163,13 @@ struct Q5VarSubcommand {
 };
 
 const Q5VarSubcommand q5VarSubcommands[] = {
-    {"set", q5VarSet},
-    {"get", q5VarGet},
-    {"foreach", q5VarForeach},
-    {"saveStatus", q5VarSaveStatus},
-    {"save", q5VarSave},
-    {"quill5UserEnv", q5VarUserEnv},
+    {"set", q5VarSet},         {"get", q5VarGet},
+    {"foreach", q5VarForeach}, {"saveStatus", q5VarSaveStatus},
+    {"save", q5VarSave},       {"quill5UserEnv", q5VarUserEnv},
 };
 
 // Q5Login::getHomeDir, ::getRealName, ::getUserName
-template <const String &(*query)()>
-int loginCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+template <const String &(*query)()> int loginCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     if (argc != 1) {
         wrongArgsError(argv[0], "");
@@ -295,9 +291,9 @@ int versionInfoCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
         const String VersionTexts::*text;
     };
     static const Option options[] = {
-        {"majorVersion", &VersionTexts::major},     {"minorVersion", &VersionTexts::minor},
+        {"majorVersion", &VersionTexts::major},       {"minorVersion", &VersionTexts::minor},
         {"maintVersion", &VersionTexts::maintenance}, {"dbmsInfo", &VersionTexts::database},
-        {"versionLabel", &VersionTexts::full},       {"dateLabel", &VersionTexts::buildDate},
+        {"versionLabel", &VersionTexts::full},        {"dateLabel", &VersionTexts::buildDate},
     };
     for (const Option &option : options)
         if (std::strcmp(argv[1], option.name) == 0) {

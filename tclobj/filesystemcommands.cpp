@@ -294,8 +294,7 @@ int waitFor(pid_t pid)
 void registerBasicFSCommands(Tcl_Interp *interp)
 {
     for (const BasicFSCommand &command : basicFSCommands)
-        createProgramCommand(interp, command.name, basicFSCommand,
-                             const_cast<BasicFSCommand *>(&command));
+        createProgramCommand(interp, command.name, basicFSCommand, const_cast<BasicFSCommand *>(&command));
 }
 
 int unlinkCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)

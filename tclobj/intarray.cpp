@@ -15,7 +15,8 @@ std::unique_ptr<int[]> copyBlock(const int *block)
 
 }  // namespace
 
-IntArray::IntArray(int count) : data_(std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(count < 0 ? 0 : count) + 1))
+IntArray::IntArray(int count)
+    : data_(std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(count < 0 ? 0 : count) + 1))
 {
     data_[0] = count < 0 ? 0 : count;
 }

@@ -53,26 +53,32 @@ bool typedValue(int code, const char *word, AutomationValue &value)
     double real = 0;
     bool converted = true;
     switch (code) {
-    case AutomationValue::i2: case AutomationValue::i4: case 29: case AutomationValue::ui1:
-        converted = Tcl_GetInt(interp, word, &integer) == TCL_OK;
-        if (code == AutomationValue::i2) value = AutomationValue::ofInteger(AutomationValue::i2, static_cast<short>(integer));
-        else if (code == AutomationValue::ui1) value = AutomationValue::ofInteger(AutomationValue::ui1, integer & 0xff);
-        else value = AutomationValue::ofInteger(AutomationValue::i4, integer);
-        break;
-    case AutomationValue::r4: case AutomationValue::r8: case AutomationValue::date:
-        converted = Tcl_GetDouble(interp, word, &real) == TCL_OK;
-        value = AutomationValue::ofReal(static_cast<AutomationValue::Kind>(code),
-                                        code == AutomationValue::r4 ? static_cast<float>(real) : real);
-        break;
-    case AutomationValue::string: case 27:
-        value = AutomationValue::ofText(word);
-        break;
-    case AutomationValue::boolean:
-        converted = Tcl_GetBoolean(interp, word, &integer) == TCL_OK;
-        value = AutomationValue::ofInteger(AutomationValue::boolean, integer ? -1 : 0);
-        break;
-    default:
-        return false;
+        case AutomationValue::i2:
+        case AutomationValue::i4:
+        case 29:
+        case AutomationValue::ui1:
+            converted = Tcl_GetInt(interp, word, &integer) == TCL_OK;
+            if (code == AutomationValue::i2)
+                value = AutomationValue::ofInteger(AutomationValue::i2, static_cast<short>(integer));
+            else if (code == AutomationValue::ui1)
+                value = AutomationValue::ofInteger(AutomationValue::ui1, integer & 0xff);
+            else
+                value = AutomationValue::ofInteger(AutomationValue::i4, integer);
+            break;
+        case AutomationValue::r4:
+        case AutomationValue::r8:
+        case AutomationValue::date:
+            converted = Tcl_GetDouble(interp, word, &real) == TCL_OK;
+            value = AutomationValue::ofReal(static_cast<AutomationValue::Kind>(code),
+                                            code == AutomationValue::r4 ? static_cast<float>(real) : real);
+            break;
+        case AutomationValue::string:
+        case 27: value = AutomationValue::ofText(word); break;
+        case AutomationValue::boolean:
+            converted = Tcl_GetBoolean(interp, word, &integer) == TCL_OK;
+            value = AutomationValue::ofInteger(AutomationValue::boolean, integer ? -1 : 0);
+            break;
+        default: return false;
     }
     if (!converted) {
         Tcl_ResetResult(interp);
@@ -163,8 +169,7 @@ TclObject *oleAutoObjectCreator(TclClass *cls, int argc, const char **argv)
 
 OleAutoObject::OleAutoObject(String programIdentifier, std::shared_ptr<AutomationDispatch> dispatch)
     : programIdentifier_(std::move(programIdentifier)), dispatch_(std::move(dispatch))
-{
-}
+{}
 
 OleAutoObject::~OleAutoObject() = default;
 
@@ -225,55 +230,52 @@ bool OleAutoObject::toValue(const char *text, AutomationValue &value)
 bool OleAutoObject::toText(const AutomationValue &value, const char *member, std::string &text)
 {
     switch (value.kind) {
-    case AutomationValue::empty: text.clear(); return true;
-    case AutomationValue::i2: case AutomationValue::i4: case AutomationValue::error: case AutomationValue::ui1:
-        text = formatted("%d", static_cast<int>(value.integer));
-        return true;
-    case AutomationValue::ui4: case AutomationValue::i8:
-        text = formatted("%lld", static_cast<long long>(value.integer));
-        return true;
-    case AutomationValue::ui8:
-        text = formatted("%llu", static_cast<unsigned long long>(value.integer));
-        return true;
-    case AutomationValue::r4: case AutomationValue::r8: case AutomationValue::date:
-        text = formatted("%f", value.real);
-        return true;
-    case AutomationValue::string: text = value.text; return true;
-    case AutomationValue::dispatch: text = makeObjectFor(value.object).text(); return true;
-    case AutomationValue::boolean: text = value.integer == -1 ? "1" : "0"; return true;
-    case AutomationValue::array: {
-        // A list, so that elements with blanks stay whole; numbers are separated by one blank.
-        Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
-        Tcl_IncrRefCount(list);
-        bool converted = true;
-        for (const AutomationValue &element : value.elements) {
-            std::string elementText;
-            if (!(converted = toText(element, member, elementText))) break;
-            Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(elementText.data(), static_cast<int>(elementText.size())));
+        case AutomationValue::empty: text.clear(); return true;
+        case AutomationValue::i2:
+        case AutomationValue::i4:
+        case AutomationValue::error:
+        case AutomationValue::ui1: text = formatted("%d", static_cast<int>(value.integer)); return true;
+        case AutomationValue::ui4:
+        case AutomationValue::i8: text = formatted("%lld", static_cast<long long>(value.integer)); return true;
+        case AutomationValue::ui8:
+            text = formatted("%llu", static_cast<unsigned long long>(value.integer));
+            return true;
+        case AutomationValue::r4:
+        case AutomationValue::r8:
+        case AutomationValue::date: text = formatted("%f", value.real); return true;
+        case AutomationValue::string: text = value.text; return true;
+        case AutomationValue::dispatch: text = makeObjectFor(value.object).text(); return true;
+        case AutomationValue::boolean: text = value.integer == -1 ? "1" : "0"; return true;
+        case AutomationValue::array: {
+            // A list, so that elements with blanks stay whole; numbers are separated by one blank.
+            Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
+            Tcl_IncrRefCount(list);
+            bool converted = true;
+            for (const AutomationValue &element : value.elements) {
+                std::string elementText;
+                if (!(converted = toText(element, member, elementText))) break;
+                Tcl_ListObjAppendElement(nullptr, list,
+                                         Tcl_NewStringObj(elementText.data(), static_cast<int>(elementText.size())));
+            }
+            if (converted) text = Tcl_GetString(list);
+            Tcl_DecrRefCount(list);
+            return converted;
         }
-        if (converted) text = Tcl_GetString(list);
-        Tcl_DecrRefCount(list);
-        return converted;
-    }
-    default:
-        ExceptionHandler::current()->raise(ERROR, 210084) << programIdentifier_ << member;
-        text.clear();
-        return false;
+        default:
+            ExceptionHandler::current()->raise(ERROR, 210084) << programIdentifier_ << member;
+            text.clear();
+            return false;
     }
 }
 
-bool OleAutoObject::invokeOrRaise(long id, AutomationDispatch::Call call,
-                                  const std::vector<AutomationValue> &arguments,
-                                  AutomationValue &result, int number, const char *word,
-                                  bool alwaysWithException)
+bool OleAutoObject::invokeOrRaise(long id, AutomationDispatch::Call call, const std::vector<AutomationValue> &arguments,
+                                  AutomationValue &result, int number, const char *word, bool alwaysWithException)
 {
     AutomationError error;
     Tcl_ResetResult(ZlTclGlobs::interp);
-    if (dispatch_->invoke(id, call, arguments, result, error))
-        return true;
+    if (dispatch_->invoke(id, call, arguments, result, error)) return true;
     ExceptionHandler::current()->raise(ERROR, number)
-        << programIdentifier_ << word
-        << errorText(error, alwaysWithException || error.serverException).c_str();
+        << programIdentifier_ << word << errorText(error, alwaysWithException || error.serverException).c_str();
     return false;
 }
 
@@ -293,16 +295,14 @@ int OleAutoObject::callMethod(const char *name, int argc, const char **argv)
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083, name, true))
-        return TCL_ERROR;
+    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083, name, true)) return TCL_ERROR;
     return setResult(result, name);
 }
 
 int OleAutoObject::getProperty(const char *name, long id, const std::vector<AutomationValue> &arguments)
 {
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyGet, arguments, result, 210087, name))
-        return TCL_ERROR;
+    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyGet, arguments, result, 210087, name)) return TCL_ERROR;
     return setResult(result, name);
 }
 
@@ -311,8 +311,8 @@ int OleAutoObject::putProperty(const char *name, const char *value)
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyPut, {AutomationValue::ofText(value)},
-                       result, 210086, name))
+    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyPut, {AutomationValue::ofText(value)}, result, 210086,
+                       name))
         return TCL_ERROR;
     return TCL_OK;
 }
@@ -332,8 +332,7 @@ int OleAutoObject::callTyped(const char *name, const char *types, int argc, cons
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083,
-                       unknownIdentifier))
+    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083, unknownIdentifier))
         return TCL_ERROR;
     return setResult(result, name);
 }
@@ -352,10 +351,11 @@ int OleAutoObject::loadTypeLibrary(const char *file)
 
 // --- TclOleAutoObject ---
 
-TclOleAutoObject::TclOleAutoObject(TclClass *cls, String programIdentifier, std::shared_ptr<AutomationDispatch> dispatch)
-    : TclObject(cls, makeObjectName("OleAutoObject").c_str()), OleAutoObject(std::move(programIdentifier), std::move(dispatch))
-{
-}
+TclOleAutoObject::TclOleAutoObject(TclClass *cls, String programIdentifier,
+                                   std::shared_ptr<AutomationDispatch> dispatch)
+    : TclObject(cls, makeObjectName("OleAutoObject").c_str()),
+      OleAutoObject(std::move(programIdentifier), std::move(dispatch))
+{}
 
 String TclOleAutoObject::makeObjectFor(std::shared_ptr<AutomationDispatch> dispatch)
 {

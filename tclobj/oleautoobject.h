@@ -49,9 +49,8 @@ private:
     // Invokes a member; a failure raises `number` with the program identifier, `word` and the
     // error's text, followed by the server's source and description when the server raised an
     // exception (or always, with alwaysWithException).
-    bool invokeOrRaise(long id, AutomationDispatch::Call call,
-                       const std::vector<AutomationValue> &arguments, AutomationValue &result,
-                       int number, const char *word, bool alwaysWithException = false);
+    bool invokeOrRaise(long id, AutomationDispatch::Call call, const std::vector<AutomationValue> &arguments,
+                       AutomationValue &result, int number, const char *word, bool alwaysWithException = false);
     // Sets the converted result, or fails with 210084.
     int setResult(const AutomationValue &result, const char *member);
 

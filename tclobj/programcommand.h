@@ -12,8 +12,7 @@ namespace pim {
 // Runs a command's work so that no C++ exception leaves it for Tcl: an exhausted memory or any
 // other exception becomes the numbered message 10000 and a Tcl error.
 int failureOfException();
-template <class Work>
-int exceptionBoundary(Work &&work)
+template <class Work> int exceptionBoundary(Work &&work)
 {
     try {
         return work();

@@ -24,10 +24,10 @@ namespace pim {
 
 namespace {
 
-const char queryUsage[] =
-    "query ?-unique? ?-list? ?-nilskip? ?-select method? ?-hash methodlist? ?-methodseparator character? ?condition? list";
-const char osortUsage[] =
-    "osort method_1 ?-ascii|integer|real|versnum? ?-increasing|decreasing? ?-case|nocase? ?method_2 ...? ?method_n ...? list";
+const char queryUsage[] = "query ?-unique? ?-list? ?-nilskip? ?-select method? ?-hash methodlist? ?-methodseparator "
+                          "character? ?condition? list";
+const char osortUsage[] = "osort method_1 ?-ascii|integer|real|versnum? ?-increasing|decreasing? ?-case|nocase? "
+                          "?method_2 ...? ?method_n ...? list";
 
 int wrongArgs(Tcl_Interp *interp, const char *usage)
 {
@@ -82,34 +82,36 @@ int readQueryOptions(Tcl_Interp *interp, int argc, const char **argv, QueryOptio
     for (int index = 1; index < last; ++index) {
         const char *argument = argv[index];
         bool secondToLast = index == last - 1;
-        int option = std::strlen(argument) < 2
-                         ? -1
-                         : matchSwitch(argument, {"-select", "-hash", "-unique", "-list", "-nilskip", "-methodseparator"});
+        int option =
+            std::strlen(argument) < 2
+                ? -1
+                : matchSwitch(argument, {"-select", "-hash", "-unique", "-list", "-nilskip", "-methodseparator"});
         switch (option) {
-        case SELECT:
-            if (secondToLast) return missingValue(interp, argument, "methodname");
-            options.select = argv[++index];
-            break;
-        case HASH:
-            if (secondToLast) return missingValue(interp, argument, "methodlist");
-            options.hash = argv[++index];
-            break;
-        case METHOD_SEPARATOR:
-            if (secondToLast || std::strlen(argv[index + 1]) != 1) return missingValue(interp, argument, "character");
-            setMethodSeparator(argv[++index][0]);
-            break;
-        case UNIQUE: options.unique = true; break;
-        case LIST: options.listMode = true; break;
-        case NILSKIP: options.skipNil = true; break;
-        default:
-            if (secondToLast && std::strlen(argument) >= 2) {
-                options.condition = argument;
+            case SELECT:
+                if (secondToLast) return missingValue(interp, argument, "methodname");
+                options.select = argv[++index];
                 break;
-            }
-            Tcl_ResetResult(interp);
-            Tcl_AppendResult(interp, "bad switch \"", argument,
-                             "\" must be -unique, -list, -nilskip, -select, -hash or -methodseparator", nullptr);
-            return TCL_ERROR;
+            case HASH:
+                if (secondToLast) return missingValue(interp, argument, "methodlist");
+                options.hash = argv[++index];
+                break;
+            case METHOD_SEPARATOR:
+                if (secondToLast || std::strlen(argv[index + 1]) != 1)
+                    return missingValue(interp, argument, "character");
+                setMethodSeparator(argv[++index][0]);
+                break;
+            case UNIQUE: options.unique = true; break;
+            case LIST: options.listMode = true; break;
+            case NILSKIP: options.skipNil = true; break;
+            default:
+                if (secondToLast && std::strlen(argument) >= 2) {
+                    options.condition = argument;
+                    break;
+                }
+                Tcl_ResetResult(interp);
+                Tcl_AppendResult(interp, "bad switch \"", argument,
+                                 "\" must be -unique, -list, -nilskip, -select, -hash or -methodseparator", nullptr);
+                return TCL_ERROR;
         }
     }
     return TCL_OK;
@@ -137,13 +139,13 @@ struct RWSortList {
 int compareValues(const RWSortList &x, const RWSortList &y, SortType type)
 {
     switch (type) {
-    case INTEGER: return x.integer < y.integer ? -1 : x.integer > y.integer;
-    case REAL: return x.real < y.real ? -1 : x.real > y.real;
-    case VERSNUM: {
-        auto order = x.version <=> y.version;
-        return order < 0 ? -1 : order > 0;
-    }
-    case ASCII: break;
+        case INTEGER: return x.integer < y.integer ? -1 : x.integer > y.integer;
+        case REAL: return x.real < y.real ? -1 : x.real > y.real;
+        case VERSNUM: {
+            auto order = x.version <=> y.version;
+            return order < 0 ? -1 : order > 0;
+        }
+        case ASCII: break;
     }
     return std::strcmp(x.text.text(), y.text.text());
 }
@@ -162,10 +164,10 @@ template <SortType type> void sortRecordsBy(std::vector<RWSortList *> &order, bo
 void sortRecords(std::vector<RWSortList *> &order, const SortKey &key)
 {
     switch (key.type) {
-    case INTEGER: sortRecordsBy<INTEGER>(order, key.decreasing); break;
-    case REAL: sortRecordsBy<REAL>(order, key.decreasing); break;
-    case VERSNUM: sortRecordsBy<VERSNUM>(order, key.decreasing); break;
-    case ASCII: sortRecordsBy<ASCII>(order, key.decreasing); break;
+        case INTEGER: sortRecordsBy<INTEGER>(order, key.decreasing); break;
+        case REAL: sortRecordsBy<REAL>(order, key.decreasing); break;
+        case VERSNUM: sortRecordsBy<VERSNUM>(order, key.decreasing); break;
+        case ASCII: sortRecordsBy<ASCII>(order, key.decreasing); break;
     }
 }
 
@@ -181,20 +183,21 @@ int readSortOptions(Tcl_Interp *interp, SortKey &key)
                         : matchSwitch(text, {"-increasing", "-decreasing", "-ascii", "-integer", "-real", "-case",
                                              "-nocase", "-versnum"});
         switch (match) {
-        case INCREASING: key.decreasing = false; break;
-        case DECREASING: key.decreasing = true; break;
-        case OPT_ASCII: key.type = ASCII; break;
-        case OPT_INTEGER: key.type = INTEGER; break;
-        case OPT_REAL: key.type = REAL; break;
-        case OPT_VERSNUM: key.type = VERSNUM; break;
-        case CASE: key.noCase = false; break;
-        case NOCASE: key.noCase = true; break;
-        default:
-            Tcl_ResetResult(interp);
-            Tcl_AppendResult(interp, "bad switch \"", *option,
-                             "\": must be -ascii, -integer, -real, -versnum, -increasing -decreasing, -case, or -nocase",
-                             nullptr);
-            return TCL_ERROR;
+            case INCREASING: key.decreasing = false; break;
+            case DECREASING: key.decreasing = true; break;
+            case OPT_ASCII: key.type = ASCII; break;
+            case OPT_INTEGER: key.type = INTEGER; break;
+            case OPT_REAL: key.type = REAL; break;
+            case OPT_VERSNUM: key.type = VERSNUM; break;
+            case CASE: key.noCase = false; break;
+            case NOCASE: key.noCase = true; break;
+            default:
+                Tcl_ResetResult(interp);
+                Tcl_AppendResult(
+                    interp, "bad switch \"", *option,
+                    "\": must be -ascii, -integer, -real, -versnum, -increasing -decreasing, -case, or -nocase",
+                    nullptr);
+                return TCL_ERROR;
         }
     }
     return TCL_OK;
@@ -210,14 +213,14 @@ int fillRecord(Tcl_Interp *interp, const SortKey &key, RWSortList &record)
     if (key.noCase)
         for (char &c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     switch (key.type) {
-    case INTEGER:
-        if (Tcl_GetInt(interp, value.c_str(), &record.integer) != TCL_OK) return TCL_ERROR;
-        break;
-    case REAL:
-        if (Tcl_GetDouble(interp, value.c_str(), &record.real) != TCL_OK) return TCL_ERROR;
-        break;
-    case VERSNUM: record.version = VersionNumber(value.c_str()); break;
-    case ASCII: record.text = String(std::string_view(value)); break;
+        case INTEGER:
+            if (Tcl_GetInt(interp, value.c_str(), &record.integer) != TCL_OK) return TCL_ERROR;
+            break;
+        case REAL:
+            if (Tcl_GetDouble(interp, value.c_str(), &record.real) != TCL_OK) return TCL_ERROR;
+            break;
+        case VERSNUM: record.version = VersionNumber(value.c_str()); break;
+        case ASCII: record.text = String(std::string_view(value)); break;
     }
     return TCL_OK;
 }

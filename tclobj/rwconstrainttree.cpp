@@ -49,14 +49,14 @@ std::unique_ptr<RWTable> RWConstraintTree::evaluate(RWTable &)
 bool RWConstraintTreeCompare::matches(int kind, const char *result, const char *value)
 {
     switch (kind) {
-    case RW_EQUAL: return std::strcmp(result, value) == 0;
-    case RW_NOT_EQUAL: return std::strcmp(result, value) != 0;
-    case RW_LESS: return compareNumbersOrTexts(result, value) < 0;
-    case RW_GREATER: return compareNumbersOrTexts(result, value) > 0;
-    case RW_LESS_EQUAL: return compareNumbersOrTexts(result, value) <= 0;
-    case RW_GREATER_EQUAL: return compareNumbersOrTexts(result, value) >= 0;
-    case RW_LIKE: return Tcl_StringMatch(result, value) != 0;
-    default: ExceptionHandler::current()->raise(INTERNAL, 150002); return false;
+        case RW_EQUAL: return std::strcmp(result, value) == 0;
+        case RW_NOT_EQUAL: return std::strcmp(result, value) != 0;
+        case RW_LESS: return compareNumbersOrTexts(result, value) < 0;
+        case RW_GREATER: return compareNumbersOrTexts(result, value) > 0;
+        case RW_LESS_EQUAL: return compareNumbersOrTexts(result, value) <= 0;
+        case RW_GREATER_EQUAL: return compareNumbersOrTexts(result, value) >= 0;
+        case RW_LIKE: return Tcl_StringMatch(result, value) != 0;
+        default: ExceptionHandler::current()->raise(INTERNAL, 150002); return false;
     }
 }
 

@@ -52,7 +52,8 @@ private:
 class RWConstraintTreeCompare : public RWConstraintTree {
 public:
     RWConstraintTreeCompare(int kind, const String &path, const String &value)
-        : RWConstraintTree(kind), path_(path), value_(value) {}
+        : RWConstraintTree(kind), path_(path), value_(value)
+    {}
 
     const String &path() const { return path_; }
     const String &value() const { return value_; }
@@ -73,7 +74,8 @@ private:
 class RWConstraintTreeList : public RWConstraintTree {
 public:
     RWConstraintTreeList(int kind, std::unique_ptr<RWConstraintTree> left, std::unique_ptr<RWConstraintTree> right)
-        : RWConstraintTree(kind), left_(std::move(left)), right_(std::move(right)) {}
+        : RWConstraintTree(kind), left_(std::move(left)), right_(std::move(right))
+    {}
     ~RWConstraintTreeList() override;
 
     const RWConstraintTree *left() const { return left_.get(); }

@@ -34,7 +34,8 @@ struct OperatorToken {
 };
 
 const OperatorToken pairs[] = {
-    {"&&", RW_AND}, {"||", RW_OR}, {"==", RW_EQUAL}, {"<=", RW_LESS_EQUAL}, {">=", RW_GREATER_EQUAL}, {"!=", RW_NOT_EQUAL},
+    {"&&", RW_AND},           {"||", RW_OR},        {"==", RW_EQUAL}, {"<=", RW_LESS_EQUAL},
+    {">=", RW_GREATER_EQUAL}, {"!=", RW_NOT_EQUAL},
 };
 const OperatorToken singles[] = {
     {"(", RW_OPEN}, {")", RW_CLOSE}, {"!", RW_NOT}, {"<", RW_LESS}, {">", RW_GREATER},

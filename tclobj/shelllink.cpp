@@ -74,8 +74,7 @@ TclShellLink *link(TclObject *self)
 }
 
 // Every property member reads with two words and sets with three.
-template <class Read, class Write>
-int property(int argc, const char **argv, Read read, Write write)
+template <class Read, class Write> int property(int argc, const char **argv, Read read, Write write)
 {
     if (argc == 2) {
         read();
@@ -180,16 +179,11 @@ int createItMember(TclObject *self, int argc, const char **argv)
 const char *shellLinkSupers[] = {"GCObject", nullptr};
 
 const TclMethodEntry shellLinkMembers[] = {
-    {"arguments", argumentsMember},
-    {"description", descriptionMember},
-    {"hotkey", hotkeyMember},
-    {"iconLocation", iconLocationMember},
-    {"iconIndex", iconIndexMember},
-    {"path", pathMember},
-    {"showCmd", showCmdMember},
-    {"workingDirectory", workingDirectoryMember},
-    {"createIt", createItMember},
-    {nullptr, nullptr},
+    {"arguments", argumentsMember}, {"description", descriptionMember},
+    {"hotkey", hotkeyMember},       {"iconLocation", iconLocationMember},
+    {"iconIndex", iconIndexMember}, {"path", pathMember},
+    {"showCmd", showCmdMember},     {"workingDirectory", workingDirectoryMember},
+    {"createIt", createItMember},   {nullptr, nullptr},
 };
 
 TclObject *shellLinkCreator(TclClass *cls, int argc, const char **)

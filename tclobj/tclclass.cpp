@@ -88,16 +88,14 @@ TclObject *abstractCreator(TclClass *, int, const char **)
 
 bool takesOnlyAName(TclClass *cls, int argc)
 {
-    if (argc == 2)
-        return true;
+    if (argc == 2) return true;
     ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
     return false;
 }
 
 TclClass::TclClass(const char *name)
     : TclObject(nullptr, name), className_(name), deleteFunction_(nullptr), implementationClass_(this)
-{
-}
+{}
 
 TclClass::TclClass(const char *name, TclCreator creator, const char **superNames, const TclMethodEntry *table,
                    TclDeleteFunction deleteFunction)

@@ -51,8 +51,8 @@ int AttribAccesser::call(TclObject *object, int argc, const char **argv)
 {
     if (argc == 2) {
         const std::string *value = object->attribute(key);
-        Tcl_SetObjResult(interp, value ? Tcl_NewStringObj(value->data(), static_cast<int>(value->size()))
-                                       : Tcl_NewObj());
+        Tcl_SetObjResult(interp,
+                         value ? Tcl_NewStringObj(value->data(), static_cast<int>(value->size())) : Tcl_NewObj());
         return TCL_OK;
     }
     if (argc == 3) {
@@ -169,8 +169,7 @@ int TclMethod::callObjects(TclObject *object, int objc, Tcl_Obj *const objv[])
 
 MethodName::MethodName(std::string className, std::string method)
     : className(std::move(className)), method(std::move(method))
-{
-}
+{}
 
 MethodName::MethodName(const char *text)
 {

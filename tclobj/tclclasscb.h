@@ -29,8 +29,7 @@ public:
     virtual int callObjects(TclObject *object, int objc, Tcl_Obj *const objv[]);
 
     // Makes a callback that lives until the process ends.
-    template <class T, class... Args>
-    static T *make(Args &&...args)
+    template <class T, class... Args> static T *make(Args &&...args)
     {
         auto callback = std::make_unique<T>(std::forward<Args>(args)...);
         T *pointer = callback.get();

@@ -31,8 +31,7 @@ public:
     TclClass *tclClass = nullptr;
 
     // Constructors are shared between classes and live until the process ends.
-    template <class T, class... Args>
-    static T *make(Args &&...args)
+    template <class T, class... Args> static T *make(Args &&...args)
     {
         auto constructor = std::make_unique<T>(std::forward<Args>(args)...);
         T *pointer = constructor.get();

@@ -154,15 +154,9 @@ int dictionaryContents(TclObject *self, int argc, const char **argv)
 }
 
 const TclMethodEntry dictionaryMembers[] = {
-    {"set", dictionarySet},
-    {"unset", dictionaryUnset},
-    {"unsetValue", dictionaryUnsetValue},
-    {"names", dictionaryNames},
-    {"values", dictionaryValues},
-    {"foreach", dictionaryForeach},
-    {"exists", dictionaryExists},
-    {"size", dictionarySize},
-    {"contents", dictionaryContents},
+    {"set", dictionarySet},       {"unset", dictionaryUnset},   {"unsetValue", dictionaryUnsetValue},
+    {"names", dictionaryNames},   {"values", dictionaryValues}, {"foreach", dictionaryForeach},
+    {"exists", dictionaryExists}, {"size", dictionarySize},     {"contents", dictionaryContents},
     {nullptr, nullptr},
 };
 

@@ -51,8 +51,7 @@ void raiseErrorStack(Tcl_Obj *errorCode)
     for (int index = entryCount - 1; index >= 0; --index) {
         int fieldCount = 0;
         Tcl_Obj **fields = nullptr;
-        if (Tcl_ListObjGetElements(nullptr, entries[index], &fieldCount, &fields) != TCL_OK ||
-            fieldCount != 3) {
+        if (Tcl_ListObjGetElements(nullptr, entries[index], &fieldCount, &fields) != TCL_OK || fieldCount != 3) {
             raiseMalformedErrorStack();
             break;
         }
@@ -168,8 +167,8 @@ void reportBackgroundError()
         if (failure == "invalid command name \"zelkerror\"") {
             BackgroundErrorDisplay::current()->show(errorInfo.c_str());
         } else {
-            std::string text = "zelkerror failed to handle background error.\n    Original error: " +
-                               message + "\n    Error in zelkerror: " + failure;
+            std::string text = "zelkerror failed to handle background error.\n    Original error: " + message +
+                               "\n    Error in zelkerror: " + failure;
             BackgroundErrorDisplay::current()->show(text.c_str());
         }
     }

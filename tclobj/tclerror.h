@@ -26,8 +26,7 @@ public:
     explicit TclError(const String &text);
     ~TclError() override;
 
-    template <class T>
-    TclError &operator<<(const T &argument)
+    template <class T> TclError &operator<<(const T &argument)
     {
         if (message_) *message_ << argument;
         return *this;

@@ -17,8 +17,7 @@ public:
 
     Message *clone() const override;
 
-    template <class T>
-    TclException &operator<<(const T &argument)
+    template <class T> TclException &operator<<(const T &argument)
     {
         Message::operator<<(argument);
         return *this;

@@ -228,18 +228,9 @@ int listSort(TclObject *self, int argc, const char **)
 }
 
 const TclMethodEntry listMembers[] = {
-    {"insert", listInsert},
-    {"append", listAppend},
-    {"remove", listRemove},
-    {"removeValue", listRemoveValue},
-    {"contents", listContents},
-    {"index", listIndex},
-    {"foreach", listForeach},
-    {"empty", listEmpty},
-    {"length", listLength},
-    {"search", listSearch},
-    {"sort", listSort},
-    {nullptr, nullptr},
+    {"insert", listInsert},     {"append", listAppend}, {"remove", listRemove},   {"removeValue", listRemoveValue},
+    {"contents", listContents}, {"index", listIndex},   {"foreach", listForeach}, {"empty", listEmpty},
+    {"length", listLength},     {"search", listSearch}, {"sort", listSort},       {nullptr, nullptr},
 };
 
 }  // namespace

@@ -54,11 +54,8 @@ int objectObjType(TclObject *self, int argc, const char **argv)
 }
 
 const TclMethodEntry objectMembers[] = {
-    {"config", objectConfig},
-    {"delete", objectDelete},
-    {"isA", objectIsA},
-    {"objType", objectObjType},
-    {nullptr, nullptr},
+    {"config", objectConfig},   {"delete", objectDelete}, {"isA", objectIsA},
+    {"objType", objectObjType}, {nullptr, nullptr},
 };
 
 }  // namespace

@@ -100,8 +100,7 @@ const TclMethodEntry queryMembers[] = {
 
 TclRWQueryObject::TclRWQueryObject(TclClass *cls, std::unique_ptr<RWTable> table)
     : TclGCObject(cls), table_(std::move(table))
-{
-}
+{}
 
 RWTable &TclRWQueryObject::table()
 {

@@ -186,18 +186,12 @@ int sectionPopIndent(TclObject *self, int argc, const char **)
 }
 
 const TclMethodEntry sectionMembers[] = {
-    {"append", sectionAppend},
-    {"appendSect", sectionAppendSect},
-    {"indent", sectionIndent},
-    {"indentString", sectionIndentString},
-    {"tabWidth", sectionTabWidth},
-    {"lineNr", sectionLineNr},
-    {"columnNr", sectionColumnNr},
-    {"contents", sectionContents},
-    {"write", sectionWrite},
-    {"pushIndent", sectionPushIndent},
-    {"popIndent", sectionPopIndent},
-    {nullptr, nullptr},
+    {"append", sectionAppend},       {"appendSect", sectionAppendSect},
+    {"indent", sectionIndent},       {"indentString", sectionIndentString},
+    {"tabWidth", sectionTabWidth},   {"lineNr", sectionLineNr},
+    {"columnNr", sectionColumnNr},   {"contents", sectionContents},
+    {"write", sectionWrite},         {"pushIndent", sectionPushIndent},
+    {"popIndent", sectionPopIndent}, {nullptr, nullptr},
 };
 
 }  // namespace

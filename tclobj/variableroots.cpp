@@ -54,7 +54,8 @@ Tcl_Obj *text(const char *value)
 }
 
 // The elements of the list a taken procedure returns; none when it fails.
-std::vector<Tcl_Obj *> listResult(Tcl_Interp *interp, const Procedure &procedure, std::initializer_list<Tcl_Obj *> words)
+std::vector<Tcl_Obj *> listResult(Tcl_Interp *interp, const Procedure &procedure,
+                                  std::initializer_list<Tcl_Obj *> words)
 {
     std::vector<Tcl_Obj *> elements;
     if (run(interp, procedure, words) != TCL_OK) return elements;

@@ -85,7 +85,8 @@ const ZlTclInterp::RegistrationStep steps[] = {
     {"interpreter set-up", setUpInterpreter},
     {"location", registerLocationCommand},  // script extensions
     {"isCommand", registerIsCommand},
-    {"paths, configuration, messages, version, templates", registerConfigurationAndTemplateCommands},  // script extensions
+    {"paths, configuration, messages, version, templates",
+     registerConfigurationAndTemplateCommands},  // script extensions
     {"Class, method, constructor, selfPromoter", registerClassCommands},
     {"class Object", registerObjectClass},
     {"class GCObject", registerGCObjectClass},

@@ -100,8 +100,7 @@ TEST(Scrambler, RoundTripsWithAChangingOffset)
         EXPECT_STREQ(unscramble(scrambled).text(), text);
     }
     // The offset moves on with every call; whatever it is, the text comes back.
-    for (int i = 0; i < 60; ++i)
-        EXPECT_STREQ(unscramble(scramble(String("same"))).text(), "same");
+    for (int i = 0; i < 60; ++i) EXPECT_STREQ(unscramble(scramble(String("same"))).text(), "same");
     EXPECT_TRUE(scramble(String()).isEmpty());
     EXPECT_TRUE(unscramble(String()).isEmpty());
 }
@@ -129,4 +128,4 @@ TEST(Scrambler, RejectsTextsItDidNotMakeAndUnusableKeys)
     Environ::unset("Q5_SCRAMBLE_NUMBER");
 }
 
-} // namespace
+}  // namespace

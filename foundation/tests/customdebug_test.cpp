@@ -18,10 +18,8 @@ protected:
     std::unique_ptr<CustomDebug> make(const char *debug, const char *log = nullptr)
     {
         Q5FileEnvironment config;
-        if (debug)
-            config.set("Q5_debug", debug, Q5Var::RW);
-        if (log)
-            config.set("Q5_debug_log", log, Q5Var::RW);
+        if (debug) config.set("Q5_debug", debug, Q5Var::RW);
+        if (log) config.set("Q5_debug_log", log, Q5Var::RW);
         std::streambuf *saved = std::cerr.rdbuf(warnings_.rdbuf());
         auto made = std::make_unique<CustomDebug>(config);
         std::cerr.rdbuf(saved);
@@ -50,8 +48,7 @@ TEST_F(DebugLog, LevelsOfCategoriesAndAll)
         {"orb:", "orb:", 9, true},        {"", "orb", 1, false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(make(c.setting)->isOn(c.category, c.level), c.on)
-            << c.setting << " " << c.category << " " << c.level;
+        EXPECT_EQ(make(c.setting)->isOn(c.category, c.level), c.on) << c.setting << " " << c.category << " " << c.level;
     EXPECT_EQ(warnings(), "");
 }
 
@@ -116,8 +113,7 @@ TEST_F(DebugLog, Headings)
         {"orb FORMAT", 2, "@ORB2@ "},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(std::string(make(c.setting)->heading("orb", c.level).text()), c.heading)
-            << c.setting;
+        EXPECT_EQ(std::string(make(c.setting)->heading("orb", c.level).text()), c.heading) << c.setting;
 }
 
 TEST_F(DebugLog, TimerWritesItsLinesWhenOn)
@@ -148,4 +144,4 @@ TEST_F(DebugLog, TimerWritesItsLinesWhenOn)
     EXPECT_EQ(finish.substr(0, 33), "@TIMING    1@ load elapsed time: ");
 }
 
-} // namespace
+}  // namespace

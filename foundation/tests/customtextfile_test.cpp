@@ -21,8 +21,7 @@ protected:
     static std::vector<int> raised()
     {
         std::vector<int> numbers;
-        for (const Message *m : ExceptionHandler::current()->messages())
-            numbers.push_back(m->number());
+        for (const Message *m : ExceptionHandler::current()->messages()) numbers.push_back(m->number());
         return numbers;
     }
     static std::string text(int index) { return ExceptionHandler::current()->at(index).text().text(); }
@@ -72,8 +71,7 @@ TEST_F(CustomTextFile, SplitsRecordsAndFields)
         {"\\#not a comment", {{"#not a comment"}}},
         {"", {}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(readAll(c.input), c.expected) << "input: " << c.input;
+    for (const Case &c : cases) EXPECT_EQ(readAll(c.input), c.expected) << "input: " << c.input;
 }
 
 TEST_F(CustomTextFile, ReadsNumbersAsCLiterals)
@@ -111,7 +109,7 @@ TEST_F(CustomTextFile, ConversionErrorsNameTheFailingCharacter)
 {
     struct Case {
         const char *input;
-        int kind; // 0 int, 1 unsigned, 2 char, 3 double
+        int kind;  // 0 int, 1 unsigned, 2 char, 3 double
         int error;
         int field, line, column;
     } cases[] = {
@@ -139,10 +137,10 @@ TEST_F(CustomTextFile, ConversionErrorsNameTheFailingCharacter)
         char ch = '?';
         double d = 99;
         switch (c.kind) {
-        case 0: in >> i; break;
-        case 1: in >> u; break;
-        case 2: in >> ch; break;
-        case 3: in >> d; break;
+            case 0: in >> i; break;
+            case 1: in >> u; break;
+            case 2: in >> ch; break;
+            case 3: in >> d; break;
         }
         EXPECT_TRUE(in.fail()) << c.input;
         EXPECT_EQ(raised(), (std::vector<int>{11006, c.error})) << c.input;
@@ -151,9 +149,9 @@ TEST_F(CustomTextFile, ConversionErrorsNameTheFailingCharacter)
         EXPECT_EQ(ch, '?');
         const Message &position = ExceptionHandler::current()->at(0);
         EXPECT_EQ(position.number(), 11006);
-        EXPECT_EQ(std::string(position.text().text()),
-                  "Custom text-file error in field " + std::to_string(c.field) + ", line " +
-                      std::to_string(c.line) + ", column " + std::to_string(c.column) + ".")
+        EXPECT_EQ(std::string(position.text().text()), "Custom text-file error in field " + std::to_string(c.field) +
+                                                           ", line " + std::to_string(c.line) + ", column " +
+                                                           std::to_string(c.column) + ".")
             << c.input;
     }
 }
@@ -243,8 +241,7 @@ TEST_F(CustomTextFile, WrittenFieldsReadBackUnchanged)
     {
         CustomOutput out(&buffer);
         for (const auto &record : records) {
-            for (const std::string &field : record)
-                out << field.c_str();
+            for (const std::string &field : record) out << field.c_str();
             out << endOfRecord;
         }
     }
@@ -277,4 +274,4 @@ TEST_F(CustomTextFile, WriterFormatsNumbersAndPadsWithoutEscaping)
     EXPECT_EQ(std::string(f.text()), "ab");
 }
 
-} // namespace
+}  // namespace

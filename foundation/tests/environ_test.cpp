@@ -17,10 +17,7 @@ public:
     Recorder() { Environ::subscribe(this); }
     ~Recorder() override { Environ::unsubscribe(this); }
     void variableSet(const char *name) override { calls.push_back(std::string("set ") + name); }
-    void variableRemoved(const char *name) override
-    {
-        calls.push_back(std::string("removed ") + name);
-    }
+    void variableRemoved(const char *name) override { calls.push_back(std::string("removed ") + name); }
     std::vector<std::string> calls;
 };
 
@@ -28,16 +25,14 @@ std::vector<std::string> storeEntries()
 {
     std::vector<std::string> entries;
     EnvironIter iter;
-    for (const char *entry = iter.first(); entry; entry = iter.next())
-        entries.push_back(entry);
+    for (const char *entry = iter.first(); entry; entry = iter.next()) entries.push_back(entry);
     return entries;
 }
 
 bool storeHas(const std::string &entry)
 {
     for (const std::string &e : storeEntries())
-        if (e == entry)
-            return true;
+        if (e == entry) return true;
     return false;
 }
 
@@ -59,8 +54,8 @@ TEST(Environ, SetUpperCasesNamesAndKeepsTheProcessEnvironmentInStep)
     Environ::unset("PIM_TEST_VAR");
     EXPECT_EQ(Environ::get("PIM_TEST_VAR"), nullptr);
     EXPECT_EQ(std::getenv("PIM_TEST_VAR"), nullptr);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"set PIM_TEST_VAR", "set PIM_TEST_VAR",
-                                                        "removed PIM_TEST_VAR"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"set PIM_TEST_VAR", "set PIM_TEST_VAR", "removed PIM_TEST_VAR"}));
 }
 
 TEST(Environ, UnsubscribedSubscribersAreNotTold)
@@ -92,21 +87,16 @@ TEST_F(EnvironFreshProcess, InheritedSpellingsAndOddEntries)
             EnvironIter before;
             for (const char *e = before.first(); e; e = before.next())
                 sawOdd = sawOdd || std::strcmp(e, "=C:=C:\\work") == 0;
-            if (!sawOdd)
-                std::exit(1);
+            if (!sawOdd) std::exit(1);
             // Only the exact spelling finds a mixed-case name; unset takes it as written.
-            if (Environ::get("Pim_Mixed") || !Environ::getExact("Pim_Mixed"))
-                std::exit(2);
+            if (Environ::get("Pim_Mixed") || !Environ::getExact("Pim_Mixed")) std::exit(2);
             for (const std::string &e : storeEntries())
-                if (e[0] == '=' || e.rfind(Environ::markerName, 0) == 0)
-                    std::exit(3);
+                if (e[0] == '=' || e.rfind(Environ::markerName, 0) == 0) std::exit(3);
             Recorder recorder;
             Environ::unset("PIM_MIXED");
             Environ::unset("Pim_Mixed");
-            if (Environ::getExact("Pim_Mixed") || std::getenv("Pim_Mixed"))
-                std::exit(4);
-            if (recorder.calls != std::vector<std::string>{"removed PIM_MIXED"})
-                std::exit(5);
+            if (Environ::getExact("Pim_Mixed") || std::getenv("Pim_Mixed")) std::exit(4);
+            if (recorder.calls != std::vector<std::string>{"removed PIM_MIXED"}) std::exit(5);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
@@ -118,21 +108,16 @@ TEST_F(EnvironFreshProcess, MarkerStandsForAnEmptyStore)
         {
             ::unsetenv(Environ::markerName);
             std::vector<std::string> names;
-            for (const std::string &e : storeEntries())
-                names.push_back(e.substr(0, e.find('=')));
-            for (const std::string &name : names)
-                Environ::unset(name.c_str());
-            if (!storeEntries().empty())
-                std::exit(1);
+            for (const std::string &e : storeEntries()) names.push_back(e.substr(0, e.find('=')));
+            for (const std::string &name : names) Environ::unset(name.c_str());
+            if (!storeEntries().empty()) std::exit(1);
             const char *marker = std::getenv(Environ::markerName);
-            if (!marker || std::strcmp(marker, "1") != 0)
-                std::exit(2);
+            if (!marker || std::strcmp(marker, "1") != 0) std::exit(2);
             Environ::set("ONLY", "1");
-            if (std::getenv(Environ::markerName) || storeEntries().size() != 1)
-                std::exit(3);
+            if (std::getenv(Environ::markerName) || storeEntries().size() != 1) std::exit(3);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
-} // namespace
+}  // namespace

@@ -21,8 +21,7 @@ using ::testing::ElementsAre;
 std::vector<std::string> texts(const ExceptionHandler &handler)
 {
     std::vector<std::string> result;
-    for (int i = 0; i < handler.count(); ++i)
-        result.push_back(handler.at(i).text().text());
+    for (int i = 0; i < handler.count(); ++i) result.push_back(handler.at(i).text().text());
     return result;
 }
 
@@ -142,7 +141,7 @@ TEST(ExceptionHandler, HasSeverityLooksFromTheIndexOn)
         bool expected;
     };
     const Case cases[] = {
-        {ERROR, 0, true}, {ERROR, 1, true}, {ERROR, 2, false}, {WARNING, 1, false},
+        {ERROR, 0, true},   {ERROR, 1, true},  {ERROR, 2, false},   {WARNING, 1, false},
         {MESSAGE, 2, true}, {FATAL, 0, false}, {MESSAGE, 3, false},
     };
     for (const Case &c : cases)
@@ -222,17 +221,16 @@ public:
         Result next(int &number, String &text) override
         {
             switch (++read_) {
-            case 1:
-                // What reading raises is dropped again.
-                ExceptionHandler::current()->raise(ERROR, "raised while reading");
-                number = 1004;
-                return RECORD;
-            case 2:
-                number = 1002;
-                text = "Syntax error at line %, field %.";
-                return RECORD;
-            default:
-                return END;
+                case 1:
+                    // What reading raises is dropped again.
+                    ExceptionHandler::current()->raise(ERROR, "raised while reading");
+                    number = 1004;
+                    return RECORD;
+                case 2:
+                    number = 1002;
+                    text = "Syntax error at line %, field %.";
+                    return RECORD;
+                default: return END;
             }
         }
         int line() const override { return read_; }
@@ -245,8 +243,7 @@ public:
     String dumpOnFile() override { return "dumpon"; }
     std::unique_ptr<MessageRecordInput> open(const String &path, bool textOptional) override
     {
-        if (path == "dumpon" && textOptional)
-            return std::make_unique<Records>();
+        if (path == "dumpon" && textOptional) return std::make_unique<Records>();
         return nullptr;
     }
 };
@@ -263,8 +260,7 @@ TEST(DumpOnExceptionDeathTest, TheFileIsReadByTheFirstRaise)
         earlier.append(new Message(MESSAGE, "earlier"));
         handler.append(earlier);
         handler.raise(MESSAGE, "first");
-        if (handler.count() != 2 || handler.mark() != 1 || DumpOnException::entries().count() != 2)
-            std::exit(1);
+        if (handler.count() != 2 || handler.mark() != 1 || DumpOnException::entries().count() != 2) std::exit(1);
         handler.raise(ERROR, number);
         std::exit(0);
     };

@@ -57,8 +57,7 @@ TEST_F(ArgumentFiles, WrittenStringsStayForTheReceiver)
         FileArg reader(PathName(path.c_str()), FileArg::READING);
         EXPECT_EQ(reader.state(), FileArg::READING);
         std::vector<std::string> read;
-        for (const String &s : reader.strings())
-            read.push_back(s.text());
+        for (const String &s : reader.strings()) read.push_back(s.text());
         EXPECT_EQ(read, (std::vector<std::string>{"first", "second one", "third"}));
     }
     EXPECT_FALSE(exists(path.c_str()));
@@ -140,10 +139,8 @@ TEST(VersionTexts, BannerAndFinishedLines)
     EXPECT_EQ(texts.full.text()[0], 'V');
     EXPECT_EQ(std::string(versionBanner("pim").text()),
               std::string("Pim ") + texts.full.text() + "\t" + texts.buildDate.text());
-    EXPECT_EQ(std::string(versionFinished(nullptr).text()),
-              std::string("Pim ") + texts.full.text() + " finished");
-    EXPECT_EQ(std::string(versionFinished("2nd").text()),
-              std::string("2nd ") + texts.full.text() + " finished");
+    EXPECT_EQ(std::string(versionFinished(nullptr).text()), std::string("Pim ") + texts.full.text() + " finished");
+    EXPECT_EQ(std::string(versionFinished("2nd").text()), std::string("2nd ") + texts.full.text() + " finished");
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,8 @@ std::vector<std::string> contents(const ExceptionHandler &handler)
     std::vector<std::string> lines;
     for (int i = 0; i < handler.count(); ++i) {
         const Message &message = handler.at(i);
-        lines.push_back(std::string(severityName(message.severity())) + ' '
-                        + std::to_string(message.number()) + ' ' + message.text().text());
+        lines.push_back(std::string(severityName(message.severity())) + ' ' + std::to_string(message.number()) + ' ' +
+                        message.text().text());
     }
     return lines;
 }
@@ -33,8 +33,8 @@ std::vector<std::string> contents(const ExceptionHandler &handler)
 TEST(Message, InsertsEachKindOfArgumentInOrder)
 {
     Message message(MESSAGE, "% % % % % % % % % % %");
-    message << String("str") << "c-str" << 'c' << short(-2) << -3 << (unsigned short)(4) << 5u
-            << -6L << 7UL << 0.5f << 1e20;
+    message << String("str") << "c-str" << 'c' << short(-2) << -3 << (unsigned short)(4) << 5u << -6L << 7UL << 0.5f
+            << 1e20;
     EXPECT_STREQ(message.text().text(), "str c-str c -2 -3 4 5 -6 7 0.5 1e+20");
 }
 
@@ -80,16 +80,12 @@ TEST(Message, ModuleOneIsBuiltIn)
         const char *text;
     };
     const Case cases[] = {
-        {1001, "Error while reading message file '%'."},
-        {1002, "Syntax error at line %, field %."},
-        {1003, "Duplicate message number at line %."},
-        {1004, "Module % not initialized."},
+        {1001, "Error while reading message file '%'."}, {1002, "Syntax error at line %, field %."},
+        {1003, "Duplicate message number at line %."},   {1004, "Module % not initialized."},
         {1005, "Message % not found in module %."},
     };
-    for (const Case &c : cases)
-        EXPECT_STREQ(Message(ERROR, c.number).text().text(), c.text);
-    EXPECT_STREQ((Message(ERROR, 1005) << 999 << 37).text().text(),
-                 "Message 999 not found in module 37.");
+    for (const Case &c : cases) EXPECT_STREQ(Message(ERROR, c.number).text().text(), c.text);
+    EXPECT_STREQ((Message(ERROR, 1005) << 999 << 37).text().text(), "Message 999 not found in module 37.");
     EXPECT_EQ(MessageModule::modules().first()->number(), 1);
 }
 
@@ -134,10 +130,8 @@ public:
             text = record.text;
             return RECORD;
         }
-        if (file_.failAtLine == 0)
-            return END;
-        if (file_.raiseWhenFailing)
-            ExceptionHandler::current()->raise(ERROR, file_.raiseWhenFailing);
+        if (file_.failAtLine == 0) return END;
+        if (file_.raiseWhenFailing) ExceptionHandler::current()->raise(ERROR, file_.raiseWhenFailing);
         line_ = file_.failAtLine;
         return FAILED;
     }
@@ -194,9 +188,8 @@ TEST_F(Catalogue, ADuplicateEntryKeepsTheFirstText)
 {
     reader->files["msg/971"] = {{{1, 1, "A"}, {3, 1, "B"}, {4, 2, "Second %"}}};
     EXPECT_STREQ(Message(ERROR, 971001).text().text(), "A");
-    EXPECT_THAT(contents(handler),
-                ElementsAre("WARNING 1003 Duplicate message number at line 3.",
-                            "WARNING 1001 Error while reading message file 'msg/971'."));
+    EXPECT_THAT(contents(handler), ElementsAre("WARNING 1003 Duplicate message number at line 3.",
+                                               "WARNING 1001 Error while reading message file 'msg/971'."));
     handler.clear();
     EXPECT_STREQ((Message(ERROR, 971002) << 2).text().text(), "Second 2");
     EXPECT_EQ(MessageModule::find(971)->status(), MessageModule::LOADED);
@@ -209,10 +202,9 @@ TEST_F(Catalogue, AMissingFileIsTriedOnce)
     EXPECT_EQ(first.severity(), ERROR);
     EXPECT_EQ(first.number(), 972005);
     EXPECT_STREQ(first.text().text(), "(Message not available)");
-    EXPECT_THAT(contents(handler),
-                ElementsAre("SYSERR 2 " + std::string(std::strerror(ENOENT)),
-                            "ERROR 1001 Error while reading message file 'msg/972'.",
-                            "ERROR 1004 Module 972 not initialized."));
+    EXPECT_THAT(contents(handler), ElementsAre("SYSERR 2 " + std::string(std::strerror(ENOENT)),
+                                               "ERROR 1001 Error while reading message file 'msg/972'.",
+                                               "ERROR 1004 Module 972 not initialized."));
     handler.clear();
 
     EXPECT_STREQ(Message(WARNING, 972006).text().text(), "(Message not available)");
@@ -232,10 +224,9 @@ TEST_F(Catalogue, AFailingRecordStopsTheModule)
 {
     reader->files["msg/974"] = {{{1, 1, "A"}}, 2, 1};
     Message(ERROR, 974001);
-    EXPECT_THAT(contents(handler),
-                ElementsAre("ERROR 1002 Syntax error at line 2, field 1.",
-                            "ERROR 1001 Error while reading message file 'msg/974'.",
-                            "ERROR 1004 Module 974 not initialized."));
+    EXPECT_THAT(contents(handler), ElementsAre("ERROR 1002 Syntax error at line 2, field 1.",
+                                               "ERROR 1001 Error while reading message file 'msg/974'.",
+                                               "ERROR 1004 Module 974 not initialized."));
 }
 
 TEST_F(Catalogue, MessagesRaisedWhileReadingAModuleDoNotReadItAgain)
@@ -244,8 +235,7 @@ TEST_F(Catalogue, MessagesRaisedWhileReadingAModuleDoNotReadItAgain)
     Message(ERROR, 975001);
     EXPECT_EQ(reader->opened["msg/975"], 1);
     EXPECT_THAT(contents(handler),
-                ElementsAre("ERROR 1005 Message 6 not found in module 975.",
-                            "ERROR 975006 (Message not available)",
+                ElementsAre("ERROR 1005 Message 6 not found in module 975.", "ERROR 975006 (Message not available)",
                             "ERROR 1002 Syntax error at line 2, field 2.",
                             "ERROR 1001 Error while reading message file 'msg/975'.",
                             "ERROR 1004 Module 975 not initialized."));

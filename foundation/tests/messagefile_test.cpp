@@ -63,8 +63,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (const Message *m : ExceptionHandler::current()->messages())
-            lines.push_back(std::to_string(m->severity()) + " " + std::to_string(m->number()) +
-                            " " + m->text().text());
+            lines.push_back(std::to_string(m->severity()) + " " + std::to_string(m->number()) + " " + m->text().text());
         return lines;
     }
 
@@ -82,9 +81,8 @@ TEST_F(MessageFiles, ReadsEntriesAndKeepsTheFirstOfADuplicate)
     useHome();
     MessageModule *module = MessageModule::find(901);
     EXPECT_EQ(module->status(), MessageModule::LOADED);
-    EXPECT_EQ(raised(), (std::vector<std::string>{
-                            "1 1003 Duplicate message number at line 5.",
-                            "1 1001 Error while reading message file '" + path + "'."}));
+    EXPECT_EQ(raised(), (std::vector<std::string>{"1 1003 Duplicate message number at line 5.",
+                                                  "1 1001 Error while reading message file '" + path + "'."}));
     ExceptionHandler::current()->clear();
     EXPECT_STREQ(module->text(1)->text().text(), "A");
     EXPECT_STREQ(module->text(2)->text().text(), "Value % of %");
@@ -124,15 +122,13 @@ TEST_F(MessageFiles, BrokenRecordStopsReadingAndNamesItsPlace)
         {904, "1 | A\n2 | B | extra\n", {11006, 11007, 1002, 1001}, "line 2, field 3"},
         {905, "1 | A\n2\n", {11006, 11008, 1002, 1001}, "line 2, field 2"},
     };
-    for (const Case &c : cases)
-        write(c.module, c.text);
+    for (const Case &c : cases) write(c.module, c.text);
     useHome();
     for (const Case &c : cases) {
         ExceptionHandler::current()->clear();
         MessageModule *module = MessageModule::find(c.module);
         std::vector<int> numbers;
-        for (const Message *m : ExceptionHandler::current()->messages())
-            numbers.push_back(m->number());
+        for (const Message *m : ExceptionHandler::current()->messages()) numbers.push_back(m->number());
         EXPECT_EQ(numbers, c.numbers) << c.text;
         EXPECT_EQ(module->status(), MessageModule::UNREADABLE) << c.text;
         EXPECT_EQ(std::string(ExceptionHandler::current()->at(2).text().text()),
@@ -179,4 +175,4 @@ TEST_F(MessageFiles, DumpOnEntryAbortsWhenItsMessageIsRaised)
     Environ::unset("Q5_DEBUG_DUMPONFILE");
 }
 
-} // namespace
+}  // namespace

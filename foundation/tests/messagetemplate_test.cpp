@@ -11,8 +11,7 @@ namespace {
 std::string filled(const char *text, const std::vector<const char *> &arguments)
 {
     MessageTemplate messageTemplate(text);
-    for (const char *argument : arguments)
-        messageTemplate.substitute(argument);
+    for (const char *argument : arguments) messageTemplate.substitute(argument);
     return messageTemplate.text().text();
 }
 
@@ -42,15 +41,13 @@ TEST(MessageTemplate, FillsPlaceholdersByArgumentNumber)
         {"%", {}, "%"},
         {"", {"x"}, ""},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(filled(c.text, c.arguments), c.expected) << "template \"" << c.text << '"';
+    for (const Case &c : cases) EXPECT_EQ(filled(c.text, c.arguments), c.expected) << "template \"" << c.text << '"';
 }
 
 std::vector<int> argumentNumbers(const MessageTemplate &messageTemplate)
 {
     std::vector<int> numbers;
-    for (int i = 0; i < messageTemplate.fieldCount(); ++i)
-        numbers.push_back(messageTemplate.field(i).argument);
+    for (int i = 0; i < messageTemplate.fieldCount(); ++i) numbers.push_back(messageTemplate.field(i).argument);
     return numbers;
 }
 

@@ -36,9 +36,8 @@ TEST(Messenger, ReportRoutesBySeverity)
     for (int severity : {MESSAGE, WARNING, ERROR, SYSERR, INTERNAL, FATAL})
         Messenger::report(Message(severity, severityName(severity)));
     Message(ERROR, "through the message").report();
-    EXPECT_THAT(recorder.calls,
-                ElementsAre("message MESSAGE", "warning WARNING", "error ERROR", "error SYSERR",
-                            "error INTERNAL", "fatal FATAL", "error through the message"));
+    EXPECT_THAT(recorder.calls, ElementsAre("message MESSAGE", "warning WARNING", "error ERROR", "error SYSERR",
+                                            "error INTERNAL", "fatal FATAL", "error through the message"));
 }
 
 TEST(Messenger, ADestroyedMessengerIsNoLongerCurrent)
@@ -59,7 +58,9 @@ TEST(Messenger, TheDefaultWritesOnTheStandardStreams)
     StreamCapture out(std::cout);
     StreamCapture err(std::cerr);
     // Once this one is gone no messenger is current, so report makes the default one.
-    { Recorder gone; }
+    {
+        Recorder gone;
+    }
     ASSERT_EQ(Messenger::current(), nullptr);
     Messenger::report(Message(MESSAGE, "plain text"));
     EXPECT_NE(Messenger::current(), nullptr);
@@ -87,8 +88,8 @@ TEST(Messenger, TheHelpersOverwriteOneSharedMessage)
     EXPECT_STREQ(error.text().text(), "Module % not initialized.");
     EXPECT_EQ(Messenger::message(1001).severity(), MESSAGE);
     (Messenger::fatal(1004) << 9).report();
-    EXPECT_THAT(recorder.calls, ElementsAre("warning Duplicate message number at line 3.",
-                                            "fatal Module 9 not initialized."));
+    EXPECT_THAT(recorder.calls,
+                ElementsAre("warning Duplicate message number at line 3.", "fatal Module 9 not initialized."));
 }
 
 }  // namespace

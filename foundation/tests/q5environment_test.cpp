@@ -132,8 +132,10 @@ TEST_F(Configuration, EnvironmentFileLines)
                             "1Q5_digit=1\n"
                             "Q5=short\n"
                             "OTHER=1\n"
-                            "Q5_long=" + std::string(600, 'x') + "\n"
-                            "Q5_last=x");
+                            "Q5_long=" +
+                                std::string(600, 'x') +
+                                "\n"
+                                "Q5_last=x");
     auto env = loaded();
     EXPECT_EQ(value(*env, "Q5_editor"), "vi ");
     EXPECT_EQ(env->find("Q5_editor")->mode(), Q5Var::PW);
@@ -144,8 +146,7 @@ TEST_F(Configuration, EnvironmentFileLines)
     EXPECT_EQ(value(*env, "Q5_last"), "x");
     // A long line is one definition, never several.
     EXPECT_EQ(value(*env, "Q5_long"), std::string(600, 'x'));
-    for (const char *absent : {"Q5_comment", "Q5_percent", "Q5_noequals", "1Q5_digit", "Q5",
-                               "OTHER"})
+    for (const char *absent : {"Q5_comment", "Q5_percent", "Q5_noequals", "1Q5_digit", "Q5", "OTHER"})
         EXPECT_EQ(env->find(absent), nullptr) << absent;
 }
 
@@ -182,11 +183,10 @@ TEST_F(Configuration, CommandLineArgumentsBeforeTheSeparatorArePermittedWrites)
 {
     auto env = loaded();
     Q5Environment *previous = Q5Environment::setCurrent(env.get());
-    const char *words[] = {"pim", "+Q5_grid_visible", "-b", "gui", "-Q5_toolbar",
-                           "-Q5_zoom=4.0", "script.tcl", "--", "-Q5_fg=#7#7#7", "+Q5_x"};
+    const char *words[] = {"pim",          "+Q5_grid_visible", "-b", "gui",           "-Q5_toolbar",
+                           "-Q5_zoom=4.0", "script.tcl",       "--", "-Q5_fg=#7#7#7", "+Q5_x"};
     std::vector<char *> argv;
-    for (const char *w : words)
-        argv.push_back(const_cast<char *>(w));
+    for (const char *w : words) argv.push_back(const_cast<char *>(w));
     argv.push_back(nullptr);
     int argc = static_cast<int>(argv.size()) - 1;
 
@@ -194,16 +194,14 @@ TEST_F(Configuration, CommandLineArgumentsBeforeTheSeparatorArePermittedWrites)
     Q5Environment::setCurrent(previous);
 
     std::vector<std::string> rest(argv.begin(), argv.begin() + argc);
-    EXPECT_EQ(rest, (std::vector<std::string>{"pim", "-b", "gui", "script.tcl", "--",
-                                              "-Q5_fg=#7#7#7", "+Q5_x"}));
+    EXPECT_EQ(rest, (std::vector<std::string>{"pim", "-b", "gui", "script.tcl", "--", "-Q5_fg=#7#7#7", "+Q5_x"}));
     EXPECT_EQ(argv[argc], nullptr);
     EXPECT_EQ(value(*env, "Q5_grid_visible"), "1");
     EXPECT_EQ(value(*env, "Q5_toolbar"), "0");
     EXPECT_EQ(value(*env, "Q5_zoom"), "4.0");
     EXPECT_EQ(env->find("Q5_zoom")->mode(), Q5Var::PW);
     EXPECT_EQ(value(*env, "Q5_fg"), "#0#0#0");
-    for (const char *name : {"Q5_GRID_VISIBLE", "Q5_TOOLBAR", "Q5_ZOOM"})
-        Environ::unset(name);
+    for (const char *name : {"Q5_GRID_VISIBLE", "Q5_TOOLBAR", "Q5_ZOOM"}) Environ::unset(name);
 }
 
 TEST_F(Configuration, SaveWritesChangesWithTheirModesButNotCommandLineSettings)
@@ -233,8 +231,7 @@ TEST_F(Configuration, SaveWritesChangesWithTheirModesButNotCommandLineSettings)
     EXPECT_EQ(env->save(), 0);
     EXPECT_EQ(readText(userFile_).size(), 80u);
     // The process environment holds this run's settings; without them the file tells.
-    for (const char *name : {"Q5_GRID_DELTA", "Q5_TOOLBAR", "Q5_ZOOM", "Q5_EDITOR"})
-        Environ::unset(name);
+    for (const char *name : {"Q5_GRID_DELTA", "Q5_TOOLBAR", "Q5_ZOOM", "Q5_EDITOR"}) Environ::unset(name);
     auto reloaded = loaded();
     EXPECT_EQ(reloaded->find("Q5_zoom")->mode(), Q5Var::PW);
     EXPECT_EQ(value(*reloaded, "Q5_zoom"), "2.0");
@@ -265,8 +262,7 @@ TEST_F(Configuration, CopiesAreIndependent)
 TEST_F(Configuration, InstallationFilesAreSearchedInTheHomesInOrder)
 {
     std::string a = dir_ + "/a", b = dir_ + "/b";
-    for (const std::string &d : {a, a + "/tcl", b, b + "/tcl"})
-        ::mkdir(d.c_str(), 0700);
+    for (const std::string &d : {a, a + "/tcl", b, b + "/tcl"}) ::mkdir(d.c_str(), 0700);
     writeText(b + "/tcl/x.tcl", "");
     VtList<Location> homes;
     Location la(a.c_str()), lb(b.c_str());
@@ -293,4 +289,4 @@ TEST_F(Configuration, InstallationFilesAreSearchedInTheHomesInOrder)
     Q5_PathName::flushCache();
 }
 
-} // namespace
+}  // namespace

@@ -48,5 +48,5 @@ TEST(RefCounted, ACopyStartsUnreferenced)
     EXPECT_EQ(original.count(), 1);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

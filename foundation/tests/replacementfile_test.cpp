@@ -115,7 +115,7 @@ TEST_F(SafeFileTest, AFailedCopyLeavesTheTargetAsItWas)
     // The target's file system takes only 4096 bytes more of any file.
     write("big", std::string(100000, 'b'));
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous {};
+    rlimit previous{};
     ::getrlimit(RLIMIT_FSIZE, &previous);
     rlimit small = previous;
     small.rlim_cur = 4096;
@@ -162,12 +162,10 @@ TEST_F(SafeFileTest, ACopyOntoItselfChangesNothing)
 // even when the tests run as root; its result, or 99 when the rights could not be dropped.
 int withoutPrivileges(const std::function<int()> &step)
 {
-    if (::geteuid() != 0)
-        return step();
+    if (::geteuid() != 0) return step();
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(99);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
         ::_exit(step() & 0xff);
     }
     int status = 0;
@@ -188,8 +186,7 @@ TEST_F(SafeFileTest, AReadOnlyTargetOrDirectoryRefusesTheCopy)
     // -1 & 0xff: the copy failed.
     const int onReadOnly = withoutPrivileges([&] { return source.copy(PathName(at("readonly").c_str())); });
     const int inLocked = withoutPrivileges([&] { return source.copy(PathName(at("locked/target").c_str())); });
-    if (onReadOnly == 99)
-        GTEST_SKIP() << "the super-user's rights could not be dropped to check mode bits";
+    if (onReadOnly == 99) GTEST_SKIP() << "the super-user's rights could not be dropped to check mode bits";
     EXPECT_EQ(onReadOnly, 255);
     EXPECT_EQ(inLocked, 255);
     EXPECT_EQ(contents("readonly"), work);
@@ -231,5 +228,5 @@ TEST_F(SafeFileTest, AReplacementNeverCommittedIsRemoved)
     EXPECT_EQ(entries(), (Names{"target"}));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -9,28 +9,19 @@ namespace {
 class Shape : public virtual RTTI {
 public:
     const std::type_info &typeInfo() const override { return typeid(Shape); }
-    void *castTo(const std::type_info &t) override
-    {
-        return t == typeid(Shape) ? this : RTTI::castTo(t);
-    }
+    void *castTo(const std::type_info &t) override { return t == typeid(Shape) ? this : RTTI::castTo(t); }
 };
 
 class Left : public virtual Shape {
 public:
     const std::type_info &typeInfo() const override { return typeid(Left); }
-    void *castTo(const std::type_info &t) override
-    {
-        return t == typeid(Left) ? this : Shape::castTo(t);
-    }
+    void *castTo(const std::type_info &t) override { return t == typeid(Left) ? this : Shape::castTo(t); }
 };
 
 class Right : public virtual Shape {
 public:
     const std::type_info &typeInfo() const override { return typeid(Right); }
-    void *castTo(const std::type_info &t) override
-    {
-        return t == typeid(Right) ? this : Shape::castTo(t);
-    }
+    void *castTo(const std::type_info &t) override { return t == typeid(Right) ? this : Shape::castTo(t); }
 };
 
 class Both : public Left, public Right {
@@ -38,8 +29,7 @@ public:
     const std::type_info &typeInfo() const override { return typeid(Both); }
     void *castTo(const std::type_info &t) override
     {
-        if (t == typeid(Both))
-            return this;
+        if (t == typeid(Both)) return this;
         return uniqueCast(t, Left::castTo(t), Right::castTo(t));
     }
 };
@@ -48,27 +38,18 @@ public:
 class Counter : public virtual RTTI {
 public:
     const std::type_info &typeInfo() const override { return typeid(Counter); }
-    void *castTo(const std::type_info &t) override
-    {
-        return t == typeid(Counter) ? this : RTTI::castTo(t);
-    }
+    void *castTo(const std::type_info &t) override { return t == typeid(Counter) ? this : RTTI::castTo(t); }
     int value = 0;
 };
 
 class First : public Counter {
 public:
-    void *castTo(const std::type_info &t) override
-    {
-        return t == typeid(First) ? this : Counter::castTo(t);
-    }
+    void *castTo(const std::type_info &t) override { return t == typeid(First) ? this : Counter::castTo(t); }
 };
 
 class Second : public Counter {
 public:
-    void *castTo(const std::type_info &t) override
-    {
-        return t == typeid(Second) ? this : Counter::castTo(t);
-    }
+    void *castTo(const std::type_info &t) override { return t == typeid(Second) ? this : Counter::castTo(t); }
 };
 
 class Twice : public First, public Second {
@@ -76,8 +57,7 @@ public:
     const std::type_info &typeInfo() const override { return typeid(Twice); }
     void *castTo(const std::type_info &t) override
     {
-        if (t == typeid(Twice))
-            return this;
+        if (t == typeid(Twice)) return this;
         return uniqueCast(t, First::castTo(t), Second::castTo(t));
     }
 };
@@ -131,9 +111,8 @@ TEST(RTTI, UniqueCast)
         {RTTI::uniqueCast(t, nullptr, nullptr, nullptr, &y), &y},
         {RTTI::uniqueCast(t, &x, &x, nullptr, &y), nullptr},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(cases[i].result, cases[i].expected) << "case " << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].result, cases[i].expected) << "case " << i;
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

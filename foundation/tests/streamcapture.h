@@ -24,4 +24,4 @@ private:
     std::streambuf *saved_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -10,7 +10,10 @@
 namespace pim {
 namespace {
 
-const StringBuffer *emptyBuffer() { return &StringBuffer::empty(); }
+const StringBuffer *emptyBuffer()
+{
+    return &StringBuffer::empty();
+}
 
 TEST(String, CopiesShareUntilOneIsWritten)
 {
@@ -30,10 +33,8 @@ TEST(String, CopiesShareUntilOneIsWritten)
 TEST(String, EveryChangeLeavesOtherCopiesIntact)
 {
     const std::pair<const char *, void (*)(String &)> changes[] = {
-        {"append", [](String &s) { s += "!"; }},
-        {"truncate", [](String &s) { s.truncate(2); }},
-        {"toUpper", [](String &s) { s.toUpper(); }},
-        {"slice", [](String &s) { SubString(s, Range(0, 1)) = "Y"; }},
+        {"append", [](String &s) { s += "!"; }},     {"truncate", [](String &s) { s.truncate(2); }},
+        {"toUpper", [](String &s) { s.toUpper(); }}, {"slice", [](String &s) { SubString(s, Range(0, 1)) = "Y"; }},
         {"assign", [](String &s) { s = "other"; }},
     };
     for (const auto &[name, change] : changes) {
@@ -57,8 +58,7 @@ TEST(String, EmptyStringsShareTheEmptyBuffer)
         assignedZero = '\0';
         String concatenated = String() + "";
         String stripped = String("   ").strip();
-        for (const String *s :
-             {&made, &fromEmptyText, &assignedText, &assignedZero, &concatenated, &stripped})
+        for (const String *s : {&made, &fromEmptyText, &assignedText, &assignedZero, &concatenated, &stripped})
             EXPECT_EQ(&s->buffer(), emptyBuffer());
         EXPECT_EQ(StringBuffer::empty().count(), before + 6);
     }
@@ -125,8 +125,7 @@ TEST(String, IndexAtLengthReadsTheTerminator)
 TEST(StringDeathTest, IndexBeyondTheTerminatorIsFatal)
 {
     const String constant("abcd");
-    EXPECT_DEATH(constant[5],
-                 "FATAL \\[011002\\]: Index 5 is beyond the end of the string 'abcd'\\.");
+    EXPECT_DEATH(constant[5], "FATAL \\[011002\\]: Index 5 is beyond the end of the string 'abcd'\\.");
     String writable("abcd");
     EXPECT_DEATH(writable[6] = 'x', "FATAL \\[011002\\]: Index 6 ");
 }
@@ -168,7 +167,7 @@ TEST(SubString, AssignmentReplacesTheSlice)
         const char *text;
         const char *expected;
     } cases[] = {
-        {{1, 2}, "XYZ", "aXYZd"}, {{0, 4}, "", ""},     {{4, 0}, "++", "abcd++"},
+        {{1, 2}, "XYZ", "aXYZd"}, {{0, 4}, "", ""},    {{4, 0}, "++", "abcd++"},
         {{0, 0}, "<", "<abcd"},   {{1, 3}, "B", "aB"},
     };
     for (const Case &c : cases) {
@@ -225,13 +224,11 @@ TEST(String, Searches)
         int found;
         int expected;
     } cases[] = {
-        {s.index('b'), 1},       {s.index('b', 2), 4},     {s.index('a', 6), -1},
-        {s.index('a', 7), -1},   {s.index('\0'), -1},      {s.index('x'), -1},
-        {s.rindex('a'), 3},      {s.rindex('c', 1000), 5}, {s.rindex('c', 4), 2},
-        {s.rindex('a', 0), 0},   {s.rindex('x'), -1},      {String().index('a'), -1},
+        {s.index('b'), 1},     {s.index('b', 2), 4},  {s.index('a', 6), -1}, {s.index('a', 7), -1},
+        {s.index('\0'), -1},   {s.index('x'), -1},    {s.rindex('a'), 3},    {s.rindex('c', 1000), 5},
+        {s.rindex('c', 4), 2}, {s.rindex('a', 0), 0}, {s.rindex('x'), -1},   {String().index('a'), -1},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(cases[i].found, cases[i].expected) << "case " << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].found, cases[i].expected) << "case " << i;
 }
 
 TEST(String, WhiteSpace)
@@ -268,7 +265,7 @@ TEST(String, WithoutBlanks)
         const char *expected;
         bool shares;
     } cases[] = {
-        {"a b", -1, "ab", false}, {"ab", -1, "ab", true},   {"ab", 1, "a", false},
+        {"a b", -1, "ab", false}, {"ab", -1, "ab", true},      {"ab", 1, "a", false},
         {"ab", 2, "ab", true},    {" a b c ", 2, "ab", false}, {"   ", -1, "", false},
     };
     for (const Case &c : cases) {
@@ -345,12 +342,10 @@ TEST(String, ConcatenationForms)
     String t("tr");
     const SubString sub(t, Range(0, 1));
     const std::pair<String, const char *> cases[] = {
-        {s + t, "Str"},   {s + sub, "St"},   {s + "x", "Sx"},   {s + 'c', "Sc"},
-        {"x" + s, "xS"},  {'c' + s, "cS"},   {sub + sub, "tt"}, {sub + s, "tS"},
-        {sub + "x", "tx"}, {sub + 'c', "tc"}, {"x" + sub, "xt"}, {'c' + sub, "ct"},
+        {s + t, "Str"},    {s + sub, "St"}, {s + "x", "Sx"},   {s + 'c', "Sc"},   {"x" + s, "xS"},   {'c' + s, "cS"},
+        {sub + sub, "tt"}, {sub + s, "tS"}, {sub + "x", "tx"}, {sub + 'c', "tc"}, {"x" + sub, "xt"}, {'c' + sub, "ct"},
     };
-    for (const auto &[result, expected] : cases)
-        EXPECT_EQ(result, expected);
+    for (const auto &[result, expected] : cases) EXPECT_EQ(result, expected);
     EXPECT_EQ(&(String() + String()).buffer(), emptyBuffer());
 }
 
@@ -405,7 +400,11 @@ TEST(String, ReadFromJoinsLongLines)
 
 class ReadLine : public ::testing::Test {
 protected:
-    void SetUp() override { file_ = std::tmpfile(); ASSERT_NE(file_, nullptr); }
+    void SetUp() override
+    {
+        file_ = std::tmpfile();
+        ASSERT_NE(file_, nullptr);
+    }
     void TearDown() override { std::fclose(file_); }
     void write(const std::string &text)
     {
@@ -442,5 +441,5 @@ TEST_F(ReadLine, LineOfExactlyOneChunk)
     EXPECT_EQ(s.readLine(file_), -1);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -20,7 +20,7 @@ TEST(ColorTest, TextRoundTrips)
     const Case cases[] = {
         {"#10#20#30", "", 10, 20, 30, "#10#20#30"},
         {"#255#255#255", "", 255, 255, 255, "#255#255#255"},
-        {"#1#2", "", 1, 2, 0, "#1#2#0"}, // a missing component stays 0
+        {"#1#2", "", 1, 2, 0, "#1#2#0"},  // a missing component stays 0
         {"red", "red", 0, 0, 0, "red"},  // a name keeps black components
     };
     for (const Case &c : cases) {
@@ -37,8 +37,8 @@ TEST(ColorTest, TheLeftOperandDecidesHowColoursCompare)
 {
     Color black(0, 0, 0);
     Color named("red");
-    EXPECT_TRUE(black == named); // components against components
-    EXPECT_FALSE(named == black); // names against names
+    EXPECT_TRUE(black == named);  // components against components
+    EXPECT_FALSE(named == black);  // names against names
     EXPECT_EQ(Color("blue"), Color(String("blue")));
     EXPECT_NE(Color(1, 2, 3), Color(1, 2, 4));
     EXPECT_EQ(Color("blue").hash(), String("blue").hash());
@@ -57,9 +57,9 @@ TEST(FontSpecTest, TextRoundTrips)
         {"Arial", "Arial", 0, 0, 0, "Arial-normal-0-0"},
         {"Arial-bold", "Arial", 1, 0, 0, "Arial-bold-0-0"},
         {"Arial-bold_italics-12", "Arial", 3, 12, 0, "Arial-bold_italics-12-0"},
-        {"Arial-heavy-12-1", "Arial", 0, 12, 1, "Arial-normal-12-1"}, // unknown style names read as normal
+        {"Arial-heavy-12-1", "Arial", 0, 12, 1, "Arial-normal-12-1"},  // unknown style names read as normal
         {"Courier New-italics-16-0", "Courier New", 2, 16, 0, "Courier New-italics-16-0"},
-        {"Times-Bold-9x-1", "Times", 0, 9, 1, "Times-normal-9-1"}, // style names are case-sensitive
+        {"Times-Bold-9x-1", "Times", 0, 9, 1, "Times-normal-9-1"},  // style names are case-sensitive
         {"", "", 0, 0, 0, ""},
     };
     for (const Case &c : cases) {
@@ -94,12 +94,9 @@ TEST(WPenTest, PixelWidthFollowsTheScale)
         int pixels;
     };
     const Case cases[] = {
-        {0, 1.0f, 1},
-        {0, 2.5f, 2}, // a zero width takes the scale itself
-        {0, 3.0f, 3},
-        {1, 0.5f, 1}, // never below the minimum
-        {4, 2.5f, 10},
-        {3, 0.4f, 1},
+        {0, 1.0f, 1},  {0, 2.5f, 2},  // a zero width takes the scale itself
+        {0, 3.0f, 3},  {1, 0.5f, 1},  // never below the minimum
+        {4, 2.5f, 10}, {3, 0.4f, 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WPen(Pen(0, c.width, Color()), c.scale, 1).width(), c.pixels) << c.width << " at " << c.scale;
@@ -108,5 +105,5 @@ TEST(WPenTest, PixelWidthFollowsTheScale)
     EXPECT_EQ(WPen(Pen(0, 0, Color("red")), 1.0f, 1).pen().color(), QColor(Qt::red));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

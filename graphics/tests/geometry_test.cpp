@@ -22,14 +22,10 @@ TEST(FAngleTest, NormalisesIntoOneTurn)
         float expected;
     };
     const Case cases[] = {
-        {0, 0.0f},
-        {-pi / 2, float(3 * pi / 2)},
-        {2 * pi, FAngle::twoPi}, // a full turn stays a full turn
-        {5 * pi, float(pi)},
-        {-5 * pi, float(pi)},
+        {0, 0.0f},           {-pi / 2, float(3 * pi / 2)}, {2 * pi, FAngle::twoPi},  // a full turn stays a full turn
+        {5 * pi, float(pi)}, {-5 * pi, float(pi)},
     };
-    for (const Case &c : cases)
-        EXPECT_NEAR(FAngle(float(c.radians)).radians(), c.expected, 1e-5) << c.radians;
+    for (const Case &c : cases) EXPECT_NEAR(FAngle(float(c.radians)).radians(), c.expected, 1e-5) << c.radians;
     EXPECT_EQ(FAngle(FAngle::twoPi).radians(), FAngle::twoPi);
 }
 
@@ -41,12 +37,12 @@ TEST(FAngleTest, DirectionsAndQuadrants)
         int quadrant;
     };
     const Case cases[] = {
-        {0, 0, float(pi / 4), 1}, // no direction: a quarter of a half turn
-        {1, 0, 0.0f, 2},          // right
-        {0, 1, float(pi / 2), 1}, // y grows downwards: down
-        {-1, 0, float(pi), 3},    // left
+        {0, 0, float(pi / 4), 1},  // no direction: a quarter of a half turn
+        {1, 0, 0.0f, 2},  // right
+        {0, 1, float(pi / 2), 1},  // y grows downwards: down
+        {-1, 0, float(pi), 3},  // left
         {0, -1, float(3 * pi / 2), 0},
-        {1, -1, float(7 * pi / 4), 2}, // the upper limit of quadrant 0 belongs to 2
+        {1, -1, float(7 * pi / 4), 2},  // the upper limit of quadrant 0 belongs to 2
         {1, 0.999f, float(std::atan2(0.999, 1.0)), 2},
     };
     for (const Case &c : cases) {
@@ -77,26 +73,25 @@ TEST(FRectangleTest, ContainsWithRelativeTolerance)
     const FRectangle atZero(FPoint(0, 0), 20, 20);
     const FRectangle far(FPoint(100000, 100000), 10, 10);
     const Case cases[] = {
-        {box, FPoint(30, 30), true},        // the border belongs to it
+        {box, FPoint(30, 30), true},  // the border belongs to it
         {box, FPoint(10, 10), true},
-        {box, FPoint(30.01f, 20), false},   // 0.01 / 30 exceeds the tolerance
-        {box, FPoint(30.002f, 20), true},   // 0.002 / 30 does not
-        {box, FPoint(9.99f, 20), false},    // 0.01 / 10
+        {box, FPoint(30.01f, 20), false},  // 0.01 / 30 exceeds the tolerance
+        {box, FPoint(30.002f, 20), true},  // 0.002 / 30 does not
+        {box, FPoint(9.99f, 20), false},  // 0.01 / 10
         {box, FPoint(20, 30.01f), false},
-        {atZero, FPoint(-5, 5), true},      // an origin truncating to 0 never rejects on its side
+        {atZero, FPoint(-5, 5), true},  // an origin truncating to 0 never rejects on its side
         {atZero, FPoint(5, -5), true},
         {atZero, FPoint(21, 5), false},
-        {far, FPoint(100010.5f, 100005), true}, // large coordinates accept a larger excess
+        {far, FPoint(100010.5f, 100005), true},  // large coordinates accept a larger excess
         {far, FPoint(100030, 100005), false},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.rectangle.contains(c.point), c.inside) << c.point.x << "," << c.point.y;
+    for (const Case &c : cases) EXPECT_EQ(c.rectangle.contains(c.point), c.inside) << c.point.x << "," << c.point.y;
 }
 
 TEST(FRectangleTest, IntersectsAlsoWhenTouching)
 {
     FRectangle box(FPoint(0, 0), 10, 10);
-    EXPECT_TRUE(box.intersects(FRectangle(FPoint(10, 0), 5, 5)));   // shares an edge
+    EXPECT_TRUE(box.intersects(FRectangle(FPoint(10, 0), 5, 5)));  // shares an edge
     EXPECT_TRUE(box.intersects(FRectangle(FPoint(10, 10), 5, 5)));  // shares a corner
     EXPECT_FALSE(box.intersects(FRectangle(FPoint(10.5f, 0), 5, 5)));
 }
@@ -130,12 +125,12 @@ TEST(FRectangleTest, CrossingPoint)
     };
     const FRectangle box(FPoint(0, 0), 20, 10);
     const Case cases[] = {
-        {FLineSegment(FPoint(10, 5), FPoint(40, 5)), FPoint(20, 5)},   // centre to the right
-        {FLineSegment(FPoint(10, 5), FPoint(10, -20)), FPoint(10, 0)}, // centre upwards
-        {FLineSegment(FPoint(10, 5), FPoint(-10, 15)), FPoint(0, 10)}, // through the corner
-        {FLineSegment(FPoint(40, 5), FPoint(10, 5)), FPoint(20, 5)},   // from outside inwards
-        {FLineSegment(FPoint(2, 2), FPoint(8, 8)), FPoint(2, 2)},      // wholly inside: its start
-        {FLineSegment(FPoint(30, 30), FPoint(40, 50)), FPoint(10, 5)}, // misses the box: the centre
+        {FLineSegment(FPoint(10, 5), FPoint(40, 5)), FPoint(20, 5)},  // centre to the right
+        {FLineSegment(FPoint(10, 5), FPoint(10, -20)), FPoint(10, 0)},  // centre upwards
+        {FLineSegment(FPoint(10, 5), FPoint(-10, 15)), FPoint(0, 10)},  // through the corner
+        {FLineSegment(FPoint(40, 5), FPoint(10, 5)), FPoint(20, 5)},  // from outside inwards
+        {FLineSegment(FPoint(2, 2), FPoint(8, 8)), FPoint(2, 2)},  // wholly inside: its start
+        {FLineSegment(FPoint(30, 30), FPoint(40, 50)), FPoint(10, 5)},  // misses the box: the centre
     };
     for (const Case &c : cases) {
         FPoint crossing = box.crossingPoint(c.segment);
@@ -198,7 +193,7 @@ TEST(FLineTest, DistancesAndFeet)
     EXPECT_TRUE(diagonal.contains(FPoint(5, 5)));
     EXPECT_FALSE(diagonal.contains(FPoint(5, 5.001f)));
     EXPECT_EQ(FLine(FPoint(0, 0), 1, 1), FLine(FPoint(3, 3), 2, 2));
-    EXPECT_NE(FLine(FPoint(0, 0), 1, 1), FLine(FPoint(3, 3), -2, -2)); // opposite direction
+    EXPECT_NE(FLine(FPoint(0, 0), 1, 1), FLine(FPoint(3, 3), -2, -2));  // opposite direction
 }
 
 TEST(FLineTest, WalkingAlongAndBeside)
@@ -246,8 +241,7 @@ class PointList {
 public:
     explicit PointList(std::initializer_list<FPoint> points)
     {
-        for (const FPoint &point : points)
-            add(point);
+        for (const FPoint &point : points) add(point);
     }
     void add(const FPoint &point)
     {
@@ -265,8 +259,7 @@ private:
 std::vector<FPoint> pointsOf(const VtList<FPoint> &list)
 {
     std::vector<FPoint> points;
-    for (const FPoint *point : list)
-        points.push_back(*point);
+    for (const FPoint *point : list) points.push_back(*point);
     return points;
 }
 
@@ -283,15 +276,15 @@ TEST(FBezierTest, ClosedListIsSmoothAtItsStart)
     std::vector<FPoint> controls = pointsOf(bezier.controlPoints());
     std::vector<FPoint> curve = pointsOf(bezier.curvePoints());
 
-    ASSERT_EQ(controls.size(), 1u + 3 * 3); // three pieces
-    expectNear(controls.front(), FPoint(5, 5)); // the midpoint of the last edge
+    ASSERT_EQ(controls.size(), 1u + 3 * 3);  // three pieces
+    expectNear(controls.front(), FPoint(5, 5));  // the midpoint of the last edge
     expectNear(controls[1], FPoint(0.167f * 10, 0.167f * 10));
     expectNear(controls[2], FPoint(0.167f * 10, 0));
     expectNear(controls[3], FPoint(5, 0));
     ASSERT_EQ(curve.size(), 1u + 3 * 5);
     expectNear(curve.front(), FPoint(5, 5));
     expectNear(curve.back(), FPoint(5, 5));
-    expectNear(curve[5], FPoint(5, 0)); // each piece ends on an edge's midpoint
+    expectNear(curve[5], FPoint(5, 0));  // each piece ends on an edge's midpoint
     expectNear(curve[10], FPoint(10, 5));
 }
 
@@ -302,7 +295,7 @@ TEST(FBezierTest, OpenListsRunFromEndToEnd)
     std::vector<FPoint> controls = pointsOf(piece.controlPoints());
     ASSERT_EQ(controls.size(), 4u);
     expectNear(controls[0], FPoint(0, 0));
-    expectNear(controls[1], FPoint(0.667f * 30, 0.667f * 30)); // two thirds towards the middle
+    expectNear(controls[1], FPoint(0.667f * 30, 0.667f * 30));  // two thirds towards the middle
     expectNear(controls[2], FPoint(30 + 0.333f * 30, 0.667f * 30));
     expectNear(controls[3], FPoint(60, 0));
     std::vector<FPoint> curve = pointsOf(piece.curvePoints());
@@ -329,11 +322,11 @@ TEST(FBezierTest, RepeatedElementMakesACorner)
     PointList equal({FPoint(0, 0), FPoint(10, 0), FPoint(10, 0), FPoint(10, 10)});
     FBezier withoutCorner(equal.list, 5);
 
-    EXPECT_EQ(withCorner.curvePoints().count(), 3); // P0 and the two pieces' end points
+    EXPECT_EQ(withCorner.curvePoints().count(), 3);  // P0 and the two pieces' end points
     EXPECT_TRUE(withCorner.controlPoints().isEmpty());
     EXPECT_EQ(withoutCorner.curvePoints().count(), 1 + 2 * 5);
     EXPECT_EQ(withoutCorner.controlPoints().count(), 1 + 2 * 3);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -19,8 +19,8 @@ namespace {
 // height of 10.
 class SizedText : public GrText {
 public:
-    SizedText(GrPicture *picture, const FontColor *font, float width) : GrText(picture, FPoint(0, 0), font, font),
-        width(width)
+    SizedText(GrPicture *picture, const FontColor *font, float width)
+        : GrText(picture, FPoint(0, 0), font, font), width(width)
     {
         setText(String("q"));
     }
@@ -235,8 +235,7 @@ TEST_F(SpecialFigureTest, LoopBulgesElevenUnitsAboutItsChord)
     loop.appendPoint(FPoint(40, 0));
     const FPoint expected[] = {{0, -11}, {40, -11}, {40, 11}, {0, 11}};
     ASSERT_EQ(loop.curvePoints().count(), 4);
-    for (int i = 0; i < 4; i++)
-        EXPECT_POINT(*loop.curvePoints()[i], expected[i].x, expected[i].y);
+    for (int i = 0; i < 4; i++) EXPECT_POINT(*loop.curvePoints()[i], expected[i].x, expected[i].y);
     EXPECT_TRUE(loop.contains(FPoint(20, 10.9f)));
     EXPECT_FALSE(loop.contains(FPoint(20, 11.5f)));
     EXPECT_EQ(loop.vertexAt(FPoint(20, 30)), nullptr);
@@ -252,8 +251,7 @@ TEST_F(SpecialFigureTest, VersionTreeArrowsAreDrawnThoughNeverShownOrHit)
     arrow.setPen(&pen);
     arrow.setBrush(&brush);
     const FPoint head[] = {{0, 100}, {-3.5f, 90}, {3.5f, 90}, {0, 100}};
-    for (int i = 0; i < 4; i++)
-        EXPECT_POINT(*arrow.head()[i], head[i].x, head[i].y);
+    for (int i = 0; i < 4; i++) EXPECT_POINT(*arrow.head()[i], head[i].x, head[i].y);
     EXPECT_FALSE(arrow.contains(FPoint(0, 50)));
 
     GrVbMArrow merge(&picture, FPoint(0, 200), FPoint(100, 200));
@@ -288,5 +286,5 @@ TEST_F(SpecialFigureTest, VersionTreeArrowsAreDrawnThoughNeverShownOrHit)
                                                                : call.pen.color == picture.background());
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -15,7 +15,7 @@ TEST_F(CompositeTest, RowSharesFreeWidthAndPacksOverflowingParts)
 {
     struct Case {
         float rowWidth;
-        float first, second; // the parts' x
+        float first, second;  // the parts' x
     } cases[] = {{100, 25, 75}, {40, 10, 30}, {30, 10, 30}, {10, 10, 30}};
     for (const Case &c : cases) {
         GrRow row(&picture, FPoint(10, 10), c.rowWidth, 40);
@@ -98,5 +98,5 @@ TEST_F(CompositeTest, MovingACompositeMovesEveryPartAndDeletingItDeletesThem)
     EXPECT_EQ(picture.objects().count(), 0);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -15,15 +15,13 @@ TEST(GrDeviceTest, RoundsWorldToDevice)
         int device;
     };
     const Case cases[] = {
-        {2, 10, 7.5f, 5},
-        {2, 10, 5.2f, 0},   // 0.4 rounds down
+        {2, 10, 7.5f, 5},   {2, 10, 5.2f, 0},  // 0.4 rounds down
         {2, 20, 7.5f, -5},  // -5 - 0.4999 truncates to -5
         {2, 20, 7.3f, -5},  // -5.4 - 0.4999 truncates to -5
         {2, 20, 7.2f, -6},  // -5.6 - 0.4999 truncates to -6
-        {1, 0, 2.5f, 3},    // halves round up from zero upwards
+        {1, 0, 2.5f, 3},  // halves round up from zero upwards
         {1, 0, -2.5f, -2},  // and not below zero: -2.5 - 0.4999 truncates to -2
-        {1, 0, -2.51f, -3},
-        {0.5f, 0, 3, 2},
+        {1, 0, -2.51f, -3}, {0.5f, 0, 3, 2},
     };
     for (const Case &c : cases) {
         GrRecordingDevice device;
@@ -107,5 +105,5 @@ TEST(GrRecordingDeviceTest, RecordsDevicePositions)
     EXPECT_EQ(device.calls()[0].pen, pen);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -14,24 +14,24 @@ namespace pim {
 
 inline std::string describe(const FRectangle &r)
 {
-    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width) + ", "
-         + std::to_string(r.height) + ")";
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width) + ", " +
+           std::to_string(r.height) + ")";
 }
 
-#define EXPECT_RECT(actual, ex, ey, ew, eh)                                                                              \
-    do {                                                                                                             \
-        FRectangle actual_ = (actual);                                                                               \
-        EXPECT_FLOAT_EQ(actual_.x(), (ex)) << describe(actual_);                                                      \
-        EXPECT_FLOAT_EQ(actual_.y(), (ey)) << describe(actual_);                                                      \
-        EXPECT_FLOAT_EQ(actual_.width, (ew)) << describe(actual_);                                                    \
-        EXPECT_FLOAT_EQ(actual_.height, (eh)) << describe(actual_);                                                   \
+#define EXPECT_RECT(actual, ex, ey, ew, eh)                                                                            \
+    do {                                                                                                               \
+        FRectangle actual_ = (actual);                                                                                 \
+        EXPECT_FLOAT_EQ(actual_.x(), (ex)) << describe(actual_);                                                       \
+        EXPECT_FLOAT_EQ(actual_.y(), (ey)) << describe(actual_);                                                       \
+        EXPECT_FLOAT_EQ(actual_.width, (ew)) << describe(actual_);                                                     \
+        EXPECT_FLOAT_EQ(actual_.height, (eh)) << describe(actual_);                                                    \
     } while (0)
 
-#define EXPECT_POINT(actual, px, py)                                                                                 \
-    do {                                                                                                             \
-        FPoint actual_ = (actual);                                                                                   \
-        EXPECT_NEAR(actual_.x, (px), 1e-4) << "y " << actual_.y;                                                     \
-        EXPECT_NEAR(actual_.y, (py), 1e-4) << "x " << actual_.x;                                                     \
+#define EXPECT_POINT(actual, px, py)                                                                                   \
+    do {                                                                                                               \
+        FPoint actual_ = (actual);                                                                                     \
+        EXPECT_NEAR(actual_.x, (px), 1e-4) << "y " << actual_.y;                                                       \
+        EXPECT_NEAR(actual_.y, (py), 1e-4) << "x " << actual_.x;                                                       \
     } while (0)
 
 class PictureTest : public ::testing::Test {
@@ -59,4 +59,4 @@ protected:
     Brush brush{0, Color(255, 255, 0)};
 };
 
-} // namespace pim
+}  // namespace pim

@@ -25,8 +25,7 @@ protected:
     {
         auto line = std::make_unique<GrLabeledLine>(&picture);
         line->setPen(&pen);
-        for (const FPoint &point : points)
-            line->appendPoint(point);
+        for (const FPoint &point : points) line->appendPoint(point);
         return line;
     }
 
@@ -112,13 +111,10 @@ TEST_F(LineTest, LabelCentresOnTheStretchTheSymbolsLeaveFree)
 {
     struct Case {
         int h, v;
-        float x, y; // the label box's origin; the label is 20 x 12.5
+        float x, y;  // the label box's origin; the label is 20 x 12.5
     } cases[] = {
-        {AlignCentre, AlignStart, 35, 102},
-        {AlignCentre, AlignCentre, 35, 93.75f},
-        {AlignCentre, AlignEnd, 35, 85.5f},
-        {AlignEnd, AlignStart, 53, 102},
-        {AlignStart, AlignStart, 17, 102},
+        {AlignCentre, AlignStart, 35, 102}, {AlignCentre, AlignCentre, 35, 93.75f}, {AlignCentre, AlignEnd, 35, 85.5f},
+        {AlignEnd, AlignStart, 53, 102},    {AlignStart, AlignStart, 17, 102},
     };
     for (const Case &c : cases) {
         auto line = makeLine({FPoint(0, 100), FPoint(100, 100)});
@@ -162,7 +158,8 @@ TEST_F(SelectionTest, NodeHandlesSitJustOutsideTheBox)
     GrRectangle node(&picture, FPoint(100, 100), 50, 30);
     auto *selection = new GrNodeSelection(&node, &brush, true);
     EXPECT_EQ(node.selection(), selection);
-    const FPoint expected[] = {{94, 132}, {94, 94}, {152, 94}, {152, 132}, {94, 113}, {152, 113}, {123, 94}, {123, 132}};
+    const FPoint expected[] = {{94, 132}, {94, 94},   {152, 94}, {152, 132},
+                               {94, 113}, {152, 113}, {123, 94}, {123, 132}};
     ASSERT_EQ(selection->handles().count(), 8);
     for (int i = 0; i < 8; i++) {
         EXPECT_POINT(selection->handles()[i]->origin, expected[i].x, expected[i].y);
@@ -189,12 +186,10 @@ TEST_F(SelectionTest, MovingASelectedNodeRepaintsItsHandles)
     node.moveTo(FPoint(200, 100));
     std::vector<const GrRecordedCall *> handleFills;
     for (const GrRecordedCall &call : device.calls())
-        if (call.kind == GrRecordedCall::FilledRectangle)
-            handleFills.push_back(&call);
+        if (call.kind == GrRecordedCall::FilledRectangle) handleFills.push_back(&call);
     ASSERT_FALSE(handleFills.empty());
     EXPECT_EQ(handleFills[0]->points[0], (GrDevicePoint{94, 132}));
-    for (const GrRecordedCall *fill : handleFills)
-        EXPECT_EQ(fill->brush.color, picture.background());
+    for (const GrRecordedCall *fill : handleFills) EXPECT_EQ(fill->brush.color, picture.background());
     EXPECT_POINT(selection->handles()[1]->origin, 194, 94);
     bool newHandlesDamaged = false;
     for (const FRectangle &area : picture.damage())
@@ -210,8 +205,7 @@ TEST_F(SelectionTest, LineHandlesStraddleEachSegmentTwentyUnitsInside)
     EXPECT_EQ(line->selection(), selection);
     ASSERT_EQ(selection->handles().count(), 8);
     const FPoint centres[] = {{20, 5}, {20, -5}, {80, 5}, {80, -5}, {95, 20}, {105, 20}, {95, 80}, {105, 80}};
-    for (int i = 0; i < 8; i++)
-        EXPECT_POINT(selection->handles()[i]->center(), centres[i].x, centres[i].y);
+    for (int i = 0; i < 8; i++) EXPECT_POINT(selection->handles()[i]->center(), centres[i].x, centres[i].y);
     line->insertPoint(FPoint(50, 50), 1);
     EXPECT_EQ(selection->handles().count(), 12);
 }
@@ -221,8 +215,7 @@ TEST_F(SelectionTest, VertexHandlesSurroundTheBendAndLeaveWithTheirOwner)
     auto line = makeLine({FPoint(0, 0), FPoint(50, 50), FPoint(100, 0)});
     auto vertex = std::make_unique<GrVertexSelection>(line.get(), line->point(1), &brush);
     const FPoint expected[] = {{40, 56}, {40, 40}, {56, 40}, {56, 56}};
-    for (int i = 0; i < 4; i++)
-        EXPECT_POINT(vertex->handles()[i]->origin, expected[i].x, expected[i].y);
+    for (int i = 0; i < 4; i++) EXPECT_POINT(vertex->handles()[i]->origin, expected[i].x, expected[i].y);
     line->movePoint(line->point(1), FPoint(60, 60));
     EXPECT_POINT(vertex->handles()[1]->origin, 50, 50);
     EXPECT_EQ(line->vertexSelections().count(), 1);
@@ -252,8 +245,7 @@ using LineSymbolTest = PictureTest;
 std::vector<FPoint> pointsOf(const VtList<FPoint> &list)
 {
     std::vector<FPoint> points;
-    for (const FPoint *point : list)
-        points.push_back(*point);
+    for (const FPoint *point : list) points.push_back(*point);
     return points;
 }
 
@@ -261,8 +253,7 @@ void expectPoints(const VtList<FPoint> &actual, std::vector<FPoint> expected)
 {
     std::vector<FPoint> points = pointsOf(actual);
     ASSERT_EQ(points.size(), expected.size());
-    for (std::size_t i = 0; i < points.size(); i++)
-        EXPECT_POINT(points[i], expected[i].x, expected[i].y);
+    for (std::size_t i = 0; i < points.size(); i++) EXPECT_POINT(points[i], expected[i].x, expected[i].y);
 }
 
 TEST_F(LineSymbolTest, EverySymbolComputesItsFigureFromTipAndDirection)
@@ -353,5 +344,5 @@ TEST_F(LineSymbolTest, SymbolsFillBeforeTheirOutlineAndEraseInTheBackground)
     EXPECT_EQ(calls(), "lines (90,-4) (100,0) (90,0)\n");
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

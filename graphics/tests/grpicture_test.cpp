@@ -188,8 +188,7 @@ public:
     int draw() override
     {
         const int drawn = GrRectangle::draw();
-        if (draws++ == 0)
-            picture()->addDamage(FRectangle(FPoint(40, 40), 5, 5));
+        if (draws++ == 0) picture()->addDamage(FRectangle(FPoint(40, 40), 5, 5));
         return drawn;
     }
     int draws = 0;
@@ -284,5 +283,5 @@ TEST_F(PictureRepaintTest, ObjectsMoveBetweenPicturesAndLeaveOnDeletion)
     EXPECT_EQ(other.objects().count(), 0);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -48,15 +48,15 @@ TEST_F(NodeShapeTest, HitTestsFollowEachOutline)
          FPoint(95, 25), true},
         {"ellipse outside", at([](GrPicture *p) { return std::make_unique<GrArc>(p, FPoint(0, 0), 100, 50); }),
          FPoint(95, 10), false},
-        {"circle rim", at([](GrPicture *p) { return std::make_unique<GrArc>(p, FPoint(0, 0), 40, 40); }),
-         FPoint(20, 0), true},
+        {"circle rim", at([](GrPicture *p) { return std::make_unique<GrArc>(p, FPoint(0, 0), 40, 40); }), FPoint(20, 0),
+         true},
         {"circle corner", at([](GrPicture *p) { return std::make_unique<GrArc>(p, FPoint(0, 0), 40, 40); }),
          FPoint(4, 4), false},
         {"fold", at([](GrPicture *p) { return std::make_unique<GrBentRectangle>(p, FPoint(0, 0), 100, 100); }),
          FPoint(95, 2), false},
         {"under the fold",
-         at([](GrPicture *p) { return std::make_unique<GrBentRectangle>(p, FPoint(0, 0), 100, 100); }),
-         FPoint(85, 18), true},
+         at([](GrPicture *p) { return std::make_unique<GrBentRectangle>(p, FPoint(0, 0), 100, 100); }), FPoint(85, 18),
+         true},
         {"sheet", at([](GrPicture *p) { return std::make_unique<GrBentRectangle>(p, FPoint(0, 0), 100, 100); }),
          FPoint(95, 50), true},
         {"horizontal line 19 above",
@@ -71,7 +71,8 @@ TEST_F(NodeShapeTest, HitTestsFollowEachOutline)
         {"vertical line 11 beside",
          at([](GrPicture *p) { return std::make_unique<GrVerLine>(p, FPoint(100, 10), 0, 100); }), FPoint(111, 50),
          false},
-        {"rounded corner", at([](GrPicture *p) { return std::make_unique<GrRoundedRectangle>(p, FPoint(10, 10), 100, 50); }),
+        {"rounded corner",
+         at([](GrPicture *p) { return std::make_unique<GrRoundedRectangle>(p, FPoint(10, 10), 100, 50); }),
          FPoint(11, 11), false},
         {"rounded edge band",
          at([](GrPicture *p) { return std::make_unique<GrRoundedRectangle>(p, FPoint(10, 10), 100, 50); }),
@@ -80,14 +81,14 @@ TEST_F(NodeShapeTest, HitTestsFollowEachOutline)
          at([](GrPicture *p) { return std::make_unique<GrRoundedRectangle>(p, FPoint(10, 10), 100, 50); }),
          FPoint(14, 14), true},
         {"rear rectangle",
-         at([](GrPicture *p) { return std::make_unique<GrOverlRectangle>(p, FPoint(10, 20), 50, 30); }),
-         FPoint(70, 10), true},
+         at([](GrPicture *p) { return std::make_unique<GrOverlRectangle>(p, FPoint(10, 20), 50, 30); }), FPoint(70, 10),
+         true},
         {"beside both rectangles",
-         at([](GrPicture *p) { return std::make_unique<GrOverlRectangle>(p, FPoint(10, 20), 50, 30); }),
-         FPoint(70, 45), false},
+         at([](GrPicture *p) { return std::make_unique<GrOverlRectangle>(p, FPoint(10, 20), 50, 30); }), FPoint(70, 45),
+         false},
         {"stick figure box",
-         at([](GrPicture *p) { return std::make_unique<GrStickFigure>(p, FPoint(10, 10), 30, 60); }),
-         FPoint(12, 68), true},
+         at([](GrPicture *p) { return std::make_unique<GrStickFigure>(p, FPoint(10, 10), 30, 60); }), FPoint(12, 68),
+         true},
     };
     for (const Case &c : cases) {
         std::unique_ptr<GrNode> node = c.make(&picture);
@@ -194,8 +195,7 @@ TEST_F(CompositeShapeTest, TextCircleGrowsToTheDiagonalOfItsText)
     FontColor font(FontSpec(String("Arial"), 0, 8, 0), Color(0, 0, 0), Color(255, 255, 255));
     // Ten characters of 4 units and a height of 10: a text box of 40 x 10.
     GrTextCircle circle(&picture, String("0123456789"), &font, &pen, FPoint(100, 100), 20);
-    EXPECT_RECT(circle.text()->getBox().width == 40 ? circle.getBox() : FRectangle(), 100, 100, 56.568542f,
-                56.568542f);
+    EXPECT_RECT(circle.text()->getBox().width == 40 ? circle.getBox() : FRectangle(), 100, 100, 56.568542f, 56.568542f);
     EXPECT_RECT(circle.circle()->getBox(), 100, 100, 56.568542f, 56.568542f);
     EXPECT_POINT(circle.text()->getBox().center(), circle.getBox().center().x, circle.getBox().center().y);
 
@@ -209,8 +209,8 @@ TEST_F(CompositeShapeTest, TextCircleGrowsToTheDiagonalOfItsText)
     EXPECT_POINT(circle.text()->getBox().center(), circle.getBox().center().x, circle.getBox().center().y);
     // Lines meet the circle, not the text.
     FPoint centre = circle.getBox().center();
-    EXPECT_POINT(circle.attachPoint(FLineSegment(centre, centre + FPoint(100, 0))),
-                 centre.x + std::sqrt(2.0f) * 20, centre.y);
+    EXPECT_POINT(circle.attachPoint(FLineSegment(centre, centre + FPoint(100, 0))), centre.x + std::sqrt(2.0f) * 20,
+                 centre.y);
 }
 
 TEST_F(CompositeShapeTest, CentredNodeKeepsItsMarginAfterEveryResize)
@@ -257,5 +257,5 @@ TEST_F(CompositeShapeTest, VersionBoxFramesItsMiddleAndShowsItsState)
     EXPECT_TRUE(box.contains(FPoint(1, 1)));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

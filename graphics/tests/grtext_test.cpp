@@ -40,8 +40,8 @@ TEST_F(TextTest, BoxGrowsAboutItsAlignmentPoint)
         int h, v;
         float x, y;
     } cases[] = {
-        {AlignStart, AlignStart, 100, 50},   {AlignCentre, AlignCentre, 80, 17.5f}, {AlignEnd, AlignEnd, 60, -15},
-        {AlignStart, AlignEnd, 100, -15},    {AlignEnd, AlignStart, 60, 50},
+        {AlignStart, AlignStart, 100, 50}, {AlignCentre, AlignCentre, 80, 17.5f}, {AlignEnd, AlignEnd, 60, -15},
+        {AlignStart, AlignEnd, 100, -15},  {AlignEnd, AlignStart, 60, 50},
     };
     for (const Case &c : cases) {
         auto text = makeText("ab", FPoint(100, 50), c.h, c.v);
@@ -153,41 +153,29 @@ TEST_F(TextTest, CursorMovementsByCharacterWordAndLine)
         int modifiers;
         int to;
     } cases[] = {
-        {"foo  bar", 0, Right, ctrl, 5},  {"foo bar", 7, Left, ctrl, 4},  {"a+", 2, Left, ctrl, 0},
-        {"foo bar", 4, Left, ctrl, 0},    {"foo bar", 4, Right, ctrl, 7}, {"a++ b", 1, Right, ctrl, 4},
-        {"ab\ncd", 2, Right, ctrl, 3},    {"ab\ncd", 3, Left, ctrl, 2},   {"foo", 0, Left, 0, 0},
-        {"foo", 3, Right, 0, 3},          {"foo", 1, Right, 0, 2},        {"foo", 1, Left, 0, 0},
-        {"ab\ncd", 4, Home, 0, 3},        {"ab\ncd", 1, End, 0, 2},       {"a\nb", 1, Home, 0, 0},
-        {"ab\ncd", 2, Home, 0, 0},        {"ab\ncd", 4, Home, ctrl, 0},   {"ab\ncd", 1, End, ctrl, 5},
-        {"ab\ncd", 5, Up, ctrl, 3},       {"ab\ncd", 3, Up, ctrl, 0},     {"ab\ncd", 0, Down, ctrl, 3},
-        {"ab\ncd", 4, Down, ctrl, 5},     {"ab\ncd", 1, Down, 0, 4},      {"ab\ncd", 4, Up, 0, 1},
-        {"ab\ncd", 1, Up, 0, 1},          {"ab\ncd", 4, Down, 0, 5},
+        {"foo  bar", 0, Right, ctrl, 5}, {"foo bar", 7, Left, ctrl, 4},  {"a+", 2, Left, ctrl, 0},
+        {"foo bar", 4, Left, ctrl, 0},   {"foo bar", 4, Right, ctrl, 7}, {"a++ b", 1, Right, ctrl, 4},
+        {"ab\ncd", 2, Right, ctrl, 3},   {"ab\ncd", 3, Left, ctrl, 2},   {"foo", 0, Left, 0, 0},
+        {"foo", 3, Right, 0, 3},         {"foo", 1, Right, 0, 2},        {"foo", 1, Left, 0, 0},
+        {"ab\ncd", 4, Home, 0, 3},       {"ab\ncd", 1, End, 0, 2},       {"a\nb", 1, Home, 0, 0},
+        {"ab\ncd", 2, Home, 0, 0},       {"ab\ncd", 4, Home, ctrl, 0},   {"ab\ncd", 1, End, ctrl, 5},
+        {"ab\ncd", 5, Up, ctrl, 3},      {"ab\ncd", 3, Up, ctrl, 0},     {"ab\ncd", 0, Down, ctrl, 3},
+        {"ab\ncd", 4, Down, ctrl, 5},    {"ab\ncd", 1, Down, 0, 4},      {"ab\ncd", 4, Up, 0, 1},
+        {"ab\ncd", 1, Up, 0, 1},         {"ab\ncd", 4, Down, 0, 5},
     };
     for (const Case &c : cases) {
         auto text = makeText(c.text, FPoint(0, 0), AlignStart, AlignStart);
         text->setCursor(c.from);
         switch (c.move) {
-        case Left:
-            text->cursorLeft(c.modifiers);
-            break;
-        case Right:
-            text->cursorRight(c.modifiers);
-            break;
-        case Up:
-            text->cursorUp(c.modifiers);
-            break;
-        case Down:
-            text->cursorDown(c.modifiers);
-            break;
-        case Home:
-            text->cursorHome(c.modifiers);
-            break;
-        case End:
-            text->cursorEnd(c.modifiers);
-            break;
+            case Left: text->cursorLeft(c.modifiers); break;
+            case Right: text->cursorRight(c.modifiers); break;
+            case Up: text->cursorUp(c.modifiers); break;
+            case Down: text->cursorDown(c.modifiers); break;
+            case Home: text->cursorHome(c.modifiers); break;
+            case End: text->cursorEnd(c.modifiers); break;
         }
-        EXPECT_EQ(text->cursor(), c.to) << '"' << c.text << "\" from " << c.from << " move " << c.move
-                                        << " modifiers " << c.modifiers;
+        EXPECT_EQ(text->cursor(), c.to) << '"' << c.text << "\" from " << c.from << " move " << c.move << " modifiers "
+                                        << c.modifiers;
     }
 }
 
@@ -312,5 +300,5 @@ TEST_F(TextTest, EditingSwapsTheFontSetsAndShowsTheCursor)
     EXPECT_EQ(text->fontColor(), &normal);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -37,8 +37,7 @@ protected:
     {
         const QImage &result = finished();
         int count = 0;
-        for (int y = 0; y < result.height(); y++)
-            count += result.pixelColor(x, y) != white;
+        for (int y = 0; y < result.height(); y++) count += result.pixelColor(x, y) != white;
         return count;
     }
 
@@ -160,11 +159,10 @@ TEST_F(GrWDeviceTest, TextLandsOnItsBaselineOverItsBackground)
     // behind the whole extent of the text; the ink covers part of it.
     for (int y = ink.top; y <= ink.bottom; y++)
         for (int x = ink.left; x <= ink.right; x++)
-            if (image.pixelColor(x, y) == QColor(Qt::black))
-                image.setPixelColor(x, y, QColor(255, 255, 0));
+            if (image.pixelColor(x, y) == QColor(Qt::black)) image.setPixelColor(x, y, QColor(255, 255, 0));
     Extent background = painted(QColor(255, 255, 0));
 
-    EXPECT_EQ(ink.bottom, 49); // an H stands on the baseline
+    EXPECT_EQ(ink.bottom, 49);  // an H stands on the baseline
     EXPECT_GE(ink.top, 50 - ascent);
     EXPECT_GE(ink.left, 10);
     EXPECT_EQ(background.top, 50 - ascent);
@@ -199,7 +197,7 @@ TEST_F(GrWDeviceTest, FontPixelHeightFollowsTheZoom)
 {
     FontSpec font(String("Arial"), 0, 10, 0);
     device.setZoom(0.04f);
-    EXPECT_EQ(device.fontFor(font).pixelSize(), 1); // never 0
+    EXPECT_EQ(device.fontFor(font).pixelSize(), 1);  // never 0
     device.setZoom(1.5f);
     EXPECT_EQ(device.fontFor(font).pixelSize(), 15);
     FontSpec bold(String("Times New Roman"), FontBoldItalics, 12, 1);
@@ -217,12 +215,12 @@ TEST_F(GrWDeviceTest, MetricsAreWorldUnitsWithOrWithoutAPainter)
     SubString all(text, Range(0, int(text.length())));
     float height = device.fontHeight(font);
     float width = device.stringWidth(all, font);
-    EXPECT_NEAR(height, 20, 1); // the em height without internal leading, plus the descent share
+    EXPECT_NEAR(height, 20, 1);  // the em height without internal leading, plus the descent share
     EXPECT_GT(device.fontCellAscent(font), device.fontAscent(font));
     EXPECT_EQ(device.fontCellDescent(font), device.fontDescent(font));
     EXPECT_EQ(device.fontAscent(font) + device.fontDescent(font), height);
 
-    GrWDevice unbound; // before any paint the screen measures
+    GrWDevice unbound;  // before any paint the screen measures
     EXPECT_EQ(unbound.fontHeight(font), height);
     EXPECT_EQ(unbound.stringWidth(all, font), width);
     unbound.setZoom(2);
@@ -273,7 +271,7 @@ TEST(GrWDeviceWindowTest, ScrollingAndInvalidationInPixels)
     device.scrollWindow(FRectangle(FPoint(10, 10), 50, 50), FPoint(15.25f, 7));
     device.invalidate(FRectangle(FPoint(6, 2), 3, 4));
     ASSERT_EQ(window.scrolls.size(), 1u);
-    EXPECT_EQ(window.scrolls[0], std::make_pair(11, -6)); // 10.5 rounds up, -6 stays
+    EXPECT_EQ(window.scrolls[0], std::make_pair(11, -6));  // 10.5 rounds up, -6 stays
     EXPECT_EQ(window.updates, 1);
     ASSERT_EQ(window.invalidated.size(), 1u);
     EXPECT_EQ(window.invalidated[0], QRect(2, 4, 6, 8));
@@ -326,5 +324,5 @@ TEST(GrWDeviceWindowTest, AnUnmatchedResumeLeavesTheDeviceDrawing)
     EXPECT_FALSE(device.isSuspended());
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

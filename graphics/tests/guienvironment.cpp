@@ -22,4 +22,4 @@ private:
 
 const auto *registered = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
-} // namespace
+}  // namespace

@@ -38,7 +38,7 @@ TEST(IdleTaskManagerTest, RunsFromLastToFirstAndDropsFinishedTasks)
     EXPECT_EQ(once.manager(), nullptr);
     EXPECT_EQ(twice.manager(), &manager);
     EXPECT_EQ(manager.runTasks(), 0);
-    EXPECT_EQ(manager.runTasks(), 1); // nothing left: no more idle time needed
+    EXPECT_EQ(manager.runTasks(), 1);  // nothing left: no more idle time needed
     EXPECT_EQ(log, "cbacbc");
     EXPECT_FALSE(manager.hasTasks());
 }
@@ -51,13 +51,13 @@ TEST(IdleTaskManagerTest, AddingAgainMovesATaskToTheEnd)
     CountingTask a(log, 'a', 1), b(log, 'b', 1);
     first.addTask(&a);
     first.addTask(&b);
-    first.addTask(&a); // listed once, now last
+    first.addTask(&a);  // listed once, now last
     EXPECT_EQ(first.taskList().count(), 2);
     first.runTasks();
     EXPECT_EQ(log, "ab");
 
     first.addTask(&a);
-    second.addTask(&a); // taken over by the other manager
+    second.addTask(&a);  // taken over by the other manager
     EXPECT_FALSE(first.hasTasks());
     EXPECT_EQ(a.manager(), &second);
 }
@@ -72,7 +72,7 @@ TEST(IdleTaskManagerTest, TasksAndManagersMayDieInAnyOrder)
         auto dropped = std::make_unique<CountingTask>(log, 'd', 1);
         manager.addTask(dropped.get());
         manager.addTask(kept.get());
-        dropped.reset(); // leaves the list on its own
+        dropped.reset();  // leaves the list on its own
         EXPECT_EQ(manager.taskList().count(), 1);
     }
     EXPECT_EQ(IdleTaskManager::current(), nullptr);
@@ -90,7 +90,7 @@ TEST(IdleTaskManagerTest, TheNewestLivingManagerIsCurrent)
     {
         auto first = std::make_unique<IdleTaskManager>();
         IdleTaskManager second;
-        first.reset(); // not the current one: nothing changes
+        first.reset();  // not the current one: nothing changes
         EXPECT_EQ(IdleTaskManager::current(), &second);
     }
     EXPECT_EQ(IdleTaskManager::current(), &outer);
@@ -99,7 +99,9 @@ TEST(IdleTaskManagerTest, TheNewestLivingManagerIsCurrent)
 // A task whose run removes another task.
 class RemovingTask : public IdleTask {
 public:
-    RemovingTask(IdleTaskManager &manager, std::string &log, IdleTask *removed) : manager(manager), log(log), removed(removed) {}
+    RemovingTask(IdleTaskManager &manager, std::string &log, IdleTask *removed)
+        : manager(manager), log(log), removed(removed)
+    {}
     int run() override
     {
         log += 'r';
@@ -130,7 +132,9 @@ TEST(IdleTaskManagerTest, ATaskThatRemovesAnEarlierOneRunsOnceAndLeavesWhenDone)
 // A task whose run enters the loop again, as a nested event loop does.
 class NestingTask : public IdleTask {
 public:
-    NestingTask(IdleTaskManager &manager, std::string &log, IdleTask *removed) : manager(manager), log(log), removed(removed) {}
+    NestingTask(IdleTaskManager &manager, std::string &log, IdleTask *removed)
+        : manager(manager), log(log), removed(removed)
+    {}
     int run() override
     {
         log += 'n';
@@ -164,5 +168,5 @@ TEST(IdleTaskManagerTest, ATaskMayRunTheTasksAgain)
     EXPECT_FALSE(manager.hasTasks());
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -20,13 +20,13 @@ TEST(MenuAcceleratorTest, ParsesAndWritesBack)
     const Case cases[] = {
         {"Ctrl+S", 2, CharacterKey, 'S', "Ctrl+S"},
         {"Shift+Ctrl+F5", 3, FunctionKey, 5, "Shift+Ctrl+F5"},
-        {"  Ctrl + Shift + Alt+ F12", 7, FunctionKey, 12, "Shift+Ctrl+Alt+F12"}, // written in a fixed order
+        {"  Ctrl + Shift + Alt+ F12", 7, FunctionKey, 12, "Shift+Ctrl+Alt+F12"},  // written in a fixed order
         {"Alt+Delete", 4, DeleteKey, 0, "Alt+Del"},
         {"Backspace", 0, BackspaceKey, 0, "Backspace"},
         {"Shift+Tab", 1, TabKey, 0, "Shift+Tab"},
         {"Ctrl+Ins", 2, InsertKey, 0, "Ctrl+Ins"},
         {"a", 0, CharacterKey, 'A', "A"},
-        {"F", 0, CharacterKey, 'F', "F"}, // a lone F is the character
+        {"F", 0, CharacterKey, 'F', "F"},  // a lone F is the character
         {"Ctrl++", 2, CharacterKey, '+', "Ctrl++"},
     };
     for (const Case &c : cases) {
@@ -42,7 +42,7 @@ TEST(MenuAcceleratorTest, ParsesAndWritesBack)
 TEST(MenuAcceleratorTest, InvalidTexts)
 {
     const char *texts[] = {
-        "Shift + Ctrl + f5", // f5 is two characters without an upper-case F
+        "Shift + Ctrl + f5",  // f5 is two characters without an upper-case F
         "Ctrl-S",
         "Ctrl",
         "Fx",
@@ -51,8 +51,7 @@ TEST(MenuAcceleratorTest, InvalidTexts)
         "Ctrl+S+",
         "",
     };
-    for (const char *text : texts)
-        EXPECT_TRUE(MenuAccelerator(String(text)).isInvalid()) << '"' << text << '"';
+    for (const char *text : texts) EXPECT_TRUE(MenuAccelerator(String(text)).isInvalid()) << '"' << text << '"';
     // What was read before the fault stays.
     MenuAccelerator partial{String("Ctrl+Fx")};
     EXPECT_EQ(partial.keyCode, FunctionKey);
@@ -64,12 +63,11 @@ TEST(KeyNameTest, NamesToVirtualKeys)
 {
     struct Case {
         const char *name;
-        int code; // -1: none
+        int code;  // -1: none
     };
     const Case cases[] = {
-        {"Del", 46}, {"Delete", 46}, {"Backspace", 8}, {"Tab", 9}, {"Ins", 45},
-        {"S", 'S'},  {"F", 70},      {"F1", 112},      {"F12", 123}, {"F24", 135},
-        {"Esc", -1}, {"Insert", -1}, {"", -1},         {"Fx", -1},
+        {"Del", 46}, {"Delete", 46}, {"Backspace", 8}, {"Tab", 9},  {"Ins", 45},    {"S", 'S'}, {"F", 70},
+        {"F1", 112}, {"F12", 123},   {"F24", 135},     {"Esc", -1}, {"Insert", -1}, {"", -1},   {"Fx", -1},
     };
     for (const Case &c : cases) {
         std::optional<unsigned short> code = keyNameToVirtualKey(String(c.name));
@@ -94,11 +92,11 @@ TEST(QtKeyMapTest, BothDirections)
         int qtKey, virtualKey;
     };
     const Case cases[] = {
-        {Qt::Key_A, 'A'},        {Qt::Key_Z, 'Z'},      {Qt::Key_0, '0'},          {Qt::Key_F1, 112},
-        {Qt::Key_F24, 135},      {Qt::Key_Delete, 46},  {Qt::Key_Insert, 45},      {Qt::Key_Backspace, 8},
-        {Qt::Key_Tab, 9},        {Qt::Key_Return, 13},  {Qt::Key_Escape, 27},      {Qt::Key_PageUp, 33},
-        {Qt::Key_PageDown, 34},  {Qt::Key_End, 35},     {Qt::Key_Home, 36},        {Qt::Key_Left, 37},
-        {Qt::Key_Up, 38},        {Qt::Key_Right, 39},   {Qt::Key_Down, 40},        {Qt::Key_Space, 32},
+        {Qt::Key_A, 'A'},         {Qt::Key_Z, 'Z'},          {Qt::Key_0, '0'},     {Qt::Key_F1, 112},
+        {Qt::Key_F24, 135},       {Qt::Key_Delete, 46},      {Qt::Key_Insert, 45}, {Qt::Key_Backspace, 8},
+        {Qt::Key_Tab, 9},         {Qt::Key_Return, 13},      {Qt::Key_Escape, 27}, {Qt::Key_PageUp, 33},
+        {Qt::Key_PageDown, 34},   {Qt::Key_End, 35},         {Qt::Key_Home, 36},   {Qt::Key_Left, 37},
+        {Qt::Key_Up, 38},         {Qt::Key_Right, 39},       {Qt::Key_Down, 40},   {Qt::Key_Space, 32},
         {Qt::Key_Semicolon, 186}, {Qt::Key_Apostrophe, 222},
     };
     for (const Case &c : cases) {
@@ -117,16 +115,14 @@ TEST(KeyEventTest, KeysAndCharactersToKeyCodes)
     struct Case {
         int virtualKey, keyCode;
     };
-    const Case pressed[] = {{33, PageUpKey}, {34, PageDownKey}, {35, EndKey},        {36, HomeKey},
-                            {37, LeftArrowKey}, {38, UpArrowKey}, {39, RightArrowKey}, {40, DownArrowKey},
-                            {46, DeleteKey},  {'A', -1},         {13, -1},             {45, -1}};
-    for (const Case &c : pressed)
-        EXPECT_EQ(KeyEvent::keyCodeOfVirtualKey(c.virtualKey), c.keyCode) << c.virtualKey;
+    const Case pressed[] = {
+        {33, PageUpKey},     {34, PageDownKey},  {35, EndKey},    {36, HomeKey}, {37, LeftArrowKey}, {38, UpArrowKey},
+        {39, RightArrowKey}, {40, DownArrowKey}, {46, DeleteKey}, {'A', -1},     {13, -1},           {45, -1}};
+    for (const Case &c : pressed) EXPECT_EQ(KeyEvent::keyCodeOfVirtualKey(c.virtualKey), c.keyCode) << c.virtualKey;
 
-    const Case typed[] = {{8, BackspaceKey}, {9, TabKey}, {10, LineFeedKey}, {13, ReturnKey},
-                          {27, EscapeKey},   {'a', 0},    {1, 0}, {127, 0}};
-    for (const Case &c : typed)
-        EXPECT_EQ(KeyEvent::keyCodeOfCharacter(c.virtualKey), c.keyCode) << c.virtualKey;
+    const Case typed[] = {{8, BackspaceKey}, {9, TabKey}, {10, LineFeedKey}, {13, ReturnKey}, {27, EscapeKey},
+                          {'a', 0},          {1, 0},      {127, 0}};
+    for (const Case &c : typed) EXPECT_EQ(KeyEvent::keyCodeOfCharacter(c.virtualKey), c.keyCode) << c.virtualKey;
 
     KeyEvent event;
     EXPECT_EQ(event.kind, KeyPress);
@@ -135,5 +131,5 @@ TEST(KeyEventTest, KeysAndCharactersToKeyCodes)
     EXPECT_EQ(button.position, FPoint(0, 0));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

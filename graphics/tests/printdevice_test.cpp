@@ -37,5 +37,5 @@ TEST(PrintDeviceTest, CombinedDevicesShareOneDrawingState)
     EXPECT_EQ(device.option(), 3);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -14,7 +14,7 @@ namespace pim {
 namespace {
 
 struct Group {
-    const char *name;     // the "-b" value
+    const char *name;  // the "-b" value
     const char *command;  // the Tcl command that registers it on demand
     std::vector<BindingGroup> includes;
     std::vector<BindingGroups::Step> steps;

@@ -74,29 +74,24 @@ bool SendReply::decode(std::string_view bytes)
     *this = SendReply();
     return SendFields::read(bytes, 'r', [&](char letter, std::string_view text) {
         switch (letter) {
-        case 'c': {
-            std::string number(text);
-            char *end = nullptr;
-            long value = std::strtol(number.c_str(), &end, 10);
-            code = end != number.c_str() && value >= -1000000 && value <= 1000000 ? int(value) : 0;
-            break;
-        }
-        case 'e':
-            errorCode.assign(text);
-            hasErrorCode = true;
-            break;
-        case 'i':
-            errorInfo.assign(text);
-            hasErrorInfo = true;
-            break;
-        case 'r':
-            result.assign(text);
-            break;
-        case 's':
-            serial.assign(text);
-            break;
-        default:
-            break;
+            case 'c': {
+                std::string number(text);
+                char *end = nullptr;
+                long value = std::strtol(number.c_str(), &end, 10);
+                code = end != number.c_str() && value >= -1000000 && value <= 1000000 ? int(value) : 0;
+                break;
+            }
+            case 'e':
+                errorCode.assign(text);
+                hasErrorCode = true;
+                break;
+            case 'i':
+                errorInfo.assign(text);
+                hasErrorInfo = true;
+                break;
+            case 'r': result.assign(text); break;
+            case 's': serial.assign(text); break;
+            default: break;
         }
     });
 }

@@ -19,8 +19,7 @@ public:
     // Calls visit(letter, text) for each field of a message of that kind, in order; false when
     // the bytes are not such a message. Reading stops at the first field that does not begin
     // with "-"; a field without its ending zero byte ends at the end of the bytes.
-    template <class Visit>
-    static bool read(std::string_view bytes, char kind, Visit visit)
+    template <class Visit> static bool read(std::string_view bytes, char kind, Visit visit)
     {
         if (bytes.size() < 3 || bytes[0] != '\0' || bytes[1] != kind || bytes[2] != '\0') return false;
         std::size_t position = 3;

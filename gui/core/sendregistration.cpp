@@ -146,8 +146,7 @@ int SendRegistration::sendCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_
         if (!isAsyncOption(word)) return textError(interp, GuiTexts::text(GuiTexts::SEND_BAD_OPTION, {word}));
         async = true;
     }
-    if (objc - index < 2)
-        return textError(interp, GuiTexts::text(GuiTexts::SEND_USAGE, {Tcl_GetString(objv[0])}));
+    if (objc - index < 2) return textError(interp, GuiTexts::text(GuiTexts::SEND_USAGE, {Tcl_GetString(objv[0])}));
     std::string name = Tcl_GetString(objv[index]);
     std::string script;
     for (int word = index + 1; word < objc; ++word) {

@@ -97,7 +97,8 @@ int drag(const char *sourceName, const char *ontoName)
     Place onto;
     if (!findPlace(ontoName, onto)) return TCL_ERROR;
     QPoint point = onto.dropTarget->mapFromGlobal(onto.view->viewport()->mapToGlobal(onto.point));
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewBooleanObj(DragSimulation::dropAt(*source, origin, onto.dropTarget, point)));
+    Tcl_SetObjResult(ZlTclGlobs::interp,
+                     Tcl_NewBooleanObj(DragSimulation::dropAt(*source, origin, onto.dropTarget, point)));
     return TCL_OK;
 }
 

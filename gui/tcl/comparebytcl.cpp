@@ -49,8 +49,7 @@ std::vector<Tcl_Obj *> literalWords(const String &command)
 
 CompareByTcl::CompareByTcl(const String &command)
     : command_(command), words_(literalWords(command)), intType_(Tcl_GetObjType("int"))
-{
-}
+{}
 
 CompareByTcl::~CompareByTcl()
 {

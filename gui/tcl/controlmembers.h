@@ -13,39 +13,33 @@
 
 namespace pim {
 
-template <>
-struct TclValue<double> {
+template <> struct TclValue<double> {
     static bool read(const char *text, double &value);
     static void write(double value);
 };
-template <>
-struct TclValue<float> {
+template <> struct TclValue<float> {
     static bool read(const char *text, float &value);
     static void write(float value);
 };
 // A Tcl list; a malformed one gives the interpreter's list error.
-template <>
-struct TclValue<std::vector<String>> {
+template <> struct TclValue<std::vector<String>> {
     static bool read(const char *text, std::vector<String> &value);
     static void write(const std::vector<String> &value);
 };
 
 // A Tcl list of integers; the first element that is not one gives the interpreter's integer
 // error.
-template <>
-struct TclValue<std::vector<int>> {
+template <> struct TclValue<std::vector<int>> {
     static bool read(const char *text, std::vector<int> &value);
     static void write(const std::vector<int> &value);
 };
 // A path, as written.
-template <>
-struct TclValue<PathName> {
+template <> struct TclValue<PathName> {
     static bool read(const char *text, PathName &value);
 };
 
 // The Tcl names of the objects, as a list; objects without a Tcl object are left out.
-template <class List>
-void writeNameList(const List &objects)
+template <class List> void writeNameList(const List &objects)
 {
     Tcl_Obj *list = Tcl_NewObj();
     for (auto *object : objects) {
@@ -55,8 +49,7 @@ void writeNameList(const List &objects)
     Tcl_SetObjResult(ZlTclGlobs::interp, list);
 }
 
-template <class T, auto get>
-int nameListMember(TclObject *object, int argc, const char **argv)
+template <class T, auto get> int nameListMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     writeNameList(std::invoke(get, *toolkitPart<T>(object)));
@@ -83,8 +76,7 @@ int linkMember(TclObject *object, int argc, const char **argv)
 
 // A method taking exactly the listed arguments, each converted by its type. A result goes to the
 // interpreter; messages the operation raised make it fail with them.
-template <class T, auto method, class... Arguments>
-int argumentsMember(TclObject *object, int argc, const char **argv)
+template <class T, auto method, class... Arguments> int argumentsMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 + int(sizeof...(Arguments))) return wrongArgsError(argv[0], argv[1]);
     std::tuple<Arguments...> values;
@@ -96,13 +88,13 @@ int argumentsMember(TclObject *object, int argc, const char **argv)
         values);
     if (!read) return TCL_ERROR;
     T &target = *toolkitPart<T>(object);
-    using Result = decltype(std::apply([&target](Arguments &...value) { return std::invoke(method, target, value...); },
-                                       values));
+    using Result =
+        decltype(std::apply([&target](Arguments &...value) { return std::invoke(method, target, value...); }, values));
     if constexpr (std::is_void_v<Result>) {
         std::apply([&target](Arguments &...value) { std::invoke(method, target, value...); }, values);
     } else {
-        Result result = std::apply([&target](Arguments &...value) { return std::invoke(method, target, value...); },
-                                   values);
+        Result result =
+            std::apply([&target](Arguments &...value) { return std::invoke(method, target, value...); }, values);
         TclValue<Result>::write(result);
     }
     return setterStatus();

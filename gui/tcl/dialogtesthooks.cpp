@@ -28,15 +28,15 @@ struct KeyName {
 };
 
 const KeyName keyNames[] = {
-    {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape},
-    {"F1", Qt::Key_F1},         {"Tab", Qt::Key_Tab},     {"Space", Qt::Key_Space},
-    {"Backspace", Qt::Key_Backspace},
+    {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape},       {"F1", Qt::Key_F1},
+    {"Tab", Qt::Key_Tab},       {"Space", Qt::Key_Space}, {"Backspace", Qt::Key_Backspace},
 };
 
 Tcl_Obj *describe(const DialogSession &session)
 {
     Tcl_Obj *buttons = Tcl_NewObj();
-    for (const String &label : session.buttons()) Tcl_ListObjAppendElement(nullptr, buttons, Tcl_NewStringObj(label.text(), -1));
+    for (const String &label : session.buttons())
+        Tcl_ListObjAppendElement(nullptr, buttons, Tcl_NewStringObj(label.text(), -1));
     Tcl_Obj *items[] = {Tcl_NewStringObj(DialogDriver::kindName(session.kind()), -1),
                         Tcl_NewStringObj(session.caption().text(), -1), Tcl_NewStringObj(session.text().text(), -1),
                         buttons, Tcl_NewStringObj(session.ownerCaption().text(), -1)};
@@ -161,7 +161,8 @@ int readPrinter(Tcl_Interp *interp, Tcl_Obj *record, PrinterDescription &printer
         return TCL_ERROR;
     }
     printer = {String(Tcl_GetString(fields[0])), PrinterDescription::State(state), String(Tcl_GetString(fields[2])),
-               String(Tcl_GetString(fields[3])), String(Tcl_GetString(fields[4])), {}, String(Tcl_GetString(fields[6]))};
+               String(Tcl_GetString(fields[3])), String(Tcl_GetString(fields[4])), {},
+               String(Tcl_GetString(fields[6]))};
     for (int index = 0; index < paperCount; index += 3) {
         PaperDescription paper{String(Tcl_GetString(papers[index]))};
         if (Tcl_GetDoubleFromObj(interp, papers[index + 1], &paper.width) != TCL_OK ||
@@ -199,47 +200,45 @@ int testDialogCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     if (Tcl_GetIndexFromObj(interp, objv[1], subcommands, "subcommand", 0, &which) != TCL_OK) return TCL_ERROR;
     DialogSession *session = driver().latest();
     switch (which) {
-    case QUEUE: {
-        std::vector<std::string> actions;
-        for (int index = 2; index < objc; ++index) actions.emplace_back(Tcl_GetString(objv[index]));
-        driver().queue(std::move(actions));
-        return TCL_OK;
-    }
-    case DO:
-        if (objc != 3) {
-            Tcl_WrongNumArgs(interp, 2, objv, "action");
-            return TCL_ERROR;
+        case QUEUE: {
+            std::vector<std::string> actions;
+            for (int index = 2; index < objc; ++index) actions.emplace_back(Tcl_GetString(objv[index]));
+            driver().queue(std::move(actions));
+            return TCL_OK;
         }
-        if (!session) {
-            Tcl_SetObjResult(interp, Tcl_NewStringObj("no dialog is shown", -1));
-            return TCL_ERROR;
+        case DO:
+            if (objc != 3) {
+                Tcl_WrongNumArgs(interp, 2, objv, "action");
+                return TCL_ERROR;
+            }
+            if (!session) {
+                Tcl_SetObjResult(interp, Tcl_NewStringObj("no dialog is shown", -1));
+                return TCL_ERROR;
+            }
+            return driver().perform(*session, Tcl_GetString(objv[2]));
+        case INFO:
+            if (session) Tcl_SetObjResult(interp, describe(*session));
+            return TCL_OK;
+        case LOG: Tcl_SetObjResult(interp, driver().takeLog()); return TCL_OK;
+        case ENABLED: {
+            if (objc != 3) {
+                Tcl_WrongNumArgs(interp, 2, objv, "label");
+                return TCL_ERROR;
+            }
+            int state = session ? session->buttonState(Tcl_GetString(objv[2])) : -1;
+            if (state < 0) {
+                Tcl_SetObjResult(interp, Tcl_ObjPrintf("no button \"%s\" is shown", Tcl_GetString(objv[2])));
+                return TCL_ERROR;
+            }
+            Tcl_SetObjResult(interp, Tcl_NewBooleanObj(state));
+            return TCL_OK;
         }
-        return driver().perform(*session, Tcl_GetString(objv[2]));
-    case INFO:
-        if (session) Tcl_SetObjResult(interp, describe(*session));
-        return TCL_OK;
-    case LOG:
-        Tcl_SetObjResult(interp, driver().takeLog());
-        return TCL_OK;
-    case ENABLED: {
-        if (objc != 3) {
-            Tcl_WrongNumArgs(interp, 2, objv, "label");
-            return TCL_ERROR;
-        }
-        int state = session ? session->buttonState(Tcl_GetString(objv[2])) : -1;
-        if (state < 0) {
-            Tcl_SetObjResult(interp, Tcl_ObjPrintf("no button \"%s\" is shown", Tcl_GetString(objv[2])));
-            return TCL_ERROR;
-        }
-        Tcl_SetObjResult(interp, Tcl_NewBooleanObj(state));
-        return TCL_OK;
-    }
-    default:
-        if (objc != 3) {
-            Tcl_WrongNumArgs(interp, 2, objv, "printerList");
-            return TCL_ERROR;
-        }
-        return setPrinters(interp, objv[2]);
+        default:
+            if (objc != 3) {
+                Tcl_WrongNumArgs(interp, 2, objv, "printerList");
+                return TCL_ERROR;
+            }
+            return setPrinters(interp, objv[2]);
     }
 }
 

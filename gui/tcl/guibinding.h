@@ -42,8 +42,7 @@ class MsMainWindow;
 // ---- Casts between the two faces ----
 
 // The toolkit part of a Tcl object, or null.
-template <class T>
-T *toolkitPart(TclObject *object)
+template <class T> T *toolkitPart(TclObject *object)
 {
     return rttiCast<T>(dynamic_cast<RTTI *>(object));
 }
@@ -57,8 +56,7 @@ inline TclObject *tclObjectOf(RTTI *object)
 const char *tclNameOf(RTTI *object);
 
 // The castTo of a binding class: itself, its TclObject part, else its toolkit part's answer.
-template <class Toolkit, class Binding>
-void *bindingCast(Binding *binding, const std::type_info &type)
+template <class Toolkit, class Binding> void *bindingCast(Binding *binding, const std::type_info &type)
 {
     if (type == typeid(Binding)) return binding;
     if (type == typeid(TclObject)) return static_cast<TclObject *>(binding);
@@ -67,8 +65,7 @@ void *bindingCast(Binding *binding, const std::type_info &type)
 
 // The object of that name as a T: 210036 when there is none, 210037 naming the Tcl class when
 // it is of another class.
-template <class T>
-T *castGuiObject(const char *name, const char *tclClassName)
+template <class T> T *castGuiObject(const char *name, const char *tclClassName)
 {
     TclObject *object = TclObject::find(name, 1);
     if (!object) return nullptr;
@@ -107,22 +104,19 @@ TclObject *childCreator(TclClass *cls, int argc, const char **argv)
 }
 
 // The parent rule of dialog elements: a GuiParent.
-template <class Binding>
-TclObject *elementCreator(TclClass *cls, int argc, const char **argv)
+template <class Binding> TclObject *elementCreator(TclClass *cls, int argc, const char **argv)
 {
     return childCreator<Binding, MsGuiParent, getGuiParent>(cls, argc, argv);
 }
 
 // Dialogs and the main window's parts: the owner is a MainWindow.
-template <class Binding>
-TclObject *ownedCreator(TclClass *cls, int argc, const char **argv)
+template <class Binding> TclObject *ownedCreator(TclClass *cls, int argc, const char **argv)
 {
     return childCreator<Binding, MsMainWindow, getMainWindow>(cls, argc, argv);
 }
 
 // Top-level windows: the path is "." and a name; constructed with (class, path, name).
-template <class Binding>
-TclObject *topLevelCreator(TclClass *cls, int argc, const char **argv)
+template <class Binding> TclObject *topLevelCreator(TclClass *cls, int argc, const char **argv)
 {
     CreatorPath path;
     if (!readCreatorPath(argc, argv, true, path) || !noExtraCreatorWords(argc, argv)) return nullptr;
@@ -150,37 +144,30 @@ struct EnumWords {
     const char *wordOf(int value) const;
 };
 
-template <class Value>
-struct TclValue;
+template <class Value> struct TclValue;
 
-template <>
-struct TclValue<int> {
+template <> struct TclValue<int> {
     static bool read(const char *text, int &value);
     static void write(int value);
 };
-template <>
-struct TclValue<bool> {
+template <> struct TclValue<bool> {
     static bool read(const char *text, bool &value);
     static void write(bool value);
 };
-template <>
-struct TclValue<String> {
+template <> struct TclValue<String> {
     static bool read(const char *text, String &value);
     static void write(const String &value);
 };
-template <>
-struct TclValue<Color> {
+template <> struct TclValue<Color> {
     static bool read(const char *text, Color &value);
     static void write(const Color &value);
 };
-template <>
-struct TclValue<FontSpec> {
+template <> struct TclValue<FontSpec> {
     static bool read(const char *text, FontSpec &value);
     static void write(const FontSpec &value);
 };
 // A mnemonic: exactly one character (210038 otherwise); 0 reads as an empty text.
-template <>
-struct TclValue<char> {
+template <> struct TclValue<char> {
     static bool read(const char *text, char &value);
     static void write(char value);
 };
@@ -191,8 +178,7 @@ int setterStatus();
 // ---- Member handlers ----
 
 // The result: a list of the objects' Tcl names; a null element gives the word.
-template <class T>
-void setNameListResult(const VtList<T> &objects, const char *nullWord = "")
+template <class T> void setNameListResult(const VtList<T> &objects, const char *nullWord = "")
 {
     Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
     for (T *object : objects)
@@ -200,12 +186,10 @@ void setNameListResult(const VtList<T> &objects, const char *nullWord = "")
     Tcl_SetObjResult(ZlTclGlobs::interp, list);
 }
 
-template <class Getter, class T>
-using ValueOf = std::decay_t<std::invoke_result_t<Getter, T &>>;
+template <class Getter, class T> using ValueOf = std::decay_t<std::invoke_result_t<Getter, T &>>;
 
 // get and set, the value converted by its type.
-template <class T, auto get, auto set>
-int attributeMember(TclObject *object, int argc, const char **argv)
+template <class T, auto get, auto set> int attributeMember(TclObject *object, int argc, const char **argv)
 {
     using Value = ValueOf<decltype(get), T>;
     T *target = toolkitPart<T>(object);
@@ -220,8 +204,7 @@ int attributeMember(TclObject *object, int argc, const char **argv)
     return setterStatus();
 }
 
-template <class T, auto get>
-int readOnlyMember(TclObject *object, int argc, const char **argv)
+template <class T, auto get> int readOnlyMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     TclValue<ValueOf<decltype(get), T>>::write(std::invoke(get, *toolkitPart<T>(object)));
@@ -245,8 +228,7 @@ int enumMember(TclObject *object, int argc, const char **argv)
 }
 
 // A reference to another toolkit object, read as its Tcl name (empty when none).
-template <class T, auto get>
-int referenceMember(TclObject *object, int argc, const char **argv)
+template <class T, auto get> int referenceMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(tclNameOf(std::invoke(get, *toolkitPart<T>(object))), -1));
@@ -254,8 +236,7 @@ int referenceMember(TclObject *object, int argc, const char **argv)
 }
 
 // A method without arguments.
-template <class T, auto method>
-int methodMember(TclObject *object, int argc, const char **argv)
+template <class T, auto method> int methodMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     std::invoke(method, *toolkitPart<T>(object));
@@ -266,10 +247,10 @@ int methodMember(TclObject *object, int argc, const char **argv)
 
 struct GuiClassSpec {
     const char *name;
-    TclCreator creator;           // abstractCreator for abstract classes
-    const char **supers;          // null-ended
+    TclCreator creator;  // abstractCreator for abstract classes
+    const char **supers;  // null-ended
     const TclMethodEntry *members;  // null-ended, or null
-    const char *const *events;      // null-ended, or null
+    const char *const *events;  // null-ended, or null
     TclDeleteFunction deleteFunction;
 };
 

@@ -25,8 +25,7 @@
 
 // Qt's own entry for a key press that may be a shortcut, as its test library uses it.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString &text = QString(), bool autorep = false,
-                                               ushort count = 1);
+                                               const QString &text = QString(), bool autorep = false, ushort count = 1);
 
 namespace pim {
 
@@ -43,8 +42,7 @@ int fail(const char *format, const char *word)
     return TCL_ERROR;
 }
 
-template <class T>
-T *findPart(const char *name)
+template <class T> T *findPart(const char *name)
 {
     TclObject *object = TclObject::find(name, 0);
     return object ? toolkitPart<T>(object) : nullptr;
@@ -201,8 +199,8 @@ int grabWindow(const char *file)
 
 int testMenuCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
-    static const char *const subcommands[] = {"open", "items", "hover", "choose", "close", "key",
-                                              "tool", "buttons", "message", "grab", nullptr};
+    static const char *const subcommands[] = {"open", "items",   "hover",   "choose", "close", "key",
+                                              "tool", "buttons", "message", "grab",   nullptr};
     enum { OPEN, ITEMS, HOVER, CHOOSE, CLOSE, KEY, TOOL, BUTTONS, MESSAGE, GRAB };
     static const bool takesWord[] = {true, true, true, true, false, true, true, false, false, true};
     int which = 0;
@@ -217,16 +215,16 @@ int testMenuCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
     }
     const char *word = objc == 3 ? Tcl_GetString(objv[2]) : "";
     switch (which) {
-    case OPEN: return openMenu(word);
-    case ITEMS: return listItems(word);
-    case HOVER: return actOnItem(word, false);
-    case CHOOSE: return actOnItem(word, true);
-    case CLOSE: return closeMenus();
-    case KEY: return pressKeys(word);
-    case TOOL: return clickTool(word);
-    case BUTTONS: return listTools();
-    case MESSAGE: return temporaryMessage();
-    default: return grabWindow(word);
+        case OPEN: return openMenu(word);
+        case ITEMS: return listItems(word);
+        case HOVER: return actOnItem(word, false);
+        case CHOOSE: return actOnItem(word, true);
+        case CLOSE: return closeMenus();
+        case KEY: return pressKeys(word);
+        case TOOL: return clickTool(word);
+        case BUTTONS: return listTools();
+        case MESSAGE: return temporaryMessage();
+        default: return grabWindow(word);
     }
 }
 

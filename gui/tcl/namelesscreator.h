@@ -10,8 +10,7 @@
 
 namespace pim {
 
-template <class Binding>
-TclObject *namelessCreator(TclClass *cls, int argc, const char **argv)
+template <class Binding> TclObject *namelessCreator(TclClass *cls, int argc, const char **argv)
 {
     if (argc != 2) {
         wrongArgsError(argv[0], argc > 1 ? argv[1] : "");

@@ -9,8 +9,7 @@
 namespace pim {
 
 // False with the interpreter's list error or 210037 raised; the list is then unchanged.
-template <class T>
-bool readObjectList(const char *text, const char *className, VtList<T> &objects)
+template <class T> bool readObjectList(const char *text, const char *className, VtList<T> &objects)
 {
     int count = 0;
     const char **words = nullptr;
@@ -39,6 +38,5 @@ bool readObjectList(const char *text, const char *className, VtList<T> &objects)
     if (!wrongClass) objects = found;
     return !wrongClass;
 }
-
 
 }  // namespace pim

@@ -16,14 +16,11 @@
 
 namespace pim {
 
-template <class Toolkit>
-class TclBinding : public Toolkit, public TclObject {
+template <class Toolkit> class TclBinding : public Toolkit, public TclObject {
 public:
-    template <class... Arguments>
-    TclBinding(TclClass *cls, const char *path, Arguments &&...arguments)
+    template <class... Arguments> TclBinding(TclClass *cls, const char *path, Arguments &&...arguments)
         : Toolkit(std::forward<Arguments>(arguments)...), TclObject(cls, path)
-    {
-    }
+    {}
     ~TclBinding() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override { return typeid(*this); }

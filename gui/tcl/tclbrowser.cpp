@@ -89,8 +89,7 @@ public:
 // A deleted tree or view goes when the loop next runs, but its nodes, rows and headers go at
 // once with their commands, as a deleted node's children do: their names are free again for a
 // script that builds the browser anew.
-template <class Part>
-void deleteParts(const VtList<Part> &parts)
+template <class Part> void deleteParts(const VtList<Part> &parts)
 {
     while (!parts.isEmpty()) delete parts.last();
 }
@@ -110,8 +109,7 @@ void destroyView(TclObject *object)
 }
 
 // Rows and headers: made in the view of the parent path, without a name of their own.
-template <class Binding>
-TclObject *viewPartCreator(TclClass *cls, int argc, const char **argv)
+template <class Binding> TclObject *viewPartCreator(TclClass *cls, int argc, const char **argv)
 {
     CreatorPath path;
     if (!readCreatorPath(argc, argv, false, path)) return nullptr;
@@ -152,7 +150,8 @@ int linkMember(TclObject *object, int argc, const char **argv)
 
 int nodeParentMember(TclObject *object, int argc, const char **argv)
 {
-    return linkMember<MsBrowsNode, MsBrowsNode, &MsBrowsNode::parent, &MsBrowsNode::setParent, getBrowsNode>(object, argc, argv);
+    return linkMember<MsBrowsNode, MsBrowsNode, &MsBrowsNode::parent, &MsBrowsNode::setParent, getBrowsNode>(
+        object, argc, argv);
 }
 
 int popUpEntrySet(TclObject *object, int argc, const char **argv)
@@ -197,7 +196,8 @@ int columnCriterion(const char *spec, std::unique_ptr<MsBrowsCompare> &criterion
     int count = 0;
     const char **words = nullptr;
     if (Tcl_SplitList(ZlTclGlobs::interp, spec, &count, &words) != TCL_OK) return TclError().raise();
-    std::unique_ptr<const char *, void (*)(const char **)> held(words, [](const char **w) { Tcl_Free(reinterpret_cast<char *>(w)); });
+    std::unique_ptr<const char *, void (*)(const char **)> held(
+        words, [](const char **w) { Tcl_Free(reinterpret_cast<char *>(w)); });
     if (count < 1 || count > 3) return sortError(403);
     int order = MsCompareHeader::INCREASING;
     if (count == 3) {
@@ -394,8 +394,8 @@ void registerBrowsNodeClass()
 
 void registerTreePopUpMenuClass()
 {
-    registerGuiClass({"TreePopUpMenu", childCreator<TclTreePopUpMenu, MsBrowsTree, getBrowsTree>, objectSupers, menuMembers,
-                      menuEvents, destroyGuiObject});
+    registerGuiClass({"TreePopUpMenu", childCreator<TclTreePopUpMenu, MsBrowsTree, getBrowsTree>, objectSupers,
+                      menuMembers, menuEvents, destroyGuiObject});
 }
 
 void registerBrowsViewClass()
@@ -405,18 +405,20 @@ void registerBrowsViewClass()
 
 void registerBrowsObjectClass()
 {
-    registerGuiClass({"BrowsObject", viewPartCreator<TclBrowsObject>, objectSupers, objectMembers, objectEvents, destroyGuiObject});
+    registerGuiClass(
+        {"BrowsObject", viewPartCreator<TclBrowsObject>, objectSupers, objectMembers, objectEvents, destroyGuiObject});
 }
 
 void registerBrowsHeaderClass()
 {
-    registerGuiClass({"BrowsHeader", viewPartCreator<TclBrowsHeader>, objectSupers, headerMembers, headerEvents, destroyGuiObject});
+    registerGuiClass(
+        {"BrowsHeader", viewPartCreator<TclBrowsHeader>, objectSupers, headerMembers, headerEvents, destroyGuiObject});
 }
 
 void registerViewPopUpMenuClass()
 {
-    registerGuiClass({"ViewPopUpMenu", childCreator<TclViewPopUpMenu, MsBrowsView, getBrowsView>, objectSupers, menuMembers,
-                      menuEvents, destroyGuiObject});
+    registerGuiClass({"ViewPopUpMenu", childCreator<TclViewPopUpMenu, MsBrowsView, getBrowsView>, objectSupers,
+                      menuMembers, menuEvents, destroyGuiObject});
 }
 
 }  // namespace pim

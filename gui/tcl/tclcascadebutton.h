@@ -9,7 +9,9 @@ namespace pim {
 
 class TclCascadeButton : public MsCascadeButton, public TclObject {
 public:
-    TclCascadeButton(TclClass *cls, const char *path, MsMenu *menu, const String &name) : MsCascadeButton(menu, name), TclObject(cls, path) {}
+    TclCascadeButton(TclClass *cls, const char *path, MsMenu *menu, const String &name)
+        : MsCascadeButton(menu, name), TclObject(cls, path)
+    {}
     ~TclCascadeButton() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

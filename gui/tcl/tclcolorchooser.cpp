@@ -26,7 +26,8 @@ const char *const chooserEvents[] = {"okPressed", "cancelPressed", "helpPressed"
 
 void registerColorChooserClass()
 {
-    registerGuiClass({"ColorChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass(
+        {"ColorChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
 }
 
 }  // namespace pim

@@ -12,8 +12,7 @@ namespace pim {
 
 namespace {
 
-template <class Box>
-class TclEditedBox : public TclBinding<Box> {
+template <class Box> class TclEditedBox : public TclBinding<Box> {
 public:
     using TclBinding<Box>::TclBinding;
     void textModified() override { fireGuiEvent(this, "textModified"); }
@@ -27,8 +26,7 @@ public:
 
 const char *supers[] = {"DlgElement", nullptr};
 
-template <class Box>
-const TclMethodEntry editedBoxMembers[] = {
+template <class Box> const TclMethodEntry editedBoxMembers[] = {
     {"text", attributeMember<Box, &Box::text, &Box::setText>},
     {"entrySet", attributeMember<Box, &Box::entrySet, &Box::setEntrySet>},
     {"rowCount", attributeMember<Box, &Box::rowCount, &Box::setRowCount>},
@@ -61,8 +59,8 @@ void registerDropDwnComboBoxClass()
 
 void registerDropDwnListClass()
 {
-    registerGuiClass({"DropDwnList", elementCreator<TclDropDwnList>, supers, listMembers, selectionEvents,
-                      destroyGuiObject});
+    registerGuiClass(
+        {"DropDwnList", elementCreator<TclDropDwnList>, supers, listMembers, selectionEvents, destroyGuiObject});
 }
 
 }  // namespace pim

@@ -11,8 +11,7 @@ namespace pim {
 
 namespace {
 
-template <class Panel>
-class TclControlPanel : public TclBinding<Panel> {
+template <class Panel> class TclControlPanel : public TclBinding<Panel> {
 public:
     using TclBinding<Panel>::TclBinding;
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }

@@ -10,13 +10,11 @@ namespace pim {
 
 class MsMainWindow;
 
-template <class Dialog>
-class TclDialogBinding : public Dialog, public TclObject {
+template <class Dialog> class TclDialogBinding : public Dialog, public TclObject {
 public:
     TclDialogBinding(TclClass *cls, const char *path, MsMainWindow *owner, const String &name)
         : Dialog(owner, name), TclObject(cls, path)
-    {
-    }
+    {}
     ~TclDialogBinding() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override { return typeid(TclDialogBinding); }

@@ -11,8 +11,7 @@ class TclDlgColumn : public MsDlgColumn, public TclObject {
 public:
     TclDlgColumn(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
         : MsDlgColumn(parent, name), TclObject(cls, path)
-    {
-    }
+    {}
     ~TclDlgColumn() override;
 
     const std::type_info &typeInfo() const override;

@@ -13,8 +13,7 @@ class TclDlgRow : public MsDlgRow, public TclObject {
 public:
     TclDlgRow(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
         : MsDlgRow(parent, name), TclObject(cls, path)
-    {
-    }
+    {}
     ~TclDlgRow() override;
 
     const std::type_info &typeInfo() const override;

@@ -8,8 +8,7 @@ namespace pim {
 
 namespace {
 
-template <class Dialog>
-class TclEntryDialogBinding : public TclDialogBinding<Dialog> {
+template <class Dialog> class TclEntryDialogBinding : public TclDialogBinding<Dialog> {
 public:
     using TclDialogBinding<Dialog>::TclDialogBinding;
     const std::type_info &typeInfo() const override { return typeid(TclEntryDialogBinding); }

@@ -39,7 +39,8 @@ const EnumWords selectionPolicyWords{policyNames, 4};
 
 void registerFileChooserClass()
 {
-    registerGuiClass({"FileChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass(
+        {"FileChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
 }
 
 }  // namespace pim

@@ -24,7 +24,8 @@ const TclMethodEntry members[] = {
 
 void registerFontChooserClass()
 {
-    registerGuiClass({"FontChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass(
+        {"FontChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
 }
 
 }  // namespace pim

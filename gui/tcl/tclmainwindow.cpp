@@ -10,11 +10,24 @@ namespace {
 
 using W = MsMainWindow;
 
-const char *cursorNames[] = {"NONE",           "DEFAULT",         "WORK",           "DRAW_AREA",
-                             "RO_DRAW_AREA",   "MOVE",            "NODE",           "CONN",
-                             "TEXT",           "RESIZE_TOP",      "RESIZE_BOTTOM",  "RESIZE_LEFT",
-                             "RESIZE_RIGHT",   "RESIZE_UP_LEFT",  "RESIZE_UP_RIGHT", "RESIZE_LOW_LEFT",
-                             "RESIZE_LOW_RIGHT", "CYCLE"};
+const char *cursorNames[] = {"NONE",
+                             "DEFAULT",
+                             "WORK",
+                             "DRAW_AREA",
+                             "RO_DRAW_AREA",
+                             "MOVE",
+                             "NODE",
+                             "CONN",
+                             "TEXT",
+                             "RESIZE_TOP",
+                             "RESIZE_BOTTOM",
+                             "RESIZE_LEFT",
+                             "RESIZE_RIGHT",
+                             "RESIZE_UP_LEFT",
+                             "RESIZE_UP_RIGHT",
+                             "RESIZE_LOW_LEFT",
+                             "RESIZE_LOW_RIGHT",
+                             "CYCLE"};
 const EnumWords cursorWords{cursorNames, 18};
 
 const char *supers[] = {"Dialog", nullptr};
@@ -61,8 +74,8 @@ void TclMainWindow::firstExposed()
 
 void TclMainWindow::registerMainWindowClass()
 {
-    tclClass = registerGuiClass(
-        {"MainWindow", topLevelCreator<TclMainWindow>, supers, members, events, destroyGuiObject});
+    tclClass =
+        registerGuiClass({"MainWindow", topLevelCreator<TclMainWindow>, supers, members, events, destroyGuiObject});
 }
 
 }  // namespace pim

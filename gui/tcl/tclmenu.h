@@ -11,9 +11,11 @@ namespace pim {
 class TclMenu : public MsMenu, public TclObject {
 public:
     TclMenu(TclClass *cls, const char *path, MsMenuBarButton *owner, const String &name)
-        : MsMenu(owner, name), TclObject(cls, path) {}
+        : MsMenu(owner, name), TclObject(cls, path)
+    {}
     TclMenu(TclClass *cls, const char *path, MsCascadeButton *owner, const String &name)
-        : MsMenu(owner, name), TclObject(cls, path) {}
+        : MsMenu(owner, name), TclObject(cls, path)
+    {}
     ~TclMenu() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

@@ -11,7 +11,8 @@ namespace pim {
 class TclMenuArbiter : public MsMenuArbiter, public TclObject {
 public:
     TclMenuArbiter(TclClass *cls, const char *path, MsMenu *menu, const String &name)
-        : MsMenuArbiter(menu, name), TclObject(cls, path) {}
+        : MsMenuArbiter(menu, name), TclObject(cls, path)
+    {}
     ~TclMenuArbiter() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

@@ -9,7 +9,9 @@ namespace pim {
 
 class TclMenuBar : public MsMenuBar, public TclObject {
 public:
-    TclMenuBar(TclClass *cls, const char *path, MsMainWindow *window, const String &name) : MsMenuBar(window, name), TclObject(cls, path) {}
+    TclMenuBar(TclClass *cls, const char *path, MsMainWindow *window, const String &name)
+        : MsMenuBar(window, name), TclObject(cls, path)
+    {}
     ~TclMenuBar() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

@@ -9,7 +9,9 @@ namespace pim {
 
 class TclMenuBarButton : public MsMenuBarButton, public TclObject {
 public:
-    TclMenuBarButton(TclClass *cls, const char *path, MsMenuBar *bar, const String &name) : MsMenuBarButton(bar, name), TclObject(cls, path) {}
+    TclMenuBarButton(TclClass *cls, const char *path, MsMenuBar *bar, const String &name)
+        : MsMenuBarButton(bar, name), TclObject(cls, path)
+    {}
     ~TclMenuBarButton() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

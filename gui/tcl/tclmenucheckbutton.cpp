@@ -51,8 +51,8 @@ void TclMenuCheckButton::stateChanged()
 
 void TclMenuCheckButton::registerMenuCheckButtonClass()
 {
-    tclClass = registerGuiClass(
-        {"MenuCheckButton", childCreator<TclMenuCheckButton, MsMenu, getMenu>, supers, members, events, destroyGuiObject});
+    tclClass = registerGuiClass({"MenuCheckButton", childCreator<TclMenuCheckButton, MsMenu, getMenu>, supers, members,
+                                 events, destroyGuiObject});
 }
 
 }  // namespace pim

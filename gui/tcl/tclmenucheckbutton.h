@@ -9,7 +9,9 @@ namespace pim {
 
 class TclMenuCheckButton : public MsMenuCheckButton, public TclObject {
 public:
-    TclMenuCheckButton(TclClass *cls, const char *path, MsMenu *menu, const String &name) : MsMenuCheckButton(menu, name), TclObject(cls, path) {}
+    TclMenuCheckButton(TclClass *cls, const char *path, MsMenu *menu, const String &name)
+        : MsMenuCheckButton(menu, name), TclObject(cls, path)
+    {}
     ~TclMenuCheckButton() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

@@ -36,8 +36,8 @@ void TclMenuPushButton::activated()
 
 void TclMenuPushButton::registerMenuPushButtonClass()
 {
-    tclClass = registerGuiClass(
-        {"MenuPushButton", childCreator<TclMenuPushButton, MsMenu, getMenu>, supers, members, events, destroyGuiObject});
+    tclClass = registerGuiClass({"MenuPushButton", childCreator<TclMenuPushButton, MsMenu, getMenu>, supers, members,
+                                 events, destroyGuiObject});
 }
 
 }  // namespace pim

@@ -9,7 +9,9 @@ namespace pim {
 
 class TclMenuPushButton : public MsMenuPushButton, public TclObject {
 public:
-    TclMenuPushButton(TclClass *cls, const char *path, MsMenu *menu, const String &name) : MsMenuPushButton(menu, name), TclObject(cls, path) {}
+    TclMenuPushButton(TclClass *cls, const char *path, MsMenu *menu, const String &name)
+        : MsMenuPushButton(menu, name), TclObject(cls, path)
+    {}
     ~TclMenuPushButton() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

@@ -11,7 +11,8 @@ namespace pim {
 class TclMenuRadioButton : public MsMenuRadioButton, public TclObject {
 public:
     TclMenuRadioButton(TclClass *cls, const char *path, MsMenu *menu, const String &name, MsMenuArbiter *group)
-        : MsMenuRadioButton(menu, name, group), TclObject(cls, path) {}
+        : MsMenuRadioButton(menu, name, group), TclObject(cls, path)
+    {}
     ~TclMenuRadioButton() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

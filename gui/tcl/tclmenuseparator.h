@@ -9,7 +9,9 @@ namespace pim {
 
 class TclMenuSeparator : public MsMenuSeparator, public TclObject {
 public:
-    TclMenuSeparator(TclClass *cls, const char *path, MsMenu *menu, const String &name) : MsMenuSeparator(menu, name), TclObject(cls, path) {}
+    TclMenuSeparator(TclClass *cls, const char *path, MsMenu *menu, const String &name)
+        : MsMenuSeparator(menu, name), TclObject(cls, path)
+    {}
     ~TclMenuSeparator() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

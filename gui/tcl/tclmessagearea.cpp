@@ -30,7 +30,8 @@ void *TclMessageArea::castTo(const std::type_info &type)
 
 void TclMessageArea::registerMessageAreaClass()
 {
-    tclClass = registerGuiClass({"MessageArea", ownedCreator<TclMessageArea>, supers, members, nullptr, destroyGuiObject});
+    tclClass =
+        registerGuiClass({"MessageArea", ownedCreator<TclMessageArea>, supers, members, nullptr, destroyGuiObject});
 }
 
 }  // namespace pim

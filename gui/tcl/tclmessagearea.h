@@ -9,7 +9,9 @@ namespace pim {
 
 class TclMessageArea : public MsMessageArea, public TclObject {
 public:
-    TclMessageArea(TclClass *cls, const char *path, MsMainWindow *window, const String &name) : MsMessageArea(window, name), TclObject(cls, path) {}
+    TclMessageArea(TclClass *cls, const char *path, MsMainWindow *window, const String &name)
+        : MsMessageArea(window, name), TclObject(cls, path)
+    {}
     ~TclMessageArea() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

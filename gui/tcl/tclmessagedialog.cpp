@@ -23,8 +23,7 @@ const char *okEvents[] = {"okPressed", "helpPressed", nullptr};
 const char *okCancelEvents[] = {"cancelPressed", "okPressed", "helpPressed", nullptr};
 const char *yesNoEvents[] = {"cancelPressed", "yesPressed", "noPressed", "okPressed", "helpPressed", nullptr};
 
-template <class Dialog>
-void registerKind(const char *name, const TclMethodEntry *members, const char *const *events)
+template <class Dialog> void registerKind(const char *name, const TclMethodEntry *members, const char *const *events)
 {
     registerGuiClass({name, ownedCreator<TclDialogBinding<Dialog>>, kindSupers, members, events, destroyModalDialog});
 }

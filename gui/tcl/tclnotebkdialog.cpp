@@ -33,8 +33,8 @@ const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
     {"autoPopDown", attributeMember<D, &D::autoPopDown, &D::setAutoPopDown>},
     {"modal", attributeMember<D, &D::isModal, &D::setModal>},
-    {"currentPage", linkMember<D, MsNoteBkPage, &D::currentPage, getNoteBkPage, &D::linkCurrentPage,
-                               &D::unlinkCurrentPage>},
+    {"currentPage",
+     linkMember<D, MsNoteBkPage, &D::currentPage, getNoteBkPage, &D::linkCurrentPage, &D::unlinkCurrentPage>},
     {nullptr, nullptr},
 };
 const char *events[] = {"pageChanged", "applyNowPressed", "cancelPressed", "okPressed", "helpPressed", nullptr};

@@ -92,8 +92,8 @@ const char *noteBookEvents[] = {"pageChanged", nullptr};
 const char *pageSupers[] = {"GuiParent", nullptr};
 const TclMethodEntry pageMembers[] = {
     {"label", attributeMember<B, &B::label, &B::setLabel>},
-    {"noteBkDialog", linkMember<B, MsNoteBkDialog, &B::noteBkDialog, getNoteBkDialog, &B::linkNoteBkDialog,
-                                &B::unlinkNoteBkDialog>},
+    {"noteBkDialog",
+     linkMember<B, MsNoteBkDialog, &B::noteBkDialog, getNoteBkDialog, &B::linkNoteBkDialog, &B::unlinkNoteBkDialog>},
     {"noteBook", linkMember<B, MsNoteBook, &B::noteBook, getNoteBook, &B::linkNoteBook, &B::unlinkNoteBook>},
     {nullptr, nullptr},
 };
@@ -108,8 +108,8 @@ MsNoteBkPage *getNoteBkPage(const char *name)
 
 void registerNoteBookClass()
 {
-    registerGuiClass({"NoteBook", elementCreator<TclNoteBook>, noteBookSupers, noteBookMembers, noteBookEvents,
-                      destroyGuiObject});
+    registerGuiClass(
+        {"NoteBook", elementCreator<TclNoteBook>, noteBookSupers, noteBookMembers, noteBookEvents, destroyGuiObject});
 }
 
 void registerNoteBkPageClass()

@@ -22,7 +22,8 @@ const TclMethodEntry members[] = {
 
 void registerPrinterChooserClass()
 {
-    registerGuiClass({"PrinterChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass(
+        {"PrinterChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
 }
 
 }  // namespace pim

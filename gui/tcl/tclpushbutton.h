@@ -12,8 +12,7 @@ class TclPushButton : public MsPushButton, public TclObject {
 public:
     TclPushButton(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
         : MsPushButton(parent, name), TclObject(cls, path)
-    {
-    }
+    {}
     ~TclPushButton() override;
 
     const std::type_info &typeInfo() const override;

@@ -11,8 +11,7 @@ namespace pim {
 
 namespace {
 
-template <class Group>
-class TclRadioGroup : public TclBinding<Group> {
+template <class Group> class TclRadioGroup : public TclBinding<Group> {
 public:
     using TclBinding<Group>::TclBinding;
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
@@ -37,14 +36,14 @@ void registerRadioGroupClass()
 
 void registerHorRadioGroupClass()
 {
-    registerGuiClass({"HorRadioGroup", elementCreator<TclRadioGroup<MsHorRadioGroup>>, supers, nullptr, events,
-                      destroyGuiObject});
+    registerGuiClass(
+        {"HorRadioGroup", elementCreator<TclRadioGroup<MsHorRadioGroup>>, supers, nullptr, events, destroyGuiObject});
 }
 
 void registerVerRadioGroupClass()
 {
-    registerGuiClass({"VerRadioGroup", elementCreator<TclRadioGroup<MsVerRadioGroup>>, supers, nullptr, events,
-                      destroyGuiObject});
+    registerGuiClass(
+        {"VerRadioGroup", elementCreator<TclRadioGroup<MsVerRadioGroup>>, supers, nullptr, events, destroyGuiObject});
 }
 
 }  // namespace pim

@@ -38,8 +38,8 @@ const char *events[] = {"okPressed", "cancelPressed", "selectionChanged", "textM
 
 void registerSelectionDialogClass()
 {
-    registerGuiClass({"SelectionDialog", ownedCreator<TclSelectionDialog>, supers, members, events,
-                      destroyTemplateDialog});
+    registerGuiClass(
+        {"SelectionDialog", ownedCreator<TclSelectionDialog>, supers, members, events, destroyTemplateDialog});
 }
 
 }  // namespace pim

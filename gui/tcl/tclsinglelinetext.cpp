@@ -11,8 +11,7 @@ namespace pim {
 
 namespace {
 
-template <class Field>
-class TclTextField : public TclBinding<Field> {
+template <class Field> class TclTextField : public TclBinding<Field> {
 public:
     using TclBinding<Field>::TclBinding;
     void textModified() override { fireGuiEvent(this, "textModified"); }
@@ -48,8 +47,8 @@ void registerSingleLineTextClass()
 
 void registerIntFieldClass()
 {
-    registerGuiClass({"IntField", elementCreator<TclTextField<MsIntField>>, fieldSupers, intMembers, events,
-                      destroyGuiObject});
+    registerGuiClass(
+        {"IntField", elementCreator<TclTextField<MsIntField>>, fieldSupers, intMembers, events, destroyGuiObject});
 }
 
 void registerFloatFieldClass()

@@ -11,8 +11,7 @@ namespace pim {
 
 namespace {
 
-template <class Slider>
-class TclSlider : public TclBinding<Slider> {
+template <class Slider> class TclSlider : public TclBinding<Slider> {
 public:
     using TclBinding<Slider>::TclBinding;
     void valueChanged() override { fireGuiEvent(this, "valueChanged"); }

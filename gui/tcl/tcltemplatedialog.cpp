@@ -35,7 +35,8 @@ void destroyTemplateDialog(TclObject *object)
 
 void registerTemplateDialogClass()
 {
-    registerGuiClass({"TemplateDialog", ownedCreator<TclTemplateDialog>, supers, members, events, destroyTemplateDialog});
+    registerGuiClass(
+        {"TemplateDialog", ownedCreator<TclTemplateDialog>, supers, members, events, destroyTemplateDialog});
 }
 
 }  // namespace pim

@@ -9,7 +9,9 @@ namespace pim {
 
 class TclToolBar : public MsToolBar, public TclObject {
 public:
-    TclToolBar(TclClass *cls, const char *path, MsMainWindow *window, const String &name) : MsToolBar(window, name), TclObject(cls, path) {}
+    TclToolBar(TclClass *cls, const char *path, MsMainWindow *window, const String &name)
+        : MsToolBar(window, name), TclObject(cls, path)
+    {}
     ~TclToolBar() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override;

@@ -63,8 +63,8 @@ int convertByMethod(TclObject *object, const MsTfrFormat &format, String &text)
     return 0;
 }
 
-void dropByMethod(TclObject *receiver, const MsTfrFormat &format, const String &text, int dragStartedHere,
-                  RTTI *first, RTTI *second)
+void dropByMethod(TclObject *receiver, const MsTfrFormat &format, const String &text, int dragStartedHere, RTTI *first,
+                  RTTI *second)
 {
     if (!receiver->hasCommand()) return;
     ResultSaver saved;

@@ -28,8 +28,7 @@ MsZaColumn *getZaColumn(const char *name)
 }
 
 // Made while its dialog is shown, the area or column takes its place at once.
-template <class Binding, TclCreator creator>
-TclObject *relayingCreator(TclClass *cls, int argc, const char **argv)
+template <class Binding, TclCreator creator> TclObject *relayingCreator(TclClass *cls, int argc, const char **argv)
 {
     TclObject *object = creator(cls, argc, argv);
     if (auto *binding = dynamic_cast<Binding *>(object)) {

@@ -74,8 +74,7 @@ public:
 struct DropRecord {
     std::string text, first, second;
     int startedHere = -1;
-    template <class T>
-    void take(const String &data, int here, T *one, T *other)
+    template <class T> void take(const String &data, int here, T *one, T *other)
     {
         text = data.text();
         startedHere = here;

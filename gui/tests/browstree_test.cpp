@@ -168,7 +168,8 @@ TEST(BrowsTree, SetParentRefusesCyclesAndOtherTrees)
     t.host->open();
     ExceptionHandler *handler = ExceptionHandler::current();
     handler->clear();
-    for (MsBrowsNode *target : {static_cast<MsBrowsNode *>(a), static_cast<MsBrowsNode *>(a1), static_cast<MsBrowsNode *>(foreign)}) {
+    for (MsBrowsNode *target :
+         {static_cast<MsBrowsNode *>(a), static_cast<MsBrowsNode *>(a1), static_cast<MsBrowsNode *>(foreign)}) {
         EXPECT_FALSE(a->setParent(target));
         ASSERT_EQ(handler->count(), 1);
         EXPECT_EQ(handler->at(0).number(), 204200);
@@ -210,8 +211,12 @@ TEST(BrowsTree, DropPositions)
     r1->setFoldState(false);
     t.host->open();
     int height = t.tree->visualRect(t.tree->indexOf(r0)).height();
-    auto upperHalf = [&](MsBrowsNode *node) { return t.tree->visualRect(t.tree->indexOf(node)).topLeft() + QPoint(20, 1); };
-    auto lowerHalf = [&](MsBrowsNode *node) { return t.tree->visualRect(t.tree->indexOf(node)).topLeft() + QPoint(20, height - 2); };
+    auto upperHalf = [&](MsBrowsNode *node) {
+        return t.tree->visualRect(t.tree->indexOf(node)).topLeft() + QPoint(20, 1);
+    };
+    auto lowerHalf = [&](MsBrowsNode *node) {
+        return t.tree->visualRect(t.tree->indexOf(node)).topLeft() + QPoint(20, height - 2);
+    };
     QPoint belowLast = lowerHalf(r2) + QPoint(0, 3 * height);
     struct {
         const char *what;

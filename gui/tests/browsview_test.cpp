@@ -293,7 +293,14 @@ TEST(BrowsView, DropPositions)
     CountingObject *c = v.row("c");
     v.host->open();
     QAbstractItemView *shown = v.view->currentView();
-    auto rect = [&](MsBrowsObject *object) { return shown->visualRect(v.view->itemModel()->index(v.view->shownObjects().size() > 0 ? int(std::find(v.view->shownObjects().begin(), v.view->shownObjects().end(), object) - v.view->shownObjects().begin()) : 0, 0)); };
+    auto rect = [&](MsBrowsObject *object) {
+        return shown->visualRect(v.view->itemModel()->index(
+            v.view->shownObjects().size() > 0
+                ? int(std::find(v.view->shownObjects().begin(), v.view->shownObjects().end(), object) -
+                      v.view->shownObjects().begin())
+                : 0,
+            0));
+    };
     auto top = [&](MsBrowsObject *object) { return rect(object).topLeft() + QPoint(5, 1); };
     auto bottom = [&](MsBrowsObject *object) { return rect(object).bottomLeft() + QPoint(5, -1); };
     QPoint belowLast = bottom(c) + QPoint(0, 40);
@@ -354,7 +361,8 @@ TEST(BrowsView, RightClickSelectsTheRowOnceAndShowsTheMenu)
     QTest::mouseClick(shown->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 150));
     EXPECT_FALSE(popUp.shownMenu()->isVisible());
     int before = v.view->changes;
-    QTest::mouseClick(shown->viewport(), Qt::RightButton, Qt::NoModifier, shown->visualRect(v.view->itemModel()->index(1, 0)).center());
+    QTest::mouseClick(shown->viewport(), Qt::RightButton, Qt::NoModifier,
+                      shown->visualRect(v.view->itemModel()->index(1, 0)).center());
     EXPECT_EQ(v.rows(), "a,b*");
     EXPECT_EQ(v.view->changes, before + 1);
     EXPECT_TRUE(popUp.shownMenu()->isVisible());
@@ -362,10 +370,12 @@ TEST(BrowsView, RightClickSelectsTheRowOnceAndShowsTheMenu)
     // The focus comes back from the menu first.
     QTest::qWait(10);
     before = v.view->changes;
-    QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::NoModifier, shown->visualRect(v.view->itemModel()->index(0, 0)).center());
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      shown->visualRect(v.view->itemModel()->index(0, 0)).center());
     EXPECT_EQ(v.rows(), "a*,b");
     EXPECT_EQ(v.view->changes, before + 1);
-    QTest::mouseDClick(shown->viewport(), Qt::LeftButton, Qt::NoModifier, shown->visualRect(v.view->itemModel()->index(0, 0)).center());
+    QTest::mouseDClick(shown->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       shown->visualRect(v.view->itemModel()->index(0, 0)).center());
     EXPECT_EQ(a->activateCount, 1);
     EXPECT_EQ(b->activateCount, 0);
 }

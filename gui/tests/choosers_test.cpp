@@ -64,7 +64,10 @@ TEST(PrinterCatalog, PapersMatchStrictlyWithinTwoHundredthsOfAnInch)
         double width, height;
         const char *paper;
     };
-    const Case cases[] = {{8.27, 11.69, "A4"}, {8.28, 11.70, "A4"}, {8.30, 11.69, nullptr}, {8.5, 11.0, "Letter"},
+    const Case cases[] = {{8.27, 11.69, "A4"},
+                          {8.28, 11.70, "A4"},
+                          {8.30, 11.69, nullptr},
+                          {8.5, 11.0, "Letter"},
                           {11.69, 8.27, nullptr}};
     for (const Case &test : cases) {
         const PaperDescription *found = printer.paperOfSize(test.width, test.height);

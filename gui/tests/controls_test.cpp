@@ -29,8 +29,11 @@ TEST(Controls, MnemonicRule)
 {
     struct {
         const char *current, *text, *kept;
-    } cases[] = {{"&File", "&Name", "&Name"}, {"&File", "Folder", "&Folder"}, {"&File", "Open file", "Open file"},
-                 {"", "Plain", "Plain"}, {"End&", "Done", "Done"}};
+    } cases[] = {{"&File", "&Name", "&Name"},
+                 {"&File", "Folder", "&Folder"},
+                 {"&File", "Open file", "Open file"},
+                 {"", "Plain", "Plain"},
+                 {"End&", "Done", "Done"}};
     for (auto &c : cases) EXPECT_EQ(MnemonicText::keepingMnemonic(c.current, c.text), c.kept) << c.current;
     EXPECT_EQ(MnemonicText::withoutMnemonic("A&&B"), "A&B");
     EXPECT_EQ(MnemonicText::withMnemonic("Options", 'p'), "O&ptions");
@@ -99,8 +102,8 @@ TEST(Controls, SliderScale)
     struct {
         float min, max, step;
         int steps;
-    } scales[] = {{0, 0, 1, 0}, {0, 1, 0.125f, 8}, {0, 1, 0.1f, 9}, {0, 100, 1, 100}, {0, 10, 3, 3},
-                  {0, 1, 0, 0},   {0, 1, -1, 0},      {1, 0, 0.1f, 0}, {0, 1e30f, 1e-30f, 0}};
+    } scales[] = {{0, 0, 1, 0}, {0, 1, 0.125f, 8}, {0, 1, 0.1f, 9}, {0, 100, 1, 100},     {0, 10, 3, 3},
+                  {0, 1, 0, 0}, {0, 1, -1, 0},     {1, 0, 0.1f, 0}, {0, 1e30f, 1e-30f, 0}};
     for (auto &s : scales) EXPECT_EQ(MsSlider::stepCount(s.min, s.max, s.step), s.steps) << s.max << " " << s.step;
     EXPECT_EQ(MsSlider::positionOf(0.5, 0, 0.125f, 8), 4);
     EXPECT_EQ(MsSlider::valueAt(4, 0, 1, 8), 0.5);
@@ -117,8 +120,15 @@ TEST(Controls, NumberConversions)
     struct {
         const char *text;
         int value;
-    } ints[] = {{" -12", -12}, {"+", 0}, {"--12 ", 0}, {"", 0}, {"12ab", 12}, {"99999999999999999999", INT_MAX},
-                {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"x", 0}};
+    } ints[] = {{" -12", -12},
+                {"+", 0},
+                {"--12 ", 0},
+                {"", 0},
+                {"12ab", 12},
+                {"99999999999999999999", INT_MAX},
+                {"-99999999999", INT_MIN},
+                {"2147483647", INT_MAX},
+                {"x", 0}};
     for (auto &c : ints) EXPECT_EQ(MsIntField::convert(c.text), c.value) << c.text;
     EXPECT_EQ(MsFloatField::convert(" -1.5e2x"), -150.0f);
     EXPECT_EQ(MsFloatField::convert("0.1"), 0.1f);

@@ -181,8 +181,8 @@ TEST(MsDrawingArea, ClickCases)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     f.area->events.clear();
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), view->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), view->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
     EXPECT_EQ(f.area->events, "9/0,");

@@ -12,7 +12,8 @@ namespace pim {
 
 class FixtureControl : public QLineEdit, public MsDlgElement {
 public:
-    FixtureControl(MsGuiParent *parent, const String &name) : QLineEdit(parent->window()), MsDlgElement(parent, name, this)
+    FixtureControl(MsGuiParent *parent, const String &name)
+        : QLineEdit(parent->window()), MsDlgElement(parent, name, this)
     {
         setFocusPolicy(Qt::StrongFocus);
         setMargins(3, 3);

@@ -34,8 +34,7 @@ class FixtureElement : public MsDlgElement {
 public:
     FixtureElement(MsGuiParent *parent, const char *name, bool tabStop = true)
         : MsDlgElement(parent, name, nullptr), tabStop(tabStop)
-    {
-    }
+    {}
     bool isShownAndEnabled() const override { return shown; }
     bool isTabStop() const override { return tabStop; }
 

@@ -41,9 +41,9 @@ TEST(ListControls, SelectionRangeOfAText)
         bool selects;
         int from, to;
     } cases[] = {
-        {0, -1, 5, true, 0, 5},  {2, 100, 5, true, 2, 5}, {7, 1, 5, false, 0, 0},  {5, 1, 5, false, 0, 0},
-        {1, -4, 5, true, 1, 5},  {1, 2, 5, true, 1, 3},   {-1, 2, 5, false, 0, 0}, {0, -1, 0, true, 0, 0},
-        {0, 1, 0, false, 0, 0},  {3, 2147483647, 5, true, 3, 5},
+        {0, -1, 5, true, 0, 5}, {2, 100, 5, true, 2, 5},        {7, 1, 5, false, 0, 0},  {5, 1, 5, false, 0, 0},
+        {1, -4, 5, true, 1, 5}, {1, 2, 5, true, 1, 3},          {-1, 2, 5, false, 0, 0}, {0, -1, 0, true, 0, 0},
+        {0, 1, 0, false, 0, 0}, {3, 2147483647, 5, true, 3, 5},
     };
     for (auto &c : cases) {
         int from = 0, to = 0;
@@ -71,10 +71,10 @@ TEST(ListControls, TextsFoundInTurn)
         QStringList texts;
         std::vector<int> found;
     } cases[] = {
-        {{"c", "a"}, {3, 0}},      {{"a", "a", "a"}, {0, 2, 0}}, {{"b", "missing", "b"}, {1, 1}},
-        {{"A"}, {}},               {{}, {}},
+        {{"c", "a"}, {3, 0}}, {{"a", "a", "a"}, {0, 2, 0}}, {{"b", "missing", "b"}, {1, 1}}, {{"A"}, {}}, {{}, {}},
     };
-    for (auto &c : cases) EXPECT_EQ(MsTextList::matchesInTurn(entries, c.texts), c.found) << c.texts.join(',').toStdString();
+    for (auto &c : cases)
+        EXPECT_EQ(MsTextList::matchesInTurn(entries, c.texts), c.found) << c.texts.join(',').toStdString();
     EXPECT_EQ(MsTextList::matchesInTurn({}, {"a"}), std::vector<int>());
     EXPECT_EQ(indexOfPrefix({"Apple", "banana"}, "BAN"), 1);
     EXPECT_EQ(indexOfPrefix({"Apple", "banana"}, ""), 0);

@@ -38,7 +38,9 @@ TEST(MsMenuBar, TheHelpEntryStaysLastAndNegativePositionsClip)
         int position;
         const char *titles;
     } moves[] = {
-        {edit, 99, "File,Edit,Help,"}, {edit, -5, "Edit,File,Help,"}, {help, 0, "Edit,File,Help,"},
+        {edit, 99, "File,Edit,Help,"},
+        {edit, -5, "Edit,File,Help,"},
+        {help, 0, "Edit,File,Help,"},
         {f.file, 2, "Edit,File,Help,"},
     };
     for (const auto &move : moves) {
@@ -83,7 +85,8 @@ TEST(MsMenuButton, MenuTextPlacesTheMnemonicExactly)
         const char *label;
         char mnemonic;
         const char *text;
-    } cases[] = {{"File", 'F', "&File"}, {"File", 'f', "File"}, {"File", 'i', "F&ile"}, {"", 'F', ""}, {"Open", 0, "Open"}};
+    } cases[] = {
+        {"File", 'F', "&File"}, {"File", 'f', "File"}, {"File", 'i', "F&ile"}, {"", 'F', ""}, {"Open", 0, "Open"}};
     for (const auto &c : cases) {
         button->setLabel(c.label);
         button->setMnemonic(c.mnemonic);
@@ -250,7 +253,8 @@ TEST(MsPopUpMenu, ShowsSensitiveEntriesWithSeparatorsBetweenMenus)
     b->setSensitive(false);
     MsPopUpMenu popUp("p");
     VtList<MsMenuButton> entries;
-    for (MsMenuButton *entry : {static_cast<MsMenuButton *>(a), static_cast<MsMenuButton *>(b), static_cast<MsMenuButton *>(c)})
+    for (MsMenuButton *entry :
+         {static_cast<MsMenuButton *>(a), static_cast<MsMenuButton *>(b), static_cast<MsMenuButton *>(c)})
         entries.append(entry);
     popUp.setEntries(entries);
     popUp.popUp(QPoint(10, 10));

@@ -236,9 +236,9 @@ TEST(MsMainWindowWidgets, CommandsByIdWithTheirAcceleratorsAsShortcuts)
 class FixtureDialog : public QWidget, public MsPopupDialog {
 public:
     FixtureDialog() : MsPopupDialog("dialog") { setWindow(this); }
+    using MsGuiParent::children;
     using MsPopupDialog::font;
     using MsPopupDialog::setFont;
-    using MsGuiParent::children;
     QWidget *window() const { return MsGuiParent::window(); }
     void setUpWindow() override
     {

@@ -27,9 +27,9 @@ TEST(MsPushButton, NewTextKeepsTheMnemonicLetterWhereItHasIt)
         const char *caption, *text, *result;
     };
     const Case cases[] = {
-        {"", "&Open", "&Open"},           // no mnemonic yet: taken unchanged
+        {"", "&Open", "&Open"},  // no mnemonic yet: taken unchanged
         {"&Apply", "Use Again", "Use &Again"},
-        {"&Apply", "all", "all"},         // exact letters only
+        {"&Apply", "all", "all"},  // exact letters only
         {"Save&", "Save as", "Save as"},  // "&" at the end is no mnemonic
         {"E&xit", "Text export", "Te&xt export"},
     };
@@ -51,7 +51,8 @@ TEST(MsPushButton, AnEmptyLabelIsStillFiftyByFourteenDialogUnits)
     EXPECT_EQ(height, int(metrics.height() * 14 * 0.125));
     int longWidth = 0;
     MsPushButton::naturalSize(font, "A rather long label for a button", longWidth, height);
-    EXPECT_EQ(longWidth, metrics.horizontalAdvance("A rather long label for a button") + 6 * metrics.averageCharWidth());
+    EXPECT_EQ(longWidth,
+              metrics.horizontalAdvance("A rather long label for a button") + 6 * metrics.averageCharWidth());
 }
 
 TEST(MsPushButton, DefaultFollowsTheFocusInTheRowAndNeverGoesToADisabledButton)

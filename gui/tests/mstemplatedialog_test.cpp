@@ -92,8 +92,10 @@ TEST(MsTemplateDialog, FrameIsPushedInsideTheScreenButNeverPastItsTopLeft)
     FrameMetrics metrics{1, 4, 19, 19};
     WindowRect screen{0, 0, 800, 600};
     // Width 200 + 2*4 + 1, height 100 + 19 + 2*4 + 2*1.
-    EXPECT_EQ(MsTemplateDialog::frameRect(200, 100, {10, 20, 300, 300}, screen, metrics), (WindowRect{110, 120, 209, 129}));
-    EXPECT_EQ(MsTemplateDialog::frameRect(200, 100, {700, 550, 50, 50}, screen, metrics), (WindowRect{591, 471, 209, 129}));
+    EXPECT_EQ(MsTemplateDialog::frameRect(200, 100, {10, 20, 300, 300}, screen, metrics),
+              (WindowRect{110, 120, 209, 129}));
+    EXPECT_EQ(MsTemplateDialog::frameRect(200, 100, {700, 550, 50, 50}, screen, metrics),
+              (WindowRect{591, 471, 209, 129}));
     EXPECT_EQ(MsTemplateDialog::frameRect(900, 700, {0, 0, 50, 50}, screen, metrics), (WindowRect{0, 0, 909, 729}));
 }
 

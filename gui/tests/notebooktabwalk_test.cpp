@@ -43,12 +43,9 @@ TEST(NoteBookTabWalk, PagesAreEnteredAndLeftAroundTheNotebook)
         bool backward;
         const char *expected;
     } cases[] = {
-        {&dialog.top, &dialog.a, false, "book"},
-        {&dialog.one, &dialog.x1, false, "x2"},
-        {&dialog.one, &dialog.x2, false, "z"},
-        {&dialog.one, &dialog.x1, true, "book"},
-        {&dialog.top, &dialog.z, true, "x2"},
-        {&dialog.top, &dialog.noteBook, true, "a"},
+        {&dialog.top, &dialog.a, false, "book"}, {&dialog.one, &dialog.x1, false, "x2"},
+        {&dialog.one, &dialog.x2, false, "z"},   {&dialog.one, &dialog.x1, true, "book"},
+        {&dialog.top, &dialog.z, true, "x2"},    {&dialog.top, &dialog.noteBook, true, "a"},
     };
     for (const Case &test : cases)
         EXPECT_EQ(next(test.parent, test.from, test.backward), test.expected)

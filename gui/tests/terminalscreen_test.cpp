@@ -31,7 +31,7 @@ TEST(TerminalScreenTest, ControlCharactersAndSequencesAsADumbTerminal)
         {"one\r\ntwo", {"one", "two"}, 1, 3},
         {"one\ntwo", {"one", "   two"}, 1, 6},  // a bare line feed keeps the column
         {"abc\b\bX", {"aXc"}, 0, 2},
-        {"ab\b \b", {"a "}, 0, 1},              // the echo of an erased character
+        {"ab\b \b", {"a "}, 0, 1},  // the echo of an erased character
         {"\b\bx", {"x"}, 0, 1},
         {"a\tb", {"a       b"}, 0, 9},
         {"abcdefghij\r\x1b[3Cx", {"abcxefghij"}, 0, 4},
@@ -41,7 +41,11 @@ TEST(TerminalScreenTest, ControlCharactersAndSequencesAsADumbTerminal)
         {"one\r\ntwo\r\n\x1b[2Jthree", {"three"}, 0, 5},
         {"x\x1b[1;31mred\x1b[0m\x1b(B!", {"xred!"}, 0, 5},  // colours and character sets skipped
         {"\x1b[5Gx", {"    x"}, 0, 5},
-        {"a\x07\x01\x7f" "b", {"ab"}, 0, 2},
+        {"a\x07\x01\x7f"
+         "b",
+         {"ab"},
+         0,
+         2},
         {"\xc3\xa4\xe2\x82\xac", {"\xc3\xa4\xe2\x82\xac"}, 0, 2},
         {"\x1b[999999999999C|", {"         |"}, 0, 10},
         {"\x1b[", {""}, 0, 0},

@@ -63,7 +63,10 @@ TEST(MsToolBar, SeparatorsStandBeforeRadioGroupsOnly)
         std::initializer_list<MsMenuButton *> given;
         const char *entries;
     } cases[] = {
-        {{p, r1, r2, q}, "P|R1R2Q"}, {{p, nullptr, r1}, "P|R1"}, {{r1, p}, "R1P"}, {{}, ""},
+        {{p, r1, r2, q}, "P|R1R2Q"},
+        {{p, nullptr, r1}, "P|R1"},
+        {{r1, p}, "R1P"},
+        {{}, ""},
     };
     for (const auto &c : cases) {
         f.set(c.given);

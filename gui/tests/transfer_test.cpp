@@ -26,8 +26,14 @@
 namespace pim {
 namespace {
 
-std::string str(const String &text) { return std::string(text.view()); }
-std::string str(const QByteArray &bytes) { return bytes.toStdString(); }
+std::string str(const String &text)
+{
+    return std::string(text.view());
+}
+std::string str(const QByteArray &bytes)
+{
+    return bytes.toStdString();
+}
 
 // Converts every format to "<name> text" unless a text or a failure is set for it.
 class FakeSource : public MsTfrSource {

@@ -12,7 +12,7 @@ namespace {
 constexpr const char *lifeTimeType = "NameServer::LifeTime";
 constexpr const char *fileTransferModeType = "FileTransferMode";
 
-} // namespace
+}  // namespace
 
 int LifeTimeValue(const char *text, int &value)
 {
@@ -24,11 +24,14 @@ int FileTransferModeValue(const char *text, int &value)
     return tclRepEnumValue(text, value, fileTransferModeAlternatives, fileTransferModeType) == 0 ? 0 : 1;
 }
 
-const char *LifeTimeName(int value) { return tclRepEnumName(value, lifeTimeAlternatives, lifeTimeType); }
+const char *LifeTimeName(int value)
+{
+    return tclRepEnumName(value, lifeTimeAlternatives, lifeTimeType);
+}
 
 const char *FileTransferModeName(int value)
 {
     return tclRepEnumName(value, fileTransferModeAlternatives, fileTransferModeType);
 }
 
-} // namespace pim
+}  // namespace pim

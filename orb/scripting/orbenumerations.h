@@ -19,4 +19,4 @@ int FileTransferModeValue(const char *text, int &value);
 const char *LifeTimeName(int value);
 const char *FileTransferModeName(int value);
 
-} // namespace pim
+}  // namespace pim

@@ -45,7 +45,10 @@ int setText(Tcl_Interp *, std::string_view text)
     return TCL_OK;
 }
 
-std::string decimal(unsigned long value) { return std::to_string(value); }
+std::string decimal(unsigned long value)
+{
+    return std::to_string(value);
+}
 
 std::uint32_t fullImplementationId(unsigned long id, unsigned long version)
 {
@@ -77,14 +80,11 @@ int lockManagerCommand(ClientData, Tcl_Interp *interp, int argc, const char **ar
         fixed.fromString(String(WellKnownOBID::lockManager));
         return objectResult(BrokerImplemServer(fixed), BrokerImplemServer_tcl::tclClass);
     }
-    if (argc != 1)
-        return usage(interp, argv[0], " ?-nocheck?\"");
+    if (argc != 1) return usage(interp, argv[0], " ?-nocheck?\"");
     const NameServer nameServer = ORB_admin::instance()->nameServer();
-    if (nameServer.isNull())
-        return returnTclError();
+    if (nameServer.isNull()) return returnTclError();
     if (nameServer->findServerDefinition(lockServerImplementation).fullId == 0) {
-        if (tclRepErrorsPending())
-            return returnTclError();
+        if (tclRepErrorsPending()) return returnTclError();
         setText(interp, "Lockserver implementation (100.1) is not defined in objects servers file.");
         return TCL_ERROR;
     }
@@ -92,8 +92,7 @@ int lockManagerCommand(ClientData, Tcl_Interp *interp, int argc, const char **ar
     BrokerImplem implementation;
     for (int i = 0; i < brokers.count() && implementation.isNull(); ++i) {
         const BrokerProxy broker(brokers.elementAt(i));
-        if (broker.isNull())
-            break;
+        if (broker.isNull()) break;
         implementation = broker->findImplementation(lockServerImplementation);
     }
     if (!implementation.isNull()) {
@@ -101,19 +100,16 @@ int lockManagerCommand(ClientData, Tcl_Interp *interp, int argc, const char **ar
         if (servers.count() > 0)
             return objectResult(BrokerImplemServer(servers.elementAt(0)), BrokerImplemServer_tcl::tclClass);
     }
-    if (tclRepErrorsPending())
-        return returnTclError();
+    if (tclRepErrorsPending()) return returnTclError();
     return setText(interp, TclORB_Object::nilObject()->getName());
 }
 
 int brokerCommand(ClientData, Tcl_Interp *, int, const char **)
 {
     const Broker broker = ORB_admin::instance()->broker();
-    if (broker.isNull())
-        return returnTclError();
+    if (broker.isNull()) return returnTclError();
     const BrokerProxy proxy = broker->proxy();
-    if (proxy.isNull())
-        return returnTclError();
+    if (proxy.isNull()) return returnTclError();
     return objectResult(proxy, BrokerProxy_tcl::tclClass);
 }
 
@@ -137,8 +133,7 @@ int currentProcessIdCommand(ClientData, Tcl_Interp *interp, int, const char **)
 
 int makeImplemIdCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 3)
-        return usage(interp, argv[0], " implemId implemVersion\"");
+    if (argc != 3) return usage(interp, argv[0], " implemId implemVersion\"");
     unsigned long id = 0;
     unsigned long version = 0;
     if (getUnsignedArg(interp, argv[1], &id) != TCL_OK || getUnsignedArg(interp, argv[2], &version) != TCL_OK)
@@ -148,11 +143,9 @@ int makeImplemIdCommand(ClientData, Tcl_Interp *interp, int argc, const char **a
 
 int splitImplemIdCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 4)
-        return usage(interp, argv[0], " fullId implemIdVar implemVersionVar\"");
+    if (argc != 4) return usage(interp, argv[0], " fullId implemIdVar implemVersionVar\"");
     unsigned long fullId = 0;
-    if (getUnsignedArg(interp, argv[1], &fullId) != TCL_OK)
-        return TCL_ERROR;
+    if (getUnsignedArg(interp, argv[1], &fullId) != TCL_OK) return TCL_ERROR;
     const auto word = static_cast<std::uint32_t>(fullId);
     if (!Tcl_SetVar(interp, argv[2], decimal(word / 65536).c_str(), TCL_LEAVE_ERR_MSG) ||
         !Tcl_SetVar(interp, argv[3], decimal(word % 65536).c_str(), TCL_LEAVE_ERR_MSG))
@@ -163,23 +156,21 @@ int splitImplemIdCommand(ClientData, Tcl_Interp *interp, int argc, const char **
 
 int newObjectIdCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 5)
-        return usage(interp, argv[0], " className implemId implemVersion userData\"");
+    if (argc != 5) return usage(interp, argv[0], " className implemId implemVersion userData\"");
     unsigned long id = 0;
     unsigned long version = 0;
     long userData = 0;
     if (getUnsignedArg(interp, argv[2], &id) != TCL_OK || getUnsignedArg(interp, argv[3], &version) != TCL_OK ||
         getLongArg(interp, argv[4], &userData) != TCL_OK)
         return TCL_ERROR;
-    const OBID made = OBID::generate(String(argv[1]), fullImplementationId(id, version),
-                                     static_cast<std::int32_t>(userData));
+    const OBID made =
+        OBID::generate(String(argv[1]), fullImplementationId(id, version), static_cast<std::int32_t>(userData));
     return setText(interp, made.asString().text());
 }
 
 int decodeObjectIdCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 2)
-        return usage(interp, argv[0], " objectId\"");
+    if (argc != 2) return usage(interp, argv[0], " objectId\"");
     OBID id;
     if (id.fromString(String(argv[1])) != 0) {
         setText(interp, "invalid object ID specified");
@@ -195,10 +186,8 @@ int decodeObjectIdCommand(ClientData, Tcl_Interp *interp, int argc, const char *
 
 int cryptPasswordCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 2)
-        return usage(interp, argv[0], " plainPassword\"");
-    if (argv[1][0] == '\0')
-        return setText(interp, "");
+    if (argc != 2) return usage(interp, argv[0], " plainPassword\"");
+    if (argv[1][0] == '\0') return setText(interp, "");
     return setText(interp, scramble(String(argv[1])).text());
 }
 
@@ -222,7 +211,7 @@ const OrbCommand orbCommands[] = {
     {"ORB::cryptPassword", cryptPasswordCommand},
 };
 
-} // namespace
+}  // namespace
 
 void registerOrbTclCommands()
 {
@@ -230,4 +219,4 @@ void registerOrbTclCommands()
         Tcl_CreateCommand(ZlTclGlobs::interp, command.name, command.procedure, nullptr, nullptr);
 }
 
-} // namespace pim
+}  // namespace pim

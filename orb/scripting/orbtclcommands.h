@@ -8,4 +8,4 @@ namespace pim {
 
 void registerOrbTclCommands();
 
-} // namespace pim
+}  // namespace pim

@@ -21,24 +21,22 @@ namespace {
 
 // Superclasses before their subclasses.
 void (*const classRegistrations[])() = {
-    TclORB_Object::registerClass,      RemoteFile_tcl::registerClass,         ORBProcess_tcl::registerClass,
-    BrokerImplem_tcl::registerClass,   HeartBeatReceiver_tcl::registerClass, BrokerImplemServer_tcl::registerClass,
-    DbServer_tcl::registerClass,       BrokerProxy_tcl::registerClass,       NameServer_tcl::registerClass,
+    TclORB_Object::registerClass,    RemoteFile_tcl::registerClass,        ORBProcess_tcl::registerClass,
+    BrokerImplem_tcl::registerClass, HeartBeatReceiver_tcl::registerClass, BrokerImplemServer_tcl::registerClass,
+    DbServer_tcl::registerClass,     BrokerProxy_tcl::registerClass,       NameServer_tcl::registerClass,
     ORBClient_tcl::registerClass,
 };
 
-} // namespace
+}  // namespace
 
 void registerOrbTclClasses()
 {
     // Once per interpreter: the program has one, tests make a fresh one for each case.
     static std::optional<unsigned> registeredIn;
-    if (registeredIn == TclObject::currentGeneration())
-        return;
+    if (registeredIn == TclObject::currentGeneration()) return;
     registeredIn = TclObject::currentGeneration();
     registerOrbTclCommands();
-    for (auto registration : classRegistrations)
-        registration();
+    for (auto registration : classRegistrations) registration();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -7,4 +7,4 @@ namespace pim {
 
 void registerOrbTclClasses();
 
-} // namespace pim
+}  // namespace pim

@@ -15,8 +15,7 @@ void appendRecord(Tcl_DString &list, const ServerRecord &record)
     const std::string numbers[] = {std::to_string(record.fullId), std::to_string(record.id),
                                    std::to_string(record.version)};
     Tcl_DStringAppendElement(&list, record.name.text());
-    for (const std::string &number : numbers)
-        Tcl_DStringAppendElement(&list, number.c_str());
+    for (const std::string &number : numbers) Tcl_DStringAppendElement(&list, number.c_str());
     Tcl_DStringAppendElement(&list, policyText(record.policy));
     Tcl_DStringAppendElement(&list, record.protocol.text());
     Tcl_DStringAppendElement(&list, record.executable.text());
@@ -31,7 +30,7 @@ int listResult(Tcl_DString &list)
     return tclRepErrorsPending();
 }
 
-} // namespace
+}  // namespace
 
 const char *policyText(int policy)
 {
@@ -64,4 +63,4 @@ int serverRecordListResult(const ORB_Sequence<ServerRecord> &records)
     return listResult(lists);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -19,4 +19,4 @@ int serverRecordResult(const ServerRecord &record);
 // A list of records' lists.
 int serverRecordListResult(const ORB_Sequence<ServerRecord> &records);
 
-} // namespace pim
+}  // namespace pim

@@ -25,4 +25,4 @@ private:
     const TclAlternative *table_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -14,7 +14,10 @@ TclClass *TclORB_Object::tclClass = nullptr;
 
 namespace {
 
-String wrapperName(const ORB_object &object) { return String("@") + orbObjectToString(object) + "&"; }
+String wrapperName(const ORB_object &object)
+{
+    return String("@") + orbObjectToString(object) + "&";
+}
 
 class TclORB_NilObject;
 TclORB_NilObject *nilWrapper = nullptr;
@@ -26,8 +29,7 @@ public:
     explicit TclORB_NilObject(TclClass *cls) : TclORB_Object(cls, ORB_object()) {}
     ~TclORB_NilObject() override
     {
-        if (nilWrapper == this)
-            nilWrapper = nullptr;
+        if (nilWrapper == this) nilWrapper = nullptr;
     }
     int isCollectable() const override { return 0; }
 };
@@ -35,8 +37,7 @@ public:
 TclORB_Object *receiverOf(TclObject *self)
 {
     auto *wrapper = dynamic_cast<TclORB_Object *>(self);
-    if (!wrapper)
-        wrongClassError(self->getClass()->className().c_str(), "TclORB_Object");
+    if (!wrapper) wrongClassError(self->getClass()->className().c_str(), "TclORB_Object");
     return wrapper;
 }
 
@@ -50,46 +51,36 @@ int resultThenPending(const String &text)
 int identityMethod(TclObject *self, int argc, const char **argv)
 {
     TclORB_Object *wrapper = receiverOf(self);
-    if (!wrapper)
-        return TCL_ERROR;
-    if (argc != 2)
-        return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
+    if (!wrapper) return TCL_ERROR;
+    if (argc != 2) return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
     return resultThenPending(orbObjectToString(wrapper->object()));
 }
 
 int isNilMethod(TclObject *self, int argc, const char **argv)
 {
     TclORB_Object *wrapper = receiverOf(self);
-    if (!wrapper)
-        return TCL_ERROR;
-    if (argc != 2)
-        return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
+    if (!wrapper) return TCL_ERROR;
+    if (argc != 2) return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
     return resultThenPending(wrapper->object().isNull() ? "1" : "0");
 }
 
 int isSameMethod(TclObject *self, int argc, const char **argv)
 {
     TclORB_Object *wrapper = receiverOf(self);
-    if (!wrapper)
-        return TCL_ERROR;
-    if (argc != 3)
-        return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
+    if (!wrapper) return TCL_ERROR;
+    if (argc != 3) return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
     TclObject *other = TclObject::find(argv[2], 1);
-    if (!other)
-        return TCL_ERROR;
+    if (!other) return TCL_ERROR;
     auto *otherWrapper = dynamic_cast<TclORB_Object *>(other);
-    if (!otherWrapper)
-        return wrongClassError(other->getClass()->className().c_str(), "TclORB_Object");
+    if (!otherWrapper) return wrongClassError(other->getClass()->className().c_str(), "TclORB_Object");
     return resultThenPending(wrapper->object() == otherWrapper->object() ? "1" : "0");
 }
 
 int classMethod(TclObject *self, int argc, const char **argv)
 {
     TclORB_Object *wrapper = receiverOf(self);
-    if (!wrapper)
-        return TCL_ERROR;
-    if (argc != 2)
-        return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
+    if (!wrapper) return TCL_ERROR;
+    if (argc != 2) return wrongArgsError(self->getClass()->className().c_str(), argv[1]);
     const ORB_object &object = wrapper->object();
     return resultThenPending(object.isNull() ? String() : object.proxy()->id().className());
 }
@@ -101,17 +92,13 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
         return nullptr;
     }
     ORB_object object;
-    if (tclRepObjectIdArg(cls, argv[2], object) != 0)
-        return nullptr;
+    if (tclRepObjectIdArg(cls, argv[2], object) != 0) return nullptr;
     return new TclORB_Object(cls, object);
 }
 
 const TclMethodEntry methods[] = {
-    {"identity", identityMethod},
-    {"isNil", isNilMethod},
-    {"isSame", isSameMethod},
-    {"ORB_class", classMethod},
-    {nullptr, nullptr},
+    {"identity", identityMethod}, {"isNil", isNilMethod}, {"isSame", isSameMethod},
+    {"ORB_class", classMethod},   {nullptr, nullptr},
 };
 
 const char *supers[] = {"GCObject", nullptr};
@@ -124,14 +111,18 @@ TclClass *wrapperClassOf(const String &className, TclClass *defaultClass)
     return named && named->isA("TclORB_Object") ? named : defaultClass;
 }
 
-} // namespace
+}  // namespace
 
 TclORB_Object::TclORB_Object(TclClass *cls, const ORB_object &object)
-    : TclGCObject(cls, wrapperName(object).text()), object_(object) {}
+    : TclGCObject(cls, wrapperName(object).text()), object_(object)
+{}
 
 TclORB_Object::~TclORB_Object() = default;
 
-const std::type_info &TclORB_Object::typeInfo() const { return typeid(TclORB_Object); }
+const std::type_info &TclORB_Object::typeInfo() const
+{
+    return typeid(TclORB_Object);
+}
 
 void *TclORB_Object::castTo(const std::type_info &type)
 {
@@ -149,18 +140,14 @@ TclORB_Object *TclORB_Object::nilObject()
 String TclORB_Object::tclName(const ORB_object &object, TclClass *defaultClass)
 {
     const String nilName(nilObject()->getName());
-    if (object.isNull())
-        return nilName;
+    if (object.isNull()) return nilName;
     const int before = ExceptionHandler::current()->count();
     const String text = orbObjectToString(object);
-    if (ExceptionHandler::current()->count() != before)
-        return nilName;
+    if (ExceptionHandler::current()->count() != before) return nilName;
     const String name = String("@") + text + "&";
-    if (TclObject::find(name.text(), 0))
-        return name;
+    if (TclObject::find(name.text(), 0)) return name;
     TclClass *cls = wrapperClassOf(object.proxy()->id().className(), defaultClass);
-    if (!cls || !cls->constructor())
-        return nilName;
+    if (!cls || !cls->constructor()) return nilName;
     const char *words[] = {cls->className().c_str(), "new", text.text(), nullptr};
     TclObject *made = cls->constructor()->create(cls, 3, words);
     return made ? String(made->getName()) : nilName;
@@ -171,4 +158,4 @@ void TclORB_Object::registerClass()
     tclClass = new TclClass("TclORB_Object", create, supers, methods, nullptr);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -36,4 +36,4 @@ private:
     ORB_object object_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -18,13 +18,25 @@ namespace pim {
 
 namespace {
 
-Tcl_Interp *interpreter() { return ZlTclGlobs::interp; }
+Tcl_Interp *interpreter()
+{
+    return ZlTclGlobs::interp;
+}
 
-const char *classNameOf(TclObject *object) { return object->getClass()->className().c_str(); }
+const char *classNameOf(TclObject *object)
+{
+    return object->getClass()->className().c_str();
+}
 
-void appendText(const char *text) { Tcl_AppendElement(interpreter(), text); }
+void appendText(const char *text)
+{
+    Tcl_AppendElement(interpreter(), text);
+}
 
-std::string singleOrWhole(const char *text, int single) { return single ? std::string(text, text[0] ? 1 : 0) : text; }
+std::string singleOrWhole(const char *text, int single)
+{
+    return single ? std::string(text, text[0] ? 1 : 0) : text;
+}
 
 // The name of a signature's method, and its Tcl name: less a trailing "Stub".
 String signatureName(const char *signature)
@@ -48,7 +60,7 @@ void skipWords(int *argc, const char ***argv, int consumed)
     *argv += 2 + consumed;
 }
 
-} // namespace
+}  // namespace
 
 int tclRepCheckArgs(TclObject *receiver, int *argc, const char ***argv, int min, int max,
                     const InterfaceDescriptor *descriptor)
@@ -59,8 +71,7 @@ int tclRepCheckArgs(TclObject *receiver, int *argc, const char ***argv, int min,
         return 0;
     }
     const char *method = *argc > 1 ? (*argv)[1] : "";
-    if (descriptor)
-        tclRepRaiseUsage(*descriptor, method, nullptr, -1);
+    if (descriptor) tclRepRaiseUsage(*descriptor, method, nullptr, -1);
     wrongArgsError(classNameOf(receiver), method);
     return -1;
 }
@@ -75,8 +86,7 @@ int tclRepSelectVariant(TclObject *receiver, int *argc, const char ***argv, cons
         const char *word = (*argv)[2];
         selected = -1;
         for (int row = 0; variants[row].name && selected < 0; ++row)
-            if (std::strcmp(variants[row].name, word + 1) == 0)
-                selected = row;
+            if (std::strcmp(variants[row].name, word + 1) == 0) selected = row;
         if (selected < 0) {
             ExceptionHandler::current()->raise(ERROR, 113005)
                 << classNameOf(receiver) << method << word << tclRepVariantList(variants);
@@ -84,8 +94,8 @@ int tclRepSelectVariant(TclObject *receiver, int *argc, const char ***argv, cons
         }
         consumed = 1;
     } else if (defaultVariant < 0) {
-        ExceptionHandler::current()->raise(ERROR, 113004) << classNameOf(receiver) << method
-                                                          << tclRepVariantList(variants);
+        ExceptionHandler::current()->raise(ERROR, 113004)
+            << classNameOf(receiver) << method << tclRepVariantList(variants);
         return -1;
     }
     const int count = *argc - 2 - consumed;
@@ -93,8 +103,7 @@ int tclRepSelectVariant(TclObject *receiver, int *argc, const char ***argv, cons
         skipWords(argc, argv, consumed);
         return selected;
     }
-    if (descriptor)
-        tclRepRaiseUsage(*descriptor, method, variants, defaultVariant);
+    if (descriptor) tclRepRaiseUsage(*descriptor, method, variants, defaultVariant);
     wrongArgsError(classNameOf(receiver), method);
     return -1;
 }
@@ -113,36 +122,38 @@ int tclRepObjectArg(TclObject *object, ORB_object &handle)
 int tclRepObjectIdArg(TclObject *object, const char *text, ORB_object &handle)
 {
     handle = orbObjectFromString(String(text));
-    if (!handle.isNull())
-        return 0;
+    if (!handle.isNull()) return 0;
     ExceptionHandler::current()->raise(ERROR, 113001) << text << object->getName();
     return -1;
 }
 
 int tclRepObidArg(const char *text, OBID &id)
 {
-    if (id.fromString(String(text)) == 0)
-        return 0;
+    if (id.fromString(String(text)) == 0) return 0;
     ExceptionHandler::current()->raise(ERROR, 120015) << text;
     return -1;
 }
 
-void tclRepWrongClass(const char *text, TclClass *cls) { wrongClassError(text, cls->className().c_str()); }
+void tclRepWrongClass(const char *text, TclClass *cls)
+{
+    wrongClassError(text, cls->className().c_str());
+}
 
-int tclRepErrorsPending() { return ExceptionHandler::current()->count() > 0 ? 1 : 0; }
+int tclRepErrorsPending()
+{
+    return ExceptionHandler::current()->count() > 0 ? 1 : 0;
+}
 
 int tclRepReturnString(const String &text)
 {
-    if (tclRepErrorsPending())
-        return 1;
+    if (tclRepErrorsPending()) return 1;
     setTclResult(text);
     return 0;
 }
 
 int tclRepReturnChars(const char *text, int single)
 {
-    if (tclRepErrorsPending())
-        return 1;
+    if (tclRepErrorsPending()) return 1;
     setTclResult(std::string_view(singleOrWhole(text, single)));
     return 0;
 }
@@ -170,21 +181,28 @@ int tclRepReturnDouble(double value)
 
 int tclRepReturnObject(const ORB_object &object, TclClass *defaultClass)
 {
-    if (tclRepErrorsPending())
-        return 1;
+    if (tclRepErrorsPending()) return 1;
     const String name = TclORB_Object::tclName(object, defaultClass);
     // A wrapper whose creator failed leaves its messages: the call fails with them.
-    if (tclRepErrorsPending())
-        return 1;
+    if (tclRepErrorsPending()) return 1;
     setTclResult(name);
     return 0;
 }
 
-void tclRepAppendChars(const char *text, int single) { appendText(singleOrWhole(text, single).c_str()); }
+void tclRepAppendChars(const char *text, int single)
+{
+    appendText(singleOrWhole(text, single).c_str());
+}
 
-void tclRepAppendLong(long value) { appendText(std::to_string(value).c_str()); }
+void tclRepAppendLong(long value)
+{
+    appendText(std::to_string(value).c_str());
+}
 
-void tclRepAppendULong(unsigned long value) { appendText(std::to_string(value).c_str()); }
+void tclRepAppendULong(unsigned long value)
+{
+    appendText(std::to_string(value).c_str());
+}
 
 void tclRepAppendDouble(double value)
 {
@@ -201,8 +219,7 @@ void tclRepAppendObject(const ORB_object &object, TclClass *defaultClass)
 const char *tclRepEnumName(int value, const TclAlternative *table, const char *typeName)
 {
     const char *name = TclAlternatives(table).name(value);
-    if (!name)
-        ExceptionHandler::current()->raise(ERROR, 113003) << value << typeName;
+    if (!name) ExceptionHandler::current()->raise(ERROR, 113003) << value << typeName;
     return name;
 }
 
@@ -242,8 +259,7 @@ String tclRepAlternativeList(const TclAlternative *table)
 {
     String list;
     for (const TclAlternative *row = table; row->name; ++row) {
-        if (row != table)
-            list += ", ";
+        if (row != table) list += ", ";
         list += row->name;
     }
     return list;
@@ -259,13 +275,11 @@ void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method,
         const char *signature = descriptor.rows[row].signature;
         const String name = signatureName(signature);
         const String tclName = tclNameOf(name);
-        if (!(tclName == method))
-            continue;
+        if (!(tclName == method)) continue;
         String tag;
         if (variants && variants[variant].name) {
             tag = String("-") + variants[variant].name;
-            if (variant == defaultVariant)
-                tag = String("[") + tag + "]";
+            if (variant == defaultVariant) tag = String("[") + tag + "]";
             ++variant;
         }
         usage += "  ";
@@ -273,8 +287,7 @@ void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method,
         usage += "\n";
         matched = true;
     }
-    if (matched)
-        ExceptionHandler::current()->raise(MESSAGE, 113006) << usage;
+    if (matched) ExceptionHandler::current()->raise(MESSAGE, 113006) << usage;
 }
 
 String tclRepUsageLine(const String &name, const String &tclName, const String &signature, const String &tag)
@@ -297,8 +310,7 @@ String tclRepVariantList(const TclVariant *variants)
 {
     String list;
     for (const TclVariant *row = variants; row->name; ++row) {
-        if (row != variants)
-            list += ", ";
+        if (row != variants) list += ", ";
         list += "-";
         list += row->name;
     }
@@ -317,14 +329,12 @@ String tclRepRegsubAll(const String &pattern, const String &text, const String &
     const char *start = text.text();
     const char *rest = start;
     while (*rest) {
-        if (Tcl_RegExpExec(interp, expression, rest, start) != 1)
-            break;
+        if (Tcl_RegExpExec(interp, expression, rest, start) != 1) break;
         const char *matchStart = nullptr;
         const char *matchEnd = nullptr;
         Tcl_RegExpRange(expression, 0, &matchStart, &matchEnd);
         // The patterns used never match an empty text; one that did would not advance.
-        if (!matchStart || matchEnd == matchStart)
-            break;
+        if (!matchStart || matchEnd == matchStart) break;
         result.append(rest, matchStart - rest);
         result.append(replacement.text());
         rest = matchEnd;
@@ -333,4 +343,4 @@ String tclRepRegsubAll(const String &pattern, const String &text, const String &
     return String(result.c_str());
 }
 
-} // namespace pim
+}  // namespace pim

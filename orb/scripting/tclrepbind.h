@@ -75,4 +75,4 @@ String tclRepVariantList(const TclVariant *variants);
 // does not compile leaves the text as it was.
 String tclRepRegsubAll(const String &pattern, const String &text, const String &replacement);
 
-} // namespace pim
+}  // namespace pim

@@ -64,5 +64,5 @@ TEST(AddrDescriptorTest, BodiesAbove110BytesAreRefused)
     EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120074});
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

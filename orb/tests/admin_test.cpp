@@ -33,11 +33,10 @@ struct AdminTest : ::testing::Test, wire::ClearMessages {
 
 TEST_F(AdminTest, OpeningKeepsTheArgumentsAndTakesTheConfigurationOnesOut)
 {
-    std::vector<const char *> given = {"program", "+Q5_debug", "-Q5_orb_timeout=5000", "-Q5_verbose",
-                                       "script",  "--",        "+Q5_x"};
+    std::vector<const char *> given = {"program", "+Q5_debug", "-Q5_orb_timeout=5000", "-Q5_verbose", "script",
+                                       "--",      "+Q5_x"};
     std::vector<char *> argv;
-    for (const char *argument : given)
-        argv.push_back(const_cast<char *>(argument));
+    for (const char *argument : given) argv.push_back(const_cast<char *>(argument));
     argv.push_back(nullptr);
     int argc = int(given.size());
     ASSERT_EQ(orb_open(argc, argv.data()), 0);
@@ -126,8 +125,8 @@ TEST_F(AdminTest, TheConfigurationOverridesADescriptor)
         else
             unsetVariable(c.variable);
         SharedImplementation implementation(descriptor("repository", "alpha", c.flags));
-        const String value = std::string(c.parameter) == "host" ? implementation.host()
-                                                                 : implementation.getParameter(c.parameter);
+        const String value =
+            std::string(c.parameter) == "host" ? implementation.host() : implementation.getParameter(c.parameter);
         EXPECT_STREQ(value.text(), c.expected);
         unsetVariable(c.variable);
     }
@@ -202,5 +201,5 @@ TEST_F(AdminTest, PoliciesMakeTheirImplementations)
     EXPECT_STREQ(ExceptionHandler::current()->at(0).text().text(), "Implementation 2.1 is not known.");
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

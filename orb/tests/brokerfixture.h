@@ -64,12 +64,9 @@ public:
     {
         ++sends;
         lastFlags = flags;
-        if (request->prepare() == -1)
-            return notSent;
-        if (!request->locateConnection())
-            return noConnection;
-        if (code == done && results && !(flags & oneWay))
-            deliver(*request);
+        if (request->prepare() == -1) return notSent;
+        if (!request->locateConnection()) return noConnection;
+        if (code == done && results && !(flags & oneWay)) deliver(*request);
         return code;
     }
 
@@ -85,8 +82,7 @@ public:
         DatagramStream in(buffer_, out.position(), ORB_streamBase::decode);
         ExceptionHandler *previous = request.installHandler();
         in >> request;
-        if (serverMessage)
-            ExceptionHandler::current()->raise(WARNING, serverMessage);
+        if (serverMessage) ExceptionHandler::current()->raise(WARNING, serverMessage);
         ExceptionHandler::setCurrent(previous);
     }
 
@@ -127,4 +123,4 @@ inline std::vector<unsigned char> encodedBody(AbstractRequest &request)
     return {buffer, buffer + stream.position()};
 }
 
-} // namespace pim::testing
+}  // namespace pim::testing

@@ -21,8 +21,7 @@ using wire::raisedNumbers;
 bool hasUpperCase(const String &text)
 {
     for (const char *p = text.text(); *p; ++p)
-        if (std::isupper(static_cast<unsigned char>(*p)))
-            return true;
+        if (std::isupper(static_cast<unsigned char>(*p))) return true;
     return false;
 }
 
@@ -109,5 +108,5 @@ TEST_F(ClientAuthTest, ParametersThatDoNotFitAreRefused)
     EXPECT_FALSE(decodeAuthParms(AuthData(ClientAuth::shortFlavor, "12345678", 8), read));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -33,8 +33,8 @@ using testing::PeerFixture;
 using wire::raisedNumbers;
 
 constexpr std::uint32_t repositoryId = 0x00030001;  // TCP, shared
-constexpr std::uint32_t datagramId = 0x00040001;    // UDP, shared
-constexpr std::uint32_t perObjectId = 0x00050001;   // TCP, one server per object
+constexpr std::uint32_t datagramId = 0x00040001;  // UDP, shared
+constexpr std::uint32_t perObjectId = 0x00050001;  // TCP, one server per object
 
 const char *const implementations = R"(
   "implementations": [
@@ -62,8 +62,8 @@ OBID object(std::uint32_t implementation, std::uint32_t serial)
 // The peer's text for an object of the test interface.
 std::string peerObject(std::uint32_t implementation, std::uint32_t serial)
 {
-    return "{\"class\": \"Repo\", \"serial\": " + std::to_string(serial) + ", \"host\": 2130706433, \"impl\": " +
-           std::to_string(implementation) + "}";
+    return "{\"class\": \"Repo\", \"serial\": " + std::to_string(serial) +
+           ", \"host\": 2130706433, \"impl\": " + std::to_string(implementation) + "}";
 }
 
 // "value()": one int result; -1 when the call failed.
@@ -103,11 +103,9 @@ public:
     {
         OBID id;
         stream >> id;
-        if (stream.error())
-            return;
+        if (stream.error()) return;
         value_ = id;
-        if (!value_.isNull())
-            value_.proxy()->readNestedState(stream);
+        if (!value_.isNull()) value_.proxy()->readNestedState(stream);
     }
     void releaseValue() override {}
 
@@ -124,8 +122,7 @@ std::string valueRule(const std::string &port, int value, const std::string &mor
 std::set<int> connectionsOf(const std::vector<LoggedRequest> &requests)
 {
     std::set<int> connections;
-    for (const LoggedRequest &request : requests)
-        connections.insert(request.number("connection"));
+    for (const LoggedRequest &request : requests) connections.insert(request.number("connection"));
     return connections;
 }
 
@@ -172,8 +169,7 @@ TEST(ConnectionTest, ConnectionsAreSharedPerImplementationPerObjectAndPerHost)
     ASSERT_EQ(callValue(object(repositoryId, 2)), 0);
     EXPECT_EQ(connectionsOf(fixture.peer.requestsTo("Repo", 1)).size(), 1u);
 
-    for (std::uint32_t serial : {1u, 2u, 3u, 2u})
-        ASSERT_EQ(callValue(object(perObjectId, serial)), 0);
+    for (std::uint32_t serial : {1u, 2u, 3u, 2u}) ASSERT_EQ(callValue(object(perObjectId, serial)), 0);
     EXPECT_EQ(connectionsOf(fixture.peer.requestsTo("Repo", 1)).size(), 4u);
     EXPECT_EQ(fixture.peer.requestsTo("NameServer", 16).size(), 3u);
     auto *perObject = dynamic_cast<ObjectImplementation *>(ORB_admin::instance()->knownImplementation(perObjectId));
@@ -184,7 +180,8 @@ TEST(ConnectionTest, ConnectionsAreSharedPerImplementationPerObjectAndPerHost)
     AddrDescriptor address;
     EXPECT_EQ(admin->getAddrFor("127.0.0.1", object(repositoryId, 1), 1, "tcp", address), 0);
     EXPECT_EQ(ntohs(address.inetAddr().sin_port), fixture.peer.tcpPort);
-    auto *brokers = dynamic_cast<BrokerImplementation *>(admin->knownImplementation(admin->brokerId().implementationId()));
+    auto *brokers =
+        dynamic_cast<BrokerImplementation *>(admin->knownImplementation(admin->brokerId().implementationId()));
     ASSERT_NE(brokers, nullptr);
     // "" (the broker's own calls), "127.0.0.1" (the servers' host) and "localhost" (where the name
     // server says the per-object servers are).
@@ -204,8 +201,7 @@ TEST(ConnectionTest, ATcpReplyCarriesResultsDeltasFlushAndMessages)
     PeerFixture fixture(scenario(
         valueRule("tcp", 7, R"(, "deltas": [[)" + a + ", 3], [" + b + R"(, 4]], "messages": [[1, 10100, "saved"]])")));
     ORB_object first(object(repositoryId, 11)), second(object(repositoryId, 12)), third(object(repositoryId, 13));
-    for (const ORB_object *handle : {&first, &second, &third})
-        handle->proxy()->setState(ORB_proxy::loaded);
+    for (const ORB_object *handle : {&first, &second, &third}) handle->proxy()->setState(ORB_proxy::loaded);
     std::int32_t value = 0;
     ASSERT_EQ(callValue(object(repositoryId, 1), value), 0);
     EXPECT_EQ(value, 7);
@@ -268,7 +264,8 @@ TEST(ConnectionTest, UdpSilenceIsSentAgainEveryPeriodUntilTheTimeOut)
     const double period = PeerFixture::period / 1000.0, limit = 6 * period;
     for (const char *answer : {R"({"silent": true})", R"({"silent": true, "info": ["busy"], "otherIdFirst": true})"}) {
         SCOPED_TRACE(answer);
-        PeerFixture fixture(scenario(settlingRule() + R"(, {"iface": "Repo", "port": "udp", "answer": )" + answer + "}"));
+        PeerFixture fixture(
+            scenario(settlingRule() + R"(, {"iface": "Repo", "port": "udp", "answer": )" + answer + "}"));
         const double start = monotonicSeconds();
         EXPECT_EQ(callValue(object(datagramId, 1)), -1);
         EXPECT_GE(monotonicSeconds() - start, limit);
@@ -301,7 +298,8 @@ TEST(ConnectionTest, LostLateDuplicatedAndStrayDatagrams)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
-        PeerFixture fixture(scenario(settlingRule() + R"(, {"iface": "Repo", "port": "udp", )" + c.answer + "}"), 10000);
+        PeerFixture fixture(scenario(settlingRule() + R"(, {"iface": "Repo", "port": "udp", )" + c.answer + "}"),
+                            10000);
         udp_ServerConnection::setResendPeriod(c.period);
         std::int32_t value = 0;
         ASSERT_EQ(callValue(object(datagramId, 1), value), 0);
@@ -395,7 +393,10 @@ TEST(ConnectionTest, ReleasedObjectsAreReportedWithTheNextRequestOnly)
 
 // The probe stop watches read this clock.
 long clockMilliseconds = 0;
-StopWatch::Reading testClock() { return {clockMilliseconds / 1000, clockMilliseconds % 1000 * 1000}; }
+StopWatch::Reading testClock()
+{
+    return {clockMilliseconds / 1000, clockMilliseconds % 1000 * 1000};
+}
 
 struct ProbeTest : ::testing::Test {
     ProbeTest()
@@ -408,8 +409,7 @@ struct ProbeTest : ::testing::Test {
     static std::size_t probes(const testing::OrbPeer &peer)
     {
         std::size_t count = 0;
-        for (const LoggedRequest &request : peer.requests())
-            count += request.number("kind") == 5;
+        for (const LoggedRequest &request : peer.requests()) count += request.number("kind") == 5;
         return count;
     }
 };
@@ -470,8 +470,7 @@ std::string xdrString(const std::string &text)
         std::snprintf(digits, sizeof digits, "%02x", c);
         hexText += digits;
     }
-    for (std::size_t pad = text.size(); pad % 4; ++pad)
-        hexText += "00";
+    for (std::size_t pad = text.size(); pad % 4; ++pad) hexText += "00";
     return hexText;
 }
 
@@ -492,8 +491,7 @@ struct ReenteringMessenger : testing::RecordingMessenger {
     void putMessage(const Message &message) override
     {
         RecordingMessenger::putMessage(message);
-        if (message.number() == 120060 && nested == 0)
-            nested = callValue(object(repositoryId, 1)) == -1 ? -1 : 1;
+        if (message.number() == 120060 && nested == 0) nested = callValue(object(repositoryId, 1)) == -1 ? -1 : 1;
     }
     int nested = 0;
 };
@@ -564,5 +562,5 @@ TEST(ConnectionTest, AnUndecodableTcpReplyDropsOnlyWhatItRaised)
     EXPECT_NE(std::string(text, read).find("120040"), std::string::npos);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

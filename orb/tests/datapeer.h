@@ -35,12 +35,10 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input[0], 0);
         posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-        for (int end : {input[0], input[1], output[0], output[1]})
-            posix_spawn_file_actions_addclose(&actions, end);
+        for (int end : {input[0], input[1], output[0], output[1]}) posix_spawn_file_actions_addclose(&actions, end);
         words.insert(words.begin(), {PIM_PYTHON, PIM_PEER, "--data"});
         std::vector<char *> argv;
-        for (std::string &word : words)
-            argv.push_back(word.data());
+        for (std::string &word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
         EXPECT_EQ(posix_spawn(&pid_, PIM_PYTHON, &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
@@ -83,11 +81,9 @@ private:
     std::string line()
     {
         char buffer[8192];
-        if (!std::fgets(buffer, sizeof buffer, stdout_))
-            return "";
+        if (!std::fgets(buffer, sizeof buffer, stdout_)) return "";
         std::string text(buffer);
-        if (!text.empty() && text.back() == '\n')
-            text.pop_back();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
         return text;
     }
 
@@ -97,4 +93,4 @@ private:
     int port_ = 0;
 };
 
-} // namespace pim::testing
+}  // namespace pim::testing

@@ -39,5 +39,5 @@ TEST(FoundationStreamingTest, ValueTypesOnTheWire)
                                       "00000001 6e000000 00000001 65000000 00000003 312e3200"));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

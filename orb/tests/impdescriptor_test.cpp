@@ -43,5 +43,5 @@ TEST(ImpDescriptorTest, RoundTripAndPolicyNames)
     EXPECT_EQ(policyFromName("none"), -1);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

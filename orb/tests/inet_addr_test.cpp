@@ -36,5 +36,5 @@ TEST(InetAddrTest, EqualityComparesTheAddressBytes)
     EXPECT_EQ(anyAddress.getAddr(), nullptr);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

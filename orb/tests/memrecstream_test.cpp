@@ -27,8 +27,7 @@ std::vector<unsigned char> countingWords(int words)
 std::vector<unsigned char> concat(std::initializer_list<std::vector<unsigned char>> parts)
 {
     std::vector<unsigned char> out;
-    for (auto &part : parts)
-        out.insert(out.end(), part.begin(), part.end());
+    for (auto &part : parts) out.insert(out.end(), part.begin(), part.end());
     return out;
 }
 
@@ -37,13 +36,13 @@ TEST(MemRecStreamTest, RecordsAreSplitIntoFragmentsOf1020Bytes)
     wire::ClearMessages clean;
     for (int words : {255, 256}) {
         MemRecStream stream(0);
-        for (int i = 0; i < words; ++i)
-            stream << i;
+        for (int i = 0; i < words; ++i) stream << i;
         ASSERT_EQ(stream.endRecord(), 0);
         if (words == 255)
             EXPECT_EQ(content(stream), concat({hex("80 00 03 fc"), countingWords(255)}));
         else
-            EXPECT_EQ(content(stream), concat({hex("00 00 03 fc"), countingWords(255), hex("80 00 00 04 00 00 00 ff")}));
+            EXPECT_EQ(content(stream),
+                      concat({hex("00 00 03 fc"), countingWords(255), hex("80 00 00 04 00 00 00 ff")}));
 
         // The other side reads the words back across the fragment boundary.
         MemRecStream reader(1);
@@ -74,8 +73,7 @@ TEST(MemRecStreamTest, ANewStreamStartsCleanWhateverEarlierStreamsLeft)
     for (int leftover = 0; leftover < 4; ++leftover) {
         {
             MemRecStream earlier(0);
-            if (leftover == 1)
-                earlier << std::int32_t{99};  // never ended
+            if (leftover == 1) earlier << std::int32_t{99};  // never ended
             if (leftover == 2)
                 for (int i = 0; i < 256; ++i)  // a full fragment sent, the rest pending
                     earlier << i;
@@ -101,15 +99,19 @@ TEST(MemRecStreamTest, RecordsAreReadByTheirMarks)
     struct Case {
         const char *what;
         const char *bytes;
-        int skips;             // skipRecord calls after entering the first record
-        int words;             // words read after them
+        int skips;  // skipRecord calls after entering the first record
+        int words;  // words read after them
         std::vector<std::int32_t> expected;
         bool fails;
     };
     const Case cases[] = {
         {"a word split over two fragments", "00 00 00 02 00 00 80 00 00 02 00 01", 0, 1, {1}, false},
-        {"the second record after one of two fragments", "00000004 00000001 80000004 00000002 80000004 00000003", 1,
-         1, {3}, false},
+        {"the second record after one of two fragments",
+         "00000004 00000001 80000004 00000002 80000004 00000003",
+         1,
+         1,
+         {3},
+         false},
         {"no word past the record's last fragment", "80000004 00000001 80000004 00000002", 0, 2, {1}, true},
         {"a zero fragment header", "00000000 00000001", 0, 1, {}, true},
         {"an empty last fragment", "80000000", 0, 1, {}, true},
@@ -120,13 +122,11 @@ TEST(MemRecStreamTest, RecordsAreReadByTheirMarks)
         MemRecStream reader(1);
         wire::load(reader, hex(c.bytes));
         ASSERT_EQ(reader.skipRecord(), 0) << c.what;
-        for (int i = 0; i < c.skips; ++i)
-            reader.skipRecord();
+        for (int i = 0; i < c.skips; ++i) reader.skipRecord();
         std::vector<std::int32_t> read;
         for (int i = 0; i < c.words; ++i) {
             std::int32_t value = -1;
-            if ((reader >> value).error() == 0)
-                read.push_back(value);
+            if ((reader >> value).error() == 0) read.push_back(value);
         }
         EXPECT_EQ(read, c.expected) << c.what;
         EXPECT_EQ(reader.error(), c.fails ? ORB_streamBase::badData : 0) << c.what;
@@ -150,8 +150,7 @@ TEST(MemRecStreamTest, TheLengthBoundMovesInWholeReads)
     std::int32_t value = 0;
     reader >> value;
     EXPECT_EQ(reader.bytesLeft(), 2056u);
-    for (int i = 1; i < 255; ++i)
-        reader >> value;
+    for (int i = 1; i < 255; ++i) reader >> value;
     EXPECT_EQ(reader.bytesLeft(), 2056u);  // the mark and 255 words: the first read used up
     reader >> value;
     EXPECT_EQ(reader.bytesLeft(), 1032u);
@@ -339,7 +338,6 @@ TEST(MemRecStreamTest, WrittenStatesAreRememberedPerStream)
     EXPECT_TRUE(stream.needsState(a));
 }
 
-
 TEST(MemRecStreamTest, ALargeRecordGrowsTheBufferGeometrically)
 {
     constexpr std::uint32_t total = 16u << 20;
@@ -367,5 +365,5 @@ TEST(MemRecStreamTest, ALargeRecordGrowsTheBufferGeometrically)
     EXPECT_EQ(bytes[lastMark] & 0x80, 0x80);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

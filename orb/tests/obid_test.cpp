@@ -58,14 +58,14 @@ TEST(OBIDTest, TextForm)
 TEST(OBIDTest, MalformedTextsAreRefusedAndChangeNothing)
 {
     const char *refused[] = {
-        "XUCgAAAQAAAAAAAQACAAEAAQAAAAAA",   // no colon
-        "X:",                               // nothing after the colon
-        "X:UCgAAAQAAAAAAAQACAAEAAQAAAAA",   // one symbol short
+        "XUCgAAAQAAAAAAAQACAAEAAQAAAAAA",  // no colon
+        "X:",  // nothing after the colon
+        "X:UCgAAAQAAAAAAAQACAAEAAQAAAAA",  // one symbol short
         "X:!CgAAAQAAAAAAAQACAAEAAQAAAAAA",  // bad length symbol
         "X:UCgAA$QAAAAAAAQACAAEAAQAAAAAA",  // bad data symbol
         "X:VCgAAAQAAAAAAAQACAAEAAQAAAAAA",  // announces 21 bytes
         "X:TCgAAAQAAAAAAAQACAAEAAQAAAAAA",  // only 19 bytes
-        "X:UCgAAAQAAAAAAAQACAAEAAQAAAAAAA", // trailing symbol
+        "X:UCgAAAQAAAAAAAQACAAEAAQAAAAAAA",  // trailing symbol
     };
     for (const char *text : refused) {
         OBID id = sample;
@@ -87,9 +87,12 @@ TEST(OBIDTest, EqualityAndHashIgnoreUserData)
     EXPECT_FALSE(set.insert(other));
 
     const OBID differing[] = {
-        OBID(65539, 0x0a000001, 0, "X", 65537, 0), OBID(65538, 0x0a000000, 0, "X", 65537, 0),
-        OBID(65538, 0x0a000001, -1, "X", 65537, 0), OBID(65538, 0x0a000001, 0, "X", 65538, 0),
-        OBID(65538, 0x0a000001, 0, "Y", 65537, 0), OBID(65538, 0x0a000001, 0, "", 65537, 0),
+        OBID(65539, 0x0a000001, 0, "X", 65537, 0),
+        OBID(65538, 0x0a000000, 0, "X", 65537, 0),
+        OBID(65538, 0x0a000001, -1, "X", 65537, 0),
+        OBID(65538, 0x0a000001, 0, "X", 65538, 0),
+        OBID(65538, 0x0a000001, 0, "Y", 65537, 0),
+        OBID(65538, 0x0a000001, 0, "", 65537, 0),
         // A zero byte inside the name does not make it equal to its prefix.
         OBID(65538, 0x0a000001, 0, String("X\0Y", 3), 65537, 0),
     };
@@ -152,8 +155,7 @@ TEST(OBIDTest, GeneratorRestartsAfter65536AndNeverRepeats)
     EXPECT_EQ(first.host(), localHostAddress());
     EXPECT_EQ(first.className(), "C");
     int made = 0;
-    while (first.serial() != base && made++ <= 65536)
-        first = OBID::generate("C", 1, 0);
+    while (first.serial() != base && made++ <= 65536) first = OBID::generate("C", 1, 0);
     ASSERT_EQ(first.serial(), base);
 
     for (std::uint32_t i = 1; i < 65536; ++i) {
@@ -178,7 +180,10 @@ TEST(OBIDTest, UniqueKeyAndWellKnownIdentifiers)
     EXPECT_EQ(std::memcmp(copy.bytes(), "ab", 2), 0);
     EXPECT_EQ(key.length(), 12u);
 
-    struct Case { const char *text; const char *className; };
+    struct Case {
+        const char *text;
+        const char *className;
+    };
     for (Case c : {Case{WellKnownOBID::broker, "Broker"}, Case{WellKnownOBID::nameServer, "NameServer"},
                    Case{WellKnownOBID::lockManager, "LockManager"}}) {
         OBID id;
@@ -188,5 +193,5 @@ TEST(OBIDTest, UniqueKeyAndWellKnownIdentifiers)
     }
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -34,7 +34,8 @@ TEST(SchedulerTest, ACaughtSignalDoesNotEndTheWait)
 {
     LoopbackPair pair;
     ORB_Scheduler scheduler;
-    struct sigaction action {}, previous{};
+    struct sigaction action {
+    }, previous{};
     action.sa_handler = ignoreAlarm;
     sigaction(SIGALRM, &action, &previous);
     itimerval alarm{};
@@ -45,5 +46,5 @@ TEST(SchedulerTest, ACaughtSignalDoesNotEndTheWait)
     sigaction(SIGALRM, &previous, nullptr);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -26,8 +26,7 @@ using Layout = std::vector<std::pair<int, int>>;
 
 void appendInts(ORB_Sequence<int> &sequence, int n)
 {
-    for (int i = 0; i < n; ++i)
-        sequence.elementAt(sequence.count(), 1) = sequence.count() * 10;
+    for (int i = 0; i < n; ++i) sequence.elementAt(sequence.count(), 1) = sequence.count() * 10;
 }
 
 TEST(ORB_SequenceTest, ChunksDoubleAndNeverMoveElements)
@@ -45,8 +44,7 @@ TEST(ORB_SequenceTest, ChunksDoubleAndNeverMoveElements)
     appendInts(sequence, 4);
     EXPECT_EQ(chunks(sequence), (Layout{{0, 4}, {4, 4}, {8, 8}}));
     EXPECT_EQ(firstElement, &sequence.elementAt(0));
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(sequence.elementAt(i), i * 10);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(sequence.elementAt(i), i * 10);
 
     // An index below count with extend set changes nothing.
     sequence.elementAt(3, 1);
@@ -116,8 +114,7 @@ TEST(ORB_SequenceTest, WireForm)
     MemRecStream out(0);
     out << sequence << ORB_Sequence<int>();
     out.endRecord();
-    EXPECT_EQ(wire::content(out),
-              hex("80 00 00 1c 00000005 00000000 0000000a 00000014 0000001e 00000028 00000000"));
+    EXPECT_EQ(wire::content(out), hex("80 00 00 1c 00000005 00000000 0000000a 00000014 0000001e 00000028 00000000"));
 
     MemRecStream in(1);
     wire::load(in, wire::content(out));
@@ -149,7 +146,10 @@ struct Tracked {
     std::int32_t value = -1;
 };
 
-ORB_istream &operator>>(ORB_istream &stream, Tracked &t) { return stream >> t.value; }
+ORB_istream &operator>>(ORB_istream &stream, Tracked &t)
+{
+    return stream >> t.value;
+}
 
 TEST(ORB_SequenceTest, FailedDecodingKeepsTheOldContentsAndReleasesWhatItRead)
 {
@@ -158,11 +158,14 @@ TEST(ORB_SequenceTest, FailedDecodingKeepsTheOldContentsAndReleasesWhatItRead)
     sequence.elementAt(0, 1).value = 7;
     const int before = Tracked::live;
 
-    struct Case { const char *bytes; std::vector<int> messages; };
+    struct Case {
+        const char *bytes;
+        std::vector<int> messages;
+    };
     const Case broken[] = {
         {"80 00 00 10 00000005 00000001 00000002 00000003", {}},  // ends at the third element
-        {"80 00 00 04 ffffffff", {120075}},                        // negative count
-        {"80 00 00 08 10000000 00000001", {120074}},               // more than the record holds
+        {"80 00 00 04 ffffffff", {120075}},  // negative count
+        {"80 00 00 08 10000000 00000001", {120074}},  // more than the record holds
     };
     for (const Case &c : broken) {
         MemRecStream in(1);
@@ -185,5 +188,5 @@ TEST(ORB_SequenceDeathTest, IndexOutsideTheContractAborts)
     EXPECT_DEATH(sequence.elementAt(1, 1), "");
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

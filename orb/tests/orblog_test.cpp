@@ -38,8 +38,7 @@ protected:
         std::fflush(file_);
         std::rewind(file_);
         std::string text;
-        for (int c; (c = std::fgetc(file_)) != EOF;)
-            text += static_cast<char>(c);
+        for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
         std::rewind(file_);
         ftruncate(fileno(file_), 0);
         return text;
@@ -54,8 +53,7 @@ private:
 // The log state lives for the whole process, so its start is seen in a fresh one.
 int stateAfterOpeningFromTheStart(int flags, bool messengerFirst)
 {
-    if (messengerFirst)
-        logSetFlags(logToMessenger);
+    if (messengerFirst) logSetFlags(logToMessenger);
     logOpen("pim", flags, nullptr);
     return logState();
 }
@@ -70,9 +68,9 @@ TEST(LogStartTest, TheBrokersFlagsGiveTheVerboseStreamStateFromTheStart)
     };
     // Flag 1 changes nothing: only the stream bit of the start state makes the log write to
     // the stream; flag 2 sets it.
-    for (const Case c : {Case{4 | 1, false, logToStream | logVerbose}, Case{4 | 2, false, logToStream | logVerbose},
-                         Case{4 | 1, true, logToMessenger | logVerbose},
-                         Case{4 | 2, true, logToMessenger | logToStream | logVerbose}})
+    for (const Case c :
+         {Case{4 | 1, false, logToStream | logVerbose}, Case{4 | 2, false, logToStream | logVerbose},
+          Case{4 | 1, true, logToMessenger | logVerbose}, Case{4 | 2, true, logToMessenger | logToStream | logVerbose}})
         EXPECT_EXIT(std::_Exit(stateAfterOpeningFromTheStart(c.flags, c.messengerFirst)),
                     ::testing::ExitedWithCode(c.state), "")
             << c.flags << " " << c.messengerFirst;
@@ -86,7 +84,9 @@ TEST_F(LogTest, OpeningByTheBrokerGivesTheVerboseStreamFormat)
     logRaisedMessages(handler_);
     const std::string pid = std::to_string(getpid());
     EXPECT_THAT(written(), MatchesRegex("[A-Z][a-z][a-z] [ 0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [0-9]+"
-                                        "@<localhost>@" + pid + "@5@pim\\|WARNING \\[120040\\]: "
+                                        "@<localhost>@" +
+                                        pid +
+                                        "@5@pim\\|WARNING \\[120040\\]: "
                                         "A reply could not be decoded and was ignored\\.\n"));
 }
 
@@ -115,7 +115,10 @@ TEST_F(LogTest, RaisedMessagesAreWrittenNewestFirstWithTheirPriorities)
 
 void markCalled();
 bool called = false;
-void markCalled() { called = true; }
+void markCalled()
+{
+    called = true;
+}
 
 TEST_F(LogTest, DirectivesOfTheLog)
 {
@@ -186,5 +189,5 @@ TEST_F(LogTest, MessageModeHandsLinesToTheMessenger)
         ::testing::ExitedWithCode(0), "got <Info from ORB: hello 5%>\ngot <[^@]+@<localhost>@[0-9]+@5@pim\\|again>");
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

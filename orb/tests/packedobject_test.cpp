@@ -58,7 +58,7 @@ TEST(PackedObjectTest, SectionsAreFoundInOrderAndSkippedWhenUnknown)
     PackedObject packed(0);
     pack(packed);
 
-    {   // Both classes, in the order they were packed.
+    {  // Both classes, in the order they were packed.
         PackedObject state(1);
         receive(state, packed);
         std::int32_t a = 0;
@@ -72,7 +72,7 @@ TEST(PackedObjectTest, SectionsAreFoundInOrderAndSkippedWhenUnknown)
         EXPECT_EQ(b, "xy");
         EXPECT_TRUE(wire::raisedNumbers().empty());
     }
-    {   // A reader that knows only the derived class skips the base's section.
+    {  // A reader that knows only the derived class skips the base's section.
         PackedObject state(1);
         receive(state, packed);
         String b;
@@ -81,7 +81,7 @@ TEST(PackedObjectTest, SectionsAreFoundInOrderAndSkippedWhenUnknown)
         EXPECT_EQ(b, "xy");
         EXPECT_EQ(state.error(), 0);
     }
-    {   // The search only moves forward.
+    {  // The search only moves forward.
         PackedObject state(1);
         receive(state, packed);
         ASSERT_EQ(state.findSection("B"), 1);
@@ -90,7 +90,7 @@ TEST(PackedObjectTest, SectionsAreFoundInOrderAndSkippedWhenUnknown)
         EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120026});
         ExceptionHandler::current()->clear();
     }
-    {   // An empty state has no section at all.
+    {  // An empty state has no section at all.
         PackedObject empty(1);
         EXPECT_EQ(empty.findSection("A"), 0);
         EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120026});
@@ -120,5 +120,5 @@ TEST(PackedObjectTest, DamagedStatesFailTheOuterStream)
     EXPECT_EQ(wire::raisedNumbers(), (std::vector<int>{120074, 120025}));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

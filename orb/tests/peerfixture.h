@@ -35,8 +35,7 @@ struct LoggedRequest {
     {
         const std::string marker = "\"" + key + "\": ";
         const std::size_t at = line.find(marker);
-        if (at == std::string::npos)
-            return {};
+        if (at == std::string::npos) return {};
         std::size_t start = at + marker.size();
         if (line[start] == '"') {
             const std::size_t end = line.find('"', start + 1);
@@ -71,8 +70,7 @@ public:
           process_(PIM_PEER, {scenarioPath_, "--log=" + logPath_, "--limit=60"}), brokerPort(process_.brokerPort),
           udpPort(process_.udpPort), tcpPort(process_.tcpPort)
     {
-        if (!process_.started())
-            ADD_FAILURE() << "the peer did not name its ports: " << process_.firstLine;
+        if (!process_.started()) ADD_FAILURE() << "the peer did not name its ports: " << process_.firstLine;
     }
     OrbPeer(const OrbPeer &) = delete;
     OrbPeer &operator=(const OrbPeer &) = delete;
@@ -87,8 +85,7 @@ public:
     {
         std::vector<LoggedRequest> all;
         std::ifstream in(logPath_);
-        for (std::string line; std::getline(in, line);)
-            all.push_back({line});
+        for (std::string line; std::getline(in, line);) all.push_back({line});
         return all;
     }
     // The requests to one method of an interface.
@@ -96,8 +93,7 @@ public:
     {
         std::vector<LoggedRequest> found;
         for (const LoggedRequest &request : requests())
-            if (request.is(interface, method))
-                found.push_back(request);
+            if (request.is(interface, method)) found.push_back(request);
         return found;
     }
 
@@ -142,8 +138,7 @@ inline void unsetVariable(const char *name)
     Q5Environment *environment = Q5Environment::current();
     const String key = Q5Environment::normalName(name);
     const int slot = environment->findSlot(&key);
-    if (environment->elementAt(slot))
-        environment->removeAt(slot, 2);
+    if (environment->elementAt(slot)) environment->removeAt(slot, 2);
 }
 
 // The broker opened against a peer, with a short re-send period, and the program's arguments
@@ -176,4 +171,4 @@ struct PeerFixture : wire::ClearMessages {
     RecordingMessenger messenger;
 };
 
-} // namespace pim::testing
+}  // namespace pim::testing

@@ -39,8 +39,7 @@ public:
     void unpack(MemRecStream &state) override
     {
         ORB_proxy::unpack(state);
-        if (state.findSection("Base"))
-            state >> field;
+        if (state.findSection("Base")) state >> field;
     }
     int load() override { return loadImage(baseDescriptor); }
 
@@ -85,7 +84,10 @@ OBID idOf(const char *className, std::uint32_t serial = 1)
     return OBID(serial, 0x7F000001, 1000, className, 0x00020001, 0);
 }
 
-int tableCount() { return ORB_core::instance()->objectTable().count(); }
+int tableCount()
+{
+    return ORB_core::instance()->objectTable().count();
+}
 
 // Keeps the notices it gets, by the OBID's serial.
 class RecordingSubscriber : public Subscriber {
@@ -264,8 +266,7 @@ TEST_F(ProxyTest, AFailedLoadIsExplainedOnce)
     const ORB_object silent(idOf("Other"));
     for (int pending : {0, 1}) {
         ExceptionHandler::current()->clear();
-        if (pending)
-            ExceptionHandler::current()->raise(WARNING, 120040);
+        if (pending) ExceptionHandler::current()->raise(WARNING, 120040);
         silent->ensureLoaded();
         EXPECT_EQ(raisedNumbers().back(), 120010);
         EXPECT_EQ(static_cast<int>(raisedNumbers().size()), pending + 1);
@@ -342,5 +343,5 @@ TEST_F(ProxyTest, AHeldProxyOutlivesTheObjectTable)
     EXPECT_EQ(subscriber.watched().count(), 0);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

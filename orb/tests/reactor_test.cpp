@@ -119,7 +119,6 @@ TEST(ReactorTest, RegisteredSignalsReachTheirHandler)
     Reactor::clearSignalReceived();
 }
 
-
 // Runs what it is given when its timer fires or its handle is ready.
 class ActingHandler : public Event_Handler {
 public:
@@ -226,5 +225,5 @@ TEST(ReactorTest, ActivationRestoresOnlyTheRegisteredSetsOnce)
     EXPECT_EQ(reactor.activateHandle(handle), -1);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -56,30 +56,30 @@ struct SocketPair {
         ::shutdown(ours(), SHUT_WR);
         Bytes all;
         unsigned char piece[4096];
-        for (ssize_t n; (n = ::read(theirs(), piece, sizeof piece)) > 0;)
-            all.insert(all.end(), piece, piece + n);
+        for (ssize_t n; (n = ::read(theirs(), piece, sizeof piece)) > 0;) all.insert(all.end(), piece, piece + n);
         return all;
     }
 
     int ends[2];
 };
 
-Bytes header(std::uint32_t word) { return {Bytes::value_type(word >> 24), Bytes::value_type(word >> 16),
-                                           Bytes::value_type(word >> 8), Bytes::value_type(word)}; }
+Bytes header(std::uint32_t word)
+{
+    return {Bytes::value_type(word >> 24), Bytes::value_type(word >> 16), Bytes::value_type(word >> 8),
+            Bytes::value_type(word)};
+}
 
 Bytes pattern(std::size_t size)
 {
     Bytes bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<unsigned char>(i * 7 + 3);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(i * 7 + 3);
     return bytes;
 }
 
 std::FILE *fileHolding(const Bytes &bytes)
 {
     std::FILE *file = std::tmpfile();
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
     return file;
 }
@@ -88,8 +88,7 @@ Bytes contentsOf(std::FILE *file)
 {
     std::rewind(file);
     Bytes bytes;
-    for (int c; (c = std::fgetc(file)) != EOF;)
-        bytes.push_back(static_cast<unsigned char>(c));
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
     return bytes;
 }
 
@@ -108,8 +107,7 @@ TEST_F(RemoteFileTest, AnEmptyUploadIsOneLastHeader)
 TEST_F(RemoteFileTest, AnUploadOfWholeBlocksEndsWithAnEmptyLastBlock)
 {
     SocketPair connection;
-    for (std::uint32_t acknowledgement : {0x0u, 0x0u, 0x00010000u})
-        connection.send(header(acknowledgement));
+    for (std::uint32_t acknowledgement : {0x0u, 0x0u, 0x00010000u}) connection.send(header(acknowledgement));
     const Bytes data = pattern(1024);
     std::FILE *source = fileHolding(data);
     EXPECT_EQ(RFFilter::make(1, source, connection.ours())->sendFile(), RFFilter::last);
@@ -182,8 +180,7 @@ protected:
     ~TransferTest() override
     {
         ::unsetenv("TMPDIR");
-        if (!previous.empty())
-            ::setenv("TMPDIR", previous.c_str(), 1);
+        if (!previous.empty()) ::setenv("TMPDIR", previous.c_str(), 1);
         std::system(("rm -rf '" + folder + "'").c_str());
     }
     int entries() const
@@ -314,5 +311,5 @@ TEST_F(TransferTest, AnUploadOverItsDataConnection)
     EXPECT_TRUE(raisedNumbers().empty());
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

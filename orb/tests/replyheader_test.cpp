@@ -18,8 +18,7 @@ template <class Header> int readFrom(const std::string &text, Header &header, st
     auto bytes = hex(text);
     DatagramStream in(reinterpret_cast<char *>(bytes.data()), bytes.size(), 1);
     in >> header;
-    if (position)
-        *position = in.position();
+    if (position) *position = in.position();
     return in.error();
 }
 
@@ -47,8 +46,8 @@ TEST(ReplyHeaderTest, AcceptedReplyWithDeltas)
 
     // An empty delta list replaces a full one; a kind 5 anywhere leaves the list as it was.
     ReplyHeader kept = header;
-    EXPECT_EQ(readFrom(std::string("00000009 00000000 00000001 00000000 00000000 00000000 00000001") +
-                           deltaObject + "00000005",
+    EXPECT_EQ(readFrom(std::string("00000009 00000000 00000001 00000000 00000000 00000000 00000001") + deltaObject +
+                           "00000005",
                        kept),
               ORB_streamBase::badData);
     EXPECT_EQ(kept.deltas.count(), 2);
@@ -65,7 +64,14 @@ TEST(ReplyHeaderTest, RejectedAndInfoReplies)
     EXPECT_EQ(fresh.kind, ReplyHeader::rejected);
     EXPECT_EQ(fresh.rejectDetail, 7);
 
-    struct Case { const char *bytes; int error; std::uint32_t position; int kind; int status; int detail; };
+    struct Case {
+        const char *bytes;
+        int error;
+        std::uint32_t position;
+        int kind;
+        int status;
+        int detail;
+    };
     const Case cases[] = {
         {"00000003 00000001 00000000 0000abcd", 0, 12, ReplyHeader::rejected, 0, 7},  // no detail
         {"00000003 00000001 00000001 00000004", 0, 16, ReplyHeader::rejected, 1, 4},
@@ -77,8 +83,7 @@ TEST(ReplyHeaderTest, RejectedAndInfoReplies)
         std::uint32_t position = 0;
         EXPECT_EQ(readFrom(c.bytes, header, &position), c.error) << c.bytes;
         EXPECT_EQ(position, c.position) << c.bytes;
-        if (c.error)
-            continue;
+        if (c.error) continue;
         EXPECT_EQ(header.kind, c.kind);
         EXPECT_EQ(header.rejectStatus, c.status);
         EXPECT_EQ(header.rejectDetail, c.detail);
@@ -101,7 +106,9 @@ TEST(ReplyHeaderTest, RejectedAndInfoReplies)
 TEST(ReplyHeaderTest, ReportRejectedReplyNamesTheReason)
 {
     wire::ClearMessages clean;
-    struct Case { int kind, status, rejectStatus, detail, message; };
+    struct Case {
+        int kind, status, rejectStatus, detail, message;
+    };
     const Case cases[] = {
         {ReplyHeader::accepted, 0, 0, 0, 120028}, {ReplyHeader::rejected, 0, 0, 7, 120016},
         {ReplyHeader::rejected, 0, 1, 1, 120002}, {ReplyHeader::rejected, 0, 1, 5, 120006},
@@ -152,5 +159,5 @@ TEST(ReplyHeaderTest, ServerMessagesJoinTheTargetHandler)
     EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120036});
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

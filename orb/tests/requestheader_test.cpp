@@ -77,7 +77,11 @@ TEST(RequestHeaderTest, DecodingByKind)
     EXPECT_EQ(header.interfaceClass, "X");
     EXPECT_EQ(in.position(), 72u);  // the argument bytes are left to the serving code
 
-    struct Case { const char *kind; int error; std::vector<int> messages; };
+    struct Case {
+        const char *kind;
+        int error;
+        std::vector<int> messages;
+    };
     const Case kinds[] = {
         {"00000000", 0, {}},
         {"00000004", 0, {}},
@@ -107,5 +111,5 @@ TEST(RequestHeaderTest, DecodingByKind)
     EXPECT_EQ(ExceptionHandler::current()->at(ExceptionHandler::current()->count() - 1).severity(), WARNING);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

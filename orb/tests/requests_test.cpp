@@ -37,8 +37,7 @@ std::vector<std::string> raisedTexts()
 {
     std::vector<std::string> texts;
     ExceptionHandler *handler = ExceptionHandler::current();
-    for (int i = 0; i < handler->count(); ++i)
-        texts.emplace_back(handler->at(i).text().text());
+    for (int i = 0; i < handler->count(); ++i) texts.emplace_back(handler->at(i).text().text());
     return texts;
 }
 
@@ -47,11 +46,11 @@ class RequestTest : public ::testing::Test, public BrokerFixture {};
 TEST_F(RequestTest, AMethodCallWithoutArgumentsCarriesAnEmptyRecord)
 {
     ORB_Request request(target, xDescriptor, 0, nullptr);
-    EXPECT_EQ(encodedBody(request), hex("00000001"                            // kind
+    EXPECT_EQ(encodedBody(request), hex("00000001"  // kind
                                         "00010002 0a000001 00000000 00000001 58000000 00010001 00000000"
-                                        "00000000"                            // method index
-                                        "00000001 58000000"                   // class name
-                                        "00000004 80000000"));                // empty last fragment
+                                        "00000000"  // method index
+                                        "00000001 58000000"  // class name
+                                        "00000004 80000000"));  // empty last fragment
 }
 
 TEST_F(RequestTest, BodiesOfTheOtherKinds)
@@ -62,9 +61,8 @@ TEST_F(RequestTest, BodiesOfTheOtherKinds)
     ORB_AbstractArgument *vector[] = {&argument, nullptr};
     ORB_Args arguments(vector);
     ORB_Request rename(target, xDescriptor, 1, &arguments);
-    EXPECT_EQ(encodedBody(rename),
-              hex("00000001 00010002 0a000001 00000000 00000001 58000000 00010001 00000000"
-                  "00000007 00000001 58000000 00000008 80000004 00000005"));
+    EXPECT_EQ(encodedBody(rename), hex("00000001 00010002 0a000001 00000000 00000001 58000000 00010001 00000000"
+                                       "00000007 00000001 58000000 00000008 80000004 00000005"));
 
     std::int32_t answer = -1;
     ORB_IntArg result(ORB_AbstractArgument::out, &answer);
@@ -85,8 +83,7 @@ public:
     void encode(ORB_ostream &stream) override
     {
         ++encodings;
-        if (missing_ && checkRequiredObject(stream, ORB_object(), nullptr) == -1)
-            return;
+        if (missing_ && checkRequiredObject(stream, ORB_object(), nullptr) == -1) return;
         stream << std::int32_t(1);
     }
     void decode(MemRecStream &) override {}
@@ -136,30 +133,26 @@ struct FailureCase {
 
 std::unique_ptr<AbstractRequest> makeRequest(const std::string &kind, ORB_Args &arguments, PackedObject &state)
 {
-    if (kind == "method")
-        return std::make_unique<ORB_Request>(target, xDescriptor, 1, &arguments);
-    if (kind == "host")
-        return std::make_unique<ORB_HostSpecificRequest>(target, "beta", xDescriptor, 1, &arguments);
-    if (kind == "image")
-        return std::make_unique<ImageRequest>(target, xDescriptor, state);
-    if (kind == "name")
-        return std::make_unique<NameServiceRequest>("repository", "root", arguments);
-    if (kind == "unknown name")
-        return std::make_unique<NameServiceRequest>("nobody", "root", arguments);
-    if (kind == "file")
-        return std::make_unique<FileRequest>(target, 1, 0);
+    if (kind == "method") return std::make_unique<ORB_Request>(target, xDescriptor, 1, &arguments);
+    if (kind == "host") return std::make_unique<ORB_HostSpecificRequest>(target, "beta", xDescriptor, 1, &arguments);
+    if (kind == "image") return std::make_unique<ImageRequest>(target, xDescriptor, state);
+    if (kind == "name") return std::make_unique<NameServiceRequest>("repository", "root", arguments);
+    if (kind == "unknown name") return std::make_unique<NameServiceRequest>("nobody", "root", arguments);
+    if (kind == "file") return std::make_unique<FileRequest>(target, 1, 0);
     return std::make_unique<ProbeRequest>(reinterpret_cast<ServerConnection *>(&arguments), 0, arguments);
 }
 
 TEST_F(RequestTest, FailureCodesBecomeMessagesThatNameTheCall)
 {
     const FailureCase cases[] = {
-        {"method", 0, {120020, 120048}}, {"method", 1, {120056, 120048}}, {"method", 2, {120057}},
-        {"method", 3, {}},               {"method", 5, {120014}},         {"method", 6, {120063}},
-        {"host", 0, {120020, 120049}},   {"host", 1, {120056, 120049}},   {"image", 0, {120020, 120050}},
-        {"image", 2, {120057}},          {"name", 1, {120056, 120051}},   {"unknown name", 4, {120020, 120051}},
-        {"file", 0, {120020, 120053}},   {"file", 6, {120063}},           {"probe", 1, {120056, 120052}},
-        {"probe", 6, {120063}},
+        {"method", 0, {120020, 120048}}, {"method", 1, {120056, 120048}},
+        {"method", 2, {120057}},         {"method", 3, {}},
+        {"method", 5, {120014}},         {"method", 6, {120063}},
+        {"host", 0, {120020, 120049}},   {"host", 1, {120056, 120049}},
+        {"image", 0, {120020, 120050}},  {"image", 2, {120057}},
+        {"name", 1, {120056, 120051}},   {"unknown name", 4, {120020, 120051}},
+        {"file", 0, {120020, 120053}},   {"file", 6, {120063}},
+        {"probe", 1, {120056, 120052}},  {"probe", 6, {120063}},
     };
     for (const FailureCase &failure : cases) {
         SCOPED_TRACE(std::string(failure.request) + " " + std::to_string(failure.code));
@@ -311,8 +304,8 @@ TEST_F(RequestTest, AFileTransferIsGrantedOnlyWithStatusZero)
     }
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim
 
 namespace pim {
 namespace {
@@ -355,5 +348,5 @@ TEST_F(LocalCallTest, ALocalCallDecodesItsInputsForALoadedObject)
     input.setValue(nullptr);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

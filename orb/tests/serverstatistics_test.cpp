@@ -28,5 +28,5 @@ TEST(ServerStatisticsTest, RoundTrip)
     EXPECT_EQ(read.processes.elementAt(0).first, "p");
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

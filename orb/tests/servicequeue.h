@@ -65,9 +65,10 @@ public:
         auto *call = dynamic_cast<ORB_Request *>(request);
         Answer answer{unanswered, nullptr, 0};
         if (call) {
-            const std::string key = std::string(call->descriptor().className) + "." + std::to_string(call->method().index);
-            sent.push_back({call->descriptor().className, call->method().index, argumentBytes(*call), flags,
-                            call->target()});
+            const std::string key =
+                std::string(call->descriptor().className) + "." + std::to_string(call->method().index);
+            sent.push_back(
+                {call->descriptor().className, call->method().index, argumentBytes(*call), flags, call->target()});
             std::deque<Answer> &queued = answers[key];
             if (!queued.empty()) {
                 answer = queued.front();
@@ -89,8 +90,7 @@ public:
     std::vector<std::string> calls() const
     {
         std::vector<std::string> keys;
-        for (const Sent &one : sent)
-            keys.push_back(one.interface + "." + std::to_string(one.index));
+        for (const Sent &one : sent) keys.push_back(one.interface + "." + std::to_string(one.index));
         return keys;
     }
 
@@ -100,4 +100,4 @@ public:
     std::vector<Sent> sent;
 };
 
-} // namespace pim::testing
+}  // namespace pim::testing

@@ -27,14 +27,14 @@
 namespace pim {
 namespace {
 
+using testing::Answer;
 using testing::BrokerFixture;
 using testing::encodedBody;
+using testing::obidBytes;
+using testing::Sent;
+using testing::ServiceQueue;
 using wire::hex;
 using wire::raisedNumbers;
-using testing::Answer;
-using testing::obidBytes;
-using testing::ServiceQueue;
-using testing::Sent;
 using Bytes = std::vector<unsigned char>;
 
 constexpr std::uint32_t serviceImplementation = 0x00020001;
@@ -65,9 +65,9 @@ TEST_F(ServiceTest, EveryStubSendsTheInterfaceThatDeclaresItsMethod)
     BrokerImplemServer(ORB_object(nameServer))->shutdown();
     database->shutdown();
     nameServer->pid();
-    EXPECT_EQ(services.calls(), (std::vector<std::string>{"ORBProcess.1", "Broker.1", "BrokerProxy.7", "BrokerProxy.7",
-                                                          "NameServer.20", "NameServer.20", "BrokerImplemServer.14",
-                                                          "ORBProcess.2"}));
+    EXPECT_EQ(services.calls(),
+              (std::vector<std::string>{"ORBProcess.1", "Broker.1", "BrokerProxy.7", "BrokerProxy.7", "NameServer.20",
+                                        "NameServer.20", "BrokerImplemServer.14", "ORBProcess.2"}));
     EXPECT_TRUE(services.sent[0].arguments.empty());
     EXPECT_TRUE(raisedNumbers().empty());
 }
@@ -113,7 +113,8 @@ TEST_F(ServiceTest, RepliesDecodeIntoResultAndOutputs)
 
 TEST_F(ServiceTest, OneWayCallsReturnOnceSent)
 {
-    services.answer("BrokerProxy.11", Answer{RequestQueue::done, [](MemRecStream &record) { record << std::int32_t(9); }});
+    services.answer("BrokerProxy.11",
+                    Answer{RequestQueue::done, [](MemRecStream &record) { record << std::int32_t(9); }});
     EXPECT_EQ(BrokerProxy(idOf("BrokerProxy", 4))->logMessage("hello"), 0);
     Broker(idOf("Broker", 1))->reportServerExit(3);
     ASSERT_EQ(services.sent.size(), 2u);
@@ -171,8 +172,7 @@ std::vector<std::string> sectionNames(PackedObject &state)
     MemRecStream read(ORB_streamBase::decode);
     wire::load(read, wire::content(state));
     for (const char *name : {"ORBProcess", "HeartBeatReceiver", "BrokerImplemServer", "DbServer"})
-        if (read.findSection(name))
-            names.emplace_back(name);
+        if (read.findSection(name)) names.emplace_back(name);
     return names;
 }
 
@@ -181,8 +181,8 @@ TEST_F(ServiceTest, ADatabaseServerStateIsFourRecords)
     const DbServer database(idOf("DbServer", 4));
     PackedObject state(ORB_streamBase::encode);
     database.proxy()->pack(state);
-    EXPECT_EQ(sectionNames(state), (std::vector<std::string>{"ORBProcess", "HeartBeatReceiver", "BrokerImplemServer",
-                                                              "DbServer"}));
+    EXPECT_EQ(sectionNames(state),
+              (std::vector<std::string>{"ORBProcess", "HeartBeatReceiver", "BrokerImplemServer", "DbServer"}));
     EXPECT_TRUE(raisedNumbers().empty());
 
     // A state without the last record: the loaded proxy says which section is missing.
@@ -224,24 +224,23 @@ TEST_F(ServiceTest, TheLogArrivesInPiecesUntilAnEmptyOne)
 void answerObject(MemRecStream &record, const OBID &id)
 {
     record << id;
-    if (!(id == OBID::nil))
-        record << std::int32_t(0);
+    if (!(id == OBID::nil)) record << std::int32_t(0);
 }
 
 TEST_F(ServiceTest, FindServerStopsAtTheFirstServerThatKnowsTheClient)
 {
     const OBID first = idOf("BrokerImplemServer", 21), second = idOf("BrokerImplemServer", 22),
                third = idOf("BrokerImplemServer", 23);
-    services.answer("BrokerImplem.2", [&](MemRecStream &record) {
-        record << std::int32_t(3) << first << second << third;
-    });
+    services.answer("BrokerImplem.2",
+                    [&](MemRecStream &record) { record << std::int32_t(3) << first << second << third; });
     services.answer("BrokerImplemServer.9", [](MemRecStream &record) { answerObject(record, OBID::nil); });
     services.answer("BrokerImplemServer.9", [](MemRecStream &record) { answerObject(record, idOf("ORBClient", 30)); });
     const BrokerImplem implementation(idOf("BrokerImplem", 5));
     const BrokerImplemServer found = implementation->findServer(ORBClient());
     ASSERT_FALSE(found.isNull());
     EXPECT_EQ(found.proxy()->id(), second);
-    EXPECT_EQ(services.calls(), (std::vector<std::string>{"BrokerImplem.2", "BrokerImplemServer.9", "BrokerImplemServer.9"}));
+    EXPECT_EQ(services.calls(),
+              (std::vector<std::string>{"BrokerImplem.2", "BrokerImplemServer.9", "BrokerImplemServer.9"}));
 
     // With a client, each server is asked for the client's host and process id.
     services.sent.clear();
@@ -259,8 +258,7 @@ void answerBrokers(ServiceQueue &services, int count)
 {
     services.answer("NameServer.2", [count](MemRecStream &record) {
         record << std::int32_t(count);
-        for (int i = 0; i < count; ++i)
-            record << idOf("BrokerProxy", 40 + i);
+        for (int i = 0; i < count; ++i) record << idOf("BrokerProxy", 40 + i);
     });
 }
 
@@ -297,7 +295,8 @@ TEST_F(ServiceTest, RemovingADefinitionAsksTheBrokersOnlyBelowOneThousand)
     services.answer("BrokerProxy.3", Answer{RequestQueue::done, refused, 120036});
     services.answer("ORBProcess.1", [](MemRecStream &record) { record << String("epsilon"); });
     EXPECT_EQ(nameServer->removeServerDefinition(999u << 16 | 3), -1);
-    EXPECT_EQ(services.calls(), (std::vector<std::string>{"NameServer.2", "BrokerProxy.3", "BrokerProxy.3", "ORBProcess.1"}));
+    EXPECT_EQ(services.calls(),
+              (std::vector<std::string>{"NameServer.2", "BrokerProxy.3", "BrokerProxy.3", "ORBProcess.1"}));
     ExceptionHandler *handler = ExceptionHandler::current();
     ASSERT_GE(handler->count(), 1);
     EXPECT_EQ(handler->at(handler->count() - 1).number(), 120073);
@@ -361,5 +360,5 @@ TEST(ORBProcessInfoTest, EqualValuesInSeparateBuffersAreEqualAndHashAlike)
     EXPECT_FALSE(one == other);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -23,8 +23,7 @@ std::uint16_t freePortTriple()
             const INET_Addr address(static_cast<std::uint16_t>(top - i), static_cast<std::uint32_t>(htonl(INADDR_ANY)));
             allFree = ::bind(probe.getHandle(), address.getAddr(), sizeof(sockaddr_in)) == 0;
         }
-        if (allFree)
-            return top;
+        if (allFree) return top;
     }
     return 0;
 }
@@ -59,5 +58,5 @@ TEST(SockCODgramTest, ConnectedDatagramsReachTheirPeerOnly)
     EXPECT_EQ(::recv(server.getHandle(), buffer, sizeof buffer, 0), 4);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -62,7 +62,6 @@ TEST(SockStreamTest, SendAllToAPeerThatHasGoneFailsWithoutASignal)
     EXPECT_EQ(result, -1);
 }
 
-
 void ignoreSignal(int) {}
 
 TEST(SockStreamTest, AConnectCutByASignalWaitsForThePendingConnection)
@@ -82,7 +81,8 @@ TEST(SockStreamTest, AConnectCutByASignalWaitsForThePendingConnection)
     ::connect(filler, remote.getAddr(), sizeof(sockaddr_in));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
-    struct sigaction action {}, previous{};
+    struct sigaction action {
+    }, previous{};
     action.sa_handler = ignoreSignal;  // no SA_RESTART: the signal cuts the connect
     sigaction(SIGUSR2, &action, &previous);
     const pthread_t caller = ::pthread_self();
@@ -92,8 +92,7 @@ TEST(SockStreamTest, AConnectCutByASignalWaitsForThePendingConnection)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         for (int i = 0; i < 3; ++i) {
             pollfd entry{listener, POLLIN, 0};
-            if (::poll(&entry, 1, 3000) > 0)
-                ::close(::accept(listener, nullptr, nullptr));
+            if (::poll(&entry, 1, 3000) > 0) ::close(::accept(listener, nullptr, nullptr));
         }
     });
     SOCK_Stream stream;
@@ -119,5 +118,5 @@ TEST(SockTest, OpeningAgainClosesTheOldHandle)
     EXPECT_EQ(::fcntl(second, F_GETFD), -1);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -46,8 +46,7 @@ public:
     }
     void closePeer()
     {
-        if (peer != -1)
-            ::close(peer);
+        if (peer != -1) ::close(peer);
         peer = -1;
     }
 
@@ -85,4 +84,4 @@ private:
     int answer_;
 };
 
-} // namespace pim::testing
+}  // namespace pim::testing

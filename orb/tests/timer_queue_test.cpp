@@ -56,5 +56,5 @@ TEST(TimerQueueTest, PeriodicTimersAreRescheduledAndMinusOneCancelsOnlyThatTimer
     EXPECT_TIME_EQ(queue.head()->expiry, makeTime(20));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

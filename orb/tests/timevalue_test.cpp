@@ -18,5 +18,5 @@ TEST(TimeValueTest, ValuesAreNormalised)
     EXPECT_EQ(timeToMilliseconds(makeTime(-1)), 0);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

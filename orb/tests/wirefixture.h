@@ -18,8 +18,7 @@ inline std::vector<unsigned char> hex(const std::string &text)
     std::vector<unsigned char> out;
     std::string digits;
     for (char c : text)
-        if (std::isxdigit(static_cast<unsigned char>(c)))
-            digits += c;
+        if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
         out.push_back(static_cast<unsigned char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
     return out;
@@ -52,8 +51,7 @@ inline std::vector<int> raisedNumbers()
     ExceptionHandler *handler = ExceptionHandler::current();
     for (int i = 0; i < handler->count(); ++i) {
         const Message &message = handler->at(i);
-        if (message.severity() != SYSERR && message.number() >= 10000)
-            numbers.push_back(message.number());
+        if (message.severity() != SYSERR && message.number() >= 10000) numbers.push_back(message.number());
     }
     return numbers;
 }
@@ -64,4 +62,4 @@ struct ClearMessages {
     ~ClearMessages() { ExceptionHandler::current()->clear(); }
 };
 
-} // namespace pim::wire
+}  // namespace pim::wire

@@ -11,7 +11,8 @@ std::shared_ptr<AutomationDispatch> DBusAutomationProvider::create(const std::st
     return DBusDispatch::create(programIdentifier, error);
 }
 
-std::shared_ptr<AutomationDispatch> DBusAutomationProvider::objectOf(const std::string &service, const std::string &path)
+std::shared_ptr<AutomationDispatch> DBusAutomationProvider::objectOf(const std::string &service,
+                                                                     const std::string &path)
 {
     return DBusDispatch::objectOf(service, path);
 }

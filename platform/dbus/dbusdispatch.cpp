@@ -27,8 +27,8 @@ constexpr const char *badIdentifierText = "Invalid class string.";
 constexpr const char *noBusText = "The session bus address is not set.";
 
 constexpr const char *propertiesInterface = "org.freedesktop.DBus.Properties";
-constexpr std::string_view standardInterfaces[] = {
-    "org.freedesktop.DBus.Properties", "org.freedesktop.DBus.Introspectable", "org.freedesktop.DBus.Peer"};
+constexpr std::string_view standardInterfaces[] = {"org.freedesktop.DBus.Properties",
+                                                   "org.freedesktop.DBus.Introspectable", "org.freedesktop.DBus.Peer"};
 constexpr const char *defaultMemberName = "Item";
 // As long as a user waits for a server before giving up on it.
 constexpr int callTimeout = 25000;
@@ -87,8 +87,7 @@ bool call(QDBusMessage &message, QDBusMessage &reply, AutomationError &error)
 
 DBusDispatch::DBusDispatch(std::string service, std::string path, std::string interface)
     : service_(std::move(service)), path_(std::move(path)), interface_(std::move(interface))
-{
-}
+{}
 
 long DBusDispatch::number(const MemberDescription &member)
 {
@@ -113,7 +112,8 @@ std::shared_ptr<DBusDispatch> DBusDispatch::create(const std::string &programIde
         }
     } else {
         path = "/" + service;
-        for (char &c : path) if (c == '.') c = '/';
+        for (char &c : path)
+            if (c == '.') c = '/';
         if (!isObjectPath(path)) path = "/";
     }
     if (service.empty() || !isObjectPath(path)) {
@@ -197,7 +197,8 @@ bool DBusDispatch::invoke(long memberId, Call kind, const std::vector<Automation
     const MemberDescription member = numbered_[std::size_t(memberId - 1)];
     // A property read with arguments is a method that takes them.
     bool isMethodCall = !member.isProperty && kind != Call::propertyPut;
-    if ((kind == Call::method && member.isProperty) || (kind == Call::propertyPut && (!member.isProperty || !member.writable))) {
+    if ((kind == Call::method && member.isProperty) ||
+        (kind == Call::propertyPut && (!member.isProperty || !member.writable))) {
         fail(error, memberNotFoundText);
         return false;
     }
@@ -207,8 +208,8 @@ bool DBusDispatch::invoke(long memberId, Call kind, const std::vector<Automation
             fail(error, badParameterCountText);
             return false;
         }
-        message = QDBusMessage::createMethodCall(qtext(service_), qtext(path_), qtext(member.interface),
-                                                 qtext(member.name));
+        message =
+            QDBusMessage::createMethodCall(qtext(service_), qtext(path_), qtext(member.interface), qtext(member.name));
         QList<QVariant> converted;
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             QVariant value;
@@ -233,11 +234,12 @@ bool DBusDispatch::invoke(long memberId, Call kind, const std::vector<Automation
                 return false;
             }
             // The property's value always travels as a variant.
-            converted.append(QVariant::fromValue(QDBusVariant(member.type == "v" ? value.value<QDBusVariant>().variant() : value)));
+            converted.append(
+                QVariant::fromValue(QDBusVariant(member.type == "v" ? value.value<QDBusVariant>().variant() : value)));
         }
-        message = QDBusMessage::createMethodCall(qtext(service_), qtext(path_),
-                                                 QLatin1String(propertiesInterface),
-                                                 kind == Call::propertyPut ? QStringLiteral("Set") : QStringLiteral("Get"));
+        message =
+            QDBusMessage::createMethodCall(qtext(service_), qtext(path_), QLatin1String(propertiesInterface),
+                                           kind == Call::propertyPut ? QStringLiteral("Set") : QStringLiteral("Get"));
         message.setArguments(converted);
     }
     QDBusMessage reply;

@@ -28,22 +28,26 @@ bool isOmitted(const AutomationValue &value)
 bool integerOf(const AutomationValue &value, std::int64_t &out)
 {
     switch (value.kind) {
-    case AutomationValue::i2: case AutomationValue::i4: case AutomationValue::boolean: case AutomationValue::ui1:
-    case AutomationValue::ui4: case AutomationValue::i8: case AutomationValue::ui8:
-        out = value.integer;
-        return true;
-    case AutomationValue::r4: case AutomationValue::r8: case AutomationValue::date:
-        if (!std::isfinite(value.real) || std::fabs(value.real) > 9.2e18) return false;
-        out = std::llround(value.real);
-        return true;
-    case AutomationValue::string: {
-        const char *begin = value.text.data(), *end = begin + value.text.size();
-        if (begin != end && *begin == '+') ++begin;
-        auto [last, failure] = std::from_chars(begin, end, out);
-        return failure == std::errc() && last == end && begin != end;
-    }
-    default:
-        return false;
+        case AutomationValue::i2:
+        case AutomationValue::i4:
+        case AutomationValue::boolean:
+        case AutomationValue::ui1:
+        case AutomationValue::ui4:
+        case AutomationValue::i8:
+        case AutomationValue::ui8: out = value.integer; return true;
+        case AutomationValue::r4:
+        case AutomationValue::r8:
+        case AutomationValue::date:
+            if (!std::isfinite(value.real) || std::fabs(value.real) > 9.2e18) return false;
+            out = std::llround(value.real);
+            return true;
+        case AutomationValue::string: {
+            const char *begin = value.text.data(), *end = begin + value.text.size();
+            if (begin != end && *begin == '+') ++begin;
+            auto [last, failure] = std::from_chars(begin, end, out);
+            return failure == std::errc() && last == end && begin != end;
+        }
+        default: return false;
     }
 }
 
@@ -83,24 +87,25 @@ bool textOf(const AutomationValue &value, std::string &out)
 {
     std::int64_t integer = 0;
     switch (value.kind) {
-    case AutomationValue::string: out = value.text; return true;
-    case AutomationValue::boolean: out = value.integer ? "true" : "false"; return true;
-    case AutomationValue::r4: case AutomationValue::r8: case AutomationValue::date: {
-        char buffer[64];
-        auto [end, failure] = std::to_chars(buffer, buffer + sizeof buffer, value.real);
-        out.assign(buffer, end);
-        return failure == std::errc();
-    }
-    case AutomationValue::dispatch: out = value.object ? value.object->objectPath() : "/"; return true;
-    default:
-        if (!integerOf(value, integer)) return false;
-        out = std::to_string(integer);
-        return true;
+        case AutomationValue::string: out = value.text; return true;
+        case AutomationValue::boolean: out = value.integer ? "true" : "false"; return true;
+        case AutomationValue::r4:
+        case AutomationValue::r8:
+        case AutomationValue::date: {
+            char buffer[64];
+            auto [end, failure] = std::to_chars(buffer, buffer + sizeof buffer, value.real);
+            out.assign(buffer, end);
+            return failure == std::errc();
+        }
+        case AutomationValue::dispatch: out = value.object ? value.object->objectPath() : "/"; return true;
+        default:
+            if (!integerOf(value, integer)) return false;
+            out = std::to_string(integer);
+            return true;
     }
 }
 
-template <class T>
-bool ranged(std::int64_t value, QVariant &out)
+template <class T> bool ranged(std::int64_t value, QVariant &out)
 {
     if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min())) return false;
     if constexpr (sizeof(T) < sizeof(std::int64_t) || std::is_signed_v<T>)
@@ -113,19 +118,21 @@ bool ranged(std::int64_t value, QVariant &out)
 bool naturalOf(const AutomationValue &value, QVariant &out)
 {
     switch (value.kind) {
-    case AutomationValue::string: out = qtext(value.text); return true;
-    case AutomationValue::i2: out = QVariant::fromValue(static_cast<short>(value.integer)); return true;
-    case AutomationValue::i4: out = static_cast<int>(value.integer); return true;
-    case AutomationValue::ui1: out = QVariant::fromValue(static_cast<uchar>(value.integer)); return true;
-    case AutomationValue::ui4: out = static_cast<uint>(value.integer); return true;
-    case AutomationValue::i8: out = static_cast<qlonglong>(value.integer); return true;
-    case AutomationValue::ui8: out = static_cast<qulonglong>(value.integer); return true;
-    case AutomationValue::boolean: out = value.integer != 0; return true;
-    case AutomationValue::r4: case AutomationValue::r8: case AutomationValue::date: out = value.real; return true;
-    case AutomationValue::dispatch:
-        out = QVariant::fromValue(QDBusObjectPath(qtext(value.object ? value.object->objectPath() : "/")));
-        return true;
-    default: return false;
+        case AutomationValue::string: out = qtext(value.text); return true;
+        case AutomationValue::i2: out = QVariant::fromValue(static_cast<short>(value.integer)); return true;
+        case AutomationValue::i4: out = static_cast<int>(value.integer); return true;
+        case AutomationValue::ui1: out = QVariant::fromValue(static_cast<uchar>(value.integer)); return true;
+        case AutomationValue::ui4: out = static_cast<uint>(value.integer); return true;
+        case AutomationValue::i8: out = static_cast<qlonglong>(value.integer); return true;
+        case AutomationValue::ui8: out = static_cast<qulonglong>(value.integer); return true;
+        case AutomationValue::boolean: out = value.integer != 0; return true;
+        case AutomationValue::r4:
+        case AutomationValue::r8:
+        case AutomationValue::date: out = value.real; return true;
+        case AutomationValue::dispatch:
+            out = QVariant::fromValue(QDBusObjectPath(qtext(value.object ? value.object->objectPath() : "/")));
+            return true;
+        default: return false;
     }
 }
 
@@ -137,7 +144,8 @@ bool isObjectPath(std::string_view path)
     if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
     char previous = 0;
     for (char c : path) {
-        bool allowed = c == '/' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        bool allowed =
+            c == '/' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!allowed || (c == '/' && previous == '/')) return false;
         previous = c;
     }
@@ -157,16 +165,16 @@ bool toDBus(const AutomationValue &value, const std::string &type, QVariant &out
     if (type == "y" || type == "n" || type == "q" || type == "i" || type == "u" || type == "x" || type == "t") {
         if (!integerOf(value, integer)) return false;
         switch (type[0]) {
-        case 'y': return ranged<uchar>(integer, out);
-        case 'n': return ranged<short>(integer, out);
-        case 'q': return ranged<ushort>(integer, out);
-        case 'i': return ranged<int>(integer, out);
-        case 'u': return ranged<uint>(integer, out);
-        case 'x': out = static_cast<qlonglong>(integer); return true;
-        default:
-            if (integer < 0) return false;
-            out = static_cast<qulonglong>(integer);
-            return true;
+            case 'y': return ranged<uchar>(integer, out);
+            case 'n': return ranged<short>(integer, out);
+            case 'q': return ranged<ushort>(integer, out);
+            case 'i': return ranged<int>(integer, out);
+            case 'u': return ranged<uint>(integer, out);
+            case 'x': out = static_cast<qlonglong>(integer); return true;
+            default:
+                if (integer < 0) return false;
+                out = static_cast<qulonglong>(integer);
+                return true;
         }
     }
     if (type == "b") {
@@ -184,10 +192,14 @@ bool toDBus(const AutomationValue &value, const std::string &type, QVariant &out
     std::string words;
     if (type == "s" || type == "o" || type == "g") {
         if (!textOf(value, words)) return false;
-        if (type == "s") out = qtext(words);
-        else if (type == "g") out = QVariant::fromValue(QDBusSignature(qtext(words)));
-        else if (!isObjectPath(words)) return false;
-        else out = QVariant::fromValue(QDBusObjectPath(qtext(words)));
+        if (type == "s")
+            out = qtext(words);
+        else if (type == "g")
+            out = QVariant::fromValue(QDBusSignature(qtext(words)));
+        else if (!isObjectPath(words))
+            return false;
+        else
+            out = QVariant::fromValue(QDBusObjectPath(qtext(words)));
         return true;
     }
     if (type == "v") {
@@ -202,8 +214,10 @@ bool toDBus(const AutomationValue &value, const std::string &type, QVariant &out
         for (const AutomationValue &element : value.elements) {
             if (type == "ay" ? !integerOf(element, integer) || integer < 0 || integer > 255 : !textOf(element, words))
                 return false;
-            if (type == "ay") bytes.append(static_cast<char>(integer));
-            else texts.append(qtext(words));
+            if (type == "ay")
+                bytes.append(static_cast<char>(integer));
+            else
+                texts.append(qtext(words));
         }
         out = type == "ay" ? QVariant(bytes) : QVariant(texts);
         return true;
@@ -217,40 +231,37 @@ AutomationValue fromArgument(const QDBusArgument &argument, const std::string &s
 {
     AutomationValue result;
     switch (argument.currentType()) {
-    case QDBusArgument::BasicType:
-        return fromDBus(argument.asVariant(), service);
-    case QDBusArgument::VariantType: {
-        QDBusVariant inner;
-        argument >> inner;
-        return fromDBus(inner.variant(), service);
-    }
-    case QDBusArgument::ArrayType:
-        result.kind = AutomationValue::array;
-        argument.beginArray();
-        while (!argument.atEnd()) result.elements.push_back(fromArgument(argument, service));
-        argument.endArray();
-        return result;
-    case QDBusArgument::StructureType:
-        result.kind = AutomationValue::array;
-        argument.beginStructure();
-        while (!argument.atEnd()) result.elements.push_back(fromArgument(argument, service));
-        argument.endStructure();
-        return result;
-    case QDBusArgument::MapType:
-        // Keys and values in turn, as a dictionary is written in a list.
-        result.kind = AutomationValue::array;
-        argument.beginMap();
-        while (!argument.atEnd()) {
-            argument.beginMapEntry();
-            result.elements.push_back(fromArgument(argument, service));
-            result.elements.push_back(fromArgument(argument, service));
-            argument.endMapEntry();
+        case QDBusArgument::BasicType: return fromDBus(argument.asVariant(), service);
+        case QDBusArgument::VariantType: {
+            QDBusVariant inner;
+            argument >> inner;
+            return fromDBus(inner.variant(), service);
         }
-        argument.endMap();
-        return result;
-    default:
-        result.kind = AutomationValue::unsupported;
-        return result;
+        case QDBusArgument::ArrayType:
+            result.kind = AutomationValue::array;
+            argument.beginArray();
+            while (!argument.atEnd()) result.elements.push_back(fromArgument(argument, service));
+            argument.endArray();
+            return result;
+        case QDBusArgument::StructureType:
+            result.kind = AutomationValue::array;
+            argument.beginStructure();
+            while (!argument.atEnd()) result.elements.push_back(fromArgument(argument, service));
+            argument.endStructure();
+            return result;
+        case QDBusArgument::MapType:
+            // Keys and values in turn, as a dictionary is written in a list.
+            result.kind = AutomationValue::array;
+            argument.beginMap();
+            while (!argument.atEnd()) {
+                argument.beginMapEntry();
+                result.elements.push_back(fromArgument(argument, service));
+                result.elements.push_back(fromArgument(argument, service));
+                argument.endMapEntry();
+            }
+            argument.endMap();
+            return result;
+        default: result.kind = AutomationValue::unsupported; return result;
     }
 }
 }  // namespace
@@ -259,31 +270,33 @@ AutomationValue fromDBus(const QVariant &value, const std::string &service)
 {
     int type = value.metaType().id();
     switch (type) {
-    case QMetaType::Bool: return AutomationValue::ofInteger(AutomationValue::boolean, value.toBool() ? -1 : 0);
-    case QMetaType::UChar: return AutomationValue::ofInteger(AutomationValue::ui1, value.value<uchar>());
-    case QMetaType::Short: return AutomationValue::ofInteger(AutomationValue::i2, value.value<short>());
-    case QMetaType::UShort: return AutomationValue::ofInteger(AutomationValue::i4, value.value<ushort>());
-    case QMetaType::Int: return AutomationValue::ofInteger(AutomationValue::i4, value.toInt());
-    case QMetaType::UInt: return AutomationValue::ofInteger(AutomationValue::ui4, value.toUInt());
-    case QMetaType::LongLong: return AutomationValue::ofInteger(AutomationValue::i8, value.toLongLong());
-    case QMetaType::ULongLong:
-        return AutomationValue::ofInteger(AutomationValue::ui8, static_cast<std::int64_t>(value.toULongLong()));
-    case QMetaType::Double: return AutomationValue::ofReal(AutomationValue::r8, value.toDouble());
-    case QMetaType::QString: return AutomationValue::ofText(text(value.toString()));
-    case QMetaType::QStringList: {
-        AutomationValue list;
-        list.kind = AutomationValue::array;
-        for (const QString &element : value.toStringList()) list.elements.push_back(AutomationValue::ofText(text(element)));
-        return list;
-    }
-    case QMetaType::QByteArray: {
-        AutomationValue list;
-        list.kind = AutomationValue::array;
-        for (char byte : value.toByteArray())
-            list.elements.push_back(AutomationValue::ofInteger(AutomationValue::ui1, static_cast<unsigned char>(byte)));
-        return list;
-    }
-    default: break;
+        case QMetaType::Bool: return AutomationValue::ofInteger(AutomationValue::boolean, value.toBool() ? -1 : 0);
+        case QMetaType::UChar: return AutomationValue::ofInteger(AutomationValue::ui1, value.value<uchar>());
+        case QMetaType::Short: return AutomationValue::ofInteger(AutomationValue::i2, value.value<short>());
+        case QMetaType::UShort: return AutomationValue::ofInteger(AutomationValue::i4, value.value<ushort>());
+        case QMetaType::Int: return AutomationValue::ofInteger(AutomationValue::i4, value.toInt());
+        case QMetaType::UInt: return AutomationValue::ofInteger(AutomationValue::ui4, value.toUInt());
+        case QMetaType::LongLong: return AutomationValue::ofInteger(AutomationValue::i8, value.toLongLong());
+        case QMetaType::ULongLong:
+            return AutomationValue::ofInteger(AutomationValue::ui8, static_cast<std::int64_t>(value.toULongLong()));
+        case QMetaType::Double: return AutomationValue::ofReal(AutomationValue::r8, value.toDouble());
+        case QMetaType::QString: return AutomationValue::ofText(text(value.toString()));
+        case QMetaType::QStringList: {
+            AutomationValue list;
+            list.kind = AutomationValue::array;
+            for (const QString &element : value.toStringList())
+                list.elements.push_back(AutomationValue::ofText(text(element)));
+            return list;
+        }
+        case QMetaType::QByteArray: {
+            AutomationValue list;
+            list.kind = AutomationValue::array;
+            for (char byte : value.toByteArray())
+                list.elements.push_back(
+                    AutomationValue::ofInteger(AutomationValue::ui1, static_cast<unsigned char>(byte)));
+            return list;
+        }
+        default: break;
     }
     if (type == qMetaTypeId<QDBusObjectPath>()) {
         // A path in a result is another object of the same service: the automation object's
@@ -293,7 +306,8 @@ AutomationValue fromDBus(const QVariant &value, const std::string &service)
         object.object = DBusDispatch::objectOf(service, text(value.value<QDBusObjectPath>().path()));
         return object;
     }
-    if (type == qMetaTypeId<QDBusSignature>()) return AutomationValue::ofText(text(value.value<QDBusSignature>().signature()));
+    if (type == qMetaTypeId<QDBusSignature>())
+        return AutomationValue::ofText(text(value.value<QDBusSignature>().signature()));
     if (type == qMetaTypeId<QDBusVariant>()) return fromDBus(value.value<QDBusVariant>().variant(), service);
     if (type == qMetaTypeId<QDBusArgument>()) return fromArgument(value.value<QDBusArgument>(), service);
     AutomationValue other;

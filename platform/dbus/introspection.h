@@ -15,7 +15,7 @@ struct MemberDescription {
     std::string name;
     bool isProperty = false;
     std::vector<std::string> inTypes, outTypes;  // methods
-    std::string type;                           // properties
+    std::string type;  // properties
     bool writable = false;
 };
 

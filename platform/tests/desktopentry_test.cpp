@@ -38,9 +38,8 @@ TEST(DesktopEntryFile, ValuesSurviveTheValueEscapesAndOtherGroupsAreSkipped)
     entry.set("Type", "Link");  // a second set replaces in place
 
     std::string text = entry.text();
-    EXPECT_EQ(text,
-              "[Desktop Entry]\nType=Link\nComment=\\stwo\\nlines\\twith\\\\ blanks\\s\n"
-              "Exec=\"C:\\\\\\\\odd\" x\n");
+    EXPECT_EQ(text, "[Desktop Entry]\nType=Link\nComment=\\stwo\\nlines\\twith\\\\ blanks\\s\n"
+                    "Exec=\"C:\\\\\\\\odd\" x\n");
     DesktopEntry back;
     ASSERT_TRUE(DesktopEntry::parse("# comment\n[Other]\nType=Nothing\n" + text + "[Later]\nComment=no\n", back));
     EXPECT_EQ(back.entries(), entry.entries());

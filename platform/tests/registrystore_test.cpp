@@ -189,7 +189,10 @@ TEST(RegistryStoreDirectory, FollowsXdgConfigHome)
     const char *home = std::getenv("HOME");
     const std::string expectedHome = home && *home ? home : accountHomeDirectory().text();
     EXPECT_EQ(RegistryStore::defaultDirectory(), expectedHome + "/.config/pim/registry");
-    if (saved) ::setenv("XDG_CONFIG_HOME", restore.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+    if (saved)
+        ::setenv("XDG_CONFIG_HOME", restore.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

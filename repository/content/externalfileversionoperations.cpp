@@ -31,7 +31,10 @@ constexpr int keptInCorporate = 112274;
 constexpr int upLoadFailed = 112277;
 constexpr int nullParameter = 120039;
 
-Message &raise(int number) { return ExceptionHandler::current()->raise(ERROR, number); }
+Message &raise(int number)
+{
+    return ExceptionHandler::current()->raise(ERROR, number);
+}
 
 int failWith(int number, const String &text)
 {
@@ -47,7 +50,10 @@ int failWith(int number, const String &first, const String &second)
 
 // The place of the local file, or the empty place when it cannot be computed: the caller's
 // step then fails, message or not.
-bool placeKnown(const Mark &mark, const PathName &place) { return !mark.raised() && !isEmpty(place); }
+bool placeKnown(const Mark &mark, const PathName &place)
+{
+    return !mark.raised() && !isEmpty(place);
+}
 
 // A source activated for a copy is deactivated again on every way out.
 class Activation {
@@ -55,20 +61,17 @@ public:
     explicit Activation(const ExternalFileVersion &version) : version_(version) {}
     ~Activation()
     {
-        if (active_)
-            version_->deactivate();
+        if (active_) version_->deactivate();
     }
     int activate()
     {
-        if (version_->activate() != 0)
-            return -1;
+        if (version_->activate() != 0) return -1;
         active_ = true;
         return 0;
     }
     int deactivate()
     {
-        if (!active_)
-            return 0;
+        if (!active_) return 0;
         active_ = false;
         return version_->deactivate();
     }
@@ -78,18 +81,15 @@ private:
     bool active_ = false;
 };
 
-} // namespace
+}  // namespace
 
 PathName ExternalFileVersion_proxy::path(const ConfigVersion &context)
 {
-    if (storedState() != loaded)
-        ensureLoaded();
-    if (storedState() != loaded)
-        return PathName();
+    if (storedState() != loaded) ensureLoaded();
+    if (storedState() != loaded) return PathName();
     const Mark mark;
     ConfigVersion chosen;
-    if (chooseConfigVersion(*this, text(), context, noConfigVersion, chosen) != Choice::chosen)
-        return PathName();
+    if (chooseConfigVersion(*this, text(), context, noConfigVersion, chosen) != Choice::chosen) return PathName();
     const System owner = system();
     const SystemVersion holder = owner.isNull() ? SystemVersion() : owner->selectedVersion(chosen);
     if (mark.raised() || owner.isNull()) {
@@ -139,18 +139,18 @@ int ExternalFileVersion_proxy::freeze(const String &comments)
     }
     const Mark mark;
     const WorkingFile local(path(currentContext()));
-    if (!placeKnown(mark, local.place()))
-        return failWith(freezeFailed, text());
-    if (local.exists() && upLoadWorkingContents() != 0)
-        return failWith(freezeFailed, text());
-    if (freezeStub(comments) != 0)
-        return -1;
+    if (!placeKnown(mark, local.place())) return failWith(freezeFailed, text());
+    if (local.exists() && upLoadWorkingContents() != 0) return failWith(freezeFailed, text());
+    if (freezeStub(comments) != 0) return -1;
     if (local.exists() && (local.place().touch() != 0 || local.place().makeReadOnly() != 0))
         return failWith(freezeFailed, text());
     return 0;
 }
 
-int ExternalFileVersion_proxy::unfreeze() { return unfreeze(LevelContext::config()); }
+int ExternalFileVersion_proxy::unfreeze()
+{
+    return unfreeze(LevelContext::config());
+}
 
 int ExternalFileVersion_proxy::unfreeze(const ConfigVersion &context)
 {
@@ -164,15 +164,13 @@ int ExternalFileVersion_proxy::unfreeze(const ConfigVersion &context)
     }
     const Mark mark;
     WorkingFile local(path(context));
-    if (!placeKnown(mark, local.place()) || local.makeDirectory() != 0)
-        return failWith(unfreezeFailed, text());
+    if (!placeKnown(mark, local.place()) || local.makeDirectory() != 0) return failWith(unfreezeFailed, text());
     if (local.exists() ? local.makeWritable() != 0 : local.downLoad(*this) != 0)
         return failWith(unfreezeFailed, text());
     // Still frozen in the repository when the stub fails: an existing file gets its mode
     // back as `local` goes, a downloaded one is made read-only.
     if (unfreezeStub() != 0) {
-        if (!local.exists())
-            local.makeReadOnlyQuietly();
+        if (!local.exists()) local.makeReadOnlyQuietly();
         return -1;
     }
     local.keep();
@@ -186,10 +184,8 @@ int ExternalFileVersion_proxy::copy(const FileVersion &other)
         return -1;
     }
     const File otherFile = other->file();
-    if (otherFile.isNull() || !otherFile->isExternal())
-        return failWith(notExternal, other->text(), text());
-    if (status() != Version::working)
-        return failWith(notWorking, text());
+    if (otherFile.isNull() || !otherFile->isExternal()) return failWith(notExternal, other->text(), text());
+    if (status() != Version::working) return failWith(notWorking, text());
     const Mark mark;
     const ExternalFileVersion source(static_cast<ORB_object>(other));
     WorkingFile local(path(currentContext()));
@@ -197,21 +193,17 @@ int ExternalFileVersion_proxy::copy(const FileVersion &other)
         return failWith(copyFailed, other->text(), text());
     const PropertyValue placed = findProperty(fileSystemPathName());
     const String placedValue = placed.isNull() ? String() : placed->value();
-    if (mark.raised())
-        return failWith(copyFailed, other->text(), text());
-    if (copyStub(other) != 0)
-        return -1;
+    if (mark.raised()) return failWith(copyFailed, other->text(), text());
+    if (copyStub(other) != 0) return -1;
     // The repository copy took the other version's properties; this one stays where it was.
     if (!placed.isNull() && setProperty(fileSystemPathName(), placedValue) != 0)
         return failWith(copyFailed, other->text(), text());
     Activation activation(source);
     if (source->status() == Version::backGround && activation.activate() != 0)
         return failWith(copyFailed, other->text(), text());
-    if (local.makeWritable() != 0)
-        return failWith(copyFailed, other->text(), text());
+    if (local.makeWritable() != 0) return failWith(copyFailed, other->text(), text());
     if (isFrozenOrReused(source->status())) {
-        if (local.downLoad(*source.proxy()) != 0)
-            return failWith(copyFailed, other->text(), text());
+        if (local.downLoad(*source.proxy()) != 0) return failWith(copyFailed, other->text(), text());
     } else {
         const Mark sourceMark;
         const PathName from = source->path(source->currentContext());
@@ -219,80 +211,59 @@ int ExternalFileVersion_proxy::copy(const FileVersion &other)
             return failWith(copyFailed, other->text(), text());
     }
     local.keep();
-    if (activation.deactivate() != 0)
-        return failWith(copyFailed, other->text(), text());
+    if (activation.deactivate() != 0) return failWith(copyFailed, other->text(), text());
     return 0;
 }
 
 int ExternalFileVersion_proxy::destroy()
 {
-    if (storedState() == deleted)
-        return 0;
-    if (storedState() != loaded)
-        ensureLoaded();
-    if (storedState() != loaded)
-        return -1;
+    if (storedState() == deleted) return 0;
+    if (storedState() != loaded) ensureLoaded();
+    if (storedState() != loaded) return -1;
     const Mark mark;
     WorkingFile local(path(currentContext()));
-    if (!placeKnown(mark, local.place()) || !local.status().valid)
-        return failWith(destroyFailed, text());
-    if (destroyStub() != 0)
-        return -1;
-    if (local.exists() && local.remove() != 0)
-        return failWith(destroyFailed, text());
+    if (!placeKnown(mark, local.place()) || !local.status().valid) return failWith(destroyFailed, text());
+    if (destroyStub() != 0) return -1;
+    if (local.exists() && local.remove() != 0) return failWith(destroyFailed, text());
     return 0;
 }
 
 int ExternalFileVersion_proxy::downLoadFrozenContents(const ConfigVersion &context)
 {
     const Mark mark;
-    if (storedState() != loaded)
-        ensureLoaded();
-    if (storedState() != loaded)
-        return -1;
+    if (storedState() != loaded) ensureLoaded();
+    if (storedState() != loaded) return -1;
     const PathName place = path(context);
-    if (!placeKnown(mark, place) || WorkingFile(place).makeDirectory() != 0)
-        return failWith(downLoadFailed, text());
+    if (!placeKnown(mark, place) || WorkingFile(place).makeDirectory() != 0) return failWith(downLoadFailed, text());
     WorkingFile local(place);
-    if (mark.raised())
-        return failWith(downLoadFailed, text());
+    if (mark.raised()) return failWith(downLoadFailed, text());
     const bool frozen = isFrozenOrReused(status());
-    if (local.exists() && (!frozen || local.status().modified.seconds() >= updateTime().seconds()))
-        return 0;
-    if (local.makeWritable() != 0 || local.downLoad(*this) != 0)
-        return failWith(downLoadFailed, text());
+    if (local.exists() && (!frozen || local.status().modified.seconds() >= updateTime().seconds())) return 0;
+    if (local.makeWritable() != 0 || local.downLoad(*this) != 0) return failWith(downLoadFailed, text());
     local.keep();
-    if (frozen && place.makeReadOnly() != 0)
-        return failWith(downLoadFailed, text());
+    if (frozen && place.makeReadOnly() != 0) return failWith(downLoadFailed, text());
     return 0;
 }
 
 int ExternalFileVersion_proxy::synchWithFileSystem(const PathName &file)
 {
-    if (status() != Version::frozen)
-        return failWith(notFrozen, text());
-    if (RemoteFile_proxy::downLoad(file, transferModeOf(*this), String("w")) != 0)
-        return failWith(synchFailed, text());
+    if (status() != Version::frozen) return failWith(notFrozen, text());
+    if (RemoteFile_proxy::downLoad(file, transferModeOf(*this), String("w")) != 0) return failWith(synchFailed, text());
     return 0;
 }
 
 int ExternalFileVersion_proxy::upLoadWorkingContents()
 {
-    if (status() != Version::working)
-        return failWith(notWorking, text());
+    if (status() != Version::working) return failWith(notWorking, text());
     const Mark mark;
     const WorkingFile local(path(currentContext()));
-    if (!placeKnown(mark, local.place()))
-        return failWith(upLoadFailed, text());
-    if (!local.exists())
-        return 0;
-    if (lockForWrite(String("uploading working contents")) != 0)
-        return failWith(upLoadFailed, text());
+    if (!placeKnown(mark, local.place())) return failWith(upLoadFailed, text());
+    if (!local.exists()) return 0;
+    if (lockForWrite(String("uploading working contents")) != 0) return failWith(upLoadFailed, text());
     const int sent = RemoteFile_proxy::upLoad(local.place(), transferModeOf(*this), String("r"));
-    if (sent != 0)
-        raise(upLoadFailed) << text();
+    if (sent != 0) raise(upLoadFailed) << text();
     unlock();
     return sent == 0 ? 0 : -1;
 }
 
-} // namespace pim
+}  // namespace pim

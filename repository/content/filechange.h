@@ -10,4 +10,4 @@ namespace pim {
 
 struct FileChange : IdentityChange {};
 
-} // namespace pim
+}  // namespace pim

@@ -24,4 +24,4 @@ int File_proxy::isExternal()
     return kind == File::externalText || kind == File::externalBinary ? 1 : 0;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -18,19 +18,17 @@ bool holdsWorkingExternal(const SystemVersion &systemVersion)
 {
     ORB_Sequence<FileVersion> versions = systemVersion->localFileVersions();
     for (int i = 0; i < versions.count(); ++i)
-        if (isWorkingExternal(versions.elementAt(i)))
-            return true;
+        if (isWorkingExternal(versions.elementAt(i))) return true;
     return false;
 }
 
-} // namespace
+}  // namespace
 
 SavedGroupVersion GroupVersion_proxy::snapshot(const SystemVersion &systemVersion, const ConfigVersion &context,
                                                const String &comment)
 {
     // A null system version goes straight to the stub, which refuses it by name.
-    if (!systemVersion || !holdsWorkingExternal(systemVersion))
-        return snapshotStub(systemVersion, context, comment);
+    if (!systemVersion || !holdsWorkingExternal(systemVersion)) return snapshotStub(systemVersion, context, comment);
     ExceptionHandler *handler = ExceptionHandler::current();
     const ConfigVersion undoContext = systemVersion->currentContext();
     ORB_Sequence<FileVersion> frozen;
@@ -43,8 +41,7 @@ SavedGroupVersion GroupVersion_proxy::snapshot(const SystemVersion &systemVersio
     }
     for (int i = 0; i < chosen.count(); ++i) {
         FileVersion version = ORB_object(chosen.elementAt(i));
-        if (!isWorkingExternal(version))
-            continue;
+        if (!isWorkingExternal(version)) continue;
         if (version->freeze(comment) == -1) {
             unfreezeExternals(undoContext, frozen);
             handler->raise(ERROR, 112254) << text();
@@ -53,9 +50,8 @@ SavedGroupVersion GroupVersion_proxy::snapshot(const SystemVersion &systemVersio
         frozen.elementAt(frozen.count(), 1) = version;
     }
     SavedGroupVersion saved = snapshotStub(systemVersion, context, comment);
-    if (!saved && undoContext)
-        unfreezeExternals(undoContext, frozen);
+    if (!saved && undoContext) unfreezeExternals(undoContext, frozen);
     return saved;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -14,9 +14,8 @@ ORB_istream &operator>>(ORB_istream &stream, IdentityChange &change)
 {
     IdentityChange read;
     stream >> read.oldId >> read.newId;
-    if (!stream.error())
-        change = read;
+    if (!stream.error()) change = read;
     return stream;
 }
 
-} // namespace pim
+}  // namespace pim

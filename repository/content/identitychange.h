@@ -19,4 +19,4 @@ ORB_ostream &operator<<(ORB_ostream &stream, const IdentityChange &change);
 // Both identifiers or neither: a change read only in part keeps what it held.
 ORB_istream &operator>>(ORB_istream &stream, IdentityChange &change);
 
-} // namespace pim
+}  // namespace pim

@@ -19,4 +19,4 @@ class RowItemSelection;
 class RowData;
 class ItemPropertyDiff;
 
-} // namespace pim
+}  // namespace pim

@@ -9,4 +9,4 @@ namespace pim {
 
 struct ItemChange : IdentityChange {};
 
-} // namespace pim
+}  // namespace pim

@@ -12,16 +12,14 @@ namespace pim {
 String Item_proxy::qualifiedName(char separator)
 {
     std::vector<Item> chain;
-    for (Item item(this); item && std::find(chain.begin(), chain.end(), item) == chain.end();
-         item = item->qualifier())
+    for (Item item(this); item && std::find(chain.begin(), chain.end(), item) == chain.end(); item = item->qualifier())
         chain.push_back(item);
     String name;
     for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
-        if (at != chain.rbegin())
-            name += separator;
+        if (at != chain.rbegin()) name += separator;
         name += (*at)->name();
     }
     return name;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -24,9 +24,15 @@ constexpr int deactivateFailed = 112135;
 constexpr int useFailed = 112164;
 constexpr int renameFailed = 112275;
 
-Message &raise(int number) { return ExceptionHandler::current()->raise(ERROR, number); }
+Message &raise(int number)
+{
+    return ExceptionHandler::current()->raise(ERROR, number);
+}
 
-OBID idOf(const Item &item) { return item.isNull() ? OBID() : static_cast<ORB_proxy *>(item.proxy())->id(); }
+OBID idOf(const Item &item)
+{
+    return item.isNull() ? OBID() : static_cast<ORB_proxy *>(item.proxy())->id();
+}
 
 // The new item of an old one, null when the rename did not replace it.
 Item findChangedItem(const Item &item, const ORB_Sequence<ItemChange> &changedItems)
@@ -34,20 +40,21 @@ Item findChangedItem(const Item &item, const ORB_Sequence<ItemChange> &changedIt
     const OBID old = idOf(item);
     for (int i = 0; i < changedItems.count(); ++i) {
         const ItemChange &change = changedItems.elementAt(i);
-        if (change.oldId.compare(old) == 0)
-            return Item(change.newId);
+        if (change.oldId.compare(old) == 0) return Item(change.newId);
     }
     return Item();
 }
 
-String textOf(const ConfigVersion &context) { return context.isNull() ? String() : context->text(); }
+String textOf(const ConfigVersion &context)
+{
+    return context.isNull() ? String() : context->text();
+}
 
 // Moves the directories and local files named after `old` to the places of `renamed`.
 int renameItemDirectories(const PhaseVersion &phase, const Item &old, const Item &renamed, const ConfigVersion &context)
 {
     const Mark mark;
-    if (phase.isNull() || renamed.isNull())
-        return 0;
+    if (phase.isNull() || renamed.isNull()) return 0;
     auto fail = [&] {
         raiseWith(renameFailed, old->text(), renamed->name(), textOf(context));
         return -1;
@@ -60,32 +67,25 @@ int renameItemDirectories(const PhaseVersion &phase, const Item &old, const Item
     const String oldName = componentOf(old->name());
     for (int i = 0; i < systems.count(); ++i) {
         const SystemVersion &system = systems.elementAt(i);
-        if (system.isNull() || !system->getPropertyValue(fileSystemPathName()).isEmpty())
-            continue;
+        if (system.isNull() || !system->getPropertyValue(fileSystemPathName()).isEmpty()) continue;
         const Location parent = phase->path(context);
         const Location to = system->path(context);
-        if (mark.raised() || isEmpty(parent) || isEmpty(to))
-            return fail();
+        if (mark.raised() || isEmpty(parent) || isEmpty(to)) return fail();
         const Location from = parent + Location(oldName);
-        if (from.exists() != 0 && from.rename(to) != 0)
-            return fail();
+        if (from.exists() != 0 && from.rename(to) != 0) return fail();
     }
     for (int i = 0; i < files.count(); ++i) {
         const ExternalFileVersion file(static_cast<ORB_object>(files.elementAt(i)));
-        if (file.isNull() || !file->getPropertyValue(fileSystemPathName()).isEmpty())
-            continue;
+        if (file.isNull() || !file->getPropertyValue(fileSystemPathName()).isEmpty()) continue;
         const System owner = file->system();
         const SystemVersion holder = owner.isNull() ? SystemVersion() : owner->selectedVersion(context);
-        if (holder.isNull())
-            continue;
+        if (holder.isNull()) continue;
         const Location directory = holder->path(context);
         const File versioned = file->file();
         const PathName to = file->path(context);
-        if (mark.raised() || isEmpty(directory) || isEmpty(to) || versioned.isNull())
-            return fail();
+        if (mark.raised() || isEmpty(directory) || isEmpty(to) || versioned.isNull()) return fail();
         const PathName from(directory, oldName, componentOf(versioned->type()));
-        if (FileStatus(from).exists && from.rename(to) != 0)
-            return fail();
+        if (FileStatus(from).exists && from.rename(to) != 0) return fail();
     }
     return 0;
 }
@@ -100,8 +100,8 @@ struct StandingPlace {
     String fileType;
     Item fileItem;
 
-    explicit StandingPlace(LevelContext &context) : path(context.currentLevelPath()), system(context.currentSystem()),
-                                                   file(context.currentFile())
+    explicit StandingPlace(LevelContext &context)
+        : path(context.currentLevelPath()), system(context.currentSystem()), file(context.currentFile())
     {
         const System owner = system.isNull() ? System() : system->system();
         if (!owner.isNull()) {
@@ -122,24 +122,20 @@ struct StandingPlace {
         const Item systemSuccessor = systemItem.isNull() ? Item() : findChangedItem(systemItem, changedItems);
         if (!systemSuccessor.isNull()) {
             const PhaseVersion phase = context.currentPhase();
-            const SystemVersion found = phase.isNull() ? SystemVersion() : phase->findSystemVersion(systemSuccessor, systemType);
-            if (!found.isNull())
-                newSystem = found;
+            const SystemVersion found =
+                phase.isNull() ? SystemVersion() : phase->findSystemVersion(systemSuccessor, systemType);
+            if (!found.isNull()) newSystem = found;
         }
         FileVersion newFile = file;
         const Item fileSuccessor = fileItem.isNull() ? Item() : findChangedItem(fileItem, changedItems);
         if (!fileSuccessor.isNull() && !newSystem.isNull()) {
             const FileVersion found = newSystem->findFileVersion(fileSuccessor, fileType);
-            if (!found.isNull())
-                newFile = found;
+            if (!found.isNull()) newFile = found;
         }
         LevelPath moved = path;
-        if (!systemSuccessor.isNull())
-            moved.changeAt(5, idText(newSystem));
-        if (!fileSuccessor.isNull() && moved.depth() >= 6)
-            moved.changeAt(6, idText(newFile));
-        if (!systemSuccessor.isNull() || !fileSuccessor.isNull())
-            context.setLevelIds(moved);
+        if (!systemSuccessor.isNull()) moved.changeAt(5, idText(newSystem));
+        if (!fileSuccessor.isNull() && moved.depth() >= 6) moved.changeAt(6, idText(newFile));
+        if (!systemSuccessor.isNull() || !fileSuccessor.isNull()) context.setLevelIds(moved);
     }
 
     template <typename Handle> static String idText(const Handle &handle)
@@ -148,7 +144,7 @@ struct StandingPlace {
     }
 };
 
-} // namespace
+}  // namespace
 
 int ItemFinder_proxy::renameRefs(const Item &ref, const String &newSpacedName, int useOld, const ConfigVersion &context)
 {
@@ -183,24 +179,23 @@ int ItemFinder_proxy::renameRefs(const Item &ref, const String &newSpacedName, i
         ExceptionHandler::current()->raise(unknown);
         return failBefore();
     }
-    if (mark.raised())
-        return failBefore();
+    if (mark.raised()) return failBefore();
     LevelContext *levels = LevelContext::global();
     const bool deep = levels && levels->currentLevel() > LevelContext::phaseVersion;
     std::unique_ptr<StandingPlace> standing = deep ? std::make_unique<StandingPlace>(*levels) : nullptr;
     const int result = renameRefsStub(ref, newSpacedName, useOld, context, lockedFiles, changedItems, fileChanges);
-    if (deep ? result != 0 : result == -1)
-        return result;
-    if (standing)
-        standing->follow(*levels, changedItems);
+    if (deep ? result != 0 : result == -1) return result;
+    if (standing) standing->follow(*levels, changedItems);
     // The new item is the one that takes the renamed item's place, not whichever came first.
     const Item renamed = findChangedItem(ref, changedItems);
-    if (renamed.isNull())
-        return result;
+    if (renamed.isNull()) return result;
     return renameItemDirectories(phase, ref, renamed, context);
 }
 
-Project Diagram_proxy::project() { return FileVersion_proxy::project(); }
+Project Diagram_proxy::project()
+{
+    return FileVersion_proxy::project();
+}
 
 namespace {
 
@@ -210,8 +205,7 @@ int recordRole(SecurityLevel_proxy &level, const String &role, int failure,
                int (LevelContext::*record)(const SecurityLevel &, const String &))
 {
     LevelContext *levels = LevelContext::global();
-    if (!levels || (levels->*record)(SecurityLevel(&level), role) != -1)
-        return 0;
+    if (!levels || (levels->*record)(SecurityLevel(&level), role) != -1) return 0;
     Message named(MESSAGE, roleText);
     named << role;
     const Corporate owner = level.corporate();
@@ -220,26 +214,23 @@ int recordRole(SecurityLevel_proxy &level, const String &role, int failure,
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 int SecurityLevel_proxy::activate(const String &role)
 {
-    if (activateStub(role) != 0)
-        return -1;
+    if (activateStub(role) != 0) return -1;
     return recordRole(*this, role, activateFailed, &LevelContext::activateRole);
 }
 
 int SecurityLevel_proxy::deactivate(const String &role)
 {
-    if (deactivateStub(role) != 0)
-        return -1;
+    if (deactivateStub(role) != 0) return -1;
     return recordRole(*this, role, deactivateFailed, &LevelContext::deactivateRole);
 }
 
 int UserRoleLink_proxy::use(UserRoleLink::Use newUse)
 {
-    if (useStub(newUse) != 0)
-        return -1;
+    if (useStub(newUse) != 0) return -1;
     LevelContext *levels = LevelContext::global();
     if (levels && levels->updateRoles() == -1) {
         raise(useFailed) << text();
@@ -248,4 +239,4 @@ int UserRoleLink_proxy::use(UserRoleLink::Use newUse)
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

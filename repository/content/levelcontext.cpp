@@ -6,20 +6,31 @@ namespace {
 
 LevelContext *installed = nullptr;
 
-} // namespace
+}  // namespace
 
 LevelContext::~LevelContext()
 {
-    if (installed == this)
-        installed = nullptr;
+    if (installed == this) installed = nullptr;
 }
 
-LevelContext *LevelContext::global() { return installed; }
+LevelContext *LevelContext::global()
+{
+    return installed;
+}
 
-void LevelContext::install(LevelContext *context) { installed = context; }
+void LevelContext::install(LevelContext *context)
+{
+    installed = context;
+}
 
-int LevelContext::level() { return installed ? installed->currentLevel() : none; }
+int LevelContext::level()
+{
+    return installed ? installed->currentLevel() : none;
+}
 
-ConfigVersion LevelContext::config() { return installed ? installed->currentConfig() : ConfigVersion(); }
+ConfigVersion LevelContext::config()
+{
+    return installed ? installed->currentConfig() : ConfigVersion();
+}
 
-} // namespace pim
+}  // namespace pim

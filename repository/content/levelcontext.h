@@ -17,8 +17,15 @@ class LevelContext {
 public:
     // The depth of the current level path: 0 none, 1 corporate, 2 project, 3 configuration
     // version, 4 phase version, 5 system version, 6 file version.
-    enum Level { none = 0, corporate = 1, project = 2, configVersion = 3, phaseVersion = 4, systemVersion = 5,
-                 fileVersion = 6 };
+    enum Level {
+        none = 0,
+        corporate = 1,
+        project = 2,
+        configVersion = 3,
+        phaseVersion = 4,
+        systemVersion = 5,
+        fileVersion = 6
+    };
 
     virtual ~LevelContext();
 
@@ -55,4 +62,4 @@ public:
     static ConfigVersion config();
 };
 
-} // namespace pim
+}  // namespace pim

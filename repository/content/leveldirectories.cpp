@@ -57,8 +57,7 @@ bool namesAPlace(const String &component)
 // `level`, so that the names it shows are read again: 0 or -1.
 int reestablishBelow(int level)
 {
-    if (LevelContext::level() <= level)
-        return 0;
+    if (LevelContext::level() <= level) return 0;
     LevelContext *context = LevelContext::global();
     return context->setLevelIds(context->currentLevelPath());
 }
@@ -78,22 +77,23 @@ bool chooseForDirectory(Version_proxy &version, const String &versionText, const
                         ConfigVersion &chosen)
 {
     const Choice choice = chooseConfigVersion(version, versionText, context, missing, chosen);
-    if (choice == Choice::contextFailed)
-        failed(versionText);
+    if (choice == Choice::contextFailed) failed(versionText);
     return choice == Choice::chosen;
 }
 
-} // namespace
+}  // namespace
 
-Location Corporate_proxy::path() { return directoryOf(*this, text(), homeDirectory(), nullptr); }
+Location Corporate_proxy::path()
+{
+    return directoryOf(*this, text(), homeDirectory(), nullptr);
+}
 
 Location Project_proxy::path()
 {
     const Mark mark;
     const Corporate owner = corporate();
     const Location parent = owner.isNull() ? Location() : owner->path();
-    if (mark.raised() || isEmpty(parent))
-        return failed(text());
+    if (mark.raised() || isEmpty(parent)) return failed(text());
     const String own = name();
     return directoryOf(*this, text(), parent, &own);
 }
@@ -104,11 +104,9 @@ Location ConfigVersion_proxy::path()
     const Project owner = project();
     const Config versioned = config();
     const Location parent = owner.isNull() ? Location() : owner->path();
-    if (mark.raised() || isEmpty(parent) || versioned.isNull())
-        return failed(text());
+    if (mark.raised() || isEmpty(parent) || versioned.isNull()) return failed(text());
     const String own = configVersionName(versioned->name(), versionNumber());
-    if (mark.raised())
-        return failed(text());
+    if (mark.raised()) return failed(text());
     return directoryOf(*this, text(), parent, &own);
 }
 
@@ -116,12 +114,10 @@ Location PhaseVersion_proxy::path(const ConfigVersion &context)
 {
     const Mark mark;
     ConfigVersion chosen;
-    if (!chooseForDirectory(*this, text(), context, noConfigVersionForPhase, chosen))
-        return Location();
+    if (!chooseForDirectory(*this, text(), context, noConfigVersionForPhase, chosen)) return Location();
     const Location parent = chosen->path();
     const Phase versioned = phase();
-    if (mark.raised() || isEmpty(parent) || versioned.isNull())
-        return failed(text());
+    if (mark.raised() || isEmpty(parent) || versioned.isNull()) return failed(text());
     const String own = versioned->name();
     return directoryOf(*this, text(), parent, &own);
 }
@@ -130,22 +126,18 @@ Location SystemVersion_proxy::path(const ConfigVersion &context)
 {
     const Mark mark;
     ConfigVersion chosen;
-    if (!chooseForDirectory(*this, text(), context, noConfigVersionForSystem, chosen))
-        return Location();
+    if (!chooseForDirectory(*this, text(), context, noConfigVersionForSystem, chosen)) return Location();
     const Phase owner = phase();
-    if (mark.raised() || owner.isNull())
-        return failed(text());
+    if (mark.raised() || owner.isNull()) return failed(text());
     const PhaseVersion holder = owner->selectedVersion(chosen);
-    if (mark.raised())
-        return failed(text());
+    if (mark.raised()) return failed(text());
     if (holder.isNull()) {
         raiseWith(noSelectedVersion, owner->text(), chosen->text());
         return failed(text());
     }
     const Location parent = holder->path(chosen);
     const System versioned = system();
-    if (mark.raised() || isEmpty(parent) || versioned.isNull())
-        return failed(text());
+    if (mark.raised() || isEmpty(parent) || versioned.isNull()) return failed(text());
     const String own = versioned->name();
     return directoryOf(*this, text(), parent, &own);
 }
@@ -155,8 +147,7 @@ Location SystemVersion_proxy::path(const ConfigVersion &context)
 int Config_proxy::name(const String &newName)
 {
     const String oldName = name();
-    if (nameStub(newName) != 0)
-        return -1;
+    if (nameStub(newName) != 0) return -1;
     // The old name back, and the context with it.
     auto restore = [&] {
         nameStub(oldName);
@@ -164,51 +155,43 @@ int Config_proxy::name(const String &newName)
         ExceptionHandler::current()->raise(ERROR, renameFailed) << text() << newName;
         return -1;
     };
-    if (reestablishBelow(LevelContext::project) != 0)
-        return restore();
+    if (reestablishBelow(LevelContext::project) != 0) return restore();
     const Mark mark;
     const Project owner = project();
     const Location projectDirectory = owner.isNull() ? Location() : owner->path();
-    if (mark.raised() || isEmpty(projectDirectory))
-        return restore();
+    if (mark.raised() || isEmpty(projectDirectory)) return restore();
     std::vector<std::pair<Location, Location>> renamed;
     const ORB_Sequence<ConfigVersion> versions = configVersions();
     for (int i = 0; i < versions.count(); ++i) {
         const ConfigVersion &version = versions.elementAt(i);
-        if (version.isNull() || placedExplicitly(*version.proxy()))
-            continue;
-        const Location from = projectDirectory + Location(componentOf(configVersionName(oldName, version->versionNumber())));
-        const Location to = projectDirectory + Location(componentOf(configVersionName(newName, version->versionNumber())));
-        if (from.exists() != 0 && renameAnnounced(from, to) == 0)
-            renamed.emplace_back(from, to);
+        if (version.isNull() || placedExplicitly(*version.proxy())) continue;
+        const Location from =
+            projectDirectory + Location(componentOf(configVersionName(oldName, version->versionNumber())));
+        const Location to =
+            projectDirectory + Location(componentOf(configVersionName(newName, version->versionNumber())));
+        if (from.exists() != 0 && renameAnnounced(from, to) == 0) renamed.emplace_back(from, to);
     }
-    if (!mark.raised())
-        return 0;
-    for (const auto &[from, to] : renamed)
-        to.rename(from);
+    if (!mark.raised()) return 0;
+    for (const auto &[from, to] : renamed) to.rename(from);
     return restore();
 }
 
 int Project_proxy::name(const String &newName)
 {
     const String oldName = name();
-    if (nameStub(newName) != 0)
-        return -1;
+    if (nameStub(newName) != 0) return -1;
     auto restore = [&] {
         nameStub(oldName);
         reestablishBelow(LevelContext::corporate);
         ExceptionHandler::current()->raise(ERROR, renameFailed) << text() << newName;
         return -1;
     };
-    if (reestablishBelow(LevelContext::corporate) != 0)
-        return restore();
+    if (reestablishBelow(LevelContext::corporate) != 0) return restore();
     const Mark mark;
-    if (placedExplicitly(*this))
-        return 0;
+    if (placedExplicitly(*this)) return 0;
     const Corporate owner = corporate();
     const Location parent = owner.isNull() ? Location() : owner->path();
-    if (mark.raised() || isEmpty(parent))
-        return restore();
+    if (mark.raised() || isEmpty(parent)) return restore();
     const String oldComponent = componentOf(oldName);
     const String newComponent = componentOf(newName);
     if (!namesAPlace(newComponent)) {
@@ -217,9 +200,8 @@ int Project_proxy::name(const String &newName)
     }
     const Location from = parent + Location(oldComponent);
     const Location to = parent + Location(newComponent);
-    if (!namesAPlace(oldComponent) || from.exists() == 0)
-        return 0;
+    if (!namesAPlace(oldComponent) || from.exists() == 0) return 0;
     return renameAnnounced(from, to) == 0 ? 0 : restore();
 }
 
-} // namespace pim
+}  // namespace pim

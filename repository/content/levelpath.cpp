@@ -8,8 +8,7 @@ namespace pim {
 
 LevelPath::LevelPath(std::vector<String> positions) : positions_(std::move(positions))
 {
-    if (positions_.size() > static_cast<std::size_t>(deepest))
-        positions_.resize(deepest);
+    if (positions_.size() > static_cast<std::size_t>(deepest)) positions_.resize(deepest);
 }
 
 String LevelPath::at(int position) const
@@ -27,4 +26,4 @@ int LevelPath::changeAt(int position, const String &name)
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

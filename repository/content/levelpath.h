@@ -31,4 +31,4 @@ private:
     std::vector<String> positions_;
 };
 
-} // namespace pim
+}  // namespace pim

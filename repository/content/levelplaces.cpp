@@ -10,7 +10,7 @@ namespace {
 
 constexpr int placeNotComputed = 112201;
 
-} // namespace
+}  // namespace
 
 const String &fileSystemPathName()
 {
@@ -18,13 +18,25 @@ const String &fileSystemPathName()
     return name;
 }
 
-String componentOf(const String &name) { return name.replaceChars(String(" \t\n/"), '_'); }
+String componentOf(const String &name)
+{
+    return name.replaceChars(String(" \t\n/"), '_');
+}
 
-String versionText(const VersionNumber &number) { return number.text().replaceChars(String("."), '_'); }
+String versionText(const VersionNumber &number)
+{
+    return number.text().replaceChars(String("."), '_');
+}
 
-bool isEmpty(const Location &place) { return place == Location(); }
+bool isEmpty(const Location &place)
+{
+    return place == Location();
+}
 
-bool isEmpty(const PathName &place) { return place.name().isEmpty() && place.extension().isEmpty(); }
+bool isEmpty(const PathName &place)
+{
+    return place.name().isEmpty() && place.extension().isEmpty();
+}
 
 Location failed(const String &objectText)
 {
@@ -37,27 +49,22 @@ Location directoryOf(PropertyObject_proxy &level, const String &levelText, const
 {
     const Mark mark;
     const PropertyValue property = level.findProperty(fileSystemPathName());
-    if (mark.raised())
-        return failed(levelText);
+    if (mark.raised()) return failed(levelText);
     const String value = property.isNull() ? String() : property->value();
-    if (mark.raised())
-        return failed(levelText);
+    if (mark.raised()) return failed(levelText);
     if (!value.isEmpty()) {
         const Location fixed(value);
-        if (fixed == Location())
-            return parent;
+        if (fixed == Location()) return parent;
         return fixed.isRelative() ? parent + fixed : fixed;
     }
-    if (!defaultName)
-        return parent;
+    if (!defaultName) return parent;
     const String component = componentOf(*defaultName);
-    if (component.isEmpty() || component == String(".") || component == String(".."))
-        return failed(levelText);
+    if (component.isEmpty() || component == String(".") || component == String("..")) return failed(levelText);
     return parent + Location(component);
 }
 
-Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context,
-                           int missing, ConfigVersion &chosen)
+Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context, int missing,
+                           ConfigVersion &chosen)
 {
     if (!context.isNull()) {
         chosen = context;
@@ -66,14 +73,12 @@ Choice chooseConfigVersion(Version_proxy &version, const String &versionText, co
     if (version.status() == Version::working) {
         const Mark mark;
         chosen = version.currentContext();
-        if (mark.raised())
-            return Choice::contextFailed;
+        if (mark.raised()) return Choice::contextFailed;
         return chosen.isNull() ? Choice::none : Choice::chosen;
     }
     if (LevelContext::level() >= LevelContext::configVersion) {
         chosen = LevelContext::config();
-        if (!chosen.isNull())
-            return Choice::chosen;
+        if (!chosen.isNull()) return Choice::chosen;
     }
     ExceptionHandler::current()->raise(ERROR, missing);
     failed(versionText);
@@ -82,6 +87,9 @@ Choice chooseConfigVersion(Version_proxy &version, const String &versionText, co
 
 Mark::Mark() : count_(ExceptionHandler::current()->count()) {}
 
-bool Mark::raised() const { return ExceptionHandler::current()->count() > count_; }
+bool Mark::raised() const
+{
+    return ExceptionHandler::current()->count() > count_;
+}
 
-} // namespace pim::levelplaces
+}  // namespace pim::levelplaces

@@ -47,8 +47,8 @@ Location directoryOf(PropertyObject_proxy &level, const String &levelText, const
 // place, no message); `contextFailed`: asking for the current context raised messages;
 // `failed`: none could be chosen, and `missing` and then 112201 were raised.
 enum class Choice { chosen, none, contextFailed, failed };
-Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context,
-                           int missing, ConfigVersion &chosen);
+Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context, int missing,
+                           ConfigVersion &chosen);
 
 // Raises `number` (ERROR) with its arguments, every one of them read before the message is
 // raised, so that a load an argument needs cannot put its own messages after this one.
@@ -68,5 +68,5 @@ private:
     int count_;
 };
 
-} // namespace levelplaces
-} // namespace pim
+}  // namespace levelplaces
+}  // namespace pim

@@ -38,4 +38,4 @@ CorporateGroupVersion SavedGroupVersion_proxy::toCorporate(const String &comment
     return toCorporate(comment, name);
 }
 
-} // namespace pim
+}  // namespace pim

@@ -29,7 +29,10 @@ constexpr int customFileNotFetched = 115022;
 constexpr int missingParameter = 120011;
 constexpr int nullParameter = 120039;
 
-Message &raise(int number) { return ExceptionHandler::current()->raise(ERROR, number); }
+Message &raise(int number)
+{
+    return ExceptionHandler::current()->raise(ERROR, number);
+}
 
 template <typename Result> Result failWith(Result failure, int number, const String &first, const String &second)
 {
@@ -47,8 +50,7 @@ int missing(int number, const char *parameter)
 ExternalFileVersion externalOf(const FileVersion &version)
 {
     const File file = version->file();
-    if (file.isNull() || !file->isExternal())
-        return ExternalFileVersion();
+    if (file.isNull() || !file->isExternal()) return ExternalFileVersion();
     return ExternalFileVersion(static_cast<ORB_object>(version));
 }
 
@@ -59,8 +61,7 @@ public:
     FetchedCustomFile() : place_(PathName::createTemporary()) {}
     ~FetchedCustomFile()
     {
-        if (!isEmpty(place_))
-            place_.remove(true, true);
+        if (!isEmpty(place_)) place_.remove(true, true);
     }
     FetchedCustomFile(const FetchedCustomFile &) = delete;
     FetchedCustomFile &operator=(const FetchedCustomFile &) = delete;
@@ -71,15 +72,12 @@ public:
     // the installation's "etc": 0, or -1 when there is none or it cannot be fetched.
     int fetch(SystemVersion_proxy &holder, const String &name, const String &type, const ConfigVersion &context)
     {
-        if (isEmpty(place_))
-            return -1;
+        if (isEmpty(place_)) return -1;
         const CustomFileVersion found = holder.searchCustomFileVersion(name, type, context);
-        if (!found.isNull())
-            return found->downLoad(place_, 0, String("w"));
+        if (!found.isNull()) return found->downLoad(place_, 0, String("w"));
         LevelContext *levels = LevelContext::global();
         const String etc("etc");
-        if (!levels || !levels->customFileExistsAt(0, name, type, etc))
-            return -1;
+        if (!levels || !levels->customFileExistsAt(0, name, type, etc)) return -1;
         return levels->downLoadCustomFile(name, type, etc, place_);
     }
 
@@ -87,7 +85,7 @@ private:
     PathName place_;
 };
 
-} // namespace
+}  // namespace
 
 FileVersion SystemVersion_proxy::derive(const FileVersion &version, const ConfigVersion &configVersion)
 {
@@ -96,8 +94,7 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
         return FileVersion();
     }
     const ExternalFileVersion external = externalOf(version);
-    if (external.isNull() || status() != Version::working)
-        return deriveStub(version, configVersion);
+    if (external.isNull() || status() != Version::working) return deriveStub(version, configVersion);
     const Mark mark;
     WorkingFile local(external->path(currentContext()));
     if (mark.raised() || isEmpty(local.place())) {
@@ -109,8 +106,7 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
         return FileVersion();
     }
     const FileVersion derived = deriveStub(version, configVersion);
-    if (derived.isNull())
-        return FileVersion();
+    if (derived.isNull()) return FileVersion();
     // The new working version shares the local file.
     if (local.exists() && derived->status() == Version::working) {
         if (local.makeWritable() != 0) {
@@ -129,24 +125,19 @@ FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVe
         return FileVersion();
     }
     const ExternalFileVersion external = externalOf(version);
-    if (external.isNull() || status() != Version::working)
-        return copyStub(version, configVersion);
+    if (external.isNull() || status() != Version::working) return copyStub(version, configVersion);
     const Mark mark;
     const PathName source = external->path(configVersion);
-    if (mark.raised() || isEmpty(source))
-        return failWith(FileVersion(), copyFailed, external->text(), text());
+    if (mark.raised() || isEmpty(source)) return failWith(FileVersion(), copyFailed, external->text(), text());
     const FileVersion copied = copyStub(version, configVersion);
     const ExternalFileVersion made(static_cast<ORB_object>(copied));
-    if (made.isNull() || made.proxy() == external.proxy())
-        return made.isNull() ? FileVersion() : copied;
+    if (made.isNull() || made.proxy() == external.proxy()) return made.isNull() ? FileVersion() : copied;
     const Mark targetMark;
     WorkingFile target(made->path(ConfigVersion()));
     if (targetMark.raised() || isEmpty(target.place()))
         return failWith(FileVersion(), copyFailed, external->text(), text());
-    if (String(target.place().path()) == String(source.path()))
-        return copied;
-    if (target.makeDirectory() != 0)
-        return failWith(FileVersion(), copyFailed, external->text(), text());
+    if (String(target.place().path()) == String(source.path())) return copied;
+    if (target.makeDirectory() != 0) return failWith(FileVersion(), copyFailed, external->text(), text());
     const int status = external->status();
     const bool stored = isFrozenOrReused(status) || status == Version::backGround;
     if ((stored ? target.downLoad(*external.proxy()) : source.copy(target.place())) != 0)
@@ -156,11 +147,9 @@ FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVe
 
 int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStatus status)
 {
-    if (version.isNull())
-        return missing(missingParameter, "version");
+    if (version.isNull()) return missing(missingParameter, "version");
     const ExternalFileVersion external = externalOf(version);
-    if (external.isNull() || this->status() != Version::working)
-        return selectStub(version, status);
+    if (external.isNull() || this->status() != Version::working) return selectStub(version, status);
     // The version selected so far is frozen first, and unfrozen again when a later step fails.
     const ConfigVersion undoContext = currentContext();
     ORB_Sequence<FileVersion> frozen;
@@ -171,60 +160,46 @@ int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStat
         frozen.elementAt(0, 1) = current;
     }
     auto fail = [&](bool raiseOwn) {
-        if (raiseOwn)
-            raiseWith(selectFailed, external->text(), text());
+        if (raiseOwn) raiseWith(selectFailed, external->text(), text());
         unfreezeExternals(undoContext, frozen);
         return -1;
     };
     const Mark mark;
     WorkingFile local(external->path(ConfigVersion()));
-    if (mark.raised() || isEmpty(local.place()))
-        return fail(true);
-    if (selectStub(version, status) != 0)
-        return fail(false);
+    if (mark.raised() || isEmpty(local.place())) return fail(true);
+    if (selectStub(version, status) != 0) return fail(false);
     if (local.makeDirectory() != 0 || local.makeWritable() != 0 || local.downLoad(*external.proxy()) != 0)
         return fail(true);
     local.keep();
-    if (isFrozenOrReused(external->status()) && local.place().makeReadOnly() != 0)
-        return fail(true);
+    if (isFrozenOrReused(external->status()) && local.place().makeReadOnly() != 0) return fail(true);
     return 0;
 }
 
 int SystemVersion_proxy::deselect(const FileVersion &version)
 {
-    if (version.isNull())
-        return missing(missingParameter, "version");
+    if (version.isNull()) return missing(missingParameter, "version");
     const ExternalFileVersion external = externalOf(version);
-    if (external.isNull() || status() != Version::working)
-        return deselectStub(version);
+    if (external.isNull() || status() != Version::working) return deselectStub(version);
     const Mark mark;
     WorkingFile local(external->path(ConfigVersion()));
-    if (mark.raised() || isEmpty(local.place()))
-        return failWith(-1, deselectFailed, external->text(), text());
+    if (mark.raised() || isEmpty(local.place())) return failWith(-1, deselectFailed, external->text(), text());
     if (external->status() == Version::working && local.exists() && external->upLoadWorkingContents() != 0)
         return failWith(-1, deselectFailed, external->text(), text());
-    if (deselectStub(version) != 0)
-        return -1;
-    if (local.exists() && local.remove() != 0)
-        return failWith(-1, deselectFailed, external->text(), text());
+    if (deselectStub(version) != 0) return -1;
+    if (local.exists() && local.remove() != 0) return failWith(-1, deselectFailed, external->text(), text());
     return 0;
 }
 
 int SystemVersion_proxy::remove(const FileVersion &version)
 {
-    if (version.isNull())
-        return missing(missingParameter, "version");
+    if (version.isNull()) return missing(missingParameter, "version");
     const ExternalFileVersion external = externalOf(version);
-    if (external.isNull())
-        return removeStub(version);
+    if (external.isNull()) return removeStub(version);
     const Mark mark;
     WorkingFile local(external->path(ConfigVersion()));
-    if (mark.raised() || isEmpty(local.place()))
-        return failWith(-1, removeFailed, external->text(), text());
-    if (removeStub(version) != 0)
-        return failWith(-1, removeFailed, external->text(), text());
-    if (local.exists() && local.remove() != 0)
-        return failWith(-1, removeFailed, external->text(), text());
+    if (mark.raised() || isEmpty(local.place())) return failWith(-1, removeFailed, external->text(), text());
+    if (removeStub(version) != 0) return failWith(-1, removeFailed, external->text(), text());
+    if (local.exists() && local.remove() != 0) return failWith(-1, removeFailed, external->text(), text());
     return 0;
 }
 
@@ -248,9 +223,12 @@ SystemVersion selectedHolder(const ORB_Sequence<FileVersion> &fileVers, const Co
 }
 
 // A count of copy specs that fits the file versions: one for all, or one each.
-bool countFits(int copySpecs, int files) { return copySpecs == 1 || copySpecs == files; }
+bool countFits(int copySpecs, int files)
+{
+    return copySpecs == 1 || copySpecs == files;
+}
 
-} // namespace
+}  // namespace
 
 int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
@@ -263,15 +241,12 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, ORB_Seq
 int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemVersion::Conflict atConflict,
                               ORB_Sequence<FileVersion> &copied, const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0)
-        return missing(missingParameter, "version");
-    if (configVersion.isNull())
-        return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(missingParameter, "version");
+    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
     ORB_Sequence<PathName> copySpecs;
     for (int i = 0; i < fileVers.count(); ++i) {
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
-        if (holder.isNull())
-            return -1;
+        if (holder.isNull()) return -1;
         const FileVersion &version = fileVers.elementAt(i);
         const File file = version.isNull() ? File() : version->file();
         PathName found;
@@ -288,17 +263,13 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
                               SystemVersion::Conflict atConflict, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0)
-        return missing(missingParameter, "version");
-    if (!countFits(configFiles.count(), fileVers.count()))
-        return missing(missingParameter, "configFiles");
-    if (configVersion.isNull())
-        return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(missingParameter, "version");
+    if (!countFits(configFiles.count(), fileVers.count())) return missing(missingParameter, "configFiles");
+    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
     ORB_Sequence<String> texts;
     for (int i = 0; i < configFiles.count(); ++i) {
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
-        if (holder.isNull())
-            return -1;
+        if (holder.isNull()) return -1;
         String copySpec;
         if (readCopySpec(configFiles.elementAt(i), copySpec, holder, configVersion) != 0) {
             raiseWith(noCopySpecs, holder->text(), text());
@@ -315,24 +286,18 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
                               SystemVersion::Conflict atConflict, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0)
-        return missing(missingParameter, "version");
-    if (!countFits(confSpecs.count(), fileVers.count()))
-        return missing(missingParameter, "configSpecs");
-    if (configVersion.isNull())
-        return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(missingParameter, "version");
+    if (!countFits(confSpecs.count(), fileVers.count())) return missing(missingParameter, "configSpecs");
+    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
     const int result = copyStub(fileVers, confSpecs, atConflict, copied, configVersion);
-    if (result != 0)
-        return result;
+    if (result != 0) return result;
     int outcome = 0;
     for (int i = 0; i < fileVers.count(); ++i) {
         const FileVersion &version = fileVers.elementAt(i);
-        if (version.isNull() || externalOf(version).isNull())
-            continue;
+        if (version.isNull() || externalOf(version).isNull()) continue;
         const Mark mark;
         const FileVersion single = copy(version, configVersion);
-        if (single.isNull() && mark.raised())
-            outcome = -1;
+        if (single.isNull() && mark.raised()) outcome = -1;
         copied.elementAt(copied.count(), 1) = single;
     }
     return outcome;
@@ -353,14 +318,12 @@ int SystemVersion_proxy::findCopySpec(const String &type, PathName &specFile, co
     String key, value, fallback;
     while (in.good()) {
         in >> key >> value >> skipRecord;
-        if (in.fail())
-            break;
+        if (in.fail()) break;
         if (key == type) {
             specFile = PathName(value);
             return 0;
         }
-        if (key == String("*"))
-            fallback = value;
+        if (key == String("*")) fallback = value;
     }
     if (!fallback.isEmpty()) {
         specFile = PathName(fallback);
@@ -387,4 +350,4 @@ int SystemVersion_proxy::readCopySpec(const PathName &specFile, String &spec, co
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

@@ -19,7 +19,10 @@ constexpr int deselectFailed = 112139;
 constexpr int freezeFailed = 112145;
 constexpr int selectFailed = 112163;
 
-void raiseFor(int number, const String &text) { ExceptionHandler::current()->raise(ERROR, number) << text; }
+void raiseFor(int number, const String &text)
+{
+    ExceptionHandler::current()->raise(ERROR, number) << text;
+}
 
 void raiseFor(int number, const String &first, const String &second)
 {
@@ -69,14 +72,13 @@ int stubWithFrozenFiles(const Frozen &frozen, const ConfigVersion &undoContext, 
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 // --- configuration versions ---
 
 int ConfigVersion_proxy::freeze(const String &comments)
 {
-    if (status() != Version::working)
-        return freezeStub(comments);
+    if (status() != Version::working) return freezeStub(comments);
     Freezing freezing(comments);
     if (freezing.freeze(*this) != 0) {
         raiseFor(freezeFailed, text());
@@ -91,40 +93,35 @@ int ConfigVersion_proxy::freeze(const String &comments)
 
 ConfigVersion ConfigVersion_proxy::derive()
 {
-    if (status() != Version::working)
-        return deriveStub();
+    if (status() != Version::working) return deriveStub();
     Freezing freezing(derivedComment);
     if (freezing.freeze(*this) != 0) {
         raiseFor(deriveFailed, text());
         return ConfigVersion();
     }
     const ConfigVersion derived = deriveStub();
-    if (derived.isNull())
-        freezing.undo(ConfigVersion(this));
+    if (derived.isNull()) freezing.undo(ConfigVersion(this));
     return derived;
 }
 
 PhaseVersion ConfigVersion_proxy::derive(const PhaseVersion &version)
 {
-    const PhaseVersion current = status() == Version::working && !version.isNull() ? findPhaseVersion(version->phase())
-                                                                                   : PhaseVersion();
-    if (!isWorking(current))
-        return deriveStub(version);
+    const PhaseVersion current =
+        status() == Version::working && !version.isNull() ? findPhaseVersion(version->phase()) : PhaseVersion();
+    if (!isWorking(current)) return deriveStub(version);
     Freezing freezing(derivedComment);
     if (freezing.freeze(*current.proxy()) != 0) {
         raiseFor(deriveOfPartFailed, current->text(), text());
         return PhaseVersion();
     }
     const PhaseVersion derived = deriveStub(version);
-    if (derived.isNull())
-        freezing.undo(ConfigVersion(this));
+    if (derived.isNull()) freezing.undo(ConfigVersion(this));
     return derived;
 }
 
 int ConfigVersion_proxy::copy(const ConfigVersion &other)
 {
-    if (status() != Version::working || other.isNull())
-        return copyStub(other);
+    if (status() != Version::working || other.isNull()) return copyStub(other);
     Freezing freezing(replacedComment);
     const ORB_Sequence<PhaseVersion> replacing = other->phaseVersions();
     for (int i = 0; i < replacing.count(); ++i) {
@@ -145,33 +142,32 @@ int ConfigVersion_proxy::copy(const ConfigVersion &other)
 
 int ConfigVersion_proxy::select(const PhaseVersion &version, LinkObject::LinkStatus status)
 {
-    const PhaseVersion current = this->status() == Version::working && !version.isNull()
-                                     ? findPhaseVersion(version->phase())
-                                     : PhaseVersion();
-    if (!isWorking(current))
-        return selectStub(version, status);
+    const PhaseVersion current =
+        this->status() == Version::working && !version.isNull() ? findPhaseVersion(version->phase()) : PhaseVersion();
+    if (!isWorking(current)) return selectStub(version, status);
     return stubWithFrozenFiles(current, current->currentContext(), selectFailed, version, *this,
                                [&] { return selectStub(version, status); });
 }
 
 int ConfigVersion_proxy::deselect(const PhaseVersion &version)
 {
-    const PhaseVersion current = status() == Version::working && !version.isNull() ? findPhaseVersion(version->phase())
-                                                                                   : PhaseVersion();
-    if (!isWorking(current))
-        return deselectStub(version);
+    const PhaseVersion current =
+        status() == Version::working && !version.isNull() ? findPhaseVersion(version->phase()) : PhaseVersion();
+    if (!isWorking(current)) return deselectStub(version);
     return stubWithFrozenFiles(version, version->currentContext(), deselectFailed, version, *this,
                                [&] { return deselectStub(version); });
 }
 
-int ConfigVersion_proxy::remove(const PhaseVersion &version) { return removeStub(version); }
+int ConfigVersion_proxy::remove(const PhaseVersion &version)
+{
+    return removeStub(version);
+}
 
 // --- phase versions ---
 
 int PhaseVersion_proxy::freeze(const String &comments)
 {
-    if (status() != Version::working)
-        return freezeStub(comments);
+    if (status() != Version::working) return freezeStub(comments);
     const ConfigVersion undoContext = currentContext();
     Freezing freezing(comments);
     if (freezing.freeze(*this) != 0) {
@@ -187,10 +183,9 @@ int PhaseVersion_proxy::freeze(const String &comments)
 
 SystemVersion PhaseVersion_proxy::derive(const SystemVersion &version, const ConfigVersion &configVersion)
 {
-    const SystemVersion current = status() == Version::working && !version.isNull() ? findSystemVersion(version->system())
-                                                                                    : SystemVersion();
-    if (!isWorking(current))
-        return deriveStub(version, configVersion);
+    const SystemVersion current =
+        status() == Version::working && !version.isNull() ? findSystemVersion(version->system()) : SystemVersion();
+    if (!isWorking(current)) return deriveStub(version, configVersion);
     const ConfigVersion undoContext = current->currentContext();
     Freezing freezing(derivedComment);
     if (freezing.freeze(*current.proxy()) != 0) {
@@ -198,15 +193,13 @@ SystemVersion PhaseVersion_proxy::derive(const SystemVersion &version, const Con
         return SystemVersion();
     }
     const SystemVersion derived = deriveStub(version, configVersion);
-    if (derived.isNull())
-        freezing.undo(undoContext);
+    if (derived.isNull()) freezing.undo(undoContext);
     return derived;
 }
 
 int PhaseVersion_proxy::copy(const PhaseVersion &other)
 {
-    if (status() != Version::working || other.isNull())
-        return copyStub(other);
+    if (status() != Version::working || other.isNull()) return copyStub(other);
     const ConfigVersion undoContext = currentContext();
     Freezing freezing(replacedComment);
     const ORB_Sequence<SystemVersion> replacing = other->systemVersions();
@@ -228,11 +221,9 @@ int PhaseVersion_proxy::copy(const PhaseVersion &other)
 
 SystemVersion PhaseVersion_proxy::copy(const SystemVersion &version, const ConfigVersion &configVersion)
 {
-    if (status() != Version::working || version.isNull())
-        return copyStub(version, configVersion);
+    if (status() != Version::working || version.isNull()) return copyStub(version, configVersion);
     const SystemVersion current = findSystemVersion(version->system());
-    if (!current.isNull() && current->status() != Version::working)
-        return copyStub(version, configVersion);
+    if (!current.isNull() && current->status() != Version::working) return copyStub(version, configVersion);
     Freezing freezing(replacedComment);
     SystemVersion copied;
     if (!current.isNull()) {
@@ -248,18 +239,15 @@ SystemVersion PhaseVersion_proxy::copy(const SystemVersion &version, const Confi
         }
     } else {
         copied = copyStub(version, configVersion);
-        if (copied.isNull())
-            return SystemVersion();
+        if (copied.isNull()) return SystemVersion();
     }
     // The new system version's files take the local contents of the source's working ones.
     const ORB_Sequence<FileVersion> sources = version->localFileVersions();
     for (int i = 0; i < sources.count(); ++i) {
         const FileVersion &source = sources.elementAt(i);
-        if (source.isNull() || source->status() != Version::working)
-            continue;
+        if (source.isNull() || source->status() != Version::working) continue;
         const File file = source->file();
-        if (file.isNull() || !file->isExternal())
-            continue;
+        if (file.isNull() || !file->isExternal()) continue;
         const FileVersion target = copied->findFileVersion(file->qualifiedName('/'), file->type());
         if (!target.isNull() && target->copy(source) != 0) {
             raiseFor(copyFailed, version->text(), text());
@@ -274,30 +262,30 @@ int PhaseVersion_proxy::select(const SystemVersion &version, LinkObject::LinkSta
     const SystemVersion current = this->status() == Version::working && !version.isNull()
                                       ? findSystemVersion(version->system())
                                       : SystemVersion();
-    if (!isWorking(current))
-        return selectStub(version, status);
+    if (!isWorking(current)) return selectStub(version, status);
     return stubWithFrozenFiles(current, current->currentContext(), selectFailed, version, *this,
                                [&] { return selectStub(version, status); });
 }
 
 int PhaseVersion_proxy::deselect(const SystemVersion &version)
 {
-    const SystemVersion current = status() == Version::working && !version.isNull() ? findSystemVersion(version->system())
-                                                                                    : SystemVersion();
-    if (!isWorking(current))
-        return deselectStub(version);
+    const SystemVersion current =
+        status() == Version::working && !version.isNull() ? findSystemVersion(version->system()) : SystemVersion();
+    if (!isWorking(current)) return deselectStub(version);
     return stubWithFrozenFiles(version, version->currentContext(), deselectFailed, version, *this,
                                [&] { return deselectStub(version); });
 }
 
-int PhaseVersion_proxy::remove(const SystemVersion &version) { return removeStub(version); }
+int PhaseVersion_proxy::remove(const SystemVersion &version)
+{
+    return removeStub(version);
+}
 
 // --- system versions ---
 
 int SystemVersion_proxy::freeze(const String &comments)
 {
-    if (status() != Version::working)
-        return freezeStub(comments);
+    if (status() != Version::working) return freezeStub(comments);
     const ConfigVersion undoContext = currentContext();
     Freezing freezing(comments);
     if (freezing.freeze(*this) != 0) {
@@ -315,8 +303,7 @@ int SystemVersion_proxy::freeze(const String &comments)
 // with their local files, the others in the repository alone.
 int SystemVersion_proxy::copy(const SystemVersion &other, const ConfigVersion &configTo)
 {
-    if (status() != Version::working || other.isNull())
-        return copyStub(other, configTo);
+    if (status() != Version::working || other.isNull()) return copyStub(other, configTo);
     const ConfigVersion undoContext = currentContext();
     Freezing freezing(replacedComment);
     auto undo = [&] {
@@ -332,8 +319,7 @@ int SystemVersion_proxy::copy(const SystemVersion &other, const ConfigVersion &c
     for (int i = 0; i < replacing.count(); ++i) {
         const FileVersion &source = replacing.elementAt(i);
         const FileVersion current = source.isNull() ? FileVersion() : findFileVersion(source->file());
-        if (!isWorking(current))
-            continue;
+        if (!isWorking(current)) continue;
         if (current->freeze(freezing.comment()) != 0) {
             raiseFor(copyFailed, other->text(), text());
             undo();
@@ -348,4 +334,4 @@ int SystemVersion_proxy::copy(const SystemVersion &other, const ConfigVersion &c
     return 0;
 }
 
-} // namespace pim
+}  // namespace pim

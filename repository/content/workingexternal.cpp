@@ -7,10 +7,9 @@ namespace pim {
 
 bool isWorkingExternal(const FileVersion &version)
 {
-    if (!version || version->status() != Version::working)
-        return false;
+    if (!version || version->status() != Version::working) return false;
     File file = version->file();
     return file && file->isExternal();
 }
 
-} // namespace pim
+}  // namespace pim

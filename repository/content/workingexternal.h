@@ -10,4 +10,4 @@ namespace pim {
 
 bool isWorkingExternal(const FileVersion &version);
 
-} // namespace pim
+}  // namespace pim

@@ -10,13 +10,11 @@ namespace pim {
 int freezeWorkingExternals(SystemVersion_proxy &version, const String &comment, ORB_Sequence<FileVersion> &frozen)
 {
     const ConfigVersion context = version.currentContext();
-    if (context.isNull())
-        return 0;
+    if (context.isNull()) return 0;
     const ORB_Sequence<FileVersion> files = version.localFileVersions();
     for (int i = 0; i < files.count(); ++i) {
         const FileVersion &file = files.elementAt(i);
-        if (!isWorkingExternal(file))
-            continue;
+        if (!isWorkingExternal(file)) continue;
         if (file->freeze(comment) != 0) {
             unfreezeExternals(context, frozen);
             return -1;
@@ -29,8 +27,7 @@ int freezeWorkingExternals(SystemVersion_proxy &version, const String &comment, 
 int freezeWorkingExternals(PhaseVersion_proxy &version, const String &comment, ORB_Sequence<FileVersion> &frozen)
 {
     const ConfigVersion context = version.currentContext();
-    if (context.isNull())
-        return 0;
+    if (context.isNull()) return 0;
     const ORB_Sequence<SystemVersion> systems = version.systemVersions();
     for (int i = 0; i < systems.count(); ++i) {
         const SystemVersion &system = systems.elementAt(i);
@@ -60,12 +57,14 @@ int unfreezeExternals(const ConfigVersion &context, const ORB_Sequence<FileVersi
     int result = 0;
     for (int i = 0; i < frozen.count(); ++i) {
         const ExternalFileVersion version(static_cast<ORB_object>(frozen.elementAt(i)));
-        if (!version.isNull() && version->status() == Version::frozen && version->unfreeze(context) != 0)
-            result = -1;
+        if (!version.isNull() && version->status() == Version::frozen && version->unfreeze(context) != 0) result = -1;
     }
     return result;
 }
 
-String catalogueText(int number) { return Message(MESSAGE, number).text(); }
+String catalogueText(int number)
+{
+    return Message(MESSAGE, number).text();
+}
 
-} // namespace pim
+}  // namespace pim

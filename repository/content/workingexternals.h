@@ -28,4 +28,4 @@ int unfreezeExternals(const ConfigVersion &context, const ORB_Sequence<FileVersi
 // The text of a catalogue message taken whole, as a freeze comment.
 String catalogueText(int number);
 
-} // namespace pim
+}  // namespace pim

@@ -14,16 +14,14 @@ namespace {
 template <typename Step> void quietly(Step step)
 {
     const int before = ExceptionHandler::current()->count();
-    if (step() != 0)
-        ExceptionHandler::current()->truncate(before);
+    if (step() != 0) ExceptionHandler::current()->truncate(before);
 }
 
-} // namespace
+}  // namespace
 
 WorkingFile::~WorkingFile()
 {
-    if (restore_ && oldMode_ >= 0)
-        quietly([this] { return place_.setMode(oldMode_); });
+    if (restore_ && oldMode_ >= 0) quietly([this] { return place_.setMode(oldMode_); });
 }
 
 void WorkingFile::makeReadOnlyQuietly() const
@@ -39,11 +37,9 @@ int WorkingFile::makeDirectory() const
 
 int WorkingFile::makeWritable()
 {
-    if (!status_.exists || status_.ownerWrite)
-        return 0;
+    if (!status_.exists || status_.ownerWrite) return 0;
     const int mode = status_.permissions;
-    if (place_.makeWritable() != 0)
-        return -1;
+    if (place_.makeWritable() != 0) return -1;
     oldMode_ = mode;
     restore_ = true;
     return 0;
@@ -56,10 +52,8 @@ int WorkingFile::downLoad(ExternalFileVersion_proxy &version)
 
 int WorkingFile::remove()
 {
-    if (makeWritable() != 0)
-        return -1;
-    if (place_.remove() != 0)
-        return -1;
+    if (makeWritable() != 0) return -1;
+    if (place_.remove() != 0) return -1;
     restore_ = false;
     return 0;
 }
@@ -70,6 +64,9 @@ int transferModeOf(ExternalFileVersion_proxy &version)
     return !file.isNull() && file->fileClass() == File::externalBinary ? 1 : 0;
 }
 
-bool isFrozenOrReused(int status) { return status == Version::frozen || status == Version::reused; }
+bool isFrozenOrReused(int status)
+{
+    return status == Version::frozen || status == Version::reused;
+}
 
-} // namespace pim
+}  // namespace pim

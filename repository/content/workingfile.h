@@ -53,4 +53,4 @@ int transferModeOf(ExternalFileVersion_proxy &version);
 // Whether a version's status keeps its local file read-only: frozen or reused.
 bool isFrozenOrReused(int status);
 
-} // namespace pim
+}  // namespace pim

@@ -12,4 +12,4 @@ String WorkItem_proxy::qualifiedName(char separator)
     return declared ? declared->qualifiedName(separator) : String();
 }
 
-} // namespace pim
+}  // namespace pim

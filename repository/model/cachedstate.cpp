@@ -12,17 +12,14 @@ namespace pim {
 void releaseCachedStates()
 {
     ORB_core *core = ORB_core::instance();
-    if (!core)
-        return;
+    if (!core) return;
     // Held while clearing: a cleared field may release the last other reference of a proxy,
     // which would leave the table under the walk.
     std::vector<ORB_object> held;
     ObjectCacheIter walk(core->objectTable());
-    for (ORB_proxy *proxy = walk.first(); proxy; proxy = walk.next())
-        held.emplace_back(proxy);
+    for (ORB_proxy *proxy = walk.first(); proxy; proxy = walk.next()) held.emplace_back(proxy);
     for (const ORB_object &object : held)
-        if (auto *cached = dynamic_cast<CachedState *>(object.proxy()))
-            cached->clearCachedState();
+        if (auto *cached = dynamic_cast<CachedState *>(object.proxy())) cached->clearCachedState();
 }
 
-} // namespace pim
+}  // namespace pim

@@ -20,4 +20,4 @@ public:
 // closes.
 void releaseCachedStates();
 
-} // namespace pim
+}  // namespace pim

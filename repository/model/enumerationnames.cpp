@@ -7,8 +7,7 @@ namespace pim {
 const char *EnumerationNames::nameOf(int value) const
 {
     for (int i = 0; i < count_; ++i)
-        if (rows_[i].value == value)
-            return rows_[i].name;
+        if (rows_[i].value == value) return rows_[i].name;
     return nullptr;
 }
 
@@ -22,4 +21,4 @@ int EnumerationNames::valueOf(const char *name, int &value) const
     return -1;
 }
 
-} // namespace pim
+}  // namespace pim

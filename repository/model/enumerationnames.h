@@ -26,4 +26,4 @@ private:
     int count_;
 };
 
-} // namespace pim
+}  // namespace pim

@@ -6,6 +6,9 @@ namespace pim {
 
 // The user-data word of the identifier: no request, in any state. Interfaces whose server
 // knows the owner better answer with their remote "ownerId()".
-std::int32_t PropertyObject_proxy::ownerId() { return ORB_proxy::id().userData(); }
+std::int32_t PropertyObject_proxy::ownerId()
+{
+    return ORB_proxy::id().userData();
+}
 
-} // namespace pim
+}  // namespace pim

@@ -11,4 +11,4 @@ class PIPropItemRef;
 class ItemDelta;
 class PropertyDiff;
 
-} // namespace pim
+}  // namespace pim

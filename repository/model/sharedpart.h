@@ -11,15 +11,13 @@ namespace pim {
 
 template <class Part> void packSharedPart(PackedObject &state, Part &part)
 {
-    if (state.firstVisit(&part))
-        part.Part::pack(state);
+    if (state.firstVisit(&part)) part.Part::pack(state);
 }
 
 template <class Part> void unpackSharedPart(MemRecStream &state, Part &part)
 {
     auto *packed = dynamic_cast<PackedObject *>(&state);
-    if (!packed || packed->firstVisit(&part))
-        part.Part::unpack(state);
+    if (!packed || packed->firstVisit(&part)) part.Part::unpack(state);
 }
 
-} // namespace pim
+}  // namespace pim

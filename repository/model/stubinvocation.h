@@ -11,4 +11,4 @@ class ORB_Request;
 // the outputs was decoded. The messages stay in the current error handler.
 int invokeStub(ORB_Request &request);
 
-} // namespace pim
+}  // namespace pim

@@ -40,10 +40,7 @@ protected:
         EXPECT_EQ(Tcl_EvalEx(ZlTclGlobs::interp, script, -1, TCL_EVAL_GLOBAL), TCL_ERROR) << script;
         return Tcl_GetStringResult(ZlTclGlobs::interp);
     }
-    std::string errorCode()
-    {
-        return Tcl_GetVar2(ZlTclGlobs::interp, "errorCode", nullptr, TCL_GLOBAL_ONLY);
-    }
+    std::string errorCode() { return Tcl_GetVar2(ZlTclGlobs::interp, "errorCode", nullptr, TCL_GLOBAL_ONLY); }
 
     std::unique_ptr<ZlTclInterp> holder;
 };

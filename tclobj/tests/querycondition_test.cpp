@@ -64,21 +64,21 @@ TEST_F(QueryConditionTest, MalformedConditionsRaiseTheirMessagesInOrder)
         const char *condition;
         Messages messages;  // oldest first
     } cases[] = {
-        {"size<10", {{150004, "empty"}, {150004, "empty"}}},            // one word: no operator, no value
-        {"a == b c == d", {{150004, "c"}}},                               // text after the condition
-        {"(a == b", {{150004, "empty"}}},                                 // ")" missing
-        {"a == b && )", {{150004, ")"}}},                                 // no primary
-        {"a b c", {{150004, "b"}}},                                       // no operator
-        {"a ==", {{150004, "empty"}}},                                    // no value
+        {"size<10", {{150004, "empty"}, {150004, "empty"}}},  // one word: no operator, no value
+        {"a == b c == d", {{150004, "c"}}},  // text after the condition
+        {"(a == b", {{150004, "empty"}}},  // ")" missing
+        {"a == b && )", {{150004, ")"}}},  // no primary
+        {"a b c", {{150004, "b"}}},  // no operator
+        {"a ==", {{150004, "empty"}}},  // no value
         {"a == (", {{150004, "("}}},
-        {"a == \"abc", {{150004, "abc"}, {150004, "abc"}}},               // unterminated, then no value
+        {"a == \"abc", {{150004, "abc"}, {150004, "abc"}}},  // unterminated, then no value
         {"a == {abc", {{150004, "abc"}, {150004, "abc"}}},
-        {"a & b", {{150011, ""}, {150004, "&"}}},                         // lone "&", then no operator
+        {"a & b", {{150011, ""}, {150004, "&"}}},  // lone "&", then no operator
         {"a | b == c", {{150011, ""}, {150004, "|"}}},
         {"= a", {{150011, ""}, {150004, "="}}},
-        {"a in {}", {{150004, "empty"}}},                                 // an "in" list without elements
-        {"a in {x {y}", {{150004, "x {y"}}},                              // not a list: the braced word ends early
-        {"a In b", {{150004, "In"}}},                                     // only "in" and "IN" are operators
+        {"a in {}", {{150004, "empty"}}},  // an "in" list without elements
+        {"a in {x {y}", {{150004, "x {y"}}},  // not a list: the braced word ends early
+        {"a In b", {{150004, "In"}}},  // only "in" and "IN" are operators
         {"   ", {{150004, "empty"}}},
         {"! && a == b", {{150004, "&&"}}},
     };

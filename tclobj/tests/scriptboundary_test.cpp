@@ -53,7 +53,8 @@ TEST_F(ScriptBoundaryTest, TheMessengerCallsTheScriptProceduresWhenTheyExist)
 
 TEST_F(ScriptBoundaryTest, EvalEncryptedRunsTheDecipheredScript)
 {
-    std::string command = "eval_encrypted " + ScriptCipher(ScriptCipher::configuredKey()).encipher("set ::run [expr {6*7}]");
+    std::string command =
+        "eval_encrypted " + ScriptCipher(ScriptCipher::configuredKey()).encipher("set ::run [expr {6*7}]");
     eval(command.c_str());
     EXPECT_EQ(eval("set ::run"), "42");
 }

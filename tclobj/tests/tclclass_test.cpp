@@ -34,8 +34,10 @@ int failsQuietly(TclObject *, int, const char **)
 
 int seesUnknown(TclObject *, int argc, const char **argv)
 {
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj((std::string(argv[0]) + "/" + argv[1] + "/" + argv[2] +
-                                                           "/" + std::to_string(argc)).c_str(), -1));
+    Tcl_SetObjResult(
+        ZlTclGlobs::interp,
+        Tcl_NewStringObj((std::string(argv[0]) + "/" + argv[1] + "/" + argv[2] + "/" + std::to_string(argc)).c_str(),
+                         -1));
     return TCL_OK;
 }
 
@@ -47,7 +49,8 @@ TclObject *plainCreator(TclClass *cls, int argc, const char **argv)
 // Makes its object but warns: any message makes the creation fail.
 TclObject *warningCreator(TclClass *cls, int, const char **)
 {
-    ExceptionHandler::current()->raise(WARNING, 1005) << "x" << "y";
+    ExceptionHandler::current()->raise(WARNING, 1005) << "x"
+                                                      << "y";
     return new TclObject(cls, "warned");
 }
 

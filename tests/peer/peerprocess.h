@@ -23,8 +23,7 @@ public:
     PeerProcess(const char *peer, const std::vector<std::string> &arguments)
     {
         int toPeer[2], fromPeer[2];
-        if (pipe(toPeer) != 0)
-            return;
+        if (pipe(toPeer) != 0) return;
         if (pipe(fromPeer) != 0) {
             close(toPeer[0]);
             close(toPeer[1]);
@@ -37,11 +36,9 @@ public:
         posix_spawn_file_actions_addclose(&actions, toPeer[1]);
         posix_spawn_file_actions_addclose(&actions, fromPeer[0]);
         std::vector<char *> argv{const_cast<char *>("python3"), const_cast<char *>(peer)};
-        for (const std::string &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.c_str()));
+        for (const std::string &argument : arguments) argv.push_back(const_cast<char *>(argument.c_str()));
         argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
+        if (posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(toPeer[0]);
         close(fromPeer[1]);
@@ -57,11 +54,9 @@ public:
     PeerProcess &operator=(const PeerProcess &) = delete;
     ~PeerProcess()
     {
-        if (stdin_ >= 0)
-            close(stdin_);
+        if (stdin_ >= 0) close(stdin_);
         int status = 0;
-        if (pid_ > 0)
-            waitpid(pid_, &status, 0);
+        if (pid_ > 0) waitpid(pid_, &status, 0);
     }
 
     bool started() const { return brokerPort != 0 && udpPort != 0 && tcpPort != 0; }
@@ -76,4 +71,4 @@ private:
     int stdin_ = -1;
 };
 
-} // namespace pim::testing
+}  // namespace pim::testing

@@ -41,8 +41,7 @@ protected:
 
     static void serviceAllPending()
     {
-        while (Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT)) {
-        }
+        while (Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT)) {}
     }
 };
 
@@ -82,7 +81,7 @@ TEST_F(PollNotifierTest, FileHandlerFiresWhileTheDescriptorStaysReady)
     const Case cases[] = {
         {"a", 64, 1},
         {"abc", 64, 1},  // one readiness, one call
-        {"abc", 1, 3},   // level-triggered: still readable after each call
+        {"abc", 1, 3},  // level-triggered: still readable after each call
     };
     for (const Case &test : cases) {
         Pipe pipe;
@@ -165,8 +164,9 @@ TEST_F(PollNotifierTest, EventFromAnotherThreadEndsABlockingWait)
         Tcl_ThreadAlert(tclThread);
     });
     // Long before the watchdog: else its timer ended the wait and Tcl only then found the event.
-    EXPECT_EQ(eval("set start [clock milliseconds]; vwait got; list $got [expr {[clock milliseconds] - $start < 5000}]"),
-              "woken 1");
+    EXPECT_EQ(
+        eval("set start [clock milliseconds]; vwait got; list $got [expr {[clock milliseconds] - $start < 5000}]"),
+        "woken 1");
     other.join();
 }
 

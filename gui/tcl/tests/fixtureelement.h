@@ -12,8 +12,7 @@ class TclFixtureElement : public FixtureControl, public TclObject {
 public:
     TclFixtureElement(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
         : FixtureControl(parent, name), TclObject(cls, path)
-    {
-    }
+    {}
     ~TclFixtureElement() override { callDestructor(); }
 
     const std::type_info &typeInfo() const override { return typeid(TclFixtureElement); }

@@ -32,7 +32,8 @@ TEST(GuiBinding, CreatorsReportTheirFailuresInOrder)
         {"MainWindow new .a.b", "error: ERROR [210052]: *'.a.b'*"},
         {"FixtureElement new .none.x", "error: ERROR [210036]: There is no object named '.none'."},
         {"FixtureElement new .main.row.f.g", "error: ERROR [210036]: *'.main.row.f'*"},
-        {"Object new .list; FixtureElement new .list.x", "error: ERROR [210037]: The object '.list' is not of the class 'GuiParent'."},
+        {"Object new .list; FixtureElement new .list.x",
+         "error: ERROR [210037]: The object '.list' is not of the class 'GuiParent'."},
         {"FixtureElement new .none.x extra", "error: ERROR [210036]: *"},
         {"FixtureElement new .main.row.x extra", "error: ERROR [210023]: *'FixtureElement' 'new'*"},
         {"FixtureElement new .main.row.y -sensitive 0", ".main.row.y"},
@@ -110,8 +111,8 @@ TEST(GuiBinding, EventScriptsTakeThisAndMayDeleteTheirObject)
 TEST(GuiBinding, AbstractClassesMakeNothing)
 {
     evalScript("MainWindow new .main");
-    for (const char *cls : {"GuiParent", "GuiElement", "DlgElement", "DlgContainer", "Dialog", "PopupDialog",
-                            "StandardDialog"}) {
+    for (const char *cls :
+         {"GuiParent", "GuiElement", "DlgElement", "DlgContainer", "Dialog", "PopupDialog", "StandardDialog"}) {
         std::string script = std::string(cls) + " new .main.x";
         EXPECT_EQ(evalScript(script.c_str()), "error: ") << cls;
         EXPECT_EQ(evalScript("info commands .main.x"), "") << cls;

@@ -21,8 +21,9 @@ constexpr int patience = 20000;
 // A terminal named ::t whose events are appended to ::events, running the list.
 TerminalView *startTerminal(const char *commandLine)
 {
-    evalScript("set ::events {}; set ::t [InOutTerm new];"
-               "foreach e {started finished stopped ready exitPressed reusableChanged} {$::t $e \"lappend ::events $e\"}");
+    evalScript(
+        "set ::events {}; set ::t [InOutTerm new];"
+        "foreach e {started finished stopped ready exitPressed reusableChanged} {$::t $e \"lappend ::events $e\"}");
     evalScript((std::string("$::t commandLine {") + commandLine + "}; $::t execute").c_str());
     return static_cast<TerminalView *>(part<MsInOutTerm>(evalScript("set ::t").c_str())->window());
 }
@@ -68,7 +69,8 @@ TEST(InOutTermTerminal, TypedLinesReachTheCommandThenThePrompt)
     typeLine(view, "hello");
     ASSERT_TRUE(eventsEndWith("ready"));
     std::string text = screenText(view);
-    EXPECT_NE(text.find("\n-> sh -c \"read answer; echo got:$answer\"\n\nhello\ngot:hello\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n-> sh -c \"read answer; echo got:$answer\"\n\nhello\ngot:hello\n"), std::string::npos)
+        << text;
     EXPECT_EQ(lastLine(view), "-> (E)xit  (P)revent Reuse  ");
     EXPECT_EQ(evalScript("list $::events [$::t exitStatus]"), "{started finished ready} 0");
 
@@ -121,7 +123,8 @@ TEST(InOutTermTerminal, ClosingAsksTheScriptWhenIdleAndHangsUpARunningCommand)
 
 TEST(InOutTermScreen, Screenshot)
 {
-    TerminalView *view = startTerminal(R"(echo Checking the model...;sh -c "printf 'Name of the diagram? '; read name; echo Saved $name.")");
+    TerminalView *view = startTerminal(
+        R"(echo Checking the model...;sh -c "printf 'Name of the diagram? '; read name; echo Saved $name.")");
     view->resize(640, 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return evalScript("llength $::events") == "3"; }, patience));
     QTest::qWait(100);

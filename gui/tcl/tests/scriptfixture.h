@@ -21,8 +21,7 @@ void showMainWindow(const char *name, int width, int height);
 std::string takeEvents();
 
 // The toolkit part of the object of that Tcl name, or null.
-template <class T>
-T *part(const char *name)
+template <class T> T *part(const char *name)
 {
     return toolkitPart<T>(TclObject::find(name, 0));
 }

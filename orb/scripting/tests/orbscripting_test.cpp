@@ -113,8 +113,13 @@ TEST_F(OrbScriptingTest, EnumerationValuesByNameOrList)
         int result;
         int value;
     };
-    for (const Case &c : std::vector<Case>{{"text", 0, 0}, {"binary text", 0, 1}, {" ", 0, 0}, {"", -1, 7},
-                                           {"Binary", -1, 7}, {"binary bogus", -1, 7}, {"{binary", -1, 7}}) {
+    for (const Case &c : std::vector<Case>{{"text", 0, 0},
+                                           {"binary text", 0, 1},
+                                           {" ", 0, 0},
+                                           {"", -1, 7},
+                                           {"Binary", -1, 7},
+                                           {"binary bogus", -1, 7},
+                                           {"{binary", -1, 7}}) {
         int value = 7;
         EXPECT_EQ(tclRepEnumValue(c.text, value, fileTransferModeAlternatives, "FileTransferMode"), c.result) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
@@ -213,9 +218,8 @@ TEST_F(OrbScriptingTest, ServiceClassesConvertTheirWords)
 TEST_F(OrbScriptingTest, ServerRecordsBecomeLists)
 {
     services.answer("NameServer.7", [](MemRecStream &record) {
-        record << String("locks") << std::uint16_t(100) << std::uint16_t(1) << std::uint32_t(6553601)
-               << std::int32_t(9) << String("tcp") << String("lockd") << String("-v x") << String("host")
-               << std::int32_t(1);
+        record << String("locks") << std::uint16_t(100) << std::uint16_t(1) << std::uint32_t(6553601) << std::int32_t(9)
+               << String("tcp") << String("lockd") << String("-v x") << String("host") << std::int32_t(1);
     });
     EXPECT_EQ(eval("[ORB::nameServer] findServerDefinition 6553601"),
               "locks 6553601 100 1 {<bad policy>} tcp lockd {-v x} host 1");
@@ -239,7 +243,8 @@ void answerLockDefinition(ServiceQueue &services, std::uint32_t fullId)
 {
     services.answer("NameServer.7", [fullId](MemRecStream &record) {
         record << String("lockserver") << std::uint16_t(fullId >> 16) << std::uint16_t(fullId & 0xFFFF) << fullId
-               << std::int32_t(0) << String("tcp") << String("lockd") << String("") << String("host") << std::int32_t(0);
+               << std::int32_t(0) << String("tcp") << String("lockd") << String("") << String("host")
+               << std::int32_t(0);
     });
 }
 
@@ -247,28 +252,30 @@ void answerIds(ServiceQueue &services, const char *key, std::vector<OBID> ids)
 {
     services.answer(key, [ids](MemRecStream &record) {
         record << static_cast<std::int32_t>(ids.size());
-        for (const OBID &id : ids)
-            record << id;
+        for (const OBID &id : ids) record << id;
     });
 }
 
 TEST_F(OrbScriptingTest, TheLockManagerIsTheFirstServerOfItsImplementation)
 {
     answerLockDefinition(services, 0);
-    EXPECT_EQ(evalError("ORB::lockManager"), "Lockserver implementation (100.1) is not defined in objects servers file.");
+    EXPECT_EQ(evalError("ORB::lockManager"),
+              "Lockserver implementation (100.1) is not defined in objects servers file.");
 
     // Defined, but no broker has a running server of it: the nil object.
     answerLockDefinition(services, 6553601);
     answerIds(services, "NameServer.2", {idOf("BrokerProxy", 40), idOf("BrokerProxy", 41)});
     services.answer("BrokerProxy.2", [](MemRecStream &record) { record << OBID::nil; });
-    services.answer("BrokerProxy.2", [](MemRecStream &record) { record << idOf("BrokerImplem", 50) << std::int32_t(0); });
+    services.answer("BrokerProxy.2",
+                    [](MemRecStream &record) { record << idOf("BrokerImplem", 50) << std::int32_t(0); });
     answerIds(services, "BrokerImplem.2", {});
     EXPECT_EQ(eval("ORB::lockManager"), eval("ORB::nil"));
     EXPECT_EQ(services.sent[3].arguments, hex("00640001"));
 
     answerLockDefinition(services, 6553601);
     answerIds(services, "NameServer.2", {idOf("BrokerProxy", 40)});
-    services.answer("BrokerProxy.2", [](MemRecStream &record) { record << idOf("BrokerImplem", 50) << std::int32_t(0); });
+    services.answer("BrokerProxy.2",
+                    [](MemRecStream &record) { record << idOf("BrokerImplem", 50) << std::int32_t(0); });
     answerIds(services, "BrokerImplem.2", {idOf("LockManager", 60), idOf("LockManager", 61)});
     EXPECT_EQ(eval("ORB::lockManager"), "@" + std::string(idOf("LockManager", 60).asString().text()) + "&");
 
@@ -307,5 +314,5 @@ TEST_F(OrbScriptingTest, CreatorsAndMethodsCheckTheirWords)
     EXPECT_NE(errorCode().find("113006"), std::string::npos);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

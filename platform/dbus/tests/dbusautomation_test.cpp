@@ -179,7 +179,8 @@ TEST_F(DBusAutomationTest, FailuresCarryTheServersWords)
     EXPECT_EQ(error.source, "org.pim.AutomationTest.Error.Failed");
     EXPECT_EQ(error.description, "failed on purpose");
 
-    for (const char *identifier : {"org.pim.Nowhere", "", "org.pim.AutomationTest/bad//path", "org.pim.AutomationTest/x:"}) {
+    for (const char *identifier :
+         {"org.pim.Nowhere", "", "org.pim.AutomationTest/bad//path", "org.pim.AutomationTest/x:"}) {
         AutomationError created;
         EXPECT_FALSE(AutomationDispatch::create(identifier, created)) << identifier;
         EXPECT_FALSE(created.text.empty()) << identifier;
@@ -189,10 +190,11 @@ TEST_F(DBusAutomationTest, FailuresCarryTheServersWords)
 TEST_F(DBusAutomationTest, ATypeLibraryNamesMembersWithoutAsking)
 {
     std::string file = ::testing::TempDir() + "automation-library.xml";
-    std::ofstream(file) << "<node><interface name=\"org.pim.AutomationTest\">"
-                           "<method name=\"Echo\"><arg type=\"s\" direction=\"in\"/><arg type=\"s\" direction=\"out\"/></method>"
-                           "<method name=\"Twice\"/></interface><interface name=\"other\"><method name=\"Twice\"/>"
-                           "</interface></node>";
+    std::ofstream(file)
+        << "<node><interface name=\"org.pim.AutomationTest\">"
+           "<method name=\"Echo\"><arg type=\"s\" direction=\"in\"/><arg type=\"s\" direction=\"out\"/></method>"
+           "<method name=\"Twice\"/></interface><interface name=\"other\"><method name=\"Twice\"/>"
+           "</interface></node>";
     std::string errorText;
     auto library = AutomationTypeLibrary::load(file, errorText);
     ASSERT_TRUE(library) << errorText;

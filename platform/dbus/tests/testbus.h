@@ -28,11 +28,16 @@ public:
         std::ofstream(directory_ + "/bus.conf")
             << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-               "<busconfig><type>session</type><listen>unix:dir=" << directory_ << "</listen>"
-               "<servicedir>" << directory_ << "</servicedir>"
+               "<busconfig><type>session</type><listen>unix:dir="
+            << directory_
+            << "</listen>"
+               "<servicedir>"
+            << directory_
+            << "</servicedir>"
                "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
-        std::string command = "dbus-daemon --fork --print-address=1 --print-pid=1 --config-file=" + directory_ + "/bus.conf";
+        std::string command =
+            "dbus-daemon --fork --print-address=1 --print-pid=1 --config-file=" + directory_ + "/bus.conf";
         if (FILE *out = ::popen(command.c_str(), "r")) {
             char line[1024];
             if (std::fgets(line, sizeof line, out)) address_ = std::string(line, std::strcspn(line, "\n"));
@@ -48,8 +53,10 @@ public:
             // The daemon removes its socket as it goes; let it finish before the directory goes.
             for (int i = 0; i < 200 && ::kill(pid_, 0) == 0; ++i) ::usleep(10000);
         }
-        if (hadSaved_) ::setenv("DBUS_SESSION_BUS_ADDRESS", saved_.c_str(), 1);
-        else ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (hadSaved_)
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", saved_.c_str(), 1);
+        else
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         std::error_code ignored;
         std::filesystem::remove_all(directory_, ignored);
     }

@@ -22,15 +22,21 @@ namespace {
 using namespace testing::samples;
 using testing::Ident;
 using testing::LoggedRequest;
+using testing::nilIdent;
 using testing::PeerFixture;
 using testing::StateBytes;
-using testing::nilIdent;
 using wire::raisedNumbers;
 
 // A results record holding one packed state.
-StateBytes stateResult(StateBytes state) { return std::move(StateBytes().bytesOf(state.bytes())); }
+StateBytes stateResult(StateBytes state)
+{
+    return std::move(StateBytes().bytesOf(state.bytes()));
+}
 
-StateBytes &repositoryObject(StateBytes &state) { return state.section("RepositoryObject").text("sample").ref(ident("Corporate", 1)); }
+StateBytes &repositoryObject(StateBytes &state)
+{
+    return state.section("RepositoryObject").text("sample").ref(ident("Corporate", 1));
+}
 
 // The sections of a diagram part up to its Component section.
 StateBytes componentState(const char *type)
@@ -46,12 +52,14 @@ StateBytes sequenceResult(const std::vector<Ident> &ids)
 {
     StateBytes result;
     result.integer(static_cast<std::int32_t>(ids.size()));
-    for (const Ident &id : ids)
-        result.ref(id).noState();
+    for (const Ident &id : ids) result.ref(id).noState();
     return result;
 }
 
-std::string text(const String &value) { return value.text(); }
+std::string text(const String &value)
+{
+    return value.text();
+}
 
 std::vector<Sample> samples()
 {
@@ -59,7 +67,8 @@ std::vector<Sample> samples()
     const Ident configVersion = ident("ConfigVersion", 911), systemVersion = ident("SystemVersion", 912);
     const Ident workItem = ident("WorkItem", 913), customFile = ident("CustomFile", 914);
     const Ident customVersion = ident("CustomFileVersion", 915), group = ident("Group", 916);
-    const Ident groupVersion = ident("GroupVersion", 917), node = ident("Node", 918), connector = ident("Connector", 919);
+    const Ident groupVersion = ident("GroupVersion", 917), node = ident("Node", 918),
+                connector = ident("Connector", 919);
     VersionNumber twelve;
     twelve.set("1.2");
     return {
@@ -69,27 +78,30 @@ std::vector<Sample> samples()
          std::move(StateBytes().ref(item).text("gdr")), refResult(ident("File", 20)), "File 20"},
         {"FileSelector", 2,
          [=] {
-             return describe(handleOf<FileSelector>("FileSelector", 3)->process(WorkItem(idOf(workItem)),
-                                                                               SystemVersion(idOf(systemVersion))));
+             return describe(handleOf<FileSelector>("FileSelector", 3)
+                                 ->process(WorkItem(idOf(workItem)), SystemVersion(idOf(systemVersion))));
          },
          std::move(StateBytes().ref(workItem).ref(systemVersion)), sequenceResult({fileVersion}), "[FileVersion 908]"},
-        {"FileVersion", 5, [] { return describe(handleOf<FileVersion>("FileVersion", 4)->initialScope()); }, StateBytes(),
-         intResult(Item::scopeFile), "4"},
+        {"FileVersion", 5, [] { return describe(handleOf<FileVersion>("FileVersion", 4)->initialScope()); },
+         StateBytes(), intResult(Item::scopeFile), "4"},
         {"FileVersionList", 1,
          [=] { return describe(handleOf<FileVersionList>("FileVersionList", 5)->find(Config(idOf(config)), twelve)); },
          std::move(StateBytes().ref(config).text("1.2")), refResult(fileVersion), "FileVersion 908"},
         {"ExternalFileVersion", 4,
          [=] {
-             return describe(handleOf<ExternalFileVersion>("ExternalFileVersion", 6)->copyStub(FileVersion(idOf(fileVersion))));
+             return describe(
+                 handleOf<ExternalFileVersion>("ExternalFileVersion", 6)->copyStub(FileVersion(idOf(fileVersion))));
          },
          std::move(StateBytes().ref(fileVersion)), intResult(0), "0"},
-        {"CustomFile", 1, [] { return describe(handleOf<CustomFile>("CustomFile", 7)->customFileVersions()); }, StateBytes(),
-         sequenceResult({customVersion}), "[CustomFileVersion 915]"},
-        {"CustomFileList", 1, [] { return describe(handleOf<CustomFileList>("CustomFileList", 8)->find("colours", "tcl")); },
+        {"CustomFile", 1, [] { return describe(handleOf<CustomFile>("CustomFile", 7)->customFileVersions()); },
+         StateBytes(), sequenceResult({customVersion}), "[CustomFileVersion 915]"},
+        {"CustomFileList", 1,
+         [] { return describe(handleOf<CustomFileList>("CustomFileList", 8)->find("colours", "tcl")); },
          std::move(StateBytes().text("colours").text("tcl")), nilResult(), "null"},
         {"CustomFileVersion", 4,
          [=] {
-             return describe(handleOf<CustomFileVersion>("CustomFileVersion", 9)->copy(CustomFileVersion(idOf(customVersion))));
+             return describe(
+                 handleOf<CustomFileVersion>("CustomFileVersion", 9)->copy(CustomFileVersion(idOf(customVersion))));
          },
          std::move(StateBytes().ref(customVersion)), intResult(1), "1"},
         {"CustomFileVersionList", 1,
@@ -103,13 +115,16 @@ std::vector<Sample> samples()
          "CustomFile 914"},
         {"LevelCustomFileLinkList", 3,
          [=] {
-             return describe(handleOf<LevelCustomFileLinkList>("LevelCustomFileLinkList", 12)->find(CustomFile(idOf(customFile))));
+             return describe(
+                 handleOf<LevelCustomFileLinkList>("LevelCustomFileLinkList", 12)->find(CustomFile(idOf(customFile))));
          },
-         std::move(StateBytes().ref(customFile)), refResult(ident("LevelCustomFileLink", 120)), "LevelCustomFileLink 120"},
+         std::move(StateBytes().ref(customFile)), refResult(ident("LevelCustomFileLink", 120)),
+         "LevelCustomFileLink 120"},
         {"ExternalLink", 1,
          [] { return describe(handleOf<ExternalLink>("ExternalLink", 13)->path(PathName("/srv/docs/guide.txt"))); },
          std::move(StateBytes().text("/srv/docs").text("guide").text("txt")), intResult(0), "0"},
-        {"ExternalLinkList", 1, [] { return describe(handleOf<ExternalLinkList>("ExternalLinkList", 14)->find("docs", "url")); },
+        {"ExternalLinkList", 1,
+         [] { return describe(handleOf<ExternalLinkList>("ExternalLinkList", 14)->find("docs", "url")); },
          std::move(StateBytes().text("docs").text("url")), refResult(ident("ExternalLink", 140)), "ExternalLink 140"},
         {"Group", 4, [=] { return describe(handleOf<Group>("Group", 15)->createVersion(Config(idOf(config)))); },
          std::move(StateBytes().ref(config)), refResult(groupVersion), "GroupVersion 917"},
@@ -117,19 +132,20 @@ std::vector<Sample> samples()
          std::move(StateBytes().text("core")), refResult(group), "Group 916"},
         {"GroupVersion", 30,
          [] {
-             return describe(
-                 handleOf<GroupVersion>("GroupVersion", 17)->addFilter(GroupFilter::item, "Order*", "class", "owner", "ann"));
+             return describe(handleOf<GroupVersion>("GroupVersion", 17)
+                                 ->addFilter(GroupFilter::item, "Order*", "class", "owner", "ann"));
          },
          std::move(StateBytes().integer(2).text("Order*").text("class").text("owner").text("ann")),
          refResult(ident("GroupFilter", 170)), "GroupFilter 170"},
-        {"GroupVersionList", 0, [] { return describe(handleOf<GroupVersionList>("GroupVersionList", 18)->groupVersions()); },
-         StateBytes(),
+        {"GroupVersionList", 0,
+         [] { return describe(handleOf<GroupVersionList>("GroupVersionList", 18)->groupVersions()); }, StateBytes(),
          packedResult([=](StateBytes &s) {
              s.section("ControlledList").integer(0).ref(nilIdent).refs({}).section("VersionList").ref(group);
              s.section("GroupVersionList").refs({groupVersion}).ref(group).ref(nilIdent).ref(nilIdent);
          }),
          "[GroupVersion 917]"},
-        {"GroupFileLink", 0, [] { return describe(handleOf<GroupFileLink>("GroupFileLink", 19)->file()); }, StateBytes(),
+        {"GroupFileLink", 0, [] { return describe(handleOf<GroupFileLink>("GroupFileLink", 19)->file()); },
+         StateBytes(),
          [=] {
              StateBytes state;
              repositoryObject(state).section("GroupFileLink").ref(groupVersion).ref(ident("File", 190));
@@ -144,10 +160,11 @@ std::vector<Sample> samples()
              return stateResult(state.ref(nilIdent).ref(nilIdent));
          }(),
          "Group 916"},
-        {"GroupFilter", 3, [=] { return describe(handleOf<GroupFilter>("GroupFilter", 21)->match(WorkItem(idOf(workItem)))); },
+        {"GroupFilter", 3,
+         [=] { return describe(handleOf<GroupFilter>("GroupFilter", 21)->match(WorkItem(idOf(workItem)))); },
          std::move(StateBytes().ref(workItem)), intResult(1), "1"},
-        {"GroupFileSelector", 0,
-         [] { return text(handleOf<GroupFileSelector>("GroupFileSelector", 22)->fileTypes()); }, StateBytes(),
+        {"GroupFileSelector", 0, [] { return text(handleOf<GroupFileSelector>("GroupFileSelector", 22)->fileTypes()); },
+         StateBytes(),
          [=] {
              StateBytes state;
              state.section("FileSelector").text("class").text("gdr txt");
@@ -165,11 +182,14 @@ std::vector<Sample> samples()
          }(),
          "1"},
         {"SavedGroup", 2,
-         [] { return describe(handleOf<SavedGroup>("SavedGroup", 24)->removeVersion(SavedGroupVersion(idOf(ident("SavedGroupVersion", 240))))); },
+         [] {
+             return describe(handleOf<SavedGroup>("SavedGroup", 24)
+                                 ->removeVersion(SavedGroupVersion(idOf(ident("SavedGroupVersion", 240)))));
+         },
          std::move(StateBytes().ref(ident("SavedGroupVersion", 240))), intResult(0), "0"},
         {"SavedGroupVersion", 1,
-         [] { return describe(handleOf<SavedGroupVersion>("SavedGroupVersion", 25)->corporateGroupVersion()); }, StateBytes(),
-         refResult(ident("CorporateGroupVersion", 250)), "CorporateGroupVersion 250"},
+         [] { return describe(handleOf<SavedGroupVersion>("SavedGroupVersion", 25)->corporateGroupVersion()); },
+         StateBytes(), refResult(ident("CorporateGroupVersion", 250)), "CorporateGroupVersion 250"},
         {"SavedGroupFileLink", 0,
          [] { return describe(handleOf<SavedGroupFileLink>("SavedGroupFileLink", 26)->fileVersion()); }, StateBytes(),
          [=] {
@@ -182,17 +202,20 @@ std::vector<Sample> samples()
          std::move(StateBytes().text("Order").text("class")), refResult(item), "Item 905"},
         {"ItemSelector", 1,
          [=] {
-             return describe(handleOf<ItemSelector>("ItemSelector", 28)->process(FileVersion(idOf(fileVersion)),
-                                                                               ConfigVersion(idOf(configVersion))));
+             return describe(handleOf<ItemSelector>("ItemSelector", 28)
+                                 ->process(FileVersion(idOf(fileVersion)), ConfigVersion(idOf(configVersion))));
          },
          std::move(StateBytes().ref(fileVersion).ref(configVersion)), sequenceResult({workItem}), "[WorkItem 913]"},
         {"ItemFinder", 5,
-         [=] { return describe(handleOf<ItemFinder>("ItemFinder", 29)->enclosingScope(ConfigVersion(idOf(configVersion)))); },
+         [=] {
+             return describe(
+                 handleOf<ItemFinder>("ItemFinder", 29)->enclosingScope(ConfigVersion(idOf(configVersion))));
+         },
          std::move(StateBytes().ref(configVersion)), refResult(ident("PhaseVersion", 290)), "PhaseVersion 290"},
         {"ItemKeeper", 3,
          [=] {
-             return describe(handleOf<ItemKeeper>("ItemKeeper", 30)->declareItem(Item(idOf(item)), "Line", "class",
-                                                                               Item::scopeSystem));
+             return describe(handleOf<ItemKeeper>("ItemKeeper", 30)
+                                 ->declareItem(Item(idOf(item)), "Line", "class", Item::scopeSystem));
          },
          std::move(StateBytes().ref(item).text("Line").text("class").integer(3)), refResult(workItem), "WorkItem 913"},
         {"ItemProperties", 10,
@@ -212,14 +235,19 @@ std::vector<Sample> samples()
          },
          std::move(StateBytes().integer(1).ref(configVersion)), intResult(0), "0"},
         {"FilePropertyReference", 3,
-         [=] { return describe(handleOf<FilePropertyReference>("FilePropertyReference", 34)->fixate(FileVersion(idOf(fileVersion)))); },
+         [=] {
+             return describe(
+                 handleOf<FilePropertyReference>("FilePropertyReference", 34)->fixate(FileVersion(idOf(fileVersion))));
+         },
          std::move(StateBytes().ref(fileVersion)), intResult(0), "0"},
         {"PropertyReferenceList", 1,
          [] { return describe(handleOf<PropertyReferenceList>("PropertyReferenceList", 35)->find("spec", "item")); },
          std::move(StateBytes().text("spec").text("item")), refResult(ident("ItemPropertyReference", 350)),
          "ItemPropertyReference 350"},
         {"PropertyReferenceStore", 0,
-         [] { return describe(handleOf<PropertyReferenceStore>("PropertyReferenceStore", 36)->itemPropertyReference()); },
+         [] {
+             return describe(handleOf<PropertyReferenceStore>("PropertyReferenceStore", 36)->itemPropertyReference());
+         },
          StateBytes(),
          [=] {
              StateBytes state;
@@ -229,7 +257,9 @@ std::vector<Sample> samples()
          }(),
          "ItemPropertyReference 360"},
         {"Diagram", 2,
-         [=] { return describe(handleOf<Diagram>("Diagram", 37)->definedItemRefs(ConfigVersion(idOf(configVersion)))); },
+         [=] {
+             return describe(handleOf<Diagram>("Diagram", 37)->definedItemRefs(ConfigVersion(idOf(configVersion))));
+         },
          std::move(StateBytes().ref(configVersion)), sequenceResult({workItem}), "[WorkItem 913]"},
         {"Graph", 3, [] { return describe(handleOf<Graph>("Graph", 38)->connectors()); }, StateBytes(),
          sequenceResult({connector}), "[Connector 919]"},
@@ -247,30 +277,63 @@ std::vector<Sample> samples()
         {"GraphComponent", 2, [] { return describe(handleOf<GraphComponent>("GraphComponent", 42)->connectorsIn()); },
          StateBytes(), sequenceResult({connector}), "[Connector 919]"},
         {"Node", 0, [] { return std::to_string(handleOf<Node>("Node", 43)->sizeY()); }, StateBytes(),
-         stateResult(std::move(componentState("class").section("GraphComponent").section("Node").real(1).real(2).real(3.5f).real(-4.25f))),
+         stateResult(std::move(componentState("class")
+                                   .section("GraphComponent")
+                                   .section("Node")
+                                   .real(1)
+                                   .real(2)
+                                   .real(3.5f)
+                                   .real(-4.25f))),
          "-4.250000"},
-        {"ConnectedNode", 0, [] { return describe(handleOf<ConnectedNode>("ConnectedNode", 44)->from()); }, StateBytes(),
-         stateResult(std::move(componentState("note").section("GraphComponent").section("ConnectedNode").real(0).real(0).real(1).real(1).ref(node))),
+        {"ConnectedNode", 0, [] { return describe(handleOf<ConnectedNode>("ConnectedNode", 44)->from()); },
+         StateBytes(),
+         stateResult(std::move(componentState("note")
+                                   .section("GraphComponent")
+                                   .section("ConnectedNode")
+                                   .real(0)
+                                   .real(0)
+                                   .real(1)
+                                   .real(1)
+                                   .ref(node))),
          "Node 918"},
         {"Segment", 0, [] { return describe(handleOf<Segment>("Segment", 45)->next()); }, StateBytes(),
-         stateResult(std::move(componentState("").section("GraphComponent").section("Segment").real(5).real(6).ref(connector).ref(nilIdent).ref(ident("Segment", 450)))),
+         stateResult(std::move(componentState("")
+                                   .section("GraphComponent")
+                                   .section("Segment")
+                                   .real(5)
+                                   .real(6)
+                                   .ref(connector)
+                                   .ref(nilIdent)
+                                   .ref(ident("Segment", 450)))),
          "Segment 450"},
         {"Connector", 1, [] { return describe(handleOf<Connector>("Connector", 46)->segments()); }, StateBytes(),
          sequenceResult({ident("Segment", 460)}), "[Segment 460]"},
-        {"MatrixComponent", 0, [] { return text(handleOf<MatrixComponent>("MatrixComponent", 47)->type()); }, StateBytes(),
-         stateResult(std::move(componentState("heading").section("MatrixComponent"))), "heading"},
+        {"MatrixComponent", 0, [] { return text(handleOf<MatrixComponent>("MatrixComponent", 47)->type()); },
+         StateBytes(), stateResult(std::move(componentState("heading").section("MatrixComponent"))), "heading"},
         {"Row", 1, [] { return describe(handleOf<Row>("Row", 48)->cells()); }, StateBytes(), sequenceResult({}), "[]"},
         {"Cell", 0, [] { return describe(handleOf<Cell>("Cell", 49)->row()); }, StateBytes(),
-         stateResult(std::move(componentState("").section("MatrixComponent").section("Cell").real(8).ref(ident("Row", 490)).ref(nilIdent).ref(nilIdent))),
+         stateResult(std::move(componentState("")
+                                   .section("MatrixComponent")
+                                   .section("Cell")
+                                   .real(8)
+                                   .ref(ident("Row", 490))
+                                   .ref(nilIdent)
+                                   .ref(nilIdent))),
          "Row 490"},
         {"CompLabel", 1, [] { return describe(handleOf<CompLabel>("CompLabel", 50)->itemRefs()); }, StateBytes(),
          sequenceResult({ident("CompItemRef", 500)}), "[CompItemRef 500]"},
-        {"CompItemRef", 0, [] { return describe(handleOf<CompItemRef>("CompItemRef", 51)->initialScope()); }, StateBytes(),
+        {"CompItemRef", 0, [] { return describe(handleOf<CompItemRef>("CompItemRef", 51)->initialScope()); },
+         StateBytes(),
          [=] {
              StateBytes state;
              repositoryObject(state).section("PropertyObject");
              state.section("DiagramPart").ref(nilIdent).ref(nilIdent).ref(nilIdent);
-             state.section("CompItemRef").integer(3).integer(5).text("Order").integer(Item::scopePhaseRef).text("class");
+             state.section("CompItemRef")
+                 .integer(3)
+                 .integer(5)
+                 .text("Order")
+                 .integer(Item::scopePhaseRef)
+                 .text("class");
              return stateResult(std::move(state.ref(nilIdent).ref(nilIdent).ref(item).ref(nilIdent).ref(nilIdent)));
          }(),
          "2"},
@@ -314,7 +377,8 @@ TEST_F(ContentPeerTest, ArgumentsTravelInTheOrderOfTheirSignatures)
     const GroupVersion group = handleOf<GroupVersion>("GroupVersion", 64);
     EXPECT_EQ(describe(group->findExplicitFileVersion(SystemVersion(idOf(systemVersion)), "orders", "gdr")),
               "FileVersion 63");
-    EXPECT_EQ(argumentsOf(fixture, "GroupVersion", 22), StateBytes().ref(systemVersion).text("orders").text("gdr").hexFields());
+    EXPECT_EQ(argumentsOf(fixture, "GroupVersion", 22),
+              StateBytes().ref(systemVersion).text("orders").text("gdr").hexFields());
 
     // A null system version goes as the nil identifier; the two outputs hold only the reply's.
     ORB_Sequence<SystemVersion> systems;
@@ -346,13 +410,18 @@ TEST_F(ContentPeerTest, ArgumentsTravelInTheOrderOfTheirSignatures)
 // A node's whole packed state, as a load reply nests it.
 StateBytes nodeState(float x)
 {
-    return std::move(componentState("class").section("GraphComponent").section("Node").real(x).real(2 * x).real(10).real(20));
+    return std::move(
+        componentState("class").section("GraphComponent").section("Node").real(x).real(2 * x).real(10).real(20));
 }
 
 TEST_F(ContentPeerTest, ALoadedGraphsPartsAnswerWithoutFurtherRequests)
 {
     StateBytes reply = intResult(7);
-    reply.integer(2).ref(ident("Node", 70)).bytesOf(nodeState(1.5f).bytes()).ref(ident("Node", 71)).bytesOf(nodeState(3).bytes());
+    reply.integer(2)
+        .ref(ident("Node", 70))
+        .bytesOf(nodeState(1.5f).bytes())
+        .ref(ident("Node", 71))
+        .bytesOf(nodeState(3).bytes());
     StateBytes connector = componentState("flow");
     connector.section("Connector").real(1).real(2).real(3).ref(ident("Node", 71)).ref(ident("Node", 70));
     reply.integer(1).ref(ident("Connector", 72)).bytesOf(connector.bytes());
@@ -425,10 +494,10 @@ TEST_F(ContentPeerTest, ACorporateGroupVersionIsNamedAfterItsSavedGroup)
     group.section("SavedGroup").text("weekly").ref(nilIdent).ref(nilIdent).ref(nilIdent).ref(nilIdent);
     StateBytes loaded;
     loaded.ref(ident("SavedGroup", 90)).bytesOf(group.bytes());
-    PeerFixture fixture(scenario({}, rule("SavedGroupVersion", 0, stateResult(savedGroupVersionState(ident("SavedGroup", 90)))).substr(2) +
-                                         rule("SavedGroup", 0, stateResult(group)) +
-                                         rule("SavedGroupVersion", 3, sequenceResult({})) +
-                                         rule("SavedGroupVersion", 5, refResult(ident("CorporateGroupVersion", 91)))));
+    PeerFixture fixture(scenario(
+        {}, rule("SavedGroupVersion", 0, stateResult(savedGroupVersionState(ident("SavedGroup", 90)))).substr(2) +
+                rule("SavedGroup", 0, stateResult(group)) + rule("SavedGroupVersion", 3, sequenceResult({})) +
+                rule("SavedGroupVersion", 5, refResult(ident("CorporateGroupVersion", 91)))));
     const SavedGroupVersion saved = handleOf<SavedGroupVersion>("SavedGroupVersion", 92);
     EXPECT_EQ(describe(saved->toCorporate("release")), "CorporateGroupVersion 91");
     EXPECT_TRUE(raisedNumbers().empty());
@@ -439,7 +508,8 @@ TEST_F(ContentPeerTest, ACorporateGroupVersionIsNamedAfterItsSavedGroup)
 
 TEST_F(ContentPeerTest, ACorporateGroupVersionWithoutASavedGroupIsNotRequested)
 {
-    PeerFixture fixture(scenario({}, rule("SavedGroupVersion", 0, stateResult(savedGroupVersionState(nilIdent))).substr(2)));
+    PeerFixture fixture(
+        scenario({}, rule("SavedGroupVersion", 0, stateResult(savedGroupVersionState(nilIdent))).substr(2)));
     const SavedGroupVersion saved = handleOf<SavedGroupVersion>("SavedGroupVersion", 93);
     EXPECT_TRUE(saved->toCorporate("release").isNull());
     EXPECT_EQ(raisedNumbers(), std::vector<int>{112273});
@@ -449,5 +519,5 @@ TEST_F(ContentPeerTest, ACorporateGroupVersionWithoutASavedGroupIsNotRequested)
     releaseCachedStates();
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -17,8 +17,8 @@ namespace {
 
 using testing::Bytes;
 using testing::Ident;
-using testing::StateBytes;
 using testing::nilIdent;
+using testing::StateBytes;
 using wire::raisedNumbers;
 
 OBID idOf(const Ident &ident)
@@ -49,7 +49,10 @@ testing::ScriptedQueue::Results packedReply(const Bytes &bytes)
 }
 
 // A reference in a results record, without a nested state.
-void putReference(MemRecStream &record, const Ident &ident) { record << idOf(ident) << PackedObject(ORB_streamBase::encode); }
+void putReference(MemRecStream &record, const Ident &ident)
+{
+    record << idOf(ident) << PackedObject(ORB_streamBase::encode);
+}
 
 StateBytes &versionSection(StateBytes &state, Version::Status status)
 {
@@ -65,8 +68,7 @@ StateBytes fileVersionState(Version::Status status, const Ident &file, bool exte
     versionSection(state, status);
     state.section("FileVersion").integer(0).ref({"Project", 2}).ref({"System", 3}).ref(file).ref({"Config", 4});
     state.ref({"Phase", 5}).ref(nilIdent);
-    if (external)
-        state.section("RemoteFile");
+    if (external) state.section("RemoteFile");
     return state;
 }
 
@@ -102,7 +104,8 @@ TEST_F(ContentStateTest, AnExternalFileVersionReadsItsRemoteFilePartBeforeItsOwn
     EXPECT_TRUE(raisedNumbers().empty());
     // Reached through either base, it is one object.
     ORB_proxy *shared = version.proxy();
-    EXPECT_EQ(static_cast<ORB_proxy *>(static_cast<RemoteFile_proxy *>(shared->castTo(typeid(RemoteFile_proxy)))), shared);
+    EXPECT_EQ(static_cast<ORB_proxy *>(static_cast<RemoteFile_proxy *>(shared->castTo(typeid(RemoteFile_proxy)))),
+              shared);
     EXPECT_NE(shared->castTo(typeid(FileVersion_proxy)), nullptr);
     EXPECT_EQ(shared->castTo(typeid(CustomFileVersion_proxy)), nullptr);
 
@@ -120,13 +123,17 @@ TEST_F(ContentStateTest, ACustomFileVersionBeginsWithItsRemoteFilePart)
     StateBytes state;
     state.section("RemoteFile");
     state.controlled("colours 2", corporateId, nilIdent);
-    versionSection(state, Version::frozen).section("CustomFileVersion").ref({"CustomFile", 21}).ref({"CustomFileVersion", 22});
+    versionSection(state, Version::frozen)
+        .section("CustomFileVersion")
+        .ref({"CustomFile", 21})
+        .ref({"CustomFileVersion", 22});
     CustomFileVersion version(idOf({"CustomFileVersion", 20}));
     ASSERT_EQ(loadFrom(*version.proxy(), state.bytes()), 0);
     EXPECT_EQ(version->status(), Version::frozen);
     EXPECT_EQ(version->customFile().proxy()->id().serial(), 21u);
     EXPECT_EQ(version->baseCustomFileVersion().proxy()->id().serial(), 22u);
-    for (const std::type_info *part : {&typeid(RemoteFile_proxy), &typeid(Version_proxy), &typeid(ControlledObject_proxy)})
+    for (const std::type_info *part :
+         {&typeid(RemoteFile_proxy), &typeid(Version_proxy), &typeid(ControlledObject_proxy)})
         EXPECT_NE(version.proxy()->castTo(*part), nullptr) << part->name();
 
     // Without the remote-file section nothing after it is read.
@@ -277,24 +284,28 @@ TEST_F(SnapshotTest, WorkingExternalFilesTheGroupChoosesAreFrozenFirst)
     const SavedGroupVersion saved = group->snapshot(systemVersion, context, "weekly");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.proxy()->ORB_proxy::id().serial(), 76u);
-    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SystemVersion.3", "Version.1", "GroupVersion.45", "Version.4", "GroupVersion.47"}));
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SystemVersion.3", "Version.1", "GroupVersion.45",
+                                                          "Version.4", "GroupVersion.47"}));
     EXPECT_EQ(raisedNumbers(), std::vector<int>{120060});
 }
 
 TEST_F(SnapshotTest, ASelectionThatRaisesStopsTheSnapshot)
 {
-    services.answer("GroupVersion.45", testing::Answer{RequestQueue::done, [](MemRecStream &record) { record << std::int32_t(0); },
-                                                       120061});
-    services.answer("GroupVersion.0", packedReply([] {
-                        StateBytes state;
-                        state.controlled("core 1", corporateId, nilIdent);
-                        versionSection(state, Version::working).section("GroupVersion");
-                        return state.ref(nilIdent).ref(nilIdent).ref(nilIdent).ref(nilIdent).ref(nilIdent).ref(nilIdent).bytes();
-                    }()));
+    services.answer(
+        "GroupVersion.45",
+        testing::Answer{RequestQueue::done, [](MemRecStream &record) { record << std::int32_t(0); }, 120061});
+    services.answer(
+        "GroupVersion.0", packedReply([] {
+            StateBytes state;
+            state.controlled("core 1", corporateId, nilIdent);
+            versionSection(state, Version::working).section("GroupVersion");
+            return state.ref(nilIdent).ref(nilIdent).ref(nilIdent).ref(nilIdent).ref(nilIdent).ref(nilIdent).bytes();
+        }()));
     EXPECT_TRUE(group->snapshot(systemVersion, context, "weekly").isNull());
     EXPECT_EQ(raisedNumbers(), (std::vector<int>{120061, 112254}));
-    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SystemVersion.3", "Version.1", "GroupVersion.45", "GroupVersion.0"}));
+    EXPECT_EQ(services.calls(),
+              (std::vector<std::string>{"SystemVersion.3", "Version.1", "GroupVersion.45", "GroupVersion.0"}));
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

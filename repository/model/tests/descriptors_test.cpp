@@ -14,45 +14,114 @@ namespace {
 
 // Rows after "_packObject()" of each interface of the object model.
 const std::map<std::string, int> methodCounts = {
-    {"RepositoryObject", 5},    {"PropertyObject", 9},       {"PropertyValue", 2},
-    {"PropertyItemRef", 1},     {"Controlled", 6},           {"ControlledClass", 0},
-    {"ControlledObject", 1},    {"ControlledList", 3},       {"Role", 3},
-    {"RoleRight", 4},           {"LinkObject", 1},           {"LinkList", 0},
-    {"MergeLink", 2},           {"MergeLinkList", 3},        {"Corporate", 22},
-    {"CorporateGroup", 3},      {"CorporateGroupVersion", 4}, {"CustomLevel", 3},
-    {"CustomLevelVersion", 17}, {"Config", 2},               {"ConfigList", 1},
-    {"ConfigVersion", 26},      {"ConfigVersionList", 1},    {"ConfigPhaseLink", 0},
-    {"ConfigPhaseLinkList", 5}, {"Project", 28},             {"ProjectList", 1},
-    {"Phase", 10},              {"PhaseList", 3},            {"PhaseVersion", 29},
-    {"PhaseVersionList", 1},    {"PhaseSystemLink", 0},      {"PhaseSystemLinkList", 5},
-    {"Model", 7},               {"ModelList", 1},            {"Versionable", 1},
-    {"Version", 12},            {"VersionList", 1},          {"System", 14},
-    {"SystemList", 2},          {"SystemVersion", 70},       {"SystemVersionList", 1},
-    {"SystemCorporateLink", 0}, {"SystemCorporateLinkList", 4}, {"SystemFileLink", 0},
-    {"SystemFileLinkList", 5},  {"SystemFileReference", 4},  {"SystemFileReferenceList", 2},
-    {"SystemGroupLink", 0},     {"SystemGroupLinkList", 4},  {"User", 3},
-    {"UserRoleLink", 2},        {"SecurityLevel", 9},
+    {"RepositoryObject", 5},
+    {"PropertyObject", 9},
+    {"PropertyValue", 2},
+    {"PropertyItemRef", 1},
+    {"Controlled", 6},
+    {"ControlledClass", 0},
+    {"ControlledObject", 1},
+    {"ControlledList", 3},
+    {"Role", 3},
+    {"RoleRight", 4},
+    {"LinkObject", 1},
+    {"LinkList", 0},
+    {"MergeLink", 2},
+    {"MergeLinkList", 3},
+    {"Corporate", 22},
+    {"CorporateGroup", 3},
+    {"CorporateGroupVersion", 4},
+    {"CustomLevel", 3},
+    {"CustomLevelVersion", 17},
+    {"Config", 2},
+    {"ConfigList", 1},
+    {"ConfigVersion", 26},
+    {"ConfigVersionList", 1},
+    {"ConfigPhaseLink", 0},
+    {"ConfigPhaseLinkList", 5},
+    {"Project", 28},
+    {"ProjectList", 1},
+    {"Phase", 10},
+    {"PhaseList", 3},
+    {"PhaseVersion", 29},
+    {"PhaseVersionList", 1},
+    {"PhaseSystemLink", 0},
+    {"PhaseSystemLinkList", 5},
+    {"Model", 7},
+    {"ModelList", 1},
+    {"Versionable", 1},
+    {"Version", 12},
+    {"VersionList", 1},
+    {"System", 14},
+    {"SystemList", 2},
+    {"SystemVersion", 70},
+    {"SystemVersionList", 1},
+    {"SystemCorporateLink", 0},
+    {"SystemCorporateLinkList", 4},
+    {"SystemFileLink", 0},
+    {"SystemFileLinkList", 5},
+    {"SystemFileReference", 4},
+    {"SystemFileReferenceList", 2},
+    {"SystemGroupLink", 0},
+    {"SystemGroupLinkList", 4},
+    {"User", 3},
+    {"UserRoleLink", 2},
+    {"SecurityLevel", 9},
 };
 
 // Rows after "_packObject()" of each interface of the content model.
 const std::map<std::string, int> contentCounts = {
-    {"File", 6},                  {"FileList", 2},              {"FileSelector", 2},
-    {"FileVersion", 5},           {"FileVersionList", 1},       {"ExternalFileVersion", 4},
-    {"CustomFile", 1},            {"CustomFileList", 1},        {"CustomFileVersion", 4},
-    {"CustomFileVersionList", 1}, {"LevelCustomFileLink", 0},   {"LevelCustomFileLinkList", 4},
-    {"ExternalLink", 2},          {"ExternalLinkList", 1},      {"Group", 5},
-    {"GroupList", 1},             {"GroupVersion", 47},         {"GroupVersionList", 0},
-    {"GroupFileLink", 0},         {"GroupGroupLink", 0},        {"GroupFilter", 3},
-    {"GroupFileSelector", 0},     {"GroupItemSelector", 0},     {"SavedGroup", 2},
-    {"SavedGroupVersion", 5},     {"SavedGroupFileLink", 0},    {"Item", 5},
-    {"ItemSelector", 1},          {"ItemFinder", 8},            {"ItemKeeper", 15},
-    {"ItemProperties", 12},       {"PropertyReference", 2},     {"ItemPropertyReference", 3},
-    {"FilePropertyReference", 3}, {"PropertyReferenceList", 1}, {"PropertyReferenceStore", 0},
-    {"Diagram", 3},               {"Graph", 5},                 {"Matrix", 4},
-    {"DiagramPart", 0},           {"Component", 1},             {"GraphComponent", 3},
-    {"Node", 0},                  {"ConnectedNode", 0},         {"Segment", 0},
-    {"Connector", 1},             {"MatrixComponent", 0},       {"Row", 1},
-    {"Cell", 0},                  {"CompLabel", 1},             {"CompItemRef", 0},
+    {"File", 6},
+    {"FileList", 2},
+    {"FileSelector", 2},
+    {"FileVersion", 5},
+    {"FileVersionList", 1},
+    {"ExternalFileVersion", 4},
+    {"CustomFile", 1},
+    {"CustomFileList", 1},
+    {"CustomFileVersion", 4},
+    {"CustomFileVersionList", 1},
+    {"LevelCustomFileLink", 0},
+    {"LevelCustomFileLinkList", 4},
+    {"ExternalLink", 2},
+    {"ExternalLinkList", 1},
+    {"Group", 5},
+    {"GroupList", 1},
+    {"GroupVersion", 47},
+    {"GroupVersionList", 0},
+    {"GroupFileLink", 0},
+    {"GroupGroupLink", 0},
+    {"GroupFilter", 3},
+    {"GroupFileSelector", 0},
+    {"GroupItemSelector", 0},
+    {"SavedGroup", 2},
+    {"SavedGroupVersion", 5},
+    {"SavedGroupFileLink", 0},
+    {"Item", 5},
+    {"ItemSelector", 1},
+    {"ItemFinder", 8},
+    {"ItemKeeper", 15},
+    {"ItemProperties", 12},
+    {"PropertyReference", 2},
+    {"ItemPropertyReference", 3},
+    {"FilePropertyReference", 3},
+    {"PropertyReferenceList", 1},
+    {"PropertyReferenceStore", 0},
+    {"Diagram", 3},
+    {"Graph", 5},
+    {"Matrix", 4},
+    {"DiagramPart", 0},
+    {"Component", 1},
+    {"GraphComponent", 3},
+    {"Node", 0},
+    {"ConnectedNode", 0},
+    {"Segment", 0},
+    {"Connector", 1},
+    {"MatrixComponent", 0},
+    {"Row", 1},
+    {"Cell", 0},
+    {"CompLabel", 1},
+    {"CompItemRef", 0},
     {"WorkItem", 3},
 };
 
@@ -72,8 +141,7 @@ void checkList(const InterfaceDescriptor *const *list, const std::map<std::strin
         ASSERT_EQ(counts.count(descriptor.className), 1u);
         EXPECT_EQ(descriptor.rowCount - 1, counts.at(descriptor.className));
         EXPECT_STREQ(descriptor.rows[0].signature, "_packObject()");
-        for (int row = 0; row < descriptor.rowCount; ++row)
-            EXPECT_EQ(descriptor.rows[row].index, row);
+        for (int row = 0; row < descriptor.rowCount; ++row) EXPECT_EQ(descriptor.rows[row].index, row);
         ++seen[descriptor.className];
         ++totals.interfaces;
         totals.methods += descriptor.rowCount - 1;
@@ -93,8 +161,7 @@ TEST(Descriptors, EveryRepositoryInterfaceHasTheMethodsOfItsDefinition)
     EXPECT_EQ(content.methods, 169);
     EXPECT_EQ(model.interfaces + content.interfaces, 105);
     EXPECT_EQ(model.methods + content.methods, 512);
-    for (const auto &[name, times] : seen)
-        EXPECT_EQ(times, 1) << name;
+    for (const auto &[name, times] : seen) EXPECT_EQ(times, 1) << name;
 }
 
 TEST(Descriptors, SignaturesAreStoredAsDeclared)
@@ -132,5 +199,5 @@ TEST(Descriptors, EnumerationsKnowTheirNames)
     EXPECT_EQ(value, 1);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -15,8 +15,8 @@ namespace {
 
 using testing::Bytes;
 using testing::Ident;
-using testing::StateBytes;
 using testing::nilIdent;
+using testing::StateBytes;
 using wire::raisedNumbers;
 
 OBID idOf(const Ident &ident)
@@ -106,8 +106,9 @@ TEST_F(PackedStateTest, ASystemVersionReadsItsThreeBasesAndAnswersItsProjectAsIt
     EXPECT_STREQ(version->updator().text(), "bob");
     EXPECT_EQ(version->baseVersion().proxy()->id().serial(), 15u);
     EXPECT_EQ(version->propertyReferenceList().proxy()->id().serial(), 23u);
-    EXPECT_EQ(version->baseSystemVersion().proxy(), version->baseVersion().proxy() ? 
-              static_cast<SystemVersion_proxy *>(version->baseSystemVersion().proxy()) : nullptr);
+    EXPECT_EQ(version->baseSystemVersion().proxy(),
+              version->baseVersion().proxy() ? static_cast<SystemVersion_proxy *>(version->baseSystemVersion().proxy())
+                                             : nullptr);
     const ItemKeeper keeper(static_cast<ORB_object>(version));
     ASSERT_FALSE(keeper.isNull());
     EXPECT_EQ(keeper->project().proxy()->id().serial(), 11u);
@@ -119,7 +120,9 @@ TEST_F(PackedStateTest, ListsReadTheirFieldsInTheirOwnOrders)
     links.controlled("links", corporateId, nilIdent).section("ControlledList").integer(0).ref(nilIdent).refs({});
     links.section("LinkList");
     StateBytes fileLinks = links;
-    links.section("PhaseSystemLinkList").ref({"PhaseVersion", 30}).refs({{"PhaseSystemLink", 31}, {"PhaseSystemLink", 32}});
+    links.section("PhaseSystemLinkList")
+        .ref({"PhaseVersion", 30})
+        .refs({{"PhaseSystemLink", 31}, {"PhaseSystemLink", 32}});
     links.ref({"Project", 33});
     PhaseSystemLinkList phaseLinks(idOf({"PhaseSystemLinkList", 34}));
     ASSERT_EQ(unpackInto(*phaseLinks.proxy(), links.bytes()), 0);
@@ -162,7 +165,8 @@ TEST_F(PackedStateTest, AMissingSectionLeavesTheProxyNotLoadedAndTheNextReadTrie
     StateBytes state;
     state.controlled("m", corporateId, nilIdent);
     const Bytes withoutModel = state.bytes();
-    state.section("Model").text("design").text("uml").text("ann").integer(5).integer(1).integer(6).text("bob").text("why");
+    state.section("Model").text("design").text("uml").text("ann").integer(5).integer(1).integer(6).text("bob").text(
+        "why");
     const Bytes whole = state.bytes();
     services.answer("Model.0", [withoutModel](MemRecStream &record) {
         PackedObject packed(ORB_streamBase::decode);
@@ -237,5 +241,5 @@ TEST_F(PackedStateTest, AnEnumerationThatCannotBeReadKeepsItsValue)
     EXPECT_EQ(link->status(), LinkObject::dynamicFrozen);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

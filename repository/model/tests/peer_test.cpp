@@ -256,5 +256,5 @@ TEST_F(PeerTest, ASilentPeerLeavesTheFailureValues)
     EXPECT_EQ(project->offline(), -1);
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

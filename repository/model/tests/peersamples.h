@@ -20,7 +20,7 @@
 namespace pim::testing::samples {
 
 constexpr std::uint32_t repository = 0x00030001;  // TCP, on the peer's own host
-constexpr std::uint32_t datagrams = 0x00040001;   // UDP, which gives up after its short time-out
+constexpr std::uint32_t datagrams = 0x00040001;  // UDP, which gives up after its short time-out
 
 inline const char *const implementations = R"(
   "implementations": [
@@ -29,9 +29,15 @@ inline const char *const implementations = R"(
     {"id": 262145, "name": "datagrams", "protocol": "udp", "host": "127.0.0.1", "flags": 1}
   ])";
 
-inline Ident ident(const char *className, std::uint32_t serial) { return {className, serial, 0, repository}; }
+inline Ident ident(const char *className, std::uint32_t serial)
+{
+    return {className, serial, 0, repository};
+}
 
-inline OBID idOf(const Ident &id) { return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, 0); }
+inline OBID idOf(const Ident &id)
+{
+    return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, 0);
+}
 
 template <class Handle> Handle handleOf(const char *className, std::uint32_t serial)
 {
@@ -41,8 +47,7 @@ template <class Handle> Handle handleOf(const char *className, std::uint32_t ser
 // "Class serial" of a handle, "null" for the null handle.
 template <class Proxy> std::string describe(const ORB_Handle<Proxy> &handle)
 {
-    if (handle.isNull())
-        return "null";
+    if (handle.isNull()) return "null";
     const OBID &id = static_cast<ORB_proxy *>(handle.proxy())->id();
     return std::string(id.className().text()) + " " + std::to_string(id.serial());
 }
@@ -50,12 +55,14 @@ template <class Proxy> std::string describe(const ORB_Handle<Proxy> &handle)
 template <class T> std::string describe(const ORB_Sequence<T> &sequence)
 {
     std::string text = "[";
-    for (int i = 0; i < sequence.count(); ++i)
-        text += (i ? ", " : "") + describe(sequence.elementAt(i));
+    for (int i = 0; i < sequence.count(); ++i) text += (i ? ", " : "") + describe(sequence.elementAt(i));
     return text + "]";
 }
 
-inline std::string describe(std::int32_t value) { return std::to_string(value); }
+inline std::string describe(std::int32_t value)
+{
+    return std::to_string(value);
+}
 
 // A reply's results record holding `fields`, as hexadecimal text with its record mark.
 inline std::string resultsRecord(const StateBytes &fields)
@@ -65,17 +72,25 @@ inline std::string resultsRecord(const StateBytes &fields)
     return record.hexFields() + fields.hexFields();
 }
 
-inline StateBytes intResult(std::int32_t value) { return std::move(StateBytes().integer(value)); }
-inline StateBytes refResult(const Ident &id) { return std::move(StateBytes().ref(id).noState()); }
-inline StateBytes nilResult() { return std::move(StateBytes().ref(testing::nilIdent).noState()); }
+inline StateBytes intResult(std::int32_t value)
+{
+    return std::move(StateBytes().integer(value));
+}
+inline StateBytes refResult(const Ident &id)
+{
+    return std::move(StateBytes().ref(id).noState());
+}
+inline StateBytes nilResult()
+{
+    return std::move(StateBytes().ref(testing::nilIdent).noState());
+}
 
 // The packed state of a controlled object whose own section follows, in a results record.
 inline StateBytes packedResult(const std::function<void(StateBytes &)> &own, const std::vector<std::string> &bases = {})
 {
     StateBytes state;
     state.controlled("sample", ident("Corporate", 1), testing::nilIdent);
-    for (const std::string &base : bases)
-        state.section(base);
+    for (const std::string &base : bases) state.section(base);
     own(state);
     return std::move(StateBytes().bytesOf(state.bytes()));
 }
@@ -118,4 +133,4 @@ inline void checkSamples(PeerFixture &fixture, const std::vector<Sample> &cases,
     releaseCachedStates();
 }
 
-} // namespace pim::testing::samples
+}  // namespace pim::testing::samples

@@ -15,4 +15,4 @@ struct RepositoryFixture : BrokerFixture {
     ServiceQueue services;
 };
 
-} // namespace pim::testing
+}  // namespace pim::testing

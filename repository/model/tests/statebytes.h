@@ -33,8 +33,7 @@ public:
     }
     StateBytes &word(std::uint32_t value)
     {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            current_.push_back(static_cast<unsigned char>(value >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8) current_.push_back(static_cast<unsigned char>(value >> shift));
         return *this;
     }
     StateBytes &integer(std::int32_t value) { return word(static_cast<std::uint32_t>(value)); }
@@ -43,8 +42,7 @@ public:
     {
         word(static_cast<std::uint32_t>(value.size()));
         current_.insert(current_.end(), value.begin(), value.end());
-        while (current_.size() % 4)
-            current_.push_back(0);
+        while (current_.size() % 4) current_.push_back(0);
         return *this;
     }
     // An identifier of the peer's host; the nil identifier for an empty class name.
@@ -57,8 +55,7 @@ public:
     StateBytes &refs(const std::vector<Ident> &ids)
     {
         integer(static_cast<std::int32_t>(ids.size()));
-        for (const Ident &id : ids)
-            ref(id);
+        for (const Ident &id : ids) ref(id);
         return *this;
     }
     // Words written outside any section (argument and result records), as they stand.
@@ -80,8 +77,7 @@ public:
     {
         word(static_cast<std::uint32_t>(raw.size()));
         current_.insert(current_.end(), raw.begin(), raw.end());
-        while (current_.size() % 4)
-            current_.push_back(0);
+        while (current_.size() % 4) current_.push_back(0);
         return *this;
     }
 
@@ -107,11 +103,9 @@ public:
 private:
     void close()
     {
-        if (!open_)
-            return;
+        if (!open_) return;
         const std::uint32_t mark = 0x80000000u | static_cast<std::uint32_t>(current_.size());
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out_.push_back(static_cast<unsigned char>(mark >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(static_cast<unsigned char>(mark >> shift));
         out_.insert(out_.end(), current_.begin(), current_.end());
         current_.clear();
         open_ = false;
@@ -122,4 +116,4 @@ private:
     bool open_ = false;
 };
 
-} // namespace pim::testing
+}  // namespace pim::testing

@@ -38,7 +38,7 @@ TEST_F(StubTest, RedeclaredMethodsGoOutAsTheObjectsOwnInterfaceThroughABaseHandl
         const char *className;
         std::string expected;
     } cases[] = {
-        {"ConfigVersion", "ConfigVersion.26"}, {"Corporate", "Corporate.20"},      {"Project", "Project.19"},
+        {"ConfigVersion", "ConfigVersion.26"}, {"Corporate", "Corporate.20"},         {"Project", "Project.19"},
         {"PhaseVersion", "PhaseVersion.29"},   {"SystemVersion", "SystemVersion.45"},
     };
     std::uint32_t serial = 1;
@@ -69,13 +69,13 @@ TEST_F(StubTest, FreezingThroughAVersionHandleRunsTheVersionsOwnSlot)
     const Version phase(idOf("PhaseVersion", 2));
     const Version system(idOf("SystemVersion", 3));
     const Version plain(idOf("Version", 4));
-    for (const Version *version : {&config, &phase, &system, &plain})
-        (*version)->freeze("done");
+    for (const Version *version : {&config, &phase, &system, &plain}) (*version)->freeze("done");
     phase->unfreeze();
     // Each version's own freeze reads its status first (here no state: not working, so the
     // stub alone).
-    EXPECT_EQ(calls(), (std::vector<std::string>{"ConfigVersion.0", "ConfigVersion.6", "PhaseVersion.0", "PhaseVersion.9",
-                                                 "SystemVersion.0", "SystemVersion.13", "Version.4", "Version.5"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"ConfigVersion.0", "ConfigVersion.6", "PhaseVersion.0", "PhaseVersion.9",
+                                        "SystemVersion.0", "SystemVersion.13", "Version.4", "Version.5"}));
     // The string travels as it is.
     EXPECT_EQ(services.sent[1].arguments, wire::hex("00000004 646f6e65"));
 }
@@ -191,5 +191,5 @@ TEST_F(StubTest, OutputsThatDoNotAllArriveGiveTheFailureValue)
     EXPECT_TRUE(raisedNumbers().empty());
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

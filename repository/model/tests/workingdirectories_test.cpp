@@ -39,13 +39,19 @@ using testing::StateBytes;
 using wire::raisedNumbers;
 using Results = testing::ScriptedQueue::Results;
 
-OBID idOf(const Ident &id) { return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, id.userData); }
+OBID idOf(const Ident &id)
+{
+    return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, id.userData);
+}
 
 Results refAnswer(const OBID &id)
 {
     return [id](MemRecStream &record) { record << id << std::int32_t(0); };
 }
-Results nullAnswer() { return refAnswer(OBID()); }
+Results nullAnswer()
+{
+    return refAnswer(OBID());
+}
 Results intAnswer(int value)
 {
     return [value](MemRecStream &record) { record << std::int32_t(value); };
@@ -66,12 +72,12 @@ public:
             log.push_back(std::string("transfer"));
             code = grants.empty() ? RequestQueue::noConnection : RequestQueue::done;
             results = grants.empty() ? Results() : grants.front();
-            if (!grants.empty())
-                grants.pop_front();
+            if (!grants.empty()) grants.pop_front();
             return ScriptedQueue::send(request, flags);
         }
         if (auto *call = dynamic_cast<ORB_Request *>(request)) {
-            const std::string key = std::string(call->descriptor().className) + "." + std::to_string(call->method().index);
+            const std::string key =
+                std::string(call->descriptor().className) + "." + std::to_string(call->method().index);
             const std::string targeted = key + "@" + std::to_string(call->target().serial());
             log.push_back(targeted);
             if (!byTarget[targeted].empty()) {
@@ -97,8 +103,7 @@ public:
     {
         std::vector<std::string> found;
         for (const std::string &entry : log)
-            if (entry.rfind(prefix, 0) == 0)
-                found.push_back(entry);
+            if (entry.rfind(prefix, 0) == 0) found.push_back(entry);
         return found;
     }
 
@@ -154,8 +159,9 @@ public:
 };
 
 // The objects of a small project, each with its packed state laid in directly.
-const Ident corporateId{"Corporate", 1}, projectId{"Project", 2}, configId{"Config", 3}, configVersionId{"ConfigVersion", 4},
-    phaseId{"Phase", 5}, phaseVersionId{"PhaseVersion", 6}, systemId{"System", 7}, systemVersionId{"SystemVersion", 8};
+const Ident corporateId{"Corporate", 1}, projectId{"Project", 2}, configId{"Config", 3},
+    configVersionId{"ConfigVersion", 4}, phaseId{"Phase", 5}, phaseVersionId{"PhaseVersion", 6}, systemId{"System", 7},
+    systemVersionId{"SystemVersion", 8};
 const Ident nil{};
 
 int unpackInto(ORB_proxy &proxy, const testing::Bytes &bytes)
@@ -251,8 +257,7 @@ StateBytes systemVersionState(int status)
     state.section("ItemKeeper");
     versionSection(state, "1", status);
     state.section("SystemVersion").ref(projectId).ref(systemId).ref(configId).ref(phaseId);
-    for (int i = 0; i < 7; ++i)
-        state.ref(nil);
+    for (int i = 0; i < 7; ++i) state.ref(nil);
     return state;
 }
 
@@ -392,7 +397,6 @@ TEST_F(WorkingDirectoriesTest, EachLevelHasItsPlace)
     const ExternalFileVersion version = externalVersion(20, "My Class", Version::working);
     EXPECT_STREQ(version->path(ConfigVersion()).path(), (systemDirectory() + "/My_Class.txt").c_str());
     EXPECT_TRUE(raisedNumbers().empty());
-
 }
 
 TEST_F(WorkingDirectoriesTest, FileSystemPathAndNamesThatNameNoPlace)
@@ -448,8 +452,8 @@ TEST_F(WorkingDirectoriesTest, AConfigRenameWithOneDirectoryInTheWayUndoesTheOth
     repository.on("Config.2", configId.serial, intAnswer(0));
     repository.on("Config.2", configId.serial, intAnswer(0));
     repository.on("Config.1", configId.serial, [&](MemRecStream &record) {
-        record << std::int32_t(2) << idOf(configVersionId) << std::int32_t(0) << OBID(40, 0x7F000001, 1000, "ConfigVersion", 0x00020001, 0)
-               << std::int32_t(0);
+        record << std::int32_t(2) << idOf(configVersionId) << std::int32_t(0)
+               << OBID(40, 0x7F000001, 1000, "ConfigVersion", 0x00020001, 0) << std::int32_t(0);
     });
     context.level = LevelContext::systemVersion;
     context.path = LevelPath({"c", "p", "cv", "pv", "sv"});
@@ -541,13 +545,13 @@ TEST_F(WorkingDirectoriesTest, AFailedFreezeUnfreezesTheOnesFrozenBefore)
     repository.grants.push_back(second.grant());
     repository.on("SystemVersion.3", systemVersionId.serial, [ids](MemRecStream &record) {
         record << std::int32_t(ids.size());
-        for (const OBID &id : ids)
-            record << id << std::int32_t(0);
+        for (const OBID &id : ids) record << id << std::int32_t(0);
     });
     EXPECT_EQ(systemVersion->freeze("release"), -1);
-    EXPECT_EQ(repository.sentTo("ExternalFileVersion."),
-              (std::vector<std::string>{"ExternalFileVersion.1@50", "ExternalFileVersion.1@51", "ExternalFileVersion.1@52",
-                                        "ExternalFileVersion.2@50", "ExternalFileVersion.2@51"}));
+    EXPECT_EQ(
+        repository.sentTo("ExternalFileVersion."),
+        (std::vector<std::string>{"ExternalFileVersion.1@50", "ExternalFileVersion.1@51", "ExternalFileVersion.1@52",
+                                  "ExternalFileVersion.2@50", "ExternalFileVersion.2@51"}));
     EXPECT_TRUE(repository.sentTo("SystemVersion.13").empty());
     first.report();
     second.report();
@@ -680,8 +684,7 @@ TEST_F(WorkingDirectoriesTest, SequenceCopiesCheckTheirCopySpecs)
     files.elementAt(0, 1) = FileVersion(one);
     files.elementAt(1, 1) = FileVersion(two);
     ORB_Sequence<PathName> three;
-    for (int i = 0; i < 3; ++i)
-        three.elementAt(i, 1) = PathName("spec");
+    for (int i = 0; i < 3; ++i) three.elementAt(i, 1) = PathName("spec");
     ORB_Sequence<FileVersion> copied;
     const std::size_t before = repository.log.size();
     EXPECT_EQ(systemVersion->copy(files, three, SystemVersion::abort, copied, configVersion), -1);
@@ -719,14 +722,12 @@ TEST_F(WorkingDirectoriesTest, AFailedStubUnfreezesEverythingFrozenForIt)
     }
     repository.on("SystemVersion.3", systemVersionId.serial, [ids](MemRecStream &record) {
         record << std::int32_t(ids.size());
-        for (const OBID &id : ids)
-            record << id << std::int32_t(0);
+        for (const OBID &id : ids) record << id << std::int32_t(0);
     });
     repository.fail("SystemVersion.13", systemVersionId.serial);
     EXPECT_EQ(systemVersion->freeze("release"), -1);
     EXPECT_EQ(repository.sentTo("ExternalFileVersion.2").size(), 2u);
-    for (auto &peer : peers)
-        peer->report();
+    for (auto &peer : peers) peer->report();
     // A version that is not working sends its stub alone.
     load(configVersion, configVersionState(configVersionId, "2.1", Version::frozen));
     const std::size_t before = repository.log.size();
@@ -764,7 +765,7 @@ TEST_F(WorkingDirectoriesTest, DerivingAFileVersionKeepsItsLocalFile)
         const char *name;
         int sourceStatus;
         mode_t mode;
-        bool uploads;      // the transfer is granted
+        bool uploads;  // the transfer is granted
         bool stubAnswers;  // the stub returns the new working version
         mode_t expectedMode;
     } cases[] = {
@@ -790,14 +791,14 @@ TEST_F(WorkingDirectoriesTest, DerivingAFileVersionKeepsItsLocalFile)
         repository.on("RepositoryObject.3", serial, intAnswer(0));
         const std::uint32_t nextSerial = serial + 1;
         repository.on("SystemVersion.23", systemVersionId.serial,
-                      one.stubAnswers ? refAnswer(idOf({"ExternalFileVersion", nextSerial, static_cast<std::int32_t>(nextSerial)}))
-                                      : nullAnswer());
+                      one.stubAnswers
+                          ? refAnswer(idOf({"ExternalFileVersion", nextSerial, static_cast<std::int32_t>(nextSerial)}))
+                          : nullAnswer());
         const std::size_t stubs = repository.sentTo("SystemVersion.23").size();
         const bool failing = !one.stubAnswers || (one.sourceStatus == Version::working && !one.uploads);
         const FileVersion derived = systemVersion->derive(FileVersion(source), configVersion);
         EXPECT_EQ(derived.isNull(), failing);
-        if (peer)
-            EXPECT_EQ(peer->report()["data"], "776f726b");
+        if (peer) EXPECT_EQ(peer->report()["data"], "776f726b");
         const bool stubSent = one.sourceStatus != Version::working || one.uploads;
         EXPECT_EQ(repository.sentTo("SystemVersion.23").size(), stubs + (stubSent ? 1 : 0));
         EXPECT_EQ(contents(localFile(name)), "work");
@@ -829,13 +830,38 @@ TEST_F(WorkingDirectoriesTest, RolesFollowedByAFailingContext)
         std::vector<std::string> calls;
         std::vector<int> raised;
     } cases[] = {
-        {"activate", "SecurityLevel.8", [&] { return project->activate("designer"); }, false, 0, 0, {"activate designer"}, {}},
-        {"activate, context fails", "SecurityLevel.8", [&] { return project->activate("designer"); }, false, -1, -1,
-         {"activate designer"}, {112120}},
+        {"activate",
+         "SecurityLevel.8",
+         [&] { return project->activate("designer"); },
+         false,
+         0,
+         0,
+         {"activate designer"},
+         {}},
+        {"activate, context fails",
+         "SecurityLevel.8",
+         [&] { return project->activate("designer"); },
+         false,
+         -1,
+         -1,
+         {"activate designer"},
+         {112120}},
         {"activate, stub fails", "SecurityLevel.8", [&] { return project->activate("designer"); }, true, 0, -1, {}, {}},
-        {"deactivate, context fails", "SecurityLevel.9", [&] { return project->deactivate("designer"); }, false, -1, -1,
-         {"deactivate designer"}, {112135}},
-        {"use, context fails", "UserRoleLink.1", [&] { return link->use(UserRoleLink::Use(0)); }, false, -1, -1, {"update "},
+        {"deactivate, context fails",
+         "SecurityLevel.9",
+         [&] { return project->deactivate("designer"); },
+         false,
+         -1,
+         -1,
+         {"deactivate designer"},
+         {112135}},
+        {"use, context fails",
+         "UserRoleLink.1",
+         [&] { return link->use(UserRoleLink::Use(0)); },
+         false,
+         -1,
+         -1,
+         {"update "},
          {112164}},
         {"use, stub fails", "UserRoleLink.1", [&] { return link->use(UserRoleLink::Use(0)); }, true, -1, -1, {}, {}},
     };
@@ -881,13 +907,10 @@ TEST_F(WorkingDirectoriesTest, AProjectRenameMovesItsDirectory)
     context.path = LevelPath({"c", "p", "cv", "pv", "sv"});
     for (const auto &one : cases) {
         SCOPED_TRACE(one.name);
-        for (const std::string &entry : entries(home))
-            std::filesystem::remove_all(home + "/" + entry);
-        for (const std::string &directory : one.before)
-            std::filesystem::create_directories(home + "/" + directory);
+        for (const std::string &entry : entries(home)) std::filesystem::remove_all(home + "/" + entry);
+        for (const std::string &directory : one.before) std::filesystem::create_directories(home + "/" + directory);
         load(project, projectState("Proj"));
-        if (one.fileSystemPath)
-            repository.on("PropertyObject.4", projectId.serial, propertyAnswer(one.fileSystemPath));
+        if (one.fileSystemPath) repository.on("PropertyObject.4", projectId.serial, propertyAnswer(one.fileSystemPath));
         context.setLevelIdsResult = one.setLevelIdsResult;
         context.reestablished.clear();
         const std::size_t stubs = repository.sentTo("Project.21").size();
@@ -923,10 +946,14 @@ TEST_F(WorkingDirectoriesTest, SelectAndDeselectFreezeTheReplacedVersionFirst)
         std::vector<std::string> sent;  // with "@n" for the file version's serial
     } cases[] = {
         {"select", "PhaseVersion.21", false, {"ExternalFileVersion.1@n", "PhaseVersion.21@6"}},
-        {"select, stub fails", "PhaseVersion.21", true,
+        {"select, stub fails",
+         "PhaseVersion.21",
+         true,
          {"ExternalFileVersion.1@n", "PhaseVersion.21@6", "ExternalFileVersion.2@n"}},
         {"deselect", "PhaseVersion.22", false, {"ExternalFileVersion.1@n", "PhaseVersion.22@6"}},
-        {"deselect, stub fails", "PhaseVersion.22", true,
+        {"deselect, stub fails",
+         "PhaseVersion.22",
+         true,
          {"ExternalFileVersion.1@n", "PhaseVersion.22@6", "ExternalFileVersion.2@n"}},
     };
     std::uint32_t serial = 300;
@@ -955,16 +982,14 @@ TEST_F(WorkingDirectoriesTest, SelectAndDeselectFreezeTheReplacedVersionFirst)
         const int result = one.stub == "PhaseVersion.21" ? phaseVersion->select(other, LinkObject::fixed)
                                                          : phaseVersion->deselect(systemVersion);
         EXPECT_EQ(result, one.stubFails ? -1 : 0);
-        if (peer)
-            peer->report();
+        if (peer) peer->report();
         std::vector<std::string> sent;
         for (std::size_t i = before; i < repository.log.size(); ++i)
             if (repository.log[i].rfind("ExternalFileVersion.", 0) == 0 || repository.log[i].rfind(one.stub, 0) == 0)
                 sent.push_back(repository.log[i]);
         std::vector<std::string> expected;
         for (std::string entry : one.sent) {
-            if (entry.back() == 'n')
-                entry = entry.substr(0, entry.size() - 1) + std::to_string(serial);
+            if (entry.back() == 'n') entry = entry.substr(0, entry.size() - 1) + std::to_string(serial);
             expected.push_back(entry);
         }
         EXPECT_EQ(sent, expected);
@@ -993,12 +1018,14 @@ TEST_F(WorkingDirectoriesTest, CopyingASystemVersionCopiesTheWorkingContents)
         write(localFile("to" + std::to_string(serial)), "mine", 0644);
         const OBID fromId = idOf({"ExternalFileVersion", serial, static_cast<std::int32_t>(serial)});
         repository.on("PhaseVersion.10", phaseVersionId.serial, refAnswer(idOf(systemVersionId)));
-        repository.on("SystemVersion.3", systemVersionId.serial, [](MemRecStream &record) { record << std::int32_t(0); });
+        repository.on("SystemVersion.3", systemVersionId.serial,
+                      [](MemRecStream &record) { record << std::int32_t(0); });
         repository.on("PhaseVersion.20", phaseVersionId.serial, refAnswer(idOf({"SystemVersion", 43})));
         repository.on("SystemVersion.3", 42,
                       [fromId](MemRecStream &record) { record << std::int32_t(1) << fromId << std::int32_t(0); });
         const std::uint32_t toSerial = serial + 1;
-        repository.on("SystemVersion.15", 43, refAnswer(idOf({"ExternalFileVersion", toSerial, static_cast<std::int32_t>(toSerial)})));
+        repository.on("SystemVersion.15", 43,
+                      refAnswer(idOf({"ExternalFileVersion", toSerial, static_cast<std::int32_t>(toSerial)})));
         repository.on("ExternalFileVersion.4", serial + 1, intAnswer(fileCopyFails ? -1 : 0));
         const SystemVersion result = phaseVersion->copy(source, configVersion);
         EXPECT_EQ(result.isNull(), fileCopyFails);
@@ -1015,5 +1042,5 @@ TEST_F(WorkingDirectoriesTest, CopyingASystemVersionCopiesTheWorkingContents)
     }
 }
 
-} // namespace
-} // namespace pim
+}  // namespace
+}  // namespace pim

@@ -62,7 +62,10 @@ public slots:
     }
     QDBusObjectPath Child() { return QDBusObjectPath("/org/pim/AutomationTest/Child"); }
     QString Item(int index) { return QStringLiteral("item %1").arg(index); }
-    void Fail() { sendErrorReply(QStringLiteral("org.pim.AutomationTest.Error.Failed"), QStringLiteral("failed on purpose")); }
+    void Fail()
+    {
+        sendErrorReply(QStringLiteral("org.pim.AutomationTest.Error.Failed"), QStringLiteral("failed on purpose"));
+    }
     void Quit() { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
 
 private:
