@@ -8,6 +8,16 @@
 
 namespace pim {
 
+// A record's entry in a change list of its owner after a state change (ChangeState::move): entered,
+// taken out, or left as it is. A record without an owner is in no list.
+template <class Owner, class Record> void followStep(ChangeState::ListStep step, Owner *owner, Record *record,
+                                                     void (Owner::*enter)(Record *), void (Owner::*leave)(Record *))
+{
+    if (!owner) return;
+    if (step == ChangeState::ListStep::enter) (owner->*enter)(record);
+    if (step == ChangeState::ListStep::leave) (owner->*leave)(record);
+}
+
 // After the changes were dropped: the deletion records are deleted, the states stay.
 template <class Record> void releaseChangeList(VtList<Record> &changes)
 {

@@ -1,3 +1,5 @@
+#include "diagram/image/changelists.h"
+#include "diagram/image/handleidentity.h"
 #include "diagram/image/ficompitemref.h"
 
 #include "diagram/image/fifileinfo.h"
@@ -16,11 +18,6 @@
 namespace pim {
 
 namespace {
-
-template <class Handle> OBID identityOf(const Handle &handle)
-{
-    return handle.isNull() ? OBID() : static_cast<ORB_proxy *>(handle.proxy())->id();
-}
 
 // The item the file of a diagram describes; null where a step is missing.
 Item fileItemOf(const Diagram &diagram)
@@ -167,27 +164,17 @@ void FICompItemRef::setState(int state)
 {
     if (this->state() == Unchanged && state != Unchanged)
         for (int i = 0; i < qualifiedRefs_.count(); ++i) qualifiedRefs_[i]->setState(state);
-    const ListStep step = moveState(state);
-    FIFileInfo *image = fileInfo();
-    if (!image) return;
-    if (step == ListStep::enter) image->addItemRefChange(this);
-    if (step == ListStep::leave) image->removeItemRefChange(this);
+    followStep(moveState(state), fileInfo(), this, &FIFileInfo::addItemRefChange, &FIFileInfo::removeItemRefChange);
 }
 
 void FICompItemRef::setNameBegin(int nameBegin)
 {
-    if (nameBegin == nameBegin_) return;
-    nameBegin_ = nameBegin;
-    setState(Changed);
-    updateNames();
+    ItemRefName::changeSpan(*this, nameBegin_, nameBegin);
 }
 
 void FICompItemRef::setNameLength(int nameLength)
 {
-    if (nameLength == nameLength_) return;
-    nameLength_ = nameLength;
-    setState(Changed);
-    updateNames();
+    ItemRefName::changeSpan(*this, nameLength_, nameLength);
 }
 
 void FICompItemRef::updateNames()

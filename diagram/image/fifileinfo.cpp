@@ -1,3 +1,4 @@
+#include "diagram/image/handleidentity.h"
 #include "diagram/image/fifileinfo.h"
 
 #include "diagram/image/changelists.h"
@@ -21,15 +22,6 @@
 namespace pim {
 
 namespace {
-
-struct IdentityHash {
-    std::size_t operator()(const OBID &id) const { return id.hash(); }
-};
-
-template <class Handle> OBID identityOf(const Handle &handle)
-{
-    return handle.isNull() ? OBID() : static_cast<ORB_proxy *>(handle.proxy())->id();
-}
 
 template <class Record> Record *newestMatching(const VtList<Record> &records, const OBID &id)
 {
@@ -60,7 +52,7 @@ void FIFileInfo::clear()
     editing_ = 0;
     clearing_ = 1;
     releaseChanges();
-    while (!components_.isEmpty()) delete components_.first();
+    while (!components().isEmpty()) delete components().first();
     while (!unowned_.isEmpty()) delete unowned_.first();
     if (propInfo_) propInfo_->quit();
     clearing_ = 0;
@@ -77,7 +69,7 @@ int FIFileInfo::quit()
 
 FIComponent *FIFileInfo::findComponent(const Component &component)
 {
-    return component.isNull() ? nullptr : componentIndex_.newest(identityOf(component));
+    return component.isNull() ? nullptr : components_.newest(identityOf(component));
 }
 
 FIProperty *FIFileInfo::findProperty(const PropertyValue &value)
@@ -125,7 +117,7 @@ void FIFileInfo::commitLabelChanges()
         [](FILabel *label) { label->setStored(1); });
     if (deleted.empty()) return;
     // A label whose text was emptied lives on in the image; the repository no longer holds it.
-    for (FIComponent *component : components_)
+    for (FIComponent *component : components())
         for (FILabel *label : component->labels())
             if (label->stored() && label->state() == FILabel::Unchanged && deleted.count(label->obid()))
                 label->setStored(0);
@@ -174,7 +166,7 @@ void FIFileInfo::refreshPropertyInfo()
 void FIFileInfo::applyItemChanges(const Item &ref, const String &newSpacedName,
                                   const ORB_Sequence<ItemChange> &changedItems)
 {
-    for (int i = 0; i < components_.count(); ++i) components_[i]->applyItemChanges(ref, newSpacedName, changedItems);
+    for (FIComponent *component : components()) component->applyItemChanges(ref, newSpacedName, changedItems);
 }
 
 void FIFileInfo::applyItemDeltas(const ORB_Sequence<ItemDelta> &deltas)
@@ -193,13 +185,11 @@ void FIFileInfo::applyItemDeltas(const ORB_Sequence<ItemDelta> &deltas)
 void FIFileInfo::addComponent(FIComponent *component)
 {
     components_.append(component);
-    componentIndex_.add(component);
 }
 
 void FIFileInfo::removeComponent(FIComponent *component)
 {
     components_.remove(component);
-    componentIndex_.remove(component);
 }
 
 void FIFileInfo::indexItemRef(FICompItemRef *itemRef)

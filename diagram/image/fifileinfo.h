@@ -18,7 +18,7 @@
 // collections derive from the images and override the new… factories (through which alone
 // loading makes records) and other slots, so nothing may be inserted.
 
-#include "diagram/image/identityindex.h"
+#include "diagram/image/indexedlist.h"
 #include "foundation/vtlist.h"
 #include "orb/orb_sequence.h"
 
@@ -104,7 +104,7 @@ public:
 
     int editing() const { return editing_; }
     int clearing() const { return clearing_; }
-    const VtList<FIComponent> &components() const { return components_; }
+    const VtList<FIComponent> &components() const { return components_.list(); }
     const VtList<FIProperty> &propertyChanges() const { return propertyChanges_; }
     const VtList<FILabel> &labelChanges() const { return labelChanges_; }
     const VtList<FICompItemRef> &itemRefChanges() const { return itemRefChanges_; }
@@ -118,13 +118,12 @@ private:
 
     int editing_ = 0;
     int clearing_ = 0;
-    VtList<FIComponent> components_;  // owned
+    IndexedList<FIComponent> components_;  // owned
     VtList<FIProperty> propertyChanges_;  // owns the deletion records
     VtList<FILabel> labelChanges_;  // owns the deletion records
     VtList<FICompItemRef> itemRefChanges_;  // owns the deletion records
     PIPropInfo *propInfo_ = nullptr;  // not owned
     VtList<FIObject> unowned_;  // owned
-    IdentityIndex<FIComponent> componentIndex_;
     IdentityIndex<FICompItemRef> itemRefIndex_;
 };
 

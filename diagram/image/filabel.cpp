@@ -1,9 +1,11 @@
+#include "diagram/image/changelists.h"
 #include "diagram/image/filabel.h"
 
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/fiproperty.h"
+#include "diagram/image/handleidentity.h"
 #include "diagram/image/itemrefname.h"
 #include "orb/memrecstream.h"
 #include "repository/content/complabel.h"
@@ -32,8 +34,7 @@ FILabel::FILabel(FIFileInfo *image, const CompLabel &label, int copy) : FIPart(i
     if (!label.isNull()) {
         type_ = label->type();
         value_ = label->value();
-        const Component component = label->component();
-        if (!component.isNull()) componentId_ = static_cast<ORB_proxy *>(component.proxy())->id();
+        componentId_ = identityOf(label->component());
     }
     if (image) component_ = image->findComponent(Component(componentId_));
     if (component_) {
@@ -89,11 +90,7 @@ void FILabel::setState(int state)
         }
     }
     if (this->state() == Unchanged && state == Changed && !stored_) return;
-    const ListStep step = moveState(state);
-    FIFileInfo *image = fileInfo();
-    if (!image) return;
-    if (step == ListStep::enter) image->addLabelChange(this);
-    if (step == ListStep::leave) image->removeLabelChange(this);
+    followStep(moveState(state), fileInfo(), this, &FIFileInfo::addLabelChange, &FIFileInfo::removeLabelChange);
 }
 
 void FILabel::setComponent(FIComponent *component)

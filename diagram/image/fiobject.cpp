@@ -1,6 +1,7 @@
 #include "diagram/image/fiobject.h"
 
 #include "diagram/image/fifileinfo.h"
+#include "diagram/image/handleidentity.h"
 #include "orb/memrecstream.h"
 #include "repository/content/diagram.h"
 #include "repository/model/repositoryobject.h"
@@ -9,17 +10,11 @@ namespace pim {
 
 namespace {
 
-OBID identityOf(const RepositoryObject &object)
-{
-    return object.isNull() ? OBID() : static_cast<ORB_proxy *>(object.proxy())->id();
-}
-
 // The identity of the image's diagram, whose implementation id and user data new identities take.
 OBID diagramIdentity(FIFileInfo *image)
 {
     if (!image) return OBID();
-    const Diagram diagram = image->diagram();
-    return diagram.isNull() ? OBID() : static_cast<ORB_proxy *>(diagram.proxy())->id();
+    return identityOf(image->diagram());
 }
 
 }  // namespace

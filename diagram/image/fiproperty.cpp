@@ -1,7 +1,9 @@
+#include "diagram/image/changelists.h"
 #include "diagram/image/fiproperty.h"
 
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/fipart.h"
+#include "diagram/image/handleidentity.h"
 #include "orb/memrecstream.h"
 #include "repository/content/diagrampart.h"
 #include "repository/model/propertyvalue.h"
@@ -26,7 +28,7 @@ FIProperty::FIProperty(FIFileInfo *image, const PropertyValue &value, int copy) 
         name_ = value->name();
         value_ = value->value();
         const PropertyObject object = value->object();
-        if (!object.isNull()) ownerId_ = static_cast<ORB_proxy *>(object.proxy())->id();
+        ownerId_ = identityOf(object);
         if (image) owner_ = image->findPart(DiagramPart(ORB_object(object)));
     }
     if (owner_) {
@@ -69,11 +71,7 @@ FIProperty::~FIProperty()
 
 void FIProperty::setState(int state)
 {
-    const ListStep step = moveState(state);
-    FIFileInfo *image = fileInfo();
-    if (!image) return;
-    if (step == ListStep::enter) image->addPropertyChange(this);
-    if (step == ListStep::leave) image->removePropertyChange(this);
+    followStep(moveState(state), fileInfo(), this, &FIFileInfo::addPropertyChange, &FIFileInfo::removePropertyChange);
 }
 
 void FIProperty::setValue(const String &value)

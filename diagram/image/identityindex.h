@@ -17,6 +17,11 @@
 
 namespace pim {
 
+// Identities hashed as the broker hashes them (the user-data word takes no part).
+struct IdentityHash {
+    std::size_t operator()(const OBID &id) const { return id.hash(); }
+};
+
 template <class Record> class IdentityIndex {
 public:
     void add(Record *record)
@@ -48,10 +53,6 @@ public:
     }
 
 private:
-    struct Hash {
-        std::size_t operator()(const OBID &id) const { return id.hash(); }
-    };
-
     // Nil identities name no object, and no lookup asks for one.
     void enter(const OBID &id, Record *record)
     {
@@ -68,7 +69,7 @@ private:
         if (records.empty()) entries_.erase(found);
     }
 
-    std::unordered_map<OBID, std::vector<Record *>, Hash> entries_;
+    std::unordered_map<OBID, std::vector<Record *>, IdentityHash> entries_;
 };
 
 }  // namespace pim

@@ -5,7 +5,10 @@
 // line feed, vertical tab, form feed, carriage return) whatever the locale, so the bytes of UTF-8
 // letters always stay in a name.
 
+#include "diagram/image/changestate.h"
 #include "foundation/string.h"
+
+#include <cstdint>
 
 namespace pim {
 
@@ -21,6 +24,16 @@ struct ItemRefName {
     static String withoutWhiteSpace(const String &text);
     // The white space at the start and at the end; a text of white space only has it all leading.
     static void countWhiteSpace(const String &text, int &leading, int &trailing);
+
+    // A new begin or length of a reference's span: stored, the reference marked Changed, its
+    // names computed anew; an equal one changes nothing.
+    template <class Reference> static void changeSpan(Reference &reference, std::int32_t &field, int value)
+    {
+        if (value == field) return;
+        field = value;
+        reference.setState(ChangeState::Changed);
+        reference.updateNames();
+    }
 };
 
 }  // namespace pim

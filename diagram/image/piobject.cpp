@@ -1,3 +1,4 @@
+#include "diagram/image/handleidentity.h"
 #include "diagram/image/piobject.h"
 
 #include "diagram/image/pipropinfo.h"
@@ -7,11 +8,6 @@
 namespace pim {
 
 namespace {
-
-template <class Handle> OBID identityOf(const Handle &handle)
-{
-    return handle.isNull() ? OBID() : static_cast<ORB_proxy *>(handle.proxy())->id();
-}
 
 OBID boundIdentity(PIPropInfo *owner)
 {

@@ -1,3 +1,4 @@
+#include "diagram/image/changelists.h"
 #include "diagram/image/piproperty.h"
 
 #include "diagram/image/pipropinfo.h"
@@ -77,11 +78,7 @@ void PIProperty::setState(int state)
             itemRefs_[i]->updateNames();
         }
     }
-    const ListStep step = moveState(state);
-    PIPropInfo *owner = propInfo();
-    if (!owner) return;
-    if (step == ListStep::enter) owner->addPropertyChange(this);
-    if (step == ListStep::leave) owner->removePropertyChange(this);
+    followStep(moveState(state), propInfo(), this, &PIPropInfo::addPropertyChange, &PIPropInfo::removePropertyChange);
 }
 
 void PIProperty::setValue(const String &value)

@@ -1,3 +1,4 @@
+#include "diagram/image/handleidentity.h"
 #include "diagram/image/pipropinfo.h"
 
 #include "diagram/image/changelists.h"
@@ -17,11 +18,6 @@ namespace pim {
 using namespace imagemessages;
 
 namespace {
-
-template <class Handle> OBID identityOf(const Handle &handle)
-{
-    return handle.isNull() ? OBID() : static_cast<ORB_proxy *>(handle.proxy())->id();
-}
 
 String nameOf(const PropertyObject &object)
 {
@@ -64,7 +60,7 @@ void PIPropInfo::quit()
     if (!fileInfo_ && !object_.isNull() && editing_ == 1) object_->quit();
     releaseChangeList(propertyChanges_);
     releaseChangeList(itemRefChanges_);
-    while (!properties_.isEmpty()) delete properties_.first();
+    while (!properties().isEmpty()) delete properties().first();
     while (!unownedItemRefs_.isEmpty()) delete unownedItemRefs_.first();
     object_ = PropertyObject();
     editing_ = 0;
@@ -154,13 +150,14 @@ int PIPropInfo::save()
 
 PIProperty *PIPropInfo::findProperty(const PropertyValue &value)
 {
-    return value.isNull() ? nullptr : propertyIndex_.newest(identityOf(value));
+    return value.isNull() ? nullptr : properties_.newest(identityOf(value));
 }
 
 PIProperty *PIPropInfo::findProperty(const String &name)
 {
-    for (int i = properties_.count() - 1; i >= 0; --i)
-        if (properties_[i]->name() == name) return properties_[i];
+    const VtList<PIProperty> &all = properties();
+    for (int i = all.count() - 1; i >= 0; --i)
+        if (all[i]->name() == name) return all[i];
     return nullptr;
 }
 
@@ -228,13 +225,11 @@ void PIPropInfo::commitChanges()
 void PIPropInfo::attachProperty(PIProperty *property)
 {
     properties_.append(property);
-    propertyIndex_.add(property);
 }
 
 void PIPropInfo::detachProperty(PIProperty *property)
 {
     properties_.remove(property);
-    propertyIndex_.remove(property);
 }
 
 void PIPropInfo::indexItemRef(PIPropItemRef *itemRef)

@@ -25,7 +25,7 @@
 // 22 commitChanges. The Tcl class overrides the three factories (14, 15, 20), through which alone
 // records are made; nothing may be inserted.
 
-#include "diagram/image/identityindex.h"
+#include "diagram/image/indexedlist.h"
 #include "foundation/rtti.h"
 #include "foundation/string.h"
 #include "foundation/vtlist.h"
@@ -106,7 +106,7 @@ public:
     int editing() const { return editing_; }
     int clearing() const { return clearing_; }
     FIFileInfo *fileInfo() const { return fileInfo_; }
-    const VtList<PIProperty> &properties() const { return properties_; }
+    const VtList<PIProperty> &properties() const { return properties_.list(); }
     const VtList<PIProperty> &propertyChanges() const { return propertyChanges_; }
     const VtList<PIPropItemRef> &itemRefChanges() const { return itemRefChanges_; }
 
@@ -120,11 +120,10 @@ private:
     int clearing_ = 0;
     FIFileInfo *fileInfo_ = nullptr;  // not owned
     VtList<PIPropItemRef> itemRefChanges_;  // owns the deletion records
-    VtList<PIProperty> properties_;  // owned
+    IndexedList<PIProperty> properties_;  // owned
     VtList<PIProperty> propertyChanges_;  // owns the deletion records
     // References whose property was not loaded: owned here, so that quit frees them too.
     VtList<PIPropItemRef> unownedItemRefs_;
-    IdentityIndex<PIProperty> propertyIndex_;
     IdentityIndex<PIPropItemRef> itemRefIndex_;
 };
 

@@ -1,3 +1,5 @@
+#include "diagram/image/changelists.h"
+#include "diagram/image/handleidentity.h"
 #include "diagram/image/pipropitemref.h"
 
 #include "diagram/image/itemrefname.h"
@@ -12,15 +14,6 @@
 #include "repository/model/propertyvalue.h"
 
 namespace pim {
-
-namespace {
-
-template <class Handle> OBID identityOf(const Handle &handle)
-{
-    return handle.isNull() ? OBID() : static_cast<ORB_proxy *>(handle.proxy())->id();
-}
-
-}  // namespace
 
 PIPropItemRef::PIPropItemRef() = default;
 
@@ -118,27 +111,17 @@ void *PIPropItemRef::castTo(const std::type_info &type)
 
 void PIPropItemRef::setState(int state)
 {
-    const ListStep step = moveState(state);
-    PIPropInfo *owner = propInfo();
-    if (!owner) return;
-    if (step == ListStep::enter) owner->addItemRefChange(this);
-    if (step == ListStep::leave) owner->removeItemRefChange(this);
+    followStep(moveState(state), propInfo(), this, &PIPropInfo::addItemRefChange, &PIPropInfo::removeItemRefChange);
 }
 
 void PIPropItemRef::setNameBegin(int nameBegin)
 {
-    if (nameBegin == nameBegin_) return;
-    nameBegin_ = nameBegin;
-    setState(Changed);
-    updateNames();
+    ItemRefName::changeSpan(*this, nameBegin_, nameBegin);
 }
 
 void PIPropItemRef::setNameLength(int nameLength)
 {
-    if (nameLength == nameLength_) return;
-    nameLength_ = nameLength;
-    setState(Changed);
-    updateNames();
+    ItemRefName::changeSpan(*this, nameLength_, nameLength);
 }
 
 OBID PIPropItemRef::itemId()

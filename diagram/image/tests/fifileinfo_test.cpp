@@ -58,7 +58,7 @@ TEST_F(FIFileInfoTest, ABoundInformationIsQuitBeforeItIsAttached)
 
 TEST_F(FIFileInfoTest, AnInformationAttachedElsewhereLeavesThatImage)
 {
-    TestImage other({"Graph", 2});
+    TestImage other(idOf({"Graph", 2}));
     other.setPropertyInfo(&info);
     image.setPropertyInfo(&info);
     EXPECT_EQ(other.propInfo(), nullptr);

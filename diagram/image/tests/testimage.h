@@ -109,7 +109,7 @@ private:
 
 class TestImage : public FIFileInfo {
 public:
-    explicit TestImage(const Ident &diagram = {"Graph", 1}) : diagram_(idOf(diagram)) {}
+    explicit TestImage(const OBID &diagram = idOf({"Graph", 1})) : diagram_(diagram) {}
     ~TestImage() override { FIFileInfo::clear(); }
 
     int save() override
