@@ -6,7 +6,7 @@
 // stops the peer.
 
 #include "foundation/exceptionhandler.h"
-#include "orb/orb_open.h"
+#include "orb/admin/orb_open.h"
 #include "repository/model/cachedstate.h"
 
 #include "tests/peer/peerprocess.h"

@@ -5,10 +5,10 @@
 // "Interface.index" (its bytes as a reply's results field holds them, record marks included),
 // or an empty record. What the answer's bytes hold is the fuzzer's business.
 
-#include "orb/datagramstream.h"
-#include "orb/memrecstream.h"
-#include "orb/orb_request.h"
-#include "orb/requestqueue.h"
+#include "orb/wire/datagramstream.h"
+#include "orb/wire/memrecstream.h"
+#include "orb/calls/orb_request.h"
+#include "orb/transport/requestqueue.h"
 
 #include <cstdint>
 #include <map>

@@ -17,7 +17,7 @@
 #include "foundation/exceptionhandler.h"
 #include "fuzz/inprocessqueue.h"
 #include "fuzz/proxystates.h"
-#include "orb/orb_admin.h"
+#include "orb/admin/orb_admin.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
 

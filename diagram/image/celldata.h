@@ -5,7 +5,7 @@
 //
 // On the wire: Cell cell, the sequence of PropertyValue properties, the sequence of Item items.
 
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 #include "repository/content/cell.h"
 #include "repository/content/item.h"
 #include "repository/model/propertyvalue.h"

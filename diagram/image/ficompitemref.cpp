@@ -6,7 +6,7 @@
 #include "diagram/image/filabel.h"
 #include "diagram/image/itemrefname.h"
 #include "diagram/image/scopecode.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/compitemref.h"
 #include "repository/content/complabel.h"
 #include "repository/content/diagram.h"

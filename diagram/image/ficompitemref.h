@@ -18,7 +18,7 @@
 // Item item.
 
 #include "diagram/image/fipart.h"
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 #include "repository/content/item.h"
 
 namespace pim {

@@ -2,7 +2,7 @@
 
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/filabel.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/component.h"
 #include "repository/content/itemchange.h"
 

@@ -12,7 +12,7 @@
 
 #include "diagram/image/fipart.h"
 #include "foundation/rtti.h"
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 
 namespace pim {
 

@@ -20,7 +20,7 @@
 
 #include "diagram/image/indexedlist.h"
 #include "foundation/vtlist.h"
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 
 namespace pim {
 

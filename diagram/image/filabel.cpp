@@ -7,7 +7,7 @@
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/itemrefname.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/complabel.h"
 #include "repository/content/component.h"
 

@@ -13,7 +13,7 @@
 // On the wire: FIPart's fields, then OBID componentId, string type, string value, int stored.
 
 #include "diagram/image/fipart.h"
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 
 namespace pim {
 

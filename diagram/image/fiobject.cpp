@@ -2,7 +2,7 @@
 
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/handleidentity.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/diagram.h"
 #include "repository/model/repositoryobject.h"
 

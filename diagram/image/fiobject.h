@@ -29,7 +29,7 @@
 // On the wire (as an element of a save's sequences): OBID obid, OBID copiedFrom, int state.
 
 #include "diagram/image/changestate.h"
-#include "orb/obid.h"
+#include "orb/wire/obid.h"
 
 #include <cstdint>
 

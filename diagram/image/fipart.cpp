@@ -2,7 +2,7 @@
 
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/fiproperty.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/diagrampart.h"
 
 namespace pim {

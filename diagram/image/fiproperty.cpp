@@ -4,7 +4,7 @@
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/fipart.h"
 #include "diagram/image/handleidentity.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/diagrampart.h"
 #include "repository/model/propertyvalue.h"
 

@@ -2,8 +2,8 @@
 
 // The identity of the object a handle stands for; the nil identity for a null handle.
 
-#include "orb/obid.h"
-#include "orb/orb_handle.h"
+#include "orb/wire/obid.h"
+#include "orb/calls/orb_handle.h"
 
 namespace pim {
 

@@ -7,7 +7,7 @@
 // The owner of the list adds a record when it enters the list and removes it when it leaves;
 // a record's identities do not change meanwhile.
 
-#include "orb/obid.h"
+#include "orb/wire/obid.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,7 +5,7 @@
 //
 // On the wire: OBID itemId, OBID itemRefId.
 
-#include "orb/obid.h"
+#include "orb/wire/obid.h"
 
 namespace pim {
 

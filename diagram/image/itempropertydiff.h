@@ -6,7 +6,7 @@
 // On the wire: WorkItem workItem, then the sequence of its PropertyDiff records.
 
 #include "diagram/image/propertydiff.h"
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 #include "repository/content/workitem.h"
 
 namespace pim {

@@ -2,7 +2,7 @@
 #include "diagram/image/piobject.h"
 
 #include "diagram/image/pipropinfo.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/model/repositoryobject.h"
 
 namespace pim {

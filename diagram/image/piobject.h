@@ -16,7 +16,7 @@
 
 #include "diagram/image/changestate.h"
 #include "foundation/rtti.h"
-#include "orb/obid.h"
+#include "orb/wire/obid.h"
 
 #include <cstdint>
 

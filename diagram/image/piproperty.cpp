@@ -3,7 +3,7 @@
 
 #include "diagram/image/pipropinfo.h"
 #include "diagram/image/pipropitemref.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/model/propertyvalue.h"
 
 namespace pim {

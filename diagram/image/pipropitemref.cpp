@@ -6,7 +6,7 @@
 #include "diagram/image/pipropinfo.h"
 #include "diagram/image/piproperty.h"
 #include "diagram/image/scopecode.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/itemkeeper.h"
 #include "repository/model/project.h"
 #include "repository/model/propertyitemref.h"

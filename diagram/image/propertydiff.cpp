@@ -1,6 +1,6 @@
 #include "diagram/image/propertydiff.h"
 
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "diagram/image/rowdata.h"
 
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "diagram/image/rowitemselection.h"
 
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 
 namespace pim {
 

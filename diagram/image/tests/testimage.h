@@ -10,7 +10,7 @@
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/fiproperty.h"
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
 #include "repository/interfaces.h"
 #include "repository/model/tests/repositoryfixture.h"
 #include "repository/model/tests/statebytes.h"
