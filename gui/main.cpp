@@ -1,6 +1,7 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
+#include "diagram/image/propinfoclasses.h"
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
@@ -11,6 +12,7 @@
 #include "gui/core/tclguiapplication.h"
 #include "orb/admin/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
+#include "repository/model/cachedstate.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
 
@@ -54,9 +56,19 @@ StepResult createApplication(StartUp &startUp)
 
 // The broker keeps a copy of the arguments, then applies "+Q5_x", "-Q5_x" and "-Q5_x=value"
 // before "--" and takes them out of the list.
+// The repository's cached states hold cycles of handles: they are released before the broker
+// goes at the end of the process, whichever way it ends.
+void releaseCachedStatesAtExit(ClientData)
+{
+    releaseCachedStates();
+}
+
 StepResult openBroker(StartUp &startUp)
 {
-    if (orb_open(startUp.argc, startUp.argv) == 0) return goOn;
+    if (orb_open(startUp.argc, startUp.argv) == 0) {
+        Tcl_CreateExitHandler(releaseCachedStatesAtExit, nullptr);
+        return goOn;
+    }
     ExceptionHandler::current()->print();
     return 1;
 }
@@ -90,6 +102,7 @@ struct GroupStep {
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerOrbTclClasses},
     {LOCK_GROUP, registerOrbTclClasses},
+    {EXTGUI_GROUP, registerPropInfoClasses},
 };
 
 StepResult registerGroups(StartUp &startUp)

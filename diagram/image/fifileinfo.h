@@ -91,11 +91,11 @@ public:
     void addComponent(FIComponent *component);
     void removeComponent(FIComponent *component);
     void addPropertyChange(FIProperty *property) { propertyChanges_.append(property); }
-    void removePropertyChange(FIProperty *property) { propertyChanges_.remove(property); }
+    void removePropertyChange(FIProperty *property);
     void addLabelChange(FILabel *label) { labelChanges_.append(label); }
-    void removeLabelChange(FILabel *label) { labelChanges_.remove(label); }
+    void removeLabelChange(FILabel *label);
     void addItemRefChange(FICompItemRef *itemRef) { itemRefChanges_.append(itemRef); }
-    void removeItemRefChange(FICompItemRef *itemRef) { itemRefChanges_.remove(itemRef); }
+    void removeItemRefChange(FICompItemRef *itemRef);
     void indexItemRef(FICompItemRef *itemRef);
     void unindexItemRef(FICompItemRef *itemRef);
     // A loaded part or property whose owner is not in the image is owned by the image.
@@ -112,6 +112,17 @@ public:
 
 protected:
     void setEditing(int editing) { editing_ = editing; }
+
+    // The steps the graph and matrix images share.
+    // Before a save: 0 to go on; -1 with 112258, 112162 "?" unbound, with 112259, 112162 (the
+    // diagram's name) not editing, or when the attached information's save failed.
+    int refuseSave();
+    // The attached information loads the diagram's properties; 0 without one.
+    int loadPropertyInfo();
+    // Marks the image and the attached information editing.
+    void beginEditing();
+    // The name of the bound diagram in messages, "?" while unbound.
+    String diagramName();
 
 private:
     void commitLabelChanges();
