@@ -10,11 +10,9 @@
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/fisegment.h"
 #include "diagram/image/handleidentity.h"
-#include "diagram/image/imagemessages.h"
 #include "diagram/image/itemdelta.h"
 #include "diagram/image/loadorder.h"
 #include "diagram/image/pipropinfo.h"
-#include "foundation/exceptionhandler.h"
 #include "repository/content/graphcomponent.h"
 #include "repository/content/compitemref.h"
 #include "repository/content/complabel.h"
@@ -28,8 +26,6 @@
 #include <vector>
 
 namespace pim {
-
-using namespace imagemessages;
 
 struct FIGraph::Loaded {
     ORB_Sequence<Node> nodes;
@@ -116,50 +112,22 @@ void FIGraph::commitChanges()
 
 int FIGraph::read(const Graph &graph)
 {
-    if (graph_.isNull() || graph.isNull()) {
-        raiseRefusal(unbound, cannotLoad, messageNameOf(graph));
-        return -1;
-    }
-    return loadContents(graph, 1);
+    return readDiagram(graph_, graph, [this](const Graph &other, int copy) { return loadContents(other, copy); });
 }
 
 int FIGraph::load(const Graph &graph)
 {
-    if (!graph_.isNull()) clear();
-    graph_ = graph;
-    if (graph.isNull()) {
-        raiseRefusal(unbound, cannotLoad, "?");
-        return -1;
-    }
-    if (loadPropertyInfo() != 0) return -1;
-    return loadContents(graph_, 0);
+    return loadDiagram(graph_, graph, [this](const Graph &bound, int copy) { return loadContents(bound, copy); });
 }
 
 int FIGraph::edit(const Graph &graph)
 {
-    if (graph.isNull()) {
-        raiseRefusal(unbound, cannotEdit, "?");
-        return -1;
-    }
-    if (load(graph) != 0 || graph_->edit() != 0) return -1;
-    beginEditing();
-    return 0;
+    return editDiagram(graph_, graph, [this](const Graph &diagram) { return load(diagram); });
 }
 
 int FIGraph::attachEdited(const Graph &graph)
 {
-    if (graph.isNull()) {
-        raiseRefusal(unbound, cannotEdit, "?");
-        return -1;
-    }
-    if (!graph_.isNull()) clear();
-    graph_ = graph;
-    if (loadPropertyInfo() != 0) {
-        ExceptionHandler::current()->raise(ERROR, cannotEdit) << diagramName();
-        return -1;
-    }
-    beginEditing();
-    return 0;
+    return attachEditedDiagram(graph_, graph);
 }
 
 FIGraphComponent *FIGraph::findGraphPart(const GraphComponent &component)
@@ -195,14 +163,7 @@ FISegment *FIGraph::findSegment(const Segment &segment)
 void FIGraph::applyChanges(const Item &ref, const String &newSpacedName, const ORB_Sequence<ItemChange> &changedItems,
                            const ORB_Sequence<FileChange> &fileChanges)
 {
-    const OBID bound = identityOf(graph_);
-    for (int i = 0; i < fileChanges.count(); ++i) {
-        if (fileChanges.elementAt(i).oldId == bound) {
-            graph_ = Graph(fileChanges.elementAt(i).newId);
-            refreshPropertyInfo();
-            break;
-        }
-    }
+    renameDiagram(graph_, fileChanges);
     applyItemChanges(ref, newSpacedName, changedItems);
 }
 

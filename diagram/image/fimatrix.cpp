@@ -8,10 +8,8 @@
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/firow.h"
 #include "diagram/image/handleidentity.h"
-#include "diagram/image/imagemessages.h"
 #include "diagram/image/itemdelta.h"
 #include "diagram/image/loadorder.h"
-#include "foundation/exceptionhandler.h"
 #include "repository/content/matrixcomponent.h"
 #include "repository/content/cell.h"
 #include "repository/content/compitemref.h"
@@ -23,8 +21,6 @@
 #include <vector>
 
 namespace pim {
-
-using namespace imagemessages;
 
 struct FIMatrix::Loaded {
     ORB_Sequence<Row> rows;
@@ -98,50 +94,22 @@ void FIMatrix::commitChanges()
 
 int FIMatrix::read(const Matrix &matrix)
 {
-    if (matrix_.isNull() || matrix.isNull()) {
-        raiseRefusal(unbound, cannotLoad, messageNameOf(matrix));
-        return -1;
-    }
-    return loadContents(matrix, 1);
+    return readDiagram(matrix_, matrix, [this](const Matrix &other, int copy) { return loadContents(other, copy); });
 }
 
 int FIMatrix::load(const Matrix &matrix)
 {
-    if (!matrix_.isNull()) clear();
-    matrix_ = matrix;
-    if (matrix.isNull()) {
-        raiseRefusal(unbound, cannotLoad, "?");
-        return -1;
-    }
-    if (loadPropertyInfo() != 0) return -1;
-    return loadContents(matrix_, 0);
+    return loadDiagram(matrix_, matrix, [this](const Matrix &bound, int copy) { return loadContents(bound, copy); });
 }
 
 int FIMatrix::edit(const Matrix &matrix)
 {
-    if (matrix.isNull()) {
-        raiseRefusal(unbound, cannotEdit, "?");
-        return -1;
-    }
-    if (load(matrix) != 0 || matrix_->edit() != 0) return -1;
-    beginEditing();
-    return 0;
+    return editDiagram(matrix_, matrix, [this](const Matrix &diagram) { return load(diagram); });
 }
 
 int FIMatrix::attachEdited(const Matrix &matrix)
 {
-    if (matrix.isNull()) {
-        raiseRefusal(unbound, cannotEdit, "?");
-        return -1;
-    }
-    if (!matrix_.isNull()) clear();
-    matrix_ = matrix;
-    if (loadPropertyInfo() != 0) {
-        ExceptionHandler::current()->raise(ERROR, cannotEdit) << diagramName();
-        return -1;
-    }
-    beginEditing();
-    return 0;
+    return attachEditedDiagram(matrix_, matrix);
 }
 
 FIMatrixComponent *FIMatrix::findMatrixPart(const MatrixComponent &component)
@@ -166,14 +134,7 @@ FICell *FIMatrix::findCell(const Cell &cell)
 void FIMatrix::applyChanges(const Item &ref, const String &newSpacedName, const ORB_Sequence<ItemChange> &changedItems,
                             const ORB_Sequence<FileChange> &fileChanges)
 {
-    const OBID bound = identityOf(matrix_);
-    for (int i = 0; i < fileChanges.count(); ++i) {
-        if (fileChanges.elementAt(i).oldId == bound) {
-            matrix_ = Matrix(fileChanges.elementAt(i).newId);
-            refreshPropertyInfo();
-            break;
-        }
-    }
+    renameDiagram(matrix_, fileChanges);
     applyItemChanges(ref, newSpacedName, changedItems);
 }
 

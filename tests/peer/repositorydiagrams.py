@@ -19,7 +19,8 @@ A graph diagram also holds "nodes", "connectedNodes" (with "from"), "connectors"
 its references by serial (a serial the diagram lacks stands for a part that is not loaded) and
 its fields under the names of the save's records (PART_FIELDS).
 
-Serials are given; objects the peer makes later (items found or created, declarations) take
+An object may be given its "id" as an identifier text in place of its serial, for scripts
+that make its wrapper with "TclORB_Object new". Serials are given; objects the peer makes later (items found or created, declarations) take
 the serials after the largest. The peer answers their "_packObject()", "edit()" and "quit()",
 "loadProperties" and "saveProperties" (whose records it decodes into the request log, one
 line of kind "decoded", and applies to its model, binding each reference without an item to
@@ -32,7 +33,7 @@ them. Failures come from the scenario's rules, which the peer consults first.
 
 import struct
 
-from orbpeer import Reader, i32, obid, obj, opaque, record, string, u32
+from orbpeer import Reader, i32, obid, obj, opaque, parse_obid, record, string, u32
 from repositorypeer import NIL, section
 
 STATES = ["Unchanged", "New", "Deleted", "Changed"]
@@ -62,6 +63,9 @@ PART_CLASSES = {"node": "Node", "connector": "Connector", "connectedNode": "Conn
 SCENARIO_LISTS = {"nodes": "node", "connectors": "connector", "connectedNodes": "connectedNode",
                   "segments": "segment", "rows": "row", "cells": "cell", "labels": "label", "itemRefs": "itemRef",
                   "partProperties": "partProperty"}
+# How the log names the sequences of a save.
+PLURALS = {"node": "nodes", "connector": "connectors", "connectedNode": "connectedNodes", "segment": "segments",
+           "row": "rows", "cell": "cells", "label": "labels", "itemRef": "itemRefs", "partProperty": "properties"}
 GRAPH_KINDS = ["node", "connector", "connectedNode", "segment", "label", "itemRef", "partProperty"]
 MATRIX_KINDS = ["row", "cell", "label", "itemRef", "partProperty"]
 
@@ -106,7 +110,9 @@ class Diagrams:
         return obj(cls, serial, self.repo.impl) if serial else NIL
 
     def add(self, kind, cls, entry, serial=None):
-        made = dict(entry, kind=kind, id=self.ident(cls, serial or entry.get("serial")))
+        # An identifier text names the object as a script names it ("Graph:UfwAAAQ...").
+        ident = parse_obid(entry["id"]) if isinstance(entry.get("id"), str) else self.ident(cls, serial or entry.get("serial"))
+        made = dict(entry, kind=kind, id=ident)
         self.objects[key(made["id"])] = made
         return made
 
@@ -397,7 +403,7 @@ class Diagrams:
         """The records of a diagram's save: decoded into the log, applied to the model, and a
         delta for every reference saved without an item, bound to one found or created."""
         saved = [(kind, [self.read_part(args, kind) for _ in range(args.u32())]) for kind in kinds]
-        self.decoded(req, " | ".join("%ss: %s" % (kind, "; ".join(self.part_text(kind, r) for r in records))
+        self.decoded(req, " | ".join("%s: %s" % (PLURALS[kind], "; ".join(self.part_text(kind, r) for r in records))
                                      for kind, records in saved))
         deltas = []
         parts = diagram.setdefault("parts", {k: [] for k in PART_FIELDS})

@@ -64,19 +64,9 @@ std::string graphScenario(const std::string &rules = "")
     return scenario;
 }
 
-struct GraphPeer : testing::PeerFixture {
-    explicit GraphPeer(const std::string &rules = "") : PeerFixture(graphScenario(rules), 10000) {}
-    ~GraphPeer() { releaseCachedStates(); }
+struct GraphPeer : PropertyPeer {
+    explicit GraphPeer(const std::string &rules = "") : PropertyPeer(Scenario{graphScenario(rules)}) {}
 
-    std::vector<std::string> decoded(const char *interface, int method) const
-    {
-        std::vector<std::string> found;
-        for (const LoggedRequest &line : peer.requests())
-            if (line.field("kind") == "decoded" && line.iface() == interface && line.number("method") == method)
-                found.push_back(line.field("records"));
-        return found;
-    }
-    std::size_t sent(const char *interface, int method) const { return peer.requestsTo(interface, method).size(); }
     std::size_t packs() const
     {
         std::size_t found = 0;
@@ -200,7 +190,7 @@ TEST(GraphPeerTest, ASaveSendsTheChangesNewestFirstAndAReloadShowsThem)
     ASSERT_EQ(image.save(), 0);
     ASSERT_EQ(fixture.decoded("Graph", 5).size(), 1u);
     EXPECT_EQ(fixture.decoded("Graph", 5)[0],
-              "nodes:  | connectors:  | connectedNodes:  | segments:  | labels:  | itemRefs:  | partPropertys: ");
+              "nodes:  | connectors:  | connectedNodes:  | segments:  | labels:  | itemRefs:  | properties: ");
 
     node(image, 130)->setPosition(5, 5);
     node(image, 131)->setPosition(60, 5);
