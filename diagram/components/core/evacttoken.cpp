@@ -1,0 +1,29 @@
+#include "diagram/components/core/evacttoken.h"
+
+#include "diagram/components/core/labident.h"
+#include "diagram/components/core/labpunctuation.h"
+
+namespace pim {
+
+String EvActToken::nameDelimiters(const char *delimiters) const
+{
+    String all(delimiters);
+    if (multiLine_ == 0) all += '\n';
+    return all;
+}
+
+int EvActToken::scan(const String &text, unsigned &pos)
+{
+    LabIdent name(1, nameDelimiters(":()[],/^"));
+    LabPunctuation open(1, '('), comma(1, ','), close(1, ')');
+    const unsigned first = pos;
+    name.match(text, pos);
+    if (pos == first) return 0;
+    if (open.match(text, pos) == 0) {
+        while (name.match(text, pos) == 0 && comma.match(text, pos) == 0) {}
+        close.match(text, pos);
+    }
+    return 0;
+}
+
+}  // namespace pim

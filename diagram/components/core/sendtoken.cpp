@@ -1,0 +1,17 @@
+#include "diagram/components/core/sendtoken.h"
+
+#include "diagram/components/core/labident.h"
+#include "diagram/components/core/labpunctuation.h"
+
+namespace pim {
+
+int SendToken::scan(const String &text, unsigned &pos)
+{
+    LabIdent target(1, nameDelimiters(":()[],/^."));
+    LabPunctuation dot(1, '.');
+    int result = target.match(text, pos);
+    if (dot.match(text, pos) == 0) result = EvActToken::scan(text, pos);
+    return result;
+}
+
+}  // namespace pim
