@@ -1,5 +1,7 @@
 #include "diagram/components/core/compknowledgedb.h"
 
+#include "diagram/components/core/knowledgebuilders.h"
+
 namespace pim {
 
 namespace {
@@ -30,6 +32,20 @@ const NodeConoFact *CompKnowledgeDB::findNodeFact(const String &type)
     const CompFact *fact = findCompFact(type);
     if (!fact || !isNodeOrConnectedNode(fact->kind)) return nullptr;
     return dynamic_cast<const NodeConoFact *>(fact);
+}
+
+int CompKnowledgeDB::kindOf(const String &type)
+{
+    initAllKnowledge();
+    const CompFact *fact = findCompFact(type);
+    return fact ? fact->kind : NONE;
+}
+
+String CompKnowledgeDB::fileTypeOf(const String &type)
+{
+    initAllKnowledge();
+    const CompFact *fact = findCompFact(type);
+    return fact ? fact->fileType : String();
 }
 
 void CompKnowledgeDB::addCompFact(const String &type, std::unique_ptr<CompFact> fact)

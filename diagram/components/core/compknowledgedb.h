@@ -27,6 +27,11 @@ public:
     // As findCompFact, but null unless the type is a node or a connected node.
     static const NodeConoFact *findNodeFact(const String &type);
 
+    // What the semantic type database asks of a type, every kind's knowledge built first: its
+    // kind (NONE for a type without fact) and its diagram file type (empty when none).
+    static int kindOf(const String &type);
+    static String fileTypeOf(const String &type);
+
     // Enters the fact under the type; a type already present gets the new fact.
     void addCompFact(const String &type, std::unique_ptr<CompFact> fact);
     // The current facts, in the order their types were first entered.

@@ -463,6 +463,21 @@ TEST(KnowledgeBase, BuildersRunTwiceKeepEveryFact)
     });
 }
 
+TEST(KnowledgeBase, AnswersTheSemanticModelWithEveryKindBuilt)
+{
+    inFreshProcess([] {
+        EXPECT_EQ(CompKnowledgeDB::kindOf("cad_class"), NODE);
+        EXPECT_EQ(CompKnowledgeDB::kindOf("use_case_gen"), CONN);
+        EXPECT_EQ(CompKnowledgeDB::kindOf("ver_state_sep"), NONE);
+        EXPECT_EQ(CompKnowledgeDB::fileTypeOf("history_state"), "std");
+        EXPECT_EQ(CompKnowledgeDB::fileTypeOf("note_conn"), "ucd");
+        EXPECT_EQ(CompKnowledgeDB::fileTypeOf("Vertex"), "");
+        EXPECT_EQ(CompKnowledgeDB::fileTypeOf("unknown"), "");
+        EXPECT_STREQ(compKindWord(CompKnowledgeDB::kindOf("message_gen")), "RAKE_NODE");
+        EXPECT_STREQ(compKindWord(42), "NONE");
+    });
+}
+
 TEST(Vocabularies, HoldTheirWordsInOrder)
 {
     EXPECT_EQ(vocabularyStrings(Vocabulary::componentTypes).size(), 95u);
