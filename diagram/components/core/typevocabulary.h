@@ -276,10 +276,17 @@ inline bool operator==(const String &text, const VocabularyWord &word)
     return text.view() == word.literal();
 }
 
-// A word of one vocabulary named by its literal; a literal outside the vocabulary does not compile.
-template <Vocabulary V> class Word : public VocabularyWord {
+// A word of one vocabulary named by its literal; a literal outside the vocabulary does not
+// compile. (It converts to VocabularyWord rather than deriving from it: clang 14 fails to compile
+// a consteval constructor that initialises a base.)
+template <Vocabulary V> class Word {
 public:
-    consteval Word(const char *text) : VocabularyWord(V, checkedIndex(text)) {}
+    consteval Word(const char *text) : index_(checkedIndex(text)) {}
+
+    constexpr operator VocabularyWord() const { return VocabularyWord(V, index_); }
+    constexpr std::string_view literal() const { return vocabularywords::of(V)[static_cast<std::size_t>(index_)]; }
+    const String &text() const { return vocabularyStrings(V)[static_cast<std::size_t>(index_)]; }
+    operator const String &() const { return text(); }
 
 private:
     static consteval int checkedIndex(const char *text)
@@ -288,7 +295,14 @@ private:
         if (index < 0) vocabularywords::notInTheVocabulary();
         return index;
     }
+
+    int index_;
 };
+
+template <Vocabulary V> bool operator==(const String &text, const Word<V> &word)
+{
+    return text.view() == word.literal();
+}
 
 using ComponentTypeWord = Word<Vocabulary::componentTypes>;
 using FileTypeWord = Word<Vocabulary::fileTypes>;
