@@ -7,7 +7,8 @@ namespace pim {
 
 int ActionToken::scan(const String &text, unsigned &pos)
 {
-    LabIdent target(1, nameDelimiters(":()[],/^="));
+    static const NameDelimiters targetNames(":()[],/^=");
+    LabIdent target(1, nameDelimiters(targetNames));
     LabPunctuation colon(1, ':'), equals(1, '=');
     const unsigned first = pos;
     target.match(text, pos);

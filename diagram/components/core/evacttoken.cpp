@@ -5,16 +5,14 @@
 
 namespace pim {
 
-String EvActToken::nameDelimiters(const char *delimiters) const
-{
-    String all(delimiters);
-    if (multiLine_ == 0) all += '\n';
-    return all;
-}
+EvActToken::NameDelimiters::NameDelimiters(const char *delimiters)
+    : endingAtLineFeed(String(delimiters) + '\n'), runningOn(delimiters)
+{}
 
 int EvActToken::scan(const String &text, unsigned &pos)
 {
-    LabIdent name(1, nameDelimiters(":()[],/^"));
+    static const NameDelimiters eventNames(":()[],/^");
+    LabIdent name(1, nameDelimiters(eventNames));
     LabPunctuation open(1, '('), comma(1, ','), close(1, ')');
     const unsigned first = pos;
     name.match(text, pos);

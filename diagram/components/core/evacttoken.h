@@ -17,9 +17,18 @@ public:
     int multiLine() const { return multiLine_; }
 
 protected:
-    // The delimiters of a name inside the token: the given ones, and the line feed unless
-    // names run over lines.
-    String nameDelimiters(const char *delimiters) const;
+    // The delimiters of a name inside a token, made once per kind of token: the given ones, and
+    // the line feed unless names run over lines.
+    struct NameDelimiters {
+        explicit NameDelimiters(const char *delimiters);
+
+        String endingAtLineFeed;
+        String runningOn;
+    };
+    const String &nameDelimiters(const NameDelimiters &delimiters) const
+    {
+        return multiLine_ ? delimiters.runningOn : delimiters.endingAtLineFeed;
+    }
 
 private:
     int multiLine_;

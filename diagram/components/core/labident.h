@@ -6,6 +6,8 @@
 #include "diagram/components/core/labtoken.h"
 #include "foundation/bitset.h"
 
+#include <string>
+
 namespace pim {
 
 class LabIdent : public LabToken {
@@ -20,10 +22,12 @@ public:
     // The covered characters without any white space, also inside the name.
     String strippedText(const String &text) const;
 
+    // The delimiters, the zero byte included.
     const BitSet &delimiters() const { return delimiters_; }
 
 private:
     BitSet delimiters_;
+    std::string delimiterChars_;  // the same set as a text, which the C library scans fast
 };
 
 }  // namespace pim

@@ -1,30 +1,10 @@
 #include "diagram/components/core/labtoken.h"
 
-#include "diagram/components/core/labelcharacters.h"
-
 #include <algorithm>
 
 namespace pim {
 
 LabToken::~LabToken() = default;
-
-int LabToken::match(const String &text, unsigned &pos)
-{
-    if (pos > text.length()) return -1;
-    unsigned end = pos;
-    if (skipBlanks_) skipWhiteSpace(text, end);
-    if (scan(text, end) != 0) return -1;
-    if (skipBlanks_) skipWhiteSpace(text, end);
-    start_ = static_cast<int>(pos);
-    length_ = static_cast<int>(end - pos);
-    pos = end;
-    return 0;
-}
-
-void LabToken::skipWhiteSpace(const String &text, unsigned &p)
-{
-    while (p < text.length() && isLabelBlank(static_cast<unsigned char>(text.text()[p]))) ++p;
-}
 
 std::string_view LabToken::matchedRange(const String &text) const
 {

@@ -13,6 +13,7 @@
 // Texts are bytes. A scan ends at the end of the text or at a zero byte, whichever comes
 // first; no token reads beyond either, and a range always lies inside the text it was matched on.
 
+#include "diagram/components/core/labelcharacters.h"
 #include "foundation/string.h"
 
 #include <string_view>
@@ -31,7 +32,19 @@ public:
     // 0 when the token is recognised at pos: pos then lies after it, and start and length
     // describe the covered range. -1 otherwise, changing nothing (a range matched before stays).
     // A position beyond the text's end never matches.
-    int match(const String &text, unsigned &pos);
+    // Defined here, so that parsers matching many tokens call only the scans.
+    int match(const String &text, unsigned &pos)
+    {
+        if (pos > text.length()) return -1;
+        unsigned end = pos;
+        if (skipBlanks_) skipWhiteSpace(text, end);
+        if (scan(text, end) != 0) return -1;
+        if (skipBlanks_) skipWhiteSpace(text, end);
+        start_ = static_cast<int>(pos);
+        length_ = static_cast<int>(end - pos);
+        pos = end;
+        return 0;
+    }
     // Recognises the token exactly at pos, skipping no white space: 0 with pos advanced, or
     // non-zero, pos then meaning nothing. Only match calls it, and the composite tokens.
     virtual int scan(const String &text, unsigned &pos) = 0;
@@ -53,7 +66,15 @@ protected:
     }
     // Whether a scan has nothing more to read at p.
     static bool atEnd(const String &text, unsigned p) { return charAt(text, p) == 0; }
-    static void skipWhiteSpace(const String &text, unsigned &p);
+    // Moves pos over white space; the zero byte at the end of every text is none.
+    static void skipWhiteSpace(const String &text, unsigned &pos)
+    {
+        if (pos > text.length()) return;
+        const char *bytes = text.text();
+        unsigned p = pos;
+        while (isLabelBlank(static_cast<unsigned char>(bytes[p]))) ++p;
+        pos = p;
+    }
     // The last match's characters; empty before the first match.
     std::string_view matchedRange(const String &text) const;
 

@@ -7,7 +7,8 @@ namespace pim {
 
 int SendToken::scan(const String &text, unsigned &pos)
 {
-    LabIdent target(1, nameDelimiters(":()[],/^."));
+    static const NameDelimiters targetNames(":()[],/^.");
+    LabIdent target(1, nameDelimiters(targetNames));
     LabPunctuation dot(1, '.');
     int result = target.match(text, pos);
     if (dot.match(text, pos) == 0) result = EvActToken::scan(text, pos);
