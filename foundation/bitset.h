@@ -24,8 +24,6 @@ public:
     unsigned bits() const { return bits_; }
     int bytes() const { return bytes_; }
     std::uint8_t byte(int index) const { return data_[index]; }
-    // The bytes() bytes of the set, for loops that test many bits.
-    const std::uint8_t *data() const { return data_.get(); }
 
     // Keeps the bits that remain; bytes added are clear.
     void resize(unsigned bits);

@@ -1,7 +1,8 @@
 // Label texts and syntax specifications as users and sites type them: a specification compiled
-// and its checks run on a text, then every kind of label token matched at every position of the
-// text, with delimiters and the multi-line flag taken from the input. Checks answer 0 or -1; a
-// token that matches advances to start + length inside the text, one that fails changes nothing.
+// and its checks run on a text, then every kind of label token matched at a position taken from
+// the input and on from there as a parser goes, with delimiters and the multi-line flag from the
+// input too. Checks answer 0 or -1; a token that matches advances to start + length inside the
+// text, one that fails changes nothing.
 #include "diagram/components/core/actionlisttoken.h"
 #include "diagram/components/core/actiontoken.h"
 #include "diagram/components/core/condtoken.h"
@@ -15,8 +16,11 @@
 #include "diagram/components/core/sendtoken.h"
 #include "diagram/components/core/seqexprtoken.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,51 +33,52 @@ void require(bool condition)
     if (!condition) __builtin_trap();
 }
 
-// The input's parts, split at the first two zero bytes: specification, delimiters, text.
-struct Parts {
-    std::string_view specification;
-    std::string_view delimiters;
-    std::string_view text;
+struct Input {
+    String specification;
+    String delimiters;
+    int multiLine = 0;
+    unsigned positionSeed = 0;
+    String text;  // may hold zero bytes
 };
 
-Parts split(std::string_view input)
+Input inputOf(const std::uint8_t *data, std::size_t size)
 {
-    Parts parts;
-    std::size_t first = input.find('\0');
-    parts.specification = input.substr(0, first);
-    if (first == std::string_view::npos) return parts;
-    std::string_view rest = input.substr(first + 1);
-    std::size_t second = rest.find('\0');
-    parts.delimiters = rest.substr(0, second);
-    if (second != std::string_view::npos) parts.text = rest.substr(second + 1);
-    return parts;
+    FuzzedDataProvider provider(data, size);
+    Input input;
+    input.multiLine = provider.ConsumeBool() ? 1 : 0;
+    input.positionSeed = provider.ConsumeIntegral<std::uint16_t>();
+    // Specifications and delimiter lists end at a zero byte; the text may go on after one.
+    input.specification = String(provider.ConsumeRandomLengthString(64).c_str());
+    input.delimiters = String(provider.ConsumeRandomLengthString(16).c_str());
+    const std::string text = provider.ConsumeRemainingBytesAsString();
+    input.text = String(std::string_view(text));
+    return input;
 }
 
-void checkSyntax(const Parts &parts)
+void checkSyntax(const Input &input)
 {
     static const char *const separators[] = {",/", ",/$:=(){}", ",/$:=(){}[]*", ""};
-    const String specification(parts.specification);
-    const String text(parts.text);
-    for (const char *separator : separators) {
-        LabSyntaxChecker checker(specification, 80, separator);
+    const String &text = input.text;
+    const char separator = input.delimiters.isEmpty() ? ',' : input.delimiters[0];
+    for (const char *separatorSet : separators) {
+        LabSyntaxChecker checker(input.specification, 80, separatorSet);
         if (checker.isValid())
             require(checker.maxLength() > 0 && checker.maxLength() < 80 && checker.declaredLength() >= 0);
         else
             require(checker.maxLength() == 0 && checker.declaredLength() == -1);
         for (bool limit : {false, true}) {
             const int whole = checker.checkString(text, limit);
-            const int words =
-                checker.checkMultiString(text, parts.delimiters.empty() ? ',' : parts.delimiters[0], limit);
+            const int words = checker.checkMultiString(text, separator, limit);
             require((whole == 0 || whole == -1) && (words == 0 || words == -1));
             if (!text.isEmpty()) require(checker.checkChar(text.text()[0], 0, limit) <= 0);
         }
     }
 }
 
-std::vector<std::unique_ptr<LabToken>> everyToken(const Parts &parts)
+std::vector<std::unique_ptr<LabToken>> everyToken(const Input &input)
 {
-    const String delimiters(parts.delimiters);
-    const int multiLine = parts.delimiters.size() % 2;
+    const String &delimiters = input.delimiters;
+    const int multiLine = input.multiLine;
     std::vector<std::unique_ptr<LabToken>> tokens;
     for (int skipBlanks : {0, 1}) {
         tokens.push_back(std::make_unique<LabIdent>(skipBlanks));
@@ -92,22 +97,35 @@ std::vector<std::unique_ptr<LabToken>> everyToken(const Parts &parts)
     return tokens;
 }
 
-void matchEverywhere(const Parts &parts)
+// One match, its outcome checked against the invariants.
+bool matchChecked(LabToken &token, const String &text, unsigned &position)
 {
-    const String text(parts.text);
-    for (const std::unique_ptr<LabToken> &token : everyToken(parts))
-        for (unsigned position = 0; position <= text.length() + 1; ++position) {
-            const int start = token->start(), length = token->length();
-            unsigned advanced = position;
-            if (token->match(text, advanced) == 0) {
-                require(token->start() == static_cast<int>(position) && token->length() >= 0);
-                require(advanced == position + static_cast<unsigned>(token->length()) && advanced <= text.length());
-                require(token->matchedText(text).length() == static_cast<unsigned>(token->length()));
-            } else {
-                require(advanced == position && token->start() == start && token->length() == length);
+    const unsigned before = position;
+    const int start = token.start(), length = token.length();
+    if (token.match(text, position) != 0) {
+        require(position == before && token.start() == start && token.length() == length);
+        return false;
+    }
+    require(token.start() == static_cast<int>(before) && token.length() >= 0);
+    require(position == before + static_cast<unsigned>(token.length()) && position <= text.length());
+    require(token.matchedText(text).length() == static_cast<unsigned>(token.length()));
+    if (auto *name = dynamic_cast<LabIdent *>(&token)) require(name->strippedText(text).length() <= text.length());
+    return true;
+}
+
+// From the start, from the input's position, and at and past the end; from each on while the
+// token matches and moves, as a parser that repeats it.
+void matchAlong(const Input &input)
+{
+    const String &text = input.text;
+    const unsigned starts[] = {0, input.positionSeed % (text.length() + 2), text.length(), text.length() + 1};
+    for (const std::unique_ptr<LabToken> &token : everyToken(input))
+        for (unsigned start : starts) {
+            unsigned position = start;
+            for (int round = 0; round < 64; ++round) {
+                const unsigned before = position;
+                if (!matchChecked(*token, text, position) || position == before) break;
             }
-            if (auto *name = dynamic_cast<LabIdent *>(token.get()))
-                require(name->strippedText(text).length() <= text.length());
         }
 }
 
@@ -115,8 +133,8 @@ void matchEverywhere(const Parts &parts)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Parts parts = split(std::string_view(reinterpret_cast<const char *>(data), size));
-    checkSyntax(parts);
-    matchEverywhere(parts);
+    const Input input = inputOf(data, size);
+    checkSyntax(input);
+    matchAlong(input);
     return 0;
 }

@@ -7,8 +7,6 @@
 
 #include "foundation/bitset.h"
 
-#include <cstdint>
-
 namespace pim {
 
 constexpr bool isLabelBlank(unsigned char c)
@@ -16,14 +14,10 @@ constexpr bool isLabelBlank(unsigned char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Whether the byte's bit is set in the bytes of a set of 256 bits.
-inline bool hasByte(const std::uint8_t *set, unsigned char c)
-{
-    return (set[c >> 3] >> (c & 7)) & 1u;
-}
+// Whether the byte's bit is set in a set of 256 bits, without a call per byte.
 inline bool hasByte(const BitSet &set, unsigned char c)
 {
-    return hasByte(set.data(), c);
+    return (set.byte(c >> 3) >> (c & 7)) & 1u;
 }
 
 }  // namespace pim
