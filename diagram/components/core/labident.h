@@ -10,7 +10,7 @@
 
 namespace pim {
 
-class LabIdent : public LabToken {
+class LabIdent final : public LabToken {
 public:
     // The delimiters ":=(){},$/" and the line feed.
     explicit LabIdent(int skipBlanks);
