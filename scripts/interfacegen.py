@@ -1394,6 +1394,46 @@ def write_repository_library(model, interfaces, library, out):
 
 
 # ---------------------------------------------------------------------------------------
+# External rows
+#
+# A repository interface's "external" rows are declared with its proxy but carry records that a
+# higher library defines. That library names them in a table of its own:
+#   include HEADER             a header the bodies need (the records and their coders)
+#   row INTERFACE.METHOD       the external rows of that name, whose bodies it compiles
+# and gets their bodies, written by the same stub writer as every other row, in one source named
+# after the table (diagram/image/externals.table gives diagram/image/externals.cpp).
+
+
+def write_external_stubs(model, path, path_in_tree, out):
+    includes = {"orb/calls/orb_args.h", "orb/calls/orb_request.h", "repository/model/stubinvocation.h"}
+    stubs = []
+    for number, text in table_lines(path):
+        key, _, value = text.partition(" ")
+        value = value.strip()
+        if key == "include" and value:
+            includes.add(value)
+            continue
+        interface_name, _, method = value.partition(".")
+        interface = model.interfaces.get(interface_name)
+        if key != "row" or not interface or not interface.repository:
+            raise TableError(f"{path}:{number}: a row is 'row INTERFACE.METHOD' of a repository interface")
+        rows = [member for member in interface.rows() if member.name == method]
+        if not rows or not all(member.external for member in rows):
+            raise TableError(f"{path}:{number}: {value} names no external row")
+        includes.add(repository_header_path(interface))
+        for member in rows:
+            for type_name in [member.result] + [parameter.type_name for parameter in member.parameters]:
+                value_type = model.types.get(type_name)
+                if value_type and value_type.handle and value_type.handle.repository:
+                    includes.add(repository_header_path(value_type.handle))
+            stubs += stub(model, interface, member)
+    lines = [generated_notice([path_in_tree])]
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "namespace pim {", ""] + stubs + ["} // namespace pim", ""]
+    write_file(os.path.join(out, os.path.splitext(path_in_tree)[0] + ".cpp"), "\n".join(lines))
+
+
+# ---------------------------------------------------------------------------------------
 
 
 def write_file(path, text):
@@ -1420,6 +1460,7 @@ def main(argv):
     parser.add_argument("--interfaces", nargs="*", default=[])
     parser.add_argument("--known", nargs="*", default=[])
     parser.add_argument("--bindings", nargs="*", default=[])
+    parser.add_argument("--externals", help="a table of external rows whose bodies to write")
     options = parser.parse_args(argv)
     try:
         types = {}
@@ -1439,6 +1480,8 @@ def main(argv):
             write_registry(model, own, options.library, [in_tree(options.types[0], options.source_root)], options.out)
         for path in options.bindings:
             write_binding(model, read_binding(path, in_tree(path, options.source_root)), options.out)
+        if options.externals:
+            write_external_stubs(model, options.externals, in_tree(options.externals, options.source_root), options.out)
     except TableError as error:
         print(f"interfacegen: {error}", file=sys.stderr)
         return 1

@@ -114,6 +114,35 @@ class RepositoryTest(unittest.TestCase):
         self.assertIn("const InterfaceDescriptor *const modelInterfaces[] = {",
                       files[os.path.join("repository", "testinterfaces.cpp")])
 
+    def test_external_rows_are_written_where_their_records_are(self):
+        table = "interface Store\nrepository model\n1 | save(Store const & other) | int | external\n2 | load() | int\n"
+        with tempfile.TemporaryDirectory() as folder:
+            paths = {}
+            for name, text in {"store.table": table, "good.table": "include records.h\nrow Store.save\n",
+                               "local.table": "row Store.load\n", "unknown.table": "row Nowhere.save\n",
+                               "wrong.table": "colour blue\n"}.items():
+                paths[name] = os.path.join(folder, name)
+                with open(paths[name], "w", encoding="utf-8") as handle:
+                    handle.write(text)
+
+            def generate(externals):
+                return subprocess.run(
+                    [sys.executable, os.path.join(os.path.dirname(HERE), "interfacegen.py"), "--out",
+                     os.path.join(folder, "out"), "--library", "test", "--types", TYPES, "--source-root", folder,
+                     "--known", paths["store.table"], "--externals", paths[externals]], capture_output=True, text=True)
+
+            self.assertEqual(generate("good.table").returncode, 0)
+            with open(os.path.join(folder, "out", "good.cpp"), encoding="utf-8") as handle:
+                source = handle.read()
+            self.assertIn('#include "records.h"', source)
+            self.assertIn("std::int32_t Store_proxy::save(const Store &other)", source)
+            self.assertNotIn("Store_proxy::load", source)
+            for refused in ("local.table", "unknown.table", "wrong.table"):
+                with self.subTest(refused):
+                    result = generate(refused)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(refused + ":1:", result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

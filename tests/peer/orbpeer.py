@@ -725,7 +725,7 @@ class Peer:
         self.repository = None
         if "repository" in scenario:
             import repositorypeer  # imported here: it takes its coders from this module
-            self.repository = repositorypeer.Repository(scenario["repository"])
+            self.repository = repositorypeer.Repository(scenario["repository"], self.write_log)
         if self.services and not any(d.get("id") == NAME_SERVER_IMPL for d in scenario.get("implementations", [])):
             scenario.setdefault("implementations", []).append(
                 {"id": NAME_SERVER_IMPL, "name": "nameserver", "protocol": "udp", "policy": 0})
