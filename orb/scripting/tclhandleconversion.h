@@ -52,6 +52,13 @@ template <class Handle> int tclHandleOf(const char *name, Handle &handle)
     return object ? tclHandleOf(object, handle) : 1;
 }
 
+// An object result of a handle class for Tcl classes outside the bindings: the wrapper's name,
+// made in the object's own class, else in the Tcl class named like the handle's interface.
+template <class Handle> int tclRepReturnHandle(const Handle &handle)
+{
+    return tclRepReturnObject(ORB_object(handle), TclClass::find(descriptorOf<Handle>().displayName, 0));
+}
+
 // A Tcl list of wrappers' names ("" the empty list), each converted in order; the first that
 // fails ends the conversion: 0, or 1 after 210048, 210036 or 210037.
 template <class Handle> int tclHandlesOf(const char *text, ORB_Sequence<Handle> &handles)

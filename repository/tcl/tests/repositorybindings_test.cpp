@@ -2,6 +2,7 @@
 // what the members send: the class tree and its registration, the creator, usage texts, and the
 // conversions of words and results.
 
+#include "orb/scripting/tclhandleconversion.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/tests/servicequeue.h"
@@ -365,6 +366,9 @@ TEST_F(RepositoryBindingsTest, AResultOfAnUnregisteredClassWrapsInTheDeclaredOne
     const std::string user = Tcl_GetStringResult(ZlTclGlobs::interp);
     EXPECT_EQ(user, std::string("@") + stranger.asString().text() + "&");
     EXPECT_EQ(TclObject::find(user.c_str(), 0)->getClass()->className(), "User");
+    // Outside the bindings the declared class is found by the interface's name.
+    ASSERT_EQ(tclRepReturnHandle(User(idOf("Stranger", 7))), 0);
+    EXPECT_EQ(TclObject::find(Tcl_GetStringResult(ZlTclGlobs::interp), 0)->getClass()->className(), "User");
 }
 
 TEST_F(RepositoryBindingsTest, AWrongCountRaisesTheUsageOfThatMember)
@@ -446,8 +450,7 @@ TEST_F(RepositoryBindingsTest, WordsTravelAsTheOperationsTakeThem)
     eval((reference + " status noStatus " + context).c_str());
     // The names of a plain enumeration or-ed: "selected" is 0.
     eval((reference + " status {selected fixed} " + context).c_str());
-    ASSERT_EQ(services.calls(),
-              (std::vector<std::string>{"FilePropertyReference.2", "FilePropertyReference.2"}));
+    ASSERT_EQ(services.calls(), (std::vector<std::string>{"FilePropertyReference.2", "FilePropertyReference.2"}));
     const testing::Bytes contextBytes = testing::obidBytes(idOf("ConfigVersion", 11));
     testing::Bytes noStatus = hex("00000002"), fixed = hex("00000001");
     noStatus.insert(noStatus.end(), contextBytes.begin(), contextBytes.end());
@@ -459,7 +462,10 @@ TEST_F(RepositoryBindingsTest, WordsTravelAsTheOperationsTakeThem)
     const std::string groupVersion = wrapper("GroupVersion", 12);
     eval((groupVersion + " addFileSelector t {decompFiles decompLeafs} {}").c_str());
     ASSERT_EQ(services.calls(), std::vector<std::string>{"GroupVersion.36"});
-    EXPECT_EQ(services.sent[0].arguments, hex("00000001" "74000000" "00000012" "00000000"));
+    EXPECT_EQ(services.sent[0].arguments, hex("00000001"
+                                              "74000000"
+                                              "00000012"
+                                              "00000000"));
 }
 
 TEST_F(RepositoryBindingsTest, ObjectWordsOfAnotherClassFailBeforeAnyCall)
