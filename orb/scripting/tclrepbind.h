@@ -7,7 +7,7 @@
 
 #include "foundation/pathname.h"
 #include "foundation/string.h"
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 #include "orb/scripting/tclalternatives.h"
 
 #include <string>
