@@ -1,6 +1,7 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
+#include "diagram/components/core/checkerclasses.h"
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
@@ -92,6 +93,7 @@ struct GroupStep {
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},
     {LOCK_GROUP, registerOrbTclClasses},
+    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)
