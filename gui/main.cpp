@@ -12,6 +12,8 @@
 #include "gui/core/tclguiapplication.h"
 #include "orb/admin/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
+#include "repository/model/cachedstate.h"
+#include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
 
@@ -89,7 +91,7 @@ struct GroupStep {
 };
 
 const GroupStep groupSteps[] = {
-    {REPOSITORY_GROUP, registerOrbTclClasses},
+    {REPOSITORY_GROUP, registerRepositoryClasses},
     {LOCK_GROUP, registerOrbTclClasses},
     {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
@@ -194,6 +196,10 @@ int shutDown(StartUp &startUp, int status)
 {
     bool tclStarted = startUp.application != nullptr;
     startUp.application.reset();
+    // The repository's proxies hold each other's handles in their cached states: those go
+    // first, so that the proxies go with the broker.
+    releaseCachedStates();
+    if (orb_isOpen()) orb_close();
     if (tclStarted) Tcl_Exit(status);
     return status;
 }
