@@ -5,6 +5,7 @@
 // it was. All return the stream.
 
 #include "orb/orb_streambase.h"
+#include "orb/wiresize.h"
 
 #include <arpa/inet.h>
 

@@ -5,12 +5,26 @@
 #include "orb/transparentfilter.h"
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace pim {
 
 namespace {
 
 constexpr std::uint32_t flagUnit = 65536;
+constexpr int closedBeforeTheLastBlock = 120078;
+// The most one receive takes: a block of the longest length a header can give fits.
+constexpr std::size_t receiveSize = 65536 + RFFilter::headerSize;
+
+std::uint32_t wordAt(const char *bytes)
+{
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return ntohl(word);
+}
 
 }  // namespace
 
@@ -21,12 +35,18 @@ int RFFilter::connectionFailed()
     return state_;
 }
 
-int RFFilter::readHeader(std::uint32_t &length)
+int RFFilter::receiveExactly(char *bytes, unsigned length)
 {
-    std::uint32_t word = 0;
-    if (pim::receiveAll(connection_, reinterpret_cast<char *>(&word), sizeof word, 0) != sizeof word)
-        return connectionFailed();
-    word = ntohl(word);
+    const int received = pim::receiveAll(connection_, bytes, length, 0);
+    if (received < 0) return connectionFailed();
+    if (static_cast<unsigned>(received) == length) return state_;
+    ExceptionHandler::current()->raise(ERROR, closedBeforeTheLastBlock);
+    state_ = failed;
+    return state_;
+}
+
+int RFFilter::stateOf(std::uint32_t word, std::uint32_t &length)
+{
     length = word & 0xFFFFu;
     if (word < flagUnit) return more;
     if (word >> 16 == 1) return last;
@@ -35,32 +55,110 @@ int RFFilter::readHeader(std::uint32_t &length)
     return state_;
 }
 
-int RFFilter::writeHeader(std::uint32_t length)
+void RFFilter::headerInto(char *bytes, std::uint32_t length) const
 {
     const std::uint32_t flag = state_ == failed ? 3 : static_cast<std::uint32_t>(state_);
     const std::uint32_t word = htonl(length + flagUnit * flag);
-    if (pim::sendAll(connection_, reinterpret_cast<const char *>(&word), sizeof word, 0) != sizeof word)
-        return connectionFailed();
+    std::memcpy(bytes, &word, sizeof word);
+}
+
+int RFFilter::writeHeader(std::uint32_t length)
+{
+    char header[headerSize];
+    headerInto(header, length);
+    if (pim::sendAll(connection_, header, sizeof header, 0) != sizeof header) return connectionFailed();
     return state_;
 }
 
+int RFFilter::readAcknowledgements(int count)
+{
+    std::vector<char> words(static_cast<std::size_t>(count) * headerSize);
+    if (receiveExactly(words.data(), static_cast<unsigned>(words.size())) == failed) return failed;
+    for (std::size_t at = 0; at < words.size(); at += headerSize) {
+        std::uint32_t length = 0;
+        const int acknowledgement = stateOf(wordAt(words.data() + at), length);
+        if (acknowledgement != more) return acknowledgement;
+    }
+    return more;
+}
+
+// A burst's acknowledgements are read once the window is full, all of them after the last
+// block: they wait in the socket meanwhile, a few bytes each, so the receiver never blocks on
+// them.
 int RFFilter::sendFile()
 {
+    std::vector<char> burst(burstBlocks * (headerSize + blockSize));
+    int awaited = 0;
     for (;;) {
-        // A block that could not be read or sent ends the transfer: the receiver was told.
-        if (sendBlock() == failed) return failed;
-        std::uint32_t length = 0;
-        const int acknowledgement = readHeader(length);
-        if (acknowledgement != more) return acknowledgement;
+        std::size_t size = 0;
+        int blocks = 0;
+        do {
+            size += packBlock(burst.data() + size);
+            ++blocks;
+        } while (blocks < burstBlocks && state_ == more);
+        if (pim::sendAll(connection_, burst.data(), static_cast<unsigned>(size), 0) != static_cast<int>(size))
+            return connectionFailed();
+        // A block that could not be read ended the transfer: the receiver was told.
+        if (state_ == failed) return failed;
+        awaited += blocks;
+        const bool finished = state_ != more;
+        const int keep = finished ? 0 : windowBlocks - burstBlocks;
+        if (awaited <= keep) continue;
+        const int acknowledged = readAcknowledgements(awaited - keep);
+        awaited = keep;
+        if (acknowledged != more || finished) return acknowledged;
     }
 }
 
+int RFFilter::receiveMore()
+{
+    received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(unread_));
+    unread_ = 0;
+    const std::size_t kept = received_.size();
+    received_.resize(kept + receiveSize);
+    ssize_t count;
+    do count = ::recv(connection_, received_.data() + kept, receiveSize, 0);
+    while (count < 0 && errno == EINTR);
+    received_.resize(kept + static_cast<std::size_t>(count > 0 ? count : 0));
+    if (count < 0) return connectionFailed();
+    if (count > 0) return state_;
+    ExceptionHandler::current()->raise(ERROR, closedBeforeTheLastBlock);
+    state_ = failed;
+    return state_;
+}
+
+int RFFilter::takeBlocks(std::vector<char> &acknowledgements)
+{
+    while (received_.size() - unread_ >= static_cast<std::size_t>(headerSize)) {
+        std::uint32_t length = 0;
+        const int announced = stateOf(wordAt(received_.data() + unread_), length);
+        if (announced != badFlag && received_.size() - unread_ - headerSize < length) break;
+        if (announced != badFlag) {
+            state_ = announced;
+            unpackData(received_.data() + unread_ + headerSize, length);
+            unread_ += headerSize + length;
+        }
+        acknowledgements.resize(acknowledgements.size() + headerSize);
+        headerInto(acknowledgements.data() + acknowledgements.size() - headerSize, 0);
+        if (state_ != more) return state_;
+    }
+    return more;
+}
+
+// The blocks that have arrived are taken and acknowledged together before the next receive,
+// so a sender that waits for each acknowledgement is answered at once.
 int RFFilter::receiveFile()
 {
+    std::vector<char> acknowledgements;
     for (;;) {
-        receiveBlock();
-        const int acknowledged = writeHeader(0);
-        if (acknowledged != more) return acknowledged;
+        acknowledgements.clear();
+        const int taken = takeBlocks(acknowledgements);
+        const unsigned size = static_cast<unsigned>(acknowledgements.size());
+        if (size > 0 && pim::sendAll(connection_, acknowledgements.data(), size, 0) != static_cast<int>(size))
+            return connectionFailed();
+        if (taken != more) return taken;
+        // The sender is told of a failed receive, as far as it still listens.
+        if (receiveMore() == failed) return writeHeader(0);
     }
 }
 

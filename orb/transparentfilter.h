@@ -10,8 +10,8 @@ class TransparentFilter : public RFFilter {
 public:
     using RFFilter::RFFilter;
 
-    int sendBlock() override;
-    int receiveBlock() override;
+    unsigned packBlock(char *packet) override;
+    int unpackData(const char *data, unsigned length) override;
 };
 
 }  // namespace pim
