@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 namespace pim {
@@ -57,7 +58,12 @@ int RFFilter::stateOf(std::uint32_t word, std::uint32_t &length)
 
 void RFFilter::headerInto(char *bytes, std::uint32_t length) const
 {
-    const std::uint32_t flag = state_ == failed ? 3 : static_cast<std::uint32_t>(state_);
+    putHeader(bytes, state_, length);
+}
+
+void RFFilter::putHeader(char *bytes, int state, std::uint32_t length)
+{
+    const std::uint32_t flag = state == failed ? 3 : static_cast<std::uint32_t>(state);
     const std::uint32_t word = htonl(length + flagUnit * flag);
     std::memcpy(bytes, &word, sizeof word);
 }
@@ -82,23 +88,48 @@ int RFFilter::readAcknowledgements(int count)
     return more;
 }
 
+// A burst's data are read from the file at once and cut into blocks. The file's end is the
+// first read that comes short: its last block is the shorter one, or an empty one after whole
+// blocks, as block by block reading found it.
+int RFFilter::packBurst()
+{
+    data_.resize(burstBlocks * blockSize);
+    burst_.resize(burstBlocks * (headerSize + blockSize) + headerSize);
+    const std::size_t got = readData(data_.data(), data_.size());
+    if (state_ == failed) {
+        headerInto(burst_.data(), 0);
+        burst_.resize(headerSize);
+        return 1;
+    }
+    const bool ended = got < data_.size();
+    std::size_t at = 0, size = 0;
+    int blocks = 0;
+    while (ended || at < got) {
+        const std::size_t length = std::min<std::size_t>(blockSize, got - at);
+        const bool lastBlock = ended && got - at < static_cast<std::size_t>(blockSize);
+        state_ = lastBlock ? last : more;
+        headerInto(burst_.data() + size, static_cast<std::uint32_t>(length));
+        std::memcpy(burst_.data() + size + headerSize, data_.data() + at, length);
+        size += headerSize + length;
+        at += length;
+        ++blocks;
+        if (lastBlock) break;
+    }
+    burst_.resize(size);
+    return blocks;
+}
+
 // A burst's acknowledgements are read once the window is full, all of them after the last
 // block: they wait in the socket meanwhile, a few bytes each, so the receiver never blocks on
 // them.
 int RFFilter::sendFile()
 {
-    std::vector<char> burst(burstBlocks * (headerSize + blockSize));
     int awaited = 0;
     for (;;) {
-        std::size_t size = 0;
-        int blocks = 0;
-        do {
-            size += packBlock(burst.data() + size);
-            ++blocks;
-        } while (blocks < burstBlocks && state_ == more);
-        if (pim::sendAll(connection_, burst.data(), static_cast<unsigned>(size), 0) != static_cast<int>(size))
-            return connectionFailed();
-        // A block that could not be read ended the transfer: the receiver was told.
+        const int blocks = packBurst();
+        const unsigned size = static_cast<unsigned>(burst_.size());
+        if (pim::sendAll(connection_, burst_.data(), size, 0) != static_cast<int>(size)) return connectionFailed();
+        // A file that could not be read ended the transfer: the receiver was told.
         if (state_ == failed) return failed;
         awaited += blocks;
         const bool finished = state_ != more;
@@ -110,16 +141,17 @@ int RFFilter::sendFile()
     }
 }
 
+// The buffer holds the unread part of the last receive and room for one more.
 int RFFilter::receiveMore()
 {
-    received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(unread_));
+    if (!received_) received_ = std::make_unique<char[]>(2 * receiveSize);
+    std::memmove(received_.get(), received_.get() + unread_, receivedSize_ - unread_);
+    receivedSize_ -= unread_;
     unread_ = 0;
-    const std::size_t kept = received_.size();
-    received_.resize(kept + receiveSize);
     ssize_t count;
-    do count = ::recv(connection_, received_.data() + kept, receiveSize, 0);
+    do count = ::recv(connection_, received_.get() + receivedSize_, receiveSize, 0);
     while (count < 0 && errno == EINTR);
-    received_.resize(kept + static_cast<std::size_t>(count > 0 ? count : 0));
+    if (count > 0) receivedSize_ += static_cast<std::size_t>(count);
     if (count < 0) return connectionFailed();
     if (count > 0) return state_;
     ExceptionHandler::current()->raise(ERROR, closedBeforeTheLastBlock);
@@ -127,22 +159,33 @@ int RFFilter::receiveMore()
     return state_;
 }
 
+// The data of all complete blocks go to the file in one write; every block but the last taken
+// is acknowledged as "more", the last with the state after the write.
 int RFFilter::takeBlocks(std::vector<char> &acknowledgements)
 {
-    while (received_.size() - unread_ >= static_cast<std::size_t>(headerSize)) {
+    data_.clear();
+    int blocks = 0;
+    int taken = more;
+    while (taken == more && receivedSize_ - unread_ >= static_cast<std::size_t>(headerSize)) {
+        const char *header = received_.get() + unread_;
         std::uint32_t length = 0;
-        const int announced = stateOf(wordAt(received_.data() + unread_), length);
-        if (announced != badFlag && received_.size() - unread_ - headerSize < length) break;
-        if (announced != badFlag) {
-            state_ = announced;
-            unpackData(received_.data() + unread_ + headerSize, length);
-            unread_ += headerSize + length;
-        }
-        acknowledgements.resize(acknowledgements.size() + headerSize);
-        headerInto(acknowledgements.data() + acknowledgements.size() - headerSize, 0);
-        if (state_ != more) return state_;
+        const int announced = stateOf(wordAt(header), length);
+        if (announced != badFlag && receivedSize_ - unread_ - headerSize < length) break;
+        ++blocks;
+        taken = announced;
+        if (announced == badFlag) break;
+        data_.insert(data_.end(), header + headerSize, header + headerSize + length);
+        unread_ += headerSize + length;
     }
-    return more;
+    if (blocks == 0) return more;
+    state_ = taken;
+    if (!data_.empty()) writeData(data_.data(), data_.size());
+    const std::size_t first = acknowledgements.size();
+    acknowledgements.resize(first + static_cast<std::size_t>(blocks) * headerSize);
+    for (int block = 0; block + 1 < blocks; ++block)
+        putHeader(acknowledgements.data() + first + block * headerSize, more, 0);
+    headerInto(acknowledgements.data() + acknowledgements.size() - headerSize, 0);
+    return state_;
 }
 
 // The blocks that have arrived are taken and acknowledged together before the next receive,

@@ -11,6 +11,7 @@
 // has arrived and answers them in one write. The words on the wire are the same as block by
 // block, but a transfer no longer waits a round trip (or a delayed acknowledgement) per block.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -24,20 +25,20 @@ public:
     static constexpr int blockSize = 512;
     static constexpr int headerSize = 4;
     // Blocks written at once, and blocks that may await their acknowledgements.
-    static constexpr int burstBlocks = 32;
-    static constexpr int windowBlocks = 128;
+    static constexpr int burstBlocks = 64;
+    static constexpr int windowBlocks = 256;
 
     RFFilter(std::FILE *file, int connection) : file_(file), connection_(connection) {}
     RFFilter(const RFFilter &) = delete;
     RFFilter &operator=(const RFFilter &) = delete;
     virtual ~RFFilter() = default;
 
-    // The next block of the file with its header, into `packet` (headerSize + blockSize
-    // bytes): its size, with the state afterwards (failed after the system error: the header
-    // then tells the receiver).
-    virtual unsigned packBlock(char *packet) = 0;
-    // The data of one block, into the file: the state afterwards (failed after the message).
-    virtual int unpackData(const char *data, unsigned length) = 0;
+    // Up to `size` bytes of the file: how many, fewer only at its end or after a failure
+    // (state failed, after the system error).
+    virtual std::size_t readData(char *data, std::size_t size) = 0;
+    // The data of blocks received, into the file: the state afterwards (failed after the
+    // message).
+    virtual int writeData(const char *data, std::size_t size) = 0;
 
     // The flag of a header word as state (more or last), badFlag for another flag (120036).
     int stateOf(std::uint32_t word, std::uint32_t &length);
@@ -70,11 +71,14 @@ protected:
     int receiveExactly(char *bytes, unsigned length);
 
 private:
+    static void putHeader(char *bytes, int state, std::uint32_t length);
     // Reads `count` acknowledgements: more while all say so, else the first other state.
     int readAcknowledgements(int count);
     // Receives what has arrived (at least one byte) after the unread rest of `received_`: the
     // state, failed as for receiveExactly.
     int receiveMore();
+    // The blocks of a burst read from the file, with their headers, into `burst_`: how many.
+    int packBurst();
     // Takes the complete blocks at the start of what was received, writing their data and
     // adding their acknowledgements to `acknowledgements`: the state after the last one taken.
     int takeBlocks(std::vector<char> &acknowledgements);
@@ -82,7 +86,10 @@ private:
     std::FILE *file_;
     int connection_;
     int state_ = more;
-    std::vector<char> received_;
+    std::vector<char> data_;  // the file's bytes of a burst, or the data of blocks received
+    std::vector<char> burst_;
+    std::unique_ptr<char[]> received_;
+    std::size_t receivedSize_ = 0;
     std::size_t unread_ = 0;  // where the unread part of received_ starts
 };
 

@@ -4,24 +4,19 @@
 
 namespace pim {
 
-unsigned TransparentFilter::packBlock(char *packet)
+std::size_t TransparentFilter::readData(char *data, std::size_t size)
 {
-    char *block = packet + headerSize;
-    const std::size_t read = std::fread(block, 1, blockSize, file());
-    if (read == 0 && std::ferror(file())) {
+    const std::size_t read = std::fread(data, 1, size, file());
+    if (read < size && std::ferror(file())) {
         fileerrors::raiseSystemError();
         setState(failed);
-        headerInto(packet, 0);
-        return headerSize;
     }
-    setState(std::feof(file()) ? last : more);
-    headerInto(packet, static_cast<std::uint32_t>(read));
-    return static_cast<unsigned>(headerSize + read);
+    return read;
 }
 
-int TransparentFilter::unpackData(const char *data, unsigned length)
+int TransparentFilter::writeData(const char *data, std::size_t size)
 {
-    if (std::fwrite(data, 1, length, file()) == length) return state();
+    if (std::fwrite(data, 1, size, file()) == size) return state();
     if (std::ferror(file()))
         fileerrors::raiseSystemError();
     else
