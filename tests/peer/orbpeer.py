@@ -692,6 +692,12 @@ def receive_file(connection, words, arrived=None):
     return received
 
 
+# How long a data connection waits for its client and for each of its words: a guard against a
+# client that never comes, not a schedule. A test ends the peer by closing its input; on a loaded
+# machine a client may take many seconds to reach its transfer.
+DATA_GUARD_SECONDS = 300
+
+
 def serve_data(connection, action, words, arrived=None):
     """One data connection: ("download", bytes), ("partial", bytes), ("cut", bytes), ("fail",) or ("upload",);
     the upload's bytes."""
@@ -799,7 +805,7 @@ class Peer:
         listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         listener.bind(("127.0.0.1", 0))
         listener.listen(1)
-        listener.settimeout(20)
+        listener.settimeout(DATA_GUARD_SECONDS)
         action = ("upload",) if upload else ("fail",) if remote.get("fail") else ("download", file_contents(remote))
         if not upload and "failAfter" in remote:
             action = ("partial", file_contents(remote)[:remote["failAfter"]])
@@ -813,7 +819,7 @@ class Peer:
             words = []
             try:
                 connection, _ = listener.accept()
-                connection.settimeout(20)
+                connection.settimeout(DATA_GUARD_SECONDS)
                 received = serve_data(connection, action, words, replace_contents)
             except OSError:
                 received = None
@@ -986,9 +992,9 @@ def data_main(words):
 
     Prints "port N" when it listens, then, once the client has gone, "headers W W ..." (the
     words the client sent, in hexadecimal) and for an upload "data HEX". It stops by itself
-    after 20 seconds or when its standard input closes."""
+    after DATA_GUARD_SECONDS or when its standard input closes."""
     def stop_when_stdin_closes():
-        readable, _, _ = select.select([sys.stdin], [], [], 20)
+        readable, _, _ = select.select([sys.stdin], [], [], DATA_GUARD_SECONDS)
         if readable:
             sys.stdin.read()
         os._exit(0)
@@ -997,10 +1003,10 @@ def data_main(words):
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.bind(("127.0.0.1", 0))
     listener.listen(1)
-    listener.settimeout(20)
+    listener.settimeout(DATA_GUARD_SECONDS)
     print("port %d" % listener.getsockname()[1], flush=True)
     connection, _ = listener.accept()
-    connection.settimeout(20)
+    connection.settimeout(DATA_GUARD_SECONDS)
     action = (words[0], pattern(int(words[1]))) if words[0] in ("download", "partial", "cut") else (words[0],)
     recorded = []
     received = serve_data(connection, action, recorded)
