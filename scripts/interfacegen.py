@@ -407,14 +407,14 @@ def write_interface_header(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
     lines = [generated_notice([interface.path_in_tree]), "#pragma once\n"]
-    includes = {"orb/orb_handle.h", "orb/orb_sequence.h", "orb/obid.h", "foundation/string.h",
-                "orb/interfacedescriptor.h"}
+    includes = {"orb/calls/orb_handle.h", "orb/calls/orb_sequence.h", "orb/wire/obid.h", "foundation/string.h",
+                "orb/calls/interfacedescriptor.h"}
     includes.update(f"orb/{model.interfaces[base].file}.h" for base in interface.bases)
     if not interface.bases:
-        includes.add("orb/serviceproxy.h" if interface.local else "orb/orb_proxy.h")
-        includes.add("orb/orb_interface.h")
+        includes.add("orb/services/serviceproxy.h" if interface.local else "orb/calls/orb_proxy.h")
+        includes.add("orb/calls/orb_interface.h")
     if interface.proxy_handwritten:
-        includes.add(f"orb/{interface.file}proxy.h")
+        includes.add(handwritten_proxy_path(interface))
     handles = []
     for value in referenced_types(model, interface):
         if value.handle:
@@ -533,8 +533,8 @@ def write_interface_source(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
     lines = [generated_notice([interface.path_in_tree]), f'#include "orb/{interface.file}.h"', ""]
-    includes = {"orb/orb_args.h", "orb/orb_arg.h", "orb/orb_objarg.h", "orb/orb_request.h", "orb/packedobject.h",
-                "orb/proxysections.h", "orb/requestqueue.h"}
+    includes = {"orb/calls/orb_args.h", "orb/calls/orb_arg.h", "orb/calls/orb_objarg.h", "orb/calls/orb_request.h",
+                "orb/calls/packedobject.h", "orb/calls/proxysections.h", "orb/transport/requestqueue.h"}
     for value in referenced_types(model, interface):
         if value.handle and value.handle is not interface:
             includes.add(f"orb/{value.handle.file}.h")
@@ -721,7 +721,8 @@ def write_registry(model, interfaces, library, sources, out):
              "// stub names its descriptor, so any use of an interface links this file and with it the",
              "// registration of every class.", ""]
     lines += [f'#include "orb/{interface.file}.h"' for interface in interfaces]
-    lines += ['#include "orb/bindingdef.h"', '#include "orb/interfacedescriptor.h"', "", "namespace pim {", "", "namespace {", ""]
+    lines += ['#include "orb/calls/bindingdef.h"', '#include "orb/calls/interfacedescriptor.h"', "",
+              "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
         rows = [f'    {{"_packObject()", 0, 0}},'] + [f'    {{"{m.signature}", {m.index}, 0}},' for m in interface.rows()]
         lines += [f"const MethodRow {interface.name}_rows[] = {{"] + rows + ["};", ""]
@@ -1066,9 +1067,14 @@ def repository_header_path(interface):
     return f"{interface.repository}/{interface.file}.h"
 
 
+def handwritten_proxy_path(interface):
+    """The broker's hand-written proxies live with its services."""
+    return f"orb/services/{interface.file}proxy.h"
+
+
 def proxy_header_path(interface):
     """The header of a base's proxy: generated for a repository interface, else the broker's own."""
-    return repository_header_path(interface) if interface.repository else f"orb/{interface.file}proxy.h"
+    return repository_header_path(interface) if interface.repository else handwritten_proxy_path(interface)
 
 
 def cached_bases(model, interface):
@@ -1137,7 +1143,7 @@ def write_repository_header(model, interface, out):
     includes = {"repository/handles.h", "foundation/string.h"}
     includes.update(proxy_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
     if not interface.bases and not interface.virtual_bases:
-        includes.add("orb/orb_proxy.h")
+        includes.add("orb/calls/orb_proxy.h")
     for value in repository_referenced(model, interface):
         if value.header:
             includes.add(value.header)
@@ -1230,9 +1236,9 @@ def field_write(model, field, type_name, unkept):
 def write_repository_source(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
-    includes = {repository_header_path(interface), "orb/foundationstreaming.h", "orb/orb_args.h", "orb/orb_request.h",
-                "orb/packedobject.h", "orb/proxysections.h", "repository/model/sharedpart.h",
-                "repository/model/stubinvocation.h"}
+    includes = {repository_header_path(interface), "orb/wire/foundationstreaming.h", "orb/calls/orb_args.h",
+                "orb/calls/orb_request.h", "orb/calls/packedobject.h", "orb/calls/proxysections.h",
+                "repository/model/sharedpart.h", "repository/model/stubinvocation.h"}
     for value in repository_referenced(model, interface):
         if value.handle and value.handle.repository:
             includes.add(repository_header_path(value.handle))
@@ -1308,9 +1314,9 @@ def write_repository_handles(model, interfaces, library, out):
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
              f"// The handle classes of the {library} library's interfaces, their enumerations and argument",
              "// classes. Handles are complete here so that proxies can hold each other's handles by value.", ""]
-    lines += [f'#include "{include}"' for include in ("orb/interfacedescriptor.h", "orb/orb_arg.h", "orb/orb_handle.h",
-                                                     "orb/orb_objarg.h", "orb/orb_sequence.h",
-                                                     "repository/model/enumerationnames.h")]
+    lines += [f'#include "{include}"' for include in ("orb/calls/interfacedescriptor.h", "orb/calls/orb_arg.h",
+                                                     "orb/calls/orb_handle.h", "orb/calls/orb_objarg.h",
+                                                     "orb/calls/orb_sequence.h", "repository/model/enumerationnames.h")]
     lines += ["", "#include <cstdint>", "", "namespace pim {", ""]
     lines += [f"class {interface.name}_proxy;" for interface in interfaces]
     lines.append("")
@@ -1341,7 +1347,7 @@ def write_repository_registry(model, interfaces, library, out):
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})),
              f"// The descriptors, enumeration names and proxy registrations of the {library} library.", ""]
     lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
-    lines += ['#include "orb/bindingdef.h"', "", "namespace pim {", "", "namespace {", ""]
+    lines += ['#include "orb/calls/bindingdef.h"', "", "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
         rows = ['    {"_packObject()", 0, 0},'] + [f'    {{"{m.signature}", {m.index}, 0}},' for m in interface.rows()]
         lines += [f"const MethodRow {interface.name}_rows[] = {{"] + rows + ["};", ""]

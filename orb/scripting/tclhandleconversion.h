@@ -8,8 +8,8 @@
 //     if (tclHandleOf(argv[2], version) != 0)   // 210036 or 210037 pending
 //         return TCL_ERROR;
 
-#include "orb/interfacedescriptor.h"
-#include "orb/orb_object.h"
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/calls/orb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"

@@ -1,9 +1,9 @@
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 
 #include "foundation/string.h"
-#include "orb/obid.h"
-#include "orb/serverrecord.h"
+#include "orb/services/serverrecord.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/wire/obid.h"
 
 #include <gtest/gtest.h>
 
