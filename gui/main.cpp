@@ -16,6 +16,7 @@
 #include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/winhelpcommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -165,9 +166,9 @@ StepResult runMessageLoop(StartUp &startUp)
     return startUp.application->run();
 }
 
-// A placeholder step of a subsystem not built yet.
-StepResult notYet(StartUp &)
+StepResult registerWinHelp(StartUp &)
 {
+    registerWinHelpCommand(ZlTclGlobs::interp);
     return goOn;
 }
 
@@ -184,7 +185,7 @@ const Step startUpSteps[] = {
     {"binding groups", registerGroups},
     {"splash", showSplash},
     {"send name", registerSendName},
-    {"WinHelp", notYet},
+    {"WinHelp", registerWinHelp},
     {"script and its arguments", takeScriptArguments},
     {"script or command loop", runScript},
     {"message loop", runMessageLoop},

@@ -299,6 +299,23 @@ int mkdirCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     return TCL_OK;
 }
 
+namespace {
+
+// A program that could not be started: the result is the message's own text ("'<line>'
+// failed:", a line break, four blanks and the system's text), which scripts match as it
+// stands; errorCode still carries it as a message of the error stack.
+int startFailed(Tcl_Interp *interp, const std::string &line, int error)
+{
+    TclException failure(210091);
+    failure << line.c_str() << std::strerror(error);
+    const String text = failure.text();
+    failure.raise();
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.text(), static_cast<int>(text.length())));
+    return TCL_ERROR;
+}
+
+}  // namespace
+
 // The words of the line are split by the program's argument rules and handed to the program
 // as they are: no shell reads them again.
 int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
@@ -318,7 +335,7 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 
     pid_t pid = 0;
     int error = posix_spawnp(&pid, arguments[0], nullptr, nullptr, arguments.data(), environ);
-    if (error != 0) return (TclException(210091) << line.c_str() << std::strerror(error)).raise();
+    if (error != 0) return startFailed(interp, line, error);
     if (!wait) {
         // Nobody asks for the status of a program left running; the reaper keeps it from
         // lingering as a zombie once it ends.
@@ -327,7 +344,7 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         return TCL_OK;
     }
     int status = waitFor(pid);
-    if (status < 0) return (TclException(210091) << line.c_str() << std::strerror(errno)).raise();
+    if (status < 0) return startFailed(interp, line, errno);
     setTclIntResult(status);
     return TCL_OK;
 }
