@@ -93,7 +93,7 @@ MsDrawingArea::MsDrawingArea(MsGuiParent *parent, const String &name) : MsWidget
 
 MsDrawingArea::~MsDrawingArea()
 {
-    if (popUpMenu_) popUpMenu_->clearArea();
+    if (popUpMenu_) popUpMenu_->forgetOwner();
     revokeDropTarget();
     setWindow(nullptr);
     setDC(nullptr);
