@@ -1,6 +1,7 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
+#include "diagram/components/core/checkerclasses.h"
 #include "diagram/image/propinfoclasses.h"
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
@@ -13,8 +14,10 @@
 #include "orb/admin/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
 #include "repository/model/cachedstate.h"
+#include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/winhelpcommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,19 +59,9 @@ StepResult createApplication(StartUp &startUp)
 
 // The broker keeps a copy of the arguments, then applies "+Q5_x", "-Q5_x" and "-Q5_x=value"
 // before "--" and takes them out of the list.
-// The repository's cached states hold cycles of handles: they are released before the broker
-// goes at the end of the process, whichever way it ends.
-void releaseCachedStatesAtExit(ClientData)
-{
-    releaseCachedStates();
-}
-
 StepResult openBroker(StartUp &startUp)
 {
-    if (orb_open(startUp.argc, startUp.argv) == 0) {
-        Tcl_CreateExitHandler(releaseCachedStatesAtExit, nullptr);
-        return goOn;
-    }
+    if (orb_open(startUp.argc, startUp.argv) == 0) return goOn;
     ExceptionHandler::current()->print();
     return 1;
 }
@@ -100,9 +93,10 @@ struct GroupStep {
 };
 
 const GroupStep groupSteps[] = {
-    {REPOSITORY_GROUP, registerOrbTclClasses},
+    {REPOSITORY_GROUP, registerRepositoryClasses},
     {LOCK_GROUP, registerOrbTclClasses},
     {EXTGUI_GROUP, registerPropInfoClasses},
+    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)
@@ -174,9 +168,9 @@ StepResult runMessageLoop(StartUp &startUp)
     return startUp.application->run();
 }
 
-// A placeholder step of a subsystem not built yet.
-StepResult notYet(StartUp &)
+StepResult registerWinHelp(StartUp &)
 {
+    registerWinHelpCommand(ZlTclGlobs::interp);
     return goOn;
 }
 
@@ -193,7 +187,7 @@ const Step startUpSteps[] = {
     {"binding groups", registerGroups},
     {"splash", showSplash},
     {"send name", registerSendName},
-    {"WinHelp", notYet},
+    {"WinHelp", registerWinHelp},
     {"script and its arguments", takeScriptArguments},
     {"script or command loop", runScript},
     {"message loop", runMessageLoop},
@@ -205,6 +199,10 @@ int shutDown(StartUp &startUp, int status)
 {
     bool tclStarted = startUp.application != nullptr;
     startUp.application.reset();
+    // The repository's proxies hold each other's handles in their cached states: those go
+    // first, so that the proxies go with the broker.
+    releaseCachedStates();
+    if (orb_isOpen()) orb_close();
     if (tclStarted) Tcl_Exit(status);
     return status;
 }

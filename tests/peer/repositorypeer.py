@@ -28,7 +28,10 @@ class Repository:
         self.serial = 0
         self.states = {}  # serial -> packed state
         self.corporate = self.new("Corporate")
+        self.calls = {}  # (serial, interface, method) -> the results field's content of a call
         self.add_corporate(model.get("corporate", {}))
+        import repositoryobjects  # the objects that the Tcl bindings reach beyond the levels
+        repositoryobjects.add(self, model.get("corporate", {}))
         import repositorydiagrams  # imported here: it takes its sections from this module
         self.diagrams = repositorydiagrams.Diagrams(self, model, log)
 
@@ -42,7 +45,11 @@ class Repository:
         if answered is not None:
             return answered
         target = req.get("target", {})
-        if req.get("method") != 0 or target.get("impl") != self.impl or target.get("serial") not in self.states:
+        if target.get("impl") != self.impl:
+            return None
+        if req.get("method") != 0:
+            return self.calls.get((target.get("serial"), req.get("iface"), req.get("method")))
+        if target.get("serial") not in self.states:
             return None
         return record(opaque(self.states[target["serial"]]))
 
