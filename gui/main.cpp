@@ -11,6 +11,7 @@
 #include "gui/core/tclguiapplication.h"
 #include "orb/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
+#include "repository/context/clientcontext.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
 
@@ -89,6 +90,7 @@ struct GroupStep {
 
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerOrbTclClasses},
+    {REPOSITORY_GROUP, ClientContext::registerClasses},
     {LOCK_GROUP, registerOrbTclClasses},
 };
 
@@ -96,6 +98,19 @@ StepResult registerGroups(StartUp &startUp)
 {
     for (const GroupStep &entry : groupSteps) BindingGroups::addStep(entry.group, entry.step);
     BindingGroups::registerBindingGroups(startUp.groups);
+    return goOn;
+}
+
+// However the program ends (the main window goes, a script exits), the client context and the
+// repository's cached states let go of the proxies they hold before the process does.
+void endRepositorySession(ClientData)
+{
+    ClientContext::endSession();
+}
+
+StepResult prepareSessionEnd(StartUp &)
+{
+    Tcl_CreateExitHandler(endRepositorySession, nullptr);
     return goOn;
 }
 
@@ -178,6 +193,7 @@ const Step startUpSteps[] = {
     {"broker", openBroker},
     {"binding options", takeBindingOptions},
     {"binding groups", registerGroups},
+    {"end of the repository session", prepareSessionEnd},
     {"splash", showSplash},
     {"send name", registerSendName},
     {"WinHelp", notYet},

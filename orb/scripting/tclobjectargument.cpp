@@ -1,0 +1,13 @@
+#include "orb/scripting/tclobjectargument.h"
+
+#include "tclobj/tclclass.h"
+
+namespace pim {
+
+TclClass *tclWrapperClass(const char *className)
+{
+    TclClass *found = TclClass::find(className, 0);
+    return found && TclORB_Object::tclClass && found->isA(TclORB_Object::tclClass) ? found : TclORB_Object::tclClass;
+}
+
+}  // namespace pim
