@@ -21,7 +21,8 @@ describes the user, the roles, file versions and custom files around the reposit
 Levels are named as the client's level path names them: the corporate and project by name, a
 configuration version "config:number", a phase or system version "name.type". The levels of
 the repository are found in the packed states the repository peer made, so that they follow
-whatever it lays out. A phase's or system's version found from a level above is its latest.
+whatever it lays out. A phase's or system's version found from the version above it is the one
+with the same number, else its latest.
 Roles, users, file versions and custom file versions are objects of this module, with serials
 from 60001 on; the roles activated and deactivated stay for later requests.
 """
@@ -148,9 +149,11 @@ class Context:
     def level_ref(self, level):
         return ["ref", obj(level.cls, level.serial, self.impl)] if level else ["ref", NIL]
 
-    def latest(self, cls, owner):
+    def version_for(self, cls, owner, number):
+        """The version of `owner` numbered like the version above, else its latest."""
         versions = [v for v in self.index().values() if v.cls == cls and v.owner == owner]
-        return max(versions, key=lambda v: v.serial) if versions else None
+        same = [v for v in versions if v.number == number]
+        return same[0] if same else max(versions, key=lambda v: v.serial) if versions else None
 
     def level_name(self, serial):
         """The name of a security or custom level as the scenario writes it."""
@@ -207,14 +210,14 @@ class Context:
         here = self.index().get(target["serial"])
         phase = next((p for p in self.index().values() if p.cls == "Phase" and p.name == name and p.type == kind
                       and here and p.project == here.project), None)
-        return [self.level_ref(phase and self.latest("PhaseVersion", phase.serial))]
+        return [self.level_ref(phase and self.version_for("PhaseVersion", phase.serial, here.number))]
 
     def PhaseVersion_11(self, target, args):  # findSystemVersion(name, type)
         name, kind = args.string(), args.string()
         here = self.index().get(target["serial"])
         system = next((s for s in self.index().values() if s.cls == "System" and s.name == name and s.type == kind
                        and here and s.owner == here.owner), None)
-        return [self.level_ref(system and self.latest("SystemVersion", system.serial))]
+        return [self.level_ref(system and self.version_for("SystemVersion", system.serial, here.number))]
 
     def SystemVersion_15(self, target, args):  # findFileVersion(name, type)
         name, kind = args.string(), args.string()

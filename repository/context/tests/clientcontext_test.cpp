@@ -41,7 +41,7 @@ TEST_F(LevelChangeTest, APathOfNamesAsksEachLevelInTurnAndPublishesThePosition)
     EXPECT_EQ(settingValue("Q5_levelpath"), analysis);
     EXPECT_EQ(settingValue("Q5_levelpath_ids"), std::string(context.currentLevelIdString().view()));
     EXPECT_EQ(std::string(Environ::get("Q5_levelpath")), std::string(analysis) + ";PW");
-    // The phase's latest version, which the project's objects lead to.
+    // The phase's version of the configuration's number, as the peer chooses it.
     EXPECT_EQ(context.currentPhase()->versionNumber().text(), String("2"));
     EXPECT_EQ(context.currentCorporate()->name(), String("ACME"));
     EXPECT_TRUE(context.currentSystem().isNull());
@@ -84,7 +84,7 @@ TEST_F(LevelChangeTest, EachLookUpFailureNamesWhatIsMissing)
         {"/ACME/billing/cfg:2/ph.Analysis/ledger.Sub/notes", 115018,
          "The file version 'notes' has no '.' before its file type."},
         {"/ACME/billing/cfg:2/ph.Analysis/ledger.Sub/x:y.cad", 115019,
-         "The Sub system 'ledger' version 1 has no file 'x:y' of the type 'cad'."},
+         "The Sub system 'ledger' version 2 has no file 'x:y' of the type 'cad'."},
         {"noslash", 115002, "The level path 'noslash' holds no '/'."},
     };
     for (const Case &c : cases) {

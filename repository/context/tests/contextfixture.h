@@ -27,7 +27,7 @@ inline std::string contextScenario(const std::string &context = "", const std::s
   "repository": {"implementation": 196609, "corporate": {"name": "ACME", "projects": [{"name": "billing",
     "configs": [{"name": "cfg", "versions": [{"number": "1"}, {"number": "2"}]}, {"name": "a:b", "versions": [{"number": "3"}]}],
     "phases": [{"name": "ph", "type": "Analysis", "versions": [{"number": "1"}, {"number": "2"}],
-      "systems": [{"name": "ledger", "type": "Sub", "versions": [{"number": "1"}]}]}]}]}},
+      "systems": [{"name": "ledger", "type": "Sub", "versions": [{"number": "1"}, {"number": "2"}]}]}]}]}},
   "context": {"user": "ann", "roles": {"ACME": ["admin", "guest", "ann"], "billing": ["dev"]},
     "effective": {"ACME": ["guest"]}, "fileVersions": [{"name": "a/b", "type": "cad"}])" +
            (context.empty() ? "" : ", " + context) + "}" + (more.empty() ? "" : ", " + more) + "}";
