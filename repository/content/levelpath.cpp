@@ -1,11 +1,13 @@
 #include "repository/content/levelpath.h"
 
-#include "foundation/exceptionhandler.h"
+#include "repository/content/levelplaces.h"
 
 #include <cstring>
 #include <string>
 
 namespace pim {
+
+using levelplaces::raiseWith;
 
 namespace {
 
@@ -13,11 +15,6 @@ constexpr int noSlash = 115002;
 constexpr int emptyPath = 115004;
 constexpr int tooDeep = 115005;
 constexpr int noSuchLevel = 115009;
-
-Message &raise(int number)
-{
-    return ExceptionHandler::current()->raise(ERROR, number);
-}
 
 const char *const kindNames[] = {"Invalid",      "Corporate",     "Project",    "ConfigVersion",
                                  "PhaseVersion", "SystemVersion", "FileVersion"};
@@ -48,7 +45,7 @@ int LevelPath::parse(const String &text)
             clear();
             return 0;
         }
-        raise(noSlash) << text;
+        raiseWith(noSlash, text);
         return -1;
     }
     std::array<String, deepest + 1> names;
@@ -67,7 +64,7 @@ int LevelPath::parse(const String &text)
 int LevelPath::append(const String &name)
 {
     if (depth_ == deepest) {
-        raise(tooDeep) << name;
+        raiseWith(tooDeep, name);
         return -1;
     }
     names_[++depth_] = name;
@@ -83,7 +80,7 @@ LevelPath &LevelPath::operator+=(const String &name)
 int LevelPath::removeTail()
 {
     if (depth_ == 0) {
-        raise(emptyPath);
+        raiseWith(emptyPath);
         return -1;
     }
     --depth_;
@@ -93,7 +90,7 @@ int LevelPath::removeTail()
 LevelPath &LevelPath::changeTail(const String &name)
 {
     if (depth_ == 0)
-        raise(noSuchLevel) << levelKindName(0);
+        raiseWith(noSuchLevel, levelKindName(0));
     else
         names_[depth_] = name;
     return *this;
@@ -102,14 +99,14 @@ LevelPath &LevelPath::changeTail(const String &name)
 String LevelPath::nameAt(int position) const
 {
     if (position >= 1 && position <= depth_) return names_[position];
-    raise(noSuchLevel) << levelKindName(position);
+    raiseWith(noSuchLevel, levelKindName(position));
     return String();
 }
 
 int LevelPath::changeAt(int position, const String &name)
 {
     if (position < 1 || position > depth_) {
-        raise(noSuchLevel) << levelKindName(position);
+        raiseWith(noSuchLevel, levelKindName(position));
         return -1;
     }
     names_[position] = name;

@@ -9,26 +9,19 @@
 #include "repository/context/customfiles.h"
 #include "repository/context/q5ccenvironment.h"
 #include "repository/model/cachedstate.h"
+#include "repository/context/contextmessages.h"
 
 #include <algorithm>
 #include <set>
 
 namespace pim {
 
+using namespace contextmessages;
+
 using levelplaces::Mark;
 using levelplaces::raiseWith;
 
 namespace {
-
-constexpr int settingMissing = 10100;
-constexpr int startUpFailed = 115001;
-constexpr int noObject = 115003;
-constexpr int emptyPath = 115004;
-constexpr int pathFull = 115005;
-constexpr int pathFullForObject = 115006;
-constexpr int noCurrentLevel = 115007;
-constexpr int settingNotSet = 115023;
-constexpr int rolesNotComputed = 115025;
 
 ClientContext *instance = nullptr;
 ClientContext::Factory contextFactory = nullptr;
@@ -172,7 +165,7 @@ int ClientContext::setLevelPath(const LevelPath &names)
 {
     const ChangeScope scope(*this);
     LevelHandles levels = levels_;
-    if (resolveNames(levels, names, 1) != 0) return -1;
+    if (resolveNames(levels, names) != 0) return -1;
     return commit(levels, names);
 }
 
@@ -192,13 +185,21 @@ int ClientContext::setLevelIds(const LevelPath &ids)
     return commit(levels, names);
 }
 
+namespace {
+
+// A change refused before it began: -1 after the message.
+template <class... Arguments> int refuse(int number, const Arguments &...arguments)
+{
+    raiseWith(number, arguments...);
+    return -1;
+}
+
+}  // namespace
+
 int ClientContext::upLevel()
 {
     const int depth = currentLevel();
-    if (depth == 0) {
-        raiseWith(emptyPath);
-        return -1;
-    }
+    if (depth == 0) return refuse(emptyPath);
     const ChangeScope scope(*this);
     LevelHandles levels = levels_;
     levels.clearFrom(depth);
@@ -208,64 +209,50 @@ int ClientContext::upLevel()
 int ClientContext::downLevel(const String &name)
 {
     const int depth = currentLevel();
-    if (depth == LevelPath::deepest) {
-        raiseWith(pathFull, name);
-        return -1;
-    }
-    const ChangeScope scope(*this);
-    LevelHandles levels = levels_;
-    if (levels.findByName(depth + 1, name) != 0) return -1;
-    LevelPath names = path_;
-    names.append(name);
-    return commit(levels, names);
+    return depth == LevelPath::deepest ? refuse(pathFull, name) : enterByName(depth + 1, name);
 }
 
 int ClientContext::downLevelId(const ControlledObject &object)
 {
     const int depth = currentLevel();
-    if (depth == LevelPath::deepest) {
-        raiseWith(pathFullForObject, identifierText(object));
-        return -1;
-    }
-    const ChangeScope scope(*this);
-    LevelHandles levels = levels_;
-    LevelPath names;
-    if (levels.setById(depth + 1, object) != 0 || levels.buildPath(names) != 0) return -1;
-    return commit(levels, names);
+    return depth == LevelPath::deepest ? refuse(pathFullForObject, identifierText(object))
+                                       : enterById(depth + 1, object);
 }
 
 int ClientContext::changeLevel(const String &name)
 {
     const int depth = currentLevel();
-    if (depth == 0) {
-        raiseWith(noCurrentLevel);
-        return -1;
-    }
-    const ChangeScope scope(*this);
-    LevelHandles levels = levels_;
-    if (levels.findByName(depth, name) != 0) return -1;
-    LevelPath names = path_;
-    names.changeTail(name);
-    return commit(levels, names);
+    return depth == 0 ? refuse(noCurrentLevel) : enterByName(depth, name);
 }
 
 int ClientContext::changeLevelId(const ControlledObject &object)
 {
     const int depth = currentLevel();
-    if (depth == 0) {
-        raiseWith(noCurrentLevel);
-        return -1;
-    }
+    return depth == 0 ? refuse(noCurrentLevel) : enterById(depth, object);
+}
+
+int ClientContext::enterByName(int level, const String &name)
+{
     const ChangeScope scope(*this);
     LevelHandles levels = levels_;
-    LevelPath names;
-    if (levels.setById(depth, object) != 0 || levels.buildPath(names) != 0) return -1;
+    if (levels.findByName(level, name) != 0) return -1;
+    LevelPath names = path_.prefix(level - 1);
+    names.append(name);
     return commit(levels, names);
 }
 
-int ClientContext::resolveNames(LevelHandles &levels, const LevelPath &names, int from)
+int ClientContext::enterById(int level, const ControlledObject &object)
 {
-    for (int level = from; level <= LevelPath::deepest; ++level) {
+    const ChangeScope scope(*this);
+    LevelHandles levels = levels_;
+    LevelPath names;
+    if (levels.setById(level, object) != 0 || levels.buildPath(names) != 0) return -1;
+    return commit(levels, names);
+}
+
+int ClientContext::resolveNames(LevelHandles &levels, const LevelPath &names)
+{
+    for (int level = 1; level <= LevelPath::deepest; ++level) {
         if (level > names.depth()) {
             levels.clearFrom(level);
             return 0;

@@ -165,7 +165,10 @@ private:
 
     // Takes the resolved position, applies the configured roles and publishes it.
     int commit(const LevelHandles &levels, const LevelPath &path);
-    int resolveNames(LevelHandles &levels, const LevelPath &names, int from);
+    // The object of the level (the current depth or the one below) and the path to it.
+    int enterByName(int level, const String &name);
+    int enterById(int level, const ControlledObject &object);
+    int resolveNames(LevelHandles &levels, const LevelPath &names);
     int resolveIds(LevelHandles &levels, const LevelPath &ids);
     int applyConfiguredRoles(const Corporate &oldCorporate, const Project &oldProject);
     void applyRoles(const RoleTable &roles, const SecurityLevel &level);

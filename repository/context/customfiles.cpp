@@ -4,18 +4,17 @@
 #include "foundation/temporaryfile.h"
 #include "repository/content/levelplaces.h"
 #include "repository/context/clientcontext.h"
+#include "repository/context/contextmessages.h"
 
 #include <algorithm>
 
 namespace pim {
 
+using namespace contextmessages;
+
 using levelplaces::raiseWith;
 
 namespace {
-
-constexpr int nowhere = 115020;
-constexpr int unknownLocation = 115021;
-constexpr int notFetched = 115022;
 
 // The installation's subdirectories a location names.
 struct InstallationLocation {
@@ -58,7 +57,7 @@ int CustomFiles::downLoadVersion(const CustomFileVersion &version, const String 
                                  const PathName &target) const
 {
     if (version->downLoad(target, 0, String("w")) == 0) return 0;
-    raiseWith(notFetched, name, type);
+    raiseWith(customFileNotFetched, name, type);
     return -1;
 }
 
@@ -67,7 +66,7 @@ int CustomFiles::downLoad(const String &name, const String &type, const String &
     const CustomFileVersion found = search(name, type);
     if (!found.isNull()) return downLoadVersion(found, name, type, target);
     if (downLoadAt(0, name, type, location, target) == 0) return 0;
-    raiseWith(nowhere, name, type);
+    raiseWith(customFileNowhere, name, type);
     return -1;
 }
 
@@ -84,7 +83,7 @@ int CustomFiles::downLoadAt(int level, const String &name, const String &type, c
     PathName file;
     if (!installationFile(location, name, type, found, file) || !found) return -1;
     if (file.copy(target) == 0) return 0;
-    raiseWith(notFetched, name, type);
+    raiseWith(customFileNotFetched, name, type);
     return -1;
 }
 
@@ -94,7 +93,7 @@ int CustomFiles::fetchContents(const String &name, const String &type, String &t
     const TemporaryFile scratch;
     if (!scratch.created() || fetch(scratch.path()) != 0) return -1;
     if (scratch.path().read(text) == 0) return 0;
-    raiseWith(notFetched, name, type);
+    raiseWith(customFileNotFetched, name, type);
     return -1;
 }
 

@@ -5,28 +5,19 @@
 #include "orb/nameservicerequest.h"
 #include "orb/orb_object.h"
 #include "repository/content/levelplaces.h"
+#include "repository/context/contextmessages.h"
 
 #include <optional>
 #include <string>
 
 namespace pim {
 
+using namespace contextmessages;
+
 using levelplaces::Mark;
 using levelplaces::raiseWith;
 
 namespace {
-
-constexpr int noObject = 115003;
-constexpr int noProject = 115011;
-constexpr int noVersionSeparator = 115012;
-constexpr int noConfigVersion = 115013;
-constexpr int noPhaseSeparator = 115014;
-constexpr int noPhaseVersion = 115015;
-constexpr int noSystemSeparator = 115016;
-constexpr int noSystemVersion = 115017;
-constexpr int noFileSeparator = 115018;
-constexpr int noFileVersion = 115019;
-constexpr int corporateUnknown = 115024;
 
 // The text before and after the last `separator`; nothing when the text holds none.
 std::optional<std::pair<String, String>> splitAtLast(const String &text, char separator)

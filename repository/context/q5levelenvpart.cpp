@@ -3,15 +3,16 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/temporaryfile.h"
 #include "repository/context/clientcontext.h"
+#include "repository/context/contextmessages.h"
 
 #include <cstring>
 #include <vector>
 
 namespace pim {
 
-namespace {
+using namespace contextmessages;
 
-constexpr int refusedSetting = 115027;
+namespace {
 
 // What a repository level may not set: the programs the process runs (the external programs
 // among the built-in defaults), the keys of the scrambler and of enciphered scripts, the

@@ -6,17 +6,17 @@
 #include "tclobj/garbagecollector.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
+#include "repository/context/contextmessages.h"
 
 #include <optional>
 
 namespace pim {
 
+using namespace contextmessages;
+
 TclClass *TclClientContext::tclClass = nullptr;
 
 namespace {
-
-constexpr int globalNotDeleted = 115026;
-constexpr int unorderedObjects = 115010;
 
 // The default Tcl classes of the objects the members answer.
 constexpr char controlledObjectClass[] = "ControlledObject";

@@ -18,7 +18,7 @@ namespace {
 
 using testing::raisedTexts;
 using testing::settingValue;
-using testing::xdrText;
+using testing::xdrString;
 using wire::raisedNumbers;
 
 const char *const analysis = "/ACME/billing/cfg:2/ph.Analysis";
@@ -32,9 +32,9 @@ TEST_F(LevelChangeTest, APathOfNamesAsksEachLevelInTurnAndPublishesThePosition)
     EXPECT_TRUE(raisedNumbers().empty());
     EXPECT_EQ(calls(), (std::vector<std::string>{"name service", "Corporate.14", "Project.7", "ConfigVersion.7",
                                                  "Corporate.21"}));
-    EXPECT_EQ(requestsTo("Corporate", 14)[0].field("args"), xdrText("billing"));
-    EXPECT_EQ(requestsTo("Project", 7)[0].field("args"), xdrText("cfg") + xdrText("2"));
-    EXPECT_EQ(requestsTo("ConfigVersion", 7)[0].field("args"), xdrText("ph") + xdrText("Analysis"));
+    EXPECT_EQ(requestsTo("Corporate", 14)[0].field("args"), xdrString("billing"));
+    EXPECT_EQ(requestsTo("Project", 7)[0].field("args"), xdrString("cfg") + xdrString("2"));
+    EXPECT_EQ(requestsTo("ConfigVersion", 7)[0].field("args"), xdrString("ph") + xdrString("Analysis"));
     EXPECT_EQ(context.currentLevel(), 4);
     EXPECT_EQ(context.currentLevelString(), String(analysis));
     EXPECT_EQ(context.currentLevelName(), String("ph.Analysis"));
@@ -55,9 +55,9 @@ TEST_F(LevelChangeTest, TextsSplitAtTheirLastSeparator)
 {
     ClientContext context;
     ASSERT_EQ(context.setLevelPath(String("/ACME/billing/a:b:3")), 0);
-    EXPECT_EQ(requestsTo("Project", 7).back().field("args"), xdrText("a:b") + xdrText("3"));
+    EXPECT_EQ(requestsTo("Project", 7).back().field("args"), xdrString("a:b") + xdrString("3"));
     ASSERT_EQ(context.setLevelPath(String("/ACME/billing/cfg:2/ph.Analysis/ledger.Sub/a:b.cad")), 0);
-    EXPECT_EQ(requestsTo("SystemVersion", 15).back().field("args"), xdrText("a/b") + xdrText("cad"));
+    EXPECT_EQ(requestsTo("SystemVersion", 15).back().field("args"), xdrString("a/b") + xdrString("cad"));
     EXPECT_EQ(context.currentLevelName(), String("a:b.cad"));
     EXPECT_EQ(context.currentLevel(), 6);
 }

@@ -33,21 +33,6 @@ inline std::string contextScenario(const std::string &context = "", const std::s
            (context.empty() ? "" : ", " + context) + "}" + (more.empty() ? "" : ", " + more) + "}";
 }
 
-// The XDR string of a text, as the peer logs argument bytes: hexadecimal digits.
-inline std::string xdrText(const std::string &text)
-{
-    char length[9];
-    std::snprintf(length, sizeof length, "%08zx", text.size());
-    std::string out = length;
-    for (unsigned char c : text) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", c);
-        out += digits;
-    }
-    for (std::size_t pad = text.size(); pad % 4; ++pad) out += "00";
-    return out;
-}
-
 struct ContextFixture : ::testing::Test {
     explicit ContextFixture(const std::string &context = "", const std::string &more = "")
         : fixture(contextScenario(context, more))

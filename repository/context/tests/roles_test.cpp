@@ -21,7 +21,7 @@ namespace {
 
 using testing::settingValue;
 using testing::setVariable;
-using testing::xdrText;
+using testing::xdrString;
 using wire::raisedNumbers;
 
 std::vector<std::pair<std::string, bool>> entriesOf(const RoleTable &table)
@@ -98,8 +98,8 @@ TEST_F(ProcessContextTest, ConfiguredRolesAreTakenOnceTheCorporateIsEnteredAndRe
     // Each entry asks who the user is; the user's own name is no role to take.
     EXPECT_EQ(calls(), (std::vector<std::string>{"name service", "Corporate.9", "SecurityLevel.8", "Corporate.9",
                                                  "SecurityLevel.9", "Corporate.9", "Corporate.21"}));
-    EXPECT_EQ(argumentsOf(requestsTo("SecurityLevel", 8)), std::vector<std::string>{xdrText("admin")});
-    EXPECT_EQ(argumentsOf(requestsTo("SecurityLevel", 9)), std::vector<std::string>{xdrText("guest")});
+    EXPECT_EQ(argumentsOf(requestsTo("SecurityLevel", 8)), std::vector<std::string>{xdrString("admin")});
+    EXPECT_EQ(argumentsOf(requestsTo("SecurityLevel", 9)), std::vector<std::string>{xdrString("guest")});
     const SecurityLevel corporate(context->currentCorporate());
     EXPECT_TRUE(context->roleRecords().holds(corporate, String("admin"), true));
     EXPECT_TRUE(context->roleRecords().holds(corporate, String("guest"), false));
@@ -172,7 +172,7 @@ TEST_F(ServerSwitchTest, TheNewServerGetsEachRecordedRoleChangeOnceWithinTheRequ
     ASSERT_NE(moved, after.end()) << ::testing::PrintToString(after);
     EXPECT_TRUE(disconnect < activation && activation < moved) << ::testing::PrintToString(after);
     EXPECT_EQ(argumentsOf(requestsTo("SecurityLevel", 8)),
-              (std::vector<std::string>{xdrText("admin"), xdrText("admin")}));
+              (std::vector<std::string>{xdrString("admin"), xdrString("admin")}));
     EXPECT_TRUE(raisedNumbers().empty());
 }
 
