@@ -105,91 +105,115 @@ void LevelHandles::clearFrom(int level)
     }
 }
 
+namespace {
+
+// A level's name split at its last separator; the whole name in front for a level without one.
+struct NameParts {
+    String front;
+    String back;
+};
+
+int findCorporate(LevelHandles &levels, const String &name)
+{
+    String text;
+    const Mark mark;
+    if (resolveName(name, String("Corporate"), text) == -1 || mark.raised()) {
+        raiseWith(corporateUnknown, name);
+        return -1;
+    }
+    const Corporate found(orbObjectFromString(text));
+    if (found.isNull()) {
+        raiseWith(noObject, text, LevelPath::levelKindName(1));
+        return -1;
+    }
+    levels.corporate = found;
+    return 0;
+}
+
+int findProject(LevelHandles &levels, const NameParts &parts)
+{
+    return takeFound(
+        levels.project, [&] { return levels.corporate->findProject(parts.front); },
+        [&] { raiseWith(noProject, parts.front, levels.corporate->name()); });
+}
+
+int findConfigVersion(LevelHandles &levels, const NameParts &parts)
+{
+    return takeFound(
+        levels.configVersion, [&] { return levels.project->findConfigVersion(parts.front, VersionNumber(parts.back)); },
+        [&] { raiseWith(noConfigVersion, parts.front, parts.back, levels.project->name()); });
+}
+
+int findPhaseVersion(LevelHandles &levels, const NameParts &parts)
+{
+    return takeFound(
+        levels.phaseVersion, [&] { return levels.configVersion->findPhaseVersion(parts.front, parts.back); },
+        [&] {
+            const Config config = levels.configVersion->config();
+            raiseWith(noPhaseVersion, parts.front, parts.back, config.isNull() ? String() : config->name(),
+                      versionTextOf(*levels.configVersion.proxy()));
+        });
+}
+
+int findSystemVersion(LevelHandles &levels, const NameParts &parts)
+{
+    return takeFound(
+        levels.systemVersion, [&] { return levels.phaseVersion->findSystemVersion(parts.front, parts.back); },
+        [&] {
+            const Phase phase = levels.phaseVersion->phase();
+            raiseWith(noSystemVersion, parts.front, parts.back, phase.isNull() ? String() : phase->type(),
+                      phase.isNull() ? String() : phase->name(), versionTextOf(*levels.phaseVersion.proxy()));
+        });
+}
+
+// The names of the items that enclose the file are joined by ":" in the path, by "/" for the
+// repository.
+int findFileVersion(LevelHandles &levels, const NameParts &parts)
+{
+    return takeFound(
+        levels.fileVersion,
+        [&] { return levels.systemVersion->findFileVersion(replaced(parts.front, ':', '/'), parts.back); },
+        [&] {
+            const System system = levels.systemVersion->system();
+            raiseWith(noFileVersion, parts.front, parts.back, system.isNull() ? String() : system->type(),
+                      system.isNull() ? String() : system->name(), versionTextOf(*levels.systemVersion.proxy()));
+        });
+}
+
+// How each level below the corporate is found through the one above it: the separator its
+// name splits at (none: the whole name), the message of a name without it, the look-up.
+struct LevelLookup {
+    char separator;
+    int missingSeparator;
+    int (*find)(LevelHandles &levels, const NameParts &parts);
+};
+
+const LevelLookup lookups[] = {
+    {'\0', 0, findProject},
+    {':', noVersionSeparator, findConfigVersion},
+    {'.', noPhaseSeparator, findPhaseVersion},
+    {'.', noSystemSeparator, findSystemVersion},
+    {'.', noFileSeparator, findFileVersion},
+};
+
+}  // namespace
+
 int LevelHandles::findByName(int level, const String &name)
 {
-    switch (level) {
-        case 1: {
-            String text;
-            const Mark mark;
-            if (resolveName(name, String("Corporate"), text) == -1 || mark.raised()) {
-                raiseWith(corporateUnknown, name);
-                return -1;
-            }
-            const Corporate found(orbObjectFromString(text));
-            if (found.isNull()) {
-                raiseWith(noObject, text, LevelPath::levelKindName(1));
-                return -1;
-            }
-            corporate = found;
-            return 0;
+    if (level == 1) return findCorporate(*this, name);
+    if (level < 2 || level > LevelPath::deepest) return 0;
+    const LevelLookup &lookup = lookups[level - 2];
+    NameParts parts{name, String()};
+    if (lookup.separator) {
+        const auto split = splitAtLast(name, lookup.separator);
+        if (!split) {
+            raiseWith(lookup.missingSeparator, name);
+            return -1;
         }
-        case 2:
-            if (!usableAbove(corporate, 1)) return -1;
-            return takeFound(
-                project, [&] { return corporate->findProject(name); },
-                [&] { raiseWith(noProject, name, corporate->name()); });
-        case 3: {
-            const auto parts = splitAtLast(name, ':');
-            if (!parts) {
-                raiseWith(noVersionSeparator, name);
-                return -1;
-            }
-            if (!usableAbove(project, 2)) return -1;
-            const auto &[config, number] = *parts;
-            return takeFound(
-                configVersion, [&] { return project->findConfigVersion(config, VersionNumber(number)); },
-                [&] { raiseWith(noConfigVersion, config, number, project->name()); });
-        }
-        case 4: {
-            const auto parts = splitAtLast(name, '.');
-            if (!parts) {
-                raiseWith(noPhaseSeparator, name);
-                return -1;
-            }
-            if (!usableAbove(configVersion, 3)) return -1;
-            const auto &[phase, type] = *parts;
-            return takeFound(
-                phaseVersion, [&] { return configVersion->findPhaseVersion(phase, type); },
-                [&] {
-                    const Config config = configVersion->config();
-                    raiseWith(noPhaseVersion, phase, type, config.isNull() ? String() : config->name(),
-                              versionTextOf(*configVersion.proxy()));
-                });
-        }
-        case 5: {
-            const auto parts = splitAtLast(name, '.');
-            if (!parts) {
-                raiseWith(noSystemSeparator, name);
-                return -1;
-            }
-            if (!usableAbove(phaseVersion, 4)) return -1;
-            const auto &[system, type] = *parts;
-            return takeFound(
-                systemVersion, [&] { return phaseVersion->findSystemVersion(system, type); },
-                [&] {
-                    const Phase phase = phaseVersion->phase();
-                    raiseWith(noSystemVersion, system, type, phase.isNull() ? String() : phase->type(),
-                              phase.isNull() ? String() : phase->name(), versionTextOf(*phaseVersion.proxy()));
-                });
-        }
-        case 6: {
-            const auto parts = splitAtLast(name, '.');
-            if (!parts) {
-                raiseWith(noFileSeparator, name);
-                return -1;
-            }
-            if (!usableAbove(systemVersion, 5)) return -1;
-            const auto &[file, type] = *parts;
-            return takeFound(
-                fileVersion, [&] { return systemVersion->findFileVersion(replaced(file, ':', '/'), type); },
-                [&] {
-                    const System system = systemVersion->system();
-                    raiseWith(noFileVersion, file, type, system.isNull() ? String() : system->type(),
-                              system.isNull() ? String() : system->name(), versionTextOf(*systemVersion.proxy()));
-                });
-        }
-        default: return 0;
+        parts = {split->first, split->second};
     }
+    if (!usableAbove(at(level - 1), level - 1)) return -1;
+    return lookup.find(*this, parts);
 }
 
 void LevelHandles::put(int level, const ORB_object &object)
