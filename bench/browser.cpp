@@ -7,7 +7,7 @@
 // shuffled order (not timed). Prints the ratios (pim / peer).
 
 #include "bench/ratioreporter.h"
-#include "gui/msmainwindow.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QApplication>

@@ -8,9 +8,9 @@
 
 #include "bench/plainxdr.h"
 #include "bench/ratioreporter.h"
-#include "orb/memrecstream.h"
-#include "orb/orb_args.h"
-#include "orb/packedobject.h"
+#include "orb/calls/orb_args.h"
+#include "orb/calls/packedobject.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
 

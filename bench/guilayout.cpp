@@ -4,7 +4,7 @@
 // call of the same procedure. Prints the ratios (pim / peer).
 
 #include "bench/ratioreporter.h"
-#include "gui/msmainwindow.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tcl/tests/fixtureelement.h"
 #include "gui/tcl/tests/scriptfixture.h"
 

@@ -7,8 +7,8 @@
 
 #include "bench/plainxdr.h"
 #include "bench/ratioreporter.h"
-#include "orb/memrecstream.h"
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
 

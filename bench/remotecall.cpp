@@ -7,13 +7,13 @@
 #include "bench/ratioreporter.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "orb/impdescriptor.h"
-#include "orb/interfacedescriptor.h"
-#include "orb/orb_admin.h"
-#include "orb/orb_arg.h"
-#include "orb/orb_args.h"
-#include "orb/orb_open.h"
-#include "orb/orb_request.h"
+#include "orb/admin/orb_admin.h"
+#include "orb/admin/orb_open.h"
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/calls/orb_arg.h"
+#include "orb/calls/orb_args.h"
+#include "orb/calls/orb_request.h"
+#include "orb/services/impdescriptor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 
 #include "bench/ratioreporter.h"
 #include "foundation/string.h"
-#include "orb/datagramstream.h"
-#include "orb/memrecstream.h"
-#include "orb/requestheader.h"
+#include "orb/wire/datagramstream.h"
+#include "orb/wire/memrecstream.h"
+#include "orb/wire/requestheader.h"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 # One static library per subsystem folder, named after the folder with "/" written as "-".
-# Sources are the folder's *.cpp files; its tests are tests/*.cpp (GoogleTest, one program)
-# and tests/*.test (Tcl scripts run by the real pim program).
+# Sources are the folder's *.cpp files and those of its PARTS, the subfolders that hold one
+# capability each of a large library; its tests are tests/*.cpp (GoogleTest, one program) and
+# tests/*.test (Tcl scripts run by the real pim program).
 
 set(PIM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
@@ -24,9 +25,13 @@ set(PIM_TEST_ENVIRONMENT
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(pim_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PARTS;DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
   string(REPLACE "/" "-" name "${folder}")
-  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  set(patterns "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(part ${ARG_PARTS})
+    list(APPEND patterns "${PROJECT_SOURCE_DIR}/${folder}/${part}/*.cpp")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -9,8 +9,8 @@
 #include "graphics/grpicture.h"
 #include "graphics/grrectangle.h"
 #include "graphics/grtext.h"
-#include "gui/msdrawingarea.h"
-#include "gui/msguiapplication.h"
+#include "gui/drawing/msdrawingarea.h"
+#include "gui/kernel/msguiapplication.h"
 
 #include <QCoreApplication>
 #include <QDir>

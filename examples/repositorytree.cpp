@@ -10,7 +10,7 @@
 // status 0 when the whole tree was read, 1 otherwise, with the broker's messages.
 
 #include "foundation/exceptionhandler.h"
-#include "orb/orb_open.h"
+#include "orb/admin/orb_open.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
 

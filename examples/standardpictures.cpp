@@ -3,7 +3,7 @@
 // Its output is kept in share/bitmaps; run it again after changing a drawing.
 //
 //     standardpictures <directory>
-#include "gui/toolbarpictures.h"
+#include "gui/menus/toolbarpictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

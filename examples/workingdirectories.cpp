@@ -6,7 +6,7 @@
 //     workingdirectories tests/peer/projectscenario.py
 
 #include "foundation/exceptionhandler.h"
-#include "orb/orb_open.h"
+#include "orb/admin/orb_open.h"
 #include "repository/content/levelcontext.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"

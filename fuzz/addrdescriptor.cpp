@@ -1,7 +1,7 @@
 // Socket addresses as the broker and the name server return them.
 
 #include "fuzz/datagraminput.h"
-#include "orb/addrdescriptor.h"
+#include "orb/services/addrdescriptor.h"
 
 using namespace pim;
 

@@ -6,16 +6,16 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/messenger.h"
-#include "orb/impdescriptor.h"
-#include "orb/interfacedescriptor.h"
-#include "orb/orb_arg.h"
-#include "orb/orb_args.h"
-#include "orb/orb_request.h"
-#include "orb/orblog.h"
-#include "orb/pendingrequest.h"
-#include "orb/sharedimplementation.h"
-#include "orb/tcp_serverconnection.h"
-#include "orb/udp_serverconnection.h"
+#include "orb/admin/sharedimplementation.h"
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/calls/orb_arg.h"
+#include "orb/calls/orb_args.h"
+#include "orb/calls/orb_request.h"
+#include "orb/services/impdescriptor.h"
+#include "orb/transport/orblog.h"
+#include "orb/transport/pendingrequest.h"
+#include "orb/transport/tcp_serverconnection.h"
+#include "orb/transport/udp_serverconnection.h"
 
 #include <arpa/inet.h>
 

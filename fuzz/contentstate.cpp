@@ -6,8 +6,8 @@
 
 #include "foundation/exceptionhandler.h"
 #include "fuzz/proxystates.h"
-#include "orb/memrecstream.h"
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/content/filechange.h"
 #include "repository/content/itemchange.h"
 #include "repository/interfaces.h"

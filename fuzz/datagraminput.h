@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/exceptionhandler.h"
-#include "orb/datagramstream.h"
+#include "orb/wire/datagramstream.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // text gives a value without fault, an integer written back reads as itself, and a finite real
 // written back reads within the six decimals it is written with.
 
-#include "gui/msfloatfield.h"
-#include "gui/msintfield.h"
+#include "gui/controls/msfloatfield.h"
+#include "gui/controls/msintfield.h"
 
 #include <cmath>
 #include <cstddef>

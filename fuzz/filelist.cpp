@@ -1,7 +1,7 @@
 // File lists arrive from other programs as uri-lists: reading one must never fail badly, and the
 // file list it gives must survive being sent as a uri-list and read again.
 
-#include "gui/filelisttext.h"
+#include "gui/transfer/filelisttext.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The results of a remote file object's answer to an upload or download request.
 
 #include "fuzz/datagraminput.h"
-#include "orb/filerequest.h"
-#include "orb/obid.h"
+#include "orb/services/filerequest.h"
+#include "orb/wire/obid.h"
 
 using namespace pim;
 

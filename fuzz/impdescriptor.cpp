@@ -1,7 +1,7 @@
 // Implementation descriptors as the broker returns them.
 
 #include "fuzz/datagraminput.h"
-#include "orb/impdescriptor.h"
+#include "orb/services/impdescriptor.h"
 
 using namespace pim;
 

@@ -2,7 +2,7 @@
 // be the one the identifier writes.
 
 #include "foundation/string.h"
-#include "orb/obid.h"
+#include "orb/wire/obid.h"
 
 #include <cstddef>
 #include <cstdint>

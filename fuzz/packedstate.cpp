@@ -4,12 +4,12 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
-#include "orb/datagramstream.h"
-#include "orb/memrecstream.h"
-#include "orb/obid.h"
-#include "orb/orb_object.h"
-#include "orb/orb_proxy.h"
-#include "orb/packedobject.h"
+#include "orb/calls/orb_object.h"
+#include "orb/calls/orb_proxy.h"
+#include "orb/calls/packedobject.h"
+#include "orb/wire/datagramstream.h"
+#include "orb/wire/memrecstream.h"
+#include "orb/wire/obid.h"
 
 #include <cstddef>
 #include <cstdint>

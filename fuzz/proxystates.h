@@ -3,10 +3,10 @@
 // The step the repository state targets share: the bytes unpacked into each proxy, once as a
 // packed state of its own and once nested after a reference in a results record.
 
-#include "orb/memrecstream.h"
-#include "orb/orb_object.h"
-#include "orb/orb_proxy.h"
-#include "orb/packedobject.h"
+#include "orb/calls/orb_object.h"
+#include "orb/calls/orb_proxy.h"
+#include "orb/calls/packedobject.h"
+#include "orb/wire/memrecstream.h"
 
 #include <cstddef>
 #include <vector>

@@ -5,7 +5,7 @@
 // would (many small writes fill a socket buffer long before their bytes would).
 
 #include "foundation/exceptionhandler.h"
-#include "orb/rffilter.h"
+#include "orb/services/rffilter.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

@@ -4,17 +4,17 @@
 // a request's arguments.
 
 #include "foundation/exceptionhandler.h"
-#include "orb/clientauth.h"
-#include "orb/datagramstream.h"
-#include "orb/interfacedescriptor.h"
-#include "orb/memrecstream.h"
-#include "orb/orb_arg.h"
-#include "orb/orb_args.h"
-#include "orb/orb_proxy.h"
-#include "orb/orb_request.h"
-#include "orb/packedobject.h"
-#include "orb/replyheader.h"
-#include "orb/servermessagelist.h"
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/calls/orb_arg.h"
+#include "orb/calls/orb_args.h"
+#include "orb/calls/orb_proxy.h"
+#include "orb/calls/orb_request.h"
+#include "orb/calls/packedobject.h"
+#include "orb/transport/clientauth.h"
+#include "orb/wire/datagramstream.h"
+#include "orb/wire/memrecstream.h"
+#include "orb/wire/replyheader.h"
+#include "orb/wire/servermessagelist.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 #include "foundation/exceptionhandler.h"
 #include "fuzz/proxystates.h"
-#include "orb/memrecstream.h"
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
+#include "orb/wire/memrecstream.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
 

@@ -1,7 +1,7 @@
 // Request headers as a server reads them from a datagram.
 
 #include "fuzz/datagraminput.h"
-#include "orb/requestheader.h"
+#include "orb/wire/requestheader.h"
 
 using namespace pim;
 

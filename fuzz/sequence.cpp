@@ -2,11 +2,11 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
-#include "orb/memrecstream.h"
-#include "orb/obid.h"
-#include "orb/objectdelta.h"
-#include "orb/orb_sequence.h"
-#include "orb/serverstatistics.h"
+#include "orb/calls/orb_sequence.h"
+#include "orb/services/serverstatistics.h"
+#include "orb/wire/memrecstream.h"
+#include "orb/wire/obid.h"
+#include "orb/wire/objectdelta.h"
 
 #include <cstddef>
 #include <cstdint>

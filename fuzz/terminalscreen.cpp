@@ -2,7 +2,7 @@
 // cursor stands on a kept line, whose lines hold no control characters and whose size and
 // title stay within their limits.
 
-#include "gui/terminalscreen.h"
+#include "gui/processes/terminalscreen.h"
 
 #include <cstddef>
 #include <cstdint>

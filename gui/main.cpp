@@ -9,7 +9,7 @@
 #include "gui/core/bindinggroups.h"
 #include "gui/core/sendregistration.h"
 #include "gui/core/tclguiapplication.h"
-#include "orb/orb_open.h"
+#include "orb/admin/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
 #include "repository/context/clientcontext.h"
 #include "tclobj/commandloop.h"

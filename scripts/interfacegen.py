@@ -11,7 +11,12 @@ Three kinds of table feed it (format described at the head of each table file):
 Parameter names, types and directions are read from the signature text, so the descriptor
 row and the stub always agree. For every interface it writes the handle, proxy and skeleton
 classes with their stubs; for every library one file of descriptors and proxy registrations;
-for every binding table the class X_tcl with its creator, conversions and method handlers.
+for every binding table the class X_tcl: its member handlers and tables on the fixed part,
+the template TclRepBinding (orb/scripting/tclrepbinding.h).
+
+The generator reads every table into a model of dataclasses, each complete when made, checks
+the model, and only then writes C++. What varies with a kind (of interface, value type,
+argument word or result) is a row of a table below, never a branch of the writers.
 
 Usage:
   interfacegen.py --out DIR --library NAME --types TABLE...
@@ -27,6 +32,8 @@ import argparse
 import os
 import re
 import sys
+from dataclasses import dataclass, field
+from typing import Optional
 
 
 class TableError(Exception):
@@ -46,20 +53,59 @@ def columns(text):
     return [column.strip() for column in text.split("|")]
 
 
+def read_directives(path, directives, read_row):
+    """Reads a table whose lines are rows (with "|") or directives: `directives` maps each
+    directive's key to the function that takes (value, where)."""
+    for number, text in table_lines(path):
+        where = f"{path}:{number}"
+        if "|" in text:
+            read_row(text, where)
+            continue
+        key, _, value = text.partition(" ")
+        reader = directives.get(key)
+        if not reader:
+            raise TableError(f"{where}: unknown directive '{key}'")
+        reader(value.strip(), where)
+
+
 # ---------------------------------------------------------------------------------------
 # Value types
 
 
+@dataclass(frozen=True)
 class ValueType:
-    def __init__(self, name, cpp, argument, preset, header, tcl_result, tcl_argument):
-        self.name = name
-        self.cpp = cpp
-        self.argument = argument
-        self.preset = preset
-        self.header = header
-        self.tcl_result = tcl_result
-        self.tcl_argument = tcl_argument
-        self.handle = None  # the interface, for handles
+    """How the client holds a type of the signatures, how it travels and how it crosses the
+    script boundary. `wire` is the C++ type that travels where it differs from `cpp` (an
+    enumeration travels as an int), `handle` the interface of a handle or handle sequence."""
+
+    name: str
+    cpp: str
+    argument: str
+    preset: str
+    header: str
+    tcl_result: str
+    tcl_argument: str
+    handle: Optional["Interface"] = None
+    enumeration: bool = False
+    wire: str = ""
+
+    @property
+    def is_handle(self):
+        return self.handle is not None and self.name == self.handle.name
+
+    @property
+    def is_handle_sequence(self):
+        return self.handle is not None and self.name != self.handle.name
+
+    @property
+    def travels_as(self):
+        return self.wire or self.cpp
+
+    def failure_value(self):
+        """What a repository stub returns when its call failed."""
+        if self.enumeration:
+            return f"static_cast<{self.cpp}>(0)"
+        return f"{self.cpp}{{{self.preset}}}"
 
 
 def read_types(path):
@@ -72,16 +118,41 @@ def read_types(path):
     return types
 
 
+def handle_types(interface):
+    """The value types an interface adds: its handle and the sequence of its handles. Repository
+    handles travel in the argument classes that the library's handles header names."""
+    name = interface.name
+    sequence = f"ORB_Sequence<{name}>"
+    if interface.repository:
+        argument, sequence_argument = f"ORB_{name}Arg", f"ORB_{name}SeqArg"
+    else:
+        argument, sequence_argument = f"ORB_ObjArg<{name}>", f"ORB_Arg<{sequence}>"
+    return {
+        name: ValueType(name, name, argument, "", "", "object", "object", handle=interface),
+        sequence: ValueType(sequence, sequence, sequence_argument, "", "", "objects", "", handle=interface),
+    }
+
+
+def enumeration_types(interfaces):
+    types = {}
+    for interface in interfaces:
+        for enum in interface.enums:
+            full = f"{interface.name}::{enum.name}"
+            types[full] = ValueType(full, full, "ORB_IntArg", "", "", "long", "number", enumeration=True,
+                                    wire="std::int32_t")
+    return types
+
+
 # ---------------------------------------------------------------------------------------
 # Interfaces
 
 
+@dataclass(frozen=True)
 class Parameter:
-    def __init__(self, type_name, name, direction, by_value):
-        self.type_name = type_name
-        self.name = name
-        self.direction = direction  # "in" or "out"
-        self.by_value = by_value
+    type_name: str
+    name: str
+    direction: str  # "in" or "out"
+    by_value: bool
 
 
 SIGNATURE = re.compile(r"^(\w+)\((.*)\)$")
@@ -110,82 +181,79 @@ def parse_signature(signature, where):
     return name, parameters
 
 
+@dataclass(frozen=True)
 class Method:
-    """A row of the descriptor, or an operation written by hand."""
+    """A row of the descriptor (`index`), or an operation written by hand (no index)."""
 
-    def __init__(self, index, signature, result, flags, where, usage_only=False):
-        self.index = index
-        self.signature = signature
-        self.result = result
-        self.oneway = "oneway" in flags
-        self.usage_only = usage_only or "usage" in flags
-        self.wrapper = None
-        for flag in flags:
-            if flag.startswith("wrapper "):
-                self.wrapper = flag.split(None, 1)[1]
-        read_repository_flags(self, flags, where)
-        if self.usage_only:
-            self.name = signature.split("(", 1)[0]
-            self.parameters = []
-        else:
-            self.name, self.parameters = parse_signature(signature, where)
-        self.handwritten = index is None
+    index: Optional[int]
+    signature: str
+    result: str
+    name: str
+    parameters: list
+    where: str
+    oneway: bool = False
+    usage_only: bool = False
+    wrapper: Optional[str] = None
+    # Flags of repository rows, described in that section below.
+    virtual: bool = False
+    external: bool = False
+    default_body: bool = False
+    optional: frozenset = frozenset()
+    stub_row: Optional[int] = None
+    cpp_name: Optional[str] = None
+
+    @property
+    def handwritten(self):
+        return self.index is None
 
 
+# Row flags: a word alone sets a field; a flag of two words gives its value.
+FLAG_WORDS = {"oneway": "oneway", "usage": "usage_only", "virtual": "virtual", "external": "external",
+              "default": "default_body"}
+FLAG_VALUES = {"wrapper": ("wrapper", str), "stub": ("stub_row", int), "cppname": ("cpp_name", str)}
+
+
+def read_method(index, signature, result, flags, where):
+    fields = {}
+    optional = set()
+    for flag in flags:
+        words = flag.split()
+        if flag in FLAG_WORDS:
+            fields[FLAG_WORDS[flag]] = True
+        elif words[0] == "optional" and len(words) == 2:
+            optional.add(words[1])
+        elif words[0] in FLAG_VALUES and len(words) == 2:
+            name, convert = FLAG_VALUES[words[0]]
+            fields[name] = convert(words[1])
+    if fields.get("usage_only"):
+        name, parameters = signature.split("(", 1)[0], []
+    else:
+        name, parameters = parse_signature(signature, where)
+    return Method(index, signature, result, name, parameters, where, optional=frozenset(optional), **fields)
+
+
+@dataclass(frozen=True)
+class Enumeration:
+    name: str
+    values: list  # (label, number)
+
+
+@dataclass(frozen=True)
 class Interface:
-    def __init__(self, path):
-        self.path = path
-        self.file = os.path.splitext(os.path.basename(path))[0]
-        self.name = None
-        self.bases = []
-        self.section = None
-        self.state_overridden = False
-        self.local = False
-        self.proxy_handwritten = False
-        self.members = []  # methods and operations, in declaration order
-        self.repository = None  # the folder of a repository interface's classes
-        self.virtual_bases = []
-        self.fields = []
-        self.enums = []
-        for number, text in table_lines(path):
-            where = f"{path}:{number}"
-            if "|" in text:
-                self.read_row(text, where)
-                continue
-            key, _, value = text.partition(" ")
-            value = value.strip()
-            if key == "interface":
-                self.name = value
-            elif key == "base":
-                self.bases.append(value)
-            elif key == "section":
-                self.section = value
-            elif key == "state":
-                self.state_overridden = value == "overridden"
-            elif key == "local":
-                self.local = value == "yes"
-            elif key == "proxy":
-                self.proxy_handwritten = value == "handwritten"
-            elif read_repository_directive(self, key, value, where):
-                pass
-            else:
-                raise TableError(f"{where}: unknown directive '{key}'")
-        if not self.name:
-            raise TableError(f"{path}: no interface name")
-        self.section = self.section or self.name
-        indexes = [member.index for member in self.rows()]
-        if indexes != list(range(1, len(indexes) + 1)):
-            raise TableError(f"{path}: method indexes must run 1, 2, ... in order")
-
-    def read_row(self, text, where):
-        parts = columns(text)
-        if parts[0].startswith("operation "):
-            signature = parts[0].split(None, 1)[1]
-            self.members.append(Method(None, signature, parts[1], parts[2:], where))
-            return
-        if len(parts) < 3:
-            raise TableError(f"{where}: a method row has index, signature and result")
-        self.members.append(Method(int(parts[0]), parts[1], parts[2], [p for p in parts[3:] if p], where))
+    path: str
+    path_in_tree: str
+    file: str
+    name: str
+    bases: list
+    section: str
+    state_overridden: bool
+    local: bool
+    proxy_handwritten: bool
+    members: list  # methods and operations, in declaration order
+    repository: Optional[str]  # the folder of a repository interface's classes
+    virtual_bases: list
+    fields: list  # (name, type name, unkept)
+    enums: list
 
     def rows(self):
         return [member for member in self.members if member.index is not None]
@@ -199,28 +267,51 @@ class Interface:
                 yield member.name, member
 
 
+def read_interface(path, path_in_tree):
+    parsed = {"name": None, "bases": [], "section": None, "state_overridden": False, "local": False,
+              "proxy_handwritten": False, "members": [], "repository": None, "virtual_bases": [], "fields": [],
+              "enums": []}
+
+    def setter(key, convert=lambda value: value):
+        def read(value, where):
+            parsed[key] = convert(value)
+        return read
+
+    def read_row(text, where):
+        parts = columns(text)
+        if parts[0].startswith("operation "):
+            signature = parts[0].split(None, 1)[1]
+            parsed["members"].append(read_method(None, signature, parts[1], parts[2:], where))
+            return
+        if len(parts) < 3:
+            raise TableError(f"{where}: a method row has index, signature and result")
+        parsed["members"].append(read_method(int(parts[0]), parts[1], parts[2], [p for p in parts[3:] if p], where))
+
+    directives = {
+        "interface": setter("name"),
+        "base": lambda value, where: parsed["bases"].append(value),
+        "section": setter("section"),
+        "state": setter("state_overridden", lambda value: value == "overridden"),
+        "local": setter("local", lambda value: value == "yes"),
+        "proxy": setter("proxy_handwritten", lambda value: value == "handwritten"),
+    }
+    directives.update(repository_directives(parsed))
+    read_directives(path, directives, read_row)
+    if not parsed["name"]:
+        raise TableError(f"{path}: no interface name")
+    parsed["section"] = parsed["section"] or parsed["name"]
+    interface = Interface(path=path, path_in_tree=path_in_tree, file=os.path.splitext(os.path.basename(path))[0],
+                          **parsed)
+    indexes = [member.index for member in interface.rows()]
+    if indexes != list(range(1, len(indexes) + 1)):
+        raise TableError(f"{path}: method indexes must run 1, 2, ... in order")
+    return interface
+
+
+@dataclass(frozen=True)
 class Model:
-    def __init__(self, types, interfaces):
-        self.types = dict(types)
-        self.interfaces = {interface.name: interface for interface in interfaces}
-        for interface in interfaces:
-            handle = ValueType(interface.name, interface.name, f"ORB_ObjArg<{interface.name}>", "", "",
-                               "object", "object")
-            handle.handle = interface
-            self.types[interface.name] = handle
-            sequence = f"ORB_Sequence<{interface.name}>"
-            self.types[sequence] = ValueType(sequence, sequence, f"ORB_Arg<{sequence}>", "", "", "objects", "")
-            self.types[sequence].handle = interface
-        for interface in interfaces:
-            for base in interface.bases:
-                if base not in self.interfaces:
-                    raise TableError(f"{interface.path}: unknown base {base}")
-            for member in interface.members:
-                if member.usage_only:
-                    continue
-                for type_name in [member.result] + [p.type_name for p in member.parameters]:
-                    if type_name != "void" and type_name not in self.types:
-                        raise TableError(f"{interface.path}: unknown type '{type_name}' in {member.signature}")
+    types: dict
+    interfaces: dict
 
     def type(self, name):
         return self.types[name]
@@ -251,6 +342,25 @@ class Model:
 
     def is_local(self, interface):
         return interface.local or any(self.is_local(self.interfaces[b]) for b in interface.bases)
+
+
+def build_model(types, interfaces):
+    """The checked model: every base and type that a table names exists."""
+    types = dict(types)
+    for interface in interfaces:
+        types.update(handle_types(interface))
+    model = Model(types, {interface.name: interface for interface in interfaces})
+    for interface in interfaces:
+        for base in interface.bases:
+            if base not in model.interfaces:
+                raise TableError(f"{interface.path}: unknown base {base}")
+        for member in interface.members:
+            if member.usage_only:
+                continue
+            for type_name in [member.result] + [p.type_name for p in member.parameters]:
+                if type_name != "void" and type_name not in model.types:
+                    raise TableError(f"{interface.path}: unknown type '{type_name}' in {member.signature}")
+    return model
 
 
 # ---------------------------------------------------------------------------------------
@@ -297,14 +407,14 @@ def write_interface_header(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
     lines = [generated_notice([interface.path_in_tree]), "#pragma once\n"]
-    includes = {"orb/orb_handle.h", "orb/orb_sequence.h", "orb/obid.h", "foundation/string.h",
-                "orb/interfacedescriptor.h"}
+    includes = {"orb/calls/orb_handle.h", "orb/calls/orb_sequence.h", "orb/wire/obid.h", "foundation/string.h",
+                "orb/calls/interfacedescriptor.h"}
     includes.update(f"orb/{model.interfaces[base].file}.h" for base in interface.bases)
     if not interface.bases:
-        includes.add("orb/serviceproxy.h" if interface.local else "orb/orb_proxy.h")
-        includes.add("orb/orb_interface.h")
+        includes.add("orb/services/serviceproxy.h" if interface.local else "orb/calls/orb_proxy.h")
+        includes.add("orb/calls/orb_interface.h")
     if interface.proxy_handwritten:
-        includes.add(f"orb/{interface.file}proxy.h")
+        includes.add(handwritten_proxy_path(interface))
     handles = []
     for value in referenced_types(model, interface):
         if value.handle:
@@ -423,8 +533,8 @@ def write_interface_source(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
     lines = [generated_notice([interface.path_in_tree]), f'#include "orb/{interface.file}.h"', ""]
-    includes = {"orb/orb_args.h", "orb/orb_arg.h", "orb/orb_objarg.h", "orb/orb_request.h", "orb/packedobject.h",
-                "orb/proxysections.h", "orb/requestqueue.h"}
+    includes = {"orb/calls/orb_args.h", "orb/calls/orb_arg.h", "orb/calls/orb_objarg.h", "orb/calls/orb_request.h",
+                "orb/calls/packedobject.h", "orb/calls/proxysections.h", "orb/transport/requestqueue.h"}
     for value in referenced_types(model, interface):
         if value.handle and value.handle is not interface:
             includes.add(f"orb/{value.handle.file}.h")
@@ -510,60 +620,99 @@ def proxy_definitions(model, interface):
         if local:
             lines += [f"    if ({name}_interface *local = localInterface())", "        return local->state();"]
         lines += [f"    return {base_state};", "}", ""]
-    rows = [member for member in interface.rows()]
-    for member in interface.members:
-        if member.index is None or member.usage_only:
-            continue
-        lines += stub(model, interface, member, rows.index(member) + 1, local)
+    for member in interface.rows():
+        if not member.usage_only:
+            lines += stub(model, interface, member)
     return lines
 
 
-def stub(model, interface, member, row, local):
+@dataclass(frozen=True)
+class StubKind:
+    """What the stubs of one kind of interface do their own way."""
+
+    # An attached local object answers without a request (service interfaces marked local).
+    answers_locally: bool
+    # A handle input must not be null unless its row marks it optional.
+    handles_required: bool
+    # The request runs through invokeStub, and a call that failed returns the result type's
+    # failure value; else it runs as it stands and returns whatever its outputs decoded.
+    checks_outputs: bool
+
+
+SERVICE_STUBS = StubKind(answers_locally=True, handles_required=False, checks_outputs=False)
+REPOSITORY_STUBS = StubKind(answers_locally=False, handles_required=True, checks_outputs=True)
+
+
+def stub_kind(interface):
+    return REPOSITORY_STUBS if interface.repository else SERVICE_STUBS
+
+
+def stub(model, interface, member):
+    """The client operation of a descriptor row: its arguments marshalled, the request sent."""
+    kind = stub_kind(interface)
     name = interface.name
-    result_type = cpp_result(model, member)
-    lines = [f"{result_type} {name}_proxy::{member.name}({cpp_parameters(model, member)})", "{"]
-    if local:
+    lines = [f"{cpp_result(model, member)} {name}_proxy::{member_name(member)}({cpp_parameters(model, member)})", "{"]
+    if kind.answers_locally and model.is_local(interface):
         lines += [f"    if ({name}_interface *orbLocal = localInterface())",
                   f"        return orbLocal->{member.name}({argument_names(member)});"]
     arguments = []
     if member.result != "void":
-        value = model.type(member.result)
-        preset = "0" if member.oneway and member.result == "int" else value.preset
-        lines.append(f"    {value.cpp} orbResult{'{' + preset + '}' if preset else ''};")
-        if value.handle and value.argument.startswith("ORB_ObjArg"):
-            lines.append(f'    {value.argument} orbResultArgument(ORB_AbstractArgument::out, "orb__retval", 0);')
-            lines.append("    orbResultArgument.setValue(&orbResult);")
-        else:
-            lines.append(f"    {value.argument} orbResultArgument(ORB_AbstractArgument::out, &orbResult);")
+        lines += result_argument(model.type(member.result), member)
         arguments.append("&orbResultArgument")
     for number, parameter in enumerate(member.parameters, 1):
-        value = model.type(parameter.type_name)
-        argument = f"orbArgument{number}"
-        if parameter.direction == "out":
-            pointer = f"&{parameter.name}"
-            direction = "ORB_AbstractArgument::out"
-        elif parameter.by_value:
-            lines.append(f"    {value.cpp} orbValue{number} = {parameter.name};")
-            pointer = f"&orbValue{number}"
-            direction = "ORB_AbstractArgument::in"
-        else:
-            pointer = f"const_cast<{value.cpp} *>(&{parameter.name})"
-            direction = "ORB_AbstractArgument::in"
-        if value.handle and value.argument.startswith("ORB_ObjArg"):
-            lines.append(f'    {value.argument} {argument}({direction}, "{parameter.name}", 0);')
-            lines.append(f"    {argument}.setValue({pointer});")
-        else:
-            lines.append(f"    {value.argument} {argument}({direction}, {pointer});")
-        arguments.append(f"&{argument}")
+        arguments.append(stub_argument(model, member, number, parameter, kind, lines))
     arguments.append("nullptr")
-    lines.append(f"    ORB_AbstractArgument *orbArguments[] = {{{', '.join(arguments)}}};")
-    lines.append("    ORB_Args orbVector(orbArguments, 0);")
-    lines.append(f"    ORB_Request orbRequest(ORB_proxy::id(), {name}_descriptor, {row}, &orbVector);")
-    lines.append(f"    orbRequest.invoke({'RequestQueue::oneWay' if member.oneway else '0'});")
-    if member.result != "void":
-        lines.append("    return orbResult;")
-    lines += ["}", ""]
-    return lines
+    lines += [f"    ORB_AbstractArgument *orbArguments[] = {{{', '.join(arguments)}}};",
+              "    ORB_Args orbVector(orbArguments, 0);",
+              f"    ORB_Request orbRequest(ORB_proxy::id(), {name}_descriptor, {member.index}, &orbVector);"]
+    lines += stub_completion(model, member, kind)
+    return lines + ["}", ""]
+
+
+def result_argument(value, member):
+    # A one-way call gets no reply, so its status is 0 rather than the failure preset.
+    preset = "0" if member.oneway and member.result == "int" else value.preset
+    initial = f"{{{preset}}}" if preset or value.wire else ""
+    lines = [f"    {value.travels_as} orbResult{initial};"]
+    if value.is_handle:
+        return lines + [f'    {value.argument} orbResultArgument(ORB_AbstractArgument::out, "orb__retval", 0);',
+                        "    orbResultArgument.setValue(&orbResult);"]
+    return lines + [f"    {value.argument} orbResultArgument(ORB_AbstractArgument::out, &orbResult);"]
+
+
+def stub_argument(model, member, number, parameter, kind, lines):
+    """Declares the argument object of one parameter; its address."""
+    value = model.type(parameter.type_name)
+    argument = f"orbArgument{number}"
+    direction = "ORB_AbstractArgument::out" if parameter.direction == "out" else "ORB_AbstractArgument::in"
+    if parameter.direction == "out" or (value.is_handle and parameter.by_value):
+        pointer = f"&{parameter.name}"
+    elif parameter.by_value or value.wire:
+        # A value that travels as another type (an enumeration as an int) is always copied.
+        copy = f"static_cast<{value.wire}>({parameter.name})" if value.wire else parameter.name
+        lines.append(f"    {value.travels_as} orbValue{number} = {copy};")
+        pointer = f"&orbValue{number}"
+    else:
+        pointer = f"const_cast<{value.cpp} *>(&{parameter.name})"
+    if value.is_handle:
+        required = int(kind.handles_required and parameter.name not in member.optional)
+        lines.append(f'    {value.argument} {argument}({direction}, "{parameter.name}", {required});')
+        lines.append(f"    {argument}.setValue({pointer});")
+    else:
+        lines.append(f"    {value.argument} {argument}({direction}, {pointer});")
+    return f"&{argument}"
+
+
+def stub_completion(model, member, kind):
+    if not kind.checks_outputs:
+        lines = [f"    orbRequest.invoke({'RequestQueue::oneWay' if member.oneway else '0'});"]
+        return lines + (["    return orbResult;"] if member.result != "void" else [])
+    if member.result == "void":
+        return ["    invokeStub(orbRequest);"]
+    value = model.type(member.result)
+    returned = f"static_cast<{value.cpp}>(orbResult)" if value.wire else "orbResult"
+    return ["    // Outputs that did not all arrive give the failure value, not the part decoded.",
+            "    if (invokeStub(orbRequest) != 0)", f"        return {value.failure_value()};", f"    return {returned};"]
 
 
 def write_registry(model, interfaces, library, sources, out):
@@ -572,7 +721,8 @@ def write_registry(model, interfaces, library, sources, out):
              "// stub names its descriptor, so any use of an interface links this file and with it the",
              "// registration of every class.", ""]
     lines += [f'#include "orb/{interface.file}.h"' for interface in interfaces]
-    lines += ['#include "orb/bindingdef.h"', '#include "orb/interfacedescriptor.h"', "", "namespace pim {", "", "namespace {", ""]
+    lines += ['#include "orb/calls/bindingdef.h"', '#include "orb/calls/interfacedescriptor.h"', "",
+              "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
         rows = [f'    {{"_packObject()", 0, 0}},'] + [f'    {{"{m.signature}", {m.index}, 0}},' for m in interface.rows()]
         lines += [f"const MethodRow {interface.name}_rows[] = {{"] + rows + ["};", ""]
@@ -591,71 +741,92 @@ def write_registry(model, interfaces, library, sources, out):
 
 # ---------------------------------------------------------------------------------------
 # Tcl bindings
+#
+# A binding table names its Tcl class ("class"), the interface when it is another
+# ("interface"), the superclasses in order ("super") and headers that its conversions need
+# ("include"). Each row is: member | word counts | argument words | operation | result kind.
+# The fixed part of every class is the template TclRepBinding; the generated file holds the
+# handlers, the member table and the superclass list.
 
 
+@dataclass(frozen=True)
 class Word:
     """One argument word of a Tcl method: how it converts, and its default when left out."""
 
-    def __init__(self, text, where):
-        kind, equals, default = text.partition("=")
-        self.default = default.strip() if equals else None
-        words = kind.split()
-        if not words:
-            raise TableError(f"{where}: an argument without kind")
-        self.kind = words[0]
-        self.klass = words[1] if len(words) > 1 else None
-        if self.kind not in ("text", "number", "unsigned", "low16", "path", "enum", "object", "objectid"):
-            raise TableError(f"{where}: unknown argument kind '{self.kind}'")
+    kind: str
+    klass: Optional[str]
+    default: Optional[str]
 
 
+def read_word(text, where):
+    kind, equals, default = text.partition("=")
+    words = kind.split()
+    if not words:
+        raise TableError(f"{where}: an argument without kind")
+    if words[0] not in WORD_CONVERSIONS:
+        raise TableError(f"{where}: unknown argument kind '{words[0]}'")
+    return Word(words[0], words[1] if len(words) > 1 else None, default.strip() if equals else None)
+
+
+@dataclass(frozen=True)
 class BindingMethod:
-    def __init__(self, parts, where):
-        if len(parts) != 5:
-            raise TableError(f"{where}: a binding row has method, words, arguments, call, result")
-        self.name = parts[0]
-        low, _, high = parts[1].partition("-")
-        self.min = int(low)
-        self.max = int(high or low)
-        self.words = [Word(text, where) for text in parts[2].split(",") if text.strip()] if parts[2] else []
-        self.call = parts[3]
-        self.result = parts[4].split()
-        required = len([word for word in self.words if word.default is None])
-        if (required, len(self.words)) != (self.min, self.max):
-            raise TableError(f"{where}: {self.name} takes {self.min}-{self.max} words but its arguments say "
-                             f"{required}-{len(self.words)}")
+    name: str
+    min: int
+    max: int
+    words: list
+    call: str
+    result: list  # the result kind and its class, or nothing for the type's own kind
+    where: str
 
 
+def read_binding_method(parts, where):
+    if len(parts) != 5:
+        raise TableError(f"{where}: a binding row has method, words, arguments, call, result")
+    low, _, high = parts[1].partition("-")
+    words = [read_word(text, where) for text in parts[2].split(",") if text.strip()] if parts[2] else []
+    method = BindingMethod(parts[0], int(low), int(high or low), words, parts[3], parts[4].split(), where)
+    required = len([word for word in method.words if word.default is None])
+    if (required, len(method.words)) != (method.min, method.max):
+        raise TableError(f"{where}: {method.name} takes {method.min}-{method.max} words but its arguments say "
+                         f"{required}-{len(method.words)}")
+    return method
+
+
+@dataclass(frozen=True)
 class Binding:
-    def __init__(self, path):
-        self.path = path
-        self.file = os.path.splitext(os.path.basename(path))[0]
-        self.klass = None
-        self.interface = None
-        self.supers = []
-        self.includes = []
-        self.methods = []
-        for number, text in table_lines(path):
-            where = f"{path}:{number}"
-            if "|" in text:
-                self.methods.append(BindingMethod(columns(text), where))
-                continue
-            key, _, value = text.partition(" ")
-            value = value.strip()
-            if key == "class":
-                self.klass = value
-            elif key == "interface":
-                self.interface = value
-            elif key == "super":
-                self.supers.append(value)
-            elif key == "include":
-                self.includes.append(value)
-            else:
-                raise TableError(f"{where}: unknown directive '{key}'")
-        self.interface = self.interface or self.klass
+    path: str
+    path_in_tree: str
+    file: str
+    klass: str
+    interface: str
+    supers: list
+    includes: list
+    methods: list
+
+
+def read_binding(path, path_in_tree):
+    parsed = {"klass": None, "interface": None, "supers": [], "includes": [], "methods": []}
+
+    def setter(key):
+        def read(value, where):
+            parsed[key] = value
+        return read
+
+    directives = {"class": setter("klass"), "interface": setter("interface"),
+                  "super": lambda value, where: parsed["supers"].append(value),
+                  "include": lambda value, where: parsed["includes"].append(value)}
+    read_directives(path, directives, lambda text, where: parsed["methods"].append(read_binding_method(columns(text), where)))
+    parsed["interface"] = parsed["interface"] or parsed["klass"]
+    return Binding(path=path, path_in_tree=path_in_tree, file=os.path.splitext(os.path.basename(path))[0], **parsed)
 
 
 def tcl_class_slot(klass):
     return "TclORB_Object::tclClass" if klass == "TclORB_Object" else f"{klass}_tcl::tclClass"
+
+
+def handle_header(interface):
+    """The header that makes an interface's handle and proxy complete."""
+    return repository_header_path(interface) if interface.repository else f"orb/{interface.file}.h"
 
 
 def write_binding(model, binding, out):
@@ -663,68 +834,31 @@ def write_binding(model, binding, out):
         raise TableError(f"{binding.path}: unknown interface {binding.interface}")
     interface = model.interfaces[binding.interface]
     name = f"{binding.klass}_tcl"
-    handle = interface.name
     header = [generated_notice([binding.path_in_tree]), "#pragma once", "",
-              '#include "orb/scripting/tclorb_object.h"', f'#include "orb/{interface.file}.h"', "", "namespace pim {", "",
-              f"// The Tcl class \"{binding.klass}\": the wrapper of a {handle} object.",
-              f"class {name} : public TclORB_Object {{",
-              "public:",
-              f"    {name}(TclClass *cls, const ORB_object &object) : TclORB_Object(cls, object) {{}}",
-              "",
-              "    const std::type_info &typeInfo() const override;",
-              "    void *castTo(const std::type_info &type) override;",
-              "",
-              f"    // The {handle} handle of a wrapper: 0, or 1 after 210037 (no wrapper, another interface)",
-              "    // or 210036 (a name that names no object).",
-              f"    static int get(TclObject *object, {handle} &handle);",
-              f"    static int get(const char *name, {handle} &handle);",
-              "",
-              "    static TclClass *tclClass;",
-              "    static void registerClass();",
-              "};", "", "} // namespace pim", ""]
+              f'#include "{handle_header(interface)}"', '#include "orb/scripting/tclrepbinding.h"', "", "namespace pim {",
+              "", f"// The Tcl class \"{binding.klass}\": the wrapper of a {interface.name} object.",
+              f"class {name} : public TclRepBinding<{name}, {interface.name}> {{", "public:",
+              "    using TclRepBinding::TclRepBinding;", "    static void registerClass();", "};", "",
+              "} // namespace pim", ""]
     write_file(os.path.join(out, "orb", "scripting", f"{binding.file}_tcl.h"), "\n".join(header))
 
-    includes = {f"orb/scripting/{binding.file}_tcl.h", "orb/scripting/tclrepbind.h", "tclobj/argumentconversion.h",
-                "tclobj/tclclass.h", "tclobj/tclerror.h", "orb/interfacedescriptor.h"}
+    includes = {f"orb/scripting/{binding.file}_tcl.h", "tclobj/argumentconversion.h", "tclobj/tclerror.h"}
     includes.update(binding.includes)
     for method in binding.methods:
         for klass in [word.klass for word in method.words if word.kind in ("object", "objectid")] + method.result[1:2]:
             if klass and klass in model.interfaces:
                 includes.add(f"orb/scripting/{model.interfaces[klass].file}_tcl.h")
-                includes.add(f"orb/{model.interfaces[klass].file}.h")
     lines = [generated_notice([binding.path_in_tree])]
     lines += [f'#include "{include}"' for include in sorted(includes)]
-    lines += ["", "#include <cstdint>", "", "namespace pim {", "", f"TclClass *{name}::tclClass = nullptr;", "",
-              f"const std::type_info &{name}::typeInfo() const {{ return typeid({name}); }}", "",
-              f"void *{name}::castTo(const std::type_info &type)", "{",
-              f"    return type == typeid({name}) ? this : TclORB_Object::castTo(type);", "}", "",
-              f"int {name}::get(TclObject *object, {handle} &handle)", "{",
-              "    ORB_object wrapped;",
-              "    if (tclRepObjectArg(object, wrapped) != 0)", "        return 1;",
-              f"    handle = {handle}(wrapped);",
-              "    if (handle.isNull() && !wrapped.isNull()) {",
-              f'        wrongClassError(object->getClass()->className().c_str(), "{handle}");',
-              "        return 1;", "    }", "    return 0;", "}", "",
-              f"int {name}::get(const char *name, {handle} &handle)", "{",
-              "    TclObject *object = TclObject::find(name, 1);",
-              "    return object ? get(object, handle) : 1;", "}", "",
-              "namespace {", ""]
-    lines += [f"TclObject *create(TclClass *cls, int argc, const char **argv)", "{",
-              "    if (tclRepCheckArgs(cls, &argc, &argv, 1, 1, nullptr) != 0)", "        return nullptr;",
-              "    ORB_object object;",
-              "    if (tclRepObjectIdArg(cls, argv[0], object) != 0)", "        return nullptr;",
-              f"    const {handle} narrowed(object);",
-              "    if (narrowed.isNull()) {", "        tclRepWrongClass(argv[0], cls);", "        return nullptr;", "    }",
-              f"    return new {name}(cls, object);", "}", ""]
+    lines += ["", "namespace pim {", "", "namespace {", ""]
     for method in binding.methods:
         lines += binding_handler(model, binding, interface, method)
     lines += ["const TclMethodEntry methods[] = {"]
     lines += [f'    {{"{method.name}", {handler_name(method)}}},' for method in binding.methods]
     lines += ["    {nullptr, nullptr},", "};", ""]
-    supers = ", ".join(f'"{super_name}"' for super_name in binding.supers)
-    lines += [f"const char *supers[] = {{{supers + ', ' if supers else ''}nullptr}};", "", "} // namespace", "",
-              f"void {name}::registerClass()", "{",
-              f'    tclClass = new TclClass("{binding.klass}", create, supers, methods, nullptr);', "}", "",
+    supers = "".join(f'"{super_name}", ' for super_name in binding.supers)
+    lines += [f"const char *supers[] = {{{supers}nullptr}};", "", "} // namespace", "",
+              f'void {name}::registerClass() {{ registerAs("{binding.klass}", supers, methods); }}', "",
               "} // namespace pim", ""]
     write_file(os.path.join(out, "orb", "scripting", f"{binding.file}_tcl.cpp"), "\n".join(lines))
 
@@ -733,39 +867,68 @@ def handler_name(method):
     return f"{method.name}Method"
 
 
-def word_conversion(word, position, lines):
-    """Declares `argumentN` and converts argv[N] into it (or takes the default)."""
+# Argument words: each kind's conversion of argv[N] (or its default) into `argumentN`; each
+# gives its lines and the expression passed to the operation.
+
+EMPTY_TEXT = '""'
+
+
+def text_word(word, position):
+    return [f"    const String argument{position}(argc > {position} ? argv[{position}] : {word.default or EMPTY_TEXT});"]
+
+
+def path_word(word, position):
+    return [f"    const PathName argument{position}(argv[{position}]);"]
+
+
+def parsed_word(declared, parse, failure):
+    """A word parsed into a variable that starts at its default, when the word is there."""
+
+    def convert(word, position):
+        variable = f"argument{position}"
+        return [f"    {declared} {variable} = {word.default or 0};",
+                f"    if (argc > {position} && {parse.format(text=f'argv[{position}]', variable=variable, klass=word.klass)})",
+                f"        return {failure};"]
+
+    return convert
+
+
+def low16_word(word, position):
+    return WORD_CONVERSIONS["unsigned"](word, position) + [f"    argument{position} &= 0xFFFFu;"]
+
+
+def object_word(word, position):
+    return [f"    {word.klass} argument{position};",
+            f"    if (argc > {position} && {word.klass}_tcl::get(argv[{position}], argument{position}) != 0)",
+            "        return TCL_ERROR;"]
+
+
+def objectid_word(word, position):
+    # An object passed by identifier: the nil OBID for a null handle.
     variable = f"argument{position}"
-    present = f"argc > {position}"
-    text = f"argv[{position}]"
-    default = word.default
-    if word.kind == "text":
-        lines.append(f"    const String {variable}({present} ? {text} : {default or chr(34) * 2});")
-    elif word.kind == "path":
-        lines.append(f"    const PathName {variable}({text});")
-    elif word.kind == "number":
-        lines.append(f"    int {variable} = {default or 0};")
-        lines.append(f"    if ({present} && Tcl_GetInt(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK)")
-        lines.append("        return TclError().raise();")
-    elif word.kind in ("unsigned", "low16"):
-        lines.append(f"    unsigned long {variable} = {default or 0};")
-        lines.append(f"    if ({present} && getUnsignedArg(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK)")
-        lines.append("        return TclError().raise();")
-        if word.kind == "low16":
-            lines.append(f"    {variable} &= 0xFFFFu;")
-    elif word.kind == "enum":
-        lines.append(f"    int {variable} = {default or 0};")
-        lines.append(f"    if ({present} && {word.klass}Value({text}, {variable}) != 0)")
-        lines.append("        return TCL_ERROR;")
-    elif word.kind in ("object", "objectid"):
-        lines.append(f"    {word.klass} {variable};")
-        lines.append(f"    if ({present} && {word.klass}_tcl::get({text}, {variable}) != 0)")
-        lines.append("        return TCL_ERROR;")
-    # An object argument passed by identifier: the nil OBID for a null handle.
-    if word.kind == "objectid":
-        lines.append(f"    const OBID {variable}Id = {variable}.isNull() ? OBID::nil : {variable}.proxy()->id();")
-        return f"{variable}Id"
-    return variable
+    return object_word(word, position) + [
+        f"    const OBID {variable}Id = {variable}.isNull() ? OBID::nil : {variable}.proxy()->id();"]
+
+
+WORD_CONVERSIONS = {
+    "text": text_word,
+    "path": path_word,
+    "number": parsed_word("int", "Tcl_GetInt(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK",
+                          "TclError().raise()"),
+    "unsigned": parsed_word("unsigned long", "getUnsignedArg(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK",
+                            "TclError().raise()"),
+    "low16": low16_word,
+    "enum": parsed_word("int", "{klass}Value({text}, {variable}) != 0", "TCL_ERROR"),
+    "object": object_word,
+    "objectid": objectid_word,
+}
+# The expression that a word's conversion passes, where it is not the variable itself.
+WORD_VALUES = {"objectid": "argument{position}Id"}
+
+
+def word_conversion(word, position, lines):
+    lines += WORD_CONVERSIONS[word.kind](word, position)
+    return WORD_VALUES.get(word.kind, "argument{position}").format(position=position)
 
 
 def check_words(model, binding, method, member):
@@ -791,11 +954,8 @@ def binding_handler(model, binding, interface, method):
     check_words(model, binding, method, member)
     lines = [f"int {handler_name(method)}(TclObject *self, int argc, const char **argv)", "{",
              f"    {interface.name} handle;",
-             f"    if ({binding.klass}_tcl::get(self, handle) != 0)", "        return TCL_ERROR;",
-             f"    if (tclRepCheckArgs(self, &argc, &argv, {method.min}, {method.max}, &{interface.name}_descriptor) != 0)",
-             "        return TCL_ERROR;",
-             "    if (handle.isNull())",
-             f'        return wrongClassError(self->getClass()->className().c_str(), "{interface.name}");']
+             f"    if ({binding.klass}_tcl::receiver(self, &argc, &argv, {method.min}, {method.max}, handle) != 0)",
+             "        return TCL_ERROR;"]
     values = [word_conversion(word, position, lines) for position, word in enumerate(method.words)]
     call = f"handle->{method.call}({', '.join(values)})"
     lines += result_conversion(model, member, method, call, binding)
@@ -803,46 +963,55 @@ def binding_handler(model, binding, interface, method):
     return lines
 
 
+# Results: each kind's lines after `const auto result = call;`, given the declared class and
+# whether the operation answers identifiers (OBID) rather than handles.
+
+def returned(expression):
+    return lambda klass, identifiers: [f"    return {expression};"]
+
+
+def listed(append):
+    def convert(klass, identifiers):
+        return ["    Tcl_ResetResult(ZlTclGlobs::interp);", "    for (int i = 0; i < result.count(); ++i)",
+                f"        {append(klass, identifiers)};", "    return tclRepErrorsPending();"]
+    return convert
+
+
+def object_result(klass, identifiers):
+    converted = f"{klass}(result)" if identifiers else "result"
+    return [f"    return tclRepReturnObject(ORB_object({converted}), {tcl_class_slot(klass)});"]
+
+
+def appended_object(klass, identifiers):
+    element = f"{klass}(result.elementAt(i))" if identifiers else "result.elementAt(i)"
+    return f"tclRepAppendObject(ORB_object({element}), {tcl_class_slot(klass)})"
+
+
+RESULT_CONVERSIONS = {
+    "text": returned("tclRepReturnString(result)"),
+    "long": returned("tclRepReturnLong(result)"),
+    "unsigned": returned("tclRepReturnULong(result)"),
+    "double": returned("tclRepReturnDouble(result)"),
+    "seconds": returned("tclRepReturnLong(result.seconds())"),
+    "path": returned("tclRepReturnChars(result.path(), 0)"),
+    "policy": returned("tclRepReturnChars(policyText(result), 0)"),
+    "obid": returned("tclRepReturnString(result.asString())"),
+    "obids": listed(lambda klass, identifiers: "tclRepAppendChars(result.elementAt(i).asString().text(), 0)"),
+    "object": object_result,
+    "objects": listed(appended_object),
+}
+IDENTIFIER_TYPES = ("OBID", "ORB_Sequence<OBID>")
+
+
 def result_conversion(model, member, method, call, binding):
     kind = method.result[0] if method.result else model.type(member.result).tcl_result
     klass = method.result[1] if len(method.result) > 1 else None
-    value_type = model.type(member.result) if member.result != "void" else None
     if kind == "handler":
+        # A hand-written conversion of the whole result, for nested lists.
         return [f"    return {klass}({call});"]
-    lines = [f"    const auto result = {call};"]
-    if kind == "text":
-        lines.append("    return tclRepReturnString(result);")
-    elif kind == "long":
-        lines.append("    return tclRepReturnLong(result);")
-    elif kind == "unsigned":
-        lines.append("    return tclRepReturnULong(result);")
-    elif kind == "double":
-        lines.append("    return tclRepReturnDouble(result);")
-    elif kind == "seconds":
-        lines.append("    return tclRepReturnLong(result.seconds());")
-    elif kind == "path":
-        lines.append("    return tclRepReturnChars(result.path(), 0);")
-    elif kind == "policy":
-        lines.append("    return tclRepReturnChars(policyText(result), 0);")
-    elif kind == "obid":
-        lines.append("    return tclRepReturnString(result.asString());")
-    elif kind == "obids":
-        lines += ["    Tcl_ResetResult(ZlTclGlobs::interp);",
-                  "    for (int i = 0; i < result.count(); ++i)",
-                  "        tclRepAppendChars(result.elementAt(i).asString().text(), 0);",
-                  "    return tclRepErrorsPending();"]
-    elif kind == "object":
-        converted = f"{klass}(result)" if value_type.name == "OBID" else "result"
-        lines.append(f"    return tclRepReturnObject(ORB_object({converted}), {tcl_class_slot(klass)});")
-    elif kind == "objects":
-        element = f"{klass}(result.elementAt(i))" if value_type.name == "ORB_Sequence<OBID>" else "result.elementAt(i)"
-        lines += ["    Tcl_ResetResult(ZlTclGlobs::interp);",
-                  "    for (int i = 0; i < result.count(); ++i)",
-                  f"        tclRepAppendObject(ORB_object({element}), {tcl_class_slot(klass)});",
-                  "    return tclRepErrorsPending();"]
-    else:
+    if kind not in RESULT_CONVERSIONS:
         raise TableError(f"{binding.path}: {method.name} has no result kind (type {member.result})")
-    return lines
+    return [f"    const auto result = {call};"] + RESULT_CONVERSIONS[kind](klass, member.result in IDENTIFIER_TYPES)
 
 
 # ---------------------------------------------------------------------------------------
@@ -866,17 +1035,19 @@ def result_conversion(model, member, method, call, binding):
 # Members are declared in table order, so virtual operations follow the interface's slot order.
 
 
-def read_repository_directive(interface, key, value, where):
-    if key == "repository":
-        interface.repository = f"repository/{value}"
-    elif key == "virtualbase":
-        interface.virtual_bases.append(value)
-    elif key == "field":
+def repository_directives(parsed):
+    """The directives of a repository table, for the interface reader's table."""
+
+    def folder(value, where):
+        parsed["repository"] = f"repository/{value}"
+
+    def field_row(value, where):
         words = value.split()
         if len(words) not in (2, 3) or (len(words) == 3 and words[2] != "unkept"):
             raise TableError(f"{where}: a field is 'field NAME TYPE [unkept]'")
-        interface.fields.append((words[0], words[1], len(words) == 3))
-    elif key == "enum":
+        parsed["fields"].append((words[0], words[1], len(words) == 3))
+
+    def enumeration(value, where):
         words = value.split()
         values = []
         for word in words[1:]:
@@ -886,59 +1057,24 @@ def read_repository_directive(interface, key, value, where):
             values.append((label, int(number)))
         if not words or not values:
             raise TableError(f"{where}: an enumeration needs a name and values")
-        interface.enums.append((words[0], values))
-    else:
-        return False
-    return True
+        parsed["enums"].append(Enumeration(words[0], values))
 
-
-def read_repository_flags(member, flags, where):
-    member.virtual = "virtual" in flags
-    member.external = "external" in flags
-    member.default_body = "default" in flags
-    member.optional = set()
-    member.stub_row = None
-    member.cpp_name = None
-    for flag in flags:
-        words = flag.split()
-        if words[0] == "optional" and len(words) == 2:
-            member.optional.add(words[1])
-        elif words[0] == "stub" and len(words) == 2:
-            member.stub_row = int(words[1])
-        elif words[0] == "cppname" and len(words) == 2:
-            member.cpp_name = words[1]
-
-
-def enumeration_types(interfaces):
-    types = {}
-    for interface in interfaces:
-        for name, _ in interface.enums:
-            full = f"{interface.name}::{name}"
-            value = ValueType(full, full, "ORB_IntArg", "", "", "long", "number")
-            value.enumeration = True
-            types[full] = value
-    return types
-
-
-def is_enumeration(value):
-    return getattr(value, "enumeration", False)
-
-
-def is_handle(value):
-    return value.handle is not None and value.name == value.handle.name
-
-
-def is_handle_sequence(value):
-    return value.handle is not None and value.name != value.handle.name
+    return {"repository": folder, "virtualbase": lambda value, where: parsed["virtual_bases"].append(value),
+            "field": field_row, "enum": enumeration}
 
 
 def repository_header_path(interface):
     return f"{interface.repository}/{interface.file}.h"
 
 
+def handwritten_proxy_path(interface):
+    """The broker's hand-written proxies live with its services."""
+    return f"orb/services/{interface.file}proxy.h"
+
+
 def proxy_header_path(interface):
     """The header of a base's proxy: generated for a repository interface, else the broker's own."""
-    return repository_header_path(interface) if interface.repository else f"orb/{interface.file}proxy.h"
+    return repository_header_path(interface) if interface.repository else handwritten_proxy_path(interface)
 
 
 def cached_bases(model, interface):
@@ -973,7 +1109,7 @@ def virtual_members(model, interface):
             if member.usage_only:
                 continue
             key = member_key(member)
-            if getattr(member, "virtual", False) or key in keys:
+            if member.virtual or key in keys:
                 keys.add(key)
     return keys
 
@@ -1001,24 +1137,13 @@ def repository_referenced(model, interface):
     return [model.type(name) for name in sorted(names)]
 
 
-def repository_parameter(model, member, parameter):
-    value = model.type(parameter.type_name)
-    if is_enumeration(value) and parameter.by_value:
-        return f"{value.cpp} {parameter.name}"
-    return cpp_parameter(model, parameter)
-
-
-def repository_parameters(model, member):
-    return ", ".join(repository_parameter(model, member, parameter) for parameter in member.parameters)
-
-
 def write_repository_header(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
     includes = {"repository/handles.h", "foundation/string.h"}
     includes.update(proxy_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
     if not interface.bases and not interface.virtual_bases:
-        includes.add("orb/orb_proxy.h")
+        includes.add("orb/calls/orb_proxy.h")
     for value in repository_referenced(model, interface):
         if value.header:
             includes.add(value.header)
@@ -1053,7 +1178,7 @@ def write_repository_header(model, interface, out):
         lines.append("")
     for member in interface.members:
         result = cpp_result(model, member)
-        parameters = repository_parameters(model, member)
+        parameters = cpp_parameters(model, member)
         key = member_key(member)
         if inherited_virtual(model, interface, key):
             lines.append(f"    {result} {member_name(member)}({parameters}) override;")
@@ -1069,7 +1194,7 @@ def write_repository_header(model, interface, out):
             value = model.type(type_name)
             numeric = value.cpp.startswith("std::int") or value.cpp.startswith("std::uint") or value.cpp in NUMERIC
             start = " = 0" if numeric else ""
-            start = f" = static_cast<{value.cpp}>(0)" if is_enumeration(value) else start
+            start = f" = {value.failure_value()}" if value.enumeration else start
             lines.append(f"    {value.cpp} {field}_{start};")
     lines += ["};", "", "} // namespace pim", ""]
     write_file(os.path.join(out, repository_header_path(interface)), "\n".join(lines))
@@ -1093,7 +1218,7 @@ def field_read(model, field, type_name, unkept):
     value = model.type(type_name)
     if unkept:
         return [f"    {value.cpp} {field}Unkept;", f"    state >> {field}Unkept;"]
-    if is_enumeration(value):
+    if value.enumeration:
         return [f"    std::int32_t {field}Read = 0;", f"    state >> {field}Read;", "    if (!state.error())",
                 f"        {field}_ = static_cast<{value.cpp}>({field}Read);"]
     return [f"    state >> {field}_;"]
@@ -1103,7 +1228,7 @@ def field_write(model, field, type_name, unkept):
     value = model.type(type_name)
     if unkept:
         return [f"    state << {value.cpp}();"]
-    if is_enumeration(value):
+    if value.enumeration:
         return [f"    state << static_cast<std::int32_t>({field}_);"]
     return [f"    state << {field}_;"]
 
@@ -1111,9 +1236,9 @@ def field_write(model, field, type_name, unkept):
 def write_repository_source(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
-    includes = {repository_header_path(interface), "orb/foundationstreaming.h", "orb/orb_args.h", "orb/orb_request.h",
-                "orb/packedobject.h", "orb/proxysections.h", "repository/model/sharedpart.h",
-                "repository/model/stubinvocation.h"}
+    includes = {repository_header_path(interface), "orb/wire/foundationstreaming.h", "orb/calls/orb_args.h",
+                "orb/calls/orb_request.h", "orb/calls/packedobject.h", "orb/calls/proxysections.h",
+                "repository/model/sharedpart.h", "repository/model/stubinvocation.h"}
     for value in repository_referenced(model, interface):
         if value.handle and value.handle.repository:
             includes.add(repository_header_path(value.handle))
@@ -1152,7 +1277,8 @@ def write_repository_source(model, interface, out):
     lines += [f"    {base}_proxy::clearCachedState();" for base in cached_bases(model, interface)]
     for field, type_name, unkept in interface.fields:
         if not unkept:
-            lines.append(f"    {field}_ = {failure_value(model, type_name) if is_enumeration(model.type(type_name)) else model.type(type_name).cpp + '()'};")
+            value = model.type(type_name)
+            lines.append(f"    {field}_ = {value.failure_value() if value.enumeration else value.cpp + '()'};")
     lines += ["    if (storedState() == loaded)", "        setState(stale);", "}", ""]
     for field, type_name, unkept in interface.fields:
         value = model.type(type_name)
@@ -1164,21 +1290,14 @@ def write_repository_source(model, interface, out):
     rows = {member.index: member for member in interface.rows()}
     for member in interface.members:
         if member.index is not None and not member.external:
-            lines += repository_stub(model, interface, member)
+            lines += stub(model, interface, member)
         elif member.index is None and member.stub_row is not None:
             lines += forwarding_operation(model, interface, member, rows)
         elif member.index is None and member.default_body:
-            lines += [f"{cpp_result(model, member)} {proxy}::{member_name(member)}({repository_parameters(model, member)})",
-                      "{", f"    return {failure_value(model, member.result)};", "}", ""]
+            lines += [f"{cpp_result(model, member)} {proxy}::{member_name(member)}({cpp_parameters(model, member)})",
+                      "{", f"    return {model.type(member.result).failure_value()};", "}", ""]
     lines += ["} // namespace pim", ""]
     write_file(os.path.join(out, interface.repository, f"{interface.file}.cpp"), "\n".join(lines))
-
-
-def failure_value(model, type_name):
-    value = model.type(type_name)
-    if is_enumeration(value):
-        return f"static_cast<{value.cpp}>(0)"
-    return f"{value.cpp}{{{value.preset}}}"
 
 
 def forwarding_operation(model, interface, member, rows):
@@ -1186,82 +1305,18 @@ def forwarding_operation(model, interface, member, rows):
     if not target or [p.type_name for p in target.parameters] != [p.type_name for p in member.parameters]:
         raise TableError(f"{interface.path}: {member.signature} cannot call row {member.stub_row}")
     call = f"{member_name(target)}({argument_names(member)})"
-    return [f"{cpp_result(model, member)} {interface.name}_proxy::{member_name(member)}({repository_parameters(model, member)})",
+    return [f"{cpp_result(model, member)} {interface.name}_proxy::{member_name(member)}({cpp_parameters(model, member)})",
             "{", "    // Until the working directories are kept in step here, the stub alone.",
             f"    return {call};", "}", ""]
-
-
-def repository_argument(model, member, number, parameter, lines):
-    """Declares the argument object of one parameter; its name."""
-    value = model.type(parameter.type_name)
-    argument = f"orbArgument{number}"
-    direction = "ORB_AbstractArgument::out" if parameter.direction == "out" else "ORB_AbstractArgument::in"
-    if parameter.direction == "out":
-        pointer = f"&{parameter.name}"
-    elif parameter.by_value or is_enumeration(value):
-        # An enumeration travels as an int, whether the signature passes it by value or not.
-        copy = f"static_cast<std::int32_t>({parameter.name})" if is_enumeration(value) else parameter.name
-        local_type = "std::int32_t" if is_enumeration(value) else value.cpp
-        if is_handle(value):
-            pointer = f"&{parameter.name}"
-        else:
-            lines.append(f"    {local_type} orbValue{number} = {copy};")
-            pointer = f"&orbValue{number}"
-    else:
-        pointer = f"const_cast<{value.cpp} *>(&{parameter.name})"
-    if is_handle(value):
-        required = 0 if parameter.name in member.optional else 1
-        lines.append(f'    ORB_{value.name}Arg {argument}({direction}, "{parameter.name}", {required});')
-        lines.append(f"    {argument}.setValue({pointer});")
-    elif is_handle_sequence(value):
-        lines.append(f"    ORB_{value.handle.name}SeqArg {argument}({direction}, {pointer});")
-    else:
-        lines.append(f"    {value.argument} {argument}({direction}, {pointer});")
-    return f"&{argument}"
-
-
-def repository_stub(model, interface, member):
-    name = interface.name
-    result = cpp_result(model, member)
-    lines = [f"{result} {name}_proxy::{member_name(member)}({repository_parameters(model, member)})", "{"]
-    arguments = []
-    if member.result != "void":
-        value = model.type(member.result)
-        if is_enumeration(value):
-            lines += ["    std::int32_t orbResult = 0;", "    ORB_IntArg orbResultArgument(ORB_AbstractArgument::out, &orbResult);"]
-        elif is_handle(value):
-            lines += [f"    {value.cpp} orbResult;",
-                      f'    ORB_{value.name}Arg orbResultArgument(ORB_AbstractArgument::out, "orb__retval", 0);',
-                      "    orbResultArgument.setValue(&orbResult);"]
-        else:
-            argument = f"ORB_{value.handle.name}SeqArg" if is_handle_sequence(value) else value.argument
-            lines += [f"    {value.cpp} orbResult{{{value.preset}}};",
-                      f"    {argument} orbResultArgument(ORB_AbstractArgument::out, &orbResult);"]
-        arguments.append("&orbResultArgument")
-    for number, parameter in enumerate(member.parameters, 1):
-        arguments.append(repository_argument(model, member, number, parameter, lines))
-    arguments.append("nullptr")
-    lines += [f"    ORB_AbstractArgument *orbArguments[] = {{{', '.join(arguments)}}};",
-              "    ORB_Args orbVector(orbArguments, 0);",
-              f"    ORB_Request orbRequest(ORB_proxy::id(), {name}_descriptor, {member.index}, &orbVector);"]
-    if member.result == "void":
-        lines += ["    invokeStub(orbRequest);", "}", ""]
-        return lines
-    value = model.type(member.result)
-    returned = f"static_cast<{value.cpp}>(orbResult)" if is_enumeration(value) else "orbResult"
-    lines += ["    // Outputs that did not all arrive give the failure value, not the part decoded.",
-              "    if (invokeStub(orbRequest) != 0)", f"        return {failure_value(model, member.result)};",
-              f"    return {returned};", "}", ""]
-    return lines
 
 
 def write_repository_handles(model, interfaces, library, out):
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
              f"// The handle classes of the {library} library's interfaces, their enumerations and argument",
              "// classes. Handles are complete here so that proxies can hold each other's handles by value.", ""]
-    lines += [f'#include "{include}"' for include in ("orb/interfacedescriptor.h", "orb/orb_arg.h", "orb/orb_handle.h",
-                                                     "orb/orb_objarg.h", "orb/orb_sequence.h",
-                                                     "repository/model/enumerationnames.h")]
+    lines += [f'#include "{include}"' for include in ("orb/calls/interfacedescriptor.h", "orb/calls/orb_arg.h",
+                                                     "orb/calls/orb_handle.h", "orb/calls/orb_objarg.h",
+                                                     "orb/calls/orb_sequence.h", "repository/model/enumerationnames.h")]
     lines += ["", "#include <cstdint>", "", "namespace pim {", ""]
     lines += [f"class {interface.name}_proxy;" for interface in interfaces]
     lines.append("")
@@ -1271,9 +1326,10 @@ def write_repository_handles(model, interfaces, library, out):
         name = interface.name
         lines += [f"class {name} : public ORB_Handle<{name}_proxy> {{", "public:", "    using ORB_Handle::ORB_Handle;",
                   "    using ORB_Handle::operator=;"]
-        for enum, values in interface.enums:
-            labels = ", ".join(f"{label} = {number}" for label, number in values)
-            lines += [f"    enum {enum} : std::int32_t {{ {labels} }};", f"    static const EnumerationNames {enum}Names;"]
+        for enum in interface.enums:
+            labels = ", ".join(f"{label} = {number}" for label, number in enum.values)
+            lines += [f"    enum {enum.name} : std::int32_t {{ {labels} }};",
+                      f"    static const EnumerationNames {enum.name}Names;"]
         lines += ["};", f"using ORB_{name}Arg = ORB_ObjArg<{name}>;",
                   f"using ORB_{name}SeqArg = ORB_Arg<ORB_Sequence<{name}>>;", ""]
     for folder in sorted({interface.repository for interface in interfaces}):
@@ -1291,22 +1347,22 @@ def write_repository_registry(model, interfaces, library, out):
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})),
              f"// The descriptors, enumeration names and proxy registrations of the {library} library.", ""]
     lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
-    lines += ['#include "orb/bindingdef.h"', "", "namespace pim {", "", "namespace {", ""]
+    lines += ['#include "orb/calls/bindingdef.h"', "", "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
         rows = ['    {"_packObject()", 0, 0},'] + [f'    {{"{m.signature}", {m.index}, 0}},' for m in interface.rows()]
         lines += [f"const MethodRow {interface.name}_rows[] = {{"] + rows + ["};", ""]
-        for enum, values in interface.enums:
-            lines += [f"const EnumerationName {interface.name}_{enum}_rows[] = {{"]
-            lines += [f'    {{"{label}", {number}}},' for label, number in values]
+        for enum in interface.enums:
+            lines += [f"const EnumerationName {interface.name}_{enum.name}_rows[] = {{"]
+            lines += [f'    {{"{label}", {number}}},' for label, number in enum.values]
             lines += ["};", ""]
     lines += ["} // namespace", ""]
     for interface in interfaces:
         count = len(interface.rows()) + 1
         lines.append(f'const InterfaceDescriptor {interface.name}_descriptor{{"{interface.name}", "{interface.name}", '
                      f"{count}, {interface.name}_rows, {{0, 0}}}};")
-        for enum, values in interface.enums:
-            lines.append(f"const EnumerationNames {interface.name}::{enum}Names{{{interface.name}_{enum}_rows, "
-                         f"{len(values)}}};")
+        for enum in interface.enums:
+            lines.append(f"const EnumerationNames {interface.name}::{enum.name}Names{{{interface.name}_{enum.name}_rows, "
+                         f"{len(enum.values)}}};")
     lines.append("")
     for folder in sorted({interface.repository for interface in interfaces}):
         members = [f"&{i.name}_descriptor" for i in interfaces if i.repository == folder]
@@ -1369,12 +1425,10 @@ def main(argv):
         types = {}
         for path in options.types:
             types.update(read_types(path))
-        own = [Interface(path) for path in options.interfaces]
-        known = [Interface(path) for path in options.known]
-        for interface in own + known:
-            interface.path_in_tree = in_tree(interface.path, options.source_root)
+        own = [read_interface(path, in_tree(path, options.source_root)) for path in options.interfaces]
+        known = [read_interface(path, in_tree(path, options.source_root)) for path in options.known]
         types.update(enumeration_types(own + known))
-        model = Model(types, own + known)
+        model = build_model(types, own + known)
         if own and all(interface.repository for interface in own):
             write_repository_library(model, own, options.library, options.out)
             own = []
@@ -1384,9 +1438,7 @@ def main(argv):
         if own:
             write_registry(model, own, options.library, [in_tree(options.types[0], options.source_root)], options.out)
         for path in options.bindings:
-            binding = Binding(path)
-            binding.path_in_tree = in_tree(path, options.source_root)
-            write_binding(model, binding, options.out)
+            write_binding(model, read_binding(path, in_tree(path, options.source_root)), options.out)
     except TableError as error:
         print(f"interfacegen: {error}", file=sys.stderr)
         return 1

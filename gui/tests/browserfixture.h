@@ -3,11 +3,11 @@
 // A top-level window for the browser tests: elements made in it are set up when it opens, and
 // laid out side by side; nodes, rows and headers count what reached their hooks.
 
-#include "gui/msbrowsheader.h"
-#include "gui/msbrowsnode.h"
-#include "gui/msbrowsobject.h"
-#include "gui/msbrowstree.h"
-#include "gui/msbrowsview.h"
+#include "gui/browsers/msbrowsheader.h"
+#include "gui/browsers/msbrowsnode.h"
+#include "gui/browsers/msbrowsobject.h"
+#include "gui/browsers/msbrowstree.h"
+#include "gui/browsers/msbrowsview.h"
 #include "gui/tests/testapplication.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // user's clicks, keys and focus.
 
 #include "foundation/exceptionhandler.h"
-#include "gui/browstreemodel.h"
-#include "gui/dragsimulation.h"
-#include "gui/mstreepopupmenu.h"
+#include "gui/browsers/browstreemodel.h"
+#include "gui/menus/mstreepopupmenu.h"
 #include "gui/tests/browserfixture.h"
 #include "gui/tests/menufixture.h"
+#include "gui/transfer/dragsimulation.h"
 
 #include <QApplication>
 #include <QClipboard>

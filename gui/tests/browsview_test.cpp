@@ -2,10 +2,10 @@
 // the sort criteria, drop positions and the right click.
 
 #include "foundation/exceptionhandler.h"
-#include "gui/browsviewmodel.h"
-#include "gui/msbrowscompare.h"
-#include "gui/msviewpopupmenu.h"
-#include "gui/textmetrics.h"
+#include "gui/browsers/browsviewmodel.h"
+#include "gui/browsers/msbrowscompare.h"
+#include "gui/kernel/textmetrics.h"
+#include "gui/menus/msviewpopupmenu.h"
 #include "gui/tests/browserfixture.h"
 #include "gui/tests/menufixture.h"
 

@@ -1,7 +1,7 @@
-#include "gui/mscolorchooser.h"
-#include "gui/msfilechooser.h"
-#include "gui/msfontchooser.h"
-#include "gui/printercatalog.h"
+#include "gui/dialogs/mscolorchooser.h"
+#include "gui/dialogs/msfilechooser.h"
+#include "gui/dialogs/msfontchooser.h"
+#include "gui/dialogs/printercatalog.h"
 #include "gui/tests/testapplication.h"
 
 #include <QFont>

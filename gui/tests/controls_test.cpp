@@ -1,20 +1,20 @@
 // The controls' figures apart from any window: sizes from given metrics, the slider's scale,
 // the number fields' conversions, the splitter's layout and drag, the panel's grid.
 
-#include "gui/mscontrolpanel.h"
-#include "gui/msfloatfield.h"
-#include "gui/msintfield.h"
-#include "gui/mslabel.h"
-#include "gui/mnemonictext.h"
-#include "gui/msnamedgroup.h"
-#include "gui/msnotebook.h"
-#include "gui/msoneof.h"
-#include "gui/msradiogroup.h"
-#include "gui/msslider.h"
-#include "gui/mssplitter.h"
-#include "gui/msviewport.h"
+#include "gui/containers/msnamedgroup.h"
+#include "gui/containers/msnotebook.h"
+#include "gui/containers/msoneof.h"
+#include "gui/containers/mssplitter.h"
+#include "gui/containers/msviewport.h"
+#include "gui/controls/mscontrolpanel.h"
+#include "gui/controls/msfloatfield.h"
+#include "gui/controls/msintfield.h"
+#include "gui/controls/mslabel.h"
+#include "gui/controls/msradiogroup.h"
+#include "gui/controls/msslider.h"
+#include "gui/kernel/mnemonictext.h"
 // After the toolkit headers: Qt's keyword macros must not reach the containers.
-#include "gui/charsetvalidator.h"
+#include "gui/controls/charsetvalidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/dlglayout.h"
+#include "gui/kernel/dlglayout.h"
 
 #include <gtest/gtest.h>
 

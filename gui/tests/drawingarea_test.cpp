@@ -2,8 +2,8 @@
 // and scroll-bar numbers, automatic scrolling, cursors, the focus policy and the menu link.
 
 #include "foundation/q5environment.h"
-#include "gui/msdrareapopupmenu.h"
-#include "gui/msdrawingarea.h"
+#include "gui/drawing/msdrawingarea.h"
+#include "gui/menus/msdrareapopupmenu.h"
 #include "gui/tests/fixtureelements.h"
 
 #include <QScrollBar>

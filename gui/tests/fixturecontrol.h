@@ -3,8 +3,8 @@
 // A test-only control: a one-line text field that takes the focus by Tab, shows its name,
 // reports its size hint as its natural size when set up and calls activated on Return.
 
-#include "gui/msdlgelement.h"
-#include "gui/msguiparent.h"
+#include "gui/kernel/msdlgelement.h"
+#include "gui/kernel/msguiparent.h"
 
 #include <QLineEdit>
 

@@ -3,9 +3,9 @@
 // Elements and parents without windows, for the toolkit's pure parts: their tab-walk view is
 // set by the test, not read from a widget.
 
-#include "gui/msdlgcontainer.h"
-#include "gui/msdlgelement.h"
-#include "gui/msguiparent.h"
+#include "gui/kernel/msdlgcontainer.h"
+#include "gui/kernel/msdlgelement.h"
+#include "gui/kernel/msguiparent.h"
 #include "gui/tests/testapplication.h"
 
 namespace pim {

@@ -1,7 +1,7 @@
 // The image managers on bitmap files in the current folder: one read per name, empty and
 // missing names, scaling both ways, see-through grey.
 
-#include "gui/imagemgr.h"
+#include "gui/browsers/imagemgr.h"
 #include "gui/tests/testapplication.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 // The list and text controls' figures apart from any window: natural sizes from given metrics,
 // the selection range of a text, the top that shows an entry, and the search of texts in turn.
 
-#include "gui/mscombobox.h"
-#include "gui/msdropdwnlist.h"
-#include "gui/msmultilinetext.h"
-#include "gui/mstextlist.h"
-#include "gui/qtstring.h"
-#include "gui/textmetrics.h"
+#include "gui/controls/mscombobox.h"
+#include "gui/controls/msdropdwnlist.h"
+#include "gui/controls/msmultilinetext.h"
+#include "gui/controls/mstextlist.h"
+#include "gui/kernel/qtstring.h"
+#include "gui/kernel/textmetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "gui/mslistdialog.h"
-#include "gui/msselectiondialog.h"
+#include "gui/dialogs/mslistdialog.h"
+#include "gui/dialogs/msselectiondialog.h"
 
-#include "gui/msdialbutton.h"
-#include "gui/msmainwindow.h"
-#include "gui/mssicmbboxindlg.h"
-#include "gui/mstxtlstindlg.h"
+#include "gui/dialogs/msdialbutton.h"
+#include "gui/dialogs/mssicmbboxindlg.h"
+#include "gui/dialogs/mstxtlstindlg.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tests/shownmainwindow.h"
 
 #include <gtest/gtest.h>

@@ -3,15 +3,15 @@
 // A main window with a menu bar, one bar button and its menu, for the menu tests; entries record
 // what reached their hooks.
 
-#include "gui/mscascadebutton.h"
-#include "gui/msmainwindow.h"
-#include "gui/msmenu.h"
-#include "gui/msmenuarbiter.h"
-#include "gui/msmenubar.h"
-#include "gui/msmenubarbutton.h"
-#include "gui/msmenupushbutton.h"
-#include "gui/msmenuradiobutton.h"
-#include "gui/msmenuseparator.h"
+#include "gui/kernel/msmainwindow.h"
+#include "gui/menus/mscascadebutton.h"
+#include "gui/menus/msmenu.h"
+#include "gui/menus/msmenuarbiter.h"
+#include "gui/menus/msmenubar.h"
+#include "gui/menus/msmenubarbutton.h"
+#include "gui/menus/msmenupushbutton.h"
+#include "gui/menus/msmenuradiobutton.h"
+#include "gui/menus/msmenuseparator.h"
 #include "gui/tests/testapplication.h"
 
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "gui/mspopupmenu.h"
+#include "gui/menus/mspopupmenu.h"
 #include "gui/tests/menufixture.h"
 
 #include <QCoreApplication>

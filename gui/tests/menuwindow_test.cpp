@@ -1,5 +1,5 @@
 // The menus on a shown main window, driven as a user would with QtTest.
-#include "gui/msmessagearea.h"
+#include "gui/menus/msmessagearea.h"
 #include "gui/tests/menufixture.h"
 
 #include <QMenuBar>

@@ -1,6 +1,6 @@
-#include "gui/msdlgelement.h"
+#include "gui/kernel/msdlgelement.h"
 
-#include "gui/guimetrics.h"
+#include "gui/kernel/guimetrics.h"
 #include "gui/tests/fixtureelements.h"
 #include "gui/tests/testapplication.h"
 

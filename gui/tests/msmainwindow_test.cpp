@@ -1,9 +1,9 @@
-#include "gui/msmainwindow.h"
+#include "gui/kernel/msmainwindow.h"
 
-#include "gui/mscommandtarget.h"
-#include "gui/msdlgcolumn.h"
-#include "gui/msdlgrow.h"
-#include "gui/mspopupdialog.h"
+#include "gui/dialogs/mspopupdialog.h"
+#include "gui/kernel/mscommandtarget.h"
+#include "gui/kernel/msdlgcolumn.h"
+#include "gui/kernel/msdlgrow.h"
 #include "gui/tests/fixturecontrol.h"
 #include "gui/tests/testapplication.h"
 

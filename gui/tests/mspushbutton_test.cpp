@@ -1,9 +1,9 @@
-#include "gui/mnemonictext.h"
-#include "gui/mspushbutton.h"
+#include "gui/controls/mspushbutton.h"
+#include "gui/kernel/mnemonictext.h"
 
-#include "gui/msdlgrow.h"
-#include "gui/msmainwindow.h"
-#include "gui/mstemplatedialog.h"
+#include "gui/dialogs/mstemplatedialog.h"
+#include "gui/kernel/msdlgrow.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tests/testapplication.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "gui/core/guitoolkit.h"
-#include "gui/mssplash.h"
+#include "gui/dialogs/mssplash.h"
 
-#include "gui/msmainwindow.h"
-#include "gui/mstemplatedialog.h"
+#include "gui/dialogs/mstemplatedialog.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tests/testapplication.h"
 
 #include <QPointer>

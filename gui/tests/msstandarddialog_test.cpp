@@ -1,4 +1,4 @@
-#include "gui/msstandarddialog.h"
+#include "gui/dialogs/msstandarddialog.h"
 
 #include <gtest/gtest.h>
 

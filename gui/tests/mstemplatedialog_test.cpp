@@ -1,9 +1,9 @@
-#include "gui/mstemplatedialog.h"
+#include "gui/dialogs/mstemplatedialog.h"
 
-#include "gui/guimetrics.h"
-#include "gui/msdialbutton.h"
-#include "gui/msdlgrow.h"
-#include "gui/msmainwindow.h"
+#include "gui/dialogs/msdialbutton.h"
+#include "gui/kernel/guimetrics.h"
+#include "gui/kernel/msdlgrow.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tests/shownmainwindow.h"
 
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // current page, leaving the page's end goes on after the notebook, leaving its start goes back
 // to the notebook, and a backward walk arriving at the notebook enters the page at its end.
 
-#include "gui/msnotebkpage.h"
-#include "gui/msnotebook.h"
-#include "gui/tabsearch.h"
+#include "gui/containers/msnotebkpage.h"
+#include "gui/containers/msnotebook.h"
+#include "gui/kernel/tabsearch.h"
 #include "gui/tests/fixtureelements.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "gui/qtnotifier.h"
+#include "gui/kernel/qtnotifier.h"
 
 #include "gui/core/tclnotifier.h"
 #include "gui/tests/testapplication.h"

@@ -2,7 +2,7 @@
 
 // A main window set up and shown on the test application, for dialogs to go over.
 
-#include "gui/msmainwindow.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tests/testapplication.h"
 
 namespace pim {

@@ -1,4 +1,4 @@
-#include "gui/tabsearch.h"
+#include "gui/kernel/tabsearch.h"
 
 #include "gui/tests/fixtureelements.h"
 

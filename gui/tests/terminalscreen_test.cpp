@@ -1,7 +1,7 @@
 // The dumb terminal's screen: how written bytes become lines, and what keys send.
 
-#include "gui/terminalscreen.h"
-#include "gui/terminalview.h"
+#include "gui/processes/terminalscreen.h"
+#include "gui/processes/terminalview.h"
 
 #include <gtest/gtest.h>
 

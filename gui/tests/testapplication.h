@@ -3,7 +3,7 @@
 // The application of a toolkit test program: made once, on the offscreen platform the test
 // environment names, and kept until the program ends.
 
-#include "gui/msguiapplication.h"
+#include "gui/kernel/msguiapplication.h"
 
 #include <QApplication>
 

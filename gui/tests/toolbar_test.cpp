@@ -1,7 +1,7 @@
-#include "gui/msmenucheckbutton.h"
-#include "gui/msmessagearea.h"
-#include "gui/mstoolbar.h"
-#include "gui/toolbarpictures.h"
+#include "gui/menus/msmenucheckbutton.h"
+#include "gui/menus/msmessagearea.h"
+#include "gui/menus/mstoolbar.h"
+#include "gui/menus/toolbarpictures.h"
 #include "gui/tests/menufixture.h"
 
 #include <QDir>

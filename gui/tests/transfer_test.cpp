@@ -1,11 +1,11 @@
 // Data transfer: the renderings a source makes, the file-list forms, what a destination takes
 // from offered data, and clipboard and drop round trips driven by the drag events a window gets.
 
-#include "gui/filelisttext.h"
-#include "gui/msdroptarget.h"
-#include "gui/mstfrdestination.h"
-#include "gui/mstfrsource.h"
 #include "gui/tests/testapplication.h"
+#include "gui/transfer/filelisttext.h"
+#include "gui/transfer/msdroptarget.h"
+#include "gui/transfer/mstfrdestination.h"
+#include "gui/transfer/mstfrsource.h"
 
 #include <QClipboard>
 #include <QDrag>

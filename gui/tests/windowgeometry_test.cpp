@@ -1,7 +1,7 @@
-#include "gui/windowgeometry.h"
+#include "gui/kernel/windowgeometry.h"
 
-#include "gui/busycount.h"
-#include "gui/guimetrics.h"
+#include "gui/kernel/busycount.h"
+#include "gui/kernel/guimetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "orb/scripting/serverrecordresults.h"
 
 #include "orb/scripting/tclrepbind.h"
-#include "orb/serverrecord.h"
+#include "orb/services/serverrecord.h"
 #include "tclobj/zltclglobs.h"
 
 #include <string>

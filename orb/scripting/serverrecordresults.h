@@ -3,8 +3,8 @@
 // The results of the name server's definitions for scripts: one list per record, the ten
 // fields in order, the policy by its name and the numbers in decimal.
 
-#include "orb/impdescriptor.h"
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
+#include "orb/services/impdescriptor.h"
 
 namespace pim {
 

@@ -1,9 +1,9 @@
 #include "orb/scripting/tclorb_object.h"
 
 #include "foundation/exceptionhandler.h"
-#include "orb/obid.h"
-#include "orb/orb_proxy.h"
+#include "orb/calls/orb_proxy.h"
 #include "orb/scripting/tclrepbind.h"
+#include "orb/wire/obid.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/rtti.h"
 #include "foundation/string.h"
-#include "orb/orb_object.h"
+#include "orb/calls/orb_object.h"
 #include "tclobj/tclgcobject.h"
 
 namespace pim {

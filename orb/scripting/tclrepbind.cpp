@@ -1,10 +1,10 @@
 #include "orb/scripting/tclrepbind.h"
 
 #include "foundation/exceptionhandler.h"
-#include "orb/interfacedescriptor.h"
-#include "orb/obid.h"
-#include "orb/orb_object.h"
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/calls/orb_object.h"
 #include "orb/scripting/tclorb_object.h"
+#include "orb/wire/obid.h"
 #include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"

@@ -1,4 +1,4 @@
-#include "orb/addrdescriptor.h"
+#include "orb/services/addrdescriptor.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The broker administration without servers: opening, implementations made from descriptors
 // and the configuration, their parameters, and the port of a host's broker.
 
-#include "orb/implementationdef.h"
-#include "orb/orb_admin.h"
-#include "orb/orb_open.h"
-#include "orb/sharedimplementation.h"
+#include "orb/admin/implementationdef.h"
+#include "orb/admin/orb_admin.h"
+#include "orb/admin/orb_open.h"
+#include "orb/admin/sharedimplementation.h"
 #include "orb/tests/peerfixture.h"
-#include "orb/timevalue.h"
+#include "orb/transport/timevalue.h"
 
 #include <gtest/gtest.h>
 

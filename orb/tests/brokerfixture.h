@@ -5,12 +5,12 @@
 // what asks the administration for the name server or the broker finds this one), and a request queue that plays the
 // server by answering with a scripted code and, for a handled reply, scripted results.
 
-#include "orb/abstractrequest.h"
-#include "orb/datagramstream.h"
-#include "orb/memrecstream.h"
-#include "orb/orb_admin.h"
-#include "orb/requestqueue.h"
+#include "orb/admin/orb_admin.h"
+#include "orb/calls/abstractrequest.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/transport/requestqueue.h"
+#include "orb/wire/datagramstream.h"
+#include "orb/wire/memrecstream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "orb/clientauth.h"
+#include "orb/transport/clientauth.h"
 
 #include "foundation/q5environment.h"
 #include "foundation/userinfo.h"
-#include "orb/memrecstream.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/wire/memrecstream.h"
 
 #include <gtest/gtest.h>
 

@@ -2,20 +2,20 @@
 // policy, TCP and UDP waits, re-sends and losses, deltas, probes and server switches, and the
 // replies of a hostile server.
 
-#include "orb/addrdescriptor.h"
-#include "orb/brokerimplementation.h"
-#include "orb/memrecstream.h"
-#include "orb/objectimplementation.h"
-#include "orb/orb_admin.h"
-#include "orb/orb_arg.h"
-#include "orb/orb_args.h"
-#include "orb/orb_proxy.h"
-#include "orb/orb_request.h"
-#include "orb/remoteimp.h"
-#include "orb/serverconnection.h"
-#include "orb/sharedimplementation.h"
-#include "orb/switchsubscriber.h"
+#include "orb/admin/brokerimplementation.h"
+#include "orb/admin/objectimplementation.h"
+#include "orb/admin/orb_admin.h"
+#include "orb/admin/remoteimp.h"
+#include "orb/admin/sharedimplementation.h"
+#include "orb/calls/orb_arg.h"
+#include "orb/calls/orb_args.h"
+#include "orb/calls/orb_proxy.h"
+#include "orb/calls/orb_request.h"
+#include "orb/services/addrdescriptor.h"
 #include "orb/tests/peerfixture.h"
+#include "orb/transport/serverconnection.h"
+#include "orb/transport/switchsubscriber.h"
+#include "orb/wire/memrecstream.h"
 
 #include <gtest/gtest.h>
 

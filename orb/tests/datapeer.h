@@ -5,7 +5,7 @@
 // once the client is done, tells what it received. The file request is granted by the test's
 // request queue with `grant()`.
 
-#include "orb/addrdescriptor.h"
+#include "orb/services/addrdescriptor.h"
 #include "orb/tests/brokerfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "orb/foundationstreaming.h"
+#include "orb/wire/foundationstreaming.h"
 
 #include "orb/tests/wirefixture.h"
 

@@ -1,6 +1,6 @@
-#include "orb/impdescriptor.h"
-#include "orb/memrecstream.h"
+#include "orb/services/impdescriptor.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/wire/memrecstream.h"
 
 #include <gtest/gtest.h>
 

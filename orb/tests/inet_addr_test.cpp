@@ -1,4 +1,4 @@
-#include "orb/inet_addr.h"
+#include "orb/transport/inet_addr.h"
 
 #include <gtest/gtest.h>
 

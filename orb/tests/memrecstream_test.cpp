@@ -1,8 +1,8 @@
-#include "orb/memrecstream.h"
+#include "orb/wire/memrecstream.h"
 
 #include "foundation/string.h"
-#include "orb/obid.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/wire/obid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "orb/obid.h"
+#include "orb/wire/obid.h"
 
 #include "foundation/valueset.h"
 #include "orb/tests/wirefixture.h"
-#include "orb/uniquekey.h"
-#include "orb/wellknownobid.h"
+#include "orb/wire/uniquekey.h"
+#include "orb/wire/wellknownobid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "orb/orb_scheduler.h"
 #include "orb/tests/socketfixture.h"
+#include "orb/transport/orb_scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 
 #include "foundation/string.h"
-#include "orb/obid.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/wire/obid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "orb/orblog.h"
+#include "orb/transport/orblog.h"
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/messenger.h"

@@ -1,4 +1,4 @@
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
 
 #include "foundation/string.h"
 #include "orb/tests/wirefixture.h"

@@ -7,11 +7,11 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/messenger.h"
 #include "foundation/q5environment.h"
-#include "orb/orb_open.h"
-#include "orb/orblog.h"
-#include "orb/tcp_serverconnection.h"
+#include "orb/admin/orb_open.h"
 #include "orb/tests/wirefixture.h"
-#include "orb/udp_serverconnection.h"
+#include "orb/transport/orblog.h"
+#include "orb/transport/tcp_serverconnection.h"
+#include "orb/transport/udp_serverconnection.h"
 #include "tests/peer/peerprocess.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "orb/bindingdef.h"
-#include "orb/interfacedescriptor.h"
-#include "orb/objectdelta.h"
-#include "orb/orb_object.h"
-#include "orb/orb_proxy.h"
-#include "orb/packedobject.h"
-#include "orb/subscriber.h"
+#include "orb/calls/bindingdef.h"
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/calls/orb_object.h"
+#include "orb/calls/orb_proxy.h"
+#include "orb/calls/packedobject.h"
+#include "orb/calls/subscriber.h"
 #include "orb/tests/brokerfixture.h"
+#include "orb/wire/objectdelta.h"
 
 #include <gtest/gtest.h>
 

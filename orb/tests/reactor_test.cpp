@@ -1,5 +1,5 @@
-#include "orb/reactor.h"
 #include "orb/tests/socketfixture.h"
+#include "orb/transport/reactor.h"
 
 #include <gtest/gtest.h>
 

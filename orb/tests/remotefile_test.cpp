@@ -1,9 +1,9 @@
 // Remote files: the block traffic of both directions over a socket pair (the other end plays
 // the server's side by bytes written and read in advance), and the transfers' failures.
 
-#include "orb/addrdescriptor.h"
 #include "orb/remotefile.h"
-#include "orb/rffilter.h"
+#include "orb/services/addrdescriptor.h"
+#include "orb/services/rffilter.h"
 #include "orb/tests/brokerfixture.h"
 #include "orb/tests/datapeer.h"
 

@@ -1,7 +1,7 @@
-#include "orb/replyheader.h"
+#include "orb/wire/replyheader.h"
 
-#include "orb/servermessagelist.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/wire/servermessagelist.h"
 
 #include <gtest/gtest.h>
 

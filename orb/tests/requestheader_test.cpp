@@ -1,4 +1,4 @@
-#include "orb/requestheader.h"
+#include "orb/wire/requestheader.h"
 
 #include "orb/tests/wirefixture.h"
 

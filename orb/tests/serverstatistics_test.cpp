@@ -1,6 +1,6 @@
-#include "orb/serverstatistics.h"
-#include "orb/memrecstream.h"
+#include "orb/services/serverstatistics.h"
 #include "orb/tests/wirefixture.h"
+#include "orb/wire/memrecstream.h"
 
 #include <gtest/gtest.h>
 

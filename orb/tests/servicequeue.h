@@ -4,7 +4,7 @@
 // method index, argument bytes, flags, target) and answers each call with the next answer
 // queued for "Interface.index".
 
-#include "orb/orb_request.h"
+#include "orb/calls/orb_request.h"
 #include "orb/tests/brokerfixture.h"
 
 #include <deque>

@@ -2,22 +2,22 @@
 // queue that records what the stubs send and answers per interface and method index.
 
 #include "orb/broker.h"
-#include "orb/clientcommandline.h"
 #include "orb/brokerimplem.h"
 #include "orb/brokerimplemserver.h"
 #include "orb/brokerproxy.h"
+#include "orb/calls/orb_request.h"
+#include "orb/calls/packedobject.h"
 #include "orb/dbserver.h"
 #include "orb/heartbeatreceiver.h"
 #include "orb/nameserver.h"
-#include "orb/orb_request.h"
 #include "orb/orbclient.h"
 #include "orb/orbprocess.h"
-#include "orb/packedobject.h"
-#include "orb/serverrecord.h"
-#include "orb/serverstatistics.h"
+#include "orb/services/clientcommandline.h"
+#include "orb/services/serverrecord.h"
+#include "orb/services/serverstatistics.h"
 #include "orb/tests/brokerfixture.h"
 #include "orb/tests/servicequeue.h"
-#include "orb/wellknownobid.h"
+#include "orb/wire/wellknownobid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "orb/inet_addr.h"
-#include "orb/orb_scheduler.h"
-#include "orb/sock_codgram.h"
-#include "orb/timevalue.h"
+#include "orb/transport/inet_addr.h"
+#include "orb/transport/orb_scheduler.h"
+#include "orb/transport/sock_codgram.h"
+#include "orb/transport/timevalue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "orb/sock_stream.h"
 #include "orb/tests/socketfixture.h"
+#include "orb/transport/sock_stream.h"
 
 #include <gtest/gtest.h>
 

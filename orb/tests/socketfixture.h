@@ -3,10 +3,10 @@
 // What the socket and event-loop tests share: a loopback connection and a handler that
 // records what it is told.
 
-#include "orb/event_handler.h"
-#include "orb/inet_addr.h"
-#include "orb/sock_stream.h"
-#include "orb/timevalue.h"
+#include "orb/transport/event_handler.h"
+#include "orb/transport/inet_addr.h"
+#include "orb/transport/sock_stream.h"
+#include "orb/transport/timevalue.h"
 
 #include <gtest/gtest.h>
 

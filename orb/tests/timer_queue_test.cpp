@@ -1,5 +1,5 @@
 #include "orb/tests/socketfixture.h"
-#include "orb/timer_queue.h"
+#include "orb/transport/timer_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "orb/tests/socketfixture.h"
-#include "orb/timevalue.h"
+#include "orb/transport/timevalue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // ignored), and small helpers to look at what a stream produced.
 
 #include "foundation/exceptionhandler.h"
-#include "orb/datagramstream.h"
-#include "orb/memrecstream.h"
+#include "orb/wire/datagramstream.h"
+#include "orb/wire/memrecstream.h"
 
 #include <cctype>
 #include <string>

@@ -4,7 +4,7 @@
 // failure leaves the user's file with its bytes and its mode.
 
 #include "foundation/exceptionhandler.h"
-#include "orb/orb_args.h"
+#include "orb/calls/orb_args.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingfile.h"

@@ -3,7 +3,7 @@
 // A file that a rename replaced: its identifier, then its successor's. The client passes these on
 // and reads none of them.
 
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 #include "repository/content/identitychange.h"
 
 namespace pim {

@@ -1,7 +1,7 @@
 #include "repository/content/identitychange.h"
 
-#include "orb/orb_istream.h"
-#include "orb/orb_ostream.h"
+#include "orb/wire/orb_istream.h"
+#include "orb/wire/orb_ostream.h"
 
 namespace pim {
 

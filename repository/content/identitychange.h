@@ -3,7 +3,7 @@
 // What a rename on the server brings back for one object: the identifier it had and the one of
 // the object that takes its place. On the wire the two identifiers follow each other.
 
-#include "orb/obid.h"
+#include "orb/wire/obid.h"
 
 namespace pim {
 

@@ -2,7 +2,7 @@
 
 // An item that a rename replaced: its identifier, then its successor's.
 
-#include "orb/orb_sequence.h"
+#include "orb/calls/orb_sequence.h"
 #include "repository/content/identitychange.h"
 
 namespace pim {

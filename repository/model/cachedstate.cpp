@@ -1,9 +1,9 @@
 #include "repository/model/cachedstate.h"
 
-#include "orb/objectcache.h"
-#include "orb/orb_core.h"
-#include "orb/orb_object.h"
-#include "orb/orb_proxy.h"
+#include "orb/calls/objectcache.h"
+#include "orb/calls/orb_core.h"
+#include "orb/calls/orb_object.h"
+#include "orb/calls/orb_proxy.h"
 
 #include <vector>
 

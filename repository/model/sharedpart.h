@@ -4,8 +4,8 @@
 // of the levels and versions) is packed and unpacked once per packed state, by whichever base
 // comes to it first; the state's table of parts already visited remembers it.
 
-#include "orb/memrecstream.h"
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
+#include "orb/wire/memrecstream.h"
 
 namespace pim {
 

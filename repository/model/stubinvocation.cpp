@@ -2,7 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/message.h"
-#include "orb/orb_request.h"
+#include "orb/calls/orb_request.h"
 
 namespace pim {
 

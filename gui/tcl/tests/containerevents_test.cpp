@@ -3,14 +3,14 @@
 
 #include "foundation/location.h"
 #include "foundation/q5_pathname.h"
-#include "gui/mscontrolpanel.h"
-#include "gui/msdlgrow.h"
-#include "gui/msmainwindow.h"
-#include "gui/msnotebkdialog.h"
-#include "gui/msnotebkpage.h"
-#include "gui/msntbkindialog.h"
-#include "gui/mspushbutton.h"
-#include "gui/msviewport.h"
+#include "gui/containers/msnotebkpage.h"
+#include "gui/containers/msviewport.h"
+#include "gui/controls/mscontrolpanel.h"
+#include "gui/controls/mspushbutton.h"
+#include "gui/dialogs/msnotebkdialog.h"
+#include "gui/dialogs/msntbkindialog.h"
+#include "gui/kernel/msdlgrow.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QApplication>

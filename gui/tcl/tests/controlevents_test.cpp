@@ -1,16 +1,16 @@
 // The controls' events through their Tcl classes, on offscreen windows: user actions fire their
 // event once each, in order; the program's own settings fire none.
 
-#include "gui/mscheckbutton.h"
-#include "gui/msintfield.h"
-#include "gui/mslabel.h"
-#include "gui/msmainwindow.h"
-#include "gui/msnotebook.h"
-#include "gui/msradiogroup.h"
-#include "gui/msslider.h"
-#include "gui/mssplitbar.h"
-#include "gui/mssplitter.h"
-#include "gui/tcl/guibinding.h"
+#include "gui/containers/msnotebook.h"
+#include "gui/containers/mssplitbar.h"
+#include "gui/containers/mssplitter.h"
+#include "gui/controls/mscheckbutton.h"
+#include "gui/controls/msintfield.h"
+#include "gui/controls/mslabel.h"
+#include "gui/controls/msradiogroup.h"
+#include "gui/controls/msslider.h"
+#include "gui/kernel/msmainwindow.h"
+#include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QApplication>

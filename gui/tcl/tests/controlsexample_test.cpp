@@ -2,8 +2,8 @@
 // widened by 200 pixels, photographed into screenshots/ of the build folder for a person to
 // look at; no text of a label or button is cut off.
 
-#include "gui/msnotebkdialog.h"
-#include "gui/msntbkindialog.h"
+#include "gui/dialogs/msnotebkdialog.h"
+#include "gui/dialogs/msntbkindialog.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QAbstractButton>

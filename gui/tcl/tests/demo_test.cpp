@@ -1,8 +1,8 @@
 // The README's demo script, run in the test program's interpreter up to its main window, which
 // is saved as a screenshot once its terminal has run its commands, and its notebook dialog.
 
-#include "gui/msmainwindow.h"
-#include "gui/msnotebkdialog.h"
+#include "gui/dialogs/msnotebkdialog.h"
+#include "gui/kernel/msmainwindow.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The test-only control made through the binding frame: the Tcl class "FixtureElement" (a
 // DlgElement) fires "activated" on Return; the script fixture registers it.
 
-#include "gui/tcl/guibinding.h"
+#include "gui/tcl/kernel/guibinding.h"
 #include "gui/tests/fixturecontrol.h"
 
 namespace pim {

@@ -1,4 +1,4 @@
-#include "gui/tcl/guibinding.h"
+#include "gui/tcl/kernel/guibinding.h"
 
 #include "gui/tcl/tests/fixtureelement.h"
 #include "gui/tcl/tests/scriptfixture.h"

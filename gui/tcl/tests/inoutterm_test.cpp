@@ -2,9 +2,9 @@
 // that runs and, between lists, the prompt; closing the window asks the script or hangs the
 // command up; and a screenshot of a session.
 
-#include "gui/msinoutterm.h"
+#include "gui/processes/msinoutterm.h"
+#include "gui/processes/terminalview.h"
 #include "gui/tcl/tests/scriptfixture.h"
-#include "gui/terminalview.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,15 +2,15 @@
 // actions fire their events once each and the program's settings none; scrolling, the
 // clipboard's contents, the dropped list's rows, read-only texts and Tab.
 
-#include "gui/mscombobox.h"
-#include "gui/msdropdwncombobox.h"
-#include "gui/msmainwindow.h"
-#include "gui/msmultilinetext.h"
-#include "gui/msoptionmenu.h"
-#include "gui/msoptmenulist.h"
-#include "gui/mstextlist.h"
-#include "gui/guimetrics.h"
-#include "gui/tcl/guibinding.h"
+#include "gui/controls/mscombobox.h"
+#include "gui/controls/msdropdwncombobox.h"
+#include "gui/controls/msmultilinetext.h"
+#include "gui/controls/msoptionmenu.h"
+#include "gui/controls/msoptmenulist.h"
+#include "gui/controls/mstextlist.h"
+#include "gui/kernel/guimetrics.h"
+#include "gui/kernel/msmainwindow.h"
+#include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QApplication>

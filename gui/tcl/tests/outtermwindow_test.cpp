@@ -1,8 +1,8 @@
 // The output terminal on screen: a list whose commands write to standard output and error and
 // fail, shown in a main window and saved as a screenshot.
 
-#include "gui/msmainwindow.h"
-#include "gui/msouttermwindow.h"
+#include "gui/kernel/msmainwindow.h"
+#include "gui/processes/msouttermwindow.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "gui/core/bindinggroups.h"
 #include "gui/core/guimodule.h"
-#include "gui/msmainwindow.h"
-#include "gui/tcl/tclguitoolkit.h"
+#include "gui/kernel/msmainwindow.h"
+#include "gui/tcl/kernel/tclguitoolkit.h"
 #include "gui/tcl/tests/fixtureelement.h"
 
 #include <QApplication>

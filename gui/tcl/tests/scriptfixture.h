@@ -3,8 +3,8 @@
 // The scripting application of a test program, made once with the "gui" group and the fixture
 // class registered, and a way to run scripts in its interpreter.
 
-#include "gui/tcl/guibinding.h"
 #include "gui/core/tclguiapplication.h"
+#include "gui/tcl/kernel/guibinding.h"
 
 #include <string>
 

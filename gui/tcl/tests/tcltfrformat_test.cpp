@@ -1,7 +1,7 @@
-#include "gui/tcl/tcltfrformat.h"
+#include "gui/tcl/transfer/tcltfrformat.h"
 
-#include "gui/mstfrdestination.h"
-#include "gui/mstfrsource.h"
+#include "gui/transfer/mstfrdestination.h"
+#include "gui/transfer/mstfrsource.h"
 
 #include <QMimeData>
 

@@ -2,16 +2,16 @@
 // what the handlers send: wrappers and their names, the binding helpers, and the service
 // classes' conversions.
 
-#include "orb/interfacedescriptor.h"
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/calls/orb_proxy.h"
 #include "orb/nameserver.h"
-#include "orb/orb_proxy.h"
 #include "orb/scripting/brokerimplemserver_tcl.h"
 #include "orb/scripting/orbenumerations.h"
 #include "orb/scripting/orbtclregistration.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/tests/servicequeue.h"
-#include "orb/wellknownobid.h"
+#include "orb/wire/wellknownobid.h"
 #include "tclobj/garbagecollector.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tests/interpreter_fixture.h"

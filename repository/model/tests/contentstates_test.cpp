@@ -5,8 +5,8 @@
 
 #include "repository/interfaces.h"
 
-#include "orb/packedobject.h"
-#include "orb/remotefileproxy.h"
+#include "orb/calls/packedobject.h"
+#include "orb/services/remotefileproxy.h"
 #include "repository/model/tests/repositoryfixture.h"
 #include "repository/model/tests/statebytes.h"
 

@@ -4,7 +4,7 @@
 
 #include "repository/interfaces.h"
 
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
 #include "repository/model/tests/repositoryfixture.h"
 #include "repository/model/tests/statebytes.h"
 

@@ -4,9 +4,9 @@
 
 #include "repository/interfaces.h"
 
-#include "orb/objectcache.h"
-#include "orb/orb_core.h"
-#include "orb/packedobject.h"
+#include "orb/calls/objectcache.h"
+#include "orb/calls/orb_core.h"
+#include "orb/calls/packedobject.h"
 #include "repository/model/tests/repositoryfixture.h"
 #include "repository/model/tests/statebytes.h"
 

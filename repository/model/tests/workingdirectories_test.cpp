@@ -7,12 +7,12 @@
 #include "repository/interfaces.h"
 
 #include "foundation/exceptionhandler.h"
-#include "orb/filerequest.h"
-#include "orb/packedobject.h"
+#include "orb/calls/packedobject.h"
+#include "orb/services/filerequest.h"
+#include "orb/tests/datapeer.h"
 #include "repository/content/levelcontext.h"
 #include "repository/model/tests/repositoryfixture.h"
 #include "repository/model/tests/statebytes.h"
-#include "orb/tests/datapeer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,192 @@
+#include "gui/controls/mspushbutton.h"
+
+#include "gui/dialogs/mstemplatedialog.h"
+#include "gui/kernel/mnemonictext.h"
+#include "gui/kernel/msdlgrow.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace pim {
+
+namespace {
+
+// A template dialog given as parent stands for its button row.
+MsGuiParent *realParent(MsGuiParent *parent)
+{
+    if (auto *dialog = rttiCast<MsTemplateDialog>(parent)) return dialog->buttonRow();
+    return parent;
+}
+
+// The row, when the button was made in a template dialog's own button row.
+MsDlgRow *dialogButtonRow(MsGuiParent *parent)
+{
+    auto *row = rttiCast<MsDlgRow>(parent);
+    if (!row || !row->parent()) return nullptr;
+    auto *dialog = rttiCast<MsTemplateDialog>(row->parent());
+    return dialog && dialog->buttonRow() == row ? row : nullptr;
+}
+
+QWidget *windowOf(MsGuiParent *parent)
+{
+    return parent ? parent->window() : nullptr;
+}
+
+}  // namespace
+
+MsPushButton::MsPushButton(MsGuiParent *parent, const String &name)
+    : QPushButton(windowOf(realParent(parent))), MsDlgElement(realParent(parent), name, this),
+      buttonRow_(dialogButtonRow(parent))
+{
+    setMargins(3, 3);
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    handleTabKeys(this);
+    rebuildLightFont();
+    QObject::connect(this, &QPushButton::clicked, this, [this] { notify(0); });
+}
+
+const std::type_info &MsPushButton::typeInfo() const
+{
+    return typeid(MsPushButton);
+}
+
+void *MsPushButton::castTo(const std::type_info &type)
+{
+    return type == typeid(MsPushButton) ? this : MsDlgElement::castTo(type);
+}
+
+String MsPushButton::caption() const
+{
+    return String(text().toUtf8().constData());
+}
+
+void MsPushButton::setCaption(const String &caption)
+{
+    setText(QString::fromUtf8(caption.text()));
+}
+
+void MsPushButton::setLabel(const String &text)
+{
+    setCaption(MnemonicText::keepingMnemonic(caption(), text));
+    if (isSetUp()) computeSize();
+}
+
+String MsPushButton::label() const
+{
+    return MnemonicText::withoutMnemonic(caption());
+}
+
+void MsPushButton::setMnemonic(char letter)
+{
+    setCaption(MnemonicText::withMnemonic(caption(), letter));
+}
+
+char MsPushButton::mnemonic() const
+{
+    return MnemonicText::mnemonicOf(caption());
+}
+
+void MsPushButton::setDefault(bool isDefault)
+{
+    if (!isSetUp()) {
+        pendingDefault_ = isDefault;
+        return;
+    }
+    // A disabled button takes no style change, as the window system's buttons refuse it.
+    if (!isEnabled()) return;
+    QPushButton::setDefault(isDefault);
+}
+
+bool MsPushButton::isDefault() const
+{
+    return isSetUp() ? QPushButton::isDefault() : pendingDefault_;
+}
+
+void MsPushButton::setSensitive(bool sensitive)
+{
+    if (!sensitive) setDefault(false);
+    MsDlgElement::setSensitive(sensitive);
+}
+
+void MsPushButton::setFont(const FontSpec &font)
+{
+    MsDlgElement::setFont(font);
+    rebuildLightFont();
+    if (isSetUp()) {
+        QWidget::setFont(lightFont_);
+        computeSize();
+    }
+}
+
+void MsPushButton::rebuildLightFont()
+{
+    lightFont_ = fontHandle();
+    lightFont_.setWeight(QFont::Light);
+}
+
+void MsPushButton::naturalSize(const QFont &font, const String &label, int &width, int &height)
+{
+    QFontMetrics metrics(font);
+    QString text = QString::fromUtf8(label.text());
+    width = metrics.horizontalAdvance(text) + 6 * metrics.averageCharWidth();
+    height = metrics.height();
+    int base = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    // 50 by 14 dialog units.
+    width = std::max(width, int(base * 50 * 0.25));
+    height = std::max(height, int(metrics.height() * 14 * 0.125));
+}
+
+void MsPushButton::computeSize()
+{
+    int width = 0, height = 0;
+    naturalSize(fontHandle(), label(), width, height);
+    setSize(width, height);
+}
+
+void MsPushButton::setUpWindow()
+{
+    QWidget::setFont(lightFont_);
+    computeSize();
+    MsDlgElement::setUpWindow();
+    if (pendingDefault_) setDefault(true);
+}
+
+void MsPushButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) notify(0);
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void MsPushButton::focusInEvent(QFocusEvent *event)
+{
+    if (isSensitive()) setDefault(true);
+    QPushButton::focusInEvent(event);
+    if (!buttonRow_) return;
+    for (MsDlgElement *child : buttonRow_->children())
+        if (auto *button = rttiCast<MsPushButton>(child); button && button != this) button->setDefault(false);
+}
+
+void MsPushButton::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    setDefault(false);
+    if (!buttonRow_) return;
+    // Qt has moved the focus already: the widget that has it now is the one receiving it.
+    QWidget *receiver = QApplication::focusWidget();
+    if (receiver && buttonRow_->window()->isAncestorOf(receiver)) return;
+    for (MsDlgElement *child : buttonRow_->children()) {
+        if (!child->isSensitive()) continue;
+        if (auto *button = rttiCast<MsPushButton>(child)) button->setDefault(true);
+        break;
+    }
+}
+
+}  // namespace pim

@@ -1,0 +1,60 @@
+#include "gui/controls/msseparator.h"
+
+#include "gui/kernel/guimetrics.h"
+#include "gui/kernel/msguiparent.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace pim {
+
+MsSeparator::MsSeparator(MsGuiParent *parent, const String &name, Direction direction)
+    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), direction_(direction)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setStretchFactors(0, 0, 0, 0);
+    setMargins(3, 3);
+    hide();
+}
+
+const std::type_info &MsSeparator::typeInfo() const
+{
+    return typeid(MsSeparator);
+}
+
+void *MsSeparator::castTo(const std::type_info &type)
+{
+    return type == typeid(MsSeparator) ? this : MsDlgElement::castTo(type);
+}
+
+void MsSeparator::setUpWindow()
+{
+    if (direction_ == Direction::Horizontal)
+        setSize(1, 6);
+    else
+        setSize(6, 1);
+    MsDlgElement::setUpWindow();
+}
+
+void MsSeparator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QPalette colours = QApplication::palette();
+    painter.fillRect(rect(), GuiMetrics::buttonFace());
+    if (direction_ == Direction::Horizontal) {
+        int y = height() / 2;
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawLine(0, y, width(), y);
+        painter.setPen(colours.color(QPalette::Light));
+        painter.drawLine(0, y + 1, width(), y + 1);
+    } else {
+        int x = width() / 2;
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawLine(x, 0, x, height());
+        painter.setPen(colours.color(QPalette::Light));
+        painter.drawLine(x + 1, 0, x + 1, height());
+    }
+}
+
+}  // namespace pim

@@ -1,0 +1,151 @@
+#include "gui/controls/mssinglelinetext.h"
+
+#include "gui/kernel/msguiparent.h"
+
+#include "foundation/messenger.h"
+#include "gui/controls/charsetvalidator.h"
+#include "gui/kernel/guimetrics.h"
+#include "gui/kernel/textmetrics.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+namespace pim {
+
+namespace {
+
+// The dialog buttons a failing text may leave the focus to without a warning.
+bool isOkOrCancel(QWidget *widget)
+{
+    auto *element = dynamic_cast<MsDlgElement *>(widget);
+    return element && (element->name() == "OK" || element->name() == "Cancel");
+}
+
+}  // namespace
+
+MsSingleLineText::MsSingleLineText(MsGuiParent *parent, const String &name)
+    : QLineEdit(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    handleTabKeys(this);
+    connect(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
+    hide();
+}
+
+MsSingleLineText::~MsSingleLineText() = default;
+
+const std::type_info &MsSingleLineText::typeInfo() const
+{
+    return typeid(MsSingleLineText);
+}
+
+void *MsSingleLineText::castTo(const std::type_info &type)
+{
+    return type == typeid(MsSingleLineText) ? this : MsDlgElement::castTo(type);
+}
+
+String MsSingleLineText::text() const
+{
+    if (!isSetUp()) return text_;
+    QByteArray shown = QLineEdit::text().toUtf8();
+    return String(shown.constData(), int(shown.size()));
+}
+
+void MsSingleLineText::setText(const String &text)
+{
+    text_ = text;
+    if (isSetUp()) QLineEdit::setText(QString::fromUtf8(text.text(), int(text.length())));
+}
+
+void MsSingleLineText::setEditable(bool editable)
+{
+    editable_ = editable;
+    if (isSetUp()) showEditable();
+}
+
+void MsSingleLineText::showEditable()
+{
+    setReadOnly(!editable_);
+    GuiMetrics::showEditable(*this, editable_);
+}
+
+int MsSingleLineText::columnCount() const
+{
+    if (!isSetUp()) return columnCount_;
+    int average = TextMetrics::of(fontHandle()).aveCharWidth;
+    return average > 0 ? contentsRect().width() / average : 0;
+}
+
+void MsSingleLineText::setColumnCount(int count)
+{
+    columnCount_ = count;
+    if (isSetUp()) computeSize();
+}
+
+int MsSingleLineText::cursorIndex() const
+{
+    return isSetUp() ? cursorPosition() : cursorIndex_;
+}
+
+bool MsSingleLineText::setCursorIndex(int index)
+{
+    if (!isSetUp()) {
+        cursorIndex_ = index;
+        return false;
+    }
+    deselect();
+    setCursorPosition(index < 0 ? 0 : index);
+    return true;
+}
+
+void MsSingleLineText::setFont(const FontSpec &font)
+{
+    MsDlgElement::setFont(font);
+    if (isSetUp()) computeSize();
+}
+
+void MsSingleLineText::computeSize()
+{
+    TextMetrics metrics = TextMetrics::of(fontHandle());
+    setSize(columnCount_ * metrics.aveCharWidth, metrics.height + 10);
+}
+
+void MsSingleLineText::userEdited()
+{
+    if (setUpDone_) textModified();
+}
+
+void MsSingleLineText::filterCharacters(const char *set)
+{
+    filter_ = new CharSetValidator(set, this);
+    setValidator(filter_);
+}
+
+void MsSingleLineText::setUpWindow()
+{
+    computeSize();
+    QLineEdit::setText(QString::fromUtf8(text_.text(), int(text_.length())));
+    MsDlgElement::setUpWindow();
+    showEditable();
+    setUpDone_ = true;
+    setCursorIndex(cursorIndex_);
+}
+
+void MsSingleLineText::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    selectAll();
+}
+
+void MsSingleLineText::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Only a text the program put in can fail the filter; it is reported when the focus goes
+    // to another control of the same window.
+    if (!filter_ || filter_->accepts(QLineEdit::text())) return;
+    QWidget *next = QApplication::focusWidget();
+    if (!next || next == this || next->window() != QLineEdit::window() || isOkOrCancel(next)) return;
+    Messenger::report(Messenger::warning(204150) << MsDlgElement::name().text());
+}
+
+}  // namespace pim

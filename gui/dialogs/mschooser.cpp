@@ -1,0 +1,54 @@
+#include "gui/dialogs/mschooser.h"
+
+#include "gui/core/guitexts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+namespace pim {
+
+const std::type_info &MsChooser::typeInfo() const
+{
+    return typeid(MsChooser);
+}
+
+void *MsChooser::castTo(const std::type_info &type)
+{
+    return type == typeid(MsChooser) ? this : MsModalDialog::castTo(type);
+}
+
+QDialogButtonBox *MsChooser::buttonBox(QDialog &window) const
+{
+    return window.findChild<QDialogButtonBox *>();
+}
+
+void MsChooser::runModal()
+{
+    if (!canWait()) {
+        std::unique_ptr<QDialog> window = makeWindow(nullptr);
+        reportUnattended(String(window->windowTitle().toUtf8().constData()), describeValue());
+        buttonPressed(CANCEL);
+        return;
+    }
+    std::unique_ptr<QDialog> window = makeWindow(parentWindow());
+    if (QDialogButtonBox *box = hasHelp() ? buttonBox(*window) : nullptr) {
+        QPushButton *help =
+            box->addButton(QString::fromUtf8(GuiTexts::text(GuiTexts::HELP_LABEL).text()), QDialogButtonBox::HelpRole);
+        help->setAutoDefault(false);
+        QObject::connect(box, &QDialogButtonBox::helpRequested, window.get(), [this] { helpPressed(); });
+    }
+    DialogSession session(kind(), describeValue());
+    QDialog *shown = window.get();
+    session.setResultSetter([this, shown](const String &answer) { return showAnswer(*shown, answer); });
+    int result = execute(*window, session);
+    if (result < 0) return;
+    if (result == QDialog::Accepted) {
+        takeAnswer(*window);
+        buttonPressed(OK);
+    } else {
+        buttonPressed(CANCEL);
+    }
+}
+
+}  // namespace pim

@@ -1,0 +1,94 @@
+#include "gui/dialogs/msdialbutton.h"
+
+#include "gui/core/guitexts.h"
+#include "gui/dialogs/mstemplatedialog.h"
+
+namespace pim {
+
+MsDialButton::MsDialButton(MsGuiParent *row, const String &name, const String &label, MsTemplateDialog *dialog)
+    : MsPushButton(row, name), dialog_(dialog)
+{
+    setLabel(label);
+    setStretchFactors(0, 0, 0, 0);
+    setJustification(CENTER);
+}
+
+MsDialButton::~MsDialButton()
+{
+    if (dialog_) dialog_->forgetButton(this);
+}
+
+const std::type_info &MsDialButton::typeInfo() const
+{
+    return typeid(MsDialButton);
+}
+
+void *MsDialButton::castTo(const std::type_info &type)
+{
+    return type == typeid(MsDialButton) ? this : MsPushButton::castTo(type);
+}
+
+MsDialOkButton::MsDialOkButton(MsGuiParent *row, MsTemplateDialog *dialog)
+    : MsDialButton(row, "OK", GuiTexts::text(GuiTexts::OK_LABEL), dialog)
+{}
+
+const std::type_info &MsDialOkButton::typeInfo() const
+{
+    return typeid(MsDialOkButton);
+}
+
+void *MsDialOkButton::castTo(const std::type_info &type)
+{
+    return type == typeid(MsDialOkButton) ? this : MsDialButton::castTo(type);
+}
+
+void MsDialOkButton::activated()
+{
+    MsTemplateDialog *owner = dialog();
+    if (!owner) return;
+    if (owner->autoPopDown()) owner->hide();
+    owner->okPressed();
+}
+
+MsDialCancelButton::MsDialCancelButton(MsGuiParent *row, MsTemplateDialog *dialog)
+    : MsDialButton(row, "Cancel", GuiTexts::text(GuiTexts::CANCEL_LABEL), dialog)
+{}
+
+const std::type_info &MsDialCancelButton::typeInfo() const
+{
+    return typeid(MsDialCancelButton);
+}
+
+void *MsDialCancelButton::castTo(const std::type_info &type)
+{
+    return type == typeid(MsDialCancelButton) ? this : MsDialButton::castTo(type);
+}
+
+void MsDialCancelButton::activated()
+{
+    MsTemplateDialog *owner = dialog();
+    if (!owner) return;
+    owner->hide();
+    owner->cancelPressed();
+}
+
+MsDialHelpButton::MsDialHelpButton(MsGuiParent *row, MsTemplateDialog *dialog)
+    : MsDialButton(row, "Help", GuiTexts::text(GuiTexts::HELP_LABEL), dialog)
+{}
+
+const std::type_info &MsDialHelpButton::typeInfo() const
+{
+    return typeid(MsDialHelpButton);
+}
+
+void *MsDialHelpButton::castTo(const std::type_info &type)
+{
+    return type == typeid(MsDialHelpButton) ? this : MsDialButton::castTo(type);
+}
+
+void MsDialHelpButton::activated()
+{
+    if (MsTemplateDialog *owner = dialog()) owner->helpPressed();
+}
+
+}  // namespace pim

@@ -1,0 +1,106 @@
+#include "gui/dialogs/msfilechooser.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <tcl.h>
+
+namespace pim {
+
+namespace {
+
+QString qtText(const String &text)
+{
+    return QString::fromUtf8(text.text());
+}
+
+String ownText(const QString &text)
+{
+    return String(text.toUtf8().constData());
+}
+
+String fileNameOf(const String &path)
+{
+    return ownText(QFileInfo(qtText(path)).fileName());
+}
+
+}  // namespace
+
+const std::type_info &MsFileChooser::typeInfo() const
+{
+    return typeid(MsFileChooser);
+}
+
+void *MsFileChooser::castTo(const std::type_info &type)
+{
+    return type == typeid(MsFileChooser) ? this : MsChooser::castTo(type);
+}
+
+String MsFileChooser::initialName() const
+{
+    return selectedSet_.empty() ? lastName_ : fileNameOf(selectedSet_.front());
+}
+
+void MsFileChooser::takeChosen(const std::vector<String> &paths)
+{
+    if (paths.empty()) return;
+    // absolutePath gives "/" for a file in the root and never ends in "/" elsewhere.
+    directory_ = Location(ownText(QFileInfo(qtText(paths.front())).absolutePath()));
+    selectedSet_.clear();
+    for (const String &path : paths) {
+        selectedSet_.push_back(path);
+        if (!multiple_) break;
+    }
+    lastName_ = fileNameOf(paths.front());
+}
+
+std::unique_ptr<QDialog> MsFileChooser::makeWindow(QWidget *parent)
+{
+    auto window = std::make_unique<QFileDialog>(parent, qtText(title()), QDir(qtText(directory_)).absolutePath());
+    window->setOption(QFileDialog::DontUseNativeDialog);
+    if (saveDialog_) {
+        window->setAcceptMode(QFileDialog::AcceptSave);
+        window->setFileMode(QFileDialog::AnyFile);
+        window->setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        window->setAcceptMode(QFileDialog::AcceptOpen);
+        window->setFileMode(multiple_ ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (!filter_.isEmpty()) window->setNameFilter(qtText(filter_) + " (" + qtText(filter_) + ")");
+    String name = initialName();
+    if (!name.isEmpty()) window->selectFile(qtText(name));
+    return window;
+}
+
+void MsFileChooser::takeAnswer(QDialog &window)
+{
+    std::vector<String> paths;
+    for (const QString &path : static_cast<QFileDialog &>(window).selectedFiles()) paths.push_back(ownText(path));
+    takeChosen(paths);
+}
+
+bool MsFileChooser::showAnswer(QDialog &window, const String &answer)
+{
+    int count = 0;
+    const char **paths = nullptr;
+    if (Tcl_SplitList(nullptr, answer.text(), &count, &paths) != TCL_OK) return false;
+    auto &dialog = static_cast<QFileDialog &>(window);
+    auto *nameField = dialog.findChild<QLineEdit *>("fileNameEdit");
+    bool shown = count > 0 && nameField;
+    if (shown) {
+        dialog.setDirectory(QFileInfo(QString::fromUtf8(paths[0])).absolutePath());
+        // Files picked in the views win over the typed names.
+        for (QAbstractItemView *view : dialog.findChildren<QAbstractItemView *>()) view->clearSelection();
+        QStringList names;
+        for (int index = 0; index < count; ++index) names << QFileInfo(QString::fromUtf8(paths[index])).fileName();
+        // Several names are written the way the dialog reads them: each in quotes.
+        nameField->setText(count == 1 ? names.front() : "\"" + names.join("\" \"") + "\"");
+    }
+    Tcl_Free(reinterpret_cast<char *>(paths));
+    return shown;
+}
+
+}  // namespace pim

@@ -1,0 +1,40 @@
+#include "gui/dialogs/msntbkindialog.h"
+
+#include "gui/containers/msnotebkpage.h"
+#include "gui/dialogs/msnotebkdialog.h"
+
+namespace pim {
+
+MsNtBkInDialog::MsNtBkInDialog(MsNoteBkDialog *dialog)
+    : MsNoteBook(dialog, dialog->name() + "InDialog"), dialog_(dialog)
+{
+    dialog->setNoteBook(this);
+}
+
+MsNtBkInDialog::~MsNtBkInDialog()
+{
+    if (dialog_) dialog_->setNoteBook(nullptr);
+}
+
+const std::type_info &MsNtBkInDialog::typeInfo() const
+{
+    return typeid(MsNtBkInDialog);
+}
+
+void *MsNtBkInDialog::castTo(const std::type_info &type)
+{
+    return type == typeid(MsNtBkInDialog) ? this : MsNoteBook::castTo(type);
+}
+
+void MsNtBkInDialog::pageChanged()
+{
+    if (dialog_) dialog_->pageChanged();
+}
+
+void MsNtBkInDialog::setUpWindow()
+{
+    setUpNoteBook();
+    setUpPages();
+}
+
+}  // namespace pim

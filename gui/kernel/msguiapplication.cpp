@@ -1,0 +1,140 @@
+#include "gui/kernel/msguiapplication.h"
+
+#include "foundation/customdebug.h"
+#include "gui/core/guitexts.h"
+#include "gui/core/tclnotifier.h"
+#include "gui/dialogs/mssplash.h"
+#include "gui/kernel/guimetrics.h"
+#include "gui/kernel/messagebox.h"
+#include "gui/kernel/msmainwindow.h"
+#include "gui/processes/msinoutterm.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pim {
+
+namespace {
+
+void chooseOffscreenWithoutDisplay()
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(variable);
+        if (value && *value) return;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Qt's own diagnostics (a platform without raise, the runtime directory) are the program's
+// debug output of category "qt", not text for the user; fatal ones still reach the terminal.
+void qtMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    QByteArray line = text.toLocal8Bit();
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", line.constData());
+        return;
+    }
+    CustomDebug *debug = CustomDebug::current();
+    debug->stream("qt", 1) << debug->heading("qt", 1) << line.constData() << "\n";
+}
+
+}  // namespace
+
+MsGuiApplication::MsGuiApplication(const String &name, const char *programName) : MsComponent(name)
+{
+    chooseOffscreenWithoutDisplay();
+    qInstallMessageHandler(qtMessage);
+    argv_[0] = const_cast<char *>(programName);
+    argv_[1] = nullptr;
+    qtApplication_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setQuitOnLastWindowClosed(false);
+    GuiMetrics::applyStyle(*qtApplication_);
+    previousDisplay_ = BackgroundErrorDisplay::setCurrent(&errorDisplay_);
+    TclNotifier::setIdleWork([this] { return idleAction(idleCount_++) != 0; });
+    current_ = this;
+}
+
+MsGuiApplication::~MsGuiApplication()
+{
+    current_ = nullptr;
+    TclNotifier::setIdleWork(nullptr);
+    BackgroundErrorDisplay::setCurrent(previousDisplay_);
+    // The widget tree owns the elements; whatever is left goes before Qt does. Deleting one
+    // window may delete others, hence the guarded copy.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) windows.append(window);
+    for (const QPointer<QWidget> &window : windows) delete window.data();
+}
+
+const std::type_info &MsGuiApplication::typeInfo() const
+{
+    return typeid(MsGuiApplication);
+}
+
+void *MsGuiApplication::castTo(const std::type_info &type)
+{
+    if (type == typeid(MsGuiApplication)) return this;
+    return uniqueCast(type, MsGuiParent::castTo(type), MsComponent::castTo(type));
+}
+
+bool MsGuiApplication::initMainWindow()
+{
+    mainWindow_ = MsMainWindow::current();
+    if (mainWindow_) return true;
+    terminal_ = MsInOutTerm::current();
+    if (terminal_) return true;
+    MessageBox::show(GuiTexts::text(GuiTexts::EXITING_CAPTION), GuiTexts::text(GuiTexts::NO_MAIN_WINDOW),
+                     MessageBox::ERROR_ICON);
+    return false;
+}
+
+int MsGuiApplication::idleAction(long)
+{
+    return runTasks() ? 0 : 1;
+}
+
+void MsGuiApplication::showWhenSetUp()
+{
+    if (showCommand_ == SHOW_HIDDEN) showCommand_ = SHOW_DEFAULT;
+}
+
+void MsGuiApplication::showSplash(int argc, const char *const *argv)
+{
+    if (argc >= 2) MsSplash::showFor(argv[1], MsMainWindow::current());
+}
+
+int MsGuiApplication::run()
+{
+    if (!initMainWindow()) return 1;
+    if (mainWindow_) {
+        mainWindow_->setUp();
+        if (showCommand_ == SHOW_MAXIMIZED)
+            mainWindow_->showMaximized();
+        else if (showCommand_ == SHOW_DEFAULT)
+            mainWindow_->show();
+    }
+    running_ = true;
+    int status = QApplication::exec();
+    running_ = false;
+    return status;
+}
+
+void MsGuiApplication::mainWindowDestroyed(MsMainWindow *window)
+{
+    if (window != mainWindow_) return;
+    mainWindow_ = nullptr;
+    if (running_) QApplication::exit(0);
+}
+
+void MsGuiApplication::terminalGone(MsInOutTerm *terminal)
+{
+    if (terminal != terminal_) return;
+    terminal_ = nullptr;
+    if (running_) QApplication::exit(0);
+}
+
+}  // namespace pim

@@ -1,0 +1,17 @@
+#pragma once
+
+// A line between the entries of a menu.
+
+#include "gui/menus/msmenuentry.h"
+
+namespace pim {
+
+class MsMenuSeparator : public MsMenuEntry {
+public:
+    MsMenuSeparator(MsMenu *menu, const String &name);
+
+    const std::type_info &typeInfo() const override;
+    void *castTo(const std::type_info &type) override;
+};
+
+}  // namespace pim

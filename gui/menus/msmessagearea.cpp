@@ -1,0 +1,67 @@
+#include "gui/menus/msmessagearea.h"
+
+#include "gui/kernel/msmainwindow.h"
+
+#include <QLabel>
+
+namespace pim {
+
+MsMessageArea::MsMessageArea(MsMainWindow *window, const String &name)
+    : QStatusBar(window), MsDlgElement(window, name, this), label_(new QLabel(this))
+{
+    setSizeGripEnabled(true);
+    setFocusPolicy(Qt::NoFocus);
+    addWidget(label_, 1);
+    hide();
+    attachTo(window);
+}
+
+MsMessageArea::~MsMessageArea()
+{
+    MsMainWindow *window = mainWindow();
+    if (!window) return;
+    if (window->messageArea() == this) window->setMessageArea(nullptr);
+    window->forceRelayout();
+}
+
+const std::type_info &MsMessageArea::typeInfo() const
+{
+    return typeid(MsMessageArea);
+}
+
+void *MsMessageArea::castTo(const std::type_info &type)
+{
+    return type == typeid(MsMessageArea) ? this : MsDlgElement::castTo(type);
+}
+
+void MsMessageArea::setMessage(const String &text)
+{
+    if (!isSetUp()) {
+        pendingText_ = text;
+        return;
+    }
+    label_->setText(QString::fromUtf8(text.text()));
+    repaint();
+}
+
+String MsMessageArea::message() const
+{
+    if (!isSetUp()) return pendingText_;
+    return String(label_->text().left(maxMessageLength).toUtf8().constData());
+}
+
+void MsMessageArea::attachTo(MsMainWindow *window)
+{
+    if (mainWindow() && mainWindow_->messageArea() == this) mainWindow_->setMessageArea(nullptr);
+    mainWindow_ = window;
+    if (window) window->setMessageArea(this);
+}
+
+void MsMessageArea::setUpWindow()
+{
+    MsDlgElement::setUpWindow();
+    setMessage(pendingText_);
+    if (MsMainWindow *window = mainWindow()) window->forceRelayout();
+}
+
+}  // namespace pim

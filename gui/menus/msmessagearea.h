@@ -1,0 +1,48 @@
+#pragma once
+
+// The status line at the bottom of a main window, with a size grip. Scripts show one line of
+// text in it; while a menu is open the main window shows the highlighted item's hint over it.
+
+#include "gui/kernel/msdlgelement.h"
+#include "gui/kernel/msmainwindow.h"
+
+#include <QStatusBar>
+
+class QLabel;
+
+namespace pim {
+
+class MsMessageArea : public QStatusBar, public MsDlgElement {
+public:
+    // The longest message read back.
+    static constexpr int maxMessageLength = 255;
+
+    // Becomes the window's message area; made at once inside a window that is set up.
+    MsMessageArea(MsMainWindow *window, const String &name);
+    // Leaves the window, which gives the room to its client.
+    ~MsMessageArea() override;
+
+    const std::type_info &typeInfo() const override;
+    void *castTo(const std::type_info &type) override;
+
+    using MsDlgElement::font;
+    using MsDlgElement::setFont;
+    QWidget *window() const { return MsDlgElement::window(); }
+
+    void setMessage(const String &text);
+    // The shown text, at most 255 characters of it; before set-up the pending text.
+    String message() const;
+    // Becomes the window's message area; the window it had forgets it.
+    void attachTo(MsMainWindow *window);
+    MsMainWindow *mainWindow() const { return MsMainWindow::exists(mainWindow_) ? mainWindow_ : nullptr; }
+
+protected:
+    void setUpWindow() override;
+
+private:
+    QLabel *label_;
+    String pendingText_;
+    MsMainWindow *mainWindow_ = nullptr;
+};
+
+}  // namespace pim

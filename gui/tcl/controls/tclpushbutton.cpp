@@ -1,0 +1,46 @@
+#include "gui/tcl/controls/tclpushbutton.h"
+
+#include "gui/tcl/kernel/guibinding.h"
+
+namespace pim {
+
+namespace {
+
+using B = MsPushButton;
+
+const char *supers[] = {"DlgElement", nullptr};
+const TclMethodEntry members[] = {
+    {"label", attributeMember<B, &B::label, &B::setLabel>},
+    {"default", attributeMember<B, &B::isDefault, &B::setDefault>},
+    {nullptr, nullptr},
+};
+const char *events[] = {"activated", nullptr};
+
+}  // namespace
+
+TclPushButton::~TclPushButton()
+{
+    callDestructor();
+}
+
+const std::type_info &TclPushButton::typeInfo() const
+{
+    return typeid(TclPushButton);
+}
+
+void *TclPushButton::castTo(const std::type_info &type)
+{
+    return bindingCast<MsPushButton>(this, type);
+}
+
+void TclPushButton::activated()
+{
+    fireGuiEvent(this, "activated");
+}
+
+void TclPushButton::registerPushButtonClass()
+{
+    registerGuiClass({"PushButton", elementCreator<TclPushButton>, supers, members, events, destroyGuiObject});
+}
+
+}  // namespace pim

@@ -1,0 +1,52 @@
+#include "gui/tcl/dialogs/tclentrydialog.h"
+
+#include "gui/dialogs/msentrydialog.h"
+#include "gui/tcl/dialogs/tcldialogbinding.h"
+#include "gui/tcl/dialogs/tcltemplatedialog.h"
+
+namespace pim {
+
+namespace {
+
+template <class Dialog> class TclEntryDialogBinding : public TclDialogBinding<Dialog> {
+public:
+    using TclDialogBinding<Dialog>::TclDialogBinding;
+    const std::type_info &typeInfo() const override { return typeid(TclEntryDialogBinding); }
+    void *castTo(const std::type_info &type) override
+    {
+        return type == typeid(TclEntryDialogBinding) ? this : TclDialogBinding<Dialog>::castTo(type);
+    }
+    void textModified() override
+    {
+        Dialog::textModified();
+        fireGuiEvent(this, "textModified");
+    }
+};
+
+using D = MsEntryDialog;
+
+const char *entrySupers[] = {"StandardDialog", nullptr};
+const char *loginSupers[] = {"EntryDialog", nullptr};
+const TclMethodEntry members[] = {
+    {"message", attributeMember<D, &D::message, &D::setMessage>},
+    {"entry", attributeMember<D, &D::entry, &D::setEntry>},
+    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
+    {nullptr, nullptr},
+};
+const char *events[] = {"okPressed", "cancelPressed", "textModified", "helpPressed", nullptr};
+
+}  // namespace
+
+void registerEntryDialogClass()
+{
+    registerGuiClass({"EntryDialog", ownedCreator<TclEntryDialogBinding<MsEntryDialog>>, entrySupers, members, events,
+                      destroyTemplateDialog});
+}
+
+void registerLoginDialogClass()
+{
+    registerGuiClass({"LoginDialog", ownedCreator<TclEntryDialogBinding<MsLoginDialog>>, loginSupers, nullptr, events,
+                      destroyTemplateDialog});
+}
+
+}  // namespace pim

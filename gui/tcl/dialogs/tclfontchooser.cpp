@@ -1,0 +1,31 @@
+#include "gui/dialogs/msfontchooser.h"
+#include "gui/tcl/dialogs/tclchoosers.h"
+#include "gui/tcl/dialogs/tcldialogbinding.h"
+#include "gui/tcl/dialogs/tclmessagedialog.h"
+
+namespace pim {
+
+namespace {
+
+using D = MsFontChooser;
+
+void setFont(D &chooser, const FontSpec &font)
+{
+    chooser.setValue(font);
+}
+
+const char *supers[] = {"StandardDialog", nullptr};
+const TclMethodEntry members[] = {
+    {"value", attributeMember<D, &D::value, setFont>},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+void registerFontChooserClass()
+{
+    registerGuiClass(
+        {"FontChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+}
+
+}  // namespace pim

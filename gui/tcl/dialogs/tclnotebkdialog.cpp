@@ -1,0 +1,54 @@
+// The Tcl class "NoteBkDialog": a notebook dialog of a main window whose pages the scripts make
+// with the dialog as parent. "currentPage" is a link only; the dialog's notebook has no Tcl
+// object, its page switches reach the scripts as the dialog's "pageChanged".
+
+#include "gui/containers/msnotebkpage.h"
+#include "gui/containers/msnotebook.h"
+#include "gui/dialogs/msnotebkdialog.h"
+#include "gui/tcl/containers/tclnotebook.h"
+#include "gui/tcl/dialogs/tcldialogbinding.h"
+#include "gui/tcl/dialogs/tcltemplatedialog.h"
+#include "gui/tcl/kernel/controlclasses.h"
+#include "gui/tcl/kernel/controlmembers.h"
+
+namespace pim {
+
+namespace {
+
+class TclNoteBkDialog : public TclDialogBinding<MsNoteBkDialog> {
+public:
+    using TclDialogBinding::TclDialogBinding;
+    const std::type_info &typeInfo() const override { return typeid(TclNoteBkDialog); }
+    void *castTo(const std::type_info &type) override
+    {
+        return type == typeid(TclNoteBkDialog) ? this : TclDialogBinding::castTo(type);
+    }
+
+    void applyNowPressed() override { fireGuiEvent(this, "applyNowPressed"); }
+    void pageChanged() override { fireGuiEvent(this, "pageChanged"); }
+};
+
+using D = MsNoteBkDialog;
+const char *supers[] = {"StandardDialog", nullptr};
+const TclMethodEntry members[] = {
+    {"autoPopDown", attributeMember<D, &D::autoPopDown, &D::setAutoPopDown>},
+    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
+    {"currentPage",
+     linkMember<D, MsNoteBkPage, &D::currentPage, getNoteBkPage, &D::linkCurrentPage, &D::unlinkCurrentPage>},
+    {nullptr, nullptr},
+};
+const char *events[] = {"pageChanged", "applyNowPressed", "cancelPressed", "okPressed", "helpPressed", nullptr};
+
+}  // namespace
+
+MsNoteBkDialog *getNoteBkDialog(const char *name)
+{
+    return castGuiObject<MsNoteBkDialog>(name, "NoteBkDialog");
+}
+
+void registerNoteBkDialogClass()
+{
+    registerGuiClass({"NoteBkDialog", ownedCreator<TclNoteBkDialog>, supers, members, events, destroyTemplateDialog});
+}
+
+}  // namespace pim

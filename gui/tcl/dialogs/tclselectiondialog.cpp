@@ -1,0 +1,45 @@
+#include "gui/tcl/dialogs/tclselectiondialog.h"
+
+#include "gui/dialogs/msselectiondialog.h"
+#include "gui/tcl/dialogs/tcldialogbinding.h"
+#include "gui/tcl/dialogs/tcltemplatedialog.h"
+#include "gui/tcl/kernel/controlmembers.h"
+
+namespace pim {
+
+namespace {
+
+class TclSelectionDialog : public TclDialogBinding<MsSelectionDialog> {
+public:
+    using TclDialogBinding::TclDialogBinding;
+    const std::type_info &typeInfo() const override { return typeid(TclSelectionDialog); }
+    void *castTo(const std::type_info &type) override
+    {
+        return type == typeid(TclSelectionDialog) ? this : TclDialogBinding::castTo(type);
+    }
+    void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
+    void textModified() override { fireGuiEvent(this, "textModified"); }
+};
+
+using D = MsSelectionDialog;
+
+const char *supers[] = {"StandardDialog", nullptr};
+const TclMethodEntry members[] = {
+    {"message", attributeMember<D, &D::message, &D::setMessage>},
+    {"text", attributeMember<D, &D::text, &D::setText>},
+    {"entrySet", attributeMember<D, &D::entrySet, &D::setEntrySet>},
+    {"rowCount", attributeMember<D, &D::rowCount, &D::setRowCount>},
+    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
+    {nullptr, nullptr},
+};
+const char *events[] = {"okPressed", "cancelPressed", "selectionChanged", "textModified", "helpPressed", nullptr};
+
+}  // namespace
+
+void registerSelectionDialogClass()
+{
+    registerGuiClass(
+        {"SelectionDialog", ownedCreator<TclSelectionDialog>, supers, members, events, destroyTemplateDialog});
+}
+
+}  // namespace pim

@@ -1,0 +1,25 @@
+#include "gui/tcl/dialogs/tclstandarddialog.h"
+
+#include "gui/dialogs/msstandarddialog.h"
+#include "gui/tcl/kernel/guibinding.h"
+
+namespace pim {
+
+namespace {
+
+using D = MsStandardDialog;
+
+const char *supers[] = {"PopupDialog", nullptr};
+const TclMethodEntry members[] = {
+    {"delHelpButton", methodMember<D, &D::delHelpButton>},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+void registerStandardDialogClass()
+{
+    registerGuiClass({"StandardDialog", abstractCreator, supers, members, nullptr, nullptr});
+}
+
+}  // namespace pim

@@ -1,0 +1,35 @@
+#include "gui/tcl/kernel/tcldlgcolumn.h"
+
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/kernel/tcldlgrow.h"
+
+namespace pim {
+
+namespace {
+
+const char *supers[] = {"DlgContainer", nullptr};
+
+}  // namespace
+
+TclDlgColumn::~TclDlgColumn()
+{
+    callDestructor();
+}
+
+const std::type_info &TclDlgColumn::typeInfo() const
+{
+    return typeid(TclDlgColumn);
+}
+
+void *TclDlgColumn::castTo(const std::type_info &type)
+{
+    return bindingCast<MsDlgColumn>(this, type);
+}
+
+void TclDlgColumn::registerDlgColumnClass()
+{
+    registerGuiClass(
+        {"DlgColumn", elementCreator<TclDlgColumn>, supers, TclDlgRow::boxMembers, nullptr, destroyGuiObject});
+}
+
+}  // namespace pim

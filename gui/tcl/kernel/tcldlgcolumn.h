@@ -1,0 +1,23 @@
+#pragma once
+
+// The Tcl class "DlgColumn": columns made under any GuiParent, with the members of rows.
+
+#include "gui/kernel/msdlgcolumn.h"
+#include "tclobj/tclobject.h"
+
+namespace pim {
+
+class TclDlgColumn : public MsDlgColumn, public TclObject {
+public:
+    TclDlgColumn(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
+        : MsDlgColumn(parent, name), TclObject(cls, path)
+    {}
+    ~TclDlgColumn() override;
+
+    const std::type_info &typeInfo() const override;
+    void *castTo(const std::type_info &type) override;
+
+    static void registerDlgColumnClass();
+};
+
+}  // namespace pim

@@ -1,0 +1,27 @@
+#pragma once
+
+// The Tcl class "DlgRow": rows made under any GuiParent, with the members "sizeEqual" and
+// "spaceType" (shared with "DlgColumn").
+
+#include "gui/kernel/msdlgrow.h"
+#include "tclobj/tclclasscb.h"
+#include "tclobj/tclobject.h"
+
+namespace pim {
+
+class TclDlgRow : public MsDlgRow, public TclObject {
+public:
+    TclDlgRow(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
+        : MsDlgRow(parent, name), TclObject(cls, path)
+    {}
+    ~TclDlgRow() override;
+
+    const std::type_info &typeInfo() const override;
+    void *castTo(const std::type_info &type) override;
+
+    static void registerDlgRowClass();
+    // The members rows and columns share.
+    static const TclMethodEntry boxMembers[];
+};
+
+}  // namespace pim

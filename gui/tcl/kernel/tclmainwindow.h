@@ -1,0 +1,26 @@
+#pragma once
+
+// The Tcl class "MainWindow": a main window made under a top-level path (.main), firing
+// "firstExposed" and "closed".
+
+#include "gui/kernel/msmainwindow.h"
+#include "tclobj/tclobject.h"
+
+namespace pim {
+
+class TclMainWindow : public MsMainWindow, public TclObject {
+public:
+    TclMainWindow(TclClass *cls, const char *path, const String &name) : MsMainWindow(name), TclObject(cls, path) {}
+    ~TclMainWindow() override;
+
+    const std::type_info &typeInfo() const override;
+    void *castTo(const std::type_info &type) override;
+
+    void closed() override;
+    void firstExposed() override;
+
+    static void registerMainWindowClass();
+    static TclClass *tclClass;
+};
+
+}  // namespace pim

@@ -1,0 +1,36 @@
+#include "gui/tcl/menus/tclcascadebutton.h"
+
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/tclmenu.h"
+
+namespace pim {
+
+TclClass *TclCascadeButton::tclClass = nullptr;
+
+namespace {
+
+const char *supers[] = {"MenuButton", nullptr};
+const TclMethodEntry members[] = {
+    {"cascadeMenu", referenceMember<MsCascadeButton, &MsCascadeButton::cascadeMenu>},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+const std::type_info &TclCascadeButton::typeInfo() const
+{
+    return typeid(TclCascadeButton);
+}
+
+void *TclCascadeButton::castTo(const std::type_info &type)
+{
+    return bindingCast<MsCascadeButton>(this, type);
+}
+
+void TclCascadeButton::registerCascadeButtonClass()
+{
+    tclClass = registerGuiClass(
+        {"CascadeButton", childCreator<TclCascadeButton, MsMenu, getMenu>, supers, members, nullptr, destroyGuiObject});
+}
+
+}  // namespace pim

@@ -1,0 +1,71 @@
+#include "gui/tcl/menus/tclmenuarbiter.h"
+
+#include "gui/menus/msmenuradiobutton.h"
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/tclmenu.h"
+#include "tclobj/dotpathname.h"
+
+namespace pim {
+
+TclClass *TclMenuArbiter::tclClass = nullptr;
+
+namespace {
+
+using A = MsMenuArbiter;
+
+int buttonSetMember(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    setNameListResult(toolkitPart<A>(object)->buttons());
+    return TCL_OK;
+}
+
+// The word count first; the menu is only looked up (the group keeps neither it nor the name).
+TclObject *arbiterCreator(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 3) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    DotPathName path(argv[2]);
+    MsMenu *menu = getMenu(path.parent().path().text());
+    if (!menu) return nullptr;
+    return new TclMenuArbiter(cls, argv[2], menu, path.baseName());
+}
+
+const char *supers[] = {"Object", nullptr};
+const TclMethodEntry members[] = {
+    {"currentButton", attributeMember<A, &A::current, &A::setCurrent>},
+    {"buttonSet", buttonSetMember},
+    {nullptr, nullptr},
+};
+const char *events[] = {"currentButtonChanged", nullptr};
+
+}  // namespace
+
+MsMenuArbiter *getMenuArbiter(const char *name)
+{
+    return castGuiObject<MsMenuArbiter>(name, "MenuArbiter");
+}
+
+const std::type_info &TclMenuArbiter::typeInfo() const
+{
+    return typeid(TclMenuArbiter);
+}
+
+void *TclMenuArbiter::castTo(const std::type_info &type)
+{
+    return bindingCast<MsMenuArbiter>(this, type);
+}
+
+void TclMenuArbiter::currentButtonChanged()
+{
+    fireGuiEvent(this, "currentButtonChanged");
+}
+
+void TclMenuArbiter::registerMenuArbiterClass()
+{
+    tclClass = registerGuiClass({"MenuArbiter", arbiterCreator, supers, members, events, nullptr});
+}
+
+}  // namespace pim

@@ -1,0 +1,70 @@
+#include "gui/tcl/menus/tclmenubar.h"
+
+#include "gui/menus/msmenubarbutton.h"
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/tclmenubarbutton.h"
+
+namespace pim {
+
+TclClass *TclMenuBar::tclClass = nullptr;
+
+namespace {
+
+using B = MsMenuBar;
+
+int helpEntryMember(TclObject *object, int argc, const char **argv)
+{
+    B *bar = toolkitPart<B>(object);
+    if (argc == 2) {
+        Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(tclNameOf(bar->helpEntry()), -1));
+        return TCL_OK;
+    }
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    if (!*argv[2]) {
+        bar->setHelpEntry(nullptr);
+        return setterStatus();
+    }
+    MsMenuBarButton *button = getMenuBarButton(argv[2]);
+    if (!button) return TCL_ERROR;
+    bar->setHelpEntry(button);
+    return setterStatus();
+}
+
+int entrySetMember(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    setNameListResult(toolkitPart<B>(object)->buttons());
+    return TCL_OK;
+}
+
+const char *supers[] = {"GuiElement", nullptr};
+const TclMethodEntry members[] = {
+    {"window", referenceMember<B, &B::window>},
+    {"helpEntry", helpEntryMember},
+    {"entrySet", entrySetMember},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+MsMenuBar *getMenuBar(const char *name)
+{
+    return castGuiObject<MsMenuBar>(name, "MenuBar");
+}
+
+const std::type_info &TclMenuBar::typeInfo() const
+{
+    return typeid(TclMenuBar);
+}
+
+void *TclMenuBar::castTo(const std::type_info &type)
+{
+    return bindingCast<MsMenuBar>(this, type);
+}
+
+void TclMenuBar::registerMenuBarClass()
+{
+    tclClass = registerGuiClass({"MenuBar", ownedCreator<TclMenuBar>, supers, members, nullptr, destroyGuiObject});
+}
+
+}  // namespace pim

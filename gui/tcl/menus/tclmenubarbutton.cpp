@@ -1,0 +1,62 @@
+#include "gui/tcl/menus/tclmenubarbutton.h"
+
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/tclmenu.h"
+#include "gui/tcl/menus/tclmenubar.h"
+
+namespace pim {
+
+TclClass *TclMenuBarButton::tclClass = nullptr;
+
+namespace {
+
+using B = MsMenuBarButton;
+
+int menuMember(TclObject *object, int argc, const char **argv)
+{
+    B *button = toolkitPart<B>(object);
+    if (argc == 2) {
+        Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(tclNameOf(button->menu()), -1));
+        return TCL_OK;
+    }
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    MsMenu *menu = nullptr;
+    if (*argv[2] && !(menu = getMenu(argv[2]))) return TCL_ERROR;
+    button->setMenu(menu);
+    return setterStatus();
+}
+
+const char *supers[] = {"Object", nullptr};
+const TclMethodEntry members[] = {
+    {"label", attributeMember<B, &B::label, &B::setLabel>},
+    {"mnemonic", attributeMember<B, &B::mnemonic, &B::setMnemonic>},
+    {"index", attributeMember<B, &B::index, &B::setIndex>},
+    {"menuBar", referenceMember<B, &B::menuBar>},
+    {"menu", menuMember},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+MsMenuBarButton *getMenuBarButton(const char *name)
+{
+    return castGuiObject<MsMenuBarButton>(name, "MenuBarButton");
+}
+
+const std::type_info &TclMenuBarButton::typeInfo() const
+{
+    return typeid(TclMenuBarButton);
+}
+
+void *TclMenuBarButton::castTo(const std::type_info &type)
+{
+    return bindingCast<MsMenuBarButton>(this, type);
+}
+
+void TclMenuBarButton::registerMenuBarButtonClass()
+{
+    tclClass = registerGuiClass({"MenuBarButton", childCreator<TclMenuBarButton, MsMenuBar, getMenuBar>, supers,
+                                 members, nullptr, destroyGuiObject});
+}
+
+}  // namespace pim

@@ -1,0 +1,35 @@
+#include "gui/tcl/menus/tclmenuseparator.h"
+
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/tclmenu.h"
+
+namespace pim {
+
+TclClass *TclMenuSeparator::tclClass = nullptr;
+
+namespace {
+
+const char *supers[] = {"MenuEntry", nullptr};
+const TclMethodEntry members[] = {
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+const std::type_info &TclMenuSeparator::typeInfo() const
+{
+    return typeid(TclMenuSeparator);
+}
+
+void *TclMenuSeparator::castTo(const std::type_info &type)
+{
+    return bindingCast<MsMenuSeparator>(this, type);
+}
+
+void TclMenuSeparator::registerMenuSeparatorClass()
+{
+    tclClass = registerGuiClass(
+        {"MenuSeparator", childCreator<TclMenuSeparator, MsMenu, getMenu>, supers, members, nullptr, destroyGuiObject});
+}
+
+}  // namespace pim

@@ -1,0 +1,37 @@
+#include "gui/tcl/menus/tclmessagearea.h"
+
+#include "gui/tcl/kernel/guibinding.h"
+
+namespace pim {
+
+TclClass *TclMessageArea::tclClass = nullptr;
+
+namespace {
+
+using A = MsMessageArea;
+
+const char *supers[] = {"DlgElement", nullptr};
+const TclMethodEntry members[] = {
+    {"message", attributeMember<A, &A::message, &A::setMessage>},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+const std::type_info &TclMessageArea::typeInfo() const
+{
+    return typeid(TclMessageArea);
+}
+
+void *TclMessageArea::castTo(const std::type_info &type)
+{
+    return bindingCast<MsMessageArea>(this, type);
+}
+
+void TclMessageArea::registerMessageAreaClass()
+{
+    tclClass =
+        registerGuiClass({"MessageArea", ownedCreator<TclMessageArea>, supers, members, nullptr, destroyGuiObject});
+}
+
+}  // namespace pim

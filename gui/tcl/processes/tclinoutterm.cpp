@@ -1,0 +1,78 @@
+#include "gui/tcl/processes/tclinoutterm.h"
+
+#include "gui/tcl/kernel/controlmembers.h"
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/kernel/namelesscreator.h"
+
+namespace pim {
+
+namespace {
+
+using T = MsInOutTerm;
+
+const char *supers[] = {"Object", nullptr};
+const TclMethodEntry members[] = {
+    {"reusable", attributeMember<T, &T::isReusable, &T::setReusable>},
+    {"commandLine", attributeMember<T, &T::commandList, &T::setCommandList>},
+    {"title", attributeMember<T, &T::title, &T::setTitle>},
+    {"iconTitle", attributeMember<T, &T::iconTitle, &T::setIconTitle>},
+    {"exitStatus", readOnlyMember<T, &T::exitStatus>},
+    {"execute", argumentsMember<T, &T::executeNext>},
+    {nullptr, nullptr},
+};
+const char *events[] = {"started", "finished", "stopped", "ready", "exitPressed", "reusableChanged", nullptr};
+
+}  // namespace
+
+TclInOutTerm::~TclInOutTerm()
+{
+    callDestructor();
+}
+
+const std::type_info &TclInOutTerm::typeInfo() const
+{
+    return typeid(TclInOutTerm);
+}
+
+void *TclInOutTerm::castTo(const std::type_info &type)
+{
+    return bindingCast<MsInOutTerm>(this, type);
+}
+
+void TclInOutTerm::started()
+{
+    fireGuiEvent(this, "started");
+}
+
+void TclInOutTerm::finished()
+{
+    fireGuiEvent(this, "finished");
+}
+
+void TclInOutTerm::stopped()
+{
+    fireGuiEvent(this, "stopped");
+}
+
+void TclInOutTerm::ready()
+{
+    MsInOutTerm::ready();
+    fireGuiEvent(this, "ready");
+}
+
+void TclInOutTerm::exitPressed()
+{
+    fireGuiEvent(this, "exitPressed");
+}
+
+void TclInOutTerm::reusableChanged()
+{
+    fireGuiEvent(this, "reusableChanged");
+}
+
+void TclInOutTerm::registerInOutTermClass()
+{
+    registerGuiClass({"InOutTerm", namelessCreator<TclInOutTerm>, supers, members, events, nullptr});
+}
+
+}  // namespace pim

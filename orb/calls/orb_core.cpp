@@ -1,0 +1,91 @@
+#include "orb/calls/orb_core.h"
+
+#include "orb/calls/interfacedescriptor.h"
+#include "orb/wire/obid.h"
+
+namespace pim {
+
+namespace {
+
+ORB_core *installed = nullptr;
+
+// Destroys the core at the end of the run; the pointer is cleared first, so that proxies
+// destroyed with the object table do not look for the table they are leaving.
+struct CoreHolder {
+    ~CoreHolder() { ORB_core::install(nullptr); }
+} holder;
+
+}  // namespace
+
+ORB_core::ORB_core()
+{
+    bindClasses();
+}
+
+ORB_core::~ORB_core()
+{
+    classes_.clear(2);
+}
+
+ORB_core *ORB_core::instance()
+{
+    if (!installed) installed = new ORB_core;
+    return installed;
+}
+
+ORB_core *ORB_core::existing()
+{
+    return installed;
+}
+
+void ORB_core::install(std::unique_ptr<ORB_core> core)
+{
+    std::unique_ptr<ORB_core> previous(installed);
+    installed = nullptr;
+    previous.reset();
+    installed = core.release();
+}
+
+void ORB_core::bindClasses()
+{
+    classes_.clear(2);
+    for (const BindingDef *registration = BindingDef::first(); registration; registration = registration->next) {
+        const String name(registration->descriptor->className);
+        classes_.remove(name, 2);
+        classes_.set(name, new BindingDef(*registration));
+    }
+}
+
+BindingDef *ORB_core::findClass(const String &className) const
+{
+    return classes_.find(className);
+}
+
+ServerConnection *ORB_core::connectionFor(const OBID &, int, const String &)
+{
+    return nullptr;
+}
+
+bool ORB_core::implementationOf(const OBID &, ImplementationFacts &)
+{
+    return false;
+}
+
+bool ORB_core::implementationByName(const String &, ImplementationFacts &)
+{
+    return false;
+}
+
+bool ORB_core::implementationOfConnection(ServerConnection *, ImplementationFacts &)
+{
+    return false;
+}
+
+void ORB_core::attachProxy(ORB_proxy &) {}
+
+bool ORB_core::servesLocally(std::uint32_t)
+{
+    return false;
+}
+
+}  // namespace pim

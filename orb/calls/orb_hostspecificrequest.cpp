@@ -1,0 +1,15 @@
+#include "orb/calls/orb_hostspecificrequest.h"
+
+namespace pim {
+
+ORB_HostSpecificRequest::ORB_HostSpecificRequest(const OBID &target, const String &host,
+                                                 const InterfaceDescriptor &descriptor, int row, ORB_Args *arguments)
+    : ORB_Request(target, descriptor, row, arguments), host_(host)
+{}
+
+void ORB_HostSpecificRequest::reportFailedCall()
+{
+    ExceptionHandler::current()->raise(ERROR, 120049) << descriptor().displayName << method().signature << host_;
+}
+
+}  // namespace pim

@@ -1,0 +1,48 @@
+#pragma once
+
+// The packed state of an object: one XDR record per class of the object, the most basic class
+// first, each opened by the class name and followed by the class's own fields. A proxy fetches
+// its whole state in one reply and keeps it until the server says it changed; replies also
+// carry the states of the objects they name.
+//
+// Unpacking: fill a decoding PackedObject from the outer stream (operator>>), then call
+// findSection for each class in the order the classes were packed. The first findSection
+// enters the first record itself, so the reader never skips a record before it.
+
+#include "foundation/genericidentset.h"
+#include "orb/wire/memrecstream.h"
+
+namespace pim {
+
+class String;
+
+// The virtual-base parts (the proxy base that diamond-shaped proxy classes share) that have
+// been packed or unpacked into one PackedObject already. Identity set; owns nothing.
+class VBaseTbl : public GenericIdentSet {
+public:
+    VBaseTbl() : GenericIdentSet(16) {}
+};
+
+class PackedObject : public MemRecStream {
+public:
+    explicit PackedObject(int direction) : MemRecStream(direction) {}
+
+    // Opens the section of one class: its name as an XDR string. Close it with endRecord.
+    void beginSection(const String &className);
+
+    // True the first time a virtual-base part is met in this state, so that it is packed or
+    // unpacked exactly once.
+    bool firstVisit(const void *part) { return virtualBases_.insert(const_cast<void *>(part)); }
+
+    const VBaseTbl &virtualBases() const { return virtualBases_; }
+
+private:
+    VBaseTbl virtualBases_;
+};
+
+// A packed state inside another stream: counted bytes holding its records. A state that
+// cannot be copied raises ERROR 120025 and sets bit 2 on the outer stream.
+ORB_ostream &operator<<(ORB_ostream &stream, const PackedObject &state);
+ORB_istream &operator>>(ORB_istream &stream, PackedObject &state);
+
+}  // namespace pim

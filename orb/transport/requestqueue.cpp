@@ -1,0 +1,33 @@
+#include "orb/transport/requestqueue.h"
+
+#include "foundation/exceptionhandler.h"
+
+namespace pim {
+
+namespace {
+
+// The message names the operation that was asked for.
+int unsupported(const char *operation)
+{
+    ExceptionHandler::current()->raise(INTERNAL, 120017) << operation;
+    return -1;
+}
+
+}  // namespace
+
+int RequestQueue::sendDeferred(AbstractRequest *, int)
+{
+    return unsupported("RequestQueue::sendDeferred");
+}
+
+int RequestQueue::pollDeferred(AbstractRequest *)
+{
+    return unsupported("RequestQueue::pollDeferred");
+}
+
+int RequestQueue::collectDeferred(AbstractRequest *)
+{
+    return unsupported("RequestQueue::collectDeferred");
+}
+
+}  // namespace pim

@@ -1,0 +1,136 @@
+#include "orb/wire/orb_istream.h"
+
+#include "foundation/exceptionhandler.h"
+#include "foundation/string.h"
+
+#include <memory>
+#include <new>
+
+namespace pim {
+
+bool ORB_istream::ok()
+{
+    if (error()) return false;
+    if (decodes()) return true;
+    setError(badData);
+    return false;
+}
+
+ORB_istream &ORB_istream::check(bool_t filterResult)
+{
+    if (!filterResult) setError(badData);
+    return *this;
+}
+
+bool ORB_istream::admits(std::uint64_t bytes, std::uint32_t limit)
+{
+    if (bytes <= limit) return true;
+    ExceptionHandler::current()->raise(ERROR, 120074)
+        << static_cast<unsigned long>(bytes) << static_cast<unsigned long>(limit);
+    setError(badData);
+    return false;
+}
+
+bool ORB_istream::readCount(std::int32_t &count, std::uint32_t itemSize)
+{
+    std::int32_t received = 0;
+    if (!(*this >> received).ok()) return false;
+    if (received < 0) {
+        ExceptionHandler::current()->raise(ERROR, 120075) << received;
+        setError(badData);
+        return false;
+    }
+    if (!admits(std::uint64_t(received) * itemSize, bytesLeft())) return false;
+    count = received;
+    return true;
+}
+
+bool ORB_istream::readLength(std::uint32_t &length)
+{
+    std::uint32_t received = 0;
+    if (!(*this >> received).ok()) return false;
+    if (!admits(received, bytesLeft())) return false;
+    length = received;
+    return true;
+}
+
+// The characters are copied once, straight from the handle's buffer when the whole text and
+// its padding lie in it, else read into the new String's own buffer; a failure leaves `value`
+// as it was.
+ORB_istream &ORB_istream::operator>>(String &value)
+{
+    std::uint32_t length = 0;
+    if (!readLength(length)) return *this;
+    if (length == 0) {
+        value = String();
+        return *this;
+    }
+    const std::uint32_t padded = (length + 3) & ~3u;
+    if (padded >= length) {
+        if (XDR *handle = healthyHandle(XDR_DECODE)) {
+            if (const void *bytes = XDR_INLINE(handle, padded)) {
+                value = String(static_cast<const char *>(bytes), static_cast<int>(length));
+                return *this;
+            }
+        }
+    }
+    String text(' ', length);
+    if (readRaw(&text[0], length).ok()) value = std::move(text);
+    return *this;
+}
+
+bool ORB_istream::getWordThroughFilter(std::uint32_t &word)
+{
+    u_int received;
+    if (!ok()) return false;
+    if (!xdr_u_int(handle(), &received)) {
+        setError(badData);
+        return false;
+    }
+    word = received;
+    return true;
+}
+
+ORB_istream &ORB_istream::operator>>(float &value)
+{
+    std::uint32_t bits;
+    if (getWord(bits)) std::memcpy(&value, &bits, sizeof value);
+    return *this;
+}
+
+// Both words are read before the target changes, so a failure half-way leaves it as it was.
+ORB_istream &ORB_istream::operator>>(double &value)
+{
+    std::uint32_t high, low;
+    if (getWord(high) && getWord(low)) {
+        const std::uint64_t bits = std::uint64_t{high} << 32 | low;
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return *this;
+}
+
+ORB_istream &ORB_istream::readBytes(char *&buffer, std::uint32_t &length, std::uint32_t maximum, Allocator allocate)
+{
+    std::uint32_t received = 0;
+    if (!(*this >> received).ok()) return *this;
+    if (!admits(received, maximum) || !admits(received, bytesLeft())) return *this;
+    length = received;
+    if (received == 0) return *this;
+    if (!buffer) {
+        buffer = allocate ? allocate(received) : new (std::nothrow) char[received];
+        if (!buffer) {
+            ExceptionHandler::current()->raise(FATAL, 10000);
+            setError(badData);
+            return *this;
+        }
+    }
+    return readRaw(buffer, received);
+}
+
+ORB_istream &ORB_istream::readRaw(char *buffer, std::uint32_t length)
+{
+    if (!ok() || length == 0) return *this;
+    return check(xdr_opaque(handle(), buffer, length));
+}
+
+}  // namespace pim

@@ -1,0 +1,72 @@
+#include "orb/wire/replyheader.h"
+
+#include "foundation/exceptionhandler.h"
+
+namespace pim {
+
+namespace {
+
+bool knownRejectStatus(std::int32_t status)
+{
+    return status == 0 || status == 1;
+}
+
+}  // namespace
+
+ORB_ostream &operator<<(ORB_ostream &stream, const ReplyHeader &header)
+{
+    if (!stream.ok()) return stream;
+    stream << header.requestId << header.kind;
+    switch (header.kind) {
+        case ReplyHeader::accepted:
+            stream << header.status << header.verifier << header.flushCache << header.deltas;
+            break;
+        case ReplyHeader::rejected:
+            if (!knownRejectStatus(header.rejectStatus)) {
+                stream.setError(ORB_streamBase::badData);
+                break;
+            }
+            stream << header.rejectStatus;
+            if (header.rejectStatus == 1) stream << header.rejectDetail;
+            break;
+        case ReplyHeader::info: stream << header.text; break;
+        default: stream.setError(ORB_streamBase::badData);
+    }
+    return stream;
+}
+
+ORB_istream &operator>>(ORB_istream &stream, ReplyHeader &header)
+{
+    ReplyHeader read;
+    stream >> read.requestId >> read.kind;
+    if (stream.error()) return stream;
+    switch (read.kind) {
+        case ReplyHeader::accepted: stream >> read.status >> read.verifier >> read.flushCache >> read.deltas; break;
+        case ReplyHeader::rejected:
+            stream >> read.rejectStatus;
+            if (!stream.error() && !knownRejectStatus(read.rejectStatus))
+                stream.setError(ORB_streamBase::badData);
+            else if (read.rejectStatus == 1)
+                stream >> read.rejectDetail;
+            break;
+        case ReplyHeader::info: stream >> read.text; break;
+        default: stream.setError(ORB_streamBase::badData);
+    }
+    // The previous body is replaced as a whole, and only by a reply that was read whole.
+    if (!stream.error()) header = std::move(read);
+    return stream;
+}
+
+void reportRejectedReply(const ReplyHeader &header)
+{
+    int number = 120035;
+    if (header.kind == ReplyHeader::accepted)
+        number = 120028;
+    else if (header.kind == ReplyHeader::rejected && header.rejectStatus != 1)
+        number = 120016;
+    else if (header.kind == ReplyHeader::rejected)
+        number = header.rejectDetail >= 1 && header.rejectDetail <= 5 ? 120001 + header.rejectDetail : 120008;
+    ExceptionHandler::current()->raise(ERROR, number);
+}
+
+}  // namespace pim
