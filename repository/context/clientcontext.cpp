@@ -2,8 +2,8 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "orb/remoteimp.h"
-#include "orb/serverconnection.h"
+#include "orb/admin/remoteimp.h"
+#include "orb/transport/serverconnection.h"
 #include "repository/content/levelplaces.h"
 #include "repository/context/clcontextsubscriber.h"
 #include "repository/context/customfiles.h"

@@ -25,7 +25,7 @@
 
 #include "foundation/rtti.h"
 #include "foundation/string.h"
-#include "orb/switchsubscriber.h"
+#include "orb/transport/switchsubscriber.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelpath.h"
 #include "repository/context/levelhandles.h"

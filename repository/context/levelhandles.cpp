@@ -2,8 +2,8 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/versionnumber.h"
-#include "orb/nameservicerequest.h"
-#include "orb/orb_object.h"
+#include "orb/services/nameservicerequest.h"
+#include "orb/calls/orb_object.h"
 #include "repository/content/levelplaces.h"
 #include "repository/context/contextmessages.h"
 

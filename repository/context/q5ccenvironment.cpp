@@ -1,6 +1,6 @@
 #include "repository/context/q5ccenvironment.h"
 
-#include "orb/orb_open.h"
+#include "orb/admin/orb_open.h"
 
 #include <string>
 #include <vector>

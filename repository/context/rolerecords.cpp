@@ -1,6 +1,6 @@
 #include "repository/context/rolerecords.h"
 
-#include "orb/orb_proxy.h"
+#include "orb/calls/orb_proxy.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 //
 // Words: TextWord (a String), IntWord (Tcl_GetInt; 210048 with Tcl's text), LevelWord (a level
 // name "None" .. "Count" to 0 .. 7; 210054 otherwise), ObjectWord<Handle> (the Tcl name of a
-// wrapper; tclObjectArgument), PathWord (a PathName of the text), OwnWord<T> (a Tcl object of
+// wrapper; tclHandleOf), PathWord (a PathName of the text), OwnWord<T> (a Tcl object of
 // the program whose part T is wanted; 210036, or 210037 with T's Tcl class name).
 // Results: NoResult, IntResult ("%d"), UnsignedResult ("%u"), TextResult, LevelResult (the level
 // name of a depth), ObjectResult<name> (the wrapper's name, made on demand with the Tcl class of
@@ -22,8 +22,9 @@
 
 #include "foundation/pathname.h"
 #include "foundation/string.h"
-#include "orb/orb_object.h"
-#include "orb/scripting/tclobjectargument.h"
+#include "orb/calls/orb_object.h"
+#include "orb/scripting/tclhandleconversion.h"
+#include "orb/scripting/tclwrapperclass.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "tclobj/tclerror.h"
@@ -68,7 +69,7 @@ struct PathWord {
 
 template <class Handle> struct ObjectWord {
     using Value = Handle;
-    static bool read(const char *word, Handle &value) { return tclObjectArgument(word, value) == 0; }
+    static bool read(const char *word, Handle &value) { return tclHandleOf(word, value) == 0; }
 };
 
 // The part T of the program object a word names; className is the Tcl class named in 210037.

@@ -7,7 +7,7 @@
 
 #include "foundation/environ.h"
 #include "foundation/q5_pathname.h"
-#include "orb/orb_open.h"
+#include "orb/admin/orb_open.h"
 #include "repository/context/clientcontext.h"
 #include "repository/context/tests/contextfixture.h"
 

@@ -7,7 +7,7 @@
 #include "repository/context/roletable.h"
 
 #include "foundation/stopwatch.h"
-#include "orb/tcp_serverconnection.h"
+#include "orb/transport/tcp_serverconnection.h"
 #include "repository/context/tests/contextfixture.h"
 
 #include <gtest/gtest.h>

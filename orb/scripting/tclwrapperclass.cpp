@@ -1,5 +1,6 @@
-#include "orb/scripting/tclobjectargument.h"
+#include "orb/scripting/tclwrapperclass.h"
 
+#include "orb/scripting/tclorb_object.h"
 #include "tclobj/tclclass.h"
 
 namespace pim {
