@@ -1,7 +1,8 @@
-# Runs PROGRAM (with the list ARGUMENTS) and fails unless it ends with status 0 and its
-# standard output equals the file EXPECTED:
-#   cmake -DPROGRAM=... [-DARGUMENTS=a;b] -DEXPECTED=... -P compareoutput.cmake
-execute_process(COMMAND "${PROGRAM}" ${ARGUMENTS} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+# Runs PROGRAM with the words of ARGUMENTS (if any) and fails unless it ends with status 0 and
+# its standard output equals the file EXPECTED:
+# cmake -DPROGRAM=... [-DARGUMENTS="..."] -DEXPECTED=... -P compareoutput.cmake
+separate_arguments(arguments UNIX_COMMAND "${ARGUMENTS}")
+execute_process(COMMAND "${PROGRAM}" ${arguments} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(READ "${EXPECTED}" expected)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} ended with ${status}:\n${output}${errors}")

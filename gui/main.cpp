@@ -1,6 +1,7 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
+#include "diagram/components/core/checkerclasses.h"
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
@@ -12,8 +13,10 @@
 #include "orb/admin/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
 #include "repository/context/clientcontext.h"
+#include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/winhelpcommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -89,9 +92,10 @@ struct GroupStep {
 };
 
 const GroupStep groupSteps[] = {
-    {REPOSITORY_GROUP, registerOrbTclClasses},
+    {REPOSITORY_GROUP, registerRepositoryClasses},
     {REPOSITORY_GROUP, ClientContext::registerClasses},
     {LOCK_GROUP, registerOrbTclClasses},
+    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)
@@ -101,8 +105,8 @@ StepResult registerGroups(StartUp &startUp)
     return goOn;
 }
 
-// However the program ends (the main window goes, a script exits), the client context and the
-// repository's cached states let go of the proxies they hold before the process does.
+// A script that exits ends the process from Tcl's exit: the client context and the repository's
+// cached states let go of the proxies they hold there.
 void endRepositorySession(ClientData)
 {
     ClientContext::endSession();
@@ -176,9 +180,9 @@ StepResult runMessageLoop(StartUp &startUp)
     return startUp.application->run();
 }
 
-// A placeholder step of a subsystem not built yet.
-StepResult notYet(StartUp &)
+StepResult registerWinHelp(StartUp &)
 {
+    registerWinHelpCommand(ZlTclGlobs::interp);
     return goOn;
 }
 
@@ -196,7 +200,7 @@ const Step startUpSteps[] = {
     {"end of the repository session", prepareSessionEnd},
     {"splash", showSplash},
     {"send name", registerSendName},
-    {"WinHelp", notYet},
+    {"WinHelp", registerWinHelp},
     {"script and its arguments", takeScriptArguments},
     {"script or command loop", runScript},
     {"message loop", runMessageLoop},
@@ -208,6 +212,11 @@ int shutDown(StartUp &startUp, int status)
 {
     bool tclStarted = startUp.application != nullptr;
     startUp.application.reset();
+    // The repository's proxies hold each other's handles in their cached states, the client
+    // context holds the objects of its levels: those go first, so that the proxies go with the
+    // broker.
+    ClientContext::endSession();
+    if (orb_isOpen()) orb_close();
     if (tclStarted) Tcl_Exit(status);
     return status;
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace pim {
 
@@ -114,6 +115,8 @@ void ClientContext::setLevelPathFactory(LevelPathFactory factory)
 
 void ClientContext::endSession()
 {
+    static bool ended = false;
+    if (std::exchange(ended, true)) return;
     if (instance) {
         instance->levels_ = LevelHandles();
         instance->roleRecords_ = RoleRecords();

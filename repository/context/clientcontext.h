@@ -66,7 +66,8 @@ public:
     // The Tcl side: both factories and the classes LevelPath, ClientContext and
     // ClContextSubscriber with the command ClientContext::global. Once per interpreter.
     static void registerClasses();
-    // At the end of the session: the process's context lets go of its objects.
+    // At the end of the session, before the broker closes: the process's context and the
+    // level configuration let go of their objects, then the repository's cached states; once.
     static void endSession();
 
     // Level changes (0 or -1).
