@@ -211,10 +211,10 @@ PathName PathName::temporary(const Location &dir, const char *prefix)
 
 // O_EXCL closes the gap between choosing a free name and creating the file: another process
 // that takes the name first only makes us try the next one.
-PathName PathName::createTemporary()
+PathName PathName::createTemporary(const char *prefix)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        PathName name = temporary();
+        PathName name = temporary(prefix);
         int fd = open(name.path(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             close(fd);
@@ -225,7 +225,7 @@ PathName PathName::createTemporary()
             return PathName();
         }
     }
-    fileerrors::raiseAfterSystemError(11018) << temporary();
+    fileerrors::raiseAfterSystemError(11018) << temporary(prefix);
     return PathName();
 }
 

@@ -67,7 +67,7 @@ public:
     static PathName temporary(const char *prefix = nullptr);
     static PathName temporary(const Location &dir, const char *prefix = nullptr);
     // A new empty file (mode 0600) under a temporary name; the empty PathName on failure.
-    static PathName createTemporary();
+    static PathName createTemporary(const char *prefix = nullptr);
 
 private:
     static PathName fromComponents(std::initializer_list<const char *> components);
