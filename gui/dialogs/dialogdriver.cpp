@@ -1,4 +1,5 @@
 #include "gui/dialogs/dialogdriver.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +24,7 @@ String withoutAmpersand(const QString &text)
     QString plain = text;
     int amp = plain.indexOf('&');
     if (amp >= 0) plain.remove(amp, 1);
-    return String(plain.toUtf8().constData());
+    return fromQString(plain);
 }
 
 QWidget *keyTarget(QWidget *dialog)
@@ -76,13 +77,13 @@ DialogSession::~DialogSession()
 
 String DialogSession::caption() const
 {
-    return widget_ ? String(widget_->windowTitle().toUtf8().constData()) : String();
+    return widget_ ? fromQString(widget_->windowTitle()) : String();
 }
 
 String DialogSession::ownerCaption() const
 {
     QWidget *owner = widget_ ? widget_->parentWidget() : nullptr;
-    return owner ? String(owner->window()->windowTitle().toUtf8().constData()) : String();
+    return owner ? fromQString(owner->window()->windowTitle()) : String();
 }
 
 std::vector<String> DialogSession::buttons() const
@@ -125,7 +126,7 @@ void DialogSession::pressKey(int qtKey)
 void DialogSession::type(const String &text)
 {
     if (!widget_) return;
-    for (QChar character : QString::fromUtf8(text.text())) {
+    for (QChar character : toQString(text)) {
         if (!widget_) return;
         sendKey(keyTarget(widget_),
                 character.isLetterOrNumber() ? int(character.toUpper().unicode()) : int(Qt::Key_unknown),
@@ -154,7 +155,7 @@ bool DialogSession::clickEntry(int row, bool twice)
 
 bool DialogSession::grab(const String &path) const
 {
-    return widget_ && widget_->grab().save(QString::fromUtf8(path.text()));
+    return widget_ && widget_->grab().save(toQString(path));
 }
 
 void DialogSession::announce()

@@ -1,5 +1,6 @@
 #include "gui/menus/msmenubarbutton.h"
 
+#include "gui/kernel/qtstring.h"
 #include "gui/menus/menutext.h"
 #include "gui/menus/msmenubar.h"
 
@@ -58,7 +59,7 @@ void MsMenuBarButton::setMnemonic(char mnemonic)
 
 void MsMenuBarButton::showTitle()
 {
-    popup()->setTitle(QString::fromUtf8(menuText().text()));
+    popup()->setTitle(toQString(menuText()));
 }
 
 void MsMenuBarButton::setMenuBar(MsMenuBar *bar)

@@ -5,6 +5,7 @@
 #include "graphics/qtkeymap.h"
 #include "gui/core/guitexts.h"
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/menus/menutext.h"
 #include "gui/menus/mspopupmenu.h"
 #include "gui/menus/mstoolbar.h"
@@ -110,7 +111,7 @@ String MsMenuButton::popUpLabel() const
 
 void MsMenuButton::updateMenuItem(QAction *item) const
 {
-    item->setText(QString::fromUtf8(menuText().text()));
+    item->setText(toQString(menuText()));
     item->setEnabled(sensitive());
 }
 
