@@ -1,4 +1,6 @@
 #include "gui/dialogs/dialogdriver.h"
+
+#include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/qtstring.h"
 
 #include <QAbstractButton>
@@ -21,10 +23,7 @@ static_assert(std::size(kindNames) == DialogDriver::KIND_COUNT);
 
 String withoutAmpersand(const QString &text)
 {
-    QString plain = text;
-    int amp = plain.indexOf('&');
-    if (amp >= 0) plain.remove(amp, 1);
-    return fromQString(plain);
+    return MnemonicText::withoutMnemonic(fromQString(text));
 }
 
 QWidget *keyTarget(QWidget *dialog)
