@@ -108,8 +108,7 @@ void MsControlPanel::setInsensitiveSet(const std::vector<String> &names)
 void MsControlPanel::applyTips()
 {
     for (std::size_t index = 0; index < buttons_.size(); ++index)
-        if (buttons_[index])
-            buttons_[index]->setToolTip(index < tips_.size() ? toQString(tips_[index]) : QString());
+        if (buttons_[index]) buttons_[index]->setToolTip(index < tips_.size() ? toQString(tips_[index]) : QString());
 }
 
 void MsControlPanel::setTipSet(const std::vector<String> &tips)

@@ -34,8 +34,7 @@ void MsChooser::runModal()
     }
     std::unique_ptr<QDialog> window = makeWindow(parentWindow());
     if (QDialogButtonBox *box = hasHelp() ? buttonBox(*window) : nullptr) {
-        QPushButton *help =
-            box->addButton(toQString(GuiTexts::text(GuiTexts::HELP_LABEL)), QDialogButtonBox::HelpRole);
+        QPushButton *help = box->addButton(toQString(GuiTexts::text(GuiTexts::HELP_LABEL)), QDialogButtonBox::HelpRole);
         help->setAutoDefault(false);
         QObject::connect(box, &QDialogButtonBox::helpRequested, window.get(), [this] { helpPressed(); });
     }

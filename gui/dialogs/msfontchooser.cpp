@@ -58,8 +58,7 @@ QFont MsFontChooser::qtFont(const FontSpec &font)
 FontSpec MsFontChooser::specOf(const QFont &font)
 {
     int size = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * dotsPerInch() / 72.0));
-    return FontSpec(fromQString(font.family()),
-                    styleOf(font.weight() >= QFont::DemiBold, font.italic()), size, 0);
+    return FontSpec(fromQString(font.family()), styleOf(font.weight() >= QFont::DemiBold, font.italic()), size, 0);
 }
 
 std::unique_ptr<QDialog> MsFontChooser::makeWindow(QWidget *parent)

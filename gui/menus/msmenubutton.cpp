@@ -64,6 +64,9 @@ void MsMenuButton::setAccelerator(const String &text)
         // A text that names no key at all is shown whole, so that the user finds it.
         line.substitute(keyName.isEmpty() ? text : keyName);
         std::fprintf(stderr, "%s\n", line.text().text());
+        // Kept as the script gave it, shown in the menu and read back, but no key runs it.
+        String shown = accelerator.isInvalid() ? String() : accelerator.asString();
+        acceleratorText_ = shown.isEmpty() ? text : shown;
         return;
     }
     int modifiers = accelerator.modifiers;

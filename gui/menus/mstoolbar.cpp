@@ -143,8 +143,7 @@ QAction *MsToolBar::makeButton(MsMenuButton *entry)
         action->setChecked(check->state() != 0);
     }
     auto tip = [action, id] {
-        if (MsMainWindow *window = MsMainWindow::current())
-            action->setToolTip(toQString(window->tooltipText(id)));
+        if (MsMainWindow *window = MsMainWindow::current()) action->setToolTip(toQString(window->tooltipText(id)));
     };
     tip();
     connect(action, &QAction::hovered, action, tip);

@@ -72,8 +72,7 @@ Tcl_Obj *textObject(const QString &text)
 Tcl_Obj *itemState(QAction *item, const QString &text)
 {
     if (item->isSeparator()) return Tcl_NewStringObj("SEPARATOR", -1);
-    Tcl_Obj *words[] = {textObject(text), Tcl_NewBooleanObj(item->isEnabled()),
-                        Tcl_NewBooleanObj(item->isChecked())};
+    Tcl_Obj *words[] = {textObject(text), Tcl_NewBooleanObj(item->isEnabled()), Tcl_NewBooleanObj(item->isChecked())};
     return Tcl_NewListObj(3, words);
 }
 
