@@ -156,7 +156,8 @@ const ClassRow classRows[] = {
     {"MergeLinkList", 60, "TclORB_Object"},
 };
 
-// The own members of the classes of the first part of the bindings.
+// The own members of every class that has any, as the tables of the classes' members give
+// them: 779 members in 102 classes.
 struct MemberRow {
     const char *klass;
     const char *members;
@@ -164,8 +165,8 @@ struct MemberRow {
 
 const MemberRow memberRows[] = {
     {"Cell", "next previous row width"},
-    {"CompItemRef",
-     "component initialScope initialType item label nameBegin nameLength qualItem qualifyingRef spacedName"},
+    {"CompItemRef", "component initialScope initialType item label nameBegin nameLength qualItem qualifyingRef "
+                    "spacedName"},
     {"CompLabel", "component itemRefs type value"},
     {"Component", "labels type"},
     {"Config", "configVersionList configVersions name project"},
@@ -184,24 +185,24 @@ const MemberRow memberRows[] = {
     {"ControlledClass", "classId name"},
     {"ControlledList", "findNewChildRight hasNewChildRights modifyNewChildRights newChildRights objects owner"},
     {"ControlledObject", "controlledClass"},
-    {"Corporate",
-     "corporateGroups createCustomFileVersion createModel createProject createRole createUser currentUser "
-     "databaseDirectory databaseHost databaseName databasePassword databaseServer databaseUser databaseVendor destroy "
-     "findCorporateGroup findModel findProject findRole findUser location modelList models name path productRelease "
-     "projectList projects removeCorporateGroup removeRole removeUser roles users"},
+    {"Corporate", "corporateGroups createCustomFileVersion createModel createProject createRole createUser "
+                  "currentUser databaseDirectory databaseHost databaseName databasePassword databaseServer "
+                  "databaseUser databaseVendor destroy findCorporateGroup findModel findProject findRole findUser "
+                  "location modelList models name path productRelease projectList projects removeCorporateGroup "
+                  "removeRole removeUser roles users"},
     {"CorporateGroup", "corporate corporateGroupVersions name project removeVersion savedGroup"},
     {"CorporateGroupVersion", "comments corporate corporateGroup createTime fileVersions isOperable project reusedIn "
                               "savedGroupVersion versionNumber"},
     {"CustomFile", "customFileVersionList customFileVersions customLevel name type"},
     {"CustomFileList", "customFiles customLevel find"},
-    {"CustomFileVersion",
-     "baseCustomFileVersion copy customFile customLevelVersionLinks customLevelVersions derivedCustomFileVersions"},
+    {"CustomFileVersion", "baseCustomFileVersion copy customFile customLevelVersionLinks customLevelVersions "
+                          "derivedCustomFileVersions"},
     {"CustomFileVersionList", "customFile customFileVersions find"},
     {"CustomLevel", "createCustomFile customFileList customFiles findCustomFile"},
-    {"CustomLevelVersion",
-     "copy copyCustomFileVersions createCustomFileVersion customFileVersionLinkList customFileVersionLinks "
-     "customFileVersions customLevel derive deselect findCustomFileNames findCustomFileVersion "
-     "findCustomFileVersionLink remove searchCustomFileNames searchCustomFileVersion select"},
+    {"CustomLevelVersion", "copy copyCustomFileVersions createCustomFileVersion customFileVersionLinkList "
+                           "customFileVersionLinks customFileVersions customLevel derive deselect findCustomFileNames "
+                           "findCustomFileVersion findCustomFileVersionLink remove searchCustomFileNames "
+                           "searchCustomFileVersion select"},
     {"Diagram", "components definedItemRefs project"},
     {"DiagramPart", "diagram project system"},
     {"ExternalFileVersion",
@@ -225,18 +226,102 @@ const MemberRow memberRows[] = {
     {"GroupGroupLink", "groupVersion project subgroup system"},
     {"GroupItemSelector", "groupVersion project"},
     {"GroupList", "find groups project system"},
-    {"GroupVersion",
-     "addExplicitFile addExplicitSubgroup addFileSelector addFilter addItemSelector baseGroupVersion config copy "
-     "derivedGroupVersions explicitFileVersions explicitFiles explicitSubgroupVersions explicitSubgroups fileFilters "
-     "fileLinks fileSelectors fileVersions filterFileVersions filterItems filterSubgroupVersions filters "
-     "findExplicitFileVersion findExplicitSubgroupVersion findFileSelector findFilter findItemSelector "
-     "findItemSelectors group itemFilters itemSelectors items localSelectorEngine phase project removeExplicitFile "
-     "removeExplicitSubgroup removeFileSelector removeFilter removeItemSelector selectorEngine snapshot "
-     "subgroupFileVersions subgroupFilters subgroupItems subgroupLinks subgroupVersions system systemVersionLinks "
-     "systemVersions"},
+    {"GroupVersion", "addExplicitFile addExplicitSubgroup addFileSelector addFilter addItemSelector baseGroupVersion "
+                     "config copy derivedGroupVersions explicitFileVersions explicitFiles explicitSubgroupVersions "
+                     "explicitSubgroups fileFilters fileLinks fileSelectors fileVersions filterFileVersions "
+                     "filterItems filterSubgroupVersions filters findExplicitFileVersion findExplicitSubgroupVersion "
+                     "findFileSelector findFilter findItemSelector findItemSelectors group itemFilters itemSelectors "
+                     "items localSelectorEngine phase project removeExplicitFile removeExplicitSubgroup "
+                     "removeFileSelector removeFilter removeItemSelector selectorEngine snapshot subgroupFileVersions "
+                     "subgroupFilters subgroupItems subgroupLinks subgroupVersions system systemVersionLinks "
+                     "systemVersions"},
     {"GroupVersionList", "group groupVersions project system"},
     {"Item", "findCreateItem findItem generations getDecompositions name project qualifiedName qualifier type"},
     {"ItemFinder", "enclosingScope findDefinition getDecompositions keepers renameRefs"},
+    {"ItemKeeper", "declareItem definedItems export findDeclaration findDeclareItem import itemPropertyDiffs "
+                   "project refer removeUnusedDeclarations"},
+    {"ItemProperties", "corporate edit findProperty getPropertyValue itemKeeper lockForRead lockForWrite properties "
+                       "quit removeProperty setProperty text unlock workItem"},
+    {"ItemPropertyReference", "referredItem referredItemKeeper referredObject snapshot status"},
+    {"ItemSelector", "fileType itemType process qualified"},
+    {"LevelCustomFileLink", "customFile customFileVersion customLevelVersion"},
+    {"LevelCustomFileLinkList", "customFileVersionLinks customFileVersions customLevelVersion find"},
+    {"LinkObject", "status"},
+    {"Matrix", "loadRowData rows"},
+    {"MergeLink", "comments createTime creator from to"},
+    {"MergeLinkList", "corporate find mergeLinks text version"},
+    {"Model", "createTime creator currentUsers destroy name repositoryDirectory reserve reserveComments "
+              "reserveTime reserveUser reserved type unreserve"},
+    {"ModelList", "find models"},
+    {"Node", "sizeX sizeY x y"},
+    {"Phase", "createSystem findSystem moveBefore moveBehind name next phaseVersionList phaseVersions previous "
+              "project selectedVersion systemList systems type"},
+    {"PhaseList", "find first last phases project"},
+    {"PhaseSystemLink", "phaseVersion project system systemVersion"},
+    {"PhaseSystemLinkList", "find phaseVersion project systemVersionLinks systemVersions"},
+    {"PhaseVersion", "basePhaseVersion config configVersionLinks configVersions copy createCustomFileVersion "
+                     "createSystemVersion derive derivedPhaseVersions deselect findSystemVersion "
+                     "findSystemVersionLink freeze next path phase previous project remove select "
+                     "systemVersionLinkList systemVersionLinks systemVersions"},
+    {"PhaseVersionList", "find phase phaseVersions project"},
+    {"Project", "configList configVersions configs createConfig createConfigVersion createCustomFileVersion "
+                "createFirstPhase createPhaseBefore createPhaseBehind definedCorporateGroupVersions destroy "
+                "findConfig findConfigVersion findCreateItem findItem findPhase firstPhase isOperable lastPhase "
+                "name offline online path phaseList phases remove repositoryDirectory "
+                "reusedCorporateGroupVersions"},
+    {"ProjectList", "find projects"},
+    {"PropertyItemRef", "initialScope initialType item nameBegin nameLength object property qualItem spacedName"},
+    {"PropertyObject", "findProperty getPropertyValue itemKeeper properties propertyDiffs removeProperty setProperty"},
+    {"PropertyReference", "name project referredProperties referredUpdateTime system systemVersion type"},
+    {"PropertyReferenceList", "find project propertyReferences system systemVersion"},
+    {"PropertyValue", "change itemRefs name object value"},
+    {"RepositoryObject", "corporate edit lockForRead lockForWrite quit text unlock"},
+    {"Role", "findUserLink name userLinks users"},
+    {"RoleRight", "access allowedActions allows object prohibitedActions prohibits role type undefines"},
+    {"Row", "cells height next previous"},
+    {"SavedGroup", "corporateGroup group name project removeVersion savedGroupVersions system"},
+    {"SavedGroupFileLink", "fileVersion project savedGroupVersion system"},
+    {"SavedGroupVersion", "comments corporateGroupVersion createTime creator fileLinks fileVersions project savedGroup "
+                          "system toCorporate versionNumber"},
+    {"SecurityLevel", "activate controlledClasses createUserRoleLink deactivate effectiveRoles findControlledClass "
+                      "findUserRoleLink roleLinks subLevels upperLevel"},
+    {"Segment", "connector next previous startX startY"},
+    {"System", "createFile createGroup fileList files findFile findGroup findSavedGroup groupList groups item "
+               "name phase project removeSavedGroup savedGroups selectedVersion systemVersionList "
+               "systemVersions type"},
+    {"SystemCorporateLink", "corporateGroup corporateGroupVersion project system systemVersion"},
+    {"SystemCorporateLinkList", "corporateGroupVersionLinks corporateGroupVersions find project system systemVersion"},
+    {"SystemFileLink", "file fileVersion project system systemVersion"},
+    {"SystemFileLinkList", "fileVersionLinks fileVersions find project system systemVersion"},
+    {"SystemFileReference",
+     "makeFixed makeSelected name project referredConfigVersion referredFile referredFileVersion "
+     "referredSystem status system systemVersion type"},
+    {"SystemFileReferenceList", "fileReferences fileVersions find project system systemVersion"},
+    {"SystemGroupLink", "group groupVersion project system systemVersion"},
+    {"SystemGroupLinkList", "find groupVersionLinks groupVersions project system systemVersion"},
+    {"SystemList", "find phase systems"},
+    {"SystemVersion", "allFileVersions baseSystemVersion config copy corporateGroupVersionLinkList "
+                      "corporateGroupVersionLinks createCustomFileVersion createExternalLink createFilePropRef "
+                      "createFileVersion createFixedFileReference createGroupVersion createItemPropRef "
+                      "createSelectedFileReference derive derivedSystemVersions deselect externalLinkList "
+                      "externalLinks fileVersionLinkList fileVersionLinks fileVersionReferenceList "
+                      "fileVersionReferences filterResult findExternalLink findFileReference findFileVersion "
+                      "findFileVersionLink findGroupVersion findGroupVersionLink findPropertyReference freeze "
+                      "groupVersionLinkList groupVersionLinks groupVersions initialScope localFileVersions "
+                      "moveDefinition path phase phaseVersionLinks phaseVersions project propertyReferenceList "
+                      "propertyReferences referredFileVersions remove restore reuse reused reusedIn select system "
+                      "unuse"},
+    {"SystemVersionList", "find project system systemVersions"},
+    {"User", "defaultRole findRoleLink name roleLinks roles"},
+    {"UserRoleLink", "destroy level role use user"},
+    {"Version", "activate baseVersion comments commonBaseVersion createMergeLink createTime creator "
+                "currentContext deactivate derivedVersions freeze freezeTime isLeaf mergeLinkList mergeLinks "
+                "mergedVersions object removeMergeLink status unfreeze updateTime updator versionName "
+                "versionNumber"},
+    {"VersionList", "object versions"},
+    {"Versionable", "versionList versions"},
+    {"WorkItem", "createTime item name owner project properties qualifiedDeclarations qualifiedName scope status "
+                 "type updateTime"},
 };
 
 class RepositoryBindingsTest : public InterpreterTest, public testing::BrokerFixture {
@@ -304,13 +389,27 @@ TEST_F(RepositoryBindingsTest, EveryClassIsRegisteredAfterItsSuperclassesInItsSl
     EXPECT_EQ(registered.size(), std::size_t(repositoryTclClassesCount));
 }
 
+// Members that answer records of the diagram images, bound when those records come.
+const std::vector<std::string> waitingMembers = {"ItemKeeper itemPropertyDiffs", "Matrix loadRowData",
+                                                 "PropertyObject propertyDiffs"};
+
 TEST_F(RepositoryBindingsTest, ClassesHaveTheirOwnMembersAndInheritTheRest)
 {
+    std::vector<std::string> withMembers;
     for (const MemberRow &row : memberRows) {
-        std::vector<std::string> own;
+        std::vector<std::string> own, expected;
         for (const auto &[name, callback] : TclClass::find(row.klass, 0)->ownMembers()) own.push_back(name);
-        EXPECT_EQ(own, wordsOf(row.members)) << row.klass;
+        for (const std::string &member : wordsOf(row.members)) {
+            const std::string qualified = std::string(row.klass) + " " + member;
+            if (std::find(waitingMembers.begin(), waitingMembers.end(), qualified) == waitingMembers.end())
+                expected.push_back(member);
+        }
+        EXPECT_EQ(own, expected) << row.klass;
+        withMembers.push_back(row.klass);
     }
+    for (const ClassRow &row : classRows)
+        if (std::find(withMembers.begin(), withMembers.end(), row.name) == withMembers.end())
+            EXPECT_TRUE(TclClass::find(row.name, 0)->ownMembers().empty()) << row.name;
     TclClass *configVersion = TclClass::find("ConfigVersion", 0);
     // Its own members come first, then the first superclass's before the second's.
     EXPECT_EQ(configVersion->effectiveMember("copy"), configVersion->ownMember("copy"));
