@@ -6,7 +6,10 @@
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/tests/servicequeue.h"
+#include "orb/calls/orb_proxy.h"
+#include "repository/content/levelcontext.h"
 #include "repository/model/cachedstate.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/tcl/controlled_tcl.h"
 #include "repository/tcl/linkobject_tcl.h"
 #include "repository/tcl/register.h"
@@ -25,7 +28,11 @@
 namespace pim {
 namespace {
 
+using testing::fileVersionState;
+using testing::nilIdent;
+using testing::packedReply;
 using testing::ServiceQueue;
+using testing::StateBytes;
 using wire::hex;
 using wire::raisedNumbers;
 
@@ -576,6 +583,54 @@ TEST_F(RepositoryBindingsTest, ObjectWordsOfAnotherClassFailBeforeAnyCall)
     EXPECT_EQ(failureOf(corporate + " removeUser \"\""), std::vector<int>{210036});
     EXPECT_EQ(failureOf(wrapper("Config", 15) + " hasPermission readActon"), std::vector<int>{113002});
     EXPECT_TRUE(services.sent.empty());
+}
+
+std::string nameOf(const char *klass, std::uint32_t serial)
+{
+    return std::string("@") + idOf(klass, serial).asString().text() + "&";
+}
+
+TEST_F(RepositoryBindingsTest, ALinkReadsItsProjectFromItsStateAListAsksTheRepository)
+{
+    StateBytes state;
+    state.controlled("main 1.0 analysis", {"Corporate", 1}, nilIdent).section("LinkObject").integer(1);
+    state.section("ConfigPhaseLink").ref({"ConfigVersion", 8}).ref({"Phase", 9}).ref({"PhaseVersion", 12});
+    state.ref({"Project", 3});
+    services.answer("ConfigPhaseLink.0", packedReply(state.bytes()));
+    services.answer("ConfigPhaseLinkList.2",
+                    [](MemRecStream &record) { record << idOf("Project", 3) << PackedObject(ORB_streamBase::encode); });
+    const std::string link = wrapper("ConfigPhaseLink", 16);
+    EXPECT_EQ(eval((link + " project").c_str()), nameOf("Project", 3));
+    EXPECT_EQ(eval((link + " project").c_str()), nameOf("Project", 3));
+    EXPECT_EQ(eval((link + " status").c_str()), "fixed");
+    EXPECT_EQ(eval((wrapper("ConfigPhaseLinkList", 17) + " project").c_str()), nameOf("Project", 3));
+    // The link's state loads once; only the list's project is a call of its own.
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"ConfigPhaseLink.0", "ConfigPhaseLinkList.2"}));
+}
+
+// Without a client context installed the context stands at level 0: no current configuration
+// version, and nothing to follow after a rename.
+TEST_F(RepositoryBindingsTest, AtLevelZeroTheContextGivesNoConfigurationVersion)
+{
+    ASSERT_EQ(LevelContext::global(), nullptr);
+    StateBytes state = fileVersionState(Version::frozen, {"File", 21}, true);
+    state.section("ExternalFileVersion");
+    services.answer("ExternalFileVersion.0", packedReply(state.bytes()));
+    const std::string version = wrapper("ExternalFileVersion", 20);
+    // A frozen version holds no configuration version of its own to place its file in.
+    EXPECT_EQ(failureOf(version + " path"), (std::vector<int>{112200, 112201}));
+    EXPECT_EQ(failureOf(version + " path {}"), (std::vector<int>{112200, 112201}));
+    EXPECT_EQ(failureOf(version + " synchWithFileSystem"), (std::vector<int>{112200, 112201, 112142}));
+    EXPECT_EQ(failureOf(version + " unfreeze"), (std::vector<int>{112200, 112201, 112166}));
+    EXPECT_EQ(services.calls(), std::vector<std::string>{"ExternalFileVersion.0"});
+
+    services.sent.clear();
+    services.answer("ItemFinder.7",
+                    [](MemRecStream &record) { record << std::int32_t(0) << std::uint32_t(0) << std::uint32_t(0); });
+    const std::string rename = wrapper("PhaseVersion", 22) + " renameRefs " + wrapper("Item", 23) + " ledger 0 " +
+                               wrapper("ConfigVersion", 24);
+    EXPECT_EQ(eval(rename.c_str()), "0");
+    EXPECT_EQ(services.calls(), std::vector<std::string>{"ItemFinder.7"});
 }
 
 }  // namespace
