@@ -488,6 +488,17 @@ TEST_F(RepositoryBindingsTest, AWrongCountRaisesTheUsageOfThatMember)
                         "  derive -phaseVersion (PhaseVersion version)\n"
                         "  derive [-customFileVersion] (CustomFileVersion version)\n");
     EXPECT_EQ(failureOf(version + " copy -other x"), std::vector<int>{113005});
+    // The single-object copies of a system version show their signatures, each set copy its
+    // own words.
+    EXPECT_EQ(failureOf(wrapper("SystemVersion", 18) + " copy a b"), (std::vector<int>{113006, 210023}));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = texts[0].find('\n', at)) != std::string::npos; at = end + 1)
+        if (texts[0].compare(at, 7, "  copy ") == 0) lines.push_back(texts[0].substr(at, end - at));
+    ASSERT_EQ(lines.size(), 12u) << texts[0];
+    EXPECT_EQ(lines[4], "  copy [-customFileVersion] (CustomFileVersion version)");
+    EXPECT_EQ(lines[8], "  copy -fileVersionSet (Sequence<FileVersion> fileVers,");
+    EXPECT_NE(texts[0].find("                             variable copied,\n"), std::string::npos) << texts[0];
+    EXPECT_EQ(lines[11], "  copy -specifiedByContents (Sequence<FileVersion> fileVers,");
     // Cell has no operation named width: the count error alone.
     EXPECT_EQ(failureOf(wrapper("Cell", 8) + " width 1"), std::vector<int>{210023});
     // A count between a member's forms.
