@@ -29,10 +29,12 @@ namespace pim {
 namespace {
 
 using testing::fileVersionState;
+using testing::Ident;
 using testing::nilIdent;
 using testing::packedReply;
 using testing::ServiceQueue;
 using testing::StateBytes;
+using testing::versionSection;
 using wire::hex;
 using wire::raisedNumbers;
 
@@ -642,6 +644,95 @@ TEST_F(RepositoryBindingsTest, AtLevelZeroTheContextGivesNoConfigurationVersion)
                                wrapper("ConfigVersion", 24);
     EXPECT_EQ(eval(rename.c_str()), "0");
     EXPECT_EQ(services.calls(), std::vector<std::string>{"ItemFinder.7"});
+}
+
+const Ident corporateId{"Corporate", 1};
+
+TEST_F(RepositoryBindingsTest, VersionsAndWorkItemsAnswerFromTheirStates)
+{
+    // A status that Version::Status does not name; no base version.
+    services.answer("FileVersion.0", packedReply(fileVersionState(7, {"File", 31}, false).bytes()));
+    const std::string version = wrapper("FileVersion", 30);
+    EXPECT_EQ(failureOf(version + " status"), std::vector<int>{113003});
+    EXPECT_EQ(eval((version + " baseVersion").c_str()), eval("ORB::nil"));
+    EXPECT_EQ(eval((version + " createTime").c_str()), "1");
+    EXPECT_EQ(eval((version + " versionNumber").c_str()), "1.1");
+
+    StateBytes item;
+    item.section("RepositoryObject").text("ledger").ref(corporateId).section("PropertyObject");
+    item.section("WorkItem").text("ledger").text("class").integer(1).integer(1).integer(5).integer(6);
+    item.ref({"Project", 2}).ref(nilIdent).ref({"SystemVersion", 33});
+    services.answer("WorkItem.0", packedReply(item.bytes()));
+    const std::string work = wrapper("WorkItem", 32);
+    // Without an item the work item has no qualified name.
+    EXPECT_EQ(eval((work + " qualifiedName").c_str()), "");
+    EXPECT_EQ(failureOf(work + " qualifiedName ::"), std::vector<int>{210038});
+    EXPECT_EQ(eval((work + " status").c_str()), "working");
+    EXPECT_EQ(eval((work + " owner").c_str()), nameOf("SystemVersion", 33));
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"FileVersion.0", "WorkItem.0"}));
+}
+
+// A saved group version of the saved group `group` (nil: none).
+testing::Bytes savedGroupVersionState(const Ident &group)
+{
+    StateBytes state;
+    state.controlled("shared 1", corporateId, nilIdent).section("ItemFinder").section("ItemKeeper");
+    state.section("SavedGroupVersion").integer(1).text("first").integer(0).text("ann").ref(group);
+    return state.ref({"System", 3}).ref({"Project", 2}).bytes();
+}
+
+void answerReferences(ServiceQueue &services, const std::string &key, const std::vector<Ident> &objects)
+{
+    services.answer(key, [objects](MemRecStream &record) {
+        record << std::uint32_t(objects.size());
+        for (const Ident &object : objects) record << testing::idOf(object) << PackedObject(ORB_streamBase::encode);
+    });
+}
+
+TEST_F(RepositoryBindingsTest, ASavedGroupVersionBecomesACorporateOneUnderItsGroupsName)
+{
+    services.answer("SavedGroupVersion.0", packedReply(savedGroupVersionState({"SavedGroup", 41})));
+    StateBytes group;
+    group.controlled("shared", corporateId, nilIdent).section("SavedGroup").text("shared").ref(nilIdent);
+    group.ref(nilIdent).ref({"System", 3}).ref({"Project", 2});
+    services.answer("SavedGroup.0", packedReply(group.bytes()));
+    answerReferences(services, "SavedGroupVersion.3", {});
+    services.answer("SavedGroupVersion.5", [](MemRecStream &record) {
+        record << idOf("CorporateGroupVersion", 42) << PackedObject(ORB_streamBase::encode);
+    });
+    EXPECT_EQ(eval((wrapper("SavedGroupVersion", 40) + " toCorporate c").c_str()), nameOf("CorporateGroupVersion", 42));
+    ASSERT_EQ(services.calls().back(), "SavedGroupVersion.5");
+    EXPECT_EQ(services.sent.back().arguments, hex("00000001"
+                                                  "63000000"
+                                                  "00000006"
+                                                  "73686172"
+                                                  "65640000"));
+    // Without a saved group there is no name, and nothing is sent.
+    services.sent.clear();
+    services.answer("SavedGroupVersion.0", packedReply(savedGroupVersionState(nilIdent)));
+    EXPECT_EQ(failureOf(wrapper("SavedGroupVersion", 43) + " toCorporate c"), std::vector<int>{112273});
+    EXPECT_EQ(services.calls(), std::vector<std::string>{"SavedGroupVersion.0"});
+}
+
+TEST_F(RepositoryBindingsTest, AFailedFreezeLeavesTheVersionsFrozenBeforeIt)
+{
+    services.answer("SavedGroupVersion.0", packedReply(savedGroupVersionState({"SavedGroup", 51})));
+    answerReferences(services, "SavedGroupVersion.3", {{"FileVersion", 52}, {"FileVersion", 53}, {"FileVersion", 54}});
+    for (int load = 0; load < 3; ++load)
+        services.answer("FileVersion.0", packedReply(fileVersionState(Version::working, {"File", 55}, false).bytes()));
+    StateBytes file;
+    file.controlled("orders", corporateId, nilIdent).section("Versionable").ref(nilIdent);
+    file.section("File").text("orders").text("txt").integer(File::externalText).ref({"Project", 2});
+    file.ref({"System", 3}).ref(nilIdent).ref(nilIdent);
+    services.answer("File.0", packedReply(file.bytes()));
+    services.answer("Version.4", [](MemRecStream &record) { record << std::int32_t(0); });
+    services.answer("Version.4", testing::Answer{RequestQueue::done,
+                                                 [](MemRecStream &record) { record << std::int32_t(-1); }, 112145});
+    EXPECT_EQ(failureOf(wrapper("SavedGroupVersion", 50) + " toCorporate c n"), (std::vector<int>{112145, 112273}));
+    // The first froze, the second failed, the third was never asked, no corporate version was
+    // made; the version's own state loads for the message's text.
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SavedGroupVersion.3", "FileVersion.0", "File.0", "Version.4",
+                                                          "FileVersion.0", "Version.4", "SavedGroupVersion.0"}));
 }
 
 }  // namespace
