@@ -95,19 +95,18 @@ void setUp()
     const String name = TclORB_Object::tclName(ORB_object(corporate), Corporate_tcl::tclClass);
     evalOrExit(std::string("set corporate ") + name.text());
     evalOrExit(R"(
+        # A procedure that runs the command `count` times in one loop.
+        proc loopOf {name count command} {
+            proc $name {} [list for {set i 0} "\$i < $count" {incr i} $command]
+        }
         oo::class create CachedCorporate {
             variable name
             constructor {} { set name ACME }
             method name {} { return $name }
         }
         CachedCorporate create cachedCorporate
-        proc bindingReads {} {
-            global corporate
-            for {set i 0} {$i < 100000} {incr i} { $corporate name }
-        }
-        proc tclOOReads {} {
-            for {set i 0} {$i < 100000} {incr i} { cachedCorporate name }
-        }
+        loopOf bindingReads 100000 [list $corporate name]
+        loopOf tclOOReads 100000 {cachedCorporate name}
     )");
     loadSystemVersions();
     evalOrExit(R"(
@@ -118,20 +117,10 @@ void setUp()
             method systemVersions {} { return $versions }
         }
         CachedSystemVersion create cachedSystemVersion [$systemVersion project] [$versionList systemVersions]
-        proc bindingProjects {} {
-            global systemVersion
-            for {set i 0} {$i < 100000} {incr i} { $systemVersion project }
-        }
-        proc tclOOProjects {} {
-            for {set i 0} {$i < 100000} {incr i} { cachedSystemVersion project }
-        }
-        proc bindingLists {} {
-            global versionList
-            for {set i 0} {$i < 1000} {incr i} { $versionList systemVersions }
-        }
-        proc tclOOLists {} {
-            for {set i 0} {$i < 1000} {incr i} { cachedSystemVersion systemVersions }
-        }
+        loopOf bindingProjects 100000 [list $systemVersion project]
+        loopOf tclOOProjects 100000 {cachedSystemVersion project}
+        loopOf bindingLists 1000 [list $versionList systemVersions]
+        loopOf tclOOLists 1000 {cachedSystemVersion systemVersions}
     )");
 }
 
