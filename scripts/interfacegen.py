@@ -783,8 +783,12 @@ class WordKind:
     # default and klass; the expression handed to the operation.
     lines: tuple
     value: str = "argument{position}"
-    # A word that names a Tcl variable for an output, set after the call.
+    # A word that names a Tcl variable for an output, set after the call by this expression
+    # (0, or non-zero after its message).
     output: bool = False
+    setter: str = "tclRepSetObjectList(argv[{position}], argument{position}, {slot})"
+    # The one parameter type the word converts to, for records that no value type's kind names.
+    record: Optional[str] = None
 
 
 def read_word(text, where):
@@ -1035,8 +1039,17 @@ WORD_KINDS = {
     "variable": WordKind(("objects",), converted(
         "ORB_Sequence<{klass}> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
         output=True),
+    # The rows a matrix selects, a nested list (repository/tcl/nestedresults.h).
+    "selections": WordKind((), converted(
+        "ORB_Sequence<RowItemSelection> argument{position}", "rowSelectionsOf(argv[{position}], argument{position})",
+        present=""), record="ORB_Sequence<RowItemSelection>"),
+    # A variable that receives the nested list of a matrix's rows after the call.
+    "rows": WordKind((), converted(
+        "ORB_Sequence<RowData> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
+        output=True, setter="setRowDataVariable(argv[{position}], argument{position})", record="ORB_Sequence<RowData>"),
 }
 WORD_DEFAULTS = {"text": '""', "path": '""', "char": "/"}
+RECORD_WORDS = {kind.record for kind in WORD_KINDS.values() if kind.record}
 
 
 def word_conversion(model, word, position, parameter, lines):
@@ -1078,6 +1091,8 @@ def word_fits(model, word, parameter):
         return False
     if word.kind == "objectid":
         return parameter.type_name == "OBID"
+    if kind.record or parameter.type_name in RECORD_WORDS:
+        return kind.record == parameter.type_name
     if value.tcl_argument and value.tcl_argument not in kind.fits:
         return False
     if word.kind in ("object", "objects", "variable"):
@@ -1276,7 +1291,7 @@ def row_body(model, binding, row, member, result_type):
         lines[-1] = lines[-1].replace("    const int status = ", "    return ")
         return lines
     lines += ["    if (status != 0)", "        return status;"]
-    lines += [f"    if (tclRepSetObjectList(argv[{position}], argument{position}, {tcl_class_slot(word.klass)}) != 0)\n"
+    lines += [f"    if ({WORD_KINDS[word.kind].setter.format(position=position, slot=tcl_class_slot(word.klass))} != 0)\n"
               "        return TCL_ERROR;" for position, word in outputs]
     return lines + ["    return TCL_OK;"]
 

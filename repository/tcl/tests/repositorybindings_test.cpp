@@ -6,6 +6,8 @@
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/tests/servicequeue.h"
+#include "diagram/image/itempropertydiff.h"
+#include "diagram/image/rowdata.h"
 #include "orb/calls/orb_proxy.h"
 #include "repository/content/levelcontext.h"
 #include "repository/model/cachedstate.h"
@@ -398,22 +400,13 @@ TEST_F(RepositoryBindingsTest, EveryClassIsRegisteredAfterItsSuperclassesInItsSl
     EXPECT_EQ(registered.size(), std::size_t(repositoryTclClassesCount));
 }
 
-// Members that answer records of the diagram images, bound when those records come.
-const std::vector<std::string> waitingMembers = {"ItemKeeper itemPropertyDiffs", "Matrix loadRowData",
-                                                 "PropertyObject propertyDiffs"};
-
 TEST_F(RepositoryBindingsTest, ClassesHaveTheirOwnMembersAndInheritTheRest)
 {
     std::vector<std::string> withMembers;
     for (const MemberRow &row : memberRows) {
-        std::vector<std::string> own, expected;
+        std::vector<std::string> own;
         for (const auto &[name, callback] : TclClass::find(row.klass, 0)->ownMembers()) own.push_back(name);
-        for (const std::string &member : wordsOf(row.members)) {
-            const std::string qualified = std::string(row.klass) + " " + member;
-            if (std::find(waitingMembers.begin(), waitingMembers.end(), qualified) == waitingMembers.end())
-                expected.push_back(member);
-        }
-        EXPECT_EQ(own, expected) << row.klass;
+        EXPECT_EQ(own, wordsOf(row.members)) << row.klass;
         withMembers.push_back(row.klass);
     }
     for (const ClassRow &row : classRows)
@@ -733,6 +726,90 @@ TEST_F(RepositoryBindingsTest, AFailedFreezeLeavesTheVersionsFrozenBeforeIt)
     // made; the version's own state loads for the message's text.
     EXPECT_EQ(services.calls(), (std::vector<std::string>{"SavedGroupVersion.3", "FileVersion.0", "File.0", "Version.4",
                                                           "FileVersion.0", "Version.4", "SavedGroupVersion.0"}));
+}
+
+PropertyDiff diffOf(std::uint32_t first, std::uint32_t second, const char *name)
+{
+    return {PropertyValue(idOf("PropertyValue", first)), PropertyValue(idOf("PropertyValue", second)), String(name)};
+}
+
+TEST_F(RepositoryBindingsTest, DifferencesOfPropertiesAreNestedListsOfTheValuesNames)
+{
+    services.answer("PropertyObject.9", [](MemRecStream &record) {
+        record.setPackedStates(false);
+        record << std::uint32_t(2) << diffOf(61, 62, "colour") << diffOf(63, 64, "size");
+    });
+    const std::string object = wrapper("Project", 60);
+    const std::string other = wrapper("Project", 65);
+    eval(("set diffs [" + object + " propertyDiffs " + other + " {}]").c_str());
+    // The names stay valid: a collection keeps what the variable names.
+    eval("GCControl collect");
+    EXPECT_EQ(eval("set diffs"), "{" + nameOf("PropertyValue", 61) + " " + nameOf("PropertyValue", 62) + " colour} {" +
+                                     nameOf("PropertyValue", 63) + " " + nameOf("PropertyValue", 64) + " size}");
+    EXPECT_EQ(eval(("info commands " + nameOf("PropertyValue", 64)).c_str()), nameOf("PropertyValue", 64));
+    // Without a base the nil identifier is sent.
+    testing::Bytes expected = testing::obidBytes(idOf("Project", 65));
+    const testing::Bytes nil = testing::obidBytes(OBID::nil);
+    expected.insert(expected.end(), nil.begin(), nil.end());
+    EXPECT_EQ(services.sent.back().arguments, expected);
+    // The collection took the two projects' wrappers: their names make them again.
+    EXPECT_EQ(failureOf(wrapper("Project", 60) + " propertyDiffs " + wrapper("Project", 65)),
+              (std::vector<int>{113006, 210023}));
+
+    services.answer("ItemKeeper.15", [](MemRecStream &record) {
+        record.setPackedStates(false);
+        ItemPropertyDiff first{WorkItem(idOf("WorkItem", 71)), {}};
+        first.diffs.elementAt(0, 1) = diffOf(72, 73, "t");
+        first.diffs.elementAt(1, 1) = diffOf(74, 75, "t");
+        record << std::uint32_t(2) << first << ItemPropertyDiff{WorkItem(idOf("WorkItem", 76)), {}};
+    });
+    const std::string keeper = wrapper("SystemVersion", 70);
+    EXPECT_EQ(eval((keeper + " itemPropertyDiffs " + keeper + " {}").c_str()),
+              "{" + nameOf("WorkItem", 71) + " {{" + nameOf("PropertyValue", 72) + " " + nameOf("PropertyValue", 73) +
+                  " t} {" + nameOf("PropertyValue", 74) + " " + nameOf("PropertyValue", 75) + " t}}} {" +
+                  nameOf("WorkItem", 76) + " {}}");
+    EXPECT_EQ(failureOf(keeper + " itemPropertyDiffs nowhere {}"), std::vector<int>{210036});
+}
+
+TEST_F(RepositoryBindingsTest, RowDataSelectsByNestedListsAndFillsTheVariable)
+{
+    services.answer("Matrix.4", [](MemRecStream &record) {
+        record.setPackedStates(false);
+        RowData row{Row(idOf("Row", 81)), {}, {}, {}};
+        row.items.elementAt(0, 1) = Item(idOf("Item", 82));
+        CellData cell{Cell(idOf("Cell", 83)), {}, {}};
+        cell.properties.elementAt(0, 1) = PropertyValue(idOf("PropertyValue", 84));
+        row.cells.elementAt(0, 1) = cell;
+        record << std::int32_t(5) << std::uint32_t(1) << row;
+    });
+    const std::string matrix = wrapper("Matrix", 80);
+    EXPECT_EQ(eval((matrix + " loadRowData {{a} {a b 12x} {} {a b x y}} rows").c_str()), "5");
+    EXPECT_EQ(services.sent.back().arguments, hex("00000003"
+                                                  "00000001"
+                                                  "61000000"
+                                                  "00000000"
+                                                  "00000000"
+                                                  "00000001"
+                                                  "61000000"
+                                                  "00000001"
+                                                  "62000000"
+                                                  "0000000c"
+                                                  "00000001"
+                                                  "61000000"
+                                                  "00000001"
+                                                  "62000000"
+                                                  "00000000"));
+    EXPECT_EQ(eval("set rows"), "{" + nameOf("Row", 81) + " {" + nameOf("Item", 82) + "} {} {{" + nameOf("Cell", 83) +
+                                    " {} {" + nameOf("PropertyValue", 84) + "}}}}");
+    // A failed call, a list that does not split and an array leave the variable as it was.
+    services.defaultCode = RequestQueue::notSent;
+    EXPECT_FALSE(failureOf(matrix + " loadRowData {} rows").empty());
+    services.defaultCode = RequestQueue::done;
+    EXPECT_EQ(failureOf(matrix + " loadRowData {{a} rows"), std::vector<int>{210048});
+    eval("array set table {}");
+    EXPECT_EQ(failureOf(matrix + " loadRowData {} table"), std::vector<int>{210048});
+    EXPECT_EQ(eval("llength $rows"), "1");
+    EXPECT_EQ(services.sent.size(), 2u);
 }
 
 }  // namespace
