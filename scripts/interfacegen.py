@@ -1696,7 +1696,7 @@ def write_repository_source(model, interface, out):
     if not interface.bases and not interface.virtual_bases:
         lines.append("    packProxyBase(state, *this);")
     lines += [f"    {base}_proxy::pack(state);" for base in interface.bases]
-    lines.append(f'    state.beginSection(String("{interface.section}"));')
+    lines.append(f'    state.beginSection("{interface.section}");')
     for field, type_name, unkept in interface.fields:
         lines += field_write(model, field, type_name, unkept)
     lines += ["    state.endRecord();", "}", "", f"void {proxy}::unpack(MemRecStream &state)", "{"]
@@ -1705,11 +1705,11 @@ def write_repository_source(model, interface, out):
         lines.append("    unpackProxyBase(state, *this);")
     lines += [f"    {base}_proxy::unpack(state);" for base in interface.bases]
     if interface.fields:
-        lines += [f'    if (!state.findSection(String("{interface.section}")))', "        return;"]
+        lines += [f'    if (!state.findSection("{interface.section}"))', "        return;"]
         for field, type_name, unkept in interface.fields:
             lines += field_read(model, field, type_name, unkept)
     else:
-        lines.append(f'    state.findSection(String("{interface.section}"));')
+        lines.append(f'    state.findSection("{interface.section}");')
     lines += ["}", "", f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}", "",
               f"void {proxy}::clearCachedState()", "{"]
     lines += [f"    {base}_proxy::clearCachedState();" for base in cached_bases(model, interface)]
