@@ -11,8 +11,8 @@
 #include "orb/services/filerequest.h"
 #include "orb/tests/datapeer.h"
 #include "repository/content/levelcontext.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/model/tests/repositoryfixture.h"
-#include "repository/model/tests/statebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +36,10 @@ namespace {
 
 using testing::DataPeer;
 using testing::Ident;
+using testing::idOf;
 using testing::StateBytes;
 using wire::raisedNumbers;
 using Results = testing::ScriptedQueue::Results;
-
-OBID idOf(const Ident &id)
-{
-    return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, id.userData);
-}
 
 Results refAnswer(const OBID &id)
 {
