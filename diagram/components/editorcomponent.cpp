@@ -3,6 +3,7 @@
 #include "diagram/components/core/typevocabulary.h"
 #include "diagram/components/editorlabel.h"
 #include "diagram/image/ficomponent.h"
+#include "diagram/image/figraphcomponent.h"
 #include "graphics/grselection.h"
 
 namespace pim {
@@ -76,6 +77,16 @@ void EditorComponent::commitLabels()
 void EditorComponent::restoreLabels()
 {
     forEachDrawnLabel(fiComponent(), [](EditorLabel *label) { label->restoreText(); });
+}
+
+FIGraphComponent *EditorComponent::fiGraphComponent()
+{
+    return rttiCast<FIGraphComponent>(fiComponent());
+}
+
+const FIGraphComponent *EditorComponent::fiGraphComponent() const
+{
+    return const_cast<EditorComponent *>(this)->fiGraphComponent();
 }
 
 void EditorComponent::copyLabelTexts(EditorComponent *other)

@@ -23,6 +23,7 @@ namespace pim {
 class CompFact;
 class EditorLabel;
 class FIComponent;
+class FIGraphComponent;
 class FILabel;
 class GrSelection;
 class String;
@@ -70,6 +71,10 @@ public:
     // load, an edit, a read or a rename.
     virtual void commit() { commitLabels(); }
     virtual void prepare() { restoreLabels(); }
+    // The record as one of a graph image (what connectors end at); null for the rows and cells
+    // of a matrix.
+    virtual FIGraphComponent *fiGraphComponent();
+    virtual const FIGraphComponent *fiGraphComponent() const;
     virtual FIComponent *fiComponent() = 0;
     virtual const FIComponent *fiComponent() const = 0;
     // Every own drawn label takes the shown text of the other's label of the same type.

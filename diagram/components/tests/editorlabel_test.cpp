@@ -9,6 +9,7 @@
 #include "diagram/components/stsxmwlabel.h"
 #include "diagram/components/sxminwlabel.h"
 #include "diagram/components/tests/componentfixture.h"
+#include "diagram/image/finode.h"
 #include "diagram/components/core/q5syntaxchecker.h"
 #include "foundation/exceptionhandler.h"
 
@@ -219,6 +220,35 @@ TEST_F(EditorLabelTest, TheSelectionListHoldsExactlyTheShownSelectedComponents)
     other.deselect();
     EXPECT_TRUE(selected.isEmpty());
     EXPECT_EQ(other.selection(), nullptr);
+}
+
+// A node whose record is one of a graph image.
+struct GraphNode : FINode, EditorComponent {
+    GraphNode(testing::TestImage *image) : FINode(image, "cad_class"), EditorComponent(nullptr) {}
+    ~GraphNode() override { deselect(); }
+    const std::type_info &typeInfo() const override { return typeid(GraphNode); }
+    void *castTo(const std::type_info &type) override
+    {
+        if (type == typeid(GraphNode)) return this;
+        return RTTI::uniqueCast(type, FINode::castTo(type), EditorComponent::castTo(type));
+    }
+    int contains(const FPoint &) override { return 0; }
+    FIComponent *fiComponent() override { return this; }
+    const FIComponent *fiComponent() const override { return this; }
+    void addToSelectionList() override {}
+    void removeFromSelectionList() override {}
+};
+
+TEST_F(EditorLabelTest, TheRecordAndTheComponentCastIntoEachOther)
+{
+    GraphNode graphNode(&image);
+    EXPECT_EQ(graphNode.fiGraphComponent(), static_cast<FIGraphComponent *>(&graphNode));
+    FIComponent *record = &graphNode;
+    EXPECT_EQ(rttiCast<EditorComponent>(record), static_cast<EditorComponent *>(&graphNode));
+    EXPECT_EQ(rttiCast<FINode>(static_cast<EditorComponent *>(&graphNode)), static_cast<FINode *>(&graphNode));
+
+    TestNode plain(&image, "cad_class", &selected);
+    EXPECT_EQ(plain.fiGraphComponent(), nullptr);
 }
 
 TEST_F(EditorLabelTest, LabelLoopsSkipHiddenLabels)

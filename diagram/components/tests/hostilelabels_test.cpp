@@ -8,7 +8,10 @@
 #include "diagram/components/hdevactlabel.h"
 #include "diagram/components/qualspec.h"
 #include "diagram/components/tests/componentfixture.h"
+#include "diagram/components/syntaxlabel.h"
 #include "diagram/components/transitparser.h"
+#include "diagram/components/core/q5syntaxchecker.h"
+#include "foundation/exceptionhandler.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +22,10 @@ namespace pim {
 namespace {
 
 using testing::ComponentFixture;
+using testing::DrawnFixture;
+using testing::ScopedSetting;
 using testing::TestComponent;
+using testing::TestNode;
 
 std::vector<std::string> hostileTexts()
 {
@@ -85,6 +91,32 @@ TEST_F(HostileLabelsTest, EveryParserAnswersPlainlyAndStaysInsideTheText)
                 expectReferencesInside(*label);
             }
         }
+}
+
+struct HostileDrawnLabelsTest : DrawnFixture {
+    VtList<EditorComponent> selected;
+};
+
+TEST_F(HostileDrawnLabelsTest, TheSyntaxCheckAndTheListCommitAnswerPlainly)
+{
+    ScopedSetting syntax("Q5_process_syntax", "32:[a-z][a-z0-9]");
+    Q5SyntaxChecker::varsChanged();
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const int before = handler->count();
+    TestNode node(&image, "propagation", &selected);
+    auto *names = new SyntaxLabel(&node, CompKnowledgeDB::findCompFact("propagation")->findLabelFact("name"), &picture,
+                                  FPoint(0, 0), &display, &editing);
+    for (const std::string &bytes : hostileTexts()) {
+        SCOPED_TRACE(bytes.substr(0, 20));
+        const String text{std::string_view(bytes)};
+        const int accepted = names->checkText(text);
+        EXPECT_TRUE(accepted == 0 || accepted == 1);
+        names->setText(text);
+        names->commitText();
+        expectReferencesInside(*names);
+    }
+    handler->truncate(before);
+    Q5SyntaxChecker::varsChanged();
 }
 
 }  // namespace
