@@ -12,19 +12,20 @@ namespace {
 
 const LabelTypeWord nameLabel = "name";
 
-// The drawn labels of the component, last first: hidden labels have no text on screen.
-template <class Action> void forEachDrawnLabel(const FIComponent *component, Action action)
-{
-    const VtList<FILabel> &labels = component->labels();
-    for (int i = labels.count() - 1; i >= 0; --i)
-        if (auto *label = dynamic_cast<EditorLabel *>(labels[i])) action(label);
-}
-
 }  // namespace
 
 EditorComponent::~EditorComponent()
 {
     delete selection_;
+}
+
+std::vector<EditorLabel *> EditorComponent::drawnLabelsLastFirst() const
+{
+    std::vector<EditorLabel *> drawn;
+    const VtList<FILabel> &labels = fiComponent()->labels();
+    for (int i = labels.count() - 1; i >= 0; --i)
+        if (auto *label = dynamic_cast<EditorLabel *>(labels[i])) drawn.push_back(label);
+    return drawn;
 }
 
 const std::type_info &EditorComponent::typeInfo() const
@@ -45,17 +46,17 @@ void EditorComponent::select()
 
 void EditorComponent::showLabels()
 {
-    forEachDrawnLabel(fiComponent(), [](EditorLabel *label) { label->GrText::show(); });
+    for (EditorLabel *label : drawnLabelsLastFirst()) label->GrText::show();
 }
 
 void EditorComponent::hideLabels()
 {
-    forEachDrawnLabel(fiComponent(), [](EditorLabel *label) { label->GrText::hide(); });
+    for (EditorLabel *label : drawnLabelsLastFirst()) label->GrText::hide();
 }
 
 void EditorComponent::drawLabels()
 {
-    forEachDrawnLabel(fiComponent(), [](EditorLabel *label) { label->GrText::draw(); });
+    for (EditorLabel *label : drawnLabelsLastFirst()) label->GrText::draw();
 }
 
 int EditorComponent::hasLabels()
@@ -71,12 +72,12 @@ FILabel *EditorComponent::labelAt(const FPoint &)
 
 void EditorComponent::commitLabels()
 {
-    forEachDrawnLabel(fiComponent(), [](EditorLabel *label) { label->commitText(); });
+    for (EditorLabel *label : drawnLabelsLastFirst()) label->commitText();
 }
 
 void EditorComponent::restoreLabels()
 {
-    forEachDrawnLabel(fiComponent(), [](EditorLabel *label) { label->restoreText(); });
+    for (EditorLabel *label : drawnLabelsLastFirst()) label->restoreText();
 }
 
 FIGraphComponent *EditorComponent::fiGraphComponent()
@@ -94,9 +95,8 @@ void EditorComponent::copyLabelTexts(EditorComponent *other)
     for (FILabel *theirs : other->fiComponent()->labels()) {
         auto *shown = dynamic_cast<EditorLabel *>(theirs);
         if (!shown) continue;
-        forEachDrawnLabel(fiComponent(), [&](EditorLabel *own) {
+        for (EditorLabel *own : drawnLabelsLastFirst())
             if (own->type() == theirs->type()) own->setText(shown->text());
-        });
     }
 }
 

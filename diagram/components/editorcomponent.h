@@ -18,6 +18,8 @@
 #include "foundation/vtlist.h"
 #include "graphics/fpoint.h"
 
+#include <vector>
+
 namespace pim {
 
 class CompFact;
@@ -109,6 +111,10 @@ public:
     int shown() const { return shown_; }
     GrSelection *selection() const { return selection_; }
     const CompFact *fact() const { return fact_; }
+
+protected:
+    // The labels that are drawn, last first: hidden labels have no text on screen.
+    std::vector<EditorLabel *> drawnLabelsLastFirst() const;
 
 private:
     // Exactly two labels, the first of type "name".
