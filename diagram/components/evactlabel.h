@@ -26,11 +26,11 @@ public:
     explicit EvActLabel(int multiLine) : multiLine_(multiLine) {}
     virtual ~EvActLabel() = default;
 
-    // Nothing when the text is the stored one and its event references carry the spec's
+    // Nothing when the text is the stored one and its event references carry the QualSpec's
     // qualification (so a message whose target changed is qualified anew); else the text is
     // stored and the references rebuilt from it.
     virtual void storeText(const String &text, const QualSpec &spec);
-    // The reference of an event name: through the spec, except on a send clause, where it is
+    // The reference of an event name: through the QualSpec, except on a send clause, where it is
     // unqualified. Nothing for an empty name.
     virtual void addEventRef(const String &name, const QualSpec &spec, int begin, int length);
     // The label this part works on, and its fact.

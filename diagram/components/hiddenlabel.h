@@ -25,7 +25,7 @@ public:
     // the whole text takes the place of a qualified first one.
     virtual void storeText(const String &text);
     // Nothing when text and the first reference's qualification are unchanged; else every
-    // reference goes, the text is stored and a non-blank one gets the spec's reference of
+    // reference goes, the text is stored and a non-blank one gets the QualSpec's reference of
     // the fact's first item type over the whole text.
     virtual void storeQualifiedText(const String &text, const QualSpec &spec);
 
