@@ -1,6 +1,7 @@
 # The client's place in the repository: the process's client context walks from the corporate
 # down to a file version by name, by identifier and by steps, tells a subscriber of each change,
-# publishes its position in settings, and reads a level's environment file. It talks to
+# publishes its position in settings, and reads a level's environment file; then the lock
+# server locks, finds, describes and unlocks the file version. It talks to
 # whatever broker Q5_brokerport names:
 #
 #   pim -b repository -b lock -b semantic examples/repositorycontext.tcl -Q5_brokerport=<port>
@@ -9,6 +10,7 @@
 # repository of repositorycontext-scenario.json beside this script.
 
 PimRegister::repository
+PimRegister::lockServer
 
 proc startPeer {} {
     set here [file dirname [file normalize [info script]]]
@@ -94,6 +96,30 @@ step "a change that fails leaves the context where it was" {
     }
     $context notifyEnable
     puts "   still at [$context currentLevelString]"
+}
+
+step "a lock on the file version" {
+    $context setLevelPath /ACME/billing/main:2/analysis.Analysis/ledger.Subsystem/invoice:line.cad
+    set manager [ORB::lockManager -nocheck]
+    set wanted [LockDescription new]
+    $wanted setObject [[$context currentFile] identity]
+    $wanted setType Write
+    $wanted setUser ann
+    $wanted setReason "editing the invoice"
+    set id [$manager setLock $wanted]
+    puts "   locked as $id"
+    set mine [LockDescription new]
+    $mine setUser ann
+    puts "   ann's locks: [$manager findLocks $mine]"
+    set found [LockDescription new]
+    $manager describeLock $id $found
+    puts "   lock $id: [$found what]"
+    puts "   [$found types] by [$found user] for \"[$found reason]\""
+    puts "   the same object: [expr {[$found object] eq [[$context currentFile] identity]}]"
+    puts "   unlocked: [$manager removeLocks $wanted], left: [llength [$manager findLocks $mine]]"
+    foreach description [list $wanted $mine $found] {
+        $description delete
+    }
 }
 
 $context removeSubscriber $notices

@@ -11,8 +11,8 @@
 #include "gui/core/sendregistration.h"
 #include "gui/core/tclguiapplication.h"
 #include "orb/admin/orb_open.h"
-#include "orb/scripting/orbtclregistration.h"
 #include "repository/context/clientcontext.h"
+#include "repository/context/lockbindings.h"
 #include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
@@ -94,7 +94,7 @@ struct GroupStep {
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},
     {REPOSITORY_GROUP, ClientContext::registerClasses},
-    {LOCK_GROUP, registerOrbTclClasses},
+    {LOCK_GROUP, registerLockBindings},
     {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
