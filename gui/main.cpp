@@ -13,6 +13,7 @@
 #include "orb/admin/orb_open.h"
 #include "repository/context/clientcontext.h"
 #include "repository/context/lockbindings.h"
+#include "repository/context/tclsmtype.h"
 #include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
@@ -92,9 +93,8 @@ struct GroupStep {
 };
 
 const GroupStep groupSteps[] = {
-    {REPOSITORY_GROUP, registerRepositoryClasses},
-    {REPOSITORY_GROUP, ClientContext::registerClasses},
-    {LOCK_GROUP, registerLockBindings},
+    {REPOSITORY_GROUP, registerRepositoryClasses},  {REPOSITORY_GROUP, ClientContext::registerClasses},
+    {SEMANTIC_GROUP, registerSemanticModelClasses}, {LOCK_GROUP, registerLockBindings},
     {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
