@@ -1,7 +1,8 @@
 # The client's place in the repository: the process's client context walks from the corporate
 # down to a file version by name, by identifier and by steps, tells a subscriber of each change,
 # publishes its position in settings, and reads a level's environment file; then the lock
-# server locks, finds, describes and unlocks the file version. It talks to
+# server locks, finds, describes and unlocks the file version, and the semantic types show their
+# kinds. It talks to
 # whatever broker Q5_brokerport names:
 #
 #   pim -b repository -b lock -b semantic examples/repositorycontext.tcl -Q5_brokerport=<port>
@@ -11,6 +12,7 @@
 
 PimRegister::repository
 PimRegister::lockServer
+PimRegister::semanticModel
 
 proc startPeer {} {
     set here [file dirname [file normalize [info script]]]
@@ -120,6 +122,22 @@ step "a lock on the file version" {
     foreach description [list $wanted $mine $found] {
         $description delete
     }
+}
+
+step "semantic types and their kinds" {
+    foreach name {"CAD Class" "CAD Association" "STD ActionActivity" "DFD Node"} {
+        set type [SMTypeDB::find $name]
+        puts [format "   %-20s %-4s %-4s %-5s %s" [$type name] [$type scope] [$type getCompKind] [$type getObjectKind] \
+                  [$type getCompType]]
+    }
+    set types [SMTypeIter new association]
+    set names {}
+    for {set type [$types first]} {$type ne ""} {set type [$types next]} {
+        lappend names [$type name]
+    }
+    $types delete
+    puts "   with associations: [join [lsort $names] {, }]"
+    puts "   the default of association: [[SMTypeDB::findDefault association] name]"
 }
 
 $context removeSubscriber $notices
