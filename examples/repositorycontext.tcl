@@ -2,8 +2,7 @@
 # down to a file version by name, by identifier and by steps, tells a subscriber of each change,
 # publishes its position in settings, and reads a level's environment file; then the lock
 # server locks, finds, describes and unlocks the file version, and the semantic types show their
-# kinds. It talks to
-# whatever broker Q5_brokerport names:
+# kinds. It talks to whatever broker Q5_brokerport names:
 #
 #   pim -b repository -b lock -b semantic examples/repositorycontext.tcl -Q5_brokerport=<port>
 #
