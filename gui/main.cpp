@@ -2,6 +2,7 @@
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
 #include "diagram/components/core/checkerclasses.h"
+#include "diagram/image/propinfoclasses.h"
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
@@ -95,7 +96,7 @@ struct GroupStep {
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},  {REPOSITORY_GROUP, ClientContext::registerClasses},
     {SEMANTIC_GROUP, registerSemanticModelClasses}, {LOCK_GROUP, registerLockBindings},
-    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
+    {EXTGUI_GROUP, registerPropInfoClasses},        {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)

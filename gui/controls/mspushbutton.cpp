@@ -3,6 +3,7 @@
 #include "gui/dialogs/mstemplatedialog.h"
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msdlgrow.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -56,12 +57,12 @@ void *MsPushButton::castTo(const std::type_info &type)
 
 String MsPushButton::caption() const
 {
-    return String(text().toUtf8().constData());
+    return fromQString(text());
 }
 
 void MsPushButton::setCaption(const String &caption)
 {
-    setText(QString::fromUtf8(caption.text()));
+    setText(toQString(caption));
 }
 
 void MsPushButton::setLabel(const String &text)
@@ -126,7 +127,7 @@ void MsPushButton::rebuildLightFont()
 void MsPushButton::naturalSize(const QFont &font, const String &label, int &width, int &height)
 {
     QFontMetrics metrics(font);
-    QString text = QString::fromUtf8(label.text());
+    QString text = toQString(label);
     width = metrics.horizontalAdvance(text) + 6 * metrics.averageCharWidth();
     height = metrics.height();
     int base = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
