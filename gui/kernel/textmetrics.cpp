@@ -15,7 +15,9 @@ namespace pim {
 TextMetrics TextMetrics::of(const QFont &font)
 {
     QFontMetrics metrics(font);
-    return {metrics.height(), metrics.averageCharWidth(), metrics.maxWidth(), metrics.leading()};
+    int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {metrics.height(), metrics.averageCharWidth(), metrics.maxWidth(), metrics.leading(),
+            (letters / 26 + 1) / 2};
 }
 
 int TextMetrics::textWidth(const QFont &font, const String &text)

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the toolkit's size formulas read of a font: the line height, the average and the
-// widest character, and the width of a text. Controls take them from their font; tests give
+// widest character, the dialog base unit, and the width of a text. Controls take them from their font; tests give
 // them as numbers.
 
 #include "foundation/string.h"
@@ -17,6 +17,9 @@ struct TextMetrics {
     int aveCharWidth = 0;
     int maxCharWidth = 0;
     int externalLeading = 0;
+    // The width of four horizontal dialog units: half the average advance of the 52 letters,
+    // rounded, as dialog templates measure.
+    int dialogBaseUnit = 0;
 
     static TextMetrics of(const QFont &font);
     // The width of the text, in pixels, in the font.

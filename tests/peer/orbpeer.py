@@ -31,6 +31,8 @@ import sys
 import threading
 import time
 
+from peerwire import receive_exactly
+
 # --- XDR -----------------------------------------------------------------------------------
 
 
@@ -610,16 +612,6 @@ class Services:
 # --- remote-file data connections ----------------------------------------------------------
 
 BLOCK = 512
-
-
-def receive_exactly(connection, count):
-    data = b""
-    while len(data) < count:
-        piece = connection.recv(count - len(data))
-        if not piece:
-            return None
-        data += piece
-    return data
 
 
 def read_word(connection, words):
