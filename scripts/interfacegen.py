@@ -1271,6 +1271,13 @@ def member_handler(model, binding, interface, member_name, rows, includes):
     return lines + ["}", ""]
 
 
+def called_name(row, member):
+    """The C++ name a row calls: the hand-written wrapper it names, else its operation's."""
+    if member is None or member.wrapper == row.call:
+        return row.call
+    return member_name(member)
+
+
 def own_usage(row):
     """Whether a variant's usage is its own: its words name a variable, which no signature shows."""
     return any(WORD_KINDS[word.kind].output for word in row.words)
@@ -1292,7 +1299,7 @@ def row_body(model, binding, row, member, result_type):
     parameters = member.parameters if member else []
     values = [word_conversion(model, word, position, parameter, lines)
               for position, (word, parameter) in enumerate(zip(row.words, parameters))]
-    call = f"handle->{member_name(member) if member else row.call}({', '.join(values)})"
+    call = f"handle->{called_name(row, member)}({', '.join(values)})"
     kind, klass = result_kind(model, row, result_type)
     outputs = [(position, word) for position, word in enumerate(row.words) if WORD_KINDS[word.kind].output]
     if kind == "handler":
