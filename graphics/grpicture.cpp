@@ -18,9 +18,12 @@ void GrPicture::addObject(GrObject *object)
     object->picture_ = this;
 }
 
+// Objects mostly leave in the reverse order they came (a tree goes leaves first), so the search
+// starts at the end; each object is listed once.
 void GrPicture::removeObject(GrObject *object)
 {
-    objects_.remove(object);
+    int index = objects_.lastIndexOf(object);
+    if (index >= 0) objects_.removeAt(index);
     object->picture_ = nullptr;
 }
 

@@ -41,7 +41,10 @@ void *MsPopUpMenu::castTo(const std::type_info &type)
 
 void MsPopUpMenu::popUp(const QPoint &screenPoint)
 {
+    // The hook may run a script that deletes this menu, and the shown menu with it.
+    QPointer<QMenu> alive = menu_;
     poppedUp();
+    if (!alive) return;
     menu_->clear();
     unsigned id = firstCommandId;
     MsMenu *previousMenu = nullptr;
