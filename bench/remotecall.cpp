@@ -2,7 +2,9 @@
 // connection, streams, reply handling) against a bare client that sends the same request
 // bytes over a plain socket and reads the reply. Both talk to the same minimal responder,
 // which answers every call with one int and plays the broker's address lookup. Prints the
-// time ratio of each transport.
+// time ratio of each transport. Then a remote file's contents, 1 MiB up and down: the broker's
+// block filter over a data connection against a plain socket copy of the same bytes through
+// the same local file, both served by one loopback server thread.
 
 #include "bench/ratioreporter.h"
 #include "foundation/exceptionhandler.h"
@@ -14,18 +16,23 @@
 #include "orb/calls/orb_args.h"
 #include "orb/calls/orb_request.h"
 #include "orb/services/impdescriptor.h"
+#include "orb/services/rffilter.h"
+#include "orb/transport/sock.h"
 
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -337,6 +344,203 @@ void BM_BareTcp(benchmark::State &state)
     close(fd);
 }
 
+// --- remote files: 1 MiB each way over a data connection ---
+
+constexpr std::size_t transferBytes = 1 << 20;
+
+bool sendAllBytes(int fd, const char *data, std::size_t size)
+{
+    return pim::sendAll(fd, data, unsigned(size), MSG_NOSIGNAL) == int(size);
+}
+
+bool receiveAllBytes(int fd, char *data, std::size_t size)
+{
+    return pim::receiveAll(fd, data, unsigned(size), 0) == int(size);
+}
+
+// The server's side of the data connections: before each transfer the client names it with one
+// byte. 'U' an upload in blocks (acknowledged as they are read), 'D' a download in blocks (sent
+// at once, the acknowledgements read afterwards), 'u' and 'd' the same bytes as a plain copy,
+// answered by one byte.
+class FileServer {
+public:
+    FileServer()
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        listen(listener_, 4);
+        for (std::size_t i = 0; i < transferBytes; ++i) contents_.push_back(char(i * 7 + 3));
+        makeBlocks();
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~FileServer()
+    {
+        thread_.join();
+        close(listener_);
+    }
+    int port() const
+    {
+        sockaddr_in a{};
+        socklen_t length = sizeof a;
+        getsockname(listener_, reinterpret_cast<sockaddr *>(&a), &length);
+        return ntohs(a.sin_port);
+    }
+
+private:
+    // Connections one after the other, until one names no transfer at once.
+    void serve()
+    {
+        for (;;) {
+            const int fd = accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            const int one = 1;
+            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            char command = 0;
+            bool served = false;
+            while (recv(fd, &command, 1, 0) == 1) {
+                served = true;
+                if (!transfer(fd, command)) break;
+            }
+            close(fd);
+            if (!served) return;
+        }
+    }
+    bool transfer(int fd, char command)
+    {
+        switch (command) {
+            case 'U': return receiveBlocks(fd);
+            case 'D': return sendBlocks(fd);
+            case 'u': {
+                std::vector<char> in(transferBytes);
+                return receiveAllBytes(fd, in.data(), in.size()) && sendAllBytes(fd, "k", 1);
+            }
+            case 'd': return sendAllBytes(fd, contents_.data(), contents_.size());
+        }
+        return false;
+    }
+    // Reads what has come, answers every complete block, keeps the rest for the next read.
+    bool receiveBlocks(int fd)
+    {
+        std::vector<char> in(4 * 65536);
+        std::size_t start = 0, end = 0;
+        std::string acknowledgements;
+        for (;;) {
+            acknowledgements.clear();
+            bool lastBlock = false;
+            while (!lastBlock && end - start >= 4) {
+                const std::uint32_t header = word(reinterpret_cast<const std::uint8_t *>(in.data() + start));
+                const std::uint32_t length = header & 0xFFFF;
+                if (end - start < 4 + length) break;
+                start += 4 + length;
+                lastBlock = header >> 16 == 1;
+                putWord(acknowledgements, lastBlock ? 0x00010000u : 0u);
+            }
+            if (!acknowledgements.empty() && !sendAllBytes(fd, acknowledgements.data(), acknowledgements.size()))
+                return false;
+            if (lastBlock) return true;
+            std::memmove(in.data(), in.data() + start, end - start);
+            end -= start;
+            start = 0;
+            const ssize_t n = recv(fd, in.data() + end, in.size() - end, 0);
+            if (n <= 0) return false;
+            end += std::size_t(n);
+        }
+    }
+    // The blocks are made once, as the plain copy's bytes are.
+    void makeBlocks()
+    {
+        for (std::size_t at = 0; at <= contents_.size(); at += 512, ++blockCount_) {
+            const std::size_t length = std::min<std::size_t>(512, contents_.size() - at);
+            const bool lastBlock = length < 512;
+            putWord(blocks_, (lastBlock ? 0x00010000u : 0u) + std::uint32_t(length));
+            blocks_.append(contents_.data() + at, length);
+            if (lastBlock) break;
+        }
+    }
+    bool sendBlocks(int fd)
+    {
+        std::vector<char> acknowledgements((blockCount_ + 1) * 4);
+        return sendAllBytes(fd, blocks_.data(), blocks_.size()) &&
+               receiveAllBytes(fd, acknowledgements.data(), acknowledgements.size());
+    }
+
+    int listener_ = -1;
+    std::vector<char> contents_;
+    std::string blocks_;
+    std::size_t blockCount_ = 0;
+    std::thread thread_;
+};
+
+FileServer *fileServer = nullptr;
+
+// A local file of 1 MiB to upload, or one to download into.
+std::FILE *localFile(bool filled)
+{
+    std::FILE *file = std::tmpfile();
+    if (filled)
+        for (std::size_t i = 0; i < transferBytes; ++i) std::fputc(int(char(i * 7 + 3)), file);
+    std::rewind(file);
+    return file;
+}
+
+int dataConnection()
+{
+    const int fd = connectedSocket(SOCK_STREAM, fileServer->port());
+    const int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+// The broker's block filter, as a remote file's upload and download run it.
+void BM_FilterTransfer(benchmark::State &state, bool upload)
+{
+    const int fd = dataConnection();
+    std::FILE *file = localFile(upload);
+    for (auto _ : state) {
+        std::rewind(file);
+        const char command = upload ? 'U' : 'D';
+        sendAllBytes(fd, &command, 1);
+        std::unique_ptr<RFFilter> filter = RFFilter::make(1, file, fd);
+        if ((upload ? filter->sendFile() : filter->receiveFile()) != RFFilter::last) state.SkipWithError("failed");
+        std::fflush(file);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(transferBytes));
+    std::fclose(file);
+    close(fd);
+}
+
+// The same bytes through the same local file, copied over a plain socket in large pieces.
+void BM_PlainTransfer(benchmark::State &state, bool upload)
+{
+    const int fd = dataConnection();
+    std::FILE *file = localFile(upload);
+    std::vector<char> piece(65536);
+    for (auto _ : state) {
+        std::rewind(file);
+        const char command = upload ? 'u' : 'd';
+        sendAllBytes(fd, &command, 1);
+        bool done = true;
+        for (std::size_t left = transferBytes; left > 0 && done;) {
+            const std::size_t size = std::min(left, piece.size());
+            if (upload)
+                done = std::fread(piece.data(), 1, size, file) == size && sendAllBytes(fd, piece.data(), size);
+            else
+                done = receiveAllBytes(fd, piece.data(), size) && std::fwrite(piece.data(), 1, size, file) == size;
+            left -= size;
+        }
+        char answer = 0;
+        if (upload && done) done = recv(fd, &answer, 1, 0) == 1;
+        if (!done) state.SkipWithError("failed");
+        std::fflush(file);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(transferBytes));
+    std::fclose(file);
+    close(fd);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -354,6 +558,12 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("bare/udp", BM_BareUdp);
     benchmark::RegisterBenchmark("broker/tcp", BM_BrokerCall, tcpImplementation);
     benchmark::RegisterBenchmark("bare/tcp", BM_BareTcp);
+    FileServer files;
+    fileServer = &files;
+    benchmark::RegisterBenchmark("broker/upload", BM_FilterTransfer, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bare/upload", BM_PlainTransfer, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("broker/download", BM_FilterTransfer, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bare/download", BM_PlainTransfer, false)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -361,6 +571,12 @@ int main(int argc, char **argv)
         if (auto ratio = reporter.ratio(std::string("broker/") + transport, std::string("bare/") + transport))
             std::printf("%s round trip: broker client / bare socket client = %.2f\n", transport, *ratio);
     }
+    for (const char *direction : {"upload", "download"}) {
+        if (auto ratio = reporter.ratio(std::string("broker/") + direction, std::string("bare/") + direction))
+            std::printf("1 MiB %s: broker's blocks / plain socket copy = %.2f\n", direction, *ratio);
+    }
+    // The file server ends once a connection names no transfer.
+    close(dataConnection());
     benchmark::Shutdown();
     orb_close();
     return 0;

@@ -6,12 +6,14 @@ set(PIM_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 set(PIM_INTERFACE_GENERATOR "${PROJECT_SOURCE_DIR}/scripts/interfacegen.py")
 set(PIM_VALUE_TYPES "${PROJECT_SOURCE_DIR}/orb/interfaces/types.table")
 
-# pim_interfaces(<target> LIBRARY <name> INTERFACES <tables> [KNOWN <tables>] [BINDINGS <tables>])
+# pim_interfaces(<target> LIBRARY <name> INTERFACES <tables> [KNOWN <tables>] [BINDINGS <tables>]
+#                [TYPES <tables>] [REGISTRATION <table>])
 # Generates the classes of the interface tables (and the library's descriptor file) and the
-# X_tcl classes of the binding tables, and adds them to the target. KNOWN tables are other
-# libraries' interfaces that these refer to.
+# X_tcl classes of the binding tables, each into its table's folder, and adds them to the
+# target. KNOWN tables are other libraries' interfaces that these refer to; TYPES are value
+# types beyond the broker's; REGISTRATION gives the function that registers the Tcl classes.
 function(pim_interfaces target)
-  cmake_parse_arguments(ARG "" "LIBRARY" "INTERFACES;KNOWN;BINDINGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LIBRARY;REGISTRATION" "INTERFACES;KNOWN;BINDINGS;TYPES" ${ARGN})
   set(outputs)
   foreach(table ${ARG_INTERFACES})
     get_filename_component(base "${table}" NAME_WE)
@@ -22,15 +24,25 @@ function(pim_interfaces target)
   endif()
   foreach(table ${ARG_BINDINGS})
     get_filename_component(base "${table}" NAME_WE)
-    list(APPEND outputs "${PIM_GENERATED_DIR}/orb/scripting/${base}_tcl.h"
-                        "${PIM_GENERATED_DIR}/orb/scripting/${base}_tcl.cpp")
+    get_filename_component(folder "${table}" DIRECTORY)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${folder}")
+    list(APPEND outputs "${PIM_GENERATED_DIR}/${folder}/${base}_tcl.h" "${PIM_GENERATED_DIR}/${folder}/${base}_tcl.cpp")
   endforeach()
+  set(registration)
+  if(ARG_REGISTRATION)
+    get_filename_component(base "${ARG_REGISTRATION}" NAME_WE)
+    get_filename_component(folder "${ARG_REGISTRATION}" DIRECTORY)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${folder}")
+    list(APPEND outputs "${PIM_GENERATED_DIR}/${folder}/${base}.h" "${PIM_GENERATED_DIR}/${folder}/${base}.cpp")
+    set(registration --registration "${ARG_REGISTRATION}")
+  endif()
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND Python3::Interpreter "${PIM_INTERFACE_GENERATOR}" --out "${PIM_GENERATED_DIR}"
-            --library "${ARG_LIBRARY}" --types "${PIM_VALUE_TYPES}" --source-root "${PROJECT_SOURCE_DIR}"
-            --interfaces ${ARG_INTERFACES} --known ${ARG_KNOWN} --bindings ${ARG_BINDINGS}
-    DEPENDS "${PIM_INTERFACE_GENERATOR}" "${PIM_VALUE_TYPES}" ${ARG_INTERFACES} ${ARG_KNOWN} ${ARG_BINDINGS}
+            --library "${ARG_LIBRARY}" --types "${PIM_VALUE_TYPES}" ${ARG_TYPES} --source-root "${PROJECT_SOURCE_DIR}"
+            --interfaces ${ARG_INTERFACES} --known ${ARG_KNOWN} --bindings ${ARG_BINDINGS} ${registration}
+    DEPENDS "${PIM_INTERFACE_GENERATOR}" "${PIM_VALUE_TYPES}" ${ARG_TYPES} ${ARG_INTERFACES} ${ARG_KNOWN}
+            ${ARG_BINDINGS} ${ARG_REGISTRATION}
     COMMENT "Generating the ${ARG_LIBRARY} interfaces"
     VERBATIM)
   target_sources(${target} PRIVATE ${outputs})

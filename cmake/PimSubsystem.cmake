@@ -6,7 +6,9 @@
 set(PIM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 if(PIM_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables (-g1) are all the sanitizers' reports need to name functions, files and lines;
+  # the rest of the debug information made compiling and linking slower.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -98,3 +98,5 @@ if {[info exists peer]} {
     close $peer
 }
 puts "== done"
+# A walk without a window: the program ends here instead of waiting for a main window.
+exit 0

@@ -1,6 +1,8 @@
-# Runs PROGRAM and fails unless it ends with status 0 and its standard output equals the file
-# EXPECTED: cmake -DPROGRAM=... -DEXPECTED=... -P compareoutput.cmake
-execute_process(COMMAND "${PROGRAM}" OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+# Runs PROGRAM with the words of ARGUMENTS (if any) and fails unless it ends with status 0 and
+# its standard output equals the file EXPECTED:
+# cmake -DPROGRAM=... [-DARGUMENTS="..."] -DEXPECTED=... -P compareoutput.cmake
+separate_arguments(arguments UNIX_COMMAND "${ARGUMENTS}")
+execute_process(COMMAND "${PROGRAM}" ${arguments} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(READ "${EXPECTED}" expected)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} ended with ${status}:\n${output}${errors}")

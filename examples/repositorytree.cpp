@@ -9,14 +9,9 @@
 // Without arguments it uses the peer and scenario of the source tree it was built from. Exit
 // status 0 when the whole tree was read, 1 otherwise, with the broker's messages.
 
+#include "examples/peerbroker.h"
 #include "foundation/exceptionhandler.h"
-#include "orb/admin/orb_open.h"
 #include "repository/interfaces.h"
-#include "repository/model/cachedstate.h"
-
-#include "tests/peer/peerprocess.h"
-
-#include <signal.h>
 
 #include <cstdio>
 #include <string>
@@ -110,23 +105,9 @@ int main(int argc, char **argv)
 {
     const char *peer = argc == 3 ? argv[1] : PIM_PEER;
     const char *scenario = argc == 3 ? argv[2] : PIM_SCENARIO;
-    signal(SIGPIPE, SIG_IGN);
-    const testing::PeerProcess process(peer, {scenario, "--limit=60"});
-    if (!process.started()) {
-        std::fprintf(stderr, "repositorytree: the test peer %s did not start\n", peer);
-        return 1;
-    }
-    std::string portArgument = "-Q5_brokerport=" + std::to_string(process.brokerPort);
-    char *orbArguments[] = {argv[0], portArgument.data(), nullptr};
-    int orbArgc = 2;
-    if (orb_open(orbArgc, orbArguments) != 0) {
-        ExceptionHandler::current()->print();
-        return 1;
-    }
+    const PeerBroker broker(argv[0], peer, {scenario, "--limit=60"});
+    if (!broker.opened()) return 1;
     const int status = printTree();
     if (status != 0) ExceptionHandler::current()->print();
-    // The cached states hold cycles of handles; they go before the broker does.
-    releaseCachedStates();
-    orb_close();
     return status;
 }

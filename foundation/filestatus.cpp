@@ -12,19 +12,20 @@
 
 namespace pim {
 
+// A path with a zero byte is not examined: it is not valid, with 11030 raised.
 FileStatus::FileStatus(const String &path)
 {
-    examine(path.text());
+    if (pathtext::usableBySystem(path.view())) examine(path.text());
 }
 
 FileStatus::FileStatus(const Location &path)
 {
-    examine(path.text());
+    if (path.usableBySystem()) examine(path.text());
 }
 
 FileStatus::FileStatus(const PathName &path)
 {
-    examine(path.path());
+    if (path.usableBySystem()) examine(path.path());
 }
 
 void FileStatus::examine(const char *path)

@@ -46,6 +46,18 @@ const char *pathtext::componentText(const String &text)
     return text.text();
 }
 
+bool pathtext::usableBySystem(std::string_view text)
+{
+    if (text.find('\0') == std::string_view::npos) return true;
+    fileerrors::raise(11030) << String(text.substr(0, text.find('\0')));
+    return false;
+}
+
+bool Location::usableBySystem() const
+{
+    return pathtext::usableBySystem(view());
+}
+
 Location::Location() : String(currentDirectory) {}
 
 Location::Location(const char *path) : String(path && *path ? path : currentDirectory) {}
@@ -177,6 +189,7 @@ const Location &Location::message()
 
 int Location::exists() const
 {
+    if (!usableBySystem()) return -1;
     if (access(text(), F_OK) == 0) return 1;
     if (errno == ENOENT || errno == ENOTDIR) return 0;
     fileerrors::raiseSystemError();
@@ -185,6 +198,7 @@ int Location::exists() const
 
 int Location::make() const
 {
+    if (!usableBySystem()) return -1;
     if (mkdir(text(), 0777) == 0) return 0;
     fileerrors::raiseAfterSystemError(11022) << *this;
     return -1;
@@ -192,6 +206,7 @@ int Location::make() const
 
 int Location::makePath() const
 {
+    if (!usableBySystem()) return -1;
     std::string failedAt;
     int failure = makeDirectories(text(), 0777, &failedAt);
     if (failure == 0) return 0;
@@ -213,6 +228,7 @@ int Location::mode() const
 
 int Location::setMode(int mode) const
 {
+    if (!usableBySystem()) return -1;
     if (chmod(text(), static_cast<mode_t>(mode)) == 0) return 0;
     fileerrors::raiseAfterSystemError(11016) << *this;
     return -1;
@@ -241,6 +257,7 @@ String Location::owner() const
 // Never onto an existing name, not even an empty directory.
 int Location::rename(const Location &to) const
 {
+    if (!usableBySystem() || !to.usableBySystem()) return -1;
     int failure = renameWithoutReplacing(text(), to.text());
     if (failure == 0) return 0;
     errno = failure;
@@ -272,6 +289,7 @@ bool makeWritableForRemoval(const Location &dir, bool ignoreErrors)
 
 int Location::remove(bool ignoreMissing, bool ignoreErrors, bool force) const
 {
+    if (!usableBySystem()) return -1;
     if (ignoreMissing && isMissing(text())) return 0;
     if (force && !makeWritableForRemoval(*this, ignoreErrors)) return -1;
     if (rmdir(text()) == 0) return 0;
@@ -298,6 +316,7 @@ bool readEntryNames(const char *path, std::vector<std::string> &names)
 
 int Location::removeAll(bool ignoreMissing, bool ignoreErrors, bool force) const
 {
+    if (!usableBySystem()) return -1;
     if (ignoreMissing && isMissing(text())) return 0;
     if (force && !makeWritableForRemoval(*this, ignoreErrors)) return -1;
     std::vector<std::string> names;
@@ -333,6 +352,7 @@ int byteOrder(String **a, String **b)
 
 int Location::contents(VtList<String> &names, bool sorted) const
 {
+    if (!usableBySystem()) return -1;
     ExceptionHandler *handler = ExceptionHandler::current();
     int before = handler->count();
     LocationContents listing(*this);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
+#include <string_view>
 
 namespace pim {
 
@@ -23,6 +24,8 @@ inline const char *componentText(std::nullptr_t)
     return nullptr;
 }
 const char *componentText(const String &text);
+// False, with 11030 and the text raised, when the text holds a zero byte.
+bool usableBySystem(std::string_view text);
 }  // namespace pathtext
 
 // The text of a directory path. Never empty: an empty or absent text stands for ".".
@@ -45,6 +48,10 @@ public:
     // The directory part and the last component of a path text.
     static Location dirName(const String &path);
     static String baseName(const String &path);
+
+    // False, with 11030 raised, when the text holds a zero byte: the system would see only
+    // the part before it, a different place. Every file-system operation asks first.
+    bool usableBySystem() const;
 
     bool isRelative() const;
     // Puts the working directory in front of a relative path: 0, or -1 when it cannot be read.

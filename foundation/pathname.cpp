@@ -134,6 +134,12 @@ const char *PathName::path() const
     return text_.c_str();
 }
 
+bool PathName::usableBySystem() const
+{
+    path();
+    return pathtext::usableBySystem(text_);
+}
+
 String PathName::fileName() const
 {
     if (extension_.isEmpty()) return name_;
@@ -244,6 +250,7 @@ bool closeFile(File &file)
 
 int PathName::create() const
 {
+    if (!usableBySystem()) return -1;
     File file = openFile(path(), "w");
     if (!file) {
         fileerrors::raiseAfterSystemError(11018) << *this;
@@ -258,6 +265,7 @@ int PathName::create() const
 
 int PathName::touch() const
 {
+    if (!usableBySystem()) return -1;
     if (utimensat(AT_FDCWD, path(), nullptr, 0) == 0) return 0;
     fileerrors::raiseAfterSystemError(11034) << *this;
     return -1;
@@ -270,19 +278,6 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Writes all of `size` bytes, going on after interruptions: false after a failure.
-bool writeAllOf(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 }  // namespace
 
 // The copy goes to a replacement beside the target, which takes the target's place only when
@@ -291,6 +286,7 @@ bool writeAllOf(int fd, const char *data, std::size_t size)
 // but may not be written is refused, as opening it for writing would be.
 int PathName::copy(const PathName &to) const
 {
+    if (!usableBySystem() || !to.usableBySystem()) return -1;
     const int source = ::open(path(), O_RDONLY | O_CLOEXEC);
     if (source < 0) {
         fileerrors::raiseAfterSystemError(11017) << *this;
@@ -343,6 +339,7 @@ int PathName::copyTo(const Location &dir) const
 // Never onto an existing name: a rename that would replace a file fails with EEXIST.
 int PathName::rename(const PathName &to) const
 {
+    if (!usableBySystem() || !to.usableBySystem()) return -1;
     int failure = renameWithoutReplacing(path(), to.path());
     if (failure == 0) return 0;
     errno = failure;
@@ -362,6 +359,7 @@ bool isMissing(const char *path)
 
 int PathName::remove(bool ignoreMissing, bool ignoreErrors, bool force) const
 {
+    if (!usableBySystem()) return -1;
     if (ignoreMissing && isMissing(path())) return 0;
     if (force) {
         ExceptionHandler *handler = ExceptionHandler::current();
@@ -390,6 +388,7 @@ int PathName::mode() const
 
 int PathName::setMode(int mode) const
 {
+    if (!usableBySystem()) return -1;
     if (chmod(path(), static_cast<mode_t>(mode)) == 0) return 0;
     fileerrors::raiseAfterSystemError(11016) << *this;
     return -1;
@@ -410,6 +409,7 @@ int PathName::makeWritable() const
 
 int PathName::read(String &contents) const
 {
+    if (!usableBySystem()) return -1;
     std::string text;
     if (int failure = readWholeFile(path(), text)) {
         errno = failure;
@@ -424,6 +424,7 @@ int PathName::read(String &contents) const
 // text without a final newline gets none.
 int PathName::write(const String &contents) const
 {
+    if (!usableBySystem()) return -1;
     File file = openFile(path(), "w");
     if (!file) {
         fileerrors::raiseAfterSystemError(11018) << *this;

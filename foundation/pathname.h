@@ -43,6 +43,8 @@ public:
 
     // The full text; valid until this PathName changes or dies.
     const char *path() const;
+    // False, with 11030 raised, when the full text holds a zero byte (Location::usableBySystem).
+    bool usableBySystem() const;
     // The name, and "." and the extension when there is one.
     String fileName() const;
     int makeAbsolute();

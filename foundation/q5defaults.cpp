@@ -92,6 +92,8 @@ const Q5Default q5Defaults[] = {
     {"Q5_win_viewer", "1"},
     {"Q5_previewer", "xdg-open"},
     {"Q5_win_previewer", "1"},
+    // WinHelp's viewer: %F is the help file, %C the context number or "finder".
+    {"Q5_help_viewer", "xdg-open %F"},
     {"Q5_archive_cmd", "cp -RT %R %F"},
     {"Q5_unarchive_cmd", "cp -RT %F %R"},
     {"Q5_orb_linger", "1"},

@@ -13,9 +13,16 @@
 // new file would get) and renames it over the target; a replacement that was never committed
 // is removed by the destructor, so that a failure anywhere leaves neither a half-written
 // target nor a stray file.
+//
+// A target that is a symbolic link stays one: the file it names is replaced, in that file's
+// own directory. A directory that takes no new file while the file itself may be written
+// (a writable file in a read-only directory) is served in place: the old contents are kept
+// aside in a private temporary file, the file is rewritten, and the old contents come back
+// when the replacement is not committed.
 
 #include "foundation/pathname.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -28,14 +35,14 @@ public:
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-    // Creates the temporary file: 0, or -1 after the system error and 11018 with the target.
+    // Creates the temporary file: 0, or -1 after the system error and 11018 with the target
+    // (11023 with the directory before it when the directory refused the new file).
     int open();
     // The open temporary file; -1 before `open` and after `commit` or `discard`.
     int descriptor() const { return descriptor_; }
     // A stream of its own over the temporary file with fdopen's `mode`, which its user flushes
     // and closes before `commit`; null after the system error and 11018.
     std::FILE *stream(const char *mode);
-    const std::string &temporaryPath() const { return temporary_; }
 
     // Flushes, sets the mode and renames the temporary file over the target: 0, or -1 after the
     // system error and 11020 with the target; on failure the temporary file is removed.
@@ -44,13 +51,22 @@ public:
     void discard();
 
 private:
+    int openBeside();
+    int openInPlace();
+    void restoreKeptContents();
+
     PathName target_;
+    std::string file_;  // the file the target names, its links followed
     std::string temporary_;
+    std::string keptAside_;  // in place: the old contents
     int descriptor_ = -1;
 };
 
 // Renames `from` to `to` unless `to` exists (a file or a directory): 0, or the errno of the
 // failure (EEXIST when `to` exists). Never replaces anything.
 int renameWithoutReplacing(const char *from, const char *to);
+
+// Writes all of `size` bytes, going on after interruptions: false after a failure.
+bool writeAllOf(int fd, const char *data, std::size_t size);
 
 }  // namespace pim

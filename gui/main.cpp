@@ -1,6 +1,7 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
+#include "diagram/components/core/checkerclasses.h"
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
@@ -11,8 +12,11 @@
 #include "gui/core/tclguiapplication.h"
 #include "orb/admin/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
+#include "repository/model/cachedstate.h"
+#include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/winhelpcommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -88,8 +92,9 @@ struct GroupStep {
 };
 
 const GroupStep groupSteps[] = {
-    {REPOSITORY_GROUP, registerOrbTclClasses},
+    {REPOSITORY_GROUP, registerRepositoryClasses},
     {LOCK_GROUP, registerOrbTclClasses},
+    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)
@@ -161,9 +166,9 @@ StepResult runMessageLoop(StartUp &startUp)
     return startUp.application->run();
 }
 
-// A placeholder step of a subsystem not built yet.
-StepResult notYet(StartUp &)
+StepResult registerWinHelp(StartUp &)
 {
+    registerWinHelpCommand(ZlTclGlobs::interp);
     return goOn;
 }
 
@@ -180,7 +185,7 @@ const Step startUpSteps[] = {
     {"binding groups", registerGroups},
     {"splash", showSplash},
     {"send name", registerSendName},
-    {"WinHelp", notYet},
+    {"WinHelp", registerWinHelp},
     {"script and its arguments", takeScriptArguments},
     {"script or command loop", runScript},
     {"message loop", runMessageLoop},
@@ -192,6 +197,10 @@ int shutDown(StartUp &startUp, int status)
 {
     bool tclStarted = startUp.application != nullptr;
     startUp.application.reset();
+    // The repository's proxies hold each other's handles in their cached states: those go
+    // first, so that the proxies go with the broker.
+    releaseCachedStates();
+    if (orb_isOpen()) orb_close();
     if (tclStarted) Tcl_Exit(status);
     return status;
 }

@@ -1,13 +1,17 @@
 #include "platform/namedsharedmemory.h"
 
+#include "platform/usersocket.h"
+
 #include <fcntl.h>
-#include <semaphore.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <ctime>
+#include <chrono>
+#include <thread>
 
 namespace pim {
 
@@ -20,32 +24,32 @@ std::string userName(const char *base)
     return std::string("/") + base + "." + std::to_string(geteuid());
 }
 
-sem_t *semaphoreOf(void *semaphore)
+bool isPrivateFile(int fd)
 {
-    return static_cast<sem_t *>(semaphore);
+    struct stat status;
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & 077) == 0;
 }
 
 }  // namespace
 
-NamedSharedMemory::NamedSharedMemory(const char *semaphoreName, const char *memoryName, std::size_t size)
-    : semaphoreName_(userName(semaphoreName)), memoryName_(userName(memoryName)), size_(size)
+NamedSharedMemory::NamedSharedMemory(const char *lockName, const char *memoryName, std::size_t size)
+    : lockName_(lockName), memoryName_(userName(memoryName)), size_(size)
 {}
 
 NamedSharedMemory::~NamedSharedMemory()
 {
     if (data_) munmap(data_, size_);
-    if (semaphore_) sem_close(semaphoreOf(semaphore_));
+    if (lockFile_ >= 0) close(lockFile_);
 }
 
 bool NamedSharedMemory::open()
 {
     if (data_) return true;
-    if (!semaphore_) {
-        // O_CREAT without O_EXCL creates or opens in one step; the count starts at 1 only for
-        // the process that creates it.
-        sem_t *semaphore = sem_open(semaphoreName_.c_str(), O_CREAT, privateMode, 1);
-        if (semaphore == SEM_FAILED) return false;
-        semaphore_ = semaphore;
+    if (lockPath_.empty()) {
+        std::string directory;
+        if (!UserSocket::userDirectory(directory)) return false;
+        lockPath_ = directory + "/" + lockName_ + ".lock";
     }
     if (!lock(2000)) return false;
     bool mapped = mapBlock();
@@ -53,8 +57,8 @@ bool NamedSharedMemory::open()
     return mapped;
 }
 
-// Under the semaphore, so that only an empty block grows (a new one is all zero bytes: an
-// empty text).
+// Under the lock, so that only an empty block grows (a new one is all zero bytes: an empty
+// text).
 bool NamedSharedMemory::mapBlock()
 {
     int fd = shm_open(memoryName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privateMode);
@@ -72,25 +76,38 @@ bool NamedSharedMemory::mapBlock()
     return true;
 }
 
+// Each lock opens the file anew, so that the lock belongs to this holder's open file alone; a
+// second lock through the same object while it is held fails at once rather than wait for
+// itself. flock has no time-out of its own: the wait tries again at growing intervals until the
+// deadline.
 bool NamedSharedMemory::lock(int timeoutMs)
 {
-    if (!semaphore_) return false;
-    timespec deadline;
-    clock_gettime(CLOCK_REALTIME, &deadline);
-    deadline.tv_sec += timeoutMs / 1000;
-    deadline.tv_nsec += long(timeoutMs % 1000) * 1000000L;
-    if (deadline.tv_nsec >= 1000000000L) {
-        deadline.tv_sec += 1;
-        deadline.tv_nsec -= 1000000000L;
+    if (lockPath_.empty() || lockFile_ >= 0) return false;
+    const int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, privateMode);
+    if (fd < 0) return false;
+    if (!isPrivateFile(fd)) {
+        close(fd);
+        return false;
     }
-    while (sem_timedwait(semaphoreOf(semaphore_), &deadline) != 0)
-        if (errno != EINTR) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto pause = std::chrono::microseconds(200);
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+            close(fd);
+            return false;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(20000));
+    }
+    lockFile_ = fd;
     return true;
 }
 
 void NamedSharedMemory::unlock()
 {
-    sem_post(semaphoreOf(semaphore_));
+    if (lockFile_ < 0) return;
+    close(lockFile_);
+    lockFile_ = -1;
 }
 
 }  // namespace pim

@@ -1,10 +1,12 @@
 #pragma once
 
-// A block of POSIX shared memory guarded by a named semaphore, for data that the processes of
-// one user share. Both objects are created with mode 0600 and carry the user id in their names,
-// so that users never meet in one; a block another user made is refused. The block is created
-// or opened in one step and grows to its size only while it is empty, so two processes starting
-// at once share one block whose contents neither overwrites.
+// A block of POSIX shared memory guarded by a lock file, for data that the processes of one
+// user share. The block is created with mode 0600 and carries the user id in its name, so that
+// users never meet in one; a block another user made is refused. The lock is an flock on a file
+// in the user's private directory (UserSocket::userDirectory): the kernel releases it when its
+// holder dies, however it dies, and nobody else can create or hold it. The block is created or
+// opened in one step and grows to its size only while it is empty, so two processes starting at
+// once share one block whose contents neither overwrites.
 
 #include <cstddef>
 #include <string>
@@ -13,18 +15,19 @@ namespace pim {
 
 class NamedSharedMemory {
 public:
-    // The base names get "." and the user id appended; the block is `size` bytes.
-    NamedSharedMemory(const char *semaphoreName, const char *memoryName, std::size_t size);
+    // The lock file is `lockName` in the user's private directory; the block's name gets "."
+    // and the user id appended; the block is `size` bytes.
+    NamedSharedMemory(const char *lockName, const char *memoryName, std::size_t size);
     ~NamedSharedMemory();
     NamedSharedMemory(const NamedSharedMemory &) = delete;
     NamedSharedMemory &operator=(const NamedSharedMemory &) = delete;
 
-    // Creates or opens both objects and maps the block; false when that failed. Kept open for
-    // the rest of the process's life once it succeeded.
+    // Finds the lock file's place, creates or opens the block and maps it; false when that
+    // failed. Kept open for the rest of the process's life once it succeeded.
     bool open();
     bool isOpen() const { return data_ != nullptr; }
 
-    // Takes the semaphore, waiting at most `timeoutMs`; false when it could not be taken.
+    // Takes the lock, waiting at most `timeoutMs`; false when it could not be taken.
     bool lock(int timeoutMs);
     void unlock();
 
@@ -51,10 +54,11 @@ public:
 private:
     bool mapBlock();
 
-    std::string semaphoreName_;
+    std::string lockName_;
+    std::string lockPath_;
     std::string memoryName_;
     std::size_t size_;
-    void *semaphore_ = nullptr;
+    int lockFile_ = -1;  // open while the lock is held
     char *data_ = nullptr;
 };
 

@@ -21,6 +21,7 @@ argument word or result) is a row of a table below, never a branch of the writer
 Usage:
   interfacegen.py --out DIR --library NAME --types TABLE...
                   [--interfaces TABLE...] [--known TABLE...] [--bindings TABLE...]
+                  [--registration TABLE]
 Repository interfaces (tables with a "repository" directive; see that section below) give
 proxies with packed fields, shared virtual bases and virtual slots, one header of handles and
 one registry for their library.
@@ -129,7 +130,7 @@ def handle_types(interface):
         argument, sequence_argument = f"ORB_ObjArg<{name}>", f"ORB_Arg<{sequence}>"
     return {
         name: ValueType(name, name, argument, "", "", "object", "object", handle=interface),
-        sequence: ValueType(sequence, sequence, sequence_argument, "", "", "objects", "", handle=interface),
+        sequence: ValueType(sequence, sequence, sequence_argument, "", "", "objects", "objects", handle=interface),
     }
 
 
@@ -181,7 +182,7 @@ def parse_signature(signature, where):
     return name, parameters
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Method:
     """A row of the descriptor (`index`), or an operation written by hand (no index)."""
 
@@ -236,9 +237,10 @@ def read_method(index, signature, result, flags, where):
 class Enumeration:
     name: str
     values: list  # (label, number)
+    flags: bool  # a set of flags: any OR of its names is a value
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Interface:
     path: str
     path_in_tree: str
@@ -312,6 +314,7 @@ def read_interface(path, path_in_tree):
 class Model:
     types: dict
     interfaces: dict
+    bindings: dict = field(default_factory=dict)  # by Tcl class
 
     def type(self, name):
         return self.types[name]
@@ -344,12 +347,13 @@ class Model:
         return interface.local or any(self.is_local(self.interfaces[b]) for b in interface.bases)
 
 
-def build_model(types, interfaces):
+def build_model(types, interfaces, bindings=()):
     """The checked model: every base and type that a table names exists."""
     types = dict(types)
     for interface in interfaces:
         types.update(handle_types(interface))
-    model = Model(types, {interface.name: interface for interface in interfaces})
+    model = Model(types, {interface.name: interface for interface in interfaces},
+                  {binding.klass: binding for binding in bindings})
     for interface in interfaces:
         for base in interface.bases:
             if base not in model.interfaces:
@@ -744,9 +748,21 @@ def write_registry(model, interfaces, library, sources, out):
 #
 # A binding table names its Tcl class ("class"), the interface when it is another
 # ("interface"), the superclasses in order ("super") and headers that its conversions need
-# ("include"). Each row is: member | word counts | argument words | operation | result kind.
+# ("include"). Its classes are written into the table's own folder. Each row is:
+#
+#   member | word counts | argument words | operation | result kind
+#
+# The member is a Tcl name, or a name and "-variant" ("[-variant]" for the default variant):
+# the rows of one variant member pair, in descriptor order, with the signatures of the name.
+# Rows of one member without variants take disjoint word counts, and the count picks the row.
+# The operation is a client operation of the interface or a base (by name; among overloads
+# the one whose parameters the words fit), or "attribute FIELD", a read of the cached state.
+# Argument words are the keys of WORD_KINDS ("object? C" is an object that may be empty or
+# omitted); a word may end in "=default". The result kind is a key of RESULT_KINDS, with the
+# declared class of objects or the enumeration's name, or empty for the type's own kind.
 # The fixed part of every class is the template TclRepBinding; the generated file holds the
-# handlers, the member table and the superclass list.
+# handlers, the member table, the superclass list and the names of its interface's
+# enumerations.
 
 
 @dataclass(frozen=True)
@@ -756,6 +772,19 @@ class Word:
     kind: str
     klass: Optional[str]
     default: Optional[str]
+    optional: bool = False  # an object word that may be empty or omitted: a null handle
+
+
+@dataclass(frozen=True)
+class WordKind:
+    # The value types' Tcl argument kinds that the word converts to ("" for any).
+    fits: tuple
+    # Lines that declare `argumentN` and convert argv[N] into it, formatted with position,
+    # default and klass; the expression handed to the operation.
+    lines: tuple
+    value: str = "argument{position}"
+    # A word that names a Tcl variable for an output, set after the call.
+    output: bool = False
 
 
 def read_word(text, where):
@@ -763,18 +792,23 @@ def read_word(text, where):
     words = kind.split()
     if not words:
         raise TableError(f"{where}: an argument without kind")
-    if words[0] not in WORD_CONVERSIONS:
+    optional = words[0] == "object?"
+    name = "object" if optional else words[0]
+    if name not in WORD_KINDS:
         raise TableError(f"{where}: unknown argument kind '{words[0]}'")
-    return Word(words[0], words[1] if len(words) > 1 else None, default.strip() if equals else None)
+    return Word(name, words[1] if len(words) > 1 else None, default.strip() if equals else None, optional)
 
 
 @dataclass(frozen=True)
 class BindingMethod:
     name: str
+    variant: Optional[str]
+    default_variant: bool
     min: int
     max: int
     words: list
     call: str
+    attribute: bool
     result: list  # the result kind and its class, or nothing for the type's own kind
     where: str
 
@@ -782,17 +816,35 @@ class BindingMethod:
 def read_binding_method(parts, where):
     if len(parts) != 5:
         raise TableError(f"{where}: a binding row has method, words, arguments, call, result")
+    names = parts[0].split()
+    variant = names[1] if len(names) > 1 else None
+    default_variant = bool(variant) and variant.startswith("[") and variant.endswith("]")
+    if variant:
+        variant = variant.strip("[]")
+        if len(names) > 2 or not variant.startswith("-") or len(variant) < 2:
+            raise TableError(f"{where}: a variant is written '-name' or '[-name]', not '{parts[0]}'")
     low, _, high = parts[1].partition("-")
+    if not low.isdigit() or (high and not high.isdigit()):
+        raise TableError(f"{where}: word counts are 'N' or 'N-M', not '{parts[1]}'")
     words = [read_word(text, where) for text in parts[2].split(",") if text.strip()] if parts[2] else []
-    method = BindingMethod(parts[0], int(low), int(high or low), words, parts[3], parts[4].split(), where)
-    required = len([word for word in method.words if word.default is None])
+    call_words = parts[3].split()
+    attribute = len(call_words) == 2 and call_words[0] == "attribute"
+    if len(call_words) != 1 and not attribute:
+        raise TableError(f"{where}: the operation is a name or 'attribute FIELD', not '{parts[3]}'")
+    method = BindingMethod(names[0], variant[1:] if variant else None, default_variant, int(low), int(high or low),
+                           words, call_words[-1], attribute, parts[4].split(), where)
+    # Words that may be left out are the defaults and optional objects after the last other word.
+    required = max((position + 1 for position, word in enumerate(method.words)
+                    if word.default is None and not word.optional), default=0)
+    if any(word.default is not None for word in method.words[:required]):
+        raise TableError(f"{where}: {method.name}: a word with a default stands before one without")
     if (required, len(method.words)) != (method.min, method.max):
         raise TableError(f"{where}: {method.name} takes {method.min}-{method.max} words but its arguments say "
                          f"{required}-{len(method.words)}")
     return method
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Binding:
     path: str
     path_in_tree: str
@@ -802,6 +854,18 @@ class Binding:
     supers: list
     includes: list
     methods: list
+
+    @property
+    def folder(self):
+        """Where its classes go: the table's own folder in the tree."""
+        return os.path.dirname(self.path_in_tree) or "orb/scripting"
+
+    def members(self):
+        """The rows of each Tcl member, members in table order."""
+        grouped = {}
+        for method in self.methods:
+            grouped.setdefault(method.name, []).append(method)
+        return grouped
 
 
 def read_binding(path, path_in_tree):
@@ -816,6 +880,8 @@ def read_binding(path, path_in_tree):
                   "super": lambda value, where: parsed["supers"].append(value),
                   "include": lambda value, where: parsed["includes"].append(value)}
     read_directives(path, directives, lambda text, where: parsed["methods"].append(read_binding_method(columns(text), where)))
+    if not parsed["klass"]:
+        raise TableError(f"{path}: no class name")
     parsed["interface"] = parsed["interface"] or parsed["klass"]
     return Binding(path=path, path_in_tree=path_in_tree, file=os.path.splitext(os.path.basename(path))[0], **parsed)
 
@@ -829,6 +895,60 @@ def handle_header(interface):
     return repository_header_path(interface) if interface.repository else f"orb/{interface.file}.h"
 
 
+def binding_header_path(model, klass):
+    binding = model.bindings.get(klass)
+    return f"{binding.folder}/{binding.file}_tcl.h" if binding else f"orb/scripting/{model.interfaces[klass].file}_tcl.h"
+
+
+# Enumerations of repository interfaces: each binding names its interface's enumerations by
+# two functions, text to value ("getControlledAction") and value to name
+# ("controlledActionName"); the class's name stands in front of a name of one word.
+
+def enumeration_stem(interface, enum):
+    one_word = sum(1 for letter in enum.name if letter.isupper()) == 1
+    return interface.name + enum.name if one_word else enum.name
+
+
+def enumeration_functions(model, full_name):
+    """The text-to-value and value-to-name functions of "I::E", and the binding that has them."""
+    enum = enumeration_of(model, full_name)
+    if not enum:
+        return None
+    owner = full_name.partition("::")[0]
+    stem = enumeration_stem(model.interfaces[owner], enum)
+    return f"get{stem}", f"{stem[0].lower()}{stem[1:]}Name", owner
+
+
+def enumeration_declarations(interface):
+    lines = []
+    for enum in interface.enums:
+        stem = enumeration_stem(interface, enum)
+        combined = "or-ed" if enum.flags else "or-ed, a value with a name"
+        lines += [f"// {interface.name}::{enum.name}: a name or a list of names ({combined}); 0, or 1 after 113002.",
+                  f"int get{stem}(const char *text, int &value);",
+                  "// The name of a value; null after 113003.",
+                  f"const char *{stem[0].lower()}{stem[1:]}Name(int value);", ""]
+    return lines
+
+
+def enumeration_definitions(interface):
+    lines = []
+    for enum in interface.enums:
+        stem = enumeration_stem(interface, enum)
+        table = f"{stem[0].lower()}{stem[1:]}Names"
+        type_name = f"{interface.name}::{enum.name}"
+        lines += [f"const TclAlternative {table}[] = {{"]
+        lines += [f'    {{"{label}", {number}}},' for label, number in enum.values]
+        lines += ["    {nullptr, 0},", "};", "",
+                  f"}} // namespace", "",
+                  f"int get{stem}(const char *text, int &value)", "{",
+                  f'    return tclRepEnumValue(text, value, {table}, "{type_name}", {str(enum.flags).lower()}) != 0;',
+                  "}", "",
+                  f"const char *{stem[0].lower()}{stem[1:]}Name(int value)",
+                  f'{{ return tclRepEnumName(value, {table}, "{type_name}"); }}', "", "namespace {", ""]
+    return lines
+
+
 def write_binding(model, binding, out):
     if binding.interface not in model.interfaces:
         raise TableError(f"{binding.path}: unknown interface {binding.interface}")
@@ -838,180 +958,461 @@ def write_binding(model, binding, out):
               f'#include "{handle_header(interface)}"', '#include "orb/scripting/tclrepbinding.h"', "", "namespace pim {",
               "", f"// The Tcl class \"{binding.klass}\": the wrapper of a {interface.name} object.",
               f"class {name} : public TclRepBinding<{name}, {interface.name}> {{", "public:",
-              "    using TclRepBinding::TclRepBinding;", "    static void registerClass();", "};", "",
-              "} // namespace pim", ""]
-    write_file(os.path.join(out, "orb", "scripting", f"{binding.file}_tcl.h"), "\n".join(header))
+              "    using TclRepBinding::TclRepBinding;", "    static void registerClass();", "};", ""]
+    header += enumeration_declarations(interface) if interface.repository else []
+    header += ["} // namespace pim", ""]
+    write_file(os.path.join(out, binding.folder, f"{binding.file}_tcl.h"), "\n".join(header))
 
-    includes = {f"orb/scripting/{binding.file}_tcl.h", "tclobj/argumentconversion.h", "tclobj/tclerror.h"}
+    handlers = []
+    includes = {f"{binding.folder}/{binding.file}_tcl.h", "tclobj/argumentconversion.h", "tclobj/tclerror.h"}
     includes.update(binding.includes)
-    for method in binding.methods:
-        for klass in [word.klass for word in method.words if word.kind in ("object", "objectid")] + method.result[1:2]:
-            if klass and klass in model.interfaces:
-                includes.add(f"orb/scripting/{model.interfaces[klass].file}_tcl.h")
+    for member, rows in binding.members().items():
+        handlers += member_handler(model, binding, interface, member, rows, includes)
     lines = [generated_notice([binding.path_in_tree])]
     lines += [f'#include "{include}"' for include in sorted(includes)]
     lines += ["", "namespace pim {", "", "namespace {", ""]
-    for method in binding.methods:
-        lines += binding_handler(model, binding, interface, method)
+    lines += enumeration_definitions(interface) if interface.repository else []
+    lines += handlers
     lines += ["const TclMethodEntry methods[] = {"]
-    lines += [f'    {{"{method.name}", {handler_name(method)}}},' for method in binding.methods]
+    lines += [f'    {{"{member}", {handler_name(member)}}},' for member in binding.members()]
     lines += ["    {nullptr, nullptr},", "};", ""]
     supers = "".join(f'"{super_name}", ' for super_name in binding.supers)
     lines += [f"const char *supers[] = {{{supers}nullptr}};", "", "} // namespace", "",
               f'void {name}::registerClass() {{ registerAs("{binding.klass}", supers, methods); }}', "",
               "} // namespace pim", ""]
-    write_file(os.path.join(out, "orb", "scripting", f"{binding.file}_tcl.cpp"), "\n".join(lines))
+    write_file(os.path.join(out, binding.folder, f"{binding.file}_tcl.cpp"), "\n".join(lines))
 
 
-def handler_name(method):
-    return f"{method.name}Method"
+def handler_name(member):
+    return f"{member}Method"
 
 
-# Argument words: each kind's conversion of argv[N] (or its default) into `argumentN`; each
-# gives its lines and the expression passed to the operation.
-
-EMPTY_TEXT = '""'
-
-
-def text_word(word, position):
-    return [f"    const String argument{position}(argc > {position} ? argv[{position}] : {word.default or EMPTY_TEXT});"]
+def converted(declaration, check, present="argc > {position} && ", failure="TCL_ERROR", more=()):
+    """The lines of a word that declare `argumentN` and convert the word into it, when it is
+    there, by a check that fails with a non-zero value."""
+    return (f"    {declaration};", f"    if ({present}{check} != 0)", f"        return {failure};") + more
 
 
-def path_word(word, position):
-    return [f"    const PathName argument{position}(argv[{position}]);"]
-
-
-def parsed_word(declared, parse, failure):
-    """A word parsed into a variable that starts at its default, when the word is there."""
-
-    def convert(word, position):
-        variable = f"argument{position}"
-        return [f"    {declared} {variable} = {word.default or 0};",
-                f"    if (argc > {position} && {parse.format(text=f'argv[{position}]', variable=variable, klass=word.klass)})",
-                f"        return {failure};"]
-
-    return convert
-
-
-def low16_word(word, position):
-    return WORD_CONVERSIONS["unsigned"](word, position) + [f"    argument{position} &= 0xFFFFu;"]
-
-
-def object_word(word, position):
-    return [f"    {word.klass} argument{position};",
-            f"    if (argc > {position} && {word.klass}_tcl::get(argv[{position}], argument{position}) != 0)",
-            "        return TCL_ERROR;"]
-
-
-def objectid_word(word, position):
+TCL_FAILURE = "TclError().raise()"  # the interpreter's error as 210048
+WORD_KINDS = {
+    "text": WordKind(("text",), ("    const String argument{position}(argc > {position} ? argv[{position}] : {default});",)),
+    "path": WordKind(("path",), ("    const PathName argument{position}(argc > {position} ? argv[{position}] : {default});",)),
+    "number": WordKind(("number",), converted(
+        "int argument{position} = {default}", "Tcl_GetInt(ZlTclGlobs::interp, argv[{position}], &argument{position})",
+        failure=TCL_FAILURE)),
+    "unsigned": WordKind(("unsigned",), converted(
+        "unsigned long argument{position} = {default}", "tclRepUnsignedArg(argv[{position}], argument{position})")),
+    "low16": WordKind(("low16",), converted(
+        "unsigned long argument{position} = {default}",
+        "getUnsignedArg(ZlTclGlobs::interp, argv[{position}], &argument{position})", failure=TCL_FAILURE,
+        more=("    argument{position} &= 0xFFFFu;",))),
+    "char": WordKind(("char",), converted(
+        "char argument{position} = '{default}'", "tclRepCharArg(argv[{position}], argument{position})")),
+    "version": WordKind(("version",), converted(
+        "VersionNumber argument{position}", "tclRepVersionArg(argv[{position}], argument{position})", present="")),
+    # An enumeration of the broker's (its names are {klass}Value) or of an interface ("I::E").
+    "enum": WordKind(("number",), converted(
+        "int argument{position} = {default}", "{enum_value}(argv[{position}], argument{position})"),
+        value="{enum_cast}"),
+    "object": WordKind(("object",), converted(
+        "{klass} argument{position}", "tclHandleOf(argv[{position}], argument{position})", present="{present} && ")),
     # An object passed by identifier: the nil OBID for a null handle.
-    variable = f"argument{position}"
-    return object_word(word, position) + [
-        f"    const OBID {variable}Id = {variable}.isNull() ? OBID::nil : {variable}.proxy()->id();"]
-
-
-WORD_CONVERSIONS = {
-    "text": text_word,
-    "path": path_word,
-    "number": parsed_word("int", "Tcl_GetInt(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK",
-                          "TclError().raise()"),
-    "unsigned": parsed_word("unsigned long", "getUnsignedArg(ZlTclGlobs::interp, {text}, &{variable}) != TCL_OK",
-                            "TclError().raise()"),
-    "low16": low16_word,
-    "enum": parsed_word("int", "{klass}Value({text}, {variable}) != 0", "TCL_ERROR"),
-    "object": object_word,
-    "objectid": objectid_word,
+    "objectid": WordKind(("",), converted(
+        "{klass} argument{position}", "tclHandleOf(argv[{position}], argument{position})",
+        more=("    const OBID argument{position}Id = argument{position}.isNull() ? OBID::nil : "
+              "argument{position}.proxy()->id();",)), value="argument{position}Id"),
+    "strings": WordKind(("strings",), converted(
+        "ORB_Sequence<String> argument{position}", "tclRepStringList(argv[{position}], argument{position})",
+        present="")),
+    "paths": WordKind(("paths",), converted(
+        "ORB_Sequence<PathName> argument{position}", "tclRepPathList(argv[{position}], argument{position})",
+        present="")),
+    "objects": WordKind(("objects",), converted(
+        "ORB_Sequence<{klass}> argument{position}", "tclHandlesOf(argv[{position}], argument{position})",
+        present="")),
+    # A variable that receives the names of an output sequence's objects after the call.
+    "variable": WordKind(("objects",), converted(
+        "ORB_Sequence<{klass}> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
+        output=True),
 }
-# The expression that a word's conversion passes, where it is not the variable itself.
-WORD_VALUES = {"objectid": "argument{position}Id"}
+WORD_DEFAULTS = {"text": '""', "path": '""', "char": "/"}
 
 
-def word_conversion(word, position, lines):
-    lines += WORD_CONVERSIONS[word.kind](word, position)
-    return WORD_VALUES.get(word.kind, "argument{position}").format(position=position)
+def word_conversion(model, word, position, parameter, lines):
+    kind = WORD_KINDS[word.kind]
+    values = {"position": position, "klass": word.klass, "default": word.default or WORD_DEFAULTS.get(word.kind, "0"),
+              "present": f"argc > {position} && *argv[{position}]" if word.optional else f"argc > {position}",
+              "enum_value": f"{word.klass}Value", "enum_cast": f"argument{position}"}
+    if word.kind == "enum" and "::" in (word.klass or ""):
+        values["enum_value"] = enumeration_functions(model, word.klass)[0]
+        values["enum_cast"] = f"static_cast<{word.klass}>(argument{position})"
+        values["default"] = enumeration_default(model, word)
+    lines += [line.format(**values) for line in kind.lines]
+    return kind.value.format(**values)
 
 
-def check_words(model, binding, method, member):
-    """Each word converts to what the operation's parameter in its place takes, as the value
-    types table says (an enumeration's words give a number)."""
+def enumeration_of(model, full_name):
+    owner, _, name = full_name.partition("::")
+    interface = model.interfaces.get(owner)
+    return next((e for e in interface.enums if e.name == name), None) if interface else None
+
+
+def enumeration_default(model, word):
+    """The value of an enumeration word's default, which names a value or is one."""
+    if word.default is None:
+        return "0"
+    for label, number in enumeration_of(model, word.klass).values:
+        if word.default in (label, str(number)):
+            return str(number)
+    return None
+
+
+def word_fits(model, word, parameter):
+    """Whether a word converts to what the parameter takes, as the value types table says (an
+    enumeration's words give a number); an object's class must be the parameter's or derive
+    from it."""
+    value = model.type(parameter.type_name)
+    kind = WORD_KINDS[word.kind]
+    if kind.output != (parameter.direction == "out"):
+        return False
+    if word.kind == "objectid":
+        return parameter.type_name == "OBID"
+    if value.tcl_argument and value.tcl_argument not in kind.fits:
+        return False
+    if word.kind in ("object", "objects", "variable"):
+        return word.klass in model.interfaces and value.handle is not None and (
+            value.handle.name == word.klass or value.handle in repository_ancestors(model, model.interfaces[word.klass]))
+    if word.kind == "enum" and "::" in (word.klass or ""):
+        return value.enumeration and value.name == word.klass
+    return True
+
+
+def check_word_classes(model, binding, method):
+    for word in method.words:
+        if word.kind in ("object", "objects", "variable", "objectid") and word.klass not in model.interfaces:
+            raise TableError(f"{method.where}: {method.name}: unknown class {word.klass}")
+        if word.kind == "enum" and "::" in (word.klass or "") and not enumeration_functions(model, word.klass):
+            raise TableError(f"{method.where}: {method.name}: unknown enumeration {word.klass}")
+        if word.kind == "char" and word.default is not None and len(word.default) != 1:
+            raise TableError(f"{method.where}: {method.name}: a character's default is one character")
+        if word.kind in ("number", "unsigned") and word.default is not None and not re.fullmatch(r"-?\w+", word.default):
+            raise TableError(f"{method.where}: {method.name}: bad default '{word.default}'")
+        if word.kind == "enum" and "::" in (word.klass or "") and enumeration_default(model, word) is None:
+            raise TableError(f"{method.where}: {method.name}: {word.default} names no value of {word.klass}")
+
+
+def resolve_call(model, binding, interface, method):
+    """The member the row calls: a field for an attribute, else the operation of that name whose
+    parameters its words fit."""
+    if method.attribute:
+        for owner in [interface] + repository_ancestors(model, interface):
+            for field_name, type_name, unkept in owner.fields:
+                if field_name == method.call:
+                    return None, model.type(type_name)
+        raise TableError(f"{method.where}: {interface.name} has no field {method.call}")
+    candidates = [member for owner in [interface] + repository_ancestors(model, interface)
+                  for operation_name, member in owner.operations() if operation_name == method.call]
+    if not candidates:
+        raise TableError(f"{method.where}: {interface.name} has no operation {method.call}")
+    for member in candidates:
+        if len(member.parameters) == len(method.words) and all(
+                word_fits(model, word, parameter) for word, parameter in zip(method.words, member.parameters)):
+            return member, model.type(member.result) if member.result != "void" else None
+    member = candidates[0]
     if len(method.words) != len(member.parameters):
-        raise TableError(f"{binding.path}: {method.name} has {len(method.words)} words for "
+        raise TableError(f"{method.where}: {method.name} has {len(method.words)} words for "
                          f"{len(member.parameters)} parameters of {member.signature}")
     for word, parameter in zip(method.words, member.parameters):
-        expected = model.type(parameter.type_name).tcl_argument
-        fits = (not expected or word.kind == expected or (expected == "number" and word.kind == "enum")
-                or (word.kind == "objectid" and parameter.type_name == "OBID"))
-        if not fits:
-            raise TableError(f"{binding.path}: {method.name} converts {parameter.name} ({parameter.type_name}) "
+        if not word_fits(model, word, parameter):
+            expected = model.type(parameter.type_name).tcl_argument
+            raise TableError(f"{method.where}: {method.name} converts {parameter.name} ({parameter.type_name}) "
                              f"as {word.kind}, its type takes {expected}")
+    raise TableError(f"{method.where}: {method.name} fits no {method.call}")
 
 
-def binding_handler(model, binding, interface, method):
-    found = model.find_operation(interface, method.call)
-    if not found:
-        raise TableError(f"{binding.path}: {interface.name} has no operation {method.call}")
-    _, member = found
-    check_words(model, binding, method, member)
-    lines = [f"int {handler_name(method)}(TclObject *self, int argc, const char **argv)", "{",
-             f"    {interface.name} handle;",
-             f"    if ({binding.klass}_tcl::receiver(self, &argc, &argv, {method.min}, {method.max}, handle) != 0)",
-             "        return TCL_ERROR;"]
-    values = [word_conversion(word, position, lines) for position, word in enumerate(method.words)]
-    call = f"handle->{method.call}({', '.join(values)})"
-    lines += result_conversion(model, member, method, call, binding)
-    lines += ["}", ""]
-    return lines
+def descriptor_position(interface, member):
+    """Where the member's signature stands in the interface's own descriptor, if it does: its
+    row, or the row that a hand-written operation stands for."""
+    if member is None:
+        return None
+    rows = interface.rows()
+    if member in rows:
+        return member.index
+    if member.stub_row is not None:
+        return member.stub_row
+    for row in rows:
+        if row.name == member.name + "Stub" and [p.type_name for p in row.parameters] == [
+                p.type_name for p in member.parameters]:
+            return row.index
+    return None
 
 
-# Results: each kind's lines after `const auto result = call;`, given the declared class and
-# whether the operation answers identifiers (OBID) rather than handles.
-
-def returned(expression):
-    return lambda klass, identifiers: [f"    return {expression};"]
-
-
-def listed(append):
-    def convert(klass, identifiers):
-        return ["    Tcl_ResetResult(ZlTclGlobs::interp);", "    for (int i = 0; i < result.count(); ++i)",
-                f"        {append(klass, identifiers)};", "    return tclRepErrorsPending();"]
-    return convert
-
-
-def object_result(klass, identifiers):
-    converted = f"{klass}(result)" if identifiers else "result"
-    return [f"    return tclRepReturnObject(ORB_object({converted}), {tcl_class_slot(klass)});"]
-
-
-def appended_object(klass, identifiers):
-    element = f"{klass}(result.elementAt(i))" if identifiers else "result.elementAt(i)"
-    return f"tclRepAppendObject(ORB_object({element}), {tcl_class_slot(klass)})"
+def check_member_rows(model, interface, member_name, rows, members):
+    variants = [row for row in rows if row.variant]
+    where = rows[0].where
+    if variants and len(variants) != len(rows):
+        raise TableError(f"{where}: {member_name}: every row or none names a variant")
+    if variants:
+        if len([row for row in rows if row.default_variant]) > 1:
+            raise TableError(f"{where}: {member_name} has more than one default variant")
+        positions = [descriptor_position(interface, member) for member in members]
+        known = [position for position in positions if position is not None]
+        if known != sorted(known):
+            raise TableError(f"{where}: the variants of {member_name} are not in descriptor order")
+        return
+    ordered = sorted(rows, key=lambda row: row.min)
+    for before, after in zip(ordered, ordered[1:]):
+        if after.min <= before.max:
+            raise TableError(f"{after.where}: {member_name}: word counts overlap another row's")
 
 
-RESULT_CONVERSIONS = {
-    "text": returned("tclRepReturnString(result)"),
-    "long": returned("tclRepReturnLong(result)"),
-    "unsigned": returned("tclRepReturnULong(result)"),
-    "double": returned("tclRepReturnDouble(result)"),
-    "seconds": returned("tclRepReturnLong(result.seconds())"),
-    "path": returned("tclRepReturnChars(result.path(), 0)"),
-    "policy": returned("tclRepReturnChars(policyText(result), 0)"),
-    "obid": returned("tclRepReturnString(result.asString())"),
-    "obids": listed(lambda klass, identifiers: "tclRepAppendChars(result.elementAt(i).asString().text(), 0)"),
-    "object": object_result,
-    "objects": listed(appended_object),
+def member_handler(model, binding, interface, member_name, rows, includes):
+    """The handler of one Tcl member: the receiver's checks, then the one row, the row of the
+    word count, or the row of the variant."""
+    resolved = []
+    for row in rows:
+        check_word_classes(model, binding, row)
+        resolved.append(resolve_call(model, binding, interface, row))
+    check_member_rows(model, interface, member_name, rows, [member for member, _ in resolved])
+    for row in rows:
+        for word in row.words:
+            if word.kind in ("object", "objects", "variable", "objectid"):
+                includes.add(handle_header(model.interfaces[word.klass]))
+            if word.kind == "variable":
+                includes.add(binding_header_path(model, word.klass))
+        for word in row.words:
+            if word.kind == "enum" and "::" in word.klass:
+                includes.add(binding_header_path(model, enumeration_functions(model, word.klass)[2]))
+        kind, klass = result_kind(model, row, resolved[rows.index(row)][1])
+        if klass and klass in model.interfaces:
+            includes.add(binding_header_path(model, klass))
+        if kind == "enum":
+            includes.add(binding_header_path(model, enumeration_functions(model, klass)[2]))
+    handle = interface.name
+    opening = [f"int {handler_name(member_name)}(TclObject *self, int argc, const char **argv)", "{",
+               f"    {handle} handle;"]
+    if len(rows) == 1 and not rows[0].variant:
+        row = rows[0]
+        return opening + [
+            f"    if ({binding.klass}_tcl::receiver(self, &argc, &argv, {row.min}, {row.max}, handle) != 0)",
+            "        return TCL_ERROR;"] + row_body(model, binding, row, *resolved[0]) + ["}", ""]
+    lines = []
+    for number, row in enumerate(rows):
+        lines += [f"int {member_name}Row{number}({handle} &handle, int argc, const char **argv)", "{"]
+        lines += row_body(model, binding, row, *resolved[number]) + ["}", ""]
+    if rows[0].variant:
+        table = f"{member_name}Variants"
+        default = next((number for number, row in enumerate(rows) if row.default_variant), -1)
+        lines += [f"const TclVariant {table}[] = {{"]
+        lines += [f'    {{"{row.variant}", {row.min}, {row.max}}},' for row in rows]
+        lines += ["    {nullptr, 0, 0},", "};", ""]
+        lines += opening + [
+            f"    const int variant = {binding.klass}_tcl::receiver(self, &argc, &argv, {table}, {default}, handle);"]
+        lines += [f"    if (variant == {number})\n        return {member_name}Row{number}(handle, argc, argv);"
+                  for number in range(len(rows) - 1)]
+        lines += [f"    return variant < 0 ? TCL_ERROR : {member_name}Row{len(rows) - 1}(handle, argc, argv);", "}", ""]
+        return lines
+    ordered = sorted(range(len(rows)), key=lambda number: rows[number].min)
+    low, high = rows[ordered[0]].min, rows[ordered[-1]].max
+    lines += opening + [f"    if ({binding.klass}_tcl::receiver(self, &argc, &argv, {low}, {high}, handle) != 0)",
+                        "        return TCL_ERROR;"]
+    joined = all(rows[after].min == rows[before].max + 1 for before, after in zip(ordered, ordered[1:]))
+    last = ordered[-1] if joined else None
+    for number in ordered:
+        if number == last:
+            lines.append(f"    return {member_name}Row{number}(handle, argc, argv);")
+        else:
+            lines += [f"    if (argc >= {rows[number].min} && argc <= {rows[number].max})",
+                      f"        return {member_name}Row{number}(handle, argc, argv);"]
+    if not joined:
+        # A count between the rows' counts.
+        lines.append(f'    return {binding.klass}_tcl::wrongCount(self, "{member_name}");')
+    return lines + ["}", ""]
+
+
+def row_body(model, binding, row, member, result_type):
+    """Converts the words, calls the operation or reads the field, sets the result and then
+    the output variables."""
+    lines = []
+    parameters = member.parameters if member else []
+    values = [word_conversion(model, word, position, parameter, lines)
+              for position, (word, parameter) in enumerate(zip(row.words, parameters))]
+    call = f"handle->{row.call}({', '.join(values)})"
+    kind, klass = result_kind(model, row, result_type)
+    outputs = [(position, word) for position, word in enumerate(row.words) if WORD_KINDS[word.kind].output]
+    if kind == "handler":
+        # A hand-written conversion of the whole result, for nested lists.
+        return lines + [f"    return {klass}({call});"]
+    if kind == "none":
+        lines += [f"    {call};", "    const int status = tclRepReturnChars(\"\", 0);"]
+    else:
+        identifiers = result_type.name in IDENTIFIER_TYPES
+        expression = RESULT_KINDS[kind].format(klass=klass, slot=tcl_class_slot(klass) if klass else "",
+                                               handle=f"{klass}(result)" if identifiers else "result",
+                                               element=f"<{klass}>" if identifiers else "",
+                                               name=enumeration_functions(model, klass)[1] if kind == "enum" else "")
+        lines += [f"    const auto result = {call};", f"    const int status = {expression};"]
+    if not outputs:
+        lines[-1] = lines[-1].replace("    const int status = ", "    return ")
+        return lines
+    lines += ["    if (status != 0)", "        return status;"]
+    lines += [f"    if (tclRepSetObjectList(argv[{position}], argument{position}, {tcl_class_slot(word.klass)}) != 0)\n"
+              "        return TCL_ERROR;" for position, word in outputs]
+    return lines + ["    return TCL_OK;"]
+
+
+def result_kind(model, row, result_type):
+    """The row's result kind and its class (or enumeration); refuses a kind that is no key of
+    RESULT_KINDS."""
+    if result_type is None:
+        return (row.result[0] if row.result else "none"), (row.result[1] if len(row.result) > 1 else None)
+    kind = row.result[0] if row.result else result_type.tcl_result
+    klass = row.result[1] if len(row.result) > 1 else None
+    if result_type.enumeration and not row.result:
+        kind, klass = "enum", result_type.name
+    if result_type.handle and not klass and kind in ("object", "objects"):
+        klass = result_type.handle.name
+    if kind == "handler":
+        return kind, klass
+    if kind not in RESULT_KINDS:
+        raise TableError(f"{row.where}: {row.name} has no result kind (type {result_type.name})")
+    if kind in ("object", "objects") and klass not in model.interfaces and klass != "TclORB_Object":
+        raise TableError(f"{row.where}: {row.name}: unknown class {klass}")
+    if kind == "enum" and not enumeration_functions(model, klass or ""):
+        raise TableError(f"{row.where}: {row.name}: unknown enumeration {klass}")
+    return kind, klass
+
+
+# Results: each kind's expression that sets the Tcl result from `result`: 0, or 1 while
+# messages are pending. {handle} is the result as a handle of the declared class, {element}
+# the declared class of a list of identifiers.
+RESULT_KINDS = {
+    "text": "tclRepReturnString(result)",
+    "long": "tclRepReturnLong(result)",
+    "bool": "tclRepReturnLong(result ? 1 : 0)",
+    "unsigned": "tclRepReturnULong(result)",
+    "double": "tclRepReturnDouble(result)",
+    "real": "tclRepReturnFloat(result)",
+    "char": "tclRepReturnChar(result)",
+    "seconds": "tclRepReturnLong(result.seconds())",
+    "path": "tclRepReturnChars(result.path(), 0)",
+    "location": "tclRepReturnString(result)",
+    "version": "tclRepReturnString(result.text())",
+    "policy": "tclRepReturnChars(policyText(result), 0)",
+    "obid": "tclRepReturnString(result.asString())",
+    "obids": "tclRepReturnIdentifiers(result)",
+    "strings": "tclRepReturnStrings(result)",
+    "enum": "tclRepReturnName({name}(result))",
+    "object": "tclRepReturnObject(ORB_object({handle}), {slot})",
+    "objects": "tclRepReturnObjects{element}(result, {slot})",
 }
 IDENTIFIER_TYPES = ("OBID", "ORB_Sequence<OBID>")
 
 
-def result_conversion(model, member, method, call, binding):
-    kind = method.result[0] if method.result else model.type(member.result).tcl_result
-    klass = method.result[1] if len(method.result) > 1 else None
-    if kind == "handler":
-        # A hand-written conversion of the whole result, for nested lists.
-        return [f"    return {klass}({call});"]
-    if kind not in RESULT_CONVERSIONS:
-        raise TableError(f"{binding.path}: {method.name} has no result kind (type {member.result})")
-    return [f"    const auto result = {call};"] + RESULT_CONVERSIONS[kind](klass, member.result in IDENTIFIER_TYPES)
+# ---------------------------------------------------------------------------------------
+# Registration of a library's Tcl classes
+#
+# A registration table names the function that registers a library's binding classes
+# ("function"), its table of classes by slot ("slots"), what it calls first and that
+# function's header ("first NAME HEADER"), and then one row per class in the order of
+# registration, every class after its superclasses: Tcl class | slot.
+
+
+@dataclass(frozen=True, eq=False)
+class Registration:
+    path: str
+    path_in_tree: str
+    file: str
+    function: str
+    slots: str
+    first: Optional[tuple]
+    classes: list  # (Tcl class, slot, where) in the order of registration
+
+    @property
+    def folder(self):
+        return os.path.dirname(self.path_in_tree)
+
+
+def read_registration(path, path_in_tree):
+    parsed = {"function": None, "slots": None, "first": None, "classes": []}
+
+    def setter(key):
+        def read(value, where):
+            parsed[key] = value
+        return read
+
+    def first(value, where):
+        words = value.split()
+        if len(words) != 2:
+            raise TableError(f"{where}: 'first FUNCTION HEADER'")
+        parsed["first"] = tuple(words)
+
+    def row(text, where):
+        parts = columns(text)
+        if len(parts) != 2 or not parts[1].isdigit():
+            raise TableError(f"{where}: a registration row is 'class | slot'")
+        parsed["classes"].append((parts[0], int(parts[1]), where))
+
+    read_directives(path, {"function": setter("function"), "slots": setter("slots"), "first": first}, row)
+    if not parsed["function"] or not parsed["slots"]:
+        raise TableError(f"{path}: a registration names its function and its slots")
+    return Registration(path=path, path_in_tree=path_in_tree, file=os.path.splitext(os.path.basename(path))[0],
+                        **parsed)
+
+
+def check_registration(model, registration):
+    registered = []
+    for klass, _, where in registration.classes:
+        binding = model.bindings.get(klass)
+        if not binding:
+            raise TableError(f"{where}: no binding table of {klass}")
+        if klass in registered:
+            raise TableError(f"{where}: {klass} is registered twice")
+        for super_name in binding.supers:
+            if super_name in model.bindings and super_name not in registered:
+                raise TableError(f"{where}: {klass} comes before its superclass {super_name}")
+        registered.append(klass)
+    missing = sorted(set(model.bindings) - set(registered))
+    if missing:
+        raise TableError(f"{registration.path}: not registered: {', '.join(missing)}")
+    slots = sorted(slot for _, slot, _ in registration.classes)
+    if slots != list(range(len(slots))):
+        raise TableError(f"{registration.path}: the slots must be 0 to {len(slots) - 1}, each once")
+
+
+def write_registration(model, registration, out):
+    check_registration(model, registration)
+    count = len(registration.classes)
+    header = [generated_notice([registration.path_in_tree]), "#pragma once", "", "namespace pim {", "",
+              "class TclClass;", "",
+              f"// Registers {'the classes that ' + registration.first[0] + ' registers and then ' if registration.first else ''}"
+              f"the {count} classes of the library,",
+              "// each after its superclasses; again only in a new interpreter.",
+              f"void {registration.function}();", "",
+              "// The Tcl class of each slot (null before the registration), for results of a declared class.",
+              f"constexpr int {registration.slots}Count = {count};",
+              f"extern TclClass **const {registration.slots}[{count}];", "", "} // namespace pim", ""]
+    write_file(os.path.join(out, registration.folder, f"{registration.file}.h"), "\n".join(header))
+    includes = {f"{registration.folder}/{registration.file}.h", "tclobj/tclobject.h"}
+    includes.update(binding_header_path(model, klass) for klass, _, _ in registration.classes)
+    if registration.first:
+        includes.add(registration.first[1])
+    lines = [generated_notice([registration.path_in_tree])]
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "#include <optional>", "", "namespace pim {", "", "namespace {", "",
+              "// Superclasses before their subclasses.", "void (*const registrations[])() = {"]
+    lines += [f"    {klass}_tcl::registerClass," for klass, _, _ in registration.classes]
+    lines += ["};", "", "} // namespace", "", f"TclClass **const {registration.slots}[{count}] = {{"]
+    lines += [f"    &{klass}_tcl::tclClass," for klass, _, _ in sorted(registration.classes, key=lambda entry: entry[1])]
+    lines += ["};", "", f"void {registration.function}()", "{",
+              "    // Once per interpreter: the program has one, tests make a fresh one for each case.",
+              "    static std::optional<unsigned> registeredIn;",
+              "    if (registeredIn == TclObject::currentGeneration())", "        return;",
+              "    registeredIn = TclObject::currentGeneration();"]
+    if registration.first:
+        lines.append(f"    {registration.first[0]}();")
+    lines += ["    for (auto registration : registrations)", "        registration();", "}", "", "} // namespace pim", ""]
+    write_file(os.path.join(out, registration.folder, f"{registration.file}.cpp"), "\n".join(lines))
 
 
 # ---------------------------------------------------------------------------------------
@@ -1022,7 +1423,8 @@ def result_conversion(model, member, method, call, binding):
 #   virtualbase NAME           a base shared by every path that leads to it (read once per state)
 #   field NAME TYPE [unkept]   a field of the packed section, in section order; an unkept field
 #                              is read past but never held (its accessor answers the empty value)
-#   enum NAME A=0 B=1 ...      an enumeration of the interface (NAME in signatures: I::NAME)
+#   enum NAME [flags] A=0 ...  an enumeration of the interface (NAME in signatures: I::NAME);
+#                              "flags" for a set of flags, whose names scripts may or together
 # and these row flags:
 #   virtual                    the stub or operation is a virtual operation of the proxy
 #   optional NAME              the handle parameter NAME may be null (sent as the nil OBID)
@@ -1049,15 +1451,16 @@ def repository_directives(parsed):
 
     def enumeration(value, where):
         words = value.split()
+        flags = len(words) > 1 and words[1] == "flags"
         values = []
-        for word in words[1:]:
+        for word in words[2 if flags else 1:]:
             label, equals, number = word.partition("=")
             if not equals or not number.lstrip("-").isdigit():
                 raise TableError(f"{where}: an enumeration value is NAME=NUMBER, not '{word}'")
             values.append((label, int(number)))
         if not words or not values:
             raise TableError(f"{where}: an enumeration needs a name and values")
-        parsed["enums"].append(Enumeration(words[0], values))
+        parsed["enums"].append(Enumeration(words[0], values, flags))
 
     return {"repository": folder, "virtualbase": lambda value, where: parsed["virtual_bases"].append(value),
             "field": field_row, "enum": enumeration}
@@ -1394,6 +1797,46 @@ def write_repository_library(model, interfaces, library, out):
 
 
 # ---------------------------------------------------------------------------------------
+# External rows
+#
+# A repository interface's "external" rows are declared with its proxy but carry records that a
+# higher library defines. That library names them in a table of its own:
+#   include HEADER             a header the bodies need (the records and their coders)
+#   row INTERFACE.METHOD       the external rows of that name, whose bodies it compiles
+# and gets their bodies, written by the same stub writer as every other row, in one source named
+# after the table (diagram/image/externals.table gives diagram/image/externals.cpp).
+
+
+def write_external_stubs(model, path, path_in_tree, out):
+    includes = {"orb/calls/orb_args.h", "orb/calls/orb_request.h", "repository/model/stubinvocation.h"}
+    stubs = []
+    for number, text in table_lines(path):
+        key, _, value = text.partition(" ")
+        value = value.strip()
+        if key == "include" and value:
+            includes.add(value)
+            continue
+        interface_name, _, method = value.partition(".")
+        interface = model.interfaces.get(interface_name)
+        if key != "row" or not interface or not interface.repository:
+            raise TableError(f"{path}:{number}: a row is 'row INTERFACE.METHOD' of a repository interface")
+        rows = [member for member in interface.rows() if member.name == method]
+        if not rows or not all(member.external for member in rows):
+            raise TableError(f"{path}:{number}: {value} names no external row")
+        includes.add(repository_header_path(interface))
+        for member in rows:
+            for type_name in [member.result] + [parameter.type_name for parameter in member.parameters]:
+                value_type = model.types.get(type_name)
+                if value_type and value_type.handle and value_type.handle.repository:
+                    includes.add(repository_header_path(value_type.handle))
+            stubs += stub(model, interface, member)
+    lines = [generated_notice([path_in_tree])]
+    lines += [f'#include "{include}"' for include in sorted(includes)]
+    lines += ["", "namespace pim {", ""] + stubs + ["} // namespace pim", ""]
+    write_file(os.path.join(out, os.path.splitext(path_in_tree)[0] + ".cpp"), "\n".join(lines))
+
+
+# ---------------------------------------------------------------------------------------
 
 
 def write_file(path, text):
@@ -1420,6 +1863,8 @@ def main(argv):
     parser.add_argument("--interfaces", nargs="*", default=[])
     parser.add_argument("--known", nargs="*", default=[])
     parser.add_argument("--bindings", nargs="*", default=[])
+    parser.add_argument("--externals", help="a table of external rows whose bodies to write")
+    parser.add_argument("--registration", default="")
     options = parser.parse_args(argv)
     try:
         types = {}
@@ -1428,7 +1873,8 @@ def main(argv):
         own = [read_interface(path, in_tree(path, options.source_root)) for path in options.interfaces]
         known = [read_interface(path, in_tree(path, options.source_root)) for path in options.known]
         types.update(enumeration_types(own + known))
-        model = build_model(types, own + known)
+        bindings = [read_binding(path, in_tree(path, options.source_root)) for path in options.bindings]
+        model = build_model(types, own + known, bindings)
         if own and all(interface.repository for interface in own):
             write_repository_library(model, own, options.library, options.out)
             own = []
@@ -1437,8 +1883,13 @@ def main(argv):
             write_interface_source(model, interface, options.out)
         if own:
             write_registry(model, own, options.library, [in_tree(options.types[0], options.source_root)], options.out)
-        for path in options.bindings:
-            write_binding(model, read_binding(path, in_tree(path, options.source_root)), options.out)
+        for binding in bindings:
+            write_binding(model, binding, options.out)
+        if options.registration:
+            registration = read_registration(options.registration, in_tree(options.registration, options.source_root))
+            write_registration(model, registration, options.out)
+        if options.externals:
+            write_external_stubs(model, options.externals, in_tree(options.externals, options.source_root), options.out)
     except TableError as error:
         print(f"interfacegen: {error}", file=sys.stderr)
         return 1

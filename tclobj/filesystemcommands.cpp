@@ -8,6 +8,7 @@
 #include "foundation/vtlist.h"
 #include "tclobj/argumentconversion.h"
 #include "tclobj/childreaper.h"
+#include "tclobj/countedcommand.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
@@ -37,10 +38,6 @@ bool readFlags(Tcl_Interp *interp, int count, const char **words, bool &ignoreMi
     ignoreErrors = flags[1] != 0;
     return true;
 }
-
-// Each operation gets the words after the command name; it sets the result, or returns
-// TCL_ERROR with Tcl's message for an argument Tcl cannot convert.
-using Operation = int (*)(Tcl_Interp *interp, int count, const char **words);
 
 int makeFile(Tcl_Interp *interp, int, const char **words)
 {
@@ -181,14 +178,7 @@ int readDir(Tcl_Interp *interp, int count, const char **words)
     return TCL_OK;
 }
 
-struct BasicFSCommand {
-    const char *name;
-    int minWords;  // after the command name
-    int maxWords;
-    Operation operation;
-};
-
-const BasicFSCommand basicFSCommands[] = {
+const CountedCommand basicFSCommands[] = {
     {"BasicFS::makeFile", 1, 1, makeFile},
     {"BasicFS::touchFile", 1, 1, touchFile},
     {"BasicFS::tmpFile", 0, 0, tmpFile},
@@ -210,22 +200,6 @@ const BasicFSCommand basicFSCommands[] = {
     {"BasicFS::owner", 1, 1, owner},
     {"BasicFS::readDir", 1, 2, readDir},
 };
-
-int basicFSCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv)
-{
-    const auto *command = static_cast<const BasicFSCommand *>(clientData);
-    int count = argc - 1;
-    if (count < command->minWords || count > command->maxWords) {
-        wrongArgsError(argv[0], "");
-        return returnTclError();
-    }
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
-    if (command->operation(interp, count, argv + 1) != TCL_OK) return TCL_ERROR;
-    // The foundation says why an operation failed in the messages it raised.
-    if (handler->count() > before) return returnTclError();
-    return TCL_OK;
-}
 
 int usageError(Tcl_Interp *interp, const char *name, const char *arguments)
 {
@@ -293,8 +267,7 @@ int waitFor(pid_t pid)
 
 void registerBasicFSCommands(Tcl_Interp *interp)
 {
-    for (const BasicFSCommand &command : basicFSCommands)
-        createProgramCommand(interp, command.name, basicFSCommand, const_cast<BasicFSCommand *>(&command));
+    createCountedCommands(interp, basicFSCommands, WrongCountDetail::none);
 }
 
 int unlinkCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
@@ -326,6 +299,23 @@ int mkdirCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     return TCL_OK;
 }
 
+namespace {
+
+// A program that could not be started: the result is the message's own text ("'<line>'
+// failed:", a line break, four blanks and the system's text), which scripts match as it
+// stands; errorCode still carries it as a message of the error stack.
+int startFailed(Tcl_Interp *interp, const std::string &line, int error)
+{
+    TclException failure(210091);
+    failure << line.c_str() << std::strerror(error);
+    const String text = failure.text();
+    failure.raise();
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.text(), static_cast<int>(text.length())));
+    return TCL_ERROR;
+}
+
+}  // namespace
+
 // The words of the line are split by the program's argument rules and handed to the program
 // as they are: no shell reads them again.
 int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
@@ -345,7 +335,7 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 
     pid_t pid = 0;
     int error = posix_spawnp(&pid, arguments[0], nullptr, nullptr, arguments.data(), environ);
-    if (error != 0) return (TclException(210091) << line.c_str() << std::strerror(error)).raise();
+    if (error != 0) return startFailed(interp, line, error);
     if (!wait) {
         // Nobody asks for the status of a program left running; the reaper keeps it from
         // lingering as a zombie once it ends.
@@ -354,7 +344,7 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         return TCL_OK;
     }
     int status = waitFor(pid);
-    if (status < 0) return (TclException(210091) << line.c_str() << std::strerror(errno)).raise();
+    if (status < 0) return startFailed(interp, line, errno);
     setTclIntResult(status);
     return TCL_OK;
 }

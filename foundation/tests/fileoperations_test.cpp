@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -389,6 +390,61 @@ TEST(SocketErrorText, KnownNumbersHaveTheirTexts)
     EXPECT_STREQ(socketErrorText(11004), "No data record of requested type");
     EXPECT_EQ(socketErrorText(10000), nullptr);
     EXPECT_EQ(socketErrorText(11005), nullptr);
+}
+
+// A path that holds a zero byte would reach the system cut short, naming another file: here
+// "victim" in place of "victim", a zero byte and ".txt". Every operation refuses it with 11030
+// and a failure value, and the file of the shorter name is left alone.
+TEST_F(FileOperations, APathWithAZeroByteIsRefusedBeforeItReachesTheSystem)
+{
+    writeFile("victim", "the user's file");
+    ::chmod(at("victim").c_str(), 0644);
+    const String cut(std::string_view(at("victim") + std::string(1, '\0') + ".txt"));
+    const PathName file(Location(at("").c_str()), String(std::string_view(std::string("victim\0x", 8))), String());
+    const Location directory(cut);
+    const PathName elsewhere(at("elsewhere").c_str());
+    const struct {
+        const char *name;
+        std::function<int()> operation;
+    } cases[] = {
+        {"create", [&] { return file.create(); }},
+        {"touch", [&] { return file.touch(); }},
+        {"copy from", [&] { return file.copy(elsewhere); }},
+        {"copy onto", [&] { return elsewhere.copy(file); }},
+        {"rename", [&] { return file.rename(elsewhere); }},
+        {"remove", [&] { return file.remove(); }},
+        {"mode", [&] { return file.mode(); }},
+        {"set mode", [&] { return file.setMode(0); }},
+        {"read only", [&] { return file.makeReadOnly(); }},
+        {"write", [&] { return file.write("other"); }},
+        {"read",
+         [&] {
+             String text;
+             return file.read(text);
+         }},
+        {"exists", [&] { return directory.exists(); }},
+        {"make", [&] { return directory.make(); }},
+        {"make path", [&] { return directory.makePath(); }},
+        {"directory mode", [&] { return directory.setMode(0); }},
+        {"rename directory", [&] { return directory.rename(Location(at("d").c_str())); }},
+        {"remove directory", [&] { return directory.removeAll(); }},
+    };
+    writeFile("elsewhere", "other");
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        EXPECT_EQ(one.operation(), -1);
+        EXPECT_EQ(raised(), Raised{"11030"});
+        dropMessages();
+    }
+    const FileStatus status(file);
+    EXPECT_FALSE(status.valid);
+    EXPECT_FALSE(status.exists);
+    dropMessages();
+    EXPECT_EQ(fileContents("victim"), "the user's file");
+    EXPECT_EQ(fileContents("elsewhere"), "other");
+    struct stat info {};
+    ::stat(at("victim").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 }  // namespace

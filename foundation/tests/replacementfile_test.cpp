@@ -173,27 +173,95 @@ int withoutPrivileges(const std::function<int()> &step)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
-TEST_F(SafeFileTest, AReadOnlyTargetOrDirectoryRefusesTheCopy)
+TEST_F(SafeFileTest, AReadOnlyTargetRefusesTheCopy)
 {
     ::chmod(root_.c_str(), 0755);
     const std::string work = "the user's work\n";
     write("source", "new contents", 0644);
     write("readonly", work, 0444);
-    ::mkdir(at("locked").c_str(), 0755);
-    write("locked/target", work, 0666);
-    ::chmod(at("locked").c_str(), 0555);
     const PathName source(at("source").c_str());
     // -1 & 0xff: the copy failed.
     const int onReadOnly = withoutPrivileges([&] { return source.copy(PathName(at("readonly").c_str())); });
-    const int inLocked = withoutPrivileges([&] { return source.copy(PathName(at("locked/target").c_str())); });
     if (onReadOnly == 99) GTEST_SKIP() << "the super-user's rights could not be dropped to check mode bits";
     EXPECT_EQ(onReadOnly, 255);
-    EXPECT_EQ(inLocked, 255);
     EXPECT_EQ(contents("readonly"), work);
     EXPECT_EQ(modeOf("readonly"), 0444u);
-    EXPECT_EQ(contents("locked/target"), work);
+}
+
+// A directory that takes no new file: a writable file in it is rewritten in place, and gets its
+// old contents back when the new ones do not arrive whole; a new file there is refused with a
+// message that names the directory.
+TEST_F(SafeFileTest, AWritableFileInAReadOnlyDirectoryIsRewrittenInPlace)
+{
+    ::chmod(root_.c_str(), 0755);
+    const std::string work = "the user's work\n";
+    write("source", "new contents", 0644);
+    write("big", std::string(100000, 'b'), 0644);
+    ::mkdir(at("locked").c_str(), 0755);
+    write("locked/target", work, 0666);
+    write("locked/kept", work, 0666);
+    ::chmod(at("locked").c_str(), 0555);
+    const int rewritten =
+        withoutPrivileges([&] { return PathName(at("source").c_str()).copy(PathName(at("locked/target").c_str())); });
+    if (rewritten == 99) GTEST_SKIP() << "the super-user's rights could not be dropped to check mode bits";
+    EXPECT_EQ(rewritten, 0);
+    EXPECT_EQ(contents("locked/target"), "new contents");
     EXPECT_EQ(modeOf("locked/target"), 0666u);
-    EXPECT_EQ(entries("locked"), (Names{"target"}));
+
+    const int partWay = withoutPrivileges([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const int result = PathName(at("big").c_str()).copy(PathName(at("locked/kept").c_str()));
+        return result == -1 && raised() == std::vector<int>{11020, 11029} ? 1 : 0;
+    });
+    EXPECT_EQ(partWay, 1);
+    EXPECT_EQ(contents("locked/kept"), work);
+
+    const int refused = withoutPrivileges([&] {
+        ReplacementFile next(PathName(at("locked/new").c_str()));
+        return next.open() == -1 && raised() == std::vector<int>{11023, 11018} ? 1 : 0;
+    });
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(entries("locked"), (Names{"kept", "target"}));
+}
+
+// The temporary name beside the target fits the system's limit however long the target's is.
+TEST_F(SafeFileTest, ATargetWithTheLongestNameIsReplaced)
+{
+    const std::string name(252, 'n');
+    write(name, "old", 0640);
+    write("source", "new", 0644);
+    EXPECT_EQ(PathName(at("source").c_str()).copy(PathName(at(name).c_str())), 0);
+    EXPECT_TRUE(raised().empty());
+    EXPECT_EQ(contents(name), "new");
+    EXPECT_EQ(modeOf(name), 0640u);
+    EXPECT_EQ(entries(), (Names{name, "source"}));
+}
+
+// Writing onto a symbolic link replaces the file it names, in that file's directory; the link,
+// a chain of links and a dangling link stay links.
+TEST_F(SafeFileTest, ALinkedTargetKeepsItsLink)
+{
+    ::mkdir(at("real").c_str(), 0755);
+    write("real/file", "old", 0600);
+    write("source", "new", 0644);
+    ASSERT_EQ(::symlink("real/file", at("link").c_str()), 0);
+    ASSERT_EQ(::symlink(at("link").c_str(), at("chain").c_str()), 0);
+    ASSERT_EQ(::symlink("real/absent", at("dangling").c_str()), 0);
+    const PathName source(at("source").c_str());
+    EXPECT_EQ(source.copy(PathName(at("link").c_str())), 0);
+    EXPECT_EQ(contents("real/file"), "new");
+    EXPECT_EQ(modeOf("real/file"), 0600u);
+    write("source", "newer", 0644);
+    EXPECT_EQ(source.copy(PathName(at("chain").c_str())), 0);
+    EXPECT_EQ(contents("real/file"), "newer");
+    EXPECT_EQ(source.copy(PathName(at("dangling").c_str())), 0);
+    EXPECT_EQ(contents("real/absent"), "newer");
+    EXPECT_TRUE(raised().empty());
+    for (const char *link : {"link", "chain", "dangling"}) EXPECT_TRUE(std::filesystem::is_symlink(at(link))) << link;
+    EXPECT_EQ(entries(), (Names{"chain", "dangling", "link", "real", "source"}));
+    EXPECT_EQ(entries("real"), (Names{"absent", "file"}));
 }
 
 TEST_F(SafeFileTest, RenamesNeverReplace)

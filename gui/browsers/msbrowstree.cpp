@@ -19,7 +19,7 @@
 namespace pim {
 
 MsBrowsTree::MsBrowsTree(MsGuiParent *parent, const String &name)
-    : QTreeView(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), model_(new BrowsTreeModel(this))
+    : MsWidgetElement(parent, name), model_(new BrowsTreeModel(this))
 {
     setStretchFactors(10, 10, 10, 10);
     setHeaderHidden(true);

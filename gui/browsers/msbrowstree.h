@@ -15,8 +15,8 @@
 // the neighbours of the drop position, by the drop mode.
 
 #include "foundation/vtlist.h"
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
 #include "gui/transfer/mstfrsource.h"
 
@@ -33,7 +33,7 @@ class MsBrowsView;
 class MsTreePopUpMenu;
 struct TextMetrics;
 
-class MsBrowsTree : public QTreeView, public MsTfrSource, public MsTfrDestination, public MsDlgElement {
+class MsBrowsTree : public MsWidgetElement<QTreeView, MsDlgElement, MsTfrSource, MsTfrDestination> {
 public:
     enum DropMode { BETWEEN = 0, ON = 1, SOMEWHERE = 2 };
     // Where dropped data goes: accepted false when an ON drop hits no node.
@@ -48,11 +48,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     // Event hook: the reported selection may have changed.
     virtual void selectionChanged() {}

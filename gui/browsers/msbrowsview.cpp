@@ -102,8 +102,8 @@ int compareRows(const void *a, const void *b, void *context)
 }  // namespace
 
 MsBrowsView::MsBrowsView(MsGuiParent *parent, const String &name)
-    : QStackedWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this),
-      model_(new BrowsViewModel(this)), detail_(new InnerView<QTreeView>(this)), icons_(new InnerView<QListView>(this))
+    : MsWidgetElement(parent, name), model_(new BrowsViewModel(this)), detail_(new InnerView<QTreeView>(this)),
+      icons_(new InnerView<QListView>(this))
 {
     setStretchFactors(10, 10, 10, 10);
     setFocusPolicy(Qt::StrongFocus);

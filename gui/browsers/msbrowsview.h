@@ -16,8 +16,8 @@
 // several are selected; data dropped or pasted reaches drop with the rows around the position.
 
 #include "foundation/vtlist.h"
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
 #include "gui/transfer/mstfrsource.h"
 
@@ -42,7 +42,7 @@ class MsBrowsTree;
 class MsViewPopUpMenu;
 struct TextMetrics;
 
-class MsBrowsView : public QStackedWidget, public MsTfrSource, public MsTfrDestination, public MsDlgElement {
+class MsBrowsView : public MsWidgetElement<QStackedWidget, MsDlgElement, MsTfrSource, MsTfrDestination> {
 public:
     enum Mode { ICON = 0, SMALLICON = 1, DETAIL = 2 };
     enum DropMode { BETWEEN = 0, ON = 1, SOMEWHERE = 2 };
@@ -58,11 +58,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     // Event hook: the reported selection may have changed.
     virtual void selectionChanged() {}

@@ -7,8 +7,7 @@
 
 namespace pim {
 
-MsNamedGroup::MsNamedGroup(MsGuiParent *parent, const String &name)
-    : QGroupBox(parent ? parent->window() : nullptr), MsDlgContainer(parent, name, this)
+MsNamedGroup::MsNamedGroup(MsGuiParent *parent, const String &name) : MsWidgetContainer(parent, name)
 {
     setFocusPolicy(Qt::NoFocus);
     setMargins(3, 3);

@@ -3,25 +3,19 @@
 // A container drawn as a group box with a caption around one element: the first child fills
 // the box inside the frame; further children are never placed.
 
-#include "gui/kernel/msdlgcontainer.h"
+#include "gui/kernel/mswidgetelement.h"
 #include "gui/kernel/textmetrics.h"
 
 #include <QGroupBox>
 
 namespace pim {
 
-class MsNamedGroup : public QGroupBox, public MsDlgContainer {
+class MsNamedGroup : public MsWidgetContainer<QGroupBox> {
 public:
     MsNamedGroup(MsGuiParent *parent, const String &name);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    using MsGuiParent::children;
-    QWidget *window() const { return MsDlgContainer::window(); }
 
     // The caption without its first "&"; a new label keeps the mnemonic letter.
     String label() const;

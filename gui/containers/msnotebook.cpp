@@ -14,7 +14,7 @@
 namespace pim {
 
 MsNoteBook::MsNoteBook(MsGuiParent *parent, const String &name)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), tabBar_(new QTabBar(this))
+    : MsWidgetElement(parent, name), tabBar_(new QTabBar(this))
 {
     tabBar_->setUsesScrollButtons(true);
     tabBar_->setDrawBase(false);

@@ -7,8 +7,8 @@
 // pages as a click on the next tab would, and do nothing at the ends.
 
 #include "foundation/vtlist.h"
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QPointer>
 #include <QRect>
@@ -20,18 +20,13 @@ namespace pim {
 
 class MsNoteBkPage;
 
-class MsNoteBook : public QWidget, public MsDlgElement {
+class MsNoteBook : public MsWidgetElement<QWidget> {
 public:
     MsNoteBook(MsGuiParent *parent, const String &name);
     ~MsNoteBook() override;
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     const VtList<MsNoteBkPage> &pages() const { return pages_; }
     MsNoteBkPage *currentPage() const;

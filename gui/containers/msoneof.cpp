@@ -9,8 +9,7 @@
 
 namespace pim {
 
-MsOneOf::MsOneOf(MsGuiParent *parent, const String &name)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgContainer(parent, name, this)
+MsOneOf::MsOneOf(MsGuiParent *parent, const String &name) : MsWidgetContainer(parent, name)
 {
     setFocusPolicy(Qt::NoFocus);
     hide();

@@ -5,24 +5,18 @@
 // layout around it. Any currentOne is stored, also one that names no child (then none shows).
 
 #include "gui/kernel/dlglayout.h"
-#include "gui/kernel/msdlgcontainer.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QWidget>
 
 namespace pim {
 
-class MsOneOf : public QWidget, public MsDlgContainer {
+class MsOneOf : public MsWidgetContainer<QWidget> {
 public:
     MsOneOf(MsGuiParent *parent, const String &name);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    using MsGuiParent::children;
-    QWidget *window() const { return MsDlgContainer::window(); }
 
     int currentOne() const { return currentOne_; }
     void setCurrentOne(int index);

@@ -11,7 +11,7 @@
 namespace pim {
 
 MsSplitter::MsSplitter(MsGuiParent *parent, const String &name, DlgLayout::Axis axis)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgContainer(parent, name, this), axis_(axis)
+    : MsWidgetContainer(parent, name), axis_(axis)
 {
     setFocusPolicy(Qt::NoFocus);
     setMargins(0, 0);

@@ -7,7 +7,7 @@
 
 #include "foundation/vtlist.h"
 #include "gui/kernel/dlglayout.h"
-#include "gui/kernel/msdlgcontainer.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ namespace pim {
 
 class MsSplitBar;
 
-class MsSplitter : public QWidget, public MsDlgContainer {
+class MsSplitter : public MsWidgetContainer<QWidget> {
 public:
     // What the layout reads of a pane along the main axis.
     struct Pane {
@@ -33,12 +33,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    using MsGuiParent::children;
-    QWidget *window() const { return MsDlgContainer::window(); }
 
     // True for panes side by side.
     bool sideBySide() const { return axis_ == DlgLayout::Axis::Horizontal; }

@@ -9,8 +9,7 @@
 
 namespace pim {
 
-MsViewport::MsViewport(MsGuiParent *parent, const String &name)
-    : QAbstractScrollArea(parent ? parent->window() : nullptr), MsDlgContainer(parent, name, this)
+MsViewport::MsViewport(MsGuiParent *parent, const String &name) : MsWidgetContainer(parent, name)
 {
     // The children live in the scrolled client, the viewport's parent places the whole frame.
     MsGuiParent::setWindow(viewport());

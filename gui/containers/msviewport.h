@@ -7,14 +7,14 @@
 // the positions are kept across size changes, limited so the child's far edge never leaves
 // the client's.
 
-#include "gui/kernel/msdlgcontainer.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 
 namespace pim {
 
-class MsViewport : public QAbstractScrollArea, public MsDlgContainer {
+class MsViewport : public MsWidgetContainer<QAbstractScrollArea> {
 public:
     // One scroll bar's state: the child's extent along the axis, the client's (the page) and
     // the position of the client's edge in the child.
@@ -30,12 +30,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    using MsGuiParent::children;
-    QWidget *window() const { return MsDlgContainer::window(); }
 
     int requestedWidth() const { return width_; }
     int requestedHeight() const { return height_; }

@@ -8,8 +8,7 @@
 
 namespace pim {
 
-MsCheckButton::MsCheckButton(MsGuiParent *parent, const String &name)
-    : QCheckBox(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsCheckButton::MsCheckButton(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMargins(6, 0);

@@ -3,24 +3,19 @@
 // An on/off box with a label. Every change the user makes (a click, or Enter while it has the
 // focus) calls stateChanged; setting the state from the program never does.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QCheckBox>
 
 namespace pim {
 
-class MsCheckButton : public QCheckBox, public MsDlgElement {
+class MsCheckButton : public MsWidgetElement<QCheckBox> {
 public:
     MsCheckButton(MsGuiParent *parent, const String &name);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     // The caption without its first "&"; a new label keeps the mnemonic letter.
     String label() const;

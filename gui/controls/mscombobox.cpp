@@ -15,8 +15,7 @@
 namespace pim {
 
 MsComboBox::MsComboBox(MsGuiParent *parent, const String &name)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), field_(new QLineEdit(this)),
-      list_(new QListWidget(this))
+    : MsWidgetElement(parent, name), field_(new QLineEdit(this)), list_(new QListWidget(this))
 {
     field_->setMaxLength(textLimit);
     list_->setItemDelegate(new LineHighDelegate(list_));

@@ -6,8 +6,8 @@
 // sets calls none of them.
 
 #include "gui/controls/combonotifications.h"
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ namespace pim {
 
 struct TextMetrics;
 
-class MsComboBox : public QWidget, public MsDlgElement, public ComboNotifications {
+class MsComboBox : public MsWidgetElement<QWidget>, public ComboNotifications {
 public:
     // The most characters the field takes.
     static constexpr int textLimit = 256;
@@ -30,11 +30,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     std::vector<String> entrySet() const;
     // The new entries, none selected; the field is emptied.

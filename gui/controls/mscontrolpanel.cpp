@@ -13,8 +13,7 @@
 namespace pim {
 
 MsControlPanel::MsControlPanel(MsGuiParent *parent, const String &name, bool byRows)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), byRows_(byRows),
-      group_(new QButtonGroup(this))
+    : MsWidgetElement(parent, name), byRows_(byRows), group_(new QButtonGroup(this))
 {
     setFocusPolicy(Qt::NoFocus);
     group_->setExclusive(true);

@@ -7,8 +7,8 @@
 // button size is the first bitmap's plus 7 each way; 0 x 0 until one is read. The horizontal
 // panel arranges its buttons in a number of rows, the vertical one in a number of columns.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QWidget>
 
@@ -19,17 +19,12 @@ class QToolButton;
 
 namespace pim {
 
-class MsControlPanel : public QWidget, public MsDlgElement {
+class MsControlPanel : public MsWidgetElement<QWidget> {
 public:
     ~MsControlPanel() override;
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     const std::vector<String> &entrySet() const { return entries_; }
     // The same list again keeps everything; another one clears the insensitive names.

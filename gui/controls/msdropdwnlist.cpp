@@ -10,8 +10,7 @@
 
 namespace pim {
 
-MsDropDwnList::MsDropDwnList(MsGuiParent *parent, const String &name)
-    : QComboBox(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsDropDwnList::MsDropDwnList(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(listRows_);

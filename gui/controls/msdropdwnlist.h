@@ -7,8 +7,8 @@
 // list shows rowCount rows.
 
 #include "gui/controls/combonotifications.h"
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QComboBox>
 
@@ -18,18 +18,13 @@ namespace pim {
 
 struct TextMetrics;
 
-class MsDropDwnList : public QComboBox, public MsDlgElement, public ComboNotifications {
+class MsDropDwnList : public MsWidgetElement<QComboBox>, public ComboNotifications {
 public:
     MsDropDwnList(MsGuiParent *parent, const String &name);
     ~MsDropDwnList() override;
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     std::vector<String> entrySet() const;
     // The new entries, none selected.

@@ -8,8 +8,7 @@
 
 namespace pim {
 
-MsImage::MsImage(MsGuiParent *parent, const String &name)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsImage::MsImage(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setFocusPolicy(Qt::NoFocus);
     setJustification(CENTER);

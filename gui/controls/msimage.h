@@ -4,25 +4,20 @@
 // left, its light grey in the button-face colour. The natural size is the picture's; a name
 // that finds no readable picture leaves the image empty and 0 x 0.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QImage>
 #include <QWidget>
 
 namespace pim {
 
-class MsImage : public QWidget, public MsDlgElement {
+class MsImage : public MsWidgetElement<QWidget> {
 public:
     MsImage(MsGuiParent *parent, const String &name);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     const String &pixmap() const { return pixmap_; }
     // Stores the name; once set up, loads the picture at once.

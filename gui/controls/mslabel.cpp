@@ -8,8 +8,7 @@
 
 namespace pim {
 
-MsLabel::MsLabel(MsGuiParent *parent, const String &name)
-    : QLabel(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsLabel::MsLabel(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);

@@ -4,15 +4,15 @@
 // stands. Its natural size is the text's width plus two average characters by one line; an
 // empty text counts as ten average characters.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 #include "gui/kernel/textmetrics.h"
 
 #include <QLabel>
 
 namespace pim {
 
-class MsLabel : public QLabel, public MsDlgElement {
+class MsLabel : public MsWidgetElement<QLabel> {
 public:
     enum Alignment { LEFT = 0, CENTER = 1, RIGHT = 2 };
 
@@ -20,11 +20,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     // The text without its first "&"; a new text keeps the current mnemonic letter.
     String text() const;

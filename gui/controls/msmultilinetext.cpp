@@ -32,8 +32,7 @@ private:
     MsMultiLineText &text_;
 };
 
-MsMultiLineText::MsMultiLineText(MsGuiParent *parent, const String &name)
-    : QTextEdit(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsMultiLineText::MsMultiLineText(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::NoWrap);

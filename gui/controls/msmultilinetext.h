@@ -6,8 +6,8 @@
 // textModified and the user's caret moves and selections fire selectionChanged; what the
 // program sets fires neither. The output terminal derives from it.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QTextEdit>
 
@@ -16,7 +16,7 @@ namespace pim {
 class PathName;
 struct TextMetrics;
 
-class MsMultiLineText : public QTextEdit, public MsDlgElement {
+class MsMultiLineText : public MsWidgetElement<QTextEdit> {
 public:
     // The most characters a file read puts in.
     static constexpr int textLimit = 10485600;
@@ -26,11 +26,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     String text() const;
     // Replaces the whole text; the caret goes to 0.

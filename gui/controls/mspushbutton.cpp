@@ -31,16 +31,10 @@ MsDlgRow *dialogButtonRow(MsGuiParent *parent)
     return dialog && dialog->buttonRow() == row ? row : nullptr;
 }
 
-QWidget *windowOf(MsGuiParent *parent)
-{
-    return parent ? parent->window() : nullptr;
-}
-
 }  // namespace
 
 MsPushButton::MsPushButton(MsGuiParent *parent, const String &name)
-    : QPushButton(windowOf(realParent(parent))), MsDlgElement(realParent(parent), name, this),
-      buttonRow_(dialogButtonRow(parent))
+    : MsWidgetElement(realParent(parent), name), buttonRow_(dialogButtonRow(parent))
 {
     setMargins(3, 3);
     setAutoDefault(false);

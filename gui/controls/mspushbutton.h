@@ -7,8 +7,8 @@
 // the row; a disabled button never takes it. The label shows in a light weight of the
 // element's font.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -17,18 +17,13 @@ namespace pim {
 
 class MsDlgRow;
 
-class MsPushButton : public QPushButton, public MsDlgElement {
+class MsPushButton : public MsWidgetElement<QPushButton> {
 public:
     // A template dialog as parent means its button row.
     MsPushButton(MsGuiParent *parent, const String &name);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    // The toolkit's names win over the widget's of the same name.
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     void setFont(const FontSpec &font) override;
     void setSensitive(bool sensitive) override;

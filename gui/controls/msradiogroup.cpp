@@ -20,7 +20,7 @@ QString shown(const String &caption)
 }  // namespace
 
 MsRadioGroup::MsRadioGroup(MsGuiParent *parent, const String &name, bool inRow)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), inRow_(inRow)
+    : MsWidgetElement(parent, name), inRow_(inRow)
 {
     setFocusPolicy(Qt::NoFocus);
     hide();

@@ -6,8 +6,8 @@
 // group's own window is no tab stop: Tab passes over it, and Tab on one of its buttons moves
 // on from the group.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 #include "gui/kernel/textmetrics.h"
 
 #include <QWidget>
@@ -18,17 +18,12 @@ class QRadioButton;
 
 namespace pim {
 
-class MsRadioGroup : public QWidget, public MsDlgElement {
+class MsRadioGroup : public MsWidgetElement<QWidget> {
 public:
     ~MsRadioGroup() override;
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     // The buttons' captions without their first "&", in order.
     std::vector<String> entries() const;

@@ -10,7 +10,7 @@
 namespace pim {
 
 MsSeparator::MsSeparator(MsGuiParent *parent, const String &name, Direction direction)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this), direction_(direction)
+    : MsWidgetElement(parent, name), direction_(direction)
 {
     setFocusPolicy(Qt::NoFocus);
     setStretchFactors(0, 0, 0, 0);

@@ -4,14 +4,14 @@
 // slot, horizontal or vertical. It neither grows nor shrinks; a filled column (or row)
 // stretches it across.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QWidget>
 
 namespace pim {
 
-class MsSeparator : public QWidget, public MsDlgElement {
+class MsSeparator : public MsWidgetElement<QWidget> {
 public:
     enum class Direction { Horizontal, Vertical };
 
@@ -20,10 +20,6 @@ public:
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
     Direction direction() const { return direction_; }
 
 protected:

@@ -23,8 +23,7 @@ bool isOkOrCancel(QWidget *widget)
 
 }  // namespace
 
-MsSingleLineText::MsSingleLineText(MsGuiParent *parent, const String &name)
-    : QLineEdit(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsSingleLineText::MsSingleLineText(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setFocusPolicy(Qt::StrongFocus);
     handleTabKeys(this);

@@ -5,8 +5,8 @@
 // text set by the program), and shows a field that is not sensitive as read-only, never
 // disabled. The number fields filter what the user types and convert their text.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QLineEdit>
 
@@ -14,18 +14,13 @@ namespace pim {
 
 class CharSetValidator;
 
-class MsSingleLineText : public QLineEdit, public MsDlgElement {
+class MsSingleLineText : public MsWidgetElement<QLineEdit> {
 public:
     MsSingleLineText(MsGuiParent *parent, const String &name);
     ~MsSingleLineText() override;
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     String text() const;
     void setText(const String &text);

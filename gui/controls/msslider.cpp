@@ -8,8 +8,7 @@
 namespace pim {
 
 MsSlider::MsSlider(MsGuiParent *parent, const String &name, bool horizontal)
-    : QSlider(horizontal ? Qt::Horizontal : Qt::Vertical, parent ? parent->window() : nullptr),
-      MsDlgElement(parent, name, this)
+    : MsWidgetElement(parent, name, horizontal ? Qt::Horizontal : Qt::Vertical)
 {
     setFocusPolicy(Qt::StrongFocus);
     setStretchFactors(10, 10, 10, 10);

@@ -6,24 +6,19 @@
 // ones only at the ends. Every move by the user except Home and End calls valueChanged, once
 // the new value is in place; setting from the program never does.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QSlider>
 
 namespace pim {
 
-class MsSlider : public QSlider, public MsDlgElement {
+class MsSlider : public MsWidgetElement<QSlider> {
 public:
     ~MsSlider() override;
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     void setRange(float min, float max);
     float minValue() const { return minValue_; }

@@ -31,8 +31,7 @@ private:
     MsTextList &list_;
 };
 
-MsTextList::MsTextList(MsGuiParent *parent, const String &name)
-    : QListWidget(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsTextList::MsTextList(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setItemDelegate(new LineHighDelegate(this));
     setUniformItemSizes(true);

@@ -6,8 +6,8 @@
 // program selects fires neither. Its natural height follows its row count, and it grows and
 // shrinks only in height.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QListWidget>
 
@@ -17,7 +17,7 @@ namespace pim {
 
 struct TextMetrics;
 
-class MsTextList : public QListWidget, public MsDlgElement {
+class MsTextList : public MsWidgetElement<QListWidget> {
 public:
     enum Policy { Single = 0, Multiple = 1, Extended = 2, Browse = 3 };
 
@@ -26,11 +26,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     // Browse reads back as Single: the two select alike.
     int selectionPolicy() const;

@@ -43,7 +43,7 @@ std::string mergedText(const std::vector<InterpRegistry::Entry> &entries)
 
 }  // namespace
 
-InterpRegistry::InterpRegistry() : memory_("FALCREST_TCL_INTERP_SEM", "FALCREST_TCL_INTERPS_REG_MAPPING", registrySize)
+InterpRegistry::InterpRegistry() : memory_("FALCREST_TCL_INTERP_LOCK", "FALCREST_TCL_INTERPS_REG_MAPPING", registrySize)
 {}
 
 InterpRegistry &InterpRegistry::instance()

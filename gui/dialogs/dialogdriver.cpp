@@ -1,5 +1,7 @@
 #include "gui/dialogs/dialogdriver.h"
 
+#include "gui/kernel/mnemonictext.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,10 +22,7 @@ static_assert(std::size(kindNames) == DialogDriver::KIND_COUNT);
 
 String withoutAmpersand(const QString &text)
 {
-    QString plain = text;
-    int amp = plain.indexOf('&');
-    if (amp >= 0) plain.remove(amp, 1);
-    return String(plain.toUtf8().constData());
+    return MnemonicText::withoutMnemonic(String(text.toUtf8().constData()));
 }
 
 QWidget *keyTarget(QWidget *dialog)

@@ -5,15 +5,11 @@
 
 namespace pim {
 
-MsListDialog::MsListDialog(MsMainWindow *owner, const String &name) : MsTemplateDialog(owner, name)
+MsListDialog::MsListDialog(MsMainWindow *owner, const String &name) : MsLabelledDialog(owner, name, "txtListColumn")
 {
-    column_ = new MsDlgColumn(this, "txtListColumn");
-    column_->setStretchFactors(10, 10, 10, 10);
-    column_->setMargins(workMargin, workMargin);
-    label_ = new MsLabel(column_, "label");
-    new MsTxtLstInDlg(column_, "lstName", this);
+    new MsTxtLstInDlg(column(), "lstName", this);
     // The label's mnemonic takes the user to the list.
-    label_->setBuddy(list_);
+    label()->setBuddy(list_);
 }
 
 MsListDialog::~MsListDialog()
@@ -28,12 +24,7 @@ const std::type_info &MsListDialog::typeInfo() const
 
 void *MsListDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsListDialog) ? this : MsTemplateDialog::castTo(type);
-}
-
-MsDlgElement *MsListDialog::workElement() const
-{
-    return column_;
+    return type == typeid(MsListDialog) ? this : MsLabelledDialog::castTo(type);
 }
 
 FontSpec MsListDialog::font() const
@@ -44,16 +35,6 @@ FontSpec MsListDialog::font() const
 void MsListDialog::setFont(const FontSpec &font)
 {
     if (list_) list_->setFont(font);
-}
-
-String MsListDialog::message() const
-{
-    return label_ ? label_->text() : String();
-}
-
-void MsListDialog::setMessage(const String &message)
-{
-    if (label_) label_->setText(message);
 }
 
 int MsListDialog::selectionPolicy() const
@@ -138,7 +119,7 @@ void MsListDialog::updateOkSensitive()
 
 void MsListDialog::setUpWindow()
 {
-    MsTemplateDialog::setUpWindow();
+    MsLabelledDialog::setUpWindow();
     updateOkSensitive();
 }
 

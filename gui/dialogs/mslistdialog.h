@@ -4,17 +4,15 @@
 // list. OK is sensitive while an entry is selected; a double click on an entry presses OK.
 // selectionChanged fires on the user's selections, never on what the program selects.
 
-#include "gui/controls/mslabel.h"
-#include "gui/dialogs/mstemplatedialog.h"
+#include "gui/dialogs/mslabelleddialog.h"
 
 #include <vector>
 
 namespace pim {
 
-class MsDlgColumn;
 class MsTxtLstInDlg;
 
-class MsListDialog : public MsTemplateDialog {
+class MsListDialog : public MsLabelledDialog {
 public:
     MsListDialog(MsMainWindow *owner, const String &name);
     ~MsListDialog() override;
@@ -22,16 +20,12 @@ public:
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
-    MsDlgElement *workElement() const override;
     // The dialog's font is its list's.
     FontSpec font() const override;
     void setFont(const FontSpec &font) override;
 
     virtual void selectionChanged() {}
 
-    // The label's text without its first "&"; a new text keeps the label's mnemonic letter.
-    String message() const;
-    void setMessage(const String &message);
     // The text list's operations on the dialog's list.
     int selectionPolicy() const;
     void setSelectionPolicy(int policy);
@@ -52,7 +46,6 @@ public:
     // OK sensitive while an entry is selected.
     void updateOkSensitive();
 
-    MsLabel *label() const { return label_; }
     MsTxtLstInDlg *list() const { return list_; }
     // The list enters and leaves its slot itself.
     void setList(MsTxtLstInDlg *list) { list_ = list; }
@@ -61,9 +54,6 @@ protected:
     void setUpWindow() override;
 
 private:
-    MsDlgColumn *column_;
-    // A plain label: the pointer clears itself when the label goes.
-    QPointer<MsLabel> label_;
     MsTxtLstInDlg *list_ = nullptr;
 };
 

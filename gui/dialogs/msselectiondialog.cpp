@@ -7,15 +7,12 @@
 
 namespace pim {
 
-MsSelectionDialog::MsSelectionDialog(MsMainWindow *owner, const String &name) : MsTemplateDialog(owner, name)
+MsSelectionDialog::MsSelectionDialog(MsMainWindow *owner, const String &name)
+    : MsLabelledDialog(owner, name, "selColumn")
 {
-    column_ = new MsDlgColumn(this, "selColumn");
-    column_->setStretchFactors(10, 10, 10, 10);
-    column_->setMargins(workMargin, workMargin);
-    label_ = new MsLabel(column_, "label");
-    new MsSiCmbBoxInDlg(column_, "selection", this);
+    new MsSiCmbBoxInDlg(column(), "selection", this);
     // The label's mnemonic takes the user to the edit field.
-    label_->setBuddy(comboBox_->editField());
+    label()->setBuddy(comboBox_->editField());
 }
 
 MsSelectionDialog::~MsSelectionDialog()
@@ -30,12 +27,7 @@ const std::type_info &MsSelectionDialog::typeInfo() const
 
 void *MsSelectionDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsSelectionDialog) ? this : MsTemplateDialog::castTo(type);
-}
-
-MsDlgElement *MsSelectionDialog::workElement() const
-{
-    return column_;
+    return type == typeid(MsSelectionDialog) ? this : MsLabelledDialog::castTo(type);
 }
 
 FontSpec MsSelectionDialog::font() const
@@ -46,16 +38,6 @@ FontSpec MsSelectionDialog::font() const
 void MsSelectionDialog::setFont(const FontSpec &font)
 {
     if (comboBox_) comboBox_->setFont(font);
-}
-
-String MsSelectionDialog::message() const
-{
-    return label_ ? label_->text() : String();
-}
-
-void MsSelectionDialog::setMessage(const String &message)
-{
-    if (label_) label_->setText(message);
 }
 
 String MsSelectionDialog::text() const
@@ -95,7 +77,7 @@ void MsSelectionDialog::updateOkSensitive(bool force)
 
 void MsSelectionDialog::setUpWindow()
 {
-    MsTemplateDialog::setUpWindow();
+    MsLabelledDialog::setUpWindow();
     updateOkSensitive(false);
 }
 

@@ -6,17 +6,15 @@
 // insensitive. A double click on a choice presses OK. selectionChanged fires on the user's
 // choices, textModified on the user's edits; what the program sets fires neither.
 
-#include "gui/controls/mslabel.h"
-#include "gui/dialogs/mstemplatedialog.h"
+#include "gui/dialogs/mslabelleddialog.h"
 
 #include <vector>
 
 namespace pim {
 
-class MsDlgColumn;
 class MsSiCmbBoxInDlg;
 
-class MsSelectionDialog : public MsTemplateDialog {
+class MsSelectionDialog : public MsLabelledDialog {
 public:
     MsSelectionDialog(MsMainWindow *owner, const String &name);
     ~MsSelectionDialog() override;
@@ -24,7 +22,6 @@ public:
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
-    MsDlgElement *workElement() const override;
     // The dialog's font is its combo box's.
     FontSpec font() const override;
     void setFont(const FontSpec &font) override;
@@ -32,9 +29,6 @@ public:
     virtual void selectionChanged() {}
     virtual void textModified() {}
 
-    // The label's text without its first "&"; a new text keeps the label's mnemonic letter.
-    String message() const;
-    void setMessage(const String &message);
     String text() const;
     void setText(const String &text);
     std::vector<String> entrySet() const;
@@ -44,7 +38,6 @@ public:
     // OK sensitive when the text is not empty or when forced (a choice was made).
     void updateOkSensitive(bool force);
 
-    MsLabel *label() const { return label_; }
     MsSiCmbBoxInDlg *comboBox() const { return comboBox_; }
     // The combo box enters and leaves its slot itself.
     void setComboBox(MsSiCmbBoxInDlg *comboBox) { comboBox_ = comboBox; }
@@ -53,9 +46,6 @@ protected:
     void setUpWindow() override;
 
 private:
-    MsDlgColumn *column_;
-    // A plain label: the pointer clears itself when the label goes.
-    QPointer<MsLabel> label_;
     MsSiCmbBoxInDlg *comboBox_ = nullptr;
 };
 

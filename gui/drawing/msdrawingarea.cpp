@@ -76,8 +76,7 @@ const ButtonKinds *kindsOf(Qt::MouseButton button)
 
 }  // namespace
 
-MsDrawingArea::MsDrawingArea(MsGuiParent *parent, const String &name)
-    : QAbstractScrollArea(parent ? parent->window() : nullptr), MsDlgElement(parent, name, this)
+MsDrawingArea::MsDrawingArea(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -95,7 +94,7 @@ MsDrawingArea::MsDrawingArea(MsGuiParent *parent, const String &name)
 
 MsDrawingArea::~MsDrawingArea()
 {
-    if (popUpMenu_) popUpMenu_->clearArea();
+    if (popUpMenu_) popUpMenu_->forgetOwner();
     revokeDropTarget();
     setWindow(nullptr);
     setDC(nullptr);

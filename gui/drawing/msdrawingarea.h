@@ -17,8 +17,8 @@
 #include "graphics/graphicevent.h"
 #include "graphics/grdevicewindow.h"
 #include "graphics/grwdevice.h"
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
 #include "gui/transfer/mstfrsource.h"
 
@@ -34,12 +34,9 @@ namespace pim {
 
 class MsDrAreaPopUpMenu;
 
-class MsDrawingArea : public QAbstractScrollArea,
-                      public MsTfrSource,
-                      public MsTfrDestination,
-                      public GrWDevice,
-                      public MsDlgElement,
-                      public GrDeviceWindow {
+class MsDrawingArea
+    : public MsWidgetElement<QAbstractScrollArea, MsDlgElement, MsTfrSource, MsTfrDestination, GrWDevice>,
+      public GrDeviceWindow {
 public:
     // The timer of automatic scrolling during drags, and its period.
     static constexpr int autoScrollPeriod = 250;
@@ -51,11 +48,6 @@ public:
     const std::type_info &typeInfo() const override;
     // The area's own type and the element part's types only.
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     // The visible size in whole pixels; 0 before the first size.
     float visibleWidth() const { return width_; }

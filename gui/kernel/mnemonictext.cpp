@@ -4,9 +4,7 @@
 
 namespace pim {
 
-namespace {
-
-String markedBefore(const String &text, char letter)
+String MnemonicText::markedBefore(const String &text, char letter)
 {
     if (letter == 0) return text;
     std::string marked(text.view());
@@ -15,8 +13,6 @@ String markedBefore(const String &text, char letter)
     marked.insert(at, 1, '&');
     return String(std::string_view(marked));
 }
-
-}  // namespace
 
 String MnemonicText::withoutMnemonic(const String &caption)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
-// Captions and labels carry their mnemonic as an "&" before the letter. These are the rules
-// every captioned element shares: reading a caption drops its first "&", a new text keeps the
-// old mnemonic letter where it occurs, and a letter is set before its first occurrence.
+// Captions, labels and menu items carry their mnemonic as an "&" before the letter. These are
+// the rules every captioned element and menu item shares: reading a caption drops its first
+// "&", a new text keeps the old mnemonic letter where it occurs, and a letter is set before its
+// first occurrence.
 
 #include "foundation/string.h"
 
@@ -20,6 +21,9 @@ public:
     // The caption without its first "&", then an "&" before the first occurrence of the
     // letter (none for 0 or a letter that does not occur).
     static String withMnemonic(const String &caption, char letter);
+    // The text with an "&" before the first occurrence (exact, case included) of the letter;
+    // unchanged for 0 or a letter that does not occur. A menu item's label and mnemonic.
+    static String markedBefore(const String &text, char letter);
 };
 
 }  // namespace pim

@@ -18,7 +18,7 @@ struct ChildItems {
 }  // namespace
 
 MsDlgBox::MsDlgBox(MsGuiParent *parent, const String &name, DlgLayout::Axis axis)
-    : QWidget(parent ? parent->window() : nullptr), MsDlgContainer(parent, name, this), layout_(axis)
+    : MsWidgetContainer(parent, name), layout_(axis)
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -6,25 +6,19 @@
 // columns follow down the nesting.
 
 #include "gui/kernel/dlglayout.h"
-#include "gui/kernel/msdlgcontainer.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QWidget>
 
 namespace pim {
 
-class MsDlgBox : public QWidget, public MsDlgContainer {
+class MsDlgBox : public MsWidgetContainer<QWidget> {
 public:
     MsDlgBox(MsGuiParent *parent, const String &name, DlgLayout::Axis axis);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
-    // The toolkit's names win over the widget's of the same name.
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    using MsGuiParent::children;
-    QWidget *window() const { return MsDlgContainer::window(); }
     void layoutChildren() override;
     void updateNaturalSize() override;
     // The natural size from the children; a changed size marks this container's parent.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pop-up menu of one owner element (a browser tree or a list browser): made for its owner,
-// it becomes the owner's menu, shown on a right click there, until either goes. The owner keeps
+// The pop-up menu of one owner element (a browser tree, a list browser or a drawing area): made
+// for its owner, it becomes the owner's menu, shown on a right click there, until either goes. The owner keeps
 // the menu in its own slot (popUpMenu, setPopUpMenu) and tells it with forgetOwner when it goes
 // first; a second menu made for the same owner takes the slot over and the first stays,
 // unlinked. Menu is the derived class, the type of the owner's slot.
@@ -14,6 +14,7 @@ template <class Owner, class Menu> class MsAttachedPopUpMenu : public MsPopUpMen
 public:
     MsAttachedPopUpMenu(Owner *owner, const String &name) : MsPopUpMenu(name), owner_(owner)
     {
+        if (!owner_) return;
         if (Menu *previous = owner_->popUpMenu()) previous->forgetOwner();
         owner_->setPopUpMenu(static_cast<Menu *>(this));
     }

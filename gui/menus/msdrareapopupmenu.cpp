@@ -4,17 +4,9 @@
 
 namespace pim {
 
-MsDrAreaPopUpMenu::MsDrAreaPopUpMenu(MsDrawingArea *area, const String &name) : MsPopUpMenu(name), area_(area)
-{
-    if (!area) return;
-    if (MsDrAreaPopUpMenu *previous = area->popUpMenu()) previous->clearArea();
-    area->setPopUpMenu(this);
-}
+MsDrAreaPopUpMenu::MsDrAreaPopUpMenu(MsDrawingArea *area, const String &name) : MsAttachedPopUpMenu(area, name) {}
 
-MsDrAreaPopUpMenu::~MsDrAreaPopUpMenu()
-{
-    if (area_) area_->setPopUpMenu(nullptr);
-}
+MsDrAreaPopUpMenu::~MsDrAreaPopUpMenu() = default;
 
 const std::type_info &MsDrAreaPopUpMenu::typeInfo() const
 {

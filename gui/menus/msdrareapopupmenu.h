@@ -1,16 +1,15 @@
 #pragma once
 
-// The pop-up menu of one drawing area. Menu and area point at each other, neither owning the
-// other; whichever goes first clears the other's link. A second menu made for the same area
-// takes the link over, and the first stays, unlinked.
+// The pop-up menu of a drawing area: made for its area, it becomes the area's menu (shown on a
+// right click there) until either goes.
 
-#include "gui/menus/mspopupmenu.h"
+#include "gui/menus/msattachedpopupmenu.h"
 
 namespace pim {
 
 class MsDrawingArea;
 
-class MsDrAreaPopUpMenu : public MsPopUpMenu {
+class MsDrAreaPopUpMenu : public MsAttachedPopUpMenu<MsDrawingArea, MsDrAreaPopUpMenu> {
 public:
     MsDrAreaPopUpMenu(MsDrawingArea *area, const String &name);
     ~MsDrAreaPopUpMenu() override;
@@ -18,12 +17,7 @@ public:
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
-    MsDrawingArea *area() const { return area_; }
-    // The area is gone.
-    void clearArea() { area_ = nullptr; }
-
-private:
-    MsDrawingArea *area_;
+    MsDrawingArea *area() const { return owner(); }
 };
 
 }  // namespace pim

@@ -1,6 +1,6 @@
 #include "gui/menus/msmenubarbutton.h"
 
-#include "gui/menus/menutext.h"
+#include "gui/kernel/mnemonictext.h"
 #include "gui/menus/msmenubar.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ void *MsMenuBarButton::castTo(const std::type_info &type)
 
 String MsMenuBarButton::menuText() const
 {
-    return MenuText::withMnemonic(label_, mnemonic_);
+    return MnemonicText::markedBefore(label_, mnemonic_);
 }
 
 void MsMenuBarButton::setLabel(const String &label)

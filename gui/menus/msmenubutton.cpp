@@ -4,8 +4,8 @@
 #include "graphics/keynametovirtualkey.h"
 #include "graphics/qtkeymap.h"
 #include "gui/core/guitexts.h"
+#include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msmainwindow.h"
-#include "gui/menus/menutext.h"
 #include "gui/menus/mspopupmenu.h"
 #include "gui/menus/mstoolbar.h"
 
@@ -44,7 +44,7 @@ void *MsMenuButton::castTo(const std::type_info &type)
 
 String MsMenuButton::menuText() const
 {
-    String text = MenuText::withMnemonic(label_, mnemonic_);
+    String text = MnemonicText::markedBefore(label_, mnemonic_);
     if (!text.isEmpty() && !acceleratorText_.isEmpty()) {
         text += "\t";
         text += acceleratorText_;

@@ -7,7 +7,7 @@
 namespace pim {
 
 MsMessageArea::MsMessageArea(MsMainWindow *window, const String &name)
-    : QStatusBar(window), MsDlgElement(window, name, this), label_(new QLabel(this))
+    : MsWidgetElement(window, name), label_(new QLabel(this))
 {
     setSizeGripEnabled(true);
     setFocusPolicy(Qt::NoFocus);

@@ -3,8 +3,8 @@
 // The status line at the bottom of a main window, with a size grip. Scripts show one line of
 // text in it; while a menu is open the main window shows the highlighted item's hint over it.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QStatusBar>
 
@@ -12,7 +12,7 @@ class QLabel;
 
 namespace pim {
 
-class MsMessageArea : public QStatusBar, public MsDlgElement {
+class MsMessageArea : public MsWidgetElement<QStatusBar> {
 public:
     // The longest message read back.
     static constexpr int maxMessageLength = 255;
@@ -24,10 +24,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     void setMessage(const String &text);
     // The shown text, at most 255 characters of it; before set-up the pending text.

@@ -21,7 +21,7 @@ bool isRadio(MsMenuButton *entry)
 
 }  // namespace
 
-MsToolBar::MsToolBar(MsMainWindow *window, const String &name) : QToolBar(window), MsDlgElement(window, name, this)
+MsToolBar::MsToolBar(MsMainWindow *window, const String &name) : MsWidgetElement(window, name)
 {
     setMovable(false);
     setFloatable(false);

@@ -7,8 +7,8 @@
 // looks the sensitivity, and tips show the pop-up label.
 
 #include "foundation/vtlist.h"
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QToolBar>
 
@@ -18,7 +18,7 @@ namespace pim {
 
 class MsMenuButton;
 
-class MsToolBar : public QToolBar, public MsDlgElement {
+class MsToolBar : public MsWidgetElement<QToolBar> {
 public:
     // Becomes the window's tool bar; made at once inside a window that is set up.
     MsToolBar(MsMainWindow *window, const String &name);
@@ -27,10 +27,6 @@ public:
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
-
-    using MsDlgElement::font;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     MsMainWindow *mainWindow() const { return MsMainWindow::exists(mainWindow_) ? mainWindow_ : nullptr; }
     // Becomes the window's tool bar; the window it had forgets it.

@@ -3,17 +3,16 @@
 // A test-only control: a one-line text field that takes the focus by Tab, shows its name,
 // reports its size hint as its natural size when set up and calls activated on Return.
 
-#include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/mswidgetelement.h"
 
 #include <QLineEdit>
 
 namespace pim {
 
-class FixtureControl : public QLineEdit, public MsDlgElement {
+class FixtureControl : public MsWidgetElement<QLineEdit> {
 public:
-    FixtureControl(MsGuiParent *parent, const String &name)
-        : QLineEdit(parent->window()), MsDlgElement(parent, name, this)
+    FixtureControl(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
     {
         setFocusPolicy(Qt::StrongFocus);
         setMargins(3, 3);
@@ -26,11 +25,6 @@ public:
     {
         return type == typeid(FixtureControl) ? this : MsDlgElement::castTo(type);
     }
-
-    using MsDlgElement::font;
-    using MsDlgElement::parent;
-    using MsDlgElement::setFont;
-    QWidget *window() const { return MsDlgElement::window(); }
 
     virtual void activated() {}
 

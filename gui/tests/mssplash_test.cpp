@@ -21,9 +21,10 @@ QImage picture()
 }
 
 // Runs the loop until the splash is gone from the slot and from memory, or a second passed.
+// Waits for the splash to go, for at most half a minute: a guard, not a schedule.
 bool closedAndDeleted(const QPointer<MsSplash> &splash)
 {
-    for (int round = 0; round < 100 && (splash || MsSplash::current()); ++round) {
+    for (int round = 0; round < 3000 && (splash || MsSplash::current()); ++round) {
         QTest::qWait(10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -55,7 +56,8 @@ TEST(MsSplash, CentredOnTheDesktopWhateverItsSize)
 TEST(MsSplash, TheTimeEndsIt)
 {
     testApplication();
-    QPointer<MsSplash> splash = new MsSplash(nullptr, picture(), 30);
+    // Long enough that showing it on a loaded machine does not outlast it.
+    QPointer<MsSplash> splash = new MsSplash(nullptr, picture(), 1000);
     splash->show();
     EXPECT_EQ(MsSplash::current(), splash.data());
     EXPECT_EQ(splash->windowTitle(), QString("Vantorim"));

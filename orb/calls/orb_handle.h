@@ -88,6 +88,11 @@ template <class Proxy> ORB_ostream &operator<<(ORB_ostream &stream, const ORB_Ha
     return stream;
 }
 
+// A handle travels as its object's identifier (and a nested state).
+template <class Proxy> struct WireSize<ORB_Handle<Proxy>> {
+    static constexpr std::uint32_t smallest = WireSize<OBID>::smallest;
+};
+
 // Reads an OBID; on a healthy stream the handle becomes its proxy, which then reads the
 // nested state that follows.
 template <class Proxy> MemRecStream &operator>>(MemRecStream &stream, ORB_Handle<Proxy> &handle)

@@ -129,18 +129,6 @@ public:
         current_ = first_.get();
     }
 
-    // Replaces the contents by `n` elements already made, as one chunk of exactly that length.
-    void take(std::unique_ptr<T[]> elements, int n)
-    {
-        clear();
-        if (n == 0) return;
-        first_ = std::make_unique<SeqChunk>(0, 0);
-        first_->elements = std::move(elements);
-        first_->range.length = n;
-        current_ = first_.get();
-        count_ = n;
-    }
-
     int count() const { return count_; }
     const SeqChunk *first() const { return first_.get(); }
     const SeqChunk *current() const { return current_; }
@@ -185,20 +173,16 @@ requires std::derived_from<Stream, ORB_ostream> Stream &operator<<(Stream &strea
     return stream;
 }
 
+// The count is bounded by the bytes left over the smallest wire form of one element, and the
+// elements are made as they are read, never all at once for the count the peer announced.
 template <class Stream, class T>
 requires std::derived_from<Stream, ORB_istream> Stream &operator>>(Stream &stream, ORB_Sequence<T> &sequence)
 {
-    // Every element takes at least one XDR unit, which bounds what a count may ask for.
-    constexpr std::uint32_t smallestElement = 4;
     std::int32_t count = 0;
-    if (!stream.ORB_istream::ok() || !stream.readCount(count, smallestElement)) return stream;
-    if (count == 0) {
-        sequence.clear();
-        return stream;
-    }
-    std::unique_ptr<T[]> elements(new T[count]);
-    for (int i = 0; i < count && !stream.error(); ++i) stream >> elements[i];
-    if (!stream.error()) sequence.take(std::move(elements), count);
+    if (!stream.ORB_istream::ok() || !stream.readCount(count, WireSize<T>::smallest)) return stream;
+    ORB_Sequence<T> read;
+    for (int i = 0; i < count && !stream.error(); ++i) stream >> read.elementAt(i, 1);
+    if (!stream.error()) sequence = std::move(read);
     return stream;
 }
 

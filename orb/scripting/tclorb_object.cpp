@@ -103,14 +103,6 @@ const TclMethodEntry methods[] = {
 
 const char *supers[] = {"GCObject", nullptr};
 
-// The class an identifier names, when it is a wrapper class; server data must not pick the
-// creator of any other class.
-TclClass *wrapperClassOf(const String &className, TclClass *defaultClass)
-{
-    TclClass *named = TclClass::find(className.text(), 0);
-    return named && named->isA("TclORB_Object") ? named : defaultClass;
-}
-
 }  // namespace
 
 TclORB_Object::TclORB_Object(TclClass *cls, const ORB_object &object)
@@ -146,11 +138,23 @@ String TclORB_Object::tclName(const ORB_object &object, TclClass *defaultClass)
     if (ExceptionHandler::current()->count() != before) return nilName;
     const String name = String("@") + text + "&";
     if (TclObject::find(name.text(), 0)) return name;
-    TclClass *cls = wrapperClassOf(object.proxy()->id().className(), defaultClass);
+    TclClass *cls = ownClassOf(object, defaultClass);
     if (!cls || !cls->constructor()) return nilName;
     const char *words[] = {cls->className().c_str(), "new", text.text(), nullptr};
     TclObject *made = cls->constructor()->create(cls, 3, words);
     return made ? String(made->getName()) : nilName;
+}
+
+TclObject *TclORB_Object::wrapperOf(const ORB_object &object)
+{
+    return TclObject::find(wrapperName(object).text(), 0);
+}
+
+TclClass *TclORB_Object::ownClassOf(const ORB_object &object, TclClass *defaultClass)
+{
+    if (object.isNull()) return defaultClass;
+    TclClass *named = TclClass::find(object.proxy()->id().className().text(), 0);
+    return named && named->isA("TclORB_Object") ? named : defaultClass;
 }
 
 void TclORB_Object::registerClass()

@@ -26,6 +26,11 @@ public:
     // the identifier's class when that derives from TclORB_Object, else in the default class.
     // Every failure gives the nil wrapper's name; a creator's messages stay pending.
     static String tclName(const ORB_object &object, TclClass *defaultClass);
+    // The wrapper that bears the object's name, or null.
+    static TclObject *wrapperOf(const ORB_object &object);
+    // The Tcl class named like the identifier's class when that derives from TclORB_Object,
+    // else the default class; server data must not pick the creator of any other class.
+    static TclClass *ownClassOf(const ORB_object &object, TclClass *defaultClass);
     // The one wrapper of the nil object, made again if a script deleted it.
     static TclORB_Object *nilObject();
 

@@ -1,6 +1,7 @@
 #include "orb/scripting/tclrepbind.h"
 
 #include "foundation/exceptionhandler.h"
+#include "foundation/versionnumber.h"
 #include "orb/calls/interfacedescriptor.h"
 #include "orb/calls/orb_object.h"
 #include "orb/scripting/tclorb_object.h"
@@ -9,7 +10,10 @@
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -51,6 +55,14 @@ String tclNameOf(const String &name)
     if (length > 4 && std::strcmp(name.text() + length - 4, "Stub") == 0)
         return String(std::string(name.text(), length - 4).c_str());
     return name;
+}
+
+// A conversion's failure as Tcl words it: 210048 with the text.
+int conversionError(const std::string &text)
+{
+    Tcl_SetObjResult(interpreter(), Tcl_NewStringObj(text.c_str(), -1));
+    TclError();
+    return -1;
 }
 
 // Moves argc and argv past the object name, the method name and `consumed` further words.
@@ -139,6 +151,85 @@ void tclRepWrongClass(const char *text, TclClass *cls)
     wrongClassError(text, cls->className().c_str());
 }
 
+int tclRepUnsignedArg(const char *text, unsigned long &value)
+{
+    unsigned long parsed = 0;
+    if (getUnsignedArg(interpreter(), text, &parsed) != TCL_OK) {
+        TclError();
+        return -1;
+    }
+    if (parsed > 0xFFFFFFFFul)
+        return conversionError(std::string("expected unsigned integer but got \"") + text + "\"");
+    value = parsed;
+    return 0;
+}
+
+int tclRepCharArg(const char *text, char &value)
+{
+    if (std::strlen(text) != 1) {
+        notOneCharError(text);
+        return -1;
+    }
+    value = text[0];
+    return 0;
+}
+
+int tclRepVersionArg(const char *text, VersionNumber &version)
+{
+    std::size_t length = 0;
+    for (const char *c = text; *c; ++c)
+        if (!std::isspace(static_cast<unsigned char>(*c))) ++length;
+    // Cut to its first 20 characters, it would name another version.
+    if (length > VersionNumber::maxLength)
+        return conversionError(std::string("version number longer than 20 characters: \"") + text + "\"");
+    version = VersionNumber(text);
+    return 0;
+}
+
+int tclRepSplitList(const char *text, std::vector<std::string> &elements)
+{
+    if (splitList(interpreter(), text, elements)) return 0;
+    TclError();
+    return -1;
+}
+
+int tclRepStringList(const char *text, ORB_Sequence<String> &strings)
+{
+    std::vector<std::string> elements;
+    if (tclRepSplitList(text, elements) != 0) return -1;
+    for (const std::string &element : elements) strings.elementAt(strings.count(), 1) = String(element.c_str());
+    return 0;
+}
+
+int tclRepPathList(const char *text, ORB_Sequence<PathName> &paths)
+{
+    std::vector<std::string> elements;
+    if (tclRepSplitList(text, elements) != 0) return -1;
+    for (const std::string &element : elements) paths.elementAt(paths.count(), 1) = PathName(element.c_str());
+    return 0;
+}
+
+int tclRepCheckVariable(const char *name)
+{
+    Tcl_Obj *value = Tcl_GetVar2Ex(interpreter(), name, nullptr, 0);
+    Tcl_Obj *written = Tcl_SetVar2Ex(interpreter(), name, nullptr, value ? value : Tcl_NewObj(), TCL_LEAVE_ERR_MSG);
+    if (!written) {
+        TclError();
+        return -1;
+    }
+    if (!value) Tcl_UnsetVar2(interpreter(), name, nullptr, 0);
+    return 0;
+}
+
+int tclRepSetVariableList(const char *name, const std::vector<String> &names)
+{
+    Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
+    for (const String &element : names) Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(element.text(), -1));
+    if (Tcl_SetVar2Ex(interpreter(), name, nullptr, list, TCL_LEAVE_ERR_MSG)) return 0;
+    TclError();
+    return -1;
+}
+
 int tclRepErrorsPending()
 {
     return ExceptionHandler::current()->count() > 0 ? 1 : 0;
@@ -177,6 +268,44 @@ int tclRepReturnDouble(double value)
     char text[TCL_DOUBLE_SPACE];
     Tcl_PrintDouble(interpreter(), value, text);
     return tclRepReturnChars(text, 0);
+}
+
+int tclRepReturnFloat(float value)
+{
+    char shortest[32];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest - 1, value);
+    *written.ptr = '\0';
+    return tclRepReturnDouble(std::strtod(shortest, nullptr));
+}
+
+int tclRepReturnChar(char value)
+{
+    const char text[] = {value, '\0'};
+    return tclRepReturnChars(text, 0);
+}
+
+int tclRepReturnName(const char *name)
+{
+    return name ? tclRepReturnChars(name, 0) : 1;
+}
+
+int tclRepReturnStrings(const ORB_Sequence<String> &strings)
+{
+    tclRepResetResult();
+    for (int i = 0; i < strings.count(); ++i) tclRepAppendChars(strings.elementAt(i).text(), 0);
+    return tclRepErrorsPending();
+}
+
+int tclRepReturnIdentifiers(const ORB_Sequence<OBID> &identifiers)
+{
+    tclRepResetResult();
+    for (int i = 0; i < identifiers.count(); ++i) tclRepAppendChars(identifiers.elementAt(i).asString().text(), 0);
+    return tclRepErrorsPending();
+}
+
+void tclRepResetResult()
+{
+    Tcl_ResetResult(interpreter());
 }
 
 int tclRepReturnObject(const ORB_object &object, TclClass *defaultClass)
@@ -223,7 +352,7 @@ const char *tclRepEnumName(int value, const TclAlternative *table, const char *t
     return name;
 }
 
-int tclRepEnumValue(const char *text, int &value, const TclAlternative *table, const char *typeName)
+int tclRepEnumValue(const char *text, int &value, const TclAlternative *table, const char *typeName, bool flags)
 {
     const TclAlternatives alternatives(table);
     if (!std::strchr(text, ' ')) {
@@ -250,6 +379,10 @@ int tclRepEnumValue(const char *text, int &value, const TclAlternative *table, c
             return -1;
         }
         combined |= found;
+    }
+    if (!flags && !alternatives.name(combined)) {
+        ExceptionHandler::current()->raise(ERROR, 113002) << text << typeName << tclRepAlternativeList(table);
+        return -1;
     }
     value = combined;
     return 0;

@@ -16,6 +16,7 @@
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "tclobj/tclclass.h"
+#include "tclobj/tclctor.h"
 
 namespace pim {
 
@@ -45,6 +46,25 @@ public:
         return 1;
     }
 
+    // The same for a member with variants: the variant's index, or -1.
+    static int receiver(TclObject *self, int *argc, const char ***argv, const TclVariant *variants, int defaultVariant,
+                        Handle &handle)
+    {
+        if (get(self, handle) != 0) return -1;
+        const int variant = tclRepSelectVariant(self, argc, argv, variants, defaultVariant, &descriptorOf<Handle>());
+        if (variant < 0 || !handle.isNull()) return variant;
+        wrongClassError(self->getClass()->className().c_str(), descriptorOf<Handle>().displayName);
+        return -1;
+    }
+
+    // A count that none of a member's forms takes: the member's usage and 210023; 1.
+    static int wrongCount(TclObject *self, const char *member)
+    {
+        tclRepRaiseUsage(descriptorOf<Handle>(), member, nullptr, -1);
+        wrongArgsError(self->getClass()->className().c_str(), member);
+        return 1;
+    }
+
     static inline TclClass *tclClass = nullptr;
 
 protected:
@@ -55,8 +75,10 @@ protected:
     }
 
 private:
-    // "X new identifier": a wrapper of the identified object when it is of the interface;
-    // null after 210023, 120015, 113001 or 210037.
+    // "X new identifier": the wrapper of the identified object when it is of the interface;
+    // null after 210023, 120015, 113001 or 210037. An object has one wrapper, so one that
+    // exists answers; asked of a base class, the wrapper is made in the class that the
+    // identifier names when that derives from this one.
     static TclObject *create(TclClass *cls, int argc, const char **argv)
     {
         if (tclRepCheckArgs(cls, &argc, &argv, 1, 1, nullptr) != 0) return nullptr;
@@ -65,6 +87,12 @@ private:
         if (Handle(object).isNull()) {
             tclRepWrongClass(argv[0], cls);
             return nullptr;
+        }
+        if (TclObject *existing = TclORB_Object::wrapperOf(object)) return existing;
+        TclClass *own = TclORB_Object::ownClassOf(object, cls);
+        if (own != cls && own->isA(cls) && own->constructor()) {
+            const char *words[] = {own->className().c_str(), "new", argv[0], nullptr};
+            return own->constructor()->create(own, 3, words);
         }
         return new Self(cls, object);
     }

@@ -9,6 +9,9 @@
 #include "orb/transport/sock_stream.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -36,6 +39,12 @@ std::FILE *openTemporary(PathName &name)
         fileerrors::raiseAfterSystemError(10202) << name.path();
     }
     return file;
+}
+
+// Whether a local file opened with the mode is written to.
+bool writesTo(const String &openMode)
+{
+    return openMode.text()[0] != 'r' || std::strchr(openMode.text(), '+');
 }
 
 void discardTemporary(std::FILE *file, const PathName &name)
@@ -119,7 +128,7 @@ int RemoteFile_proxy::load()
 
 std::FILE *RemoteFile_proxy::openLocal(const char *mode, int failure)
 {
-    if (!transfer_) return nullptr;
+    if (!transfer_ || !transfer_->path.usableBySystem()) return nullptr;
     std::FILE *file = std::fopen(transfer_->path.path(), mode);
     if (!file) fileerrors::raiseAfterSystemError(failure) << transfer_->path.path();
     return file;
@@ -139,10 +148,14 @@ std::FILE *RemoteFile_proxy::openTarget()
     return file;
 }
 
+// Closing writes what the stream still holds: a target whose last bytes never reached the disk
+// (a full disk, say) is no complete download.
 int RemoteFile_proxy::close(std::FILE *file, int success)
 {
-    std::fclose(file);
-    return success;
+    const bool closed = std::fclose(file) == 0;
+    if (closed || !success || !transfer_ || !writesTo(transfer_->openMode)) return success;
+    fileerrors::raiseAfterSystemError(10202) << transfer_->path.path();
+    return 0;
 }
 
 int RemoteFile_proxy::connectData(int upload, int mode)
@@ -155,9 +168,12 @@ int RemoteFile_proxy::connectData(int upload, int mode)
         fileerrors::raiseAfterSystemError(120013);
         return -1;
     }
-    // The handle now belongs to the transfer, which closes it.
+    // The handle now belongs to the transfer, which closes it. Its small writes (the last
+    // burst, the acknowledgements) go out at once instead of waiting for the peer's.
     const int handle = stream.getHandle();
     stream.setHandle(-1);
+    const int noDelay = 1;
+    ::setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     return handle;
 }
 

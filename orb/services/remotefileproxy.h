@@ -48,7 +48,8 @@ public:
     // opened (after the system error and 10201 or 10202 with the path).
     virtual std::FILE *openSource();
     virtual std::FILE *openTarget();
-    // Closes the file; the success flag unchanged.
+    // Closes the file; the success flag, cleared when a file written to could not be closed
+    // (after the system error and 10202 with the path).
     virtual int close(std::FILE *file, int success);
 
     // Transfer mode 0 text, 1 binary; the open type as for fopen. 0 when the whole file

@@ -4,6 +4,7 @@
 
 #include "foundation/string.h"
 #include "orb/services/impdescriptor.h"
+#include "orb/wire/wiresize.h"
 
 #include <cstdint>
 
@@ -37,6 +38,11 @@ public:
     String commandLine;
     String host;
     ServerLifeTime lifeTime = persistentLifeTime;
+};
+
+// Ten fields of at least one XDR unit each.
+template <> struct WireSize<ServerRecord> {
+    static constexpr std::uint32_t smallest = 40;
 };
 
 ORB_ostream &operator<<(ORB_ostream &stream, ServerLifeTime lifeTime);

@@ -10,8 +10,8 @@ class TransparentFilter : public RFFilter {
 public:
     using RFFilter::RFFilter;
 
-    int sendBlock() override;
-    int receiveBlock() override;
+    std::size_t readData(char *data, std::size_t size) override;
+    int writeData(const char *data, std::size_t size) override;
 };
 
 }  // namespace pim

@@ -527,6 +527,11 @@ TEST(ConnectionTest, HostileRepliesEndInNumberedMessages)
         {R"("results": [["int", 1]], "pad": 5000)", datagramId, 120040, -1, 120014},
         {R"("garbage": "00")", datagramId, 120040, -1, 120014},
         {R"("results": [["int", 1]], "offset": 4000)", datagramId, 120040, 0, 0},
+        // a record mark of 2 GB from a server that keeps the connection open
+        {R"("garbage": "7fffffff0000")", repositoryId, 0, -1, 120063},
+        // a message list that does not decode drops itself, not the result
+        {R"("results": [["int", 1]], "messages": [[9, 10100, "no severity"]])", datagramId, 120040, 0, 0},
+        {R"("results": [["int", 1]], "messages": [[9, 10100, "no severity"]])", repositoryId, 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
@@ -560,6 +565,25 @@ TEST(ConnectionTest, AnUndecodableTcpReplyDropsOnlyWhatItRaised)
     const std::size_t read = std::fread(text, 1, sizeof text - 1, log);
     std::fclose(log);
     EXPECT_NE(std::string(text, read).find("120040"), std::string::npos);
+}
+
+// Over TCP a reply to another request comes with its message list; both are passed over, and
+// neither is logged as a reply that did not decode.
+TEST(ConnectionTest, AReplyToAnotherRequestIsPassedOverWithItsMessageList)
+{
+    PeerFixture fixture(scenario(valueRule("tcp", 5, R"(, "otherIdFirst": true, "info": ["working"])")));
+    std::FILE *log = std::tmpfile();
+    logSetStream(log);
+    std::int32_t value = 0;
+    ASSERT_EQ(callValue(object(repositoryId, 1), value), 0);
+    logSetStream(stderr);
+    EXPECT_EQ(value, 5);
+    EXPECT_TRUE(raisedNumbers().empty());
+    std::rewind(log);
+    char text[4096] = {};
+    const std::size_t read = std::fread(text, 1, sizeof text - 1, log);
+    std::fclose(log);
+    EXPECT_EQ(std::string(text, read).find("120040"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "orb/calls/orb_sequence.h"
 
 #include "foundation/string.h"
+#include "orb/services/serverrecord.h"
 #include "orb/tests/wirefixture.h"
 #include "orb/wire/obid.h"
 
@@ -122,7 +123,8 @@ TEST(ORB_SequenceTest, WireForm)
     ORB_Sequence<int> back, emptied(3);
     in >> back >> emptied;
     EXPECT_EQ(in.error(), 0);
-    EXPECT_EQ(chunks(back), (Layout{{0, 5}}));
+    // Made as they were read: chunks that double, as for appends.
+    EXPECT_EQ(chunks(back), (Layout{{0, 4}, {4, 4}}));
     EXPECT_EQ(back.elementAt(4), 40);
     EXPECT_EQ(emptied.first(), nullptr);
 
@@ -179,6 +181,22 @@ TEST(ORB_SequenceTest, FailedDecodingKeepsTheOldContentsAndReleasesWhatItRead)
         EXPECT_EQ(wire::raisedNumbers(), c.messages) << c.bytes;
         ExceptionHandler::current()->clear();
     }
+}
+
+// A count is checked against the bytes left over the smallest wire form of its element: ten
+// words a server record, so 100 of them cannot come in 400 bytes, whatever one word would allow.
+TEST(ORB_SequenceTest, ACountBeyondWhatTheBytesLeftCanHoldIsRefused)
+{
+    wire::ClearMessages clean;
+    const std::string filler(400 * 2, '0');
+    MemRecStream in(1);
+    wire::load(in, hex("80 00 01 94 00000064 " + filler));
+    in.skipRecord();
+    ORB_Sequence<ServerRecord> records;
+    in >> records;
+    EXPECT_NE(in.error(), 0);
+    EXPECT_EQ(records.count(), 0);
+    EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120074});
 }
 
 TEST(ORB_SequenceDeathTest, IndexOutsideTheContractAborts)

@@ -155,7 +155,7 @@ TEST_F(RemoteFileTest, AFailingSenderEndsTheDownload)
     ::shutdown(cut.theirs(), SHUT_WR);
     std::FILE *other = std::tmpfile();
     EXPECT_EQ(RFFilter::make(1, other, cut.ours())->receiveFile(), RFFilter::failed);
-    EXPECT_EQ(raisedNumbers(), std::vector<int>{120013});
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120078});
     std::fclose(other);
     EXPECT_EQ(RFFilter::make(2, other, cut.ours()), nullptr);
 }
@@ -309,6 +309,56 @@ TEST_F(TransferTest, AnUploadOverItsDataConnection)
     EXPECT_EQ(report["headers"], "00000200 00000200 00010000");
     EXPECT_EQ(report["data"], hexText(data));
     EXPECT_TRUE(raisedNumbers().empty());
+}
+
+// Appending and rewriting types write straight into the target: a write that fails when the
+// stream is closed (the device is full) fails the download instead of passing for success.
+TEST_F(TransferTest, ADownloadOntoAFullDeviceFailsInEveryOpenType)
+{
+    for (const char *type : {"a", "ab", "r+"}) {
+        SCOPED_TRACE(type);
+        DataPeer peer({"download", "700"});
+        queue.results = peer.grant();
+        EXPECT_EQ(file->downLoad(PathName("/dev/full"), 1, type), -1);
+        peer.report();
+        const std::vector<int> raised = raisedNumbers();
+        EXPECT_TRUE(!raised.empty() && raised.back() == 10202) << ::testing::PrintToString(raised);
+        ExceptionHandler::current()->clear();
+        EXPECT_EQ(entries(), 0) << "no temporary file is left";
+    }
+}
+
+TEST_F(TransferTest, ADataConnectionClosedBeforeTheLastBlockSaysSo)
+{
+    DataPeer peer({"cut", "1000"});
+    queue.results = peer.grant();
+    const std::string target = folder + "/target";
+    std::ofstream(target) << "kept";
+    EXPECT_EQ(file->downLoad(PathName(target.c_str()), 1, "w"), -1);
+    peer.report();
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{120078});
+    EXPECT_EQ(fileBytes(target), (Bytes{'k', 'e', 'p', 't'}));
+}
+
+// The blocks of an upload go out with their headers in one write, not a header and its data
+// apart, each waiting for the receiver. A packet socket keeps the writes apart for the test.
+TEST_F(RemoteFileTest, AnUploadsBlocksGoOutTogether)
+{
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+    for (const std::uint32_t acknowledgement : {0x00000000u, 0x00010000u}) {
+        const Bytes word = header(acknowledgement);
+        ASSERT_EQ(::write(ends[1], word.data(), word.size()), 4);
+    }
+    std::FILE *source = fileHolding(pattern(600));
+    EXPECT_EQ(RFFilter::make(1, source, ends[0])->sendFile(), RFFilter::last);
+    std::fclose(source);
+    std::vector<ssize_t> writes;
+    unsigned char packet[2048];
+    for (int i = 0; i < 2; ++i) writes.push_back(::recv(ends[1], packet, sizeof packet, MSG_DONTWAIT));
+    EXPECT_EQ(writes, (std::vector<ssize_t>{4 + 512 + 4 + 88, -1}));
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 }  // namespace

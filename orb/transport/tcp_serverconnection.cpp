@@ -31,6 +31,8 @@ namespace {
 StopWatch::Clock probeClock = StopWatch::systemClock;
 
 constexpr std::uint32_t lastFragment = 0x80000000u;
+// The longest reply record taken from a server, marks included, as for send frames.
+constexpr std::uint64_t maxRecordBytes = 64u << 20;
 
 void raiseSystemError()
 {
@@ -123,11 +125,23 @@ int tcp_ServerConnection::take(char *&bytes, std::uint32_t &size)
     return 0;
 }
 
+// A record longer than the bound fails the connection as a reset does: the buffer would grow
+// for as long as the server went on sending.
+int tcp_ServerConnection::refuseLongRecord()
+{
+    errno = ECONNRESET;
+    raiseSystemError();
+    state_ = lost;
+    return -1;
+}
+
 // The record is kept with its marks, as the memory record stream reads it; its buffer grows by
-// what arrives, never by a length the server announced.
+// what arrives, never by a length the server announced, and never past the bound.
 int tcp_ServerConnection::readRecord()
 {
     in_.reset(ORB_streamBase::decode);
+    in_.limitCapacity(maxRecordBytes);
+    std::uint64_t recordBytes = 0;
     for (bool last = false; !last;) {
         unsigned char mark[4];
         for (std::uint32_t got = 0; got < 4;) {
@@ -140,6 +154,8 @@ int tcp_ServerConnection::readRecord()
         const std::uint32_t header =
             std::uint32_t(mark[0]) << 24 | std::uint32_t(mark[1]) << 16 | std::uint32_t(mark[2]) << 8 | mark[3];
         last = (header & lastFragment) != 0;
+        recordBytes += sizeof mark + (header & ~lastFragment);
+        if (recordBytes > maxRecordBytes) return refuseLongRecord();
         if (in_.appendBytes(reinterpret_cast<char *>(mark), 4) != 0) return state_ = replyFailed, -1;
         for (std::uint32_t left = header & ~lastFragment; left > 0;) {
             char *bytes;
@@ -175,7 +191,11 @@ int tcp_ServerConnection::awaitReply(PendingRequest &pending, ReplyHeader &reply
             logAndDropSince(passMark);
             continue;
         }
-        if (reply.requestId != pending.id()) continue;
+        if (reply.requestId != pending.id()) {
+            // Another request's reply comes with its message list, which is no reply either.
+            if (reply.kind != ReplyHeader::info && readRecord() != 0) return -1;
+            continue;
+        }
         if (reply.kind == ReplyHeader::info) {
             reportInfo(reply);
             continue;

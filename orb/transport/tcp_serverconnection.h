@@ -46,6 +46,8 @@ private:
     // One whole record from the server into `in_`, positioned on its first byte: 0, or -1
     // with the state set (4 lost, 2 a failed wait).
     int readRecord();
+    // The system error of a reset, state 4: -1.
+    int refuseLongRecord();
     // The next bytes of the stream, at most `size`, from what was received and not yet used:
     // 0, or -1 with the state set.
     int take(char *&bytes, std::uint32_t &size);

@@ -156,8 +156,15 @@ void udp_ServerConnection::readMessageList(std::uint32_t received)
         reportUndecodable();
         return;
     }
+    // A list that does not decode is dropped with what its reading raised: the reply before it
+    // stands, as over TCP.
     DatagramStream list(receive_ + offsetWordSize + offset, body - offset, ORB_streamBase::decode);
-    if (ServerMessageList::read(list, *ExceptionHandler::current()) != 0) reportUndecodable();
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const int mark = handler->count();
+    if (ServerMessageList::read(list, *handler) != 0) {
+        handler->truncate(mark);
+        reportUndecodable();
+    }
 }
 
 int udp_ServerConnection::sendRequest(PendingRequest &pending)

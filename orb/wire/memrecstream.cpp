@@ -128,7 +128,7 @@ int MemRecStream::grow(std::uint32_t n)
     // At least doubled, so that a record written fragment by fragment costs linear time.
     std::uint64_t wanted = std::uint64_t(capacity_) + n;
     if (wanted <= UINT32_MAX)
-        wanted = std::min<std::uint64_t>(std::max<std::uint64_t>(wanted, 2 * std::uint64_t(capacity_)), UINT32_MAX);
+        wanted = std::max(wanted, std::min<std::uint64_t>(2 * std::uint64_t(capacity_), capacityLimit_));
     std::unique_ptr<char[]> larger;
     if (wanted <= UINT32_MAX) larger.reset(new (std::nothrow) char[wanted]);
     if (!larger) {

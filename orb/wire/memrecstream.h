@@ -44,9 +44,11 @@ public:
     int readFrom(ORB_istream &source);
     // Appends bytes to the content as the record stream's output does; 0, or -1 with bit 4.
     int appendBytes(const char *data, std::uint32_t length);
-    // Makes room for at least n more bytes, at least doubling the capacity; 0, or -1 with
-    // ERROR 10000, ERROR 120023 and bit 4.
+    // Makes room for at least n more bytes, at least doubling the capacity up to the limit; 0,
+    // or -1 with ERROR 10000, ERROR 120023 and bit 4.
     int grow(std::uint32_t n);
+    // The capacity never doubles past `bytes` (a reader that refuses longer content sets it).
+    void limitCapacity(std::uint32_t bytes) { capacityLimit_ = bytes; }
 
     // The content from the start to the write position.
     const char *data() const { return buffer_.get(); }
@@ -65,6 +67,7 @@ private:
     RecordStream *record_ = nullptr;  // owned while encoding; given back on reset and destruction
     std::unique_ptr<char[]> buffer_;
     std::uint32_t capacity_ = 0;
+    std::uint32_t capacityLimit_ = UINT32_MAX;
     std::uint32_t writePosition_ = 0;
     RecordReader reader_{*this, buffer_, writePosition_, receiveSize};
 };

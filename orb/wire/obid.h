@@ -4,6 +4,7 @@
 // of method calls and, in its text form, the name under which scripts see the object.
 
 #include "foundation/string.h"
+#include "orb/wire/wiresize.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +74,11 @@ std::uint32_t localHostAddress();
 // at the first element that fails and leaves the fields read so far.
 ORB_ostream &operator<<(ORB_ostream &stream, const OBID &id);
 ORB_istream &operator>>(ORB_istream &stream, OBID &id);
+
+// Serial, host, time, class name, implementation and user data: six XDR units at least.
+template <> struct WireSize<OBID> {
+    static constexpr std::uint32_t smallest = 24;
+};
 
 // The text form on text streams; reading takes one line and sets the fail bit when it does not
 // parse. A stream already failed is left alone.

@@ -5,6 +5,7 @@
 // it was. All return the stream.
 
 #include "orb/wire/orb_streambase.h"
+#include "orb/wire/wiresize.h"
 
 #include <arpa/inet.h>
 

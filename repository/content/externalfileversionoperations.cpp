@@ -55,6 +55,12 @@ bool placeKnown(const Mark &mark, const PathName &place)
     return !mark.raised() && !isEmpty(place);
 }
 
+// A local file the operation may act on: its place is known and it is no symbolic link.
+bool usable(const Mark &mark, const WorkingFile &local)
+{
+    return placeKnown(mark, local.place()) && !local.refused();
+}
+
 // A source activated for a copy is deactivated again on every way out.
 class Activation {
 public:
@@ -120,8 +126,7 @@ PathName ExternalFileVersion_proxy::path(const ConfigVersion &context)
         const File versioned = file();
         const String name = versioned.isNull() ? String() : componentOf(versioned->name());
         const String type = versioned.isNull() ? String() : componentOf(versioned->type());
-        if (mark.raised() || name.isEmpty() || name == String(".") || name == String(".."))
-            return failed(text()), PathName();
+        if (mark.raised() || !namesAPlace(name) || !isPrintable(type)) return failed(text()), PathName();
         place = PathName(directory, name, type);
     }
     if (isEmpty(place)) {
@@ -139,7 +144,7 @@ int ExternalFileVersion_proxy::freeze(const String &comments)
     }
     const Mark mark;
     const WorkingFile local(path(currentContext()));
-    if (!placeKnown(mark, local.place())) return failWith(freezeFailed, text());
+    if (!usable(mark, local)) return failWith(freezeFailed, text());
     if (local.exists() && upLoadWorkingContents() != 0) return failWith(freezeFailed, text());
     if (freezeStub(comments) != 0) return -1;
     if (local.exists() && (local.place().touch() != 0 || local.place().makeReadOnly() != 0))
@@ -164,7 +169,7 @@ int ExternalFileVersion_proxy::unfreeze(const ConfigVersion &context)
     }
     const Mark mark;
     WorkingFile local(path(context));
-    if (!placeKnown(mark, local.place()) || local.makeDirectory() != 0) return failWith(unfreezeFailed, text());
+    if (!usable(mark, local) || local.makeDirectory() != 0) return failWith(unfreezeFailed, text());
     if (local.exists() ? local.makeWritable() != 0 : local.downLoad(*this) != 0)
         return failWith(unfreezeFailed, text());
     // Still frozen in the repository when the stub fails: an existing file gets its mode
@@ -189,7 +194,7 @@ int ExternalFileVersion_proxy::copy(const FileVersion &other)
     const Mark mark;
     const ExternalFileVersion source(static_cast<ORB_object>(other));
     WorkingFile local(path(currentContext()));
-    if (source.isNull() || !placeKnown(mark, local.place()) || local.makeDirectory() != 0)
+    if (source.isNull() || !usable(mark, local) || local.makeDirectory() != 0)
         return failWith(copyFailed, other->text(), text());
     const PropertyValue placed = findProperty(fileSystemPathName());
     const String placedValue = placed.isNull() ? String() : placed->value();
@@ -206,8 +211,8 @@ int ExternalFileVersion_proxy::copy(const FileVersion &other)
         if (local.downLoad(*source.proxy()) != 0) return failWith(copyFailed, other->text(), text());
     } else {
         const Mark sourceMark;
-        const PathName from = source->path(source->currentContext());
-        if (!placeKnown(sourceMark, from) || from.copy(local.place()) != 0)
+        const WorkingFile from(source->path(source->currentContext()));
+        if (!usable(sourceMark, from) || from.place().copy(local.place()) != 0)
             return failWith(copyFailed, other->text(), text());
     }
     local.keep();
@@ -222,7 +227,7 @@ int ExternalFileVersion_proxy::destroy()
     if (storedState() != loaded) return -1;
     const Mark mark;
     WorkingFile local(path(currentContext()));
-    if (!placeKnown(mark, local.place()) || !local.status().valid) return failWith(destroyFailed, text());
+    if (!usable(mark, local) || !local.status().valid) return failWith(destroyFailed, text());
     if (destroyStub() != 0) return -1;
     if (local.exists() && local.remove() != 0) return failWith(destroyFailed, text());
     return 0;
@@ -236,7 +241,7 @@ int ExternalFileVersion_proxy::downLoadFrozenContents(const ConfigVersion &conte
     const PathName place = path(context);
     if (!placeKnown(mark, place) || WorkingFile(place).makeDirectory() != 0) return failWith(downLoadFailed, text());
     WorkingFile local(place);
-    if (mark.raised()) return failWith(downLoadFailed, text());
+    if (!usable(mark, local)) return failWith(downLoadFailed, text());
     const bool frozen = isFrozenOrReused(status());
     if (local.exists() && (!frozen || local.status().modified.seconds() >= updateTime().seconds())) return 0;
     if (local.makeWritable() != 0 || local.downLoad(*this) != 0) return failWith(downLoadFailed, text());
@@ -257,7 +262,7 @@ int ExternalFileVersion_proxy::upLoadWorkingContents()
     if (status() != Version::working) return failWith(notWorking, text());
     const Mark mark;
     const WorkingFile local(path(currentContext()));
-    if (!placeKnown(mark, local.place())) return failWith(upLoadFailed, text());
+    if (!usable(mark, local)) return failWith(upLoadFailed, text());
     if (!local.exists()) return 0;
     if (lockForWrite(String("uploading working contents")) != 0) return failWith(upLoadFailed, text());
     const int sent = RemoteFile_proxy::upLoad(local.place(), transferModeOf(*this), String("r"));

@@ -65,6 +65,8 @@ int renameItemDirectories(const PhaseVersion &phase, const Item &old, const Item
     if (renamed->getDecompositions(phase, SystemVersion(), flags, ORB_Sequence<String>(), systems, files) != 0)
         return fail();
     const String oldName = componentOf(old->name());
+    // Nothing on disk can be named after an old name that names no place.
+    if (!namesAPlace(oldName)) return 0;
     for (int i = 0; i < systems.count(); ++i) {
         const SystemVersion &system = systems.elementAt(i);
         if (system.isNull() || !system->getPropertyValue(fileSystemPathName()).isEmpty()) continue;
@@ -84,7 +86,9 @@ int renameItemDirectories(const PhaseVersion &phase, const Item &old, const Item
         const File versioned = file->file();
         const PathName to = file->path(context);
         if (mark.raised() || isEmpty(directory) || isEmpty(to) || versioned.isNull()) return fail();
-        const PathName from(directory, oldName, componentOf(versioned->type()));
+        const String type = componentOf(versioned->type());
+        if (!isPrintable(type)) continue;
+        const PathName from(directory, oldName, type);
         if (FileStatus(from).exists && from.rename(to) != 0) return fail();
     }
     return 0;

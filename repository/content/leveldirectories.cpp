@@ -47,12 +47,6 @@ String configVersionName(const String &configName, const VersionNumber &number)
     return configName + String("_") + versionText(number);
 }
 
-// Whether a name, made a path component, names a place of its own.
-bool namesAPlace(const String &component)
-{
-    return !component.isEmpty() && component != String(".") && component != String("..");
-}
-
 // Re-establishes the client context from its own identifiers when it stands deeper than
 // `level`, so that the names it shows are read again: 0 or -1.
 int reestablishBelow(int level)
@@ -160,13 +154,19 @@ int Config_proxy::name(const String &newName)
     const Project owner = project();
     const Location projectDirectory = owner.isNull() ? Location() : owner->path();
     if (mark.raised() || isEmpty(projectDirectory)) return restore();
+    if (!namesAPlace(componentOf(newName))) {
+        failed(text());
+        return restore();
+    }
     std::vector<std::pair<Location, Location>> renamed;
     const ORB_Sequence<ConfigVersion> versions = configVersions();
     for (int i = 0; i < versions.count(); ++i) {
         const ConfigVersion &version = versions.elementAt(i);
         if (version.isNull() || placedExplicitly(*version.proxy())) continue;
-        const Location from =
-            projectDirectory + Location(componentOf(configVersionName(oldName, version->versionNumber())));
+        const String oldComponent = componentOf(configVersionName(oldName, version->versionNumber()));
+        // No directory can be named after an old name that names no place.
+        if (!namesAPlace(oldComponent)) continue;
+        const Location from = projectDirectory + Location(oldComponent);
         const Location to =
             projectDirectory + Location(componentOf(configVersionName(newName, version->versionNumber())));
         if (from.exists() != 0 && renameAnnounced(from, to) == 0) renamed.emplace_back(from, to);

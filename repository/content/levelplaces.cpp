@@ -23,6 +23,18 @@ String componentOf(const String &name)
     return name.replaceChars(String(" \t\n/"), '_');
 }
 
+bool isPrintable(const String &text)
+{
+    for (const char c : text.view())
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool namesAPlace(const String &component)
+{
+    return !component.isEmpty() && component != String(".") && component != String("..") && isPrintable(component);
+}
+
 String versionText(const VersionNumber &number)
 {
     return number.text().replaceChars(String("."), '_');
@@ -59,7 +71,7 @@ Location directoryOf(PropertyObject_proxy &level, const String &levelText, const
     }
     if (!defaultName) return parent;
     const String component = componentOf(*defaultName);
-    if (component.isEmpty() || component == String(".") || component == String("..")) return failed(levelText);
+    if (!namesAPlace(component)) return failed(levelText);
     return parent + Location(component);
 }
 

@@ -2,7 +2,8 @@
 
 // The rules by which the levels of the repository and their external file versions find their
 // places on disk. A repository name becomes one path component: blanks, tabs, newlines and "/"
-// become "_", and a name that then is "", "." or ".." names no place. A place that cannot be
+// become "_", and a name that then is "", "." or "..", or holds any other control character (a
+// zero byte included), names no place. A place that cannot be
 // computed is the empty place: the Location "." or the PathName without a name; the callers
 // treat it as a failed step, whether or not a message came with it.
 
@@ -25,6 +26,11 @@ const String &fileSystemPathName();
 
 // A repository name as one path component.
 String componentOf(const String &name);
+// Whether a path component names a place of its own: not "", "." or "..", and free of control
+// characters, which would cut the path short or hide in it.
+bool namesAPlace(const String &component);
+// Whether a text that goes into a file name as it is (an extension) holds no control character.
+bool isPrintable(const String &text);
 // A version number as part of a directory name: 1.2 gives 1_2.
 String versionText(const VersionNumber &number);
 

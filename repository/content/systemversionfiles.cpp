@@ -97,7 +97,7 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
     if (external.isNull() || status() != Version::working) return deriveStub(version, configVersion);
     const Mark mark;
     WorkingFile local(external->path(currentContext()));
-    if (mark.raised() || isEmpty(local.place())) {
+    if (mark.raised() || isEmpty(local.place()) || local.refused()) {
         raiseWith(deriveFailed, external->text());
         return FileVersion();
     }
@@ -127,14 +127,16 @@ FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVe
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull() || status() != Version::working) return copyStub(version, configVersion);
     const Mark mark;
-    const PathName source = external->path(configVersion);
-    if (mark.raised() || isEmpty(source)) return failWith(FileVersion(), copyFailed, external->text(), text());
+    const WorkingFile sourceFile(external->path(configVersion));
+    const PathName &source = sourceFile.place();
+    if (mark.raised() || isEmpty(source) || sourceFile.refused())
+        return failWith(FileVersion(), copyFailed, external->text(), text());
     const FileVersion copied = copyStub(version, configVersion);
     const ExternalFileVersion made(static_cast<ORB_object>(copied));
     if (made.isNull() || made.proxy() == external.proxy()) return made.isNull() ? FileVersion() : copied;
     const Mark targetMark;
     WorkingFile target(made->path(ConfigVersion()));
-    if (targetMark.raised() || isEmpty(target.place()))
+    if (targetMark.raised() || isEmpty(target.place()) || target.refused())
         return failWith(FileVersion(), copyFailed, external->text(), text());
     if (String(target.place().path()) == String(source.path())) return copied;
     if (target.makeDirectory() != 0) return failWith(FileVersion(), copyFailed, external->text(), text());
@@ -166,7 +168,7 @@ int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStat
     };
     const Mark mark;
     WorkingFile local(external->path(ConfigVersion()));
-    if (mark.raised() || isEmpty(local.place())) return fail(true);
+    if (mark.raised() || isEmpty(local.place()) || local.refused()) return fail(true);
     if (selectStub(version, status) != 0) return fail(false);
     if (local.makeDirectory() != 0 || local.makeWritable() != 0 || local.downLoad(*external.proxy()) != 0)
         return fail(true);
@@ -182,7 +184,8 @@ int SystemVersion_proxy::deselect(const FileVersion &version)
     if (external.isNull() || status() != Version::working) return deselectStub(version);
     const Mark mark;
     WorkingFile local(external->path(ConfigVersion()));
-    if (mark.raised() || isEmpty(local.place())) return failWith(-1, deselectFailed, external->text(), text());
+    if (mark.raised() || isEmpty(local.place()) || local.refused())
+        return failWith(-1, deselectFailed, external->text(), text());
     if (external->status() == Version::working && local.exists() && external->upLoadWorkingContents() != 0)
         return failWith(-1, deselectFailed, external->text(), text());
     if (deselectStub(version) != 0) return -1;
@@ -197,7 +200,8 @@ int SystemVersion_proxy::remove(const FileVersion &version)
     if (external.isNull()) return removeStub(version);
     const Mark mark;
     WorkingFile local(external->path(ConfigVersion()));
-    if (mark.raised() || isEmpty(local.place())) return failWith(-1, removeFailed, external->text(), text());
+    if (mark.raised() || isEmpty(local.place()) || local.refused())
+        return failWith(-1, removeFailed, external->text(), text());
     if (removeStub(version) != 0) return failWith(-1, removeFailed, external->text(), text());
     if (local.exists() && local.remove() != 0) return failWith(-1, removeFailed, external->text(), text());
     return 0;

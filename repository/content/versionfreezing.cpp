@@ -72,6 +72,23 @@ int stubWithFrozenFiles(const Frozen &frozen, const ConfigVersion &undoContext, 
     return 0;
 }
 
+// Runs the target's own freeze stub with its working external files frozen first: a failed
+// freeze raises freezeFailed naming the target and sends nothing; a failed stub unfreezes them
+// again in `undoContext`.
+template <typename Target> int freezeWithFiles(Target &target, const String &comments, const ConfigVersion &undoContext)
+{
+    Freezing freezing(comments);
+    if (freezing.freeze(target) != 0) {
+        raiseFor(freezeFailed, target.text());
+        return -1;
+    }
+    if (target.freezeStub(comments) != 0) {
+        freezing.undo(undoContext);
+        return -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // --- configuration versions ---
@@ -79,16 +96,7 @@ int stubWithFrozenFiles(const Frozen &frozen, const ConfigVersion &undoContext, 
 int ConfigVersion_proxy::freeze(const String &comments)
 {
     if (status() != Version::working) return freezeStub(comments);
-    Freezing freezing(comments);
-    if (freezing.freeze(*this) != 0) {
-        raiseFor(freezeFailed, text());
-        return -1;
-    }
-    if (freezeStub(comments) != 0) {
-        freezing.undo(ConfigVersion(this));
-        return -1;
-    }
-    return 0;
+    return freezeWithFiles(*this, comments, ConfigVersion(this));
 }
 
 ConfigVersion ConfigVersion_proxy::derive()
@@ -168,17 +176,7 @@ int ConfigVersion_proxy::remove(const PhaseVersion &version)
 int PhaseVersion_proxy::freeze(const String &comments)
 {
     if (status() != Version::working) return freezeStub(comments);
-    const ConfigVersion undoContext = currentContext();
-    Freezing freezing(comments);
-    if (freezing.freeze(*this) != 0) {
-        raiseFor(freezeFailed, text());
-        return -1;
-    }
-    if (freezeStub(comments) != 0) {
-        freezing.undo(undoContext);
-        return -1;
-    }
-    return 0;
+    return freezeWithFiles(*this, comments, currentContext());
 }
 
 SystemVersion PhaseVersion_proxy::derive(const SystemVersion &version, const ConfigVersion &configVersion)
@@ -286,17 +284,7 @@ int PhaseVersion_proxy::remove(const SystemVersion &version)
 int SystemVersion_proxy::freeze(const String &comments)
 {
     if (status() != Version::working) return freezeStub(comments);
-    const ConfigVersion undoContext = currentContext();
-    Freezing freezing(comments);
-    if (freezing.freeze(*this) != 0) {
-        raiseFor(freezeFailed, text());
-        return -1;
-    }
-    if (freezeStub(comments) != 0) {
-        freezing.undo(undoContext);
-        return -1;
-    }
-    return 0;
+    return freezeWithFiles(*this, comments, currentContext());
 }
 
 // Every file version frozen here is unfrozen by the undo, the external ones in the context

@@ -3,11 +3,21 @@
 #include "foundation/exceptionhandler.h"
 #include "repository/interfaces.h"
 
+#include <sys/stat.h>
+
 namespace pim {
 
-WorkingFile::WorkingFile(const PathName &place) : place_(place), status_(place) {}
-
 namespace {
+
+constexpr int isALink = 112278;
+
+// Whether the entry itself, not what it may point to, is a symbolic link; asked only of a path
+// the status could examine, so one with a zero byte never reaches lstat.
+bool isSymbolicLink(const PathName &place)
+{
+    struct stat entry;
+    return lstat(place.path(), &entry) == 0 && S_ISLNK(entry.st_mode);
+}
 
 // A step taken on the way out of a failed operation: its own failure adds nothing the caller
 // could act on, so what it raised is dropped.
@@ -18,6 +28,16 @@ template <typename Step> void quietly(Step step)
 }
 
 }  // namespace
+
+WorkingFile::WorkingFile(const PathName &place)
+    : place_(place), status_(place), link_(status_.valid && isSymbolicLink(place))
+{}
+
+bool WorkingFile::refused() const
+{
+    if (link_) ExceptionHandler::current()->raise(ERROR, isALink) << place_;
+    return link_;
+}
 
 WorkingFile::~WorkingFile()
 {

@@ -17,18 +17,19 @@ TYPES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "orb", "interfaces"
 
 
 class GeneratorTest(unittest.TestCase):
-    def run_generator(self, interfaces, bindings=(), keep=None):
+    def run_generator(self, interfaces, bindings=(), keep=None, registration=None):
         with tempfile.TemporaryDirectory() as folder:
             paths = []
-            for number, text in enumerate(list(interfaces) + list(bindings)):
+            for number, text in enumerate(list(interfaces) + list(bindings) + [registration or ""]):
                 path = os.path.join(folder, f"table{number}.table")
                 with open(path, "w", encoding="utf-8") as handle:
                     handle.write(text)
                 paths.append(path)
+            registering = ["--registration", paths[-1]] if registration else []
             result = subprocess.run(
                 [sys.executable, os.path.join(os.path.dirname(HERE), "interfacegen.py"), "--out",
                  os.path.join(folder, "out"), "--library", "test", "--types", TYPES, "--interfaces",
-                 *paths[:len(interfaces)], "--bindings", *paths[len(interfaces):]],
+                 *paths[:len(interfaces)], "--bindings", *paths[len(interfaces):-1], *registering],
                 capture_output=True, text=True)
             if keep is not None:
                 for root, _, files in os.walk(os.path.join(folder, "out")):
@@ -113,6 +114,114 @@ class RepositoryTest(unittest.TestCase):
         self.assertIn("enum Mode : std::int32_t { off = 0, on = 1 };", handles)
         self.assertIn("const InterfaceDescriptor *const modelInterfaces[] = {",
                       files[os.path.join("repository", "testinterfaces.cpp")])
+
+    def test_external_rows_are_written_where_their_records_are(self):
+        table = "interface Store\nrepository model\n1 | save(Store const & other) | int | external\n2 | load() | int\n"
+        with tempfile.TemporaryDirectory() as folder:
+            paths = {}
+            for name, text in {"store.table": table, "good.table": "include records.h\nrow Store.save\n",
+                               "local.table": "row Store.load\n", "unknown.table": "row Nowhere.save\n",
+                               "wrong.table": "colour blue\n"}.items():
+                paths[name] = os.path.join(folder, name)
+                with open(paths[name], "w", encoding="utf-8") as handle:
+                    handle.write(text)
+
+            def generate(externals):
+                return subprocess.run(
+                    [sys.executable, os.path.join(os.path.dirname(HERE), "interfacegen.py"), "--out",
+                     os.path.join(folder, "out"), "--library", "test", "--types", TYPES, "--source-root", folder,
+                     "--known", paths["store.table"], "--externals", paths[externals]], capture_output=True, text=True)
+
+            self.assertEqual(generate("good.table").returncode, 0)
+            with open(os.path.join(folder, "out", "good.cpp"), encoding="utf-8") as handle:
+                source = handle.read()
+            self.assertIn('#include "records.h"', source)
+            self.assertIn("std::int32_t Store_proxy::save(const Store &other)", source)
+            self.assertNotIn("Store_proxy::load", source)
+            for refused in ("local.table", "unknown.table", "wrong.table"):
+                with self.subTest(refused):
+                    result = generate(refused)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(refused + ":1:", result.stderr)
+
+
+class RepositoryBindingTest(unittest.TestCase):
+    """Binding tables of repository classes: rows that the interface cannot take are refused,
+    naming their line, before anything is written."""
+
+    run_generator = GeneratorTest.run_generator
+    THING = ("interface Thing\nrepository model\nenum Mode a=0 b=1\nenum Flags flags x=1 y=2\nfield name String\n"
+             "1 | find(String const & name) | Thing\n2 | find(Thing const & other) | Thing\n"
+             "3 | mode(Thing::Mode mode, Thing::Flags flags) | int\n4 | count(int n) | int\n"
+             "5 | others(ORB_Sequence<Thing> & found) | int\n")
+    HEAD = "class Thing\nsuper TclORB_Object\n"
+
+    def refused(self, rows, registration=None, supers=HEAD):
+        code, message = self.run_generator([self.THING], [supers + rows], registration=registration)
+        self.assertEqual(code, 1, rows)
+        return message
+
+    def test_rows_the_interface_cannot_take_are_refused_with_their_line(self):
+        cases = {
+            "a word that fits no parameter": ("find | 1 | number | find |\n", ":3: find converts name"),
+            "an unknown operation": ("paint | 0 | | paint |\n", ":3: Thing has no operation paint"),
+            "an unknown field": ("colour | 0 | | attribute colour | text\n", ":3: Thing has no field colour"),
+            "an object of an unknown class": ("find | 1 | object Nowhere | find |\n", ":3: find: unknown class"),
+            "overlapping counts": ("count | 0-1 | number=1 | count |\ncount | 1 | number | count |\n",
+                                   ":4: count: word counts overlap"),
+            "a default that names no value": ("mode | 1-2 | enum Thing::Mode, enum Thing::Flags=z | mode |\n",
+                                             ":3: mode: z names no value"),
+            "a bad number default": ("count | 0-1 | number=1+1 | count |\n", ":3: count: bad default"),
+            "a character default of two": ("count | 0-1 | char=ab | count |\n", ":3: count: a character"),
+            "variants out of descriptor order": ("find -byThing | 1 | object Thing | find |\n"
+                                                 "find -byName | 1 | text | find |\n", ":3: the variants of find"),
+            "two default variants": ("find [-byName] | 1 | text | find |\nfind [-byThing] | 1 | object Thing | find |\n",
+                                     ":3: find has more than one default"),
+            "a variant row beside a plain one": ("find -byName | 1 | text | find |\nfind | 1 | object Thing | find |\n",
+                                                 ":3: find: every row or none"),
+            "counts that disagree with the words": ("count | 0 | number | count |\n", ":3: count takes 0-0"),
+            "an output word for an input": ("others | 1 | objects Thing | others |\n", ":3: others converts found"),
+        }
+        for what, (rows, expected) in cases.items():
+            with self.subTest(what):
+                message = self.refused(rows)
+                self.assertIn(expected, message)
+                self.assertTrue(message.startswith("interfacegen: "), message)
+
+    def test_registration_keeps_superclasses_first_and_every_slot_once(self):
+        other = "class Other\nsuper Thing\ninterface Thing\n"
+        head = "function registerThings\nslots thingClasses\n"
+        for what, (table, expected) in {
+            "a class before its superclass": (head + "Other | 0\nThing | 1\n", ":3: Other comes before its superclass"),
+            "a class left out": (head + "Thing | 0\n", "not registered: Other"),
+            "a slot twice": (head + "Thing | 0\nOther | 0\n", "the slots must be 0 to 1"),
+        }.items():
+            with self.subTest(what):
+                code, message = self.run_generator([self.THING], [self.HEAD, other], registration=table)
+                self.assertEqual(code, 1)
+                self.assertIn(expected, message)
+
+    def test_counts_and_variants_dispatch_and_outputs_follow_the_result(self):
+        files = {}
+        rows = ("count | 0 | | attribute name | text\ncount | 1 | number | count |\n"
+                "find [-byName] | 1 | text | find |\nfind -byThing | 1 | object Thing | find |\n"
+                "mode | 0 | | attribute name | text\nmode | 2 | enum Thing::Mode, enum Thing::Flags | mode |\n"
+                "modeOf | 1-2 | enum Thing::Mode, enum Thing::Flags=y | mode |\n"
+                "others | 1 | variable Thing | others |\n")
+        code, message = self.run_generator([self.THING], [self.HEAD + rows], keep=files)
+        self.assertEqual(code, 0, message)
+        source = files[os.path.join("orb", "scripting", "table1_tcl.cpp")]
+        self.assertIn('return Thing_tcl::wrongCount(self, "mode");', source)
+        self.assertNotIn('wrongCount(self, "count")', source)
+        self.assertIn('{"byName", 1, 1},\n    {"byThing", 1, 1},', source)
+        self.assertIn("Thing_tcl::receiver(self, &argc, &argv, findVariants, 0, handle);", source)
+        self.assertIn("int argument1 = 2;", source)  # the flags' default by name
+        self.assertIn('tclRepEnumValue(text, value, thingModeNames, "Thing::Mode", false)', source)
+        self.assertIn('tclRepEnumValue(text, value, thingFlagsNames, "Thing::Flags", true)', source)
+        # The variable is checked before the call and set after the result.
+        self.assertLess(source.index("tclRepCheckVariable(argv[0])"), source.index("handle->others(argument0)"))
+        self.assertLess(source.index("const int status = tclRepReturnLong(result);"),
+                        source.index("tclRepSetObjectList(argv[0], argument0, Thing_tcl::tclClass)"))
 
 
 if __name__ == "__main__":

@@ -145,6 +145,18 @@ TEST_F(TclClassTest, AFailingEventScriptIsABackgroundError)
     EXPECT_EQ(eval("set ::reported"), "from button");
 }
 
+// The script deletes the object it belongs to and then fails: the background error is reported
+// without the object, which no longer exists.
+TEST_F(TclClassTest, AnEventScriptThatDeletesItsObjectAndFailsIsReported)
+{
+    both->addEffectiveMember("clicked", TclClassCB::make<TclCodeAttrib>("clicked"));
+    eval("proc zelkerror {message} {set ::reported $message}");
+    eval("Both new button; button clicked {button delete; error {after %this}}");
+    TclObject::find("button", 0)->fireEvent("clicked");
+    EXPECT_EQ(eval("set ::reported"), "after button");
+    EXPECT_EQ(eval("isCommand button"), "0");
+}
+
 TEST_F(TclClassTest, DeletingTheInterpreterLeavesTheHandlerPrinting)
 {
     holder.reset();

@@ -658,6 +658,17 @@ def send_part_then_fail(connection, data, words):
     send_failure(connection, words)
 
 
+def send_part_then_close(connection, data, words):
+    """The first blocks of a download, each acknowledged, then the connection closed without a
+    last block."""
+    for i in range(0, len(data), BLOCK):
+        piece = data[i:i + BLOCK]
+        connection.sendall(block_header(0, len(piece)) + piece)
+        if read_word(connection, words) != 0:
+            return
+    connection.shutdown(socket.SHUT_WR)
+
+
 def receive_file(connection, words, arrived=None):
     """The blocks of an upload until the last, each acknowledged; what arrived. `arrived` gets
     the whole contents before the last acknowledgement, so that a request the client sends
@@ -681,14 +692,22 @@ def receive_file(connection, words, arrived=None):
     return received
 
 
+# How long a data connection waits for its client and for each of its words: a guard against a
+# client that never comes, not a schedule. A test ends the peer by closing its input; on a loaded
+# machine a client may take many seconds to reach its transfer.
+DATA_GUARD_SECONDS = 300
+
+
 def serve_data(connection, action, words, arrived=None):
-    """One data connection: ("download", bytes), ("partial", bytes), ("fail",) or ("upload",);
+    """One data connection: ("download", bytes), ("partial", bytes), ("cut", bytes), ("fail",) or ("upload",);
     the upload's bytes."""
     received = None
     if action[0] == "download":
         send_file(connection, action[1], words)
     elif action[0] == "partial":
         send_part_then_fail(connection, action[1], words)
+    elif action[0] == "cut":
+        send_part_then_close(connection, action[1], words)
     elif action[0] == "fail":
         send_failure(connection, words)
     else:
@@ -725,7 +744,7 @@ class Peer:
         self.repository = None
         if "repository" in scenario:
             import repositorypeer  # imported here: it takes its coders from this module
-            self.repository = repositorypeer.Repository(scenario["repository"])
+            self.repository = repositorypeer.Repository(scenario["repository"], self.write_log)
         if self.services and not any(d.get("id") == NAME_SERVER_IMPL for d in scenario.get("implementations", [])):
             scenario.setdefault("implementations", []).append(
                 {"id": NAME_SERVER_IMPL, "name": "nameserver", "protocol": "udp", "policy": 0})
@@ -786,7 +805,7 @@ class Peer:
         listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         listener.bind(("127.0.0.1", 0))
         listener.listen(1)
-        listener.settimeout(20)
+        listener.settimeout(DATA_GUARD_SECONDS)
         action = ("upload",) if upload else ("fail",) if remote.get("fail") else ("download", file_contents(remote))
         if not upload and "failAfter" in remote:
             action = ("partial", file_contents(remote)[:remote["failAfter"]])
@@ -800,7 +819,7 @@ class Peer:
             words = []
             try:
                 connection, _ = listener.accept()
-                connection.settimeout(20)
+                connection.settimeout(DATA_GUARD_SECONDS)
                 received = serve_data(connection, action, words, replace_contents)
             except OSError:
                 received = None
@@ -902,7 +921,7 @@ class Peer:
             for text in answer.get("info", []):
                 out += record(info_body(req["id"], text))
             if answer.get("otherIdFirst"):
-                out += record(reply_body(req["id"] - 1, answer, self))
+                out += record(reply_body(req["id"] - 1, answer, self)) + record(message_list({}))
             if answer.get("silent"):
                 client.sendall(out)
                 return
@@ -968,13 +987,14 @@ def data_main(words):
         orbpeer.py --data download SIZE   sends SIZE bytes of the pattern (byte i is 7 i + 3)
         orbpeer.py --data fail            announces a failed sender (flag 3)
         orbpeer.py --data partial SIZE    sends SIZE bytes of the pattern, then fails (flag 3)
+        orbpeer.py --data cut SIZE        sends SIZE bytes of the pattern, then closes without a last block
         orbpeer.py --data upload          receives blocks until the last one
 
     Prints "port N" when it listens, then, once the client has gone, "headers W W ..." (the
     words the client sent, in hexadecimal) and for an upload "data HEX". It stops by itself
-    after 20 seconds or when its standard input closes."""
+    after DATA_GUARD_SECONDS or when its standard input closes."""
     def stop_when_stdin_closes():
-        readable, _, _ = select.select([sys.stdin], [], [], 20)
+        readable, _, _ = select.select([sys.stdin], [], [], DATA_GUARD_SECONDS)
         if readable:
             sys.stdin.read()
         os._exit(0)
@@ -983,11 +1003,11 @@ def data_main(words):
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.bind(("127.0.0.1", 0))
     listener.listen(1)
-    listener.settimeout(20)
+    listener.settimeout(DATA_GUARD_SECONDS)
     print("port %d" % listener.getsockname()[1], flush=True)
     connection, _ = listener.accept()
-    connection.settimeout(20)
-    action = (words[0], pattern(int(words[1]))) if words[0] in ("download", "partial") else (words[0],)
+    connection.settimeout(DATA_GUARD_SECONDS)
+    action = (words[0], pattern(int(words[1]))) if words[0] in ("download", "partial", "cut") else (words[0],)
     recorded = []
     received = serve_data(connection, action, recorded)
     print("headers " + " ".join("%08x" % w for w in recorded), flush=True)

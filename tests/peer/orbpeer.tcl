@@ -44,3 +44,20 @@ proc orbPeer::stop {peer} {
     catch {close [dict get $peer channel]}
     file delete [dict get $peer log]
 }
+
+# The text of an identifier of an object the peer serves (host 127.0.0.1, time 0, user data
+# 0), as the broker writes identifiers: the class, ":", the length and the big-endian fields
+# in groups of three bytes, each group four letters of the identifier alphabet.
+proc orbPeer::objectText {class serial implementation} {
+    set alphabet ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.
+    binary scan [binary format IIIII 0x7F000001 0 $serial $implementation 0] cu* bytes
+    lappend bytes 0
+    set text [string index $alphabet 20]
+    foreach {a b c} $bytes {
+        foreach value [list [expr {$a >> 2}] [expr {(($a & 3) << 4) | ($b >> 4)}] \
+                           [expr {(($b & 15) << 2) | ($c >> 6)}] [expr {$c & 63}]] {
+            append text [string index $alphabet $value]
+        }
+    }
+    return $class:$text
+}

@@ -216,21 +216,37 @@ def scenario():
     }
 
 
+def relay_when_ready(pid, output, scenario_path):
+    """Passes the peer's first line ("ports ..."), which it prints once it has read the scenario,
+    on to the caller as this script's own; the scenario file goes then. The rest follows as it
+    comes, until the peer ends."""
+    with os.fdopen(output, "rb") as lines:
+        first = lines.readline()
+        os.unlink(scenario_path)
+        sys.stdout.buffer.write(first)
+        sys.stdout.buffer.flush()
+        for line in lines:
+            sys.stdout.buffer.write(line)
+            sys.stdout.buffer.flush()
+    _, status = os.waitpid(pid, 0)
+    return os.waitstatus_to_exitcode(status)
+
+
 def main():
     handle, path = tempfile.mkstemp(prefix="projectscenario-", suffix=".json")
     with os.fdopen(handle, "w") as out:
         json.dump(scenario(), out)
     peer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orbpeer.py")
     limit = [a for a in sys.argv[1:] if a.startswith("--limit=")] or ["--limit=60"]
-    # The scenario file is read at once; it goes when the peer has started.
+    output, peer_output = os.pipe()
     pid = os.fork()
     if pid == 0:
+        os.close(output)
+        os.dup2(peer_output, 1)
+        os.close(peer_output)
         os.execv(sys.executable, [sys.executable, peer, path] + limit)
-    import time
-    time.sleep(2)
-    os.unlink(path)
-    _, status = os.waitpid(pid, 0)
-    sys.exit(os.waitstatus_to_exitcode(status))
+    os.close(peer_output)
+    sys.exit(relay_when_ready(pid, output, path))
 
 
 if __name__ == "__main__":

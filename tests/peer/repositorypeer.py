@@ -25,13 +25,18 @@ def refs(ids):
 
 
 class Repository:
-    def __init__(self, model):
+    def __init__(self, model, log=None):
         self.impl = model.get("implementation", 0x00030001)
         self.serial = 0
         self.states = {}  # serial -> packed state
         self.links = versionlinks.VersionLinks(self)
         self.corporate = self.new("Corporate")
+        self.calls = {}  # (serial, interface, method) -> the results field's content of a call
         self.add_corporate(model.get("corporate", {}))
+        import repositoryobjects  # the objects that the Tcl bindings reach beyond the levels
+        repositoryobjects.add(self, model.get("corporate", {}))
+        import repositorydiagrams  # imported here: it takes its sections from this module
+        self.diagrams = repositorydiagrams.Diagrams(self, model, log)
 
     def new(self, cls):
         self.serial += 1
@@ -41,12 +46,18 @@ class Repository:
         return obj(cls, UNKNOWN_SERIAL, self.impl)
 
     def answer(self, req):
-        """The results field's content for a load of a known object, or None."""
-        merged = self.links.answer(req)
-        if merged is not None:
-            return merged
+        """The results field's content for a request to a known object, or None."""
+        answered = self.links.answer(req)
+        if answered is None:
+            answered = self.diagrams.answer(req)
+        if answered is not None:
+            return answered
         target = req.get("target", {})
-        if req.get("method") != 0 or target.get("impl") != self.impl or target.get("serial") not in self.states:
+        if target.get("impl") != self.impl:
+            return None
+        if req.get("method") != 0:
+            return self.calls.get((target.get("serial"), req.get("iface"), req.get("method")))
+        if target.get("serial") not in self.states:
             return None
         return record(opaque(self.states[target["serial"]]))
 

@@ -18,11 +18,9 @@ public:
 };
 
 using T = MsTextList;
-const char *const policyWords[] = {"SINGLE", "MULTIPLE", "EXTENDED", "BROWSE"};
-const EnumWords policies{policyWords, 4};
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
-    {"selectionPolicy", enumMember<T, &T::selectionPolicy, &T::setSelectionPolicy, policies>},
+    {"selectionPolicy", enumMember<T, &T::selectionPolicy, &T::setSelectionPolicy, selectionPolicyWords>},
     {"selectedSet", attributeMember<T, &T::selectedSet, &T::setSelectedSet>},
     {"selectedIndexSet", attributeMember<T, &T::selectedIndexSet, &T::setSelectedIndexSet>},
     {"entrySet", attributeMember<T, &T::entrySet, &T::setEntrySet>},

@@ -14,9 +14,6 @@ void registerFileChooserClass();
 void registerFontChooserClass();
 void registerPrinterChooserClass();
 
-// "SINGLE", "MULTIPLE", "EXTENDED", "BROWSE".
-extern const EnumWords selectionPolicyWords;
-
 // The events of every chooser, in their registration order.
 extern const char *const chooserEvents[];
 

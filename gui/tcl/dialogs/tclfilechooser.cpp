@@ -21,8 +21,6 @@ void setDirectoryText(D &chooser, const String &text)
     chooser.setDirectory(Location(text));
 }
 
-const char *policyNames[] = {"SINGLE", "MULTIPLE", "EXTENDED", "BROWSE"};
-
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
     {"directory", attributeMember<D, directoryText, setDirectoryText>},
@@ -34,8 +32,6 @@ const TclMethodEntry members[] = {
 };
 
 }  // namespace
-
-const EnumWords selectionPolicyWords{policyNames, 4};
 
 void registerFileChooserClass()
 {

@@ -1,7 +1,6 @@
 #include "gui/tcl/dialogs/tcllistdialog.h"
 
 #include "gui/dialogs/mslistdialog.h"
-#include "gui/tcl/dialogs/tclchoosers.h"
 #include "gui/tcl/dialogs/tcldialogbinding.h"
 #include "gui/tcl/dialogs/tcltemplatedialog.h"
 #include "gui/tcl/kernel/controlmembers.h"

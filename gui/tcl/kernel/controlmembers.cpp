@@ -80,4 +80,12 @@ bool TclValue<PathName>::read(const char *text, PathName &value)
     return true;
 }
 
+namespace {
+
+const char *const policyWords[] = {"SINGLE", "MULTIPLE", "EXTENDED", "BROWSE"};
+
+}  // namespace
+
+const EnumWords selectionPolicyWords{policyWords, 4};
+
 }  // namespace pim

@@ -74,6 +74,10 @@ int linkMember(TclObject *object, int argc, const char **argv)
     return setterStatus();
 }
 
+// The selection policies of text lists, list dialogs and file choosers: "SINGLE", "MULTIPLE",
+// "EXTENDED", "BROWSE".
+extern const EnumWords selectionPolicyWords;
+
 // A method taking exactly the listed arguments, each converted by its type. A result goes to the
 // interpreter; messages the operation raised make it fail with them.
 template <class T, auto method, class... Arguments> int argumentsMember(TclObject *object, int argc, const char **argv)

@@ -7,8 +7,8 @@
 
 #include "orb/calls/packedobject.h"
 #include "orb/services/remotefileproxy.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/model/tests/repositoryfixture.h"
-#include "repository/model/tests/statebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +17,13 @@ namespace {
 
 using testing::Bytes;
 using testing::Ident;
+using testing::idOf;
+using testing::loadFrom;
 using testing::nilIdent;
 using testing::StateBytes;
 using wire::raisedNumbers;
 
-OBID idOf(const Ident &ident)
-{
-    return OBID(ident.serial, 0x7F000001, 1000, ident.className.c_str(), ident.implementation, ident.userData);
-}
-
 const Ident corporateId{"Corporate", 1};
-
-// Reads the bytes into the proxy as a load does and marks it loaded; the stream's error bits.
-int loadFrom(ORB_proxy &proxy, const Bytes &bytes)
-{
-    PackedObject state(ORB_streamBase::decode);
-    wire::load(state, bytes);
-    proxy.unpack(state);
-    proxy.setState(ORB_proxy::loaded);
-    return state.error();
-}
 
 // Answers "Interface.0" with the bytes as the object's packed state.
 testing::ScriptedQueue::Results packedReply(const Bytes &bytes)

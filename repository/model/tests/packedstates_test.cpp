@@ -5,8 +5,8 @@
 #include "repository/interfaces.h"
 
 #include "orb/calls/packedobject.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/model/tests/repositoryfixture.h"
-#include "repository/model/tests/statebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +15,13 @@ namespace {
 
 using testing::Bytes;
 using testing::Ident;
+using testing::idOf;
 using testing::nilIdent;
 using testing::StateBytes;
+using testing::unpackInto;
 using wire::raisedNumbers;
 
-OBID idOf(const Ident &ident)
-{
-    return OBID(ident.serial, 0x7F000001, 1000, ident.className.c_str(), ident.implementation, ident.userData);
-}
-
 const Ident corporateId{"Corporate", 1};
-
-// Reads the bytes into the proxy as a load does; the stream's error bits afterwards.
-int unpackInto(ORB_proxy &proxy, const Bytes &bytes)
-{
-    PackedObject state(ORB_streamBase::decode);
-    wire::load(state, bytes);
-    proxy.unpack(state);
-    return state.error();
-}
 
 StateBytes corporateState(const std::string &password)
 {

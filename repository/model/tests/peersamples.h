@@ -8,7 +8,7 @@
 
 #include "orb/tests/peerfixture.h"
 #include "repository/model/cachedstate.h"
-#include "repository/model/tests/statebytes.h"
+#include "repository/model/tests/proxystates.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +32,6 @@ inline const char *const implementations = R"(
 inline Ident ident(const char *className, std::uint32_t serial)
 {
     return {className, serial, 0, repository};
-}
-
-inline OBID idOf(const Ident &id)
-{
-    return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, 0);
 }
 
 template <class Handle> Handle handleOf(const char *className, std::uint32_t serial)

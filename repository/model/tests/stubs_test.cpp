@@ -7,8 +7,8 @@
 #include "orb/calls/objectcache.h"
 #include "orb/calls/orb_core.h"
 #include "orb/calls/packedobject.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/model/tests/repositoryfixture.h"
-#include "repository/model/tests/statebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using wire::raisedNumbers;
 
 OBID idOf(const char *className, std::uint32_t serial, std::int32_t userData = 0)
 {
-    return OBID(serial, 0x7F000001, 1000, className, 0x00020001, userData);
+    return testing::idOf({className, serial, userData});
 }
 
 class StubTest : public ::testing::Test, public testing::RepositoryFixture {

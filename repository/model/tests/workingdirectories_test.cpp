@@ -11,8 +11,8 @@
 #include "orb/services/filerequest.h"
 #include "orb/tests/datapeer.h"
 #include "repository/content/levelcontext.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/model/tests/repositoryfixture.h"
-#include "repository/model/tests/statebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +29,17 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pim {
 namespace {
 
 using testing::DataPeer;
 using testing::Ident;
+using testing::idOf;
 using testing::StateBytes;
 using wire::raisedNumbers;
 using Results = testing::ScriptedQueue::Results;
-
-OBID idOf(const Ident &id)
-{
-    return OBID(id.serial, 0x7F000001, 1000, id.className.c_str(), id.implementation, id.userData);
-}
 
 Results refAnswer(const OBID &id)
 {
@@ -1040,6 +1037,93 @@ TEST_F(WorkingDirectoriesTest, CopyingASystemVersionCopiesTheWorkingContents)
         dropMessages();
         repository.byTarget.clear();
     }
+}
+
+// A name with a zero byte would be cut short where it reaches the system: a project named
+// ".bashrc" and a zero byte would be the user's ~/.bashrc. Such names, and names with other
+// control characters, name no place, so nothing outside the working tree is read or changed.
+TEST_F(WorkingDirectoriesTest, NamesWithAZeroByteOrControlCharacterReachNoFile)
+{
+    write(home + "/.bashrc", "the user's shell", 0644);
+    const std::string bashrc(".bashrc\0x", 9);
+    for (const std::string &name : {bashrc, std::string("a\x01z"), std::string("\x7f")}) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        load(project, projectState(name));
+        EXPECT_STREQ(project->path().text(), ".");
+        EXPECT_EQ(raisedNumbers(), std::vector<int>{112201});
+        dropMessages();
+    }
+    // A rename away from such a name moves nothing; one onto it is refused.
+    load(project, projectState(bashrc));
+    repository.on("Project.21", projectId.serial, intAnswer(0));
+    EXPECT_EQ(project->name("New Name"), 0);
+    load(project, projectState("Proj"));
+    std::filesystem::create_directories(home + "/Proj");
+    repository.on("Project.21", projectId.serial, intAnswer(0));
+    repository.on("Project.21", projectId.serial, intAnswer(0));
+    EXPECT_EQ(project->name(String(std::string_view(bashrc))), -1);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{112201, 112276}));
+    dropMessages();
+    EXPECT_EQ(entries(home), (std::vector<std::string>{".bashrc", "Proj"}));
+
+    // A file version named "notes" and a zero byte is neither uploaded, made read-only nor
+    // deleted in place of the file "notes".
+    write(systemDirectory() + "/notes", "the user's notes", 0644);
+    const ExternalFileVersion version = externalVersion(60, std::string("notes\0x", 7), Version::working);
+    EXPECT_EQ(version->freeze("done"), -1);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{112201, 112145}));
+    dropMessages();
+    EXPECT_EQ(version->destroy(), -1);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{112201, 112140}));
+    dropMessages();
+    EXPECT_TRUE(repository.sentTo("transfer").empty());
+    EXPECT_EQ(contents(systemDirectory() + "/notes"), "the user's notes");
+    EXPECT_EQ(modeOf(systemDirectory() + "/notes"), 0644u);
+    EXPECT_EQ(contents(home + "/.bashrc"), "the user's shell");
+    EXPECT_EQ(modeOf(home + "/.bashrc"), 0644u);
+}
+
+// A working file that is a symbolic link planted in the working tree is refused by every
+// operation before anything behind it is read, uploaded, made read-only, replaced or deleted;
+// a dangling link does not get its target created.
+TEST_F(WorkingDirectoriesTest, AWorkingFileThatIsALinkIsNeverActedThrough)
+{
+    const std::string secret = home + "/secret";
+    write(secret, "private", 0644);
+    std::filesystem::create_directories(systemDirectory());
+    const ExternalFileVersion working = externalVersion(70, "draft", Version::working);
+    const ExternalFileVersion frozen = externalVersion(71, "plan", Version::frozen);
+    ASSERT_EQ(::symlink(secret.c_str(), localFile("draft").c_str()), 0);
+    ASSERT_EQ(::symlink(secret.c_str(), localFile("plan").c_str()), 0);
+    const struct {
+        const char *name;
+        std::function<int()> operation;
+        int failure;
+    } cases[] = {
+        {"freeze", [&] { return working->freeze("done"); }, 112145},
+        {"upload", [&] { return working->upLoadWorkingContents(); }, 112277},
+        {"destroy", [&] { return working->destroy(); }, 112140},
+        {"unfreeze", [&] { return frozen->unfreeze(configVersion); }, 112166},
+        {"download", [&] { return frozen->downLoadFrozenContents(configVersion); }, 112142},
+    };
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        EXPECT_EQ(one.operation(), -1);
+        EXPECT_EQ(raisedNumbers(), (std::vector<int>{112278, one.failure}));
+        dropMessages();
+    }
+    EXPECT_TRUE(repository.sentTo("transfer").empty());
+    EXPECT_TRUE(repository.sentTo("ExternalFileVersion").empty());
+    EXPECT_EQ(contents(secret), "private");
+    EXPECT_EQ(modeOf(secret), 0644u);
+    EXPECT_TRUE(std::filesystem::is_symlink(localFile("draft")));
+    EXPECT_TRUE(std::filesystem::is_symlink(localFile("plan")));
+
+    const ExternalFileVersion dangling = externalVersion(72, "gone", Version::frozen);
+    ASSERT_EQ(::symlink((home + "/created").c_str(), localFile("gone").c_str()), 0);
+    EXPECT_EQ(dangling->unfreeze(configVersion), -1);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{112278, 112166}));
+    EXPECT_FALSE(std::filesystem::exists(home + "/created"));
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+// The records of a list by the identities they match (their own and the one they were copied
+// from), so that a lookup answers as a scan of the list from its newest entry back would,
+// without the scan: loading thousands of records looks each one's neighbours up.
+//
+// The owner of the list adds a record when it enters the list and removes it when it leaves;
+// a record's identities do not change meanwhile.
+
+#include "orb/wire/obid.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+namespace pim {
+
+// Identities hashed as the broker hashes them (the user-data word takes no part).
+struct IdentityHash {
+    std::size_t operator()(const OBID &id) const { return id.hash(); }
+};
+
+template <class Record> class IdentityIndex {
+public:
+    void add(Record *record)
+    {
+        enter(record->obid(), record);
+        if (!(record->copiedFrom() == record->obid())) enter(record->copiedFrom(), record);
+    }
+
+    void remove(Record *record)
+    {
+        leave(record->obid(), record);
+        leave(record->copiedFrom(), record);
+    }
+
+    // The record added last among those that match the identity and that `admits` accepts.
+    template <class Admits> Record *newest(const OBID &id, Admits admits) const
+    {
+        const auto found = entries_.find(id);
+        if (found == entries_.end()) return nullptr;
+        const std::vector<Record *> &records = found->second;
+        for (auto at = records.rbegin(); at != records.rend(); ++at)
+            if (admits(*at)) return *at;
+        return nullptr;
+    }
+
+    Record *newest(const OBID &id) const
+    {
+        return newest(id, [](Record *) { return true; });
+    }
+
+private:
+    // Nil identities name no object, and no lookup asks for one.
+    void enter(const OBID &id, Record *record)
+    {
+        if (!(id == OBID::nil)) entries_[id].push_back(record);
+    }
+
+    void leave(const OBID &id, Record *record)
+    {
+        const auto found = entries_.find(id);
+        if (found == entries_.end()) return;
+        std::vector<Record *> &records = found->second;
+        const auto at = std::find(records.rbegin(), records.rend(), record);
+        if (at != records.rend()) records.erase(std::next(at).base());
+        if (records.empty()) entries_.erase(found);
+    }
+
+    std::unordered_map<OBID, std::vector<Record *>, IdentityHash> entries_;
+};
+
+}  // namespace pim

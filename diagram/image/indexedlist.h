@@ -1,0 +1,35 @@
+#pragma once
+
+// A list of records in the order they entered it, with the index that finds them by identity
+// (IdentityIndex): a lookup answers as a scan from the newest entry back would. The records add
+// and remove themselves; the list owns none of them.
+
+#include "diagram/image/identityindex.h"
+#include "foundation/vtlist.h"
+
+namespace pim {
+
+template <class Record> class IndexedList {
+public:
+    void append(Record *record)
+    {
+        list_.append(record);
+        index_.add(record);
+    }
+    void remove(Record *record)
+    {
+        list_.remove(record);
+        index_.remove(record);
+    }
+    // The newest record that matches the identity and that `admits` accepts; null for none.
+    template <class Admits> Record *newest(const OBID &id, Admits admits) const { return index_.newest(id, admits); }
+    Record *newest(const OBID &id) const { return index_.newest(id); }
+
+    const VtList<Record> &list() const { return list_; }
+
+private:
+    VtList<Record> list_;
+    IdentityIndex<Record> index_;
+};
+
+}  // namespace pim

@@ -1,0 +1,483 @@
+// The repository's Tcl classes in one interpreter per test, over a request queue that records
+// what the members send: the class tree and its registration, the creator, usage texts, and the
+// conversions of words and results.
+
+#include "orb/scripting/tclhandleconversion.h"
+#include "orb/scripting/tclorb_object.h"
+#include "orb/scripting/tclrepbind.h"
+#include "orb/tests/servicequeue.h"
+#include "repository/model/cachedstate.h"
+#include "repository/tcl/controlled_tcl.h"
+#include "repository/tcl/linkobject_tcl.h"
+#include "repository/tcl/register.h"
+#include "repository/tcl/user_tcl.h"
+#include "tclobj/tclclass.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tests/interpreter_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pim {
+namespace {
+
+using testing::ServiceQueue;
+using wire::hex;
+using wire::raisedNumbers;
+
+OBID idOf(const char *className, std::uint32_t serial)
+{
+    return OBID(serial, 0x7F000001, 1000, className, 0x00020001, 0);
+}
+
+std::vector<std::string> wordsOf(const std::string &text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// The classes in the order of their registration: name, slot, superclasses.
+struct ClassRow {
+    const char *name;
+    int slot;
+    const char *supers;
+};
+
+const ClassRow classRows[] = {
+    {"RepositoryObject", 77, "TclORB_Object"},
+    {"RoleRight", 79, "RepositoryObject"},
+    {"PropertyValue", 76, "RepositoryObject"},
+    {"PropertyItemRef", 72, "RepositoryObject"},
+    {"ItemFinder", 48, "TclORB_Object"},
+    {"ItemKeeper", 49, "ItemFinder"},
+    {"Item", 47, "RepositoryObject"},
+    {"PropertyObject", 73, "RepositoryObject"},
+    {"Role", 78, "PropertyObject"},
+    {"User", 98, "PropertyObject"},
+    {"UserRoleLink", 99, "PropertyObject"},
+    {"WorkItem", 103, "PropertyObject"},
+    {"ItemProperties", 50, "TclORB_Object"},
+    {"DiagramPart", 25, "PropertyObject"},
+    {"CompItemRef", 3, "DiagramPart"},
+    {"CompLabel", 4, "DiagramPart"},
+    {"Component", 5, "DiagramPart"},
+    {"Connector", 10, "Component"},
+    {"MatrixComponent", 58, "Component"},
+    {"Row", 80, "MatrixComponent"},
+    {"Cell", 0, "MatrixComponent"},
+    {"GraphComponent", 37, "Component"},
+    {"Segment", 82, "GraphComponent"},
+    {"ConnectedNode", 11, "GraphComponent"},
+    {"Node", 63, "GraphComponent"},
+    {"Controlled", 12, "PropertyObject"},
+    {"ControlledClass", 13, "Controlled"},
+    {"ControlledObject", 15, "Controlled"},
+    {"SecurityLevel", 81, "ControlledObject"},
+    {"CustomLevel", 23, "ControlledObject"},
+    {"Versionable", 100, "ControlledObject"},
+    {"Version", 101, "ControlledObject"},
+    {"CustomLevelVersion", 24, "ControlledObject"},
+    {"Corporate", 16, "CustomLevel CustomLevelVersion SecurityLevel"},
+    {"Project", 70, "CustomLevel CustomLevelVersion SecurityLevel"},
+    {"Model", 61, "ControlledObject"},
+    {"Config", 6, "CustomLevel Versionable"},
+    {"ConfigVersion", 8, "CustomLevelVersion Version"},
+    {"Phase", 64, "CustomLevel Versionable"},
+    {"PhaseVersion", 66, "CustomLevelVersion ItemFinder Version"},
+    {"System", 94, "CustomLevel Versionable"},
+    {"SystemVersion", 96, "CustomLevelVersion ItemKeeper Version"},
+    {"File", 30, "Versionable"},
+    {"FileVersion", 33, "Version"},
+    {"ExternalFileVersion", 27, "FileVersion"},
+    {"Diagram", 26, "FileVersion ItemKeeper"},
+    {"Graph", 36, "Diagram"},
+    {"Matrix", 57, "Diagram"},
+    {"CustomFile", 19, "Versionable"},
+    {"CustomFileVersion", 21, "RemoteFile Version"},
+    {"SystemCorporateLink", 86, "ControlledObject"},
+    {"LinkObject", 54, "ControlledObject"},
+    {"ConfigPhaseLink", 1, "LinkObject"},
+    {"PhaseSystemLink", 68, "LinkObject"},
+    {"SystemFileLink", 88, "LinkObject"},
+    {"LevelCustomFileLink", 55, "ControlledObject"},
+    {"SystemFileReference", 90, "ControlledObject"},
+    {"PropertyReference", 74, "ControlledObject"},
+    {"ItemPropertyReference", 52, "PropertyReference"},
+    {"FilePropertyReference", 35, "PropertyReference"},
+    {"ExternalLink", 28, "ControlledObject"},
+    {"ControlledList", 14, "ControlledObject"},
+    {"ProjectList", 71, "ControlledList"},
+    {"ModelList", 62, "ControlledList"},
+    {"ConfigList", 7, "ControlledList"},
+    {"PhaseList", 65, "ControlledList"},
+    {"SystemList", 95, "ControlledList"},
+    {"FileList", 31, "ControlledList"},
+    {"CustomFileList", 20, "ControlledList"},
+    {"SystemCorporateLinkList", 87, "ControlledList"},
+    {"LinkList", 53, "ControlledList"},
+    {"ConfigPhaseLinkList", 2, "LinkList"},
+    {"PhaseSystemLinkList", 69, "LinkList"},
+    {"SystemFileLinkList", 89, "LinkList"},
+    {"LevelCustomFileLinkList", 56, "ControlledList"},
+    {"SystemFileReferenceList", 91, "ControlledList"},
+    {"PropertyReferenceList", 75, "ControlledList"},
+    {"ExternalLinkList", 29, "ControlledList"},
+    {"VersionList", 102, "ControlledList"},
+    {"ConfigVersionList", 9, "VersionList"},
+    {"PhaseVersionList", 67, "VersionList"},
+    {"SystemVersionList", 97, "VersionList"},
+    {"FileVersionList", 34, "VersionList"},
+    {"CustomFileVersionList", 22, "VersionList"},
+    {"Group", 38, "Versionable"},
+    {"GroupList", 39, "ControlledList"},
+    {"GroupVersion", 40, "Version"},
+    {"GroupVersionList", 41, "VersionList"},
+    {"GroupGroupLink", 45, "RepositoryObject"},
+    {"GroupFileLink", 42, "RepositoryObject"},
+    {"GroupFilter", 43, "RepositoryObject"},
+    {"FileSelector", 32, "TclORB_Object"},
+    {"ItemSelector", 51, "TclORB_Object"},
+    {"GroupFileSelector", 44, "FileSelector RepositoryObject"},
+    {"GroupItemSelector", 46, "ItemSelector RepositoryObject"},
+    {"CorporateGroup", 17, "ControlledObject"},
+    {"CorporateGroupVersion", 18, "ControlledObject"},
+    {"SavedGroup", 84, "ControlledObject"},
+    {"SavedGroupVersion", 85, "ControlledObject ItemKeeper"},
+    {"SavedGroupFileLink", 83, "RepositoryObject"},
+    {"SystemGroupLink", 92, "LinkObject"},
+    {"SystemGroupLinkList", 93, "LinkList"},
+    {"MergeLink", 59, "PropertyObject"},
+    {"MergeLinkList", 60, "TclORB_Object"},
+};
+
+// The own members of the classes of the first part of the bindings.
+struct MemberRow {
+    const char *klass;
+    const char *members;
+};
+
+const MemberRow memberRows[] = {
+    {"Cell", "next previous row width"},
+    {"CompItemRef",
+     "component initialScope initialType item label nameBegin nameLength qualItem qualifyingRef spacedName"},
+    {"CompLabel", "component itemRefs type value"},
+    {"Component", "labels type"},
+    {"Config", "configVersionList configVersions name project"},
+    {"ConfigList", "configs find project"},
+    {"ConfigPhaseLink", "configVersion phase phaseVersion project"},
+    {"ConfigPhaseLinkList", "configVersion find phaseVersionLinks phaseVersions project"},
+    {"ConfigVersion", "baseConfigVersion config copy createCustomFileVersion createPhaseVersion "
+                      "createPhaseVersionBefore createPhaseVersionBehind derive derivedConfigVersions deselect "
+                      "findPhaseVersion findPhaseVersionLink firstPhaseVersion freeze lastPhaseVersion path "
+                      "phaseVersionLinkList phaseVersionLinks phaseVersions project remove select"},
+    {"ConfigVersionList", "config configVersions find project"},
+    {"ConnectedNode", "from sizeX sizeY x y"},
+    {"Connector", "endX endY from segments to width"},
+    {"Controlled", "checkPermission controlledActions findRight hasPermission hasRights modifyPermission rights "
+                   "securityLevel supports"},
+    {"ControlledClass", "classId name"},
+    {"ControlledList", "findNewChildRight hasNewChildRights modifyNewChildRights newChildRights objects owner"},
+    {"ControlledObject", "controlledClass"},
+    {"Corporate",
+     "corporateGroups createCustomFileVersion createModel createProject createRole createUser currentUser "
+     "databaseDirectory databaseHost databaseName databasePassword databaseServer databaseUser databaseVendor destroy "
+     "findCorporateGroup findModel findProject findRole findUser location modelList models name path productRelease "
+     "projectList projects removeCorporateGroup removeRole removeUser roles users"},
+    {"CorporateGroup", "corporate corporateGroupVersions name project removeVersion savedGroup"},
+    {"CorporateGroupVersion", "comments corporate corporateGroup createTime fileVersions isOperable project reusedIn "
+                              "savedGroupVersion versionNumber"},
+    {"CustomFile", "customFileVersionList customFileVersions customLevel name type"},
+    {"CustomFileList", "customFiles customLevel find"},
+    {"CustomFileVersion",
+     "baseCustomFileVersion copy customFile customLevelVersionLinks customLevelVersions derivedCustomFileVersions"},
+    {"CustomFileVersionList", "customFile customFileVersions find"},
+    {"CustomLevel", "createCustomFile customFileList customFiles findCustomFile"},
+    {"CustomLevelVersion",
+     "copy copyCustomFileVersions createCustomFileVersion customFileVersionLinkList customFileVersionLinks "
+     "customFileVersions customLevel derive deselect findCustomFileNames findCustomFileVersion "
+     "findCustomFileVersionLink remove searchCustomFileNames searchCustomFileVersion select"},
+    {"Diagram", "components definedItemRefs project"},
+    {"DiagramPart", "diagram project system"},
+    {"ExternalFileVersion",
+     "copy downLoadFrozenContents freeze path synchWithFileSystem unfreeze upLoadWorkingContents"},
+    {"ExternalLink", "name path project system systemVersion type"},
+    {"ExternalLinkList", "externalLinks find project system systemVersion"},
+    {"File", "fileClass fileVersionList fileVersions isDiagram isExternal item name project qualifiedName "
+             "selectedVersion system type"},
+    {"FileList", "files find project system"},
+    {"FilePropertyReference", "fixate referredFile referredFileVersion status"},
+    {"FileSelector", "decompFlags fileTypes itemType process"},
+    {"FileVersion", "baseFileVersion config copy derivedFileVersions file inCorporate initialScope phase project "
+                    "system systemVersionLinks systemVersions"},
+    {"FileVersionList", "file fileVersions find project system"},
+    {"Graph", "connectedNodes connectors nodes"},
+    {"GraphComponent", "connectedNodes connectorsIn connectorsOut"},
+    {"Group", "createVersion groupVersionList groupVersions name project savedGroup selectedVersion system"},
+    {"GroupFileLink", "file groupVersion project system"},
+    {"GroupFileSelector", "groupVersion project"},
+    {"GroupFilter", "filterType groupVersion match namePattern project propName propPattern typePattern"},
+    {"GroupGroupLink", "groupVersion project subgroup system"},
+    {"GroupItemSelector", "groupVersion project"},
+    {"GroupList", "find groups project system"},
+    {"GroupVersion",
+     "addExplicitFile addExplicitSubgroup addFileSelector addFilter addItemSelector baseGroupVersion config copy "
+     "derivedGroupVersions explicitFileVersions explicitFiles explicitSubgroupVersions explicitSubgroups fileFilters "
+     "fileLinks fileSelectors fileVersions filterFileVersions filterItems filterSubgroupVersions filters "
+     "findExplicitFileVersion findExplicitSubgroupVersion findFileSelector findFilter findItemSelector "
+     "findItemSelectors group itemFilters itemSelectors items localSelectorEngine phase project removeExplicitFile "
+     "removeExplicitSubgroup removeFileSelector removeFilter removeItemSelector selectorEngine snapshot "
+     "subgroupFileVersions subgroupFilters subgroupItems subgroupLinks subgroupVersions system systemVersionLinks "
+     "systemVersions"},
+    {"GroupVersionList", "group groupVersions project system"},
+    {"Item", "findCreateItem findItem generations getDecompositions name project qualifiedName qualifier type"},
+    {"ItemFinder", "enclosingScope findDefinition getDecompositions keepers renameRefs"},
+};
+
+class RepositoryBindingsTest : public InterpreterTest, public testing::BrokerFixture {
+protected:
+    void SetUp() override
+    {
+        InterpreterTest::SetUp();
+        core->bindBroker();
+        core->setRequestQueue(&services);
+        registerRepositoryClasses();
+    }
+    void TearDown() override
+    {
+        InterpreterTest::TearDown();
+        releaseCachedStates();
+    }
+
+    // The wrapper of a new object of the class, made by "X new identifier".
+    std::string wrapper(const char *klass, std::uint32_t serial)
+    {
+        return eval((std::string(klass) + " new " + idOf(klass, serial).asString().text()).c_str());
+    }
+
+    std::vector<std::string> pendingTexts() const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < ExceptionHandler::current()->count(); ++i)
+            texts.emplace_back(ExceptionHandler::current()->at(i).text().text());
+        return texts;
+    }
+
+    // The numbers of the messages a failing script ended with; their texts stay in `texts`.
+    std::vector<int> failureOf(const std::string &script)
+    {
+        evalError(script.c_str());
+        tclErrorToMessages();
+        std::vector<int> numbers = raisedNumbers();
+        texts = pendingTexts();
+        ExceptionHandler::current()->clear();
+        return numbers;
+    }
+
+    std::vector<std::string> texts;
+
+    ServiceQueue services;
+};
+
+TEST_F(RepositoryBindingsTest, EveryClassIsRegisteredAfterItsSuperclassesInItsSlot)
+{
+    std::vector<std::string> registered;
+    for (const ClassRow &row : classRows) {
+        TclClass *cls = TclClass::find(row.name, 0);
+        ASSERT_NE(cls, nullptr) << row.name;
+        EXPECT_EQ(*repositoryTclClasses[row.slot], cls) << row.name;
+        std::vector<std::string> supers;
+        for (TclClass *super : cls->supers()) supers.push_back(super->className());
+        EXPECT_EQ(supers, wordsOf(row.supers)) << row.name;
+        for (const std::string &super : supers) {
+            const bool broker = super == "TclORB_Object" || super == "RemoteFile";
+            EXPECT_TRUE(broker || std::find(registered.begin(), registered.end(), super) != registered.end())
+                << row.name << " before " << super;
+        }
+        registered.push_back(row.name);
+    }
+    EXPECT_EQ(registered.size(), std::size_t(repositoryTclClassesCount));
+}
+
+TEST_F(RepositoryBindingsTest, ClassesHaveTheirOwnMembersAndInheritTheRest)
+{
+    for (const MemberRow &row : memberRows) {
+        std::vector<std::string> own;
+        for (const auto &[name, callback] : TclClass::find(row.klass, 0)->ownMembers()) own.push_back(name);
+        EXPECT_EQ(own, wordsOf(row.members)) << row.klass;
+    }
+    TclClass *configVersion = TclClass::find("ConfigVersion", 0);
+    // Its own members come first, then the first superclass's before the second's.
+    EXPECT_EQ(configVersion->effectiveMember("copy"), configVersion->ownMember("copy"));
+    EXPECT_EQ(configVersion->effectiveMember("customFileVersions"),
+              TclClass::find("CustomLevelVersion", 0)->ownMember("customFileVersions"));
+    for (const char *inherited : {"rights", "controlledClass", "isNil", "identity"})
+        EXPECT_NE(configVersion->effectiveMember(inherited), nullptr) << inherited;
+    EXPECT_NE(TclClass::find("CustomFileVersion", 0)->effectiveMember("upLoad"), nullptr);
+}
+
+TEST_F(RepositoryBindingsTest, ASecondRegistrationChangesNothing)
+{
+    TclClass *before = TclClass::find("Cell", 0);
+    registerRepositoryClasses();
+    EXPECT_EQ(TclClass::find("Cell", 0), before);
+    EXPECT_EQ(*repositoryTclClasses[0], before);
+}
+
+TEST_F(RepositoryBindingsTest, TheCreatorWrapsOnlyObjectsOfItsClass)
+{
+    const std::string item = idOf("Item", 1).asString().text();
+    const std::string cell = idOf("Cell", 2).asString().text();
+    struct Case {
+        std::string script;
+        std::vector<int> numbers;
+    };
+    for (const Case &c : std::vector<Case>{{"Cell new", {210023}},
+                                           {"Cell new " + cell + " more", {210023}},
+                                           {"Cell new " + item, {210037}},
+                                           {"Cell new " + std::string(OBID::nil.asString().text()), {113001}},
+                                           {"Cell new abc", {120015, 113001}}}) {
+        EXPECT_EQ(failureOf(c.script), c.numbers) << c.script;
+    }
+}
+
+TEST_F(RepositoryBindingsTest, AnObjectHasOneWrapperInItsOwnClass)
+{
+    const std::string first = wrapper("Cell", 3);
+    EXPECT_EQ(wrapper("Cell", 3), first);
+    EXPECT_EQ(eval(("RepositoryObject new " + std::string(idOf("Cell", 3).asString().text())).c_str()), first);
+    // Asked of a base class, the wrapper is made in the class that the identifier names.
+    const std::string id = idOf("Cell", 4).asString().text();
+    const std::string made = eval(("RepositoryObject new " + id).c_str());
+    EXPECT_EQ(TclObject::find(made.c_str(), 0)->getClass()->className(), "Cell");
+    EXPECT_EQ(eval((made + " ORB_class").c_str()), "Cell");
+}
+
+TEST_F(RepositoryBindingsTest, AResultOfAnUnregisteredClassWrapsInTheDeclaredOne)
+{
+    const OBID stranger = idOf("Stranger", 6);
+    TclClass *declared = *repositoryTclClasses[98];
+    ASSERT_EQ(tclRepReturnObject(ORB_object(User(stranger)), declared), 0);
+    const std::string user = Tcl_GetStringResult(ZlTclGlobs::interp);
+    EXPECT_EQ(user, std::string("@") + stranger.asString().text() + "&");
+    EXPECT_EQ(TclObject::find(user.c_str(), 0)->getClass()->className(), "User");
+    // Outside the bindings the declared class is found by the interface's name.
+    ASSERT_EQ(tclRepReturnHandle(User(idOf("Stranger", 7))), 0);
+    EXPECT_EQ(TclObject::find(Tcl_GetStringResult(ZlTclGlobs::interp), 0)->getClass()->className(), "User");
+}
+
+TEST_F(RepositoryBindingsTest, AWrongCountRaisesTheUsageOfThatMember)
+{
+    const std::string version = wrapper("ConfigVersion", 7);
+    EXPECT_EQ(failureOf(version + " copy"), (std::vector<int>{113006, 210023}));
+    EXPECT_EQ(texts[0], "  copy -configVersion (ConfigVersion other)\n"
+                        "  copy [-customFileVersion] (CustomFileVersion version)\n");
+    failureOf(version + " derive");
+    EXPECT_EQ(texts[0], "  derive -self ()\n"
+                        "  derive -phaseVersion (PhaseVersion version)\n"
+                        "  derive [-customFileVersion] (CustomFileVersion version)\n");
+    EXPECT_EQ(failureOf(version + " copy -other x"), std::vector<int>{113005});
+    // Cell has no operation named width: the count error alone.
+    EXPECT_EQ(failureOf(wrapper("Cell", 8) + " width 1"), std::vector<int>{210023});
+    // A count between a member's forms.
+    EXPECT_EQ(failureOf(wrapper("FilePropertyReference", 9) + " status fixed"), (std::vector<int>{113006, 210023}));
+    EXPECT_TRUE(services.sent.empty());
+}
+
+TEST_F(RepositoryBindingsTest, EnumerationsTakeNamesAndListsOfNames)
+{
+    int value = 0;
+    EXPECT_EQ(getControlledAction("readAction modifyAction", value), 0);
+    EXPECT_EQ(value, 24);
+    EXPECT_EQ(getControlledAction("readAction", value), 0);
+    EXPECT_EQ(value, 8);
+    EXPECT_EQ(getControlledAction("readActon", value), 1);
+    EXPECT_EQ(pendingTexts().back(),
+              "'readActon' is not a value of Controlled::Action; the values are: noAction, firstAction, "
+              "controlAction, createAction, destroyAction, readAction, modifyAction, insertAction, removeAction, "
+              "freezeAction, unfreezeAction, modifyStatusAction, lastAction.");
+    ExceptionHandler::current()->clear();
+    // Names of a plain enumeration whose or has no name of its own.
+    EXPECT_EQ(getLinkStatus("fixed dynamicFrozen", value), 1);
+    EXPECT_EQ(getLinkStatus("fixed", value), 0);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(controlledActionName(3), nullptr);
+    EXPECT_STREQ(controlledActionName(512), "modifyStatusAction");
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{113002, 113003}));
+}
+
+TEST_F(RepositoryBindingsTest, NumbersCharactersAndVersionsAreCheckedBeforeUse)
+{
+    struct Case {
+        const char *text;
+        int result;
+        unsigned long value;
+    };
+    for (const Case &c : std::vector<Case>{
+             {"0x18", 0, 24}, {"4294967295", 0, 4294967295ul}, {"-1", -1, 7}, {"1x", -1, 7}, {"4294967296", -1, 7}}) {
+        unsigned long value = 7;
+        EXPECT_EQ(tclRepUnsignedArg(c.text, value), c.result) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{210048, 210048, 210048}));
+    ExceptionHandler::current()->clear();
+    char separator = '/';
+    EXPECT_EQ(tclRepCharArg(":", separator), 0);
+    EXPECT_EQ(separator, ':');
+    EXPECT_EQ(tclRepCharArg("", separator), -1);
+    EXPECT_EQ(tclRepCharArg("::", separator), -1);
+    EXPECT_EQ(raisedNumbers(), (std::vector<int>{210038, 210038}));
+    ExceptionHandler::current()->clear();
+    VersionNumber version;
+    EXPECT_EQ(tclRepVersionArg(" 1. 2 ", version), 0);
+    EXPECT_EQ(version.text(), "1.2");
+    EXPECT_EQ(tclRepVersionArg("1.2.3.4.5.6.7.8.9.1 0", version), 0);
+    EXPECT_EQ(tclRepVersionArg("1.2.3.4.5.6.7.8.9.10.", version), -1);
+    EXPECT_EQ(raisedNumbers(), std::vector<int>{210048});
+}
+
+TEST_F(RepositoryBindingsTest, WordsTravelAsTheOperationsTakeThem)
+{
+    const std::string reference = wrapper("FilePropertyReference", 10);
+    const std::string context = wrapper("ConfigVersion", 11);
+    for (int answer = 0; answer < 2; ++answer)
+        services.answer("FilePropertyReference.2", [](MemRecStream &record) { record << std::int32_t(0); });
+    eval((reference + " status noStatus " + context).c_str());
+    // The names of a plain enumeration or-ed: "selected" is 0.
+    eval((reference + " status {selected fixed} " + context).c_str());
+    ASSERT_EQ(services.calls(), (std::vector<std::string>{"FilePropertyReference.2", "FilePropertyReference.2"}));
+    const testing::Bytes contextBytes = testing::obidBytes(idOf("ConfigVersion", 11));
+    testing::Bytes noStatus = hex("00000002"), fixed = hex("00000001");
+    noStatus.insert(noStatus.end(), contextBytes.begin(), contextBytes.end());
+    fixed.insert(fixed.end(), contextBytes.begin(), contextBytes.end());
+    EXPECT_EQ(services.sent[0].arguments, noStatus);
+    EXPECT_EQ(services.sent[1].arguments, fixed);
+    services.sent.clear();
+
+    const std::string groupVersion = wrapper("GroupVersion", 12);
+    eval((groupVersion + " addFileSelector t {decompFiles decompLeafs} {}").c_str());
+    ASSERT_EQ(services.calls(), std::vector<std::string>{"GroupVersion.36"});
+    EXPECT_EQ(services.sent[0].arguments, hex("00000001"
+                                              "74000000"
+                                              "00000012"
+                                              "00000000"));
+}
+
+TEST_F(RepositoryBindingsTest, ObjectWordsOfAnotherClassFailBeforeAnyCall)
+{
+    const std::string corporate = wrapper("Corporate", 13);
+    const std::string cell = wrapper("Cell", 14);
+    EXPECT_EQ(failureOf(corporate + " removeUser " + cell), std::vector<int>{210037});
+    EXPECT_EQ(failureOf(corporate + " removeUser nobody"), std::vector<int>{210036});
+    EXPECT_EQ(failureOf(corporate + " removeUser \"\""), std::vector<int>{210036});
+    EXPECT_EQ(failureOf(wrapper("Config", 15) + " hasPermission readActon"), std::vector<int>{113002});
+    EXPECT_TRUE(services.sent.empty());
+}
+
+}  // namespace
+}  // namespace pim

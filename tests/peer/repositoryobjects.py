@@ -1,0 +1,85 @@
+"""The repository objects beyond the levels that the Tcl bindings' tests and the repository
+walk reach: a corporate's custom files and corporate groups, their versions, the file
+versions a corporate group version holds, their files and the files' items. Each gets a
+packed state, and the calls that list them get their answers, all with the peer's own XDR.
+
+A scenario's corporate takes:
+
+    "customFiles": [{"name": "menus", "type": "tcl", "versions": [{"number": "1"}]}],
+    "corporateGroups": [{"name": "shared", "versions": [{"number": 1, "comments": "first",
+        "files": [{"name": "ledger.txt", "type": "text", "item": "Ledger", "version": "1.0"}]}]}]
+"""
+
+from orbpeer import i32, obid, opaque, record, string, u32
+
+NIL = {}
+
+
+def reference_list(objects):
+    """The results of a call that lists objects: references without nested states."""
+    return record(u32(len(objects)) + b"".join(obid(o) + opaque(b"") for o in objects))
+
+
+def answer(repository, target, interface, method, objects):
+    repository.calls[(target["serial"], interface, method)] = reference_list(objects)
+
+
+def add(repository, corporate_entry):
+    """Adds the corporate's custom files and corporate groups to the peer's repository."""
+    c = repository.corporate
+    files = [add_custom_file(repository, entry, c) for entry in corporate_entry.get("customFiles", [])]
+    answer(repository, c, "CustomLevel", 1, files)
+    groups = [add_corporate_group(repository, entry, c) for entry in corporate_entry.get("corporateGroups", [])]
+    answer(repository, c, "Corporate", 3, groups)
+
+
+def add_custom_file(repository, entry, level):
+    from repositorypeer import section
+    f, version_list = repository.new("CustomFile"), repository.new("CustomFileVersionList")
+    versions, previous = [], NIL
+    for version in entry.get("versions", []):
+        v = repository.new("CustomFileVersion")
+        repository.store(v, section("RemoteFile"), repository.controlled("CustomFileVersion", NIL),
+                         repository.version(version.get("number", ""), version, f, previous),
+                         section("CustomFileVersion", obid(f) + obid(previous)))
+        versions.append(v)
+        previous = v
+    answer(repository, f, "CustomFile", 1, versions)
+    repository.store(f, repository.controlled(entry.get("name", ""), NIL), section("Versionable", obid(version_list)),
+                     section("CustomFile", string(entry.get("name", "")) + string(entry.get("type", "")) + obid(level)
+                             + obid(version_list)))
+    return f
+
+
+def add_corporate_group(repository, entry, corporate):
+    from repositorypeer import refs, section
+    g = repository.new("CorporateGroup")
+    versions = []
+    for version in entry.get("versions", []):
+        v = repository.new("CorporateGroupVersion")
+        file_versions = [add_file_version(repository, file_entry) for file_entry in version.get("files", [])]
+        repository.store(v, repository.controlled("CorporateGroupVersion", NIL),
+                         section("CorporateGroupVersion", i32(version.get("number", 0))
+                                 + string(version.get("comments", "")) + i32(version.get("created", 0)) + obid(NIL)
+                                 + refs(file_versions) + obid(g) + obid(corporate)))
+        versions.append(v)
+    answer(repository, g, "CorporateGroup", 1, versions)
+    repository.store(g, repository.controlled(entry.get("name", ""), NIL),
+                     section("CorporateGroup", string(entry.get("name", "")) + obid(NIL) + obid(NIL) + obid(corporate)))
+    return g
+
+
+def add_file_version(repository, entry):
+    """A file version with its file and the file's item, for a corporate group version."""
+    from repositorypeer import section
+    item, f, version = repository.new("Item"), repository.new("File"), repository.new("FileVersion")
+    repository.store(item, section("RepositoryObject", string(entry.get("item", "")) + obid(repository.corporate)),
+                     section("Item", string(entry.get("item", "")) + string(entry.get("itemType", "")) + obid(NIL)
+                             + obid(NIL)))
+    repository.store(f, repository.controlled(entry.get("name", ""), NIL), section("Versionable", obid(NIL)),
+                     section("File", string(entry.get("name", "")) + string(entry.get("type", "")) + i32(3)
+                             + obid(NIL) + obid(NIL) + obid(item) + obid(NIL)))
+    repository.store(version, repository.controlled("FileVersion", NIL),
+                     repository.version(entry.get("version", ""), entry, f, NIL),
+                     section("FileVersion", i32(1) + obid(NIL) * 2 + obid(f) + obid(NIL) * 3))
+    return version
