@@ -108,11 +108,4 @@ int CompactList::indexOf(const void *p) const
     return -1;
 }
 
-int CompactList::lastIndexOf(const void *p) const
-{
-    for (int i = count_ - 1; i >= 0; i--)
-        if (data_[i] == p) return i;
-    return -1;
-}
-
 }  // namespace pim

@@ -47,8 +47,6 @@ public:
     void remove(const void *p);
     // The position of the first occurrence; -1 when absent.
     int indexOf(const void *p) const;
-    // The position of the last occurrence, searched from the end; -1 when absent.
-    int lastIndexOf(const void *p) const;
 
 protected:
     void checkRange(int from, int to) const

@@ -22,7 +22,8 @@ void GrPicture::addObject(GrObject *object)
 // starts at the end; each object is listed once.
 void GrPicture::removeObject(GrObject *object)
 {
-    int index = objects_.lastIndexOf(object);
+    int index = objects_.count() - 1;
+    while (index >= 0 && objects_[index] != object) --index;
     if (index >= 0) objects_.removeAt(index);
     object->picture_ = nullptr;
 }

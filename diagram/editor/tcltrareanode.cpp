@@ -11,8 +11,8 @@ namespace {
 
 class TclTrAreaNode : public TrAreaNode, public TclObject {
 public:
-    template <class Parent>
-    TclTrAreaNode(TclClass *cls, const char *path, Parent *parent) : TrAreaNode(parent), TclObject(cls, path)
+    template <class Parent> TclTrAreaNode(TclClass *cls, const char *path, Parent *parent)
+        : TrAreaNode(parent), TclObject(cls, path)
     {}
     // The Tcl object first, then the node and its subtree with theirs.
     ~TclTrAreaNode() override { callDestructor(); }

@@ -32,8 +32,8 @@ TreeCollection::NodeFigures TreeCollection::buildNodeFigure(int x, int y, int pa
 {
     float w = float(nodeWidth_), h = float(nodeHeight_);
     NodeFigures figures;
-    figures.box = std::make_unique<GrVbNode>(this, FPoint(float(x), float(y)), w, h, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr, nullptr, nullptr);
+    figures.box = std::make_unique<GrVbNode>(this, FPoint(float(x), float(y)), w, h, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr);
     adopt(*figures.box, 0);
     figures.box->markShown();
     if (parentX == -1) return figures;

@@ -29,7 +29,7 @@ TEST(TreeArea, TheLayoutExamplePlacesEachNodeAndGrowsTheDrawing)
         int parent;  // index into made
         int x, y, width, height;
     } steps[] = {
-        {"A", 0, 0, 100, 100, 200}, {"B", 0, 100, 100, 200, 200}, {"C", 1, 0, 200, 200, 300},
+        {"A", 0, 0, 100, 100, 200},   {"B", 0, 100, 100, 200, 200}, {"C", 1, 0, 200, 200, 300},
         {"D", 0, 200, 100, 300, 300}, {"E", 1, 300, 200, 400, 300},
     };
     std::vector<TrAreaNode *> made{R.get()};
@@ -165,9 +165,9 @@ TEST(TreeArea, SelectingInTurnMovesTheSecondMark)
         const char *marks;
         TrAreaNode *second;
     } steps[] = {
-        {A, true, "1---", nullptr}, {B, true, "12--", B},  {C, true, "111-", B}, {C, false, "12--", B},
-        {C, true, "111-", B},       {B, false, "1-1-", nullptr}, {D, true, "1-11", nullptr},
-        {B, false, "1-11", nullptr},  // deselecting what is not selected changes nothing
+        {A, true, "1---", nullptr},  {B, true, "12--", B},        {C, true, "111-", B},
+        {C, false, "12--", B},       {C, true, "111-", B},        {B, false, "1-1-", nullptr},
+        {D, true, "1-11", nullptr},  {B, false, "1-11", nullptr},  // deselecting what is not selected changes nothing
         {D, false, "1-1-", nullptr}, {C, false, "1---", nullptr},
     };
     for (auto &step : steps) {

@@ -169,7 +169,8 @@ TEST(TreeFaults, ADeepChainIsBuiltClickedAtItsTipAndDeletedWithoutRecursion)
     auto t0 = std::chrono::steady_clock::now();
     for (int depth = 0; depth < 10000; ++depth) tip = new TrAreaNode(tip);
     auto t1 = std::chrono::steady_clock::now();
-    fprintf(stderr, "build %lld ms\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(t1-t0).count());
+    fprintf(stderr, "build %lld ms\n",
+            (long long)std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count());
     EXPECT_EQ(tip->y(), 1000000);
     EXPECT_EQ(shown.area->picture()->height(), 1000100);
     clickAt(*shown.area, middleOf(tip));
@@ -182,7 +183,8 @@ TEST(TreeFaults, ADeepChainIsBuiltClickedAtItsTipAndDeletedWithoutRecursion)
     auto t2 = std::chrono::steady_clock::now();
     root.reset();
     auto t3 = std::chrono::steady_clock::now();
-    fprintf(stderr, "delete %lld ms\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(t3-t2).count());
+    fprintf(stderr, "delete %lld ms\n",
+            (long long)std::chrono::duration_cast<std::chrono::milliseconds>(t3 - t2).count());
     EXPECT_EQ(shown.area->root(), nullptr);
     EXPECT_EQ(shown.area->selectionCount(), 0);
     EXPECT_TRUE(shown.area->mergeNodes().isEmpty());

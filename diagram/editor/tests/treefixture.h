@@ -62,8 +62,7 @@ inline FPoint middleOf(const TrAreaNode *node, float cell = 100)
 inline std::string marksOf(const std::vector<TrAreaNode *> &nodes)
 {
     std::string marks;
-    for (TrAreaNode *node : nodes)
-        marks += node->figure()->isMarked() ? '2' : node->figure()->isSelected() ? '1' : '-';
+    for (TrAreaNode *node : nodes) marks += node->figure()->isMarked() ? '2' : node->figure()->isSelected() ? '1' : '-';
     return marks;
 }
 

@@ -53,7 +53,8 @@ bool readPlace(Tcl_Obj *const words[], AreaPlace &place)
 {
     double x = 0, y = 0;
     if (!(place.area = findArea(Tcl_GetString(words[0])))) return false;
-    if (Tcl_GetDoubleFromObj(interp(), words[1], &x) != TCL_OK || Tcl_GetDoubleFromObj(interp(), words[2], &y) != TCL_OK)
+    if (Tcl_GetDoubleFromObj(interp(), words[1], &x) != TCL_OK ||
+        Tcl_GetDoubleFromObj(interp(), words[2], &y) != TCL_OK)
         return false;
     place.pixel = place.area->devicePoint(FPoint(float(x), float(y)));
     return true;
@@ -203,11 +204,16 @@ struct Subcommand {
 };
 
 const Subcommand subcommands[] = {
-    {"click", -1, "area x y ?keys?"},   {"doubleClick", 3, "area x y"},
-    {"rightClick", 3, "area x y"},      {"move", 3, "area x y"},
-    {"key", 1, "area keys"},            {"drop", 5, "area x y format data"},
-    {"menu", 0, "area"},                {"choose", 1, "area index"},
-    {"pixel", 3, "area x y"},           {"grab", 1, "area file"},
+    {"click", -1, "area x y ?keys?"},
+    {"doubleClick", 3, "area x y"},
+    {"rightClick", 3, "area x y"},
+    {"move", 3, "area x y"},
+    {"key", 1, "area keys"},
+    {"drop", 5, "area x y format data"},
+    {"menu", 0, "area"},
+    {"choose", 1, "area index"},
+    {"pixel", 3, "area x y"},
+    {"grab", 1, "area file"},
 };
 enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
 
@@ -215,8 +221,8 @@ int run(int which, int objc, Tcl_Obj *const objv[])
 {
     Tcl_Obj *const *words = objv + 2;
     AreaPlace place;
-    bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE ||
-                  which == DROP || which == PIXEL;
+    bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DROP ||
+                  which == PIXEL;
     if (placed ? !readPlace(words, place) : !(place.area = findArea(Tcl_GetString(words[0])))) return TCL_ERROR;
     switch (which) {
         case CLICK: {
