@@ -73,7 +73,7 @@ proc readVersions {versions} {
     set index 0
     foreach version $versions {
         set label "version [expr {$index + 1}]"
-        set status working
+        set status ""
         set merged {}
         if {[hasVersionMember versionNumber]} {
             set label [$version versionNumber]
@@ -131,7 +131,7 @@ proc buildTree {root versions} {
             lassign [lindex $versions $at] label status
             $node labelA $label
             $node labelB $status
-            $node state [expr {$status eq "frozen" ? "C" : $status eq "working" ? "A" : "B"}]
+            $node state [expr {$status eq "frozen" ? "C" : $status in {"" working} ? "A" : "B"}]
             lset nodes $at $node
             if {[dict exists $children $at]} {
                 foreach child [dict get $children $at] { lappend pending $child $node }
@@ -173,14 +173,17 @@ foreach file $files {
 }
 set versions [readVersions [$object customFileVersions]]
 
-MainWindow new .main -geometry 600x420+40+40
+MainWindow new .main -geometry 600x640+40+40
 .main title "Versions of [$object name]"
 DlgColumn new .main.c
 TreeArea new .main.c.tree
-.main.c.tree setSize 580 360
+.main.c.tree setSize 580 560
 Label new .main.c.status
 .main.c.status text "[llength $versions] versions"
 set tree .main.c.tree
+# Wide, low cells: two lines of text each, a long tree still fits the window.
+$tree nodeSizeX 100
+$tree nodeSizeY 64
 $tree blockOutput
 TrAreaNode new $tree.r
 $tree.r labelA [$object name]
@@ -195,39 +198,41 @@ $tree selectionChanged {
 foreach node $nodes {
     $node activated [list show $node]
 }
+# "Show" of the Version menu serves the pop-up menu too.
+MenuBar new .main.bar
+MenuBarButton new .main.bar.version
+.main.bar.version label &Version
+Menu new .main.bar.version.menu
+set showButton [MenuPushButton new .main.bar.version.menu.show]
+$showButton label &Show
+$showButton activated { foreach node [$tree selectedSet] { show $node } }
 DrAreaPopUpMenu new $tree.menu
-MenuPushButton new $tree.show
-$tree.show label &Show
-$tree.show activated { foreach node [$tree selectedSet] { show $node } }
-$tree.menu entrySet $tree.show
+$tree.menu entrySet $showButton
 # The newest two versions selected, the newer one second, as a user compares them.
 $tree selectedSet [lrange $nodes end-1 end]
 puts "[llength $versions] versions, [expr {[llength [$tree mergeArrowSet]] / 2}] merge arrows,\
     [llength [$tree selectedSet]] selected"
 
-# Unattended: the window as it opens, zoomed and scrolled in other colours and fonts, and with
-# the pop-up menu open on the first version's box.
+# Unattended: the window as it opens, with the pop-up menu open on the first version's box, and
+# zoomed and scrolled in other colours and fonts.
 proc photograph {prefix} {
     global tree
     update
     testMenu grab $prefix.png
+    testArea rightClick $tree 50 96
+    update
+    testMenu grab $prefix-menu.png
+    testMenu close
     $tree scale 1.5
     $tree panX 40
     $tree panY 30
     $tree nodeColor #255#250#205
     $tree selAColor #120#200#140
     $tree mergeColor #200#0#160
-    $tree fontASpec "Helvetica-bold-13-0"
-    $tree fontBSpec "Helvetica-normal-11-0"
+    $tree fontASpec "Helvetica-bold-11-0"
+    $tree fontBSpec "Helvetica-normal-10-0"
     update
     testMenu grab $prefix-zoomed.png
-    $tree scale 1
-    $tree panX 0
-    $tree panY 0
-    testArea rightClick $tree 50 150
-    update
-    testMenu grab $prefix-menu.png
-    testMenu close
     exit 0
 }
 

@@ -199,20 +199,20 @@ int grab(MsDrawingArea *area, const char *file)
 
 struct Subcommand {
     const char *name;
-    int words;  // after the area; -1: three or four
+    int words;  // after the area; -1: two or three
     const char *usage;
 };
 
 const Subcommand subcommands[] = {
     {"click", -1, "area x y ?keys?"},
-    {"doubleClick", 3, "area x y"},
-    {"rightClick", 3, "area x y"},
-    {"move", 3, "area x y"},
+    {"doubleClick", 2, "area x y"},
+    {"rightClick", 2, "area x y"},
+    {"move", 2, "area x y"},
     {"key", 1, "area keys"},
-    {"drop", 5, "area x y format data"},
+    {"drop", 4, "area x y format data"},
     {"menu", 0, "area"},
     {"choose", 1, "area index"},
-    {"pixel", 3, "area x y"},
+    {"pixel", 2, "area x y"},
     {"grab", 1, "area file"},
 };
 enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
