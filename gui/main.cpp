@@ -2,6 +2,7 @@
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
 #include "diagram/components/core/checkerclasses.h"
+#include "diagram/image/propinfoclasses.h"
 #include "foundation/customdebug.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
@@ -94,6 +95,7 @@ struct GroupStep {
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},
     {LOCK_GROUP, registerOrbTclClasses},
+    {EXTGUI_GROUP, registerPropInfoClasses},
     {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
