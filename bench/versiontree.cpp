@@ -79,20 +79,14 @@ void scrollWindowByWindow(MsDrawingArea &area)
     area.setPanY(0);
 }
 
-MsGuiApplication &application()
-{
-    static MsGuiApplication made("bench-versiontree", "bench-versiontree");
-    return made;
-}
+// Made and destroyed by main, the areas before the application.
+MsGuiApplication *application = nullptr;
+BenchTreeArea *tree = nullptr;
+PlainArea *plain = nullptr;
 
 BenchTreeArea &treeArea()
 {
-    static BenchTreeArea *area = [] {
-        auto *made = new BenchTreeArea(&application(), "tree");
-        setUpArea(*made);
-        return made;
-    }();
-    return *area;
+    return *tree;
 }
 
 struct Place {
@@ -146,11 +140,7 @@ struct PlainStyle {
 
 void plainPictureBuildAndScroll(benchmark::State &state)
 {
-    static PlainArea *area = [] {
-        auto *made = new PlainArea(&application(), "plain");
-        setUpArea(*made);
-        return made;
-    }();
+    PlainArea *area = plain;
     PlainStyle style;
     const std::vector<Place> &at = places();
     for (auto _ : state) {
@@ -192,7 +182,12 @@ void plainPictureBuildAndScroll(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    application();
+    MsGuiApplication made("bench-versiontree", "bench-versiontree");
+    application = &made;
+    tree = new BenchTreeArea(application, "tree");
+    setUpArea(*tree);
+    plain = new PlainArea(application, "plain");
+    setUpArea(*plain);
     benchmark::RegisterBenchmark("tree area: build and scroll", treeAreaBuildAndScroll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("plain picture: build and scroll", plainPictureBuildAndScroll)
         ->Unit(benchmark::kMillisecond);
@@ -202,5 +197,7 @@ int main(int argc, char **argv)
     if (auto ratio = reporter.ratio("tree area: build and scroll", "plain picture: build and scroll"))
         std::printf("tree area / plain picture = %.2f (goal: at most 1.5)\n", *ratio);
     benchmark::Shutdown();
+    delete plain;
+    delete tree;
     return 0;
 }
