@@ -783,8 +783,12 @@ class WordKind:
     # default and klass; the expression handed to the operation.
     lines: tuple
     value: str = "argument{position}"
-    # A word that names a Tcl variable for an output, set after the call.
+    # A word that names a Tcl variable for an output, set after the call by this expression
+    # (0, or non-zero after its message).
     output: bool = False
+    setter: str = "tclRepSetObjectList(argv[{position}], argument{position}, {slot})"
+    # The one parameter type the word converts to, for records that no value type's kind names.
+    record: Optional[str] = None
 
 
 def read_word(text, where):
@@ -838,7 +842,8 @@ def read_binding_method(parts, where):
                     if word.default is None and not word.optional), default=0)
     if any(word.default is not None for word in method.words[:required]):
         raise TableError(f"{where}: {method.name}: a word with a default stands before one without")
-    if (required, len(method.words)) != (method.min, method.max):
+    # An optional object may still be required by the counts: then it is given, empty for none.
+    if method.max != len(method.words) or not required <= method.min <= method.max:
         raise TableError(f"{where}: {method.name} takes {method.min}-{method.max} words but its arguments say "
                          f"{required}-{len(method.words)}")
     return method
@@ -1034,8 +1039,17 @@ WORD_KINDS = {
     "variable": WordKind(("objects",), converted(
         "ORB_Sequence<{klass}> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
         output=True),
+    # The rows a matrix selects, a nested list (repository/tcl/nestedresults.h).
+    "selections": WordKind((), converted(
+        "ORB_Sequence<RowItemSelection> argument{position}", "rowSelectionsOf(argv[{position}], argument{position})",
+        present=""), record="ORB_Sequence<RowItemSelection>"),
+    # A variable that receives the nested list of a matrix's rows after the call.
+    "rows": WordKind((), converted(
+        "ORB_Sequence<RowData> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
+        output=True, setter="setRowDataVariable(argv[{position}], argument{position})", record="ORB_Sequence<RowData>"),
 }
 WORD_DEFAULTS = {"text": '""', "path": '""', "char": "/"}
+RECORD_WORDS = {kind.record for kind in WORD_KINDS.values() if kind.record}
 
 
 def word_conversion(model, word, position, parameter, lines):
@@ -1077,6 +1091,8 @@ def word_fits(model, word, parameter):
         return False
     if word.kind == "objectid":
         return parameter.type_name == "OBID"
+    if kind.record or parameter.type_name in RECORD_WORDS:
+        return kind.record == parameter.type_name
     if value.tcl_argument and value.tcl_argument not in kind.fits:
         return False
     if word.kind in ("object", "objects", "variable"):
@@ -1155,10 +1171,14 @@ def check_member_rows(model, interface, member_name, rows, members):
     if variants:
         if len([row for row in rows if row.default_variant]) > 1:
             raise TableError(f"{where}: {member_name} has more than one default variant")
-        positions = [descriptor_position(interface, member) for member in members]
+        positions = [descriptor_position(interface, member) for row, member in zip(rows, members)
+                     if not own_usage(row)]
         known = [position for position in positions if position is not None]
         if known != sorted(known):
             raise TableError(f"{where}: the variants of {member_name} are not in descriptor order")
+        owns = [own_usage(row) for row in rows]
+        if owns != sorted(owns):
+            raise TableError(f"{where}: the variants of {member_name} with a usage of their own come last")
         return
     ordered = sorted(rows, key=lambda row: row.min)
     for before, after in zip(ordered, ordered[1:]):
@@ -1204,7 +1224,8 @@ def member_handler(model, binding, interface, member_name, rows, includes):
         table = f"{member_name}Variants"
         default = next((number for number, row in enumerate(rows) if row.default_variant), -1)
         lines += [f"const TclVariant {table}[] = {{"]
-        lines += [f'    {{"{row.variant}", {row.min}, {row.max}}},' for row in rows]
+        lines += [f'    {{"{row.variant}", {row.min}, {row.max}{variant_usage(row, resolved[number][0])}}},'
+                  for number, row in enumerate(rows)]
         lines += ["    {nullptr, 0, 0},", "};", ""]
         lines += opening + [
             f"    const int variant = {binding.klass}_tcl::receiver(self, &argc, &argv, {table}, {default}, handle);"]
@@ -1230,6 +1251,20 @@ def member_handler(model, binding, interface, member_name, rows, includes):
     return lines + ["}", ""]
 
 
+def own_usage(row):
+    """Whether a variant's usage is its own: its words name a variable, which no signature shows."""
+    return any(WORD_KINDS[word.kind].output for word in row.words)
+
+
+def variant_usage(row, member):
+    """The usage of a variant that has its own: the signature of its Tcl words."""
+    if not own_usage(row):
+        return ""
+    words = [f"variable {parameter.name}" if WORD_KINDS[word.kind].output else f"{parameter.type_name} {parameter.name}"
+             for word, parameter in zip(row.words, member.parameters)]
+    return f', "{row.name}({", ".join(words)})"'
+
+
 def row_body(model, binding, row, member, result_type):
     """Converts the words, calls the operation or reads the field, sets the result and then
     the output variables."""
@@ -1237,7 +1272,7 @@ def row_body(model, binding, row, member, result_type):
     parameters = member.parameters if member else []
     values = [word_conversion(model, word, position, parameter, lines)
               for position, (word, parameter) in enumerate(zip(row.words, parameters))]
-    call = f"handle->{row.call}({', '.join(values)})"
+    call = f"handle->{member_name(member) if member else row.call}({', '.join(values)})"
     kind, klass = result_kind(model, row, result_type)
     outputs = [(position, word) for position, word in enumerate(row.words) if WORD_KINDS[word.kind].output]
     if kind == "handler":
@@ -1256,7 +1291,7 @@ def row_body(model, binding, row, member, result_type):
         lines[-1] = lines[-1].replace("    const int status = ", "    return ")
         return lines
     lines += ["    if (status != 0)", "        return status;"]
-    lines += [f"    if (tclRepSetObjectList(argv[{position}], argument{position}, {tcl_class_slot(word.klass)}) != 0)\n"
+    lines += [f"    if ({WORD_KINDS[word.kind].setter.format(position=position, slot=tcl_class_slot(word.klass))} != 0)\n"
               "        return TCL_ERROR;" for position, word in outputs]
     return lines + ["    return TCL_OK;"]
 

@@ -404,11 +404,7 @@ void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method,
     String usage;
     int variant = 0;
     bool matched = false;
-    for (int row = 0; row < descriptor.rowCount; ++row) {
-        const char *signature = descriptor.rows[row].signature;
-        const String name = signatureName(signature);
-        const String tclName = tclNameOf(name);
-        if (!(tclName == method)) continue;
+    auto addLine = [&](const String &name, const String &tclName, const char *signature) {
         String tag;
         if (variants && variants[variant].name) {
             tag = String("-") + variants[variant].name;
@@ -419,7 +415,18 @@ void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method,
         usage += tclRepUsageLine(name, tclName, String(signature), tag);
         usage += "\n";
         matched = true;
+    };
+    for (int row = 0; row < descriptor.rowCount; ++row) {
+        const char *signature = descriptor.rows[row].signature;
+        const String name = signatureName(signature);
+        const String tclName = tclNameOf(name);
+        if (!(tclName == method)) continue;
+        // The signatures after the variants of descriptor rows show no Tcl words.
+        if (variants && variants[variant].name && variants[variant].usage) break;
+        addLine(name, tclName, signature);
     }
+    while (variants && variants[variant].name && variants[variant].usage)
+        addLine(String(method), String(method), variants[variant].usage);
     if (matched) ExceptionHandler::current()->raise(MESSAGE, 113006) << usage;
 }
 

@@ -23,11 +23,14 @@ class TclObject;
 struct InterfaceDescriptor;
 
 // One variant of an overloaded Tcl method: the word "-name" selects it. Tables end with a
-// row whose name is null; the k-th row belongs to the k-th overload in the descriptor.
+// row whose name is null; the k-th row belongs to the k-th overload in the descriptor. A
+// variant whose words no signature shows (a variable for an output list) has its own usage,
+// a signature of the Tcl words; such variants come last and take no descriptor row.
 struct TclVariant {
     const char *name;
     int min;
     int max;
+    const char *usage = nullptr;
 };
 
 // With min <= argc - 2 <= max: argc becomes the argument count, argv points at the first

@@ -9,6 +9,7 @@ A scenario's corporate takes:
     "corporateGroups": [{"name": "shared", "versions": [{"number": 1, "comments": "first",
         "files": [{"name": "ledger.txt", "type": "text", "item": "Ledger", "version": "1.0"}]}]}]
 
+and a system version's entry "files" of the same form: the file versions its file links hold.
 A custom file's versions take "base", "merged" and generators as a level's versions do
 (versionlinks.py).
 """
@@ -74,6 +75,11 @@ def add_corporate_group(repository, entry, corporate):
 
 def add_file_version(repository, entry):
     """A file version with its file and the file's item, for a corporate group version."""
+    return add_file_and_version(repository, entry)[1]
+
+
+def add_file_and_version(repository, entry):
+    """A file with its item and one version: the file and the version."""
     from repositorypeer import section
     item, f, version = repository.new("Item"), repository.new("File"), repository.new("FileVersion")
     repository.store(item, section("RepositoryObject", string(entry.get("item", "")) + obid(repository.corporate)),
@@ -85,4 +91,24 @@ def add_file_version(repository, entry):
     repository.store(version, repository.controlled("FileVersion", NIL),
                      repository.version(entry.get("version", ""), entry, f, NIL),
                      section("FileVersion", i32(1) + obid(NIL) * 2 + obid(f) + obid(NIL) * 3))
-    return version
+    return f, version
+
+
+def add_file_links(repository, system_version, entry, system, project):
+    """The file link list of a system version that holds the entry's file versions, or NIL."""
+    from repositorypeer import refs, section
+    if not entry.get("files"):
+        return NIL
+    links = repository.new("SystemFileLinkList")
+    members = []
+    for file_entry in entry["files"]:
+        f, version = add_file_and_version(repository, file_entry)
+        link = repository.new("SystemFileLink")
+        repository.store(link, repository.controlled("SystemFileLink", NIL), section("LinkObject", i32(1)),
+                         section("SystemFileLink", obid(f) + obid(version) + obid(system_version)
+                                 + obid(system) + obid(project)))
+        members.append(link)
+    repository.controlled_list(links, system_version, members, section("LinkList"),
+                               section("SystemFileLinkList", obid(system) + obid(system_version) + refs(members)
+                                       + obid(project)))
+    return links

@@ -149,8 +149,10 @@ class Repository:
 
     def add_system(self, entry, project, phase):
         s, version_list = self.new("System"), self.new("SystemVersionList")
+        import repositoryobjects  # a system version's file versions
         made = self.versions(entry.get("versions", []), "SystemVersion", s, lambda v, e, previous: section(
-            "SystemVersion", obid(project) + obid(s) + obid(NIL) + obid(phase) + obid(NIL) * 6 + obid(previous)))
+            "SystemVersion", obid(project) + obid(s) + obid(NIL) + obid(phase)
+            + obid(repositoryobjects.add_file_links(self, v, e, s, project)) + obid(NIL) * 5 + obid(previous)))
         self.version_list(version_list, s, made, obid(project), obid(s), refs(made))
         self.store(s, self.controlled(entry.get("name", ""), NIL), section("CustomLevel", obid(NIL)),
                    section("Versionable", obid(version_list)),
