@@ -42,17 +42,10 @@ void *MsPopUpMenu::castTo(const std::type_info &type)
 
 void MsPopUpMenu::popUp(const QPoint &screenPoint)
 {
-<<<<<<< HEAD
-    // The hook may run a script that deletes this menu, and the shown menu with it.
-    QPointer<QMenu> alive = menu_;
-    poppedUp();
-    if (!alive) return;
-=======
     std::weak_ptr<int> alive = alive_;
     poppedUp();
     // The hook's script may have deleted the menu.
     if (alive.expired()) return;
->>>>>>> main
     menu_->clear();
     unsigned id = firstCommandId;
     MsMenu *previousMenu = nullptr;
