@@ -223,7 +223,8 @@ void CompartmentNode::resizeToLabels(int mode)
         if (EditorLabel *label = compartment->label) {
             const FRectangle text = label->getBox();
             compartment->width = text.width + compartment->charWidth;
-            compartment->height = text.height + (text.height == 0 ? 2 : 1) * compartment->lineHeight;
+            compartment->height =
+                label->text().isEmpty() ? 2 * compartment->lineHeight : text.height + compartment->lineHeight;
             charWidth = compartment->charWidth;
             lineHeight = compartment->lineHeight;
         }

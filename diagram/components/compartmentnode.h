@@ -4,7 +4,8 @@
 // separating line above every compartment but the first. It sizes itself to its labels:
 //
 //     top of compartment k = y + marginY + the heights of the shown compartments above it
-//     height of k          = text height + lineHeight (2 * lineHeight for an empty text)
+//     height of k          = text height + lineHeight (2 * lineHeight for an empty text,
+//                            whose box keeps a line of room for the cursor)
 //     the box              = (widest compartment + marginX) x (their heights + marginY)
 //
 // and the separators reach from the left edge to the content's right edge, less one device

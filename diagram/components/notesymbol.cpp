@@ -66,7 +66,7 @@ void NoteSymbol::resizeToLabels(int mode)
     const float width =
         std::max(widestLineBesideFold(text->text(), font, lineHeight, foldHeight) + foldWidth, textBox.width) +
         charWidth;
-    const float height = textBox.height + (textBox.height == 0 ? 2 : 1) * lineHeight;
+    const float height = text->text().isEmpty() ? 2 * lineHeight : textBox.height + lineHeight;
     fitBox(mode, origin, width, height, charWidth / 2, lineHeight / 2);
 }
 

@@ -3,7 +3,8 @@
 // The note of every diagram kind ("note", label "note_text"): a box with a folded corner that
 // fits its text. The text starts half a character and half a line inside the top left corner;
 // the lines that lie beside the fold get the fold's width as extra room, and an empty note is
-// two lines high, never below the type's default size.
+// two lines high (its text keeps a line of room for the cursor), never below the type's
+// default size.
 
 #include "diagram/components/autoresizenode.h"
 

@@ -190,7 +190,8 @@ TEST_F(HiddenListTest, ARebuildOfReorderedNamesKeepsEveryNodeInTheNewOrder)
     ASSERT_EQ(list->rebuildFrom("a,b,c"), 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(indexes(), (std::vector<float>{0, 1, 2}));
-    const std::vector<ReuseNono *> before(list->hiddenNodes().begin(), list->hiddenNodes().end());
+    std::vector<ReuseNono *> before;
+    for (ReuseNono *node : list->hiddenNodes()) before.push_back(node);
     ASSERT_EQ(list->rebuildFrom("c,a,b"), 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"c", "a", "b"}));
     EXPECT_EQ(indexes(), (std::vector<float>{0, 1, 2}));

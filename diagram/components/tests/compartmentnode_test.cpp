@@ -16,7 +16,8 @@ namespace {
 using testing::testStyle;
 
 // The class box of the tests: three compartments with the labels "name", "attributes" and
-// "methods" (font 10: lines 10 high, characters 5 wide), at (10, 20).
+// "methods" (font 10: lines 10 high, characters 5 wide, a text box 12.5 high for one line and
+// 10 more for each further one), at (10, 20).
 struct CompartmentNodeTest : testing::NodeFixture {
     CompartmentNodeTest()
     {
@@ -47,19 +48,19 @@ struct CompartmentNodeTest : testing::NodeFixture {
 TEST_F(CompartmentNodeTest, CompartmentsStackByTheirTextsAndAnEmptyOneIsTwoLinesHigh)
 {
     texts("Account", "", "open()\nclose()");
-    const float heights[] = {10 + 10, 2 * 10, 20 + 10};
-    const float tops[] = {20, 40, 60};
+    const float heights[] = {12.5f + 10, 2 * 10, 22.5f + 10};
+    const float tops[] = {20, 42.5f, 62.5f};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FLOAT_EQ(box->compartments()[k]->height, heights[k]);
         EXPECT_FLOAT_EQ(box->compartments()[k]->top, tops[k]);
     }
-    EXPECT_EQ(box->boundingBox(), FRectangle(FPoint(10, 20), 120, 70));  // the type's width at least
-    EXPECT_FLOAT_EQ(separatorY(0), 40);
-    EXPECT_FLOAT_EQ(separatorY(1), 60);
+    EXPECT_EQ(box->boundingBox(), FRectangle(FPoint(10, 20), 120, 75));  // the type's width at least
+    EXPECT_FLOAT_EQ(separatorY(0), 42.5f);
+    EXPECT_FLOAT_EQ(separatorY(1), 62.5f);
     // Half a line below each top; the centred name in the middle, the others half a character in.
     EXPECT_EQ(labels[0]->getBox().origin, FPoint(10 + (120 - 35) / 2.0f, 25));
-    EXPECT_EQ(labels[2]->getBox().origin, FPoint(10 + 2.5f, 65));
+    EXPECT_EQ(labels[2]->getBox().origin, FPoint(10 + 2.5f, 67.5f));
 }
 
 TEST_F(CompartmentNodeTest, SeparatorsStopOneDevicePixelShortOfTheContentsRightEdge)
@@ -73,9 +74,9 @@ TEST_F(CompartmentNodeTest, SeparatorsStopOneDevicePixelShortOfTheContentsRightE
     }
     box->setMargins(12, 12);  // a container: the box 12 larger, the separators stop 12 before its edge
     box->resizeToLabels(1);
-    EXPECT_EQ(box->boundingBox(), FRectangle(FPoint(10, 20), 157, 12 + 20 + 20 + 20));
+    EXPECT_EQ(box->boundingBox(), FRectangle(FPoint(10, 20), 157, 12 + 3 * 22.5f));
     EXPECT_FLOAT_EQ(box->separators()[0]->point(1)->x, 10 + 145 - 0.5f);
-    EXPECT_FLOAT_EQ(separatorY(0), 20 + 12 + 20);
+    EXPECT_FLOAT_EQ(separatorY(0), 20 + 12 + 22.5f);
 }
 
 TEST_F(CompartmentNodeTest, TheLabelAtAPointIsThatOfTheCompartmentBelowTheNearestSeparatorAbove)
@@ -84,7 +85,7 @@ TEST_F(CompartmentNodeTest, TheLabelAtAPointIsThatOfTheCompartmentBelowTheNeares
     const struct {
         float y;
         int label;
-    } cases[] = {{0, 0}, {30, 0}, {40, 0}, {40.5f, 1}, {59, 1}, {65, 2}, {500, 2}};
+    } cases[] = {{0, 0}, {30, 0}, {42.5f, 0}, {43, 1}, {62, 1}, {65, 2}, {500, 2}};
     for (const auto &c : cases) EXPECT_EQ(box->labelAt(FPoint(50, c.y)), labels[c.label]) << c.y;
     box->setLabel(2, nullptr);  // a compartment without label answers with the name
     EXPECT_EQ(box->labelAt(FPoint(50, 65)), labels[0]);
@@ -97,8 +98,8 @@ TEST_F(CompartmentNodeTest, AHiddenCompartmentTakesNoRoomAndShowsNoSeparator)
     box->setCompartmentShown(1, 0);
     box->resizeToLabels(1);
     box->show();
-    EXPECT_FLOAT_EQ(box->compartments()[2]->top, 40);
-    EXPECT_FLOAT_EQ(box->height(), 40);
+    EXPECT_FLOAT_EQ(box->compartments()[2]->top, 42.5f);
+    EXPECT_FLOAT_EQ(box->height(), 45);
     EXPECT_FALSE(box->separators()[0]->isShown());
     EXPECT_TRUE(box->separators()[1]->isShown());
     EXPECT_EQ(box->labelAt(FPoint(50, 45)), labels[2]);
@@ -116,7 +117,7 @@ TEST_F(CompartmentNodeTest, AMoveOrANewBoxKeepsTheBoxAndGrowOnlyNeverShrinks)
     EXPECT_EQ(box->boundingBox(), FRectangle(FPoint(0, 0), 200, 100));
     labels[1]->setText("a\nb\nc\nd\ne\nf\ng\nh");
     box->resizeToLabels(0);
-    EXPECT_FLOAT_EQ(box->height(), 20 + 90 + 20);
+    EXPECT_FLOAT_EQ(box->height(), 22.5f + 92.5f + 22.5f);
     box->relayout();  // fit
     EXPECT_FLOAT_EQ(box->width(), 120);
 }

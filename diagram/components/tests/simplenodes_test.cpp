@@ -50,9 +50,9 @@ TEST_F(SimpleNodesTest, ANoteFitsItsTextAndWidensOnlyForTheLinesBesideTheFold)
     } cases[] = {
         {"", &testStyle, 120, 40},  // the default size at least
         {"", &largeStyle, 120, 2 * 30},  // an empty note is two lines high
-        {wide + "\nx", &testStyle, 200 + 20 + 5, 20 + 10},  // beside the fold: its width added
-        {"x\ny\n" + wide, &testStyle, 200 + 5, 30 + 10},  // below it: not
-        {"x\n" + wide, &testStyle, 200 + 20 + 5, 20 + 10},  // a last line without line feed still beside it
+        {wide + "\nx", &testStyle, 200 + 20 + 5, 40},  // beside the fold: its width added
+        {"x\ny\n" + wide, &testStyle, 200 + 5, 32.5f + 10},  // below it: not (three lines 32.5 high)
+        {"x\n" + wide, &testStyle, 200 + 20 + 5, 40},  // a last line without line feed still beside it
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,8 +118,8 @@ TEST_F(SimpleNodesTest, ANameAndTypeTextRefersToTheDataElementAndTheClass)
         const char *text;
         const char *references;  // null: refused
     } cases[] = {
-        {"obj : Class", "de obj 0+4, cl Class 5+6"},
-        {": Class", "cl Class 1+6"},
+        {"obj : Class", "de obj 0+4, cl Class 6+5"},  // blanks go with the name and the colon
+        {": Class", "cl Class 2+5"},
         {"obj :", "de obj 0+4"},
         {"obj", "de obj 0+3"},
         {"", ""},
@@ -147,6 +147,30 @@ TEST_F(SimpleNodesTest, ANameAndTypeTextRefersToTheDataElementAndTheClass)
     label->setText("edited");
     instance->restoreLabels();
     EXPECT_EQ(label->text(), label->value());
+}
+
+TEST_F(SimpleNodesTest, HostileNameAndTypeTextsAreAcceptedOrRefusedWhole)
+{
+    auto *instance = new NameTypeNode(&collection, CompKnowledgeDB::findCompFact("instance"),
+                                      new GrRectangle(&collection, FPoint(0, 0), 120, 40));
+    auto *label = new ExtVerifiedLabel(instance, instance->fact()->findLabelFact("name_type"), &collection, FPoint(),
+                                       &testStyle, &testStyle);
+    const std::string huge(1 << 20, 'a');
+    const struct {
+        std::string text;
+        int accepted;
+    } cases[] = {
+        {huge + " : " + huge, 1},      {std::string(100000, ':'), 0},
+        {std::string(100000, '/'), 0}, {std::string("a\0b : c", 8), 0},  // a zero byte ends every scan
+        {"\xff\xfe : \xc3(", 1},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(instance->verify("name_type", String(std::string_view(c.text))), c.accepted);
+        label->setText(String(std::string_view(c.text)));
+        instance->commitLabels();
+        EXPECT_EQ(label->value() == label->text(), c.accepted == 1);
+    }
+    ExceptionHandler::current()->clear();
 }
 
 }  // namespace
