@@ -34,6 +34,12 @@ std::vector<EditorLabel *> EditorComponent::drawnLabelsLastFirst() const
     return drawn;
 }
 
+EditorLabel *EditorComponent::firstLabel() const
+{
+    const VtList<FILabel> &labels = fiComponent()->labels();
+    return labels.isEmpty() ? nullptr : dynamic_cast<EditorLabel *>(labels.first());
+}
+
 const std::type_info &EditorComponent::typeInfo() const
 {
     return typeid(EditorComponent);

@@ -132,6 +132,8 @@ public:
 protected:
     // The labels that are drawn, last first: hidden labels have no text on screen.
     std::vector<EditorLabel *> drawnLabelsLastFirst() const;
+    // The first label when it is drawn, else null.
+    EditorLabel *firstLabel() const;
 
 private:
     // Exactly two labels, the first of type "name".

@@ -39,16 +39,6 @@ void EditorCoNode::prepare()
     takePlacement();
 }
 
-void EditorCoNode::storePosition(const FPoint &position)
-{
-    if (position.x != x() || position.y != y()) setPosition(position.x, position.y);
-}
-
-void EditorCoNode::storeSize(float width, float height)
-{
-    if (width != sizeX() || height != sizeY()) setSize(width, height);
-}
-
 int EditorCoNode::adoptGeometry(EGraphNode *other)
 {
     const int result = EGraphNode::adoptGeometry(other);

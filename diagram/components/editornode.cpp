@@ -31,16 +31,6 @@ void *EditorNode::castTo(const std::type_info &type)
     return RTTI::uniqueCast(type, EGraphNode::castTo(type), FINode::castTo(type));
 }
 
-void EditorNode::storePosition(const FPoint &position)
-{
-    if (position.x != x() || position.y != y()) setPosition(position.x, position.y);
-}
-
-void EditorNode::storeSize(float width, float height)
-{
-    if (width != sizeX() || height != sizeY()) setSize(width, height);
-}
-
 void EditorNode::addToSelectionList()
 {
     if (CompCollection *owner = collection()) owner->selectedNodes().append(this);

@@ -22,9 +22,10 @@ public:
 
     FIComponent *fiComponent() override { return this; }
     const FIComponent *fiComponent() const override { return this; }
-    void storePosition(const FPoint &position) override;
+    // The record marks itself changed only when a value differs.
+    void storePosition(const FPoint &position) override { setPosition(position.x, position.y); }
     FPoint storedPosition() override { return FPoint(x(), y()); }
-    void storeSize(float width, float height) override;
+    void storeSize(float width, float height) override { setSize(width, height); }
     float storedWidth() override { return sizeX(); }
     float storedHeight() override { return sizeY(); }
     void addToSelectionList() override;

@@ -29,12 +29,6 @@ void *NameTypeNode::castTo(const std::type_info &type)
     return EditorNode::castTo(type);
 }
 
-EditorLabel *NameTypeNode::firstLabel() const
-{
-    const VtList<FILabel> &labels = fiComponent()->labels();
-    return labels.isEmpty() ? nullptr : dynamic_cast<EditorLabel *>(labels.first());
-}
-
 int NameTypeNode::parseLabel(const String &text, unsigned &pos, int store)
 {
     unsigned p = pos;

@@ -11,8 +11,6 @@
 
 namespace pim {
 
-class EditorLabel;
-
 class NameTypeNode : public LabelVerifier, public EditorNode {
 public:
     using EditorNode::EditorNode;
@@ -32,9 +30,6 @@ public:
     virtual int parseLabel(const String &text, unsigned &pos, int store);
     // 0, or -1 with 251007.
     int checkLabel(const String &text, int store);
-
-private:
-    EditorLabel *firstLabel() const;
 };
 
 }  // namespace pim

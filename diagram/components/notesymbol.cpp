@@ -49,8 +49,7 @@ float NoteSymbol::widestLineBesideFold(String text, const FontSpec &font, float 
 
 void NoteSymbol::resizeToLabels(int mode)
 {
-    const VtList<FILabel> &labels = fiComponent()->labels();
-    auto *text = labels.isEmpty() ? nullptr : dynamic_cast<EditorLabel *>(labels.first());
+    EditorLabel *text = firstLabel();
     GrDevice *device = drawing()->device();
     if (!text || !device) return;
     const FontSpec &font = text->fontColor()->font;

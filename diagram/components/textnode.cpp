@@ -40,12 +40,6 @@ void *TextNode::castTo(const std::type_info &type)
     return EditorNode::castTo(type);
 }
 
-EditorLabel *TextNode::firstLabel() const
-{
-    const VtList<FILabel> &labels = fiComponent()->labels();
-    return labels.isEmpty() ? nullptr : dynamic_cast<EditorLabel *>(labels.first());
-}
-
 void TextNode::select()
 {
     if (selection()) return;

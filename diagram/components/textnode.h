@@ -9,8 +9,6 @@
 
 namespace pim {
 
-class EditorLabel;
-
 class TextNode : public EditorNode {
 public:
     TextNode(FIFileInfo *image, const CompFact *fact, GrNode *drawing);
@@ -28,9 +26,6 @@ public:
     FPoint center() override;
     // The drawing's box while it is shown, else the label's; grown to the connector ends.
     FRectangle boundingBox() override;
-
-private:
-    EditorLabel *firstLabel() const;
 };
 
 }  // namespace pim

@@ -234,5 +234,39 @@ TEST_F(HiddenListTest, HiddenNodesSortByTheirStoredIndexAndOutliveTheirHolder)
     EXPECT_EQ(kept->holder(), nullptr);
 }
 
+// Stored records of the tests: a list node and a hidden node on the component given.
+Node storedList(const testing::Ident &ident)
+{
+    testing::StateBytes state = testing::partState({"Graph", 1});
+    state.section("Component").text("link_attr_box").section("GraphComponent").section("Node");
+    state.real(0).real(0).real(120).real(40);
+    return testing::loadedHandle<Node>(ident, std::move(state));
+}
+
+ConnectedNode storedHidden(const testing::Ident &ident, const testing::Ident &owner)
+{
+    testing::StateBytes state = testing::partState({"Graph", 1});
+    state.section("Component").text("link_attrib").section("GraphComponent").section("ConnectedNode");
+    state.real(0).real(0).real(0).real(0).ref(owner);
+    return testing::loadedHandle<ConnectedNode>(ident, std::move(state));
+}
+
+TEST_F(HiddenListTest, AStoredHiddenNodeJoinsItsStoredOwnerOrStaysUnattachedAsItWas)
+{
+    auto *stored = new ListNode(&collection, storedList({"Node", 50}), 0, CompKnowledgeDB::findCompFact("link_attr_box"),
+                                new GrRectangle(&collection, FPoint(0, 0), 120, 40));
+    const CompFact *fact = CompKnowledgeDB::findCompFact("link_attrib");
+    auto *held = new ReuseNono(&collection, storedHidden({"ConnectedNode", 51}, {"Node", 50}), 0, fact,
+                               new GrDummyNode(&collection));
+    EXPECT_EQ(held->holder(), stored);
+    EXPECT_EQ(stored->hiddenNodes().count(), 1);
+    auto *orphan = new ReuseNono(&collection, storedHidden({"ConnectedNode", 52}, {"Node", 99}), 0, fact,
+                                 new GrDummyNode(&collection));
+    EXPECT_EQ(orphan->holder(), nullptr);
+    orphan->prepare();
+    orphan->commit();
+    EXPECT_EQ(orphan->state(), FIObject::Unchanged);
+}
+
 }  // namespace
 }  // namespace pim
