@@ -91,6 +91,21 @@ TEST_F(EditorNodeTest, ConnectedNodesFollowTheirOwnerThroughMovesAndResizes)
     EXPECT_EQ(onThat->position(), FPoint(20, 60));
 }
 
+TEST_F(EditorNodeTest, RaisingAConnectedNodeRaisesTheShownNodesOnItAfterIt)
+{
+    EditorNode *owner = shownNode("cad_class", FRectangle(FPoint(0, 0), 40, 20));
+    OffsetCoNode *onOwner = coNode(owner, FRectangle(FPoint(10, 30), 10, 10));
+    OffsetCoNode *onThat = coNode(onOwner, FRectangle(FPoint(10, 50), 5, 5));
+    OffsetCoNode *hidden = coNode(onOwner, FRectangle(FPoint(20, 50), 5, 5));
+    hidden->hide();
+    EditorNode *later = shownNode("cad_class", FRectangle(FPoint(100, 0), 40, 20));
+    onOwner->raiseAll();
+    const VtList<GrObject> &order = collection.objects();
+    EXPECT_EQ(order.last(), onThat->drawing());
+    EXPECT_EQ(order[order.count() - 2], onOwner->drawing());
+    EXPECT_LT(order.indexOf(later->drawing()), order.indexOf(onOwner->drawing()));
+}
+
 TEST_F(EditorNodeTest, WhatHangsOnANodeIsCollectedOnceAroundCycles)
 {
     EditorNode *left = shownNode("cad_class", FRectangle(FPoint(0, 0), 40, 20));
