@@ -77,6 +77,15 @@ TEST_F(EditorNodeTest, PrepareAddsTheLabelsTheNodeMissesOnce)
     EXPECT_EQ(made->labels().count(), 3);
 }
 
+TEST_F(EditorNodeTest, AConnectorLeavesTheLabelsItsSegmentsCarryToThem)
+{
+    EditorConnector *connector = collection.connect("association", FPoint(0, 0), nullptr, nullptr, FPoint(80, 0));
+    connector->EditorComponent::addMissingLabels();
+    std::vector<std::string> types;
+    for (const FILabel *label : connector->FIConnector::labels()) types.emplace_back(label->type().view());
+    EXPECT_EQ(types, (std::vector<std::string>{"role_start", "constraint_start", "role_end", "constraint_end"}));
+}
+
 TEST_F(EditorNodeTest, ConnectedNodesFollowTheirOwnerThroughMovesAndResizes)
 {
     EditorNode *owner = shownNode("cad_class", FRectangle(FPoint(0, 0), 40, 20));
