@@ -122,9 +122,11 @@ void EditorComponent::collectAttached(std::set<EditorConnector *> &connectors, s
 void EditorComponent::updateAttached()
 {
     const FIGraphComponent *record = fiGraphComponent();
-    if (!record) return;
+    if (!record || updating_) return;
+    updating_ = true;
     for (FIConnectedNode *onThis : record->connectedNodes())
         if (auto *node = rttiCast<EditorCoNode>(onThis)) node->followOwner();
+    updating_ = false;
 }
 
 void EditorComponent::prepare()

@@ -77,7 +77,8 @@ public:
     // Adds, transitively, the shown connectors that start or end at the component and the shown
     // connected nodes on it, each once: the sets stop the walk on cycles.
     virtual void collectAttached(std::set<EditorConnector *> &connectors, std::set<EditorCoNode *> &nodes);
-    // Every connected node on the component follows it.
+    // Every connected node on the component follows it. A component that is already updating
+    // (connected nodes that sit on each other, as a damaged file may have them) is left alone.
     virtual void updateAttached();
     // The drawn labels' texts into the records and back, last first.
     virtual void commitLabels();
@@ -140,6 +141,7 @@ private:
     bool nameComesFirst() const;
 
     int shown_ = 0;
+    bool updating_ = false;  // within updateAttached
     GrSelection *selection_ = nullptr;  // owned
     const CompFact *fact_;  // not owned
 };

@@ -71,10 +71,16 @@ EditorComponent *EditorCoNode::owner() const
 
 void EditorCoNode::raiseAll()
 {
-    if (!shown()) return;
+    std::set<EditorCoNode *> raised;
+    raiseAll(raised);
+}
+
+void EditorCoNode::raiseAll(std::set<EditorCoNode *> &raised)
+{
+    if (!shown() || !raised.insert(this).second) return;
     drawing()->raise();
     for (FIConnectedNode *record : connectedNodes())
-        if (auto *onThis = rttiCast<EditorCoNode>(record)) onThis->raiseAll();
+        if (auto *onThis = rttiCast<EditorCoNode>(record)) onThis->raiseAll(raised);
 }
 
 void EditorCoNode::addToSelectionList()

@@ -58,8 +58,12 @@ public:
 
     // The owner seen as a component of the editor; null when it is none.
     EditorComponent *owner() const;
-    // A shown node and, recursively, the shown nodes on it go to the top of the picture.
+    // A shown node and, recursively, the shown nodes on it go to the top of the picture, each
+    // once.
     void raiseAll();
+
+private:
+    void raiseAll(std::set<EditorCoNode *> &raised);
 };
 
 }  // namespace pim

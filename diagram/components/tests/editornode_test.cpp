@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace pim {
 namespace {
 
@@ -113,6 +115,22 @@ TEST_F(EditorNodeTest, RaisingAConnectedNodeRaisesTheShownNodesOnItAfterIt)
     EXPECT_EQ(order.last(), onThat->drawing());
     EXPECT_EQ(order[order.count() - 2], onOwner->drawing());
     EXPECT_LT(order.indexOf(later->drawing()), order.indexOf(onOwner->drawing()));
+}
+
+// Connected nodes that sit on each other, as a damaged file may hold them, ended the program
+// in an endless recursion.
+TEST_F(EditorNodeTest, ConnectedNodesOnEachOtherMoveAndRaiseOnce)
+{
+    EditorNode *owner = shownNode("cad_class", FRectangle(FPoint(0, 0), 40, 20));
+    OffsetCoNode *first = coNode(owner, FRectangle(FPoint(10, 30), 10, 10));
+    OffsetCoNode *second = coNode(first, FRectangle(FPoint(10, 50), 10, 10));
+    first->setComponent(second);
+    first->offset = FPoint(5, 5);
+    second->offset = FPoint(5, 5);
+    second->moveTo(FPoint(100, 100));
+    EXPECT_TRUE(std::isfinite(first->position().x) && std::isfinite(second->position().x));
+    first->raiseAll();
+    EXPECT_EQ(collection.objects().last(), second->drawing());
 }
 
 TEST_F(EditorNodeTest, WhatHangsOnANodeIsCollectedOnceAroundCycles)
