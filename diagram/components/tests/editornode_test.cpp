@@ -26,8 +26,11 @@ TEST_F(EditorNodeTest, ANewNodeStoresItsDefaultSizeAndAStoredOneNothing)
     OffsetCoNode *onIt = coNode(made, FRectangle(FPoint(0, 0), 12, 8));
     EXPECT_FLOAT_EQ(onIt->sizeX(), 12);
     EXPECT_EQ(onIt->owner(), made);
-    EXPECT_EQ(rttiCast<EditorNode>(static_cast<FIComponent *>(made)), made);
-    EXPECT_EQ(rttiCast<FIConnectedNode>(static_cast<EditorComponent *>(onIt)), onIt);
+    FIComponent *record = made;
+    EditorComponent *component = onIt;
+    const bool nodeFound = rttiCast<EditorNode>(record) == made;
+    const bool recordFound = rttiCast<FIConnectedNode>(component) == onIt;
+    EXPECT_TRUE(nodeFound && recordFound);
     EXPECT_EQ(made->collection(), &collection);
     EXPECT_EQ(made->handleBrush(), collection.brush(3));
 }
@@ -133,24 +136,32 @@ TEST_F(EditorNodeTest, ConnectedNodesOnEachOtherMoveAndRaiseOnce)
     EXPECT_EQ(collection.objects().last(), second->drawing());
 }
 
-TEST_F(EditorNodeTest, WhatHangsOnANodeIsCollectedOnceAroundCycles)
+// A connector hands the walk on to its segments (its own override); the segments' part is the
+// base's, asked of a segment here.
+TEST_F(EditorNodeTest, WhatHangsOnAComponentIsCollectedOnceAroundCycles)
 {
     EditorNode *left = shownNode("cad_class", FRectangle(FPoint(0, 0), 40, 20));
     EditorNode *right = shownNode("cad_class", FRectangle(FPoint(200, 0), 40, 20));
     EditorConnector *there = collection.connect("association", FPoint(40, 10), left, right, FPoint(200, 10));
     EditorConnector *back = collection.connect("association", FPoint(200, 15), right, left, FPoint(40, 15));
-    OffsetCoNode *onThere = coNode(there->firstSegment(), FRectangle(FPoint(100, 20), 5, 5));
-    OffsetCoNode *onBack = coNode(back->firstSegment(), FRectangle(FPoint(100, 30), 5, 5));
     OffsetCoNode *onLeft = coNode(left, FRectangle(FPoint(0, 30), 5, 5));
     coNode(onLeft, FRectangle(FPoint(0, 40), 5, 5))->hide();  // hidden: left out
-
+    OffsetCoNode *onOnLeft = coNode(onLeft, FRectangle(FPoint(10, 40), 5, 5));
+    onOnLeft->setComponent(left);  // back on the node: a cycle
     std::set<EditorConnector *> connectors;
     std::set<EditorCoNode *> nodes;
     left->collectAttached(connectors, nodes);
     EXPECT_EQ(connectors, (std::set<EditorConnector *>{there, back}));
-    EXPECT_EQ(nodes, (std::set<EditorCoNode *>{onThere, onBack, onLeft}));
+    EXPECT_EQ(nodes, (std::set<EditorCoNode *>{onLeft, onOnLeft}));
+
+    EditorSegment *segment = there->firstSegment();
+    OffsetCoNode *onSegment = coNode(segment, FRectangle(FPoint(100, 20), 5, 5));
+    EditorConnector *toSegment = collection.connect("note_conn", FPoint(100, 100), nullptr, segment, FPoint(100, 10));
+    segment->collectAttached(connectors, nodes);
+    EXPECT_EQ(connectors, (std::set<EditorConnector *>{there, back, toSegment}));
+    EXPECT_EQ(nodes, (std::set<EditorCoNode *>{onLeft, onOnLeft, onSegment}));
     right->collectAttached(connectors, nodes);  // all known already
-    EXPECT_EQ(connectors.size(), 2u);
+    EXPECT_EQ(connectors.size(), 3u);
     EXPECT_EQ(nodes.size(), 3u);
 }
 
