@@ -1,7 +1,9 @@
 #include "diagram/components/egraphnode.h"
 
 #include "diagram/components/core/nodeconofact.h"
+#include "diagram/components/editorconnector.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/image/figraphcomponent.h"
 #include "graphics/grnode.h"
 #include "graphics/grnodeselection.h"
 
@@ -220,9 +222,24 @@ void EGraphNode::setBox(const FRectangle &box)
     geometryChanged(FPoint(0, 0));
 }
 
-void EGraphNode::geometryChanged(const FPoint &)
+void EGraphNode::geometryChanged(const FPoint &offset)
 {
     placeLabels();
+    moveConnectorEnds(offset);
+}
+
+void EGraphNode::moveConnectorEnds(const FPoint &offset)
+{
+    const FIGraphComponent *record = fiGraphComponent();
+    if (!record) return;
+    const VtList<FIConnector> &ending = record->connectorsTo();
+    for (int i = ending.count() - 1; i >= 0; --i)
+        if (auto *connector = rttiCast<EditorConnector>(ending[i]); connector && connector->shown())
+            connector->setEndPoint(connector->endPoint() + offset);
+    const VtList<FIConnector> &starting = record->connectorsFrom();
+    for (int i = starting.count() - 1; i >= 0; --i)
+        if (auto *connector = rttiCast<EditorConnector>(starting[i]); connector && connector->shown())
+            connector->setStartPoint(connector->startPoint() + offset);
 }
 
 FPoint EGraphNode::attachPoint(const FPoint &toward)
