@@ -1,15 +1,23 @@
-// Starts the test peer with a small repository and works on the properties of one of its
-// diagrams through the property information: loads them (one "loadProperties"), changes one,
-// removes one, adds one with an item reference in its value, saves (one "saveProperties"), and
-// prints what the peer decoded from the save and what a reload shows. Identities the client
-// made itself are printed as placeholders (new1, new2, ...) in the order they first appear, so
-// the output is the same on every run.
+// Starts the test peer with a small repository and works on one of its diagrams. First its
+// properties through the property information: loads them (one "loadProperties"), changes one,
+// removes one, adds one with an item reference in its value, saves (one "saveProperties").
+// Then the whole graph through a graph image with the information attached: loads it (one
+// "loadGraph"), moves a node, retypes a label, deletes a segment, sets a node's property, saves
+// (one "saveGraph"). After each save it prints what the peer decoded and what a reload shows.
+// Identities the client made itself are printed as placeholders (new1, new2, ...) in the order
+// they first appear, so the output is the same on every run.
 //
 //     diagramimage [PEER.py SCENARIO.json]
 //
 // Without arguments it uses the peer and scenario of the source tree it was built from. Exit
 // status 0 when every step succeeded, 1 otherwise, with the broker's messages.
 
+#include "diagram/image/ficonnector.h"
+#include "diagram/image/figraph.h"
+#include "diagram/image/filabel.h"
+#include "diagram/image/finode.h"
+#include "diagram/image/fiproperty.h"
+#include "diagram/image/fisegment.h"
 #include "diagram/image/pipropinfo.h"
 #include "diagram/image/pipropitemref.h"
 #include "diagram/image/piproperty.h"
@@ -65,13 +73,36 @@ void printProperties(const char *heading, const PIPropInfo &info, Identities &id
     }
 }
 
-// The "records" texts of the peer's decoded saves, in the order logged.
-void printDecoded(const std::string &logPath)
+void printGraph(const char *heading, const FIGraph &image, Identities &identities)
+{
+    std::printf("%s\n", heading);
+    for (const FINode *node : image.nodes()) {
+        std::printf("  node %s %s at %g, %g", identities.nameOf(node->obid()).c_str(), node->type().text(), node->x(),
+                    node->y());
+        for (const FILabel *label : node->labels())
+            std::printf(", %s '%s'", label->type().text(), label->value().text());
+        for (const FIProperty *property : node->properties())
+            std::printf(", %s = %s", property->name().text(), property->value().text());
+        std::printf("\n");
+    }
+    for (const FIConnector *connector : image.connectors()) {
+        std::printf("  connector %s %s from %s to %s, segments", identities.nameOf(connector->obid()).c_str(),
+                    connector->type().text(), identities.nameOf(connector->fromId()).c_str(),
+                    identities.nameOf(connector->toId()).c_str());
+        for (const FISegment *segment = connector->firstSegment(); segment; segment = segment->next())
+            std::printf(" %s", identities.nameOf(segment->obid()).c_str());
+        std::printf("\n");
+    }
+}
+
+// The "records" texts of the peer's decoded saves after the first `skip`, in the order logged.
+void printDecoded(const std::string &logPath, int skip)
 {
     std::ifstream log(logPath);
     const std::string marker = "\"records\": \"";
+    int seen = 0;
     for (std::string line; std::getline(log, line);) {
-        if (line.find("\"kind\": \"decoded\"") == std::string::npos) continue;
+        if (line.find("\"kind\": \"decoded\"") == std::string::npos || seen++ < skip) continue;
         const std::size_t start = line.find(marker);
         if (start == std::string::npos) continue;
         std::string records;
@@ -83,12 +114,12 @@ void printDecoded(const std::string &logPath)
     }
 }
 
-int work(const std::string &logPath)
+const OBID orders(100, peerHost, 0, "Graph", repositoryImplementation, 0);
+
+int workOnProperties(const std::string &logPath, Identities &identities)
 {
-    Identities identities;
-    const PropertyObject orders(OBID(100, peerHost, 0, "Graph", repositoryImplementation, 0));
     PIPropInfo info;
-    if (info.edit(orders) != 0) return 1;
+    if (info.edit(PropertyObject(orders)) != 0) return 1;
     printProperties("loaded:", info, identities);
 
     info.changeProperty("status", "reviewed");
@@ -96,12 +127,44 @@ int work(const std::string &logPath)
     PIProperty *owner = info.newProperty("owner", "Ledger team");
     new PIPropItemRef(owner, "class", ScopeCode::scopeSystem, 0, 6);  // owned by the property
     if (info.save() != 0) return 1;
-    printDecoded(logPath);
+    printDecoded(logPath, 0);
 
-    if (info.load(orders) != 0) return 1;
+    if (info.load(PropertyObject(orders)) != 0) return 1;
     printProperties("reloaded:", info, identities);
     info.quit();
     return ExceptionHandler::current()->count() == 0 ? 0 : 1;
+}
+
+int workOnGraph(const std::string &logPath, Identities &identities)
+{
+    PIPropInfo info;
+    FIGraph image;
+    image.setPropertyInfo(&info);
+    if (image.edit(Graph(orders)) != 0) return 1;
+    printGraph("graph loaded:", image, identities);
+    FINode *order = image.findNode(Node(OBID(130, peerHost, 0, "Node", repositoryImplementation, 0)));
+    FIConnector *association = image.connectors().first();
+    if (!order || !association || association->segments().count() != 2) return 1;
+    order->setPosition(20, 60);
+    order->labels().first()->setType("title");
+    delete association->lastSegment();
+    order->setProperty("colour", "blue");
+    info.changeProperty("status", "approved");
+    if (image.save() != 0) return 1;
+    // The properties' own save came first and was shown.
+    printDecoded(logPath, 1);
+
+    FIGraph reloaded;
+    if (reloaded.load(Graph(orders)) != 0) return 1;
+    printGraph("graph reloaded:", reloaded, identities);
+    return ExceptionHandler::current()->count() == 0 ? 0 : 1;
+}
+
+int work(const std::string &logPath)
+{
+    Identities identities;
+    if (workOnProperties(logPath, identities) != 0) return 1;
+    return workOnGraph(logPath, identities);
 }
 
 }  // namespace

@@ -222,10 +222,10 @@ int PathName::createTemporaryFile(PathName &name, int access, const char *prefix
     return -1;
 }
 
-PathName PathName::createTemporary()
+PathName PathName::createTemporary(const char *prefix)
 {
     PathName name;
-    const int fd = createTemporaryFile(name, O_WRONLY);
+    const int fd = createTemporaryFile(name, O_WRONLY, prefix);
     if (fd < 0) {
         fileerrors::raiseAfterSystemError(11018) << name;
         return PathName();

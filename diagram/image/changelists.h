@@ -5,6 +5,7 @@
 
 #include "diagram/image/changestate.h"
 #include "foundation/vtlist.h"
+#include "orb/calls/orb_sequence.h"
 
 namespace pim {
 
@@ -18,6 +19,26 @@ template <class Owner, class Record> void followStep(ChangeState::ListStep step,
     if (step == ChangeState::ListStep::leave) (owner->*leave)(record);
 }
 
+// Copies of the list's records, the newest entry first, as a save sends them.
+template <class Record> ORB_Sequence<Record> newestFirst(const VtList<Record> &changes)
+{
+    ORB_Sequence<Record> sequence(changes.count());
+    for (int i = changes.count() - 1; i >= 0; --i) sequence.elementAt(sequence.count(), 1) = *changes[i];
+    return sequence;
+}
+
+// Takes a record's entry out of a change list, searching from the newest entry back: a commit
+// resets the states from there.
+template <class Record> void removeEntry(VtList<Record> &changes, const Record *record)
+{
+    for (int i = changes.count() - 1; i >= 0; --i) {
+        if (changes[i] == record) {
+            changes.removeAt(i);
+            return;
+        }
+    }
+}
+
 // After the changes were dropped: the deletion records are deleted, the states stay.
 template <class Record> void releaseChangeList(VtList<Record> &changes)
 {
@@ -29,21 +50,22 @@ template <class Record> void releaseChangeList(VtList<Record> &changes)
 }
 
 // After a successful save: the deletion records are deleted (`deleted` sees each one first),
-// every other record becomes Unchanged (and is then handed to `kept`). Each entry leaves the list
-// before its state is reset, so the reset finds nothing more to take out.
+// every other record becomes Unchanged (and is then handed to `kept`). Set back to Unchanged, a
+// record takes its entry out itself, found at once as the newest; one that did not is taken out.
 template <class Record, class Deleted, class Kept>
 void commitChangeList(VtList<Record> &changes, Deleted deleted, Kept kept)
 {
     while (!changes.isEmpty()) {
         Record *entry = changes.last();
-        changes.removeLast();
         if (entry->isDeletionRecord()) {
+            changes.removeLast();
             deleted(entry);
             delete entry;
-        } else {
-            entry->setState(ChangeState::Unchanged);
-            kept(entry);
+            continue;
         }
+        entry->setState(ChangeState::Unchanged);
+        if (!changes.isEmpty() && changes.last() == entry) changes.removeLast();
+        kept(entry);
     }
 }
 

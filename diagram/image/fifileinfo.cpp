@@ -6,6 +6,8 @@
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/fiproperty.h"
+#include "diagram/image/handleidentity.h"
+#include "diagram/image/imagemessages.h"
 #include "diagram/image/itemdelta.h"
 #include "diagram/image/pipropinfo.h"
 #include "repository/content/compitemref.h"
@@ -180,6 +182,50 @@ void FIFileInfo::applyItemDeltas(const ORB_Sequence<ItemDelta> &deltas)
         const auto found = firstEntry.find(delta.itemRefId);
         if (found != firstEntry.end()) found->second->setItem(Item(delta.itemId));
     }
+}
+
+void FIFileInfo::removePropertyChange(FIProperty *property)
+{
+    removeEntry(propertyChanges_, property);
+}
+
+void FIFileInfo::removeLabelChange(FILabel *label)
+{
+    removeEntry(labelChanges_, label);
+}
+
+void FIFileInfo::removeItemRefChange(FICompItemRef *itemRef)
+{
+    removeEntry(itemRefChanges_, itemRef);
+}
+
+int FIFileInfo::refuseSave()
+{
+    if (diagram().isNull()) {
+        imagemessages::raiseRefusal(imagemessages::unbound, imagemessages::cannotSave, "?");
+        return -1;
+    }
+    if (editing_ != 1) {
+        imagemessages::raiseRefusal(imagemessages::notEditing, imagemessages::cannotSave, diagramName());
+        return -1;
+    }
+    return propInfo_ && propInfo_->editing() == 1 && propInfo_->save() != 0 ? -1 : 0;
+}
+
+int FIFileInfo::loadPropertyInfo()
+{
+    return propInfo_ ? propInfo_->load(asPropertyObject(diagram())) : 0;
+}
+
+void FIFileInfo::beginEditing()
+{
+    editing_ = 1;
+    if (propInfo_) propInfo_->setEditing(1);
+}
+
+String FIFileInfo::diagramName()
+{
+    return messageNameOf(diagram());
 }
 
 void FIFileInfo::addComponent(FIComponent *component)

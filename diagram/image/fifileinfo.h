@@ -18,7 +18,10 @@
 // collections derive from the images and override the new… factories (through which alone
 // loading makes records) and other slots, so nothing may be inserted.
 
+#include "diagram/image/handleidentity.h"
+#include "diagram/image/imagemessages.h"
 #include "diagram/image/indexedlist.h"
+#include "foundation/exceptionhandler.h"
 #include "foundation/vtlist.h"
 #include "orb/calls/orb_sequence.h"
 
@@ -91,11 +94,11 @@ public:
     void addComponent(FIComponent *component);
     void removeComponent(FIComponent *component);
     void addPropertyChange(FIProperty *property) { propertyChanges_.append(property); }
-    void removePropertyChange(FIProperty *property) { propertyChanges_.remove(property); }
+    void removePropertyChange(FIProperty *property);
     void addLabelChange(FILabel *label) { labelChanges_.append(label); }
-    void removeLabelChange(FILabel *label) { labelChanges_.remove(label); }
+    void removeLabelChange(FILabel *label);
     void addItemRefChange(FICompItemRef *itemRef) { itemRefChanges_.append(itemRef); }
-    void removeItemRefChange(FICompItemRef *itemRef) { itemRefChanges_.remove(itemRef); }
+    void removeItemRefChange(FICompItemRef *itemRef);
     void indexItemRef(FICompItemRef *itemRef);
     void unindexItemRef(FICompItemRef *itemRef);
     // A loaded part or property whose owner is not in the image is owned by the image.
@@ -113,6 +116,27 @@ public:
 protected:
     void setEditing(int editing) { editing_ = editing; }
 
+    // The steps the graph and matrix images share.
+    // Before a save: 0 to go on; -1 with 112258, 112162 "?" unbound, with 112259, 112162 (the
+    // diagram's name) not editing, or when the attached information's save failed.
+    int refuseSave();
+    // The attached information loads the diagram's properties; 0 without one.
+    int loadPropertyInfo();
+    // Marks the image and the attached information editing.
+    void beginEditing();
+    // The name of the bound diagram in messages, "?" while unbound.
+    String diagramName();
+    // The operations of the graph and matrix images of the same names, over the handle they
+    // bind (`bound`) and their own loadContents and load.
+    template <class Handle, class LoadContents>
+    int readDiagram(const Handle &bound, const Handle &other, LoadContents loadContents);
+    template <class Handle, class LoadContents>
+    int loadDiagram(Handle &bound, const Handle &diagram, LoadContents loadContents);
+    template <class Handle, class Load> int editDiagram(Handle &bound, const Handle &diagram, Load load);
+    template <class Handle> int attachEditedDiagram(Handle &bound, const Handle &diagram);
+    // The first file change that names the bound diagram gives it its new identity.
+    template <class Handle, class Changes> void renameDiagram(Handle &bound, const Changes &fileChanges);
+
 private:
     void commitLabelChanges();
 
@@ -126,5 +150,67 @@ private:
     VtList<FIObject> unowned_;  // owned
     IdentityIndex<FICompItemRef> itemRefIndex_;
 };
+
+template <class Handle, class LoadContents>
+int FIFileInfo::readDiagram(const Handle &bound, const Handle &other, LoadContents loadContents)
+{
+    if (bound.isNull() || other.isNull()) {
+        imagemessages::raiseRefusal(imagemessages::unbound, imagemessages::cannotLoad, messageNameOf(other));
+        return -1;
+    }
+    return loadContents(other, 1);
+}
+
+template <class Handle, class LoadContents>
+int FIFileInfo::loadDiagram(Handle &bound, const Handle &diagram, LoadContents loadContents)
+{
+    if (!bound.isNull()) clear();
+    bound = diagram;
+    if (diagram.isNull()) {
+        imagemessages::raiseRefusal(imagemessages::unbound, imagemessages::cannotLoad, "?");
+        return -1;
+    }
+    if (loadPropertyInfo() != 0) return -1;
+    return loadContents(bound, 0);
+}
+
+template <class Handle, class Load> int FIFileInfo::editDiagram(Handle &bound, const Handle &diagram, Load load)
+{
+    if (diagram.isNull()) {
+        imagemessages::raiseRefusal(imagemessages::unbound, imagemessages::cannotEdit, "?");
+        return -1;
+    }
+    if (load(diagram) != 0 || bound->edit() != 0) return -1;
+    beginEditing();
+    return 0;
+}
+
+template <class Handle> int FIFileInfo::attachEditedDiagram(Handle &bound, const Handle &diagram)
+{
+    if (diagram.isNull()) {
+        imagemessages::raiseRefusal(imagemessages::unbound, imagemessages::cannotEdit, "?");
+        return -1;
+    }
+    if (!bound.isNull()) clear();
+    bound = diagram;
+    if (loadPropertyInfo() != 0) {
+        ExceptionHandler::current()->raise(ERROR, imagemessages::cannotEdit) << diagramName();
+        return -1;
+    }
+    beginEditing();
+    return 0;
+}
+
+template <class Handle, class Changes> void FIFileInfo::renameDiagram(Handle &bound, const Changes &fileChanges)
+{
+    const OBID identity = identityOf(bound);
+    for (int i = 0; i < fileChanges.count(); ++i) {
+        if (fileChanges.elementAt(i).oldId == identity) {
+            bound = Handle(fileChanges.elementAt(i).newId);
+            refreshPropertyInfo();
+            return;
+        }
+    }
+}
 
 }  // namespace pim

@@ -36,6 +36,8 @@ public:
         leave(record->copiedFrom(), record);
     }
 
+    void clear() { entries_.clear(); }
+
     // The record added last among those that match the identity and that `admits` accepts.
     template <class Admits> Record *newest(const OBID &id, Admits admits) const
     {

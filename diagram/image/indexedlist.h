@@ -25,6 +25,13 @@ public:
     template <class Admits> Record *newest(const OBID &id, Admits admits) const { return index_.newest(id, admits); }
     Record *newest(const OBID &id) const { return index_.newest(id); }
 
+    // Empties the list and the index; the records stay.
+    void clear()
+    {
+        list_.clear();
+        index_.clear();
+    }
+
     const VtList<Record> &list() const { return list_; }
 
 private:

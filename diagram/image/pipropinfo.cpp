@@ -17,23 +17,6 @@ namespace pim {
 
 using namespace imagemessages;
 
-namespace {
-
-String nameOf(const PropertyObject &object)
-{
-    return object.isNull() ? String("?") : object->text();
-}
-
-// Copies of the list's records, the newest entry first.
-template <class Record> ORB_Sequence<Record> newestFirst(const VtList<Record> &changes)
-{
-    ORB_Sequence<Record> sequence(changes.count());
-    for (int i = changes.count() - 1; i >= 0; --i) sequence.elementAt(sequence.count(), 1) = *changes[i];
-    return sequence;
-}
-
-}  // namespace
-
 PIPropInfo::PIPropInfo() = default;
 
 PIPropInfo::~PIPropInfo()
@@ -70,7 +53,7 @@ void PIPropInfo::quit()
 int PIPropInfo::read(const PropertyObject &other)
 {
     if (object_.isNull() || other.isNull()) {
-        raiseRefusal(unbound, cannotLoad, nameOf(other));
+        raiseRefusal(unbound, cannotLoad, messageNameOf(other));
         return -1;
     }
     return loadContents(other, 1);
@@ -220,6 +203,16 @@ void PIPropInfo::commitChanges()
 {
     commitChangeList(propertyChanges_);
     commitChangeList(itemRefChanges_);
+}
+
+void PIPropInfo::removePropertyChange(PIProperty *property)
+{
+    removeEntry(propertyChanges_, property);
+}
+
+void PIPropInfo::removeItemRefChange(PIPropItemRef *itemRef)
+{
+    removeEntry(itemRefChanges_, itemRef);
 }
 
 void PIPropInfo::attachProperty(PIProperty *property)

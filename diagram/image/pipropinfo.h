@@ -94,9 +94,9 @@ public:
     void attachProperty(PIProperty *property);
     void detachProperty(PIProperty *property);
     void addPropertyChange(PIProperty *property) { propertyChanges_.append(property); }
-    void removePropertyChange(PIProperty *property) { propertyChanges_.remove(property); }
+    void removePropertyChange(PIProperty *property);
     void addItemRefChange(PIPropItemRef *itemRef) { itemRefChanges_.append(itemRef); }
-    void removeItemRefChange(PIPropItemRef *itemRef) { itemRefChanges_.remove(itemRef); }
+    void removeItemRefChange(PIPropItemRef *itemRef);
     void indexItemRef(PIPropItemRef *itemRef);
     void unindexItemRef(PIPropItemRef *itemRef);
     void addUnownedItemRef(PIPropItemRef *itemRef) { unownedItemRefs_.append(itemRef); }

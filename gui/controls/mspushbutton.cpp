@@ -3,6 +3,7 @@
 #include "gui/dialogs/mstemplatedialog.h"
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msdlgrow.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -55,12 +56,12 @@ void *MsPushButton::castTo(const std::type_info &type)
 
 String MsPushButton::caption() const
 {
-    return String(text().toUtf8().constData());
+    return fromQString(text());
 }
 
 void MsPushButton::setCaption(const String &caption)
 {
-    setText(QString::fromUtf8(caption.text()));
+    setText(toQString(caption));
 }
 
 void MsPushButton::setLabel(const String &text)

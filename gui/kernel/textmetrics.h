@@ -28,4 +28,9 @@ struct TextMetrics {
     static int widestText(const QFont &font, const QStringList &texts);
 };
 
+// A size computed from numbers that scripts give (lines, characters), worked out in 64 bits or
+// in floating point: held between 0 and the largest size a widget takes, so that no product
+// overflows.
+int clampedPixels(double pixels);
+
 }  // namespace pim

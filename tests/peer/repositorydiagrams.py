@@ -12,17 +12,28 @@ A scenario's "repository" may hold, besides its corporate tree:
     "workItems": [{"serial": 600, "item": 500, "owner": 100, "scope": 3, "properties": [...]}],
     "itemProperties": [{"serial": 700, "workItem": 600}]
 
-Serials are given; objects the peer makes later (items found or created, declarations) take
+A graph diagram also holds "nodes", "connectedNodes" (with "from"), "connectors" ("from",
+"to"), "segments" ("connector", "previous", "next"), a matrix "rows" ("previous", "next") and
+"cells" ("row", "previous", "next"); both "labels" ("component"), "itemRefs" ("label",
+"qualifyingRef", "item", "qualItem") and "partProperties" ("owner"): each with its "serial",
+its references by serial (a serial the diagram lacks stands for a part that is not loaded) and
+its fields under the names of the save's records (PART_FIELDS).
+
+An object may be given its "id" as an identifier text in place of its serial, for scripts
+that make its wrapper with "TclORB_Object new". Serials are given; objects the peer makes later (items found or created, declarations) take
 the serials after the largest. The peer answers their "_packObject()", "edit()" and "quit()",
 "loadProperties" and "saveProperties" (whose records it decodes into the request log, one
 line of kind "decoded", and applies to its model, binding each reference without an item to
 one found or created by name), "itemKeeper", "qualItem()", the project's "findCreateItem",
-"findDeclareItem", "findDeclaration" and "workItem()". Identifiers of the client's own making
+"findDeclareItem", "findDeclaration", "workItem()", "loadGraph", "saveGraph", "loadMatrix" and
+"saveMatrix" (decoded and applied as the properties' saves are). Identifiers of the client's own making
 are written in the log as placeholders, "new1", "new2", ... in the order the peer first saw
 them. Failures come from the scenario's rules, which the peer consults first.
 """
 
-from orbpeer import Reader, i32, obid, obj, opaque, record, string, u32
+import struct
+
+from orbpeer import Reader, i32, obid, obj, opaque, parse_obid, record, string, u32
 from repositorypeer import NIL, section
 
 STATES = ["Unchanged", "New", "Deleted", "Changed"]
@@ -30,6 +41,37 @@ SCOPE_CODES = {"scopePhase": 0, "scopeSystem": 1, "scopeFile": 2, "noScope": 3}
 # Item::Scope of a scope code: phase reference, system, file; anything else no scope.
 ITEM_SCOPES = {0: 2, 1: 3, 2: 4}
 FILE_CLASSES = {"matrix": 1, "graph": 2}
+
+# The fields of a diagram's part records after their identities and state, in their wire order
+# ("s" string, "i" int, "f" float, "o" identifier), and the class of each kind.
+PART_FIELDS = {
+    "node": [("type", "s"), ("x", "f"), ("y", "f"), ("sizeX", "f"), ("sizeY", "f")],
+    "connector": [("type", "s"), ("from", "o"), ("to", "o"), ("width", "f"), ("endX", "f"), ("endY", "f")],
+    "connectedNode": [("type", "s"), ("from", "o"), ("x", "f"), ("y", "f"), ("sizeX", "f"), ("sizeY", "f")],
+    "segment": [("type", "s"), ("connector", "o"), ("previous", "o"), ("next", "o"), ("startX", "f"), ("startY", "f")],
+    "row": [("type", "s"), ("previous", "o"), ("next", "o"), ("height", "f")],
+    "cell": [("type", "s"), ("row", "o"), ("previous", "o"), ("next", "o"), ("width", "f")],
+    "label": [("component", "o"), ("type", "s"), ("value", "s"), ("stored", "i")],
+    "itemRef": [("label", "o"), ("qualifyingRef", "o"), ("type", "s"), ("scope", "i"), ("qualItem", "o"), ("begin", "i"),
+                ("length", "i"), ("spacedName", "s"), ("name", "s"), ("item", "o")],
+    "partProperty": [("owner", "o"), ("name", "s"), ("value", "s")],
+}
+PART_CLASSES = {"node": "Node", "connector": "Connector", "connectedNode": "ConnectedNode", "segment": "Segment",
+                "row": "Row", "cell": "Cell", "label": "CompLabel", "itemRef": "CompItemRef",
+                "partProperty": "PropertyValue"}
+# The scenario's lists of parts, and the sequences of a load and a save, in their order.
+SCENARIO_LISTS = {"nodes": "node", "connectors": "connector", "connectedNodes": "connectedNode",
+                  "segments": "segment", "rows": "row", "cells": "cell", "labels": "label", "itemRefs": "itemRef",
+                  "partProperties": "partProperty"}
+# How the log names the sequences of a save.
+PLURALS = {"node": "nodes", "connector": "connectors", "connectedNode": "connectedNodes", "segment": "segments",
+           "row": "rows", "cell": "cells", "label": "labels", "itemRef": "itemRefs", "partProperty": "properties"}
+GRAPH_KINDS = ["node", "connector", "connectedNode", "segment", "label", "itemRef", "partProperty"]
+MATRIX_KINDS = ["row", "cell", "label", "itemRef", "partProperty"]
+
+
+def f32(v):
+    return struct.pack(">f", v)
 
 
 def key(o):
@@ -68,7 +110,9 @@ class Diagrams:
         return obj(cls, serial, self.repo.impl) if serial else NIL
 
     def add(self, kind, cls, entry, serial=None):
-        made = dict(entry, kind=kind, id=self.ident(cls, serial or entry.get("serial")))
+        # An identifier text names the object as a script names it ("Graph:UfwAAAQ...").
+        ident = parse_obid(entry["id"]) if isinstance(entry.get("id"), str) else self.ident(cls, serial or entry.get("serial"))
+        made = dict(entry, kind=kind, id=ident)
         self.objects[key(made["id"])] = made
         return made
 
@@ -89,7 +133,38 @@ class Diagrams:
         file_entry = entry.get("file", {})
         diagram["file"] = self.add("file", "File", file_entry, file_entry.get("serial") or self.repo.new("File")["serial"])
         self.add_properties(diagram, entry)
+        self.add_parts(diagram, entry)
         return diagram
+
+    def add_parts(self, diagram, entry):
+        """The diagram's parts, their references turned into identifiers."""
+        classes = {}
+        for name, kind in SCENARIO_LISTS.items():
+            for part in entry.get(name, []):
+                classes[part["serial"]] = PART_CLASSES[kind]
+        diagram["parts"] = {kind: [] for kind in PART_FIELDS}
+        for name, kind in SCENARIO_LISTS.items():
+            for part in entry.get(name, []):
+                made = {"kind": kind, "id": self.ident(PART_CLASSES[kind], part["serial"]), "diagram": diagram}
+                for field, code in PART_FIELDS[kind]:
+                    value = part.get(field)
+                    if code == "o":
+                        made[field] = self.part_ref(field, value, classes)
+                    elif field == "scope":
+                        made[field] = SCOPE_CODES.get(value, value) if value is not None else 1
+                    elif value is not None:
+                        made[field] = value
+                    else:
+                        made[field] = 1 if field == "stored" else {"s": "", "i": -1, "f": 0.0}[code]
+                diagram["parts"][kind].append(made)
+                self.objects[key(made["id"])] = made
+
+    def part_ref(self, field, serial, classes):
+        if not serial:
+            return NIL
+        if field in ("item", "qualItem"):
+            return self.id_of("item", serial)
+        return self.ident(classes.get(serial, "Node"), serial)
 
     def add_properties(self, owner, entry):
         owner["properties"] = [self.add("property", "PropertyValue", p, p["serial"]) for p in entry.get("properties", [])]
@@ -134,6 +209,8 @@ class Diagrams:
             return section("ItemProperties", string("properties") + obid(corporate))
         if kind == "property":
             return self.property_state(entry, NIL)
+        if kind in PART_FIELDS:
+            return self.part_state(entry["diagram"], entry)
         return b""
 
     def qualifier_of(self, item):
@@ -160,6 +237,40 @@ class Diagrams:
                 + section("PropertyItemRef", i32(entry["begin"]) + i32(entry["length"]) + string(entry["spacedName"])
                           + i32(ITEM_SCOPES.get(entry["scope"], 0)) + string(entry["type"]) + obid(owner)
                           + obid(entry["property"]) + obid(entry["item"])))
+
+    def part_state(self, diagram, part):
+        """A part's packed state: the sections from RepositoryObject to the part's own."""
+        kind = part["kind"]
+        if kind == "partProperty":
+            return self.property_state(part, part["owner"])
+        head = (section("RepositoryObject", string(part.get("type") or part.get("name") or "") + obid(self.repo.corporate))
+                + section("PropertyObject")
+                + section("DiagramPart", obid(diagram["project"]) + obid(NIL) + obid(diagram["id"])))
+        if kind == "label":
+            return head + section("CompLabel", string(part["type"]) + string(part["value"]) + obid(part["component"]))
+        if kind == "itemRef":
+            return head + section("CompItemRef", i32(part["begin"]) + i32(part["length"]) + string(part["spacedName"])
+                                  + i32(ITEM_SCOPES.get(part["scope"], 0)) + string(part["type"]) + obid(NIL)
+                                  + obid(part["label"]) + obid(part["item"]) + obid(part["qualItem"])
+                                  + obid(part["qualifyingRef"]))
+        head += section("Component", string(part["type"]))
+        if kind == "connector":
+            return head + section("Connector", f32(part["width"]) + f32(part["endX"]) + f32(part["endY"])
+                                  + obid(part["to"]) + obid(part["from"]))
+        if kind in ("row", "cell"):
+            head += section("MatrixComponent")
+            if kind == "row":
+                return head + section("Row", f32(part["height"]) + obid(part["previous"]) + obid(part["next"]))
+            return head + section("Cell", f32(part["width"]) + obid(part["row"]) + obid(part["previous"])
+                                  + obid(part["next"]))
+        head += section("GraphComponent")
+        if kind == "node":
+            return head + section("Node", f32(part["x"]) + f32(part["y"]) + f32(part["sizeX"]) + f32(part["sizeY"]))
+        if kind == "connectedNode":
+            return head + section("ConnectedNode", f32(part["x"]) + f32(part["y"]) + f32(part["sizeX"])
+                                  + f32(part["sizeY"]) + obid(part["from"]))
+        return head + section("Segment", f32(part["startX"]) + f32(part["startY"]) + obid(part["connector"])
+                              + obid(part["previous"]) + obid(part["next"]))
 
     def ref_to(self, o):
         """A reference to an object of the model with its state, or to an unknown one without."""
@@ -268,6 +379,56 @@ class Diagrams:
 
     def ItemProperties_1(self, entry, args, req):  # workItem()
         return self.ref_to(self.id_of("workItem", entry.get("workItem")))
+
+    def Graph_4(self, entry, args, req):  # loadGraph
+        return self.load_parts(entry, GRAPH_KINDS)
+
+    def Graph_5(self, entry, args, req):  # saveGraph
+        return self.save_parts(entry, args, req, GRAPH_KINDS)
+
+    def Matrix_2(self, entry, args, req):  # loadMatrix
+        return self.load_parts(entry, MATRIX_KINDS)
+
+    def Matrix_3(self, entry, args, req):  # saveMatrix
+        return self.save_parts(entry, args, req, MATRIX_KINDS)
+
+    def load_parts(self, diagram, kinds):
+        out = i32(0)
+        for kind in kinds:
+            parts = diagram.get("parts", {}).get(kind, [])
+            out += u32(len(parts)) + b"".join(reference(p["id"], self.part_state(diagram, p)) for p in parts)
+        return out
+
+    def save_parts(self, diagram, args, req, kinds):
+        """The records of a diagram's save: decoded into the log, applied to the model, and a
+        delta for every reference saved without an item, bound to one found or created."""
+        saved = [(kind, [self.read_part(args, kind) for _ in range(args.u32())]) for kind in kinds]
+        self.decoded(req, " | ".join("%s: %s" % (PLURALS[kind], "; ".join(self.part_text(kind, r) for r in records))
+                                     for kind, records in saved))
+        deltas = []
+        parts = diagram.setdefault("parts", {k: [] for k in PART_FIELDS})
+        for kind, records in saved:
+            for r in records:
+                fields = dict({field: r[field] for field, _ in PART_FIELDS[kind]}, diagram=diagram)
+                if kind == "itemRef" and r["state"] in (1, 3) and key(r["item"]) is None and r["name"]:
+                    fields["item"] = self.find_create_item(r["name"], r["type"], r["qualItem"], diagram["project"])
+                    deltas.append(obid(fields["item"]) + obid(r["obid"]))
+                self.apply(parts.setdefault(kind, []), r, kind, fields)
+        return i32(0) + u32(len(deltas)) + b"".join(deltas)
+
+    def read_part(self, args, kind):
+        r = self.read_head(args)
+        for field, code in PART_FIELDS[kind]:
+            r[field] = {"s": args.string, "i": args.i32, "o": args.obid,
+                        "f": lambda: struct.unpack(">f", args.take(4))[0]}[code]()
+        return r
+
+    def part_text(self, kind, r):
+        values = []
+        for field, code in PART_FIELDS[kind]:
+            value = r[field]
+            values.append("%s=%s" % (field, self.text(value) if code == "o" else "%g" % value if code == "f" else value))
+        return "%s %s" % (self.record_head(r), " ".join(values))
 
     # --- what the requests do ----------------------------------------------------------
 

@@ -49,9 +49,14 @@ inline std::string propertyScenario(const std::string &rules = "")
   }})";
 }
 
-// The broker against the peer; the cached states go before the broker does.
+// The broker against the peer of the scenario (the property scenario with the rules); the cached
+// states go before the broker does.
 struct PropertyPeer : PeerFixture {
-    explicit PropertyPeer(const std::string &rules = "") : PeerFixture(propertyScenario(rules), 10000) {}
+    struct Scenario {
+        std::string text;
+    };
+    explicit PropertyPeer(const std::string &rules = "") : PropertyPeer(Scenario{propertyScenario(rules)}) {}
+    explicit PropertyPeer(const Scenario &scenario) : PeerFixture(scenario.text, 10000) {}
     ~PropertyPeer() { releaseCachedStates(); }
 
     // The records the peer decoded from the saves, oldest first.

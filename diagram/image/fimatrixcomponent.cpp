@@ -1,0 +1,47 @@
+#include "diagram/image/fimatrixcomponent.h"
+
+#include "diagram/image/fimatrix.h"
+#include "repository/content/matrixcomponent.h"
+
+namespace pim {
+
+FIMatrixComponent::FIMatrixComponent() = default;
+
+FIMatrixComponent::FIMatrixComponent(const FIMatrixComponent &other) : FIComponent(other) {}
+
+FIMatrixComponent::FIMatrixComponent(const FIMatrixComponent &deleted, DeletionRecord)
+    : FIComponent(deleted, deletionRecord)
+{}
+
+FIMatrixComponent::FIMatrixComponent(FIFileInfo *image, const MatrixComponent &component, int copy)
+    : FIComponent(image, Component(component), copy)
+{}
+
+FIMatrixComponent::FIMatrixComponent(FIFileInfo *image, const String &className, const String &type)
+    : FIComponent(image, className, type)
+{}
+
+FIMatrixComponent &FIMatrixComponent::operator=(const FIMatrixComponent &other)
+{
+    FIComponent::operator=(other);
+    return *this;
+}
+
+FIMatrixComponent::~FIMatrixComponent() = default;
+
+const std::type_info &FIMatrixComponent::typeInfo() const
+{
+    return typeid(FIMatrixComponent);
+}
+
+void *FIMatrixComponent::castTo(const std::type_info &type)
+{
+    return type == typeid(FIMatrixComponent) ? this : FIComponent::castTo(type);
+}
+
+FIMatrix *FIMatrixComponent::matrix() const
+{
+    return dynamic_cast<FIMatrix *>(fileInfo());
+}
+
+}  // namespace pim
