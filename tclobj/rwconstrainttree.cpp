@@ -130,14 +130,14 @@ std::unique_ptr<RWTable> RWConstraintTreeList::evaluate(RWTable &table)
                 ExceptionHandler::current()->raise(INTERNAL, 150003);
             break;
         }
-        int before = ExceptionHandler::current()->count();
+        const MessageMark mark;
         std::unique_ptr<RWTable> left = list->left_->evaluate(*current);
         if (list->kind() == RW_AND) {
             if (!left) break;
             current = left.get();
             narrowed.push_back(std::move(left));
         } else {
-            if (!left && ExceptionHandler::current()->count() > before) break;
+            if (!left && mark.raised()) break;
             orLefts.push_back(std::move(left));
         }
         node = list->right_.get();

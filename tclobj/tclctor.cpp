@@ -17,11 +17,6 @@ std::vector<std::unique_ptr<TclCtor>> &constructorPool()
     return pool;
 }
 
-bool messagesSince(int count)
-{
-    return ExceptionHandler::current()->count() > count;
-}
-
 // Destroys a half-made object; its destructor's messages join the pending ones.
 void discard(TclObject *object)
 {
@@ -78,9 +73,9 @@ TclStdCtor::TclStdCtor(TclClass *cls, TclCreator creator) : TclCtor(cls), creato
 
 TclObject *TclStdCtor::create(TclClass *cls, int argc, const char **argv)
 {
-    int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     TclObject *object = creator_(cls, argc, argv);
-    if (messagesSince(before)) {
+    if (mark.raised()) {
         discard(object);
         return nullptr;
     }
@@ -113,9 +108,9 @@ int TclStdCtor::constructorCommand(ClientData clientData, Tcl_Interp *interp, in
     std::vector<const char *> words(argv, argv + argc);
     words.erase(words.begin() + 2);
     words.push_back(nullptr);
-    int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     TclObject *object = constructor->creator_(cls, argc - 1, words.data());
-    if (object && !messagesSince(before)) {
+    if (object && !mark.raised()) {
         Tcl_SetObjResult(interp, Tcl_NewStringObj(object->getName(), -1));
         return TCL_OK;
     }

@@ -149,14 +149,13 @@ int TclObject::callDestructor()
     if (!tclClass_ || !interp) return TCL_OK;
     int code = TCL_OK;
     if (tclClass_->effectiveMember("destructor")) {
-        ExceptionHandler *handler = ExceptionHandler::current();
-        int before = handler->count();
+        const MessageMark mark;
         // An error in progress (the destructor runs while it unwinds) survives a destructor
         // that succeeds; a failing destructor's own error replaces it.
         Tcl_InterpState state = Tcl_SaveInterpState(interp, TCL_OK);
         Tcl_ResetResult(interp);
         code = tclClass_->callMethod(this, "destructor", 0, nullptr, 0);
-        if (code == TCL_ERROR || handler->count() > before) {
+        if (code == TCL_ERROR || mark.raised()) {
             Tcl_DiscardInterpState(state);
             code = TCL_ERROR;
         } else {

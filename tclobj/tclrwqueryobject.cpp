@@ -23,7 +23,7 @@ TclObject *queryCreator(TclClass *cls, int argc, const char **argv)
         handler->raise(ERROR, 150013);
         return nullptr;
     }
-    int before = handler->count();
+    const MessageMark mark;
     const char *value = Tcl_GetVar2(ZlTclGlobs::interp, argv[2], nullptr, TCL_LEAVE_ERR_MSG);
     if (!value) {
         TclError();
@@ -36,7 +36,7 @@ TclObject *queryCreator(TclClass *cls, int argc, const char **argv)
     SListIter<TclObject> next(objects);
     while (TclObject *object = next()) table->prependObject(object);
     for (int index = 3; index < argc; ++index) table->addIndex(argv[index]);
-    if (handler->count() > before) return nullptr;
+    if (mark.raised()) return nullptr;
     return new TclRWQueryObject(cls, std::move(table));
 }
 
@@ -55,9 +55,9 @@ int queryHash(TclObject *self, int argc, const char **argv)
     if (!query) return TCL_ERROR;
     RWTable &table = query->table();
     if (table.findIndex(argv[2])) return (TclError(150015) << argv[2]).raise();
-    int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     table.addIndex(argv[2]);
-    return ExceptionHandler::current()->count() > before ? TCL_ERROR : TCL_OK;
+    return mark.raised() ? TCL_ERROR : TCL_OK;
 }
 
 int queryContents(TclObject *self, int argc, const char **)

@@ -55,7 +55,7 @@ String ORB_Parameters::get(const String &name) const
         handler->raise(ERROR, 120066) << name;
         return String();
     }
-    const int before = handler->count();
+    const MessageMark mark;
     const ImpDescriptor &f = implementation_->fields();
     String value;
     switch (code) {
@@ -73,8 +73,8 @@ String ORB_Parameters::get(const String &name) const
         case probeMaxDelay: value = formatted("%ld", f.probeMaximumDelay); break;
         default: value = formatted("%ld", f.probeTimeout); break;
     }
-    if (ExceptionHandler::current()->count() != before) {
-        ExceptionHandler::current()->raise(ERROR, 120067) << name;
+    if (mark.raised()) {
+        raiseError(120067, name);
         return String();
     }
     return value;
@@ -88,7 +88,7 @@ int ORB_Parameters::set(const String &name, const String &value)
         handler->raise(ERROR, 120066) << name;
         return -1;
     }
-    const int before = handler->count();
+    const MessageMark mark;
     const long number = std::atol(value.text());
     switch (code) {
         case linger: implementation_->setLinger(int(number)); break;
@@ -109,8 +109,8 @@ int ORB_Parameters::set(const String &name, const String &value)
         case probeMaxDelay: implementation_->setProbeMaxDelay(int(number)); break;
         default: implementation_->setProbeTimeout(int(number)); break;
     }
-    if (ExceptionHandler::current()->count() != before) {
-        ExceptionHandler::current()->raise(ERROR, 120068) << name;
+    if (mark.raised()) {
+        raiseError(120068, name);
         return -1;
     }
     return 0;

@@ -107,18 +107,17 @@ void ORB_proxy::ensureLoaded()
     }
     // Only a load that explains nothing itself gets the general message; messages that were
     // pending before the load do not count as its explanation.
-    const int before = handler->count();
+    const MessageMark mark;
     state_ = load();
-    if (state_ != loaded && ExceptionHandler::current()->count() == before)
-        ExceptionHandler::current()->raise(ERROR, 120010);
+    if (state_ != loaded && !mark.raised()) raiseError(120010);
 }
 
 int ORB_proxy::loadImage(const InterfaceDescriptor &descriptor)
 {
     PackedObject packed(ORB_streamBase::decode);
     ImageRequest request(id_, descriptor, packed);
-    const int before = ExceptionHandler::current()->count();
-    if (request.invoke(0) == 0 && ExceptionHandler::current()->count() == before) {
+    const MessageMark mark;
+    if (request.invoke(0) == 0 && !mark.raised()) {
         unpack(packed);
         state_ = packed.error() ? stale : loaded;
     }

@@ -56,20 +56,20 @@ void discardTemporary(std::FILE *file, const PathName &name)
 bool copyInto(std::FILE *from, std::FILE *to)
 {
     if (std::fseek(from, 0, SEEK_SET) != 0) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         return false;
     }
     char piece[RFFilter::blockSize];
     for (;;) {
         const std::size_t read = std::fread(piece, 1, sizeof piece, from);
         if (read > 0 && std::fwrite(piece, 1, read, to) != read) {
-            fileerrors::raiseSystemError();
+            raiseSystemError();
             return false;
         }
         if (read < sizeof piece) break;
     }
     if (std::ferror(from)) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         return false;
     }
     return std::feof(from) != 0;
@@ -143,7 +143,7 @@ std::FILE *RemoteFile_proxy::openTarget()
     if (!transfer_) return nullptr;
     if (!transfer_->replacement) return openLocal(transfer_->openMode.text(), 10202);
     std::FILE *file = transfer_->replacement->stream(transfer_->openMode.text());
-    if (!file) fileerrors::raise(10202) << transfer_->path.path();
+    if (!file) raiseError(10202) << transfer_->path.path();
     return file;
 }
 
@@ -219,14 +219,14 @@ int RemoteFile_proxy::downLoadReplacing(int mode)
 {
     transfer_->replacement = std::make_unique<ReplacementFile>(transfer_->path);
     if (transfer_->replacement->open() != 0) {
-        fileerrors::raise(10202) << transfer_->path.path();
+        raiseError(10202) << transfer_->path.path();
         return -1;
     }
     std::FILE *target = openTarget();
     if (!target) return -1;
     bool complete = receiveInto(target, mode);
     if (complete && std::fflush(target) != 0) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         complete = false;
     }
     // The replacement is removed with the state unless it took the target's place.

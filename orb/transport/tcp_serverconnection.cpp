@@ -34,11 +34,6 @@ constexpr std::uint32_t lastFragment = 0x80000000u;
 // The longest reply record taken from a server, marks included, as for send frames.
 constexpr std::uint64_t maxRecordBytes = 64u << 20;
 
-void raiseSystemError()
-{
-    ExceptionHandler::current()->raise(Message::systemError());
-}
-
 // The messages raised since the mark go to the log of raised messages, then away.
 void logAndDropSince(int mark)
 {
@@ -256,10 +251,10 @@ void tcp_ServerConnection::readMessageList()
 {
     const int state = state_;
     ExceptionHandler *handler = ExceptionHandler::current();
-    const int mark = handler->count();
+    const MessageMark mark;
     in_.clearError();
     if (readRecord() != 0 || ServerMessageList::read(in_, *handler) != 0) {
-        handler->truncate(mark);
+        mark.drop();
         state_ = state;
     }
 }

@@ -27,11 +27,6 @@ long periodMilliseconds = 10000;
 
 constexpr std::uint32_t offsetWordSize = 4;
 
-void raiseSystemError()
-{
-    ExceptionHandler::current()->raise(Message::systemError());
-}
-
 long millisecondsSince(std::chrono::steady_clock::time_point start)
 {
     using namespace std::chrono;
@@ -160,9 +155,9 @@ void udp_ServerConnection::readMessageList(std::uint32_t received)
     // stands, as over TCP.
     DatagramStream list(receive_ + offsetWordSize + offset, body - offset, ORB_streamBase::decode);
     ExceptionHandler *handler = ExceptionHandler::current();
-    const int mark = handler->count();
+    const MessageMark mark;
     if (ServerMessageList::read(list, *handler) != 0) {
-        handler->truncate(mark);
+        mark.drop();
         reportUndecodable();
     }
 }

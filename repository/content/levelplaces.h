@@ -56,22 +56,10 @@ enum class Choice { chosen, none, contextFailed, failed };
 Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context, int missing,
                            ConfigVersion &chosen);
 
-// Raises `number` (ERROR) with its arguments, every one of them read before the message is
-// raised, so that a load an argument needs cannot put its own messages after this one.
-template <typename... Arguments> void raiseWith(int number, const Arguments &...arguments)
-{
-    Message &message = ExceptionHandler::current()->raise(ERROR, number);
-    ((message << arguments), ...);
-}
-
-// A mark in the error handler: whether messages were raised since it was taken.
-class Mark {
-public:
-    Mark();
-    bool raised() const;
-
-private:
-    int count_;
+// The names the client context's files still use for raiseError and MessageMark.
+using Mark = MessageMark;
+inline constexpr auto raiseWith = [](int number, const auto &...arguments) -> Message & {
+    return raiseError(number, arguments...);
 };
 
 }  // namespace levelplaces
