@@ -1,12 +1,13 @@
-# A walk through a repository from a script: the corporate and its settings, its custom files
-# with their versions, and its corporate groups down to the file versions they hold, with
-# their files and items. It talks to whatever broker Q5_brokerport names, given the
-# corporate's identifier:
+# A walk through a repository from a script: the corporate, its projects, their configurations
+# and phases with their versions, the phases' systems with theirs down to the file versions
+# each system version holds; then the corporate's settings, its custom files with their
+# versions, and its corporate groups down to the file versions they hold, with their files and
+# items. It talks to whatever broker Q5_brokerport names, given the corporate's identifier:
 #
 #   pim -b repository examples/repositorywalk.tcl -Q5_brokerport=<port> -- <corporate-id>
 #
 # Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
-# repository of repositorywalk-scenario.json beside this script:
+# repository of repository-scenario.json beside this script:
 #
 #   pim -b repository examples/repositorywalk.tcl
 #
@@ -28,7 +29,7 @@ proc startPeer {scenario} {
 }
 
 if {[q5_var get Q5_brokerport] eq ""} {
-    set peer [startPeer [file join $here repositorywalk-scenario.json]]
+    set peer [startPeer [file join $here repository-scenario.json]]
     set argv [list [orbPeer::objectText Corporate 1 196609]]
 }
 
@@ -42,8 +43,67 @@ proc show {indent label text} {
     puts "$indent$label: $text"
 }
 
+# A version's line: number, status, name, creator and the version it was derived from.
+proc version {indent version} {
+    set line "${indent}version [$version versionNumber] \[[$version status]\]"
+    if {[$version versionName] ne ""} {
+        append line " \"[$version versionName]\""
+    }
+    append line " by [$version creator]"
+    set base [$version baseVersion]
+    if {![$base isNil]} {
+        append line ", from [$base versionNumber]"
+    }
+    puts $line
+}
+
+# The file versions that a system version's file links hold.
+proc fileVersions {indent systemVersion} {
+    set links [$systemVersion fileVersionLinkList]
+    if {[$links isNil]} {
+        return
+    }
+    foreach link [$links fileVersionLinks] {
+        set file [$link file]
+        puts "${indent}file [$file name] version [[$link fileVersion] versionNumber] ([$file fileClass]),\
+            item [[$file item] name]"
+    }
+}
+
+proc phase {phase} {
+    puts "    phase [$phase name] ([$phase type])"
+    foreach phaseVersion [[$phase phaseVersionList] phaseVersions] {
+        version "      " $phaseVersion
+    }
+    foreach system [[$phase systemList] systems] {
+        puts "      system [$system name] ([$system type])"
+        foreach systemVersion [[$system systemVersionList] systemVersions] {
+            version "        " $systemVersion
+            fileVersions "          " $systemVersion
+        }
+    }
+}
+
+proc project {project} {
+    puts "  project [$project name]"
+    foreach config [[$project configList] configs] {
+        puts "    configuration [$config name]"
+        foreach configVersion [[$config configVersionList] configVersions] {
+            version "      " $configVersion
+        }
+    }
+    foreach phase [[$project phaseList] phases] {
+        step "    " "phase" [list phase $phase]
+    }
+}
+
 set corporate [Corporate new [lindex $argv 0]]
-puts "corporate [$corporate name]"
+puts "corporate [$corporate name], release [$corporate productRelease], at [$corporate location]"
+step "  " projects {
+    foreach project [[$corporate projectList] projects] {
+        project $project
+    }
+}
 step "  " settings {
     foreach attribute {productRelease location databaseHost databaseName databaseUser databaseVendor} {
         show "  " $attribute [$corporate $attribute]

@@ -257,6 +257,16 @@ class Interface:
     fields: list  # (name, type name, unkept)
     enums: list
 
+    @property
+    def service_folder(self):
+        """Where a service interface's classes go: the folder above its table's ("orb" for
+        orb/interfaces/, "repository/context" for repository/context/interfaces/)."""
+        return os.path.dirname(os.path.dirname(self.path_in_tree)) or "orb"
+
+    @property
+    def service_header(self):
+        return f"{self.service_folder}/{self.file}.h"
+
     def rows(self):
         return [member for member in self.members if member.index is not None]
 
@@ -413,7 +423,7 @@ def write_interface_header(model, interface, out):
     lines = [generated_notice([interface.path_in_tree]), "#pragma once\n"]
     includes = {"orb/calls/orb_handle.h", "orb/calls/orb_sequence.h", "orb/wire/obid.h", "foundation/string.h",
                 "orb/calls/interfacedescriptor.h"}
-    includes.update(f"orb/{model.interfaces[base].file}.h" for base in interface.bases)
+    includes.update(model.interfaces[base].service_header for base in interface.bases)
     if not interface.bases:
         includes.add("orb/services/serviceproxy.h" if interface.local else "orb/calls/orb_proxy.h")
         includes.add("orb/calls/orb_interface.h")
@@ -445,7 +455,7 @@ def write_interface_header(model, interface, out):
         "} // namespace pim",
         "",
     ]
-    write_file(os.path.join(out, "orb", f"{interface.file}.h"), "\n".join(lines))
+    write_file(os.path.join(out, interface.service_header), "\n".join(lines))
 
 
 def interface_class(model, interface):
@@ -536,19 +546,19 @@ def declaration(model, interface, name, result, parameters):
 def write_interface_source(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
-    lines = [generated_notice([interface.path_in_tree]), f'#include "orb/{interface.file}.h"', ""]
+    lines = [generated_notice([interface.path_in_tree]), f'#include "{interface.service_header}"', ""]
     includes = {"orb/calls/orb_args.h", "orb/calls/orb_arg.h", "orb/calls/orb_objarg.h", "orb/calls/orb_request.h",
                 "orb/calls/packedobject.h", "orb/calls/proxysections.h", "orb/transport/requestqueue.h"}
     for value in referenced_types(model, interface):
         if value.handle and value.handle is not interface:
-            includes.add(f"orb/{value.handle.file}.h")
+            includes.add(value.handle.service_header)
     lines += [f'#include "{include}"' for include in sorted(includes)]
     lines += ["", "namespace pim {", ""]
     if not interface.proxy_handwritten:
         lines += interface_definitions(model, interface)
         lines += proxy_definitions(model, interface)
     lines += ["} // namespace pim", ""]
-    write_file(os.path.join(out, "orb", f"{interface.file}.cpp"), "\n".join(lines))
+    write_file(os.path.join(out, interface.service_folder, f"{interface.file}.cpp"), "\n".join(lines))
 
 
 def cast_chain(interface, own, suffix, root):
@@ -724,7 +734,7 @@ def write_registry(model, interfaces, library, sources, out):
              f"// The descriptors and proxy registrations of the {library} library's interfaces. Every",
              "// stub names its descriptor, so any use of an interface links this file and with it the",
              "// registration of every class.", ""]
-    lines += [f'#include "orb/{interface.file}.h"' for interface in interfaces]
+    lines += [f'#include "{interface.service_header}"' for interface in interfaces]
     lines += ['#include "orb/calls/bindingdef.h"', '#include "orb/calls/interfacedescriptor.h"', "",
               "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
@@ -740,7 +750,7 @@ def write_registry(model, interfaces, library, sources, out):
                for i in interfaces]
     lines.append(" +\n".join(entries) + ";")
     lines += ["", "} // namespace", "", "} // namespace pim", ""]
-    write_file(os.path.join(out, "orb", f"{library}interfaces.cpp"), "\n".join(lines))
+    write_file(os.path.join(out, interfaces[0].service_folder, f"{library}interfaces.cpp"), "\n".join(lines))
 
 
 # ---------------------------------------------------------------------------------------
@@ -783,8 +793,14 @@ class WordKind:
     # default and klass; the expression handed to the operation.
     lines: tuple
     value: str = "argument{position}"
-    # A word that names a Tcl variable for an output, set after the call.
+    # A word that names a Tcl variable for an output, set after the call by this expression
+    # (0, or non-zero after its message).
     output: bool = False
+    setter: str = "tclRepSetObjectList(argv[{position}], argument{position}, {slot})"
+    # The one parameter type the word converts to, for records that no value type's kind names.
+    record: Optional[str] = None
+    # A word whose value the operation reads or fills where it is: an input or an output.
+    in_place: bool = False
 
 
 def read_word(text, where):
@@ -838,7 +854,8 @@ def read_binding_method(parts, where):
                     if word.default is None and not word.optional), default=0)
     if any(word.default is not None for word in method.words[:required]):
         raise TableError(f"{where}: {method.name}: a word with a default stands before one without")
-    if (required, len(method.words)) != (method.min, method.max):
+    # An optional object may still be required by the counts: then it is given, empty for none.
+    if method.max != len(method.words) or not required <= method.min <= method.max:
         raise TableError(f"{where}: {method.name} takes {method.min}-{method.max} words but its arguments say "
                          f"{required}-{len(method.words)}")
     return method
@@ -892,7 +909,7 @@ def tcl_class_slot(klass):
 
 def handle_header(interface):
     """The header that makes an interface's handle and proxy complete."""
-    return repository_header_path(interface) if interface.repository else f"orb/{interface.file}.h"
+    return repository_header_path(interface) if interface.repository else interface.service_header
 
 
 def binding_header_path(model, klass):
@@ -1027,6 +1044,14 @@ WORD_KINDS = {
     "paths": WordKind(("paths",), converted(
         "ORB_Sequence<PathName> argument{position}", "tclRepPathList(argv[{position}], argument{position})",
         present="")),
+    "unsigneds": WordKind(("unsigneds",), converted(
+        "ORB_Sequence<std::uint32_t> argument{position}", "tclRepUnsignedList(argv[{position}], argument{position})",
+        present="")),
+    # A value a Tcl object of the program holds (a LockDescription): found by find{klass},
+    # which raises 210036 or 210037; the operation reads or fills it in place.
+    "value": WordKind(("value",), converted(
+        "{klass} *argument{position} = nullptr", "find{klass}(argv[{position}], argument{position})", present=""),
+        value="*argument{position}", in_place=True),
     "objects": WordKind(("objects",), converted(
         "ORB_Sequence<{klass}> argument{position}", "tclHandlesOf(argv[{position}], argument{position})",
         present="")),
@@ -1034,8 +1059,17 @@ WORD_KINDS = {
     "variable": WordKind(("objects",), converted(
         "ORB_Sequence<{klass}> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
         output=True),
+    # The rows a matrix selects, a nested list (repository/tcl/nestedresults.h).
+    "selections": WordKind((), converted(
+        "ORB_Sequence<RowItemSelection> argument{position}", "rowSelectionsOf(argv[{position}], argument{position})",
+        present=""), record="ORB_Sequence<RowItemSelection>"),
+    # A variable that receives the nested list of a matrix's rows after the call.
+    "rows": WordKind((), converted(
+        "ORB_Sequence<RowData> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
+        output=True, setter="setRowDataVariable(argv[{position}], argument{position})", record="ORB_Sequence<RowData>"),
 }
 WORD_DEFAULTS = {"text": '""', "path": '""', "char": "/"}
+RECORD_WORDS = {kind.record for kind in WORD_KINDS.values() if kind.record}
 
 
 def word_conversion(model, word, position, parameter, lines):
@@ -1073,10 +1107,12 @@ def word_fits(model, word, parameter):
     from it."""
     value = model.type(parameter.type_name)
     kind = WORD_KINDS[word.kind]
-    if kind.output != (parameter.direction == "out"):
+    if not kind.in_place and kind.output != (parameter.direction == "out"):
         return False
     if word.kind == "objectid":
         return parameter.type_name == "OBID"
+    if kind.record or parameter.type_name in RECORD_WORDS:
+        return kind.record == parameter.type_name
     if value.tcl_argument and value.tcl_argument not in kind.fits:
         return False
     if word.kind in ("object", "objects", "variable"):
@@ -1155,10 +1191,14 @@ def check_member_rows(model, interface, member_name, rows, members):
     if variants:
         if len([row for row in rows if row.default_variant]) > 1:
             raise TableError(f"{where}: {member_name} has more than one default variant")
-        positions = [descriptor_position(interface, member) for member in members]
+        positions = [descriptor_position(interface, member) for row, member in zip(rows, members)
+                     if not own_usage(row)]
         known = [position for position in positions if position is not None]
         if known != sorted(known):
             raise TableError(f"{where}: the variants of {member_name} are not in descriptor order")
+        owns = [own_usage(row) for row in rows]
+        if owns != sorted(owns):
+            raise TableError(f"{where}: the variants of {member_name} with a usage of their own come last")
         return
     ordered = sorted(rows, key=lambda row: row.min)
     for before, after in zip(ordered, ordered[1:]):
@@ -1204,7 +1244,8 @@ def member_handler(model, binding, interface, member_name, rows, includes):
         table = f"{member_name}Variants"
         default = next((number for number, row in enumerate(rows) if row.default_variant), -1)
         lines += [f"const TclVariant {table}[] = {{"]
-        lines += [f'    {{"{row.variant}", {row.min}, {row.max}}},' for row in rows]
+        lines += [f'    {{"{row.variant}", {row.min}, {row.max}{variant_usage(row, resolved[number][0])}}},'
+                  for number, row in enumerate(rows)]
         lines += ["    {nullptr, 0, 0},", "};", ""]
         lines += opening + [
             f"    const int variant = {binding.klass}_tcl::receiver(self, &argc, &argv, {table}, {default}, handle);"]
@@ -1230,6 +1271,27 @@ def member_handler(model, binding, interface, member_name, rows, includes):
     return lines + ["}", ""]
 
 
+def called_name(row, member):
+    """The C++ name a row calls: the hand-written wrapper it names, else its operation's."""
+    if member is None or member.wrapper == row.call:
+        return row.call
+    return member_name(member)
+
+
+def own_usage(row):
+    """Whether a variant's usage is its own: its words name a variable, which no signature shows."""
+    return any(WORD_KINDS[word.kind].output for word in row.words)
+
+
+def variant_usage(row, member):
+    """The usage of a variant that has its own: the signature of its Tcl words."""
+    if not own_usage(row):
+        return ""
+    words = [f"variable {parameter.name}" if WORD_KINDS[word.kind].output else f"{parameter.type_name} {parameter.name}"
+             for word, parameter in zip(row.words, member.parameters)]
+    return f', "{row.name}({", ".join(words)})"'
+
+
 def row_body(model, binding, row, member, result_type):
     """Converts the words, calls the operation or reads the field, sets the result and then
     the output variables."""
@@ -1237,7 +1299,7 @@ def row_body(model, binding, row, member, result_type):
     parameters = member.parameters if member else []
     values = [word_conversion(model, word, position, parameter, lines)
               for position, (word, parameter) in enumerate(zip(row.words, parameters))]
-    call = f"handle->{row.call}({', '.join(values)})"
+    call = f"handle->{called_name(row, member)}({', '.join(values)})"
     kind, klass = result_kind(model, row, result_type)
     outputs = [(position, word) for position, word in enumerate(row.words) if WORD_KINDS[word.kind].output]
     if kind == "handler":
@@ -1256,7 +1318,7 @@ def row_body(model, binding, row, member, result_type):
         lines[-1] = lines[-1].replace("    const int status = ", "    return ")
         return lines
     lines += ["    if (status != 0)", "        return status;"]
-    lines += [f"    if (tclRepSetObjectList(argv[{position}], argument{position}, {tcl_class_slot(word.klass)}) != 0)\n"
+    lines += [f"    if ({WORD_KINDS[word.kind].setter.format(position=position, slot=tcl_class_slot(word.klass))} != 0)\n"
               "        return TCL_ERROR;" for position, word in outputs]
     return lines + ["    return TCL_OK;"]
 
@@ -1301,6 +1363,7 @@ RESULT_KINDS = {
     "policy": "tclRepReturnChars(policyText(result), 0)",
     "obid": "tclRepReturnString(result.asString())",
     "obids": "tclRepReturnIdentifiers(result)",
+    "unsigneds": "tclRepReturnUnsigneds(result)",
     "strings": "tclRepReturnStrings(result)",
     "enum": "tclRepReturnName({name}(result))",
     "object": "tclRepReturnObject(ORB_object({handle}), {slot})",
@@ -1661,7 +1724,7 @@ def write_repository_source(model, interface, out):
     if not interface.bases and not interface.virtual_bases:
         lines.append("    packProxyBase(state, *this);")
     lines += [f"    {base}_proxy::pack(state);" for base in interface.bases]
-    lines.append(f'    state.beginSection(String("{interface.section}"));')
+    lines.append(f'    state.beginSection("{interface.section}");')
     for field, type_name, unkept in interface.fields:
         lines += field_write(model, field, type_name, unkept)
     lines += ["    state.endRecord();", "}", "", f"void {proxy}::unpack(MemRecStream &state)", "{"]
@@ -1670,11 +1733,11 @@ def write_repository_source(model, interface, out):
         lines.append("    unpackProxyBase(state, *this);")
     lines += [f"    {base}_proxy::unpack(state);" for base in interface.bases]
     if interface.fields:
-        lines += [f'    if (!state.findSection(String("{interface.section}")))', "        return;"]
+        lines += [f'    if (!state.findSection("{interface.section}"))', "        return;"]
         for field, type_name, unkept in interface.fields:
             lines += field_read(model, field, type_name, unkept)
     else:
-        lines.append(f'    state.findSection(String("{interface.section}"));')
+        lines.append(f'    state.findSection("{interface.section}");')
     lines += ["}", "", f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}", "",
               f"void {proxy}::clearCachedState()", "{"]
     lines += [f"    {base}_proxy::clearCachedState();" for base in cached_bases(model, interface)]

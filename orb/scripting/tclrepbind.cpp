@@ -209,6 +209,18 @@ int tclRepPathList(const char *text, ORB_Sequence<PathName> &paths)
     return 0;
 }
 
+int tclRepUnsignedList(const char *text, ORB_Sequence<std::uint32_t> &numbers)
+{
+    std::vector<std::string> elements;
+    if (tclRepSplitList(text, elements) != 0) return -1;
+    for (const std::string &element : elements) {
+        unsigned long number = 0;
+        if (tclRepUnsignedArg(element.c_str(), number) != 0) return -1;
+        numbers.elementAt(numbers.count(), 1) = static_cast<std::uint32_t>(number);
+    }
+    return 0;
+}
+
 int tclRepCheckVariable(const char *name)
 {
     Tcl_Obj *value = Tcl_GetVar2Ex(interpreter(), name, nullptr, 0);
@@ -300,6 +312,17 @@ int tclRepReturnIdentifiers(const ORB_Sequence<OBID> &identifiers)
 {
     tclRepResetResult();
     for (int i = 0; i < identifiers.count(); ++i) tclRepAppendChars(identifiers.elementAt(i).asString().text(), 0);
+    return tclRepErrorsPending();
+}
+
+int tclRepReturnUnsigneds(const ORB_Sequence<std::uint32_t> &numbers)
+{
+    tclRepResetResult();
+    for (int i = 0; i < numbers.count(); ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(numbers.elementAt(i)));
+        tclRepAppendChars(text, 0);
+    }
     return tclRepErrorsPending();
 }
 
@@ -404,11 +427,7 @@ void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method,
     String usage;
     int variant = 0;
     bool matched = false;
-    for (int row = 0; row < descriptor.rowCount; ++row) {
-        const char *signature = descriptor.rows[row].signature;
-        const String name = signatureName(signature);
-        const String tclName = tclNameOf(name);
-        if (!(tclName == method)) continue;
+    auto addLine = [&](const String &name, const String &tclName, const char *signature) {
         String tag;
         if (variants && variants[variant].name) {
             tag = String("-") + variants[variant].name;
@@ -419,7 +438,18 @@ void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method,
         usage += tclRepUsageLine(name, tclName, String(signature), tag);
         usage += "\n";
         matched = true;
+    };
+    for (int row = 0; row < descriptor.rowCount; ++row) {
+        const char *signature = descriptor.rows[row].signature;
+        const String name = signatureName(signature);
+        const String tclName = tclNameOf(name);
+        if (!(tclName == method)) continue;
+        // The signatures after the variants of descriptor rows show no Tcl words.
+        if (variants && variants[variant].name && variants[variant].usage) break;
+        addLine(name, tclName, signature);
     }
+    while (variants && variants[variant].name && variants[variant].usage)
+        addLine(String(method), String(method), variants[variant].usage);
     if (matched) ExceptionHandler::current()->raise(MESSAGE, 113006) << usage;
 }
 

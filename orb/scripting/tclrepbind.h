@@ -23,11 +23,14 @@ class TclObject;
 struct InterfaceDescriptor;
 
 // One variant of an overloaded Tcl method: the word "-name" selects it. Tables end with a
-// row whose name is null; the k-th row belongs to the k-th overload in the descriptor.
+// row whose name is null; the k-th row belongs to the k-th overload in the descriptor. A
+// variant whose words no signature shows (a variable for an output list) has its own usage,
+// a signature of the Tcl words; such variants come last and take no descriptor row.
 struct TclVariant {
     const char *name;
     int min;
     int max;
+    const char *usage = nullptr;
 };
 
 // With min <= argc - 2 <= max: argc becomes the argument count, argv points at the first
@@ -57,6 +60,9 @@ int tclRepVersionArg(const char *text, VersionNumber &version);
 int tclRepSplitList(const char *text, std::vector<std::string> &elements);
 int tclRepStringList(const char *text, ORB_Sequence<String> &strings);
 int tclRepPathList(const char *text, ORB_Sequence<PathName> &paths);
+// Each element converted as by tclRepUnsignedArg and appended in list order; the first element
+// that fails ends the conversion.
+int tclRepUnsignedList(const char *text, ORB_Sequence<std::uint32_t> &numbers);
 // A variable that will take an output list can be set: 0, or -1 after 210048 (an array, a
 // variable whose trace refuses). Its value stays.
 int tclRepCheckVariable(const char *name);
@@ -76,6 +82,8 @@ int tclRepReturnChar(char value);
 int tclRepReturnName(const char *name);
 int tclRepReturnStrings(const ORB_Sequence<String> &strings);
 int tclRepReturnIdentifiers(const ORB_Sequence<OBID> &identifiers);
+// One element per number, "%lu", in order.
+int tclRepReturnUnsigneds(const ORB_Sequence<std::uint32_t> &numbers);
 // The name of the object's wrapper, made on demand in the object's own class or the default.
 int tclRepReturnObject(const ORB_object &object, TclClass *defaultClass);
 

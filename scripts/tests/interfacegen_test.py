@@ -153,7 +153,8 @@ class RepositoryBindingTest(unittest.TestCase):
     THING = ("interface Thing\nrepository model\nenum Mode a=0 b=1\nenum Flags flags x=1 y=2\nfield name String\n"
              "1 | find(String const & name) | Thing\n2 | find(Thing const & other) | Thing\n"
              "3 | mode(Thing::Mode mode, Thing::Flags flags) | int\n4 | count(int n) | int\n"
-             "5 | others(ORB_Sequence<Thing> & found) | int\n")
+             "5 | others(ORB_Sequence<Thing> & found) | int\n6 | collect(ORB_Sequence<Thing> & found) | int\n"
+             "7 | collect(String const & name) | int\n")
     HEAD = "class Thing\nsuper TclORB_Object\n"
 
     def refused(self, rows, registration=None, supers=HEAD):
@@ -181,6 +182,9 @@ class RepositoryBindingTest(unittest.TestCase):
                                                  ":3: find: every row or none"),
             "counts that disagree with the words": ("count | 0 | number | count |\n", ":3: count takes 0-0"),
             "an output word for an input": ("others | 1 | objects Thing | others |\n", ":3: others converts found"),
+            "a variant of its own usage before another": ("collect -into | 1 | variable Thing | collect |\n"
+                                                          "collect [-byName] | 1 | text | collect |\n",
+                                                          ":3: the variants of collect with a usage of their own"),
         }
         for what, (rows, expected) in cases.items():
             with self.subTest(what):
@@ -207,13 +211,18 @@ class RepositoryBindingTest(unittest.TestCase):
                 "find [-byName] | 1 | text | find |\nfind -byThing | 1 | object Thing | find |\n"
                 "mode | 0 | | attribute name | text\nmode | 2 | enum Thing::Mode, enum Thing::Flags | mode |\n"
                 "modeOf | 1-2 | enum Thing::Mode, enum Thing::Flags=y | mode |\n"
-                "others | 1 | variable Thing | others |\n")
+                "others | 1 | variable Thing | others |\n"
+                "collect [-byName] | 1 | text | collect |\ncollect -into | 1 | variable Thing | collect |\n"
+                "named | 1 | object? Thing | find |\n")
         code, message = self.run_generator([self.THING], [self.HEAD + rows], keep=files)
         self.assertEqual(code, 0, message)
         source = files[os.path.join("orb", "scripting", "table1_tcl.cpp")]
         self.assertIn('return Thing_tcl::wrongCount(self, "mode");', source)
         self.assertNotIn('wrongCount(self, "count")', source)
         self.assertIn('{"byName", 1, 1},\n    {"byThing", 1, 1},', source)
+        # A variable shows in a usage of the variant's own; an optional object the count requires.
+        self.assertIn('{"into", 1, 1, "collect(variable found)"},', source)
+        self.assertIn("argc > 0 && *argv[0] && tclHandleOf(argv[0], argument0)", source)
         self.assertIn("Thing_tcl::receiver(self, &argc, &argv, findVariants, 0, handle);", source)
         self.assertIn("int argument1 = 2;", source)  # the flags' default by name
         self.assertIn('tclRepEnumValue(text, value, thingModeNames, "Thing::Mode", false)', source)

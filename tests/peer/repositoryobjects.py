@@ -8,8 +8,13 @@ A scenario's corporate takes:
     "customFiles": [{"name": "menus", "type": "tcl", "versions": [{"number": "1"}]}],
     "corporateGroups": [{"name": "shared", "versions": [{"number": 1, "comments": "first",
         "files": [{"name": "ledger.txt", "type": "text", "item": "Ledger", "version": "1.0"}]}]}]
+
+and a system version's entry "files" of the same form: the file versions its file links hold.
+A custom file's versions take "base", "merged" and generators as a level's versions do
+(versionlinks.py).
 """
 
+import versionlinks
 from orbpeer import i32, obid, opaque, record, string, u32
 
 NIL = {}
@@ -36,14 +41,13 @@ def add(repository, corporate_entry):
 def add_custom_file(repository, entry, level):
     from repositorypeer import section
     f, version_list = repository.new("CustomFile"), repository.new("CustomFileVersionList")
-    versions, previous = [], NIL
-    for version in entry.get("versions", []):
-        v = repository.new("CustomFileVersion")
+    # Bases, merged versions and generated trees as the levels' versions have them.
+    entries = versionlinks.expand(entry.get("versions", []))
+    versions = [repository.new("CustomFileVersion") for _ in entries]
+    for v, version, base in zip(versions, entries, repository.links.bases(entries, versions, "CustomFileVersion")):
         repository.store(v, section("RemoteFile"), repository.controlled("CustomFileVersion", NIL),
-                         repository.version(version.get("number", ""), version, f, previous),
-                         section("CustomFileVersion", obid(f) + obid(previous)))
-        versions.append(v)
-        previous = v
+                         repository.version(version.get("number", ""), version, f, base),
+                         section("CustomFileVersion", obid(f) + obid(base)))
     answer(repository, f, "CustomFile", 1, versions)
     repository.store(f, repository.controlled(entry.get("name", ""), NIL), section("Versionable", obid(version_list)),
                      section("CustomFile", string(entry.get("name", "")) + string(entry.get("type", "")) + obid(level)
@@ -71,6 +75,11 @@ def add_corporate_group(repository, entry, corporate):
 
 def add_file_version(repository, entry):
     """A file version with its file and the file's item, for a corporate group version."""
+    return add_file_and_version(repository, entry)[1]
+
+
+def add_file_and_version(repository, entry):
+    """A file with its item and one version: the file and the version."""
     from repositorypeer import section
     item, f, version = repository.new("Item"), repository.new("File"), repository.new("FileVersion")
     repository.store(item, section("RepositoryObject", string(entry.get("item", "")) + obid(repository.corporate)),
@@ -82,4 +91,24 @@ def add_file_version(repository, entry):
     repository.store(version, repository.controlled("FileVersion", NIL),
                      repository.version(entry.get("version", ""), entry, f, NIL),
                      section("FileVersion", i32(1) + obid(NIL) * 2 + obid(f) + obid(NIL) * 3))
-    return version
+    return f, version
+
+
+def add_file_links(repository, system_version, entry, system, project):
+    """The file link list of a system version that holds the entry's file versions, or NIL."""
+    from repositorypeer import refs, section
+    if not entry.get("files"):
+        return NIL
+    links = repository.new("SystemFileLinkList")
+    members = []
+    for file_entry in entry["files"]:
+        f, version = add_file_and_version(repository, file_entry)
+        link = repository.new("SystemFileLink")
+        repository.store(link, repository.controlled("SystemFileLink", NIL), section("LinkObject", i32(1)),
+                         section("SystemFileLink", obid(f) + obid(version) + obid(system_version)
+                                 + obid(system) + obid(project)))
+        members.append(link)
+    repository.controlled_list(links, system_version, members, section("LinkList"),
+                               section("SystemFileLinkList", obid(system) + obid(system_version) + refs(members)
+                                       + obid(project)))
+    return links

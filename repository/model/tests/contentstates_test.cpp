@@ -16,47 +16,22 @@ namespace pim {
 namespace {
 
 using testing::Bytes;
+using testing::fileVersionState;
 using testing::Ident;
 using testing::idOf;
 using testing::loadFrom;
 using testing::nilIdent;
+using testing::packedReply;
 using testing::StateBytes;
+using testing::versionSection;
 using wire::raisedNumbers;
 
 const Ident corporateId{"Corporate", 1};
-
-// Answers "Interface.0" with the bytes as the object's packed state.
-testing::ScriptedQueue::Results packedReply(const Bytes &bytes)
-{
-    return [bytes](MemRecStream &record) {
-        PackedObject packed(ORB_streamBase::decode);
-        wire::load(packed, bytes);
-        record << packed;
-    };
-}
 
 // A reference in a results record, without a nested state.
 void putReference(MemRecStream &record, const Ident &ident)
 {
     record << idOf(ident) << PackedObject(ORB_streamBase::encode);
-}
-
-StateBytes &versionSection(StateBytes &state, Version::Status status)
-{
-    state.section("Version").text("1.1").text("first").integer(status).text("").integer(1).integer(2).integer(0);
-    return state.text("ann").text("ann").ref(nilIdent).ref(nilIdent).ref(nilIdent);
-}
-
-// A file version of the file `file` up to its own section; `external` adds the remote-file part.
-StateBytes fileVersionState(Version::Status status, const Ident &file, bool external)
-{
-    StateBytes state;
-    state.controlled("orders 1.1", corporateId, nilIdent);
-    versionSection(state, status);
-    state.section("FileVersion").integer(0).ref({"Project", 2}).ref({"System", 3}).ref(file).ref({"Config", 4});
-    state.ref({"Phase", 5}).ref(nilIdent);
-    if (external) state.section("RemoteFile");
-    return state;
 }
 
 StateBytes fileState(File::FileClass fileClass, const Ident &item)

@@ -6,7 +6,12 @@
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/tests/servicequeue.h"
+#include "diagram/image/itempropertydiff.h"
+#include "diagram/image/rowdata.h"
+#include "orb/calls/orb_proxy.h"
+#include "repository/content/levelcontext.h"
 #include "repository/model/cachedstate.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/tcl/controlled_tcl.h"
 #include "repository/tcl/linkobject_tcl.h"
 #include "repository/tcl/register.h"
@@ -25,7 +30,13 @@
 namespace pim {
 namespace {
 
+using testing::fileVersionState;
+using testing::Ident;
+using testing::nilIdent;
+using testing::packedReply;
 using testing::ServiceQueue;
+using testing::StateBytes;
+using testing::versionSection;
 using wire::hex;
 using wire::raisedNumbers;
 
@@ -156,7 +167,8 @@ const ClassRow classRows[] = {
     {"MergeLinkList", 60, "TclORB_Object"},
 };
 
-// The own members of the classes of the first part of the bindings.
+// The own members of every class that has any, as the tables of the classes' members give
+// them: 779 members in 102 classes.
 struct MemberRow {
     const char *klass;
     const char *members;
@@ -164,8 +176,8 @@ struct MemberRow {
 
 const MemberRow memberRows[] = {
     {"Cell", "next previous row width"},
-    {"CompItemRef",
-     "component initialScope initialType item label nameBegin nameLength qualItem qualifyingRef spacedName"},
+    {"CompItemRef", "component initialScope initialType item label nameBegin nameLength qualItem qualifyingRef "
+                    "spacedName"},
     {"CompLabel", "component itemRefs type value"},
     {"Component", "labels type"},
     {"Config", "configVersionList configVersions name project"},
@@ -184,24 +196,24 @@ const MemberRow memberRows[] = {
     {"ControlledClass", "classId name"},
     {"ControlledList", "findNewChildRight hasNewChildRights modifyNewChildRights newChildRights objects owner"},
     {"ControlledObject", "controlledClass"},
-    {"Corporate",
-     "corporateGroups createCustomFileVersion createModel createProject createRole createUser currentUser "
-     "databaseDirectory databaseHost databaseName databasePassword databaseServer databaseUser databaseVendor destroy "
-     "findCorporateGroup findModel findProject findRole findUser location modelList models name path productRelease "
-     "projectList projects removeCorporateGroup removeRole removeUser roles users"},
+    {"Corporate", "corporateGroups createCustomFileVersion createModel createProject createRole createUser "
+                  "currentUser databaseDirectory databaseHost databaseName databasePassword databaseServer "
+                  "databaseUser databaseVendor destroy findCorporateGroup findModel findProject findRole findUser "
+                  "location modelList models name path productRelease projectList projects removeCorporateGroup "
+                  "removeRole removeUser roles users"},
     {"CorporateGroup", "corporate corporateGroupVersions name project removeVersion savedGroup"},
     {"CorporateGroupVersion", "comments corporate corporateGroup createTime fileVersions isOperable project reusedIn "
                               "savedGroupVersion versionNumber"},
     {"CustomFile", "customFileVersionList customFileVersions customLevel name type"},
     {"CustomFileList", "customFiles customLevel find"},
-    {"CustomFileVersion",
-     "baseCustomFileVersion copy customFile customLevelVersionLinks customLevelVersions derivedCustomFileVersions"},
+    {"CustomFileVersion", "baseCustomFileVersion copy customFile customLevelVersionLinks customLevelVersions "
+                          "derivedCustomFileVersions"},
     {"CustomFileVersionList", "customFile customFileVersions find"},
     {"CustomLevel", "createCustomFile customFileList customFiles findCustomFile"},
-    {"CustomLevelVersion",
-     "copy copyCustomFileVersions createCustomFileVersion customFileVersionLinkList customFileVersionLinks "
-     "customFileVersions customLevel derive deselect findCustomFileNames findCustomFileVersion "
-     "findCustomFileVersionLink remove searchCustomFileNames searchCustomFileVersion select"},
+    {"CustomLevelVersion", "copy copyCustomFileVersions createCustomFileVersion customFileVersionLinkList "
+                           "customFileVersionLinks customFileVersions customLevel derive deselect findCustomFileNames "
+                           "findCustomFileVersion findCustomFileVersionLink remove searchCustomFileNames "
+                           "searchCustomFileVersion select"},
     {"Diagram", "components definedItemRefs project"},
     {"DiagramPart", "diagram project system"},
     {"ExternalFileVersion",
@@ -225,18 +237,102 @@ const MemberRow memberRows[] = {
     {"GroupGroupLink", "groupVersion project subgroup system"},
     {"GroupItemSelector", "groupVersion project"},
     {"GroupList", "find groups project system"},
-    {"GroupVersion",
-     "addExplicitFile addExplicitSubgroup addFileSelector addFilter addItemSelector baseGroupVersion config copy "
-     "derivedGroupVersions explicitFileVersions explicitFiles explicitSubgroupVersions explicitSubgroups fileFilters "
-     "fileLinks fileSelectors fileVersions filterFileVersions filterItems filterSubgroupVersions filters "
-     "findExplicitFileVersion findExplicitSubgroupVersion findFileSelector findFilter findItemSelector "
-     "findItemSelectors group itemFilters itemSelectors items localSelectorEngine phase project removeExplicitFile "
-     "removeExplicitSubgroup removeFileSelector removeFilter removeItemSelector selectorEngine snapshot "
-     "subgroupFileVersions subgroupFilters subgroupItems subgroupLinks subgroupVersions system systemVersionLinks "
-     "systemVersions"},
+    {"GroupVersion", "addExplicitFile addExplicitSubgroup addFileSelector addFilter addItemSelector baseGroupVersion "
+                     "config copy derivedGroupVersions explicitFileVersions explicitFiles explicitSubgroupVersions "
+                     "explicitSubgroups fileFilters fileLinks fileSelectors fileVersions filterFileVersions "
+                     "filterItems filterSubgroupVersions filters findExplicitFileVersion findExplicitSubgroupVersion "
+                     "findFileSelector findFilter findItemSelector findItemSelectors group itemFilters itemSelectors "
+                     "items localSelectorEngine phase project removeExplicitFile removeExplicitSubgroup "
+                     "removeFileSelector removeFilter removeItemSelector selectorEngine snapshot subgroupFileVersions "
+                     "subgroupFilters subgroupItems subgroupLinks subgroupVersions system systemVersionLinks "
+                     "systemVersions"},
     {"GroupVersionList", "group groupVersions project system"},
     {"Item", "findCreateItem findItem generations getDecompositions name project qualifiedName qualifier type"},
     {"ItemFinder", "enclosingScope findDefinition getDecompositions keepers renameRefs"},
+    {"ItemKeeper", "declareItem definedItems export findDeclaration findDeclareItem import itemPropertyDiffs "
+                   "project refer removeUnusedDeclarations"},
+    {"ItemProperties", "corporate edit findProperty getPropertyValue itemKeeper lockForRead lockForWrite properties "
+                       "quit removeProperty setProperty text unlock workItem"},
+    {"ItemPropertyReference", "referredItem referredItemKeeper referredObject snapshot status"},
+    {"ItemSelector", "fileType itemType process qualified"},
+    {"LevelCustomFileLink", "customFile customFileVersion customLevelVersion"},
+    {"LevelCustomFileLinkList", "customFileVersionLinks customFileVersions customLevelVersion find"},
+    {"LinkObject", "status"},
+    {"Matrix", "loadRowData rows"},
+    {"MergeLink", "comments createTime creator from to"},
+    {"MergeLinkList", "corporate find mergeLinks text version"},
+    {"Model", "createTime creator currentUsers destroy name repositoryDirectory reserve reserveComments "
+              "reserveTime reserveUser reserved type unreserve"},
+    {"ModelList", "find models"},
+    {"Node", "sizeX sizeY x y"},
+    {"Phase", "createSystem findSystem moveBefore moveBehind name next phaseVersionList phaseVersions previous "
+              "project selectedVersion systemList systems type"},
+    {"PhaseList", "find first last phases project"},
+    {"PhaseSystemLink", "phaseVersion project system systemVersion"},
+    {"PhaseSystemLinkList", "find phaseVersion project systemVersionLinks systemVersions"},
+    {"PhaseVersion", "basePhaseVersion config configVersionLinks configVersions copy createCustomFileVersion "
+                     "createSystemVersion derive derivedPhaseVersions deselect findSystemVersion "
+                     "findSystemVersionLink freeze next path phase previous project remove select "
+                     "systemVersionLinkList systemVersionLinks systemVersions"},
+    {"PhaseVersionList", "find phase phaseVersions project"},
+    {"Project", "configList configVersions configs createConfig createConfigVersion createCustomFileVersion "
+                "createFirstPhase createPhaseBefore createPhaseBehind definedCorporateGroupVersions destroy "
+                "findConfig findConfigVersion findCreateItem findItem findPhase firstPhase isOperable lastPhase "
+                "name offline online path phaseList phases remove repositoryDirectory "
+                "reusedCorporateGroupVersions"},
+    {"ProjectList", "find projects"},
+    {"PropertyItemRef", "initialScope initialType item nameBegin nameLength object property qualItem spacedName"},
+    {"PropertyObject", "findProperty getPropertyValue itemKeeper properties propertyDiffs removeProperty setProperty"},
+    {"PropertyReference", "name project referredProperties referredUpdateTime system systemVersion type"},
+    {"PropertyReferenceList", "find project propertyReferences system systemVersion"},
+    {"PropertyValue", "change itemRefs name object value"},
+    {"RepositoryObject", "corporate edit lockForRead lockForWrite quit text unlock"},
+    {"Role", "findUserLink name userLinks users"},
+    {"RoleRight", "access allowedActions allows object prohibitedActions prohibits role type undefines"},
+    {"Row", "cells height next previous"},
+    {"SavedGroup", "corporateGroup group name project removeVersion savedGroupVersions system"},
+    {"SavedGroupFileLink", "fileVersion project savedGroupVersion system"},
+    {"SavedGroupVersion", "comments corporateGroupVersion createTime creator fileLinks fileVersions project savedGroup "
+                          "system toCorporate versionNumber"},
+    {"SecurityLevel", "activate controlledClasses createUserRoleLink deactivate effectiveRoles findControlledClass "
+                      "findUserRoleLink roleLinks subLevels upperLevel"},
+    {"Segment", "connector next previous startX startY"},
+    {"System", "createFile createGroup fileList files findFile findGroup findSavedGroup groupList groups item "
+               "name phase project removeSavedGroup savedGroups selectedVersion systemVersionList "
+               "systemVersions type"},
+    {"SystemCorporateLink", "corporateGroup corporateGroupVersion project system systemVersion"},
+    {"SystemCorporateLinkList", "corporateGroupVersionLinks corporateGroupVersions find project system systemVersion"},
+    {"SystemFileLink", "file fileVersion project system systemVersion"},
+    {"SystemFileLinkList", "fileVersionLinks fileVersions find project system systemVersion"},
+    {"SystemFileReference",
+     "makeFixed makeSelected name project referredConfigVersion referredFile referredFileVersion "
+     "referredSystem status system systemVersion type"},
+    {"SystemFileReferenceList", "fileReferences fileVersions find project system systemVersion"},
+    {"SystemGroupLink", "group groupVersion project system systemVersion"},
+    {"SystemGroupLinkList", "find groupVersionLinks groupVersions project system systemVersion"},
+    {"SystemList", "find phase systems"},
+    {"SystemVersion", "allFileVersions baseSystemVersion config copy corporateGroupVersionLinkList "
+                      "corporateGroupVersionLinks createCustomFileVersion createExternalLink createFilePropRef "
+                      "createFileVersion createFixedFileReference createGroupVersion createItemPropRef "
+                      "createSelectedFileReference derive derivedSystemVersions deselect externalLinkList "
+                      "externalLinks fileVersionLinkList fileVersionLinks fileVersionReferenceList "
+                      "fileVersionReferences filterResult findExternalLink findFileReference findFileVersion "
+                      "findFileVersionLink findGroupVersion findGroupVersionLink findPropertyReference freeze "
+                      "groupVersionLinkList groupVersionLinks groupVersions initialScope localFileVersions "
+                      "moveDefinition path phase phaseVersionLinks phaseVersions project propertyReferenceList "
+                      "propertyReferences referredFileVersions remove restore reuse reused reusedIn select system "
+                      "unuse"},
+    {"SystemVersionList", "find project system systemVersions"},
+    {"User", "defaultRole findRoleLink name roleLinks roles"},
+    {"UserRoleLink", "destroy level role use user"},
+    {"Version", "activate baseVersion comments commonBaseVersion createMergeLink createTime creator "
+                "currentContext deactivate derivedVersions freeze freezeTime isLeaf mergeLinkList mergeLinks "
+                "mergedVersions object removeMergeLink status unfreeze updateTime updator versionName "
+                "versionNumber"},
+    {"VersionList", "object versions"},
+    {"Versionable", "versionList versions"},
+    {"WorkItem", "createTime item name owner project properties qualifiedDeclarations qualifiedName scope status "
+                 "type updateTime"},
 };
 
 class RepositoryBindingsTest : public InterpreterTest, public testing::BrokerFixture {
@@ -306,11 +402,16 @@ TEST_F(RepositoryBindingsTest, EveryClassIsRegisteredAfterItsSuperclassesInItsSl
 
 TEST_F(RepositoryBindingsTest, ClassesHaveTheirOwnMembersAndInheritTheRest)
 {
+    std::vector<std::string> withMembers;
     for (const MemberRow &row : memberRows) {
         std::vector<std::string> own;
         for (const auto &[name, callback] : TclClass::find(row.klass, 0)->ownMembers()) own.push_back(name);
         EXPECT_EQ(own, wordsOf(row.members)) << row.klass;
+        withMembers.push_back(row.klass);
     }
+    for (const ClassRow &row : classRows)
+        if (std::find(withMembers.begin(), withMembers.end(), row.name) == withMembers.end())
+            EXPECT_TRUE(TclClass::find(row.name, 0)->ownMembers().empty()) << row.name;
     TclClass *configVersion = TclClass::find("ConfigVersion", 0);
     // Its own members come first, then the first superclass's before the second's.
     EXPECT_EQ(configVersion->effectiveMember("copy"), configVersion->ownMember("copy"));
@@ -382,6 +483,17 @@ TEST_F(RepositoryBindingsTest, AWrongCountRaisesTheUsageOfThatMember)
                         "  derive -phaseVersion (PhaseVersion version)\n"
                         "  derive [-customFileVersion] (CustomFileVersion version)\n");
     EXPECT_EQ(failureOf(version + " copy -other x"), std::vector<int>{113005});
+    // The single-object copies of a system version show their signatures, each set copy its
+    // own words.
+    EXPECT_EQ(failureOf(wrapper("SystemVersion", 18) + " copy a b"), (std::vector<int>{113006, 210023}));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = texts[0].find('\n', at)) != std::string::npos; at = end + 1)
+        if (texts[0].compare(at, 7, "  copy ") == 0) lines.push_back(texts[0].substr(at, end - at));
+    ASSERT_EQ(lines.size(), 12u) << texts[0];
+    EXPECT_EQ(lines[4], "  copy [-customFileVersion] (CustomFileVersion version)");
+    EXPECT_EQ(lines[8], "  copy -fileVersionSet (Sequence<FileVersion> fileVers,");
+    EXPECT_NE(texts[0].find("                             variable copied,\n"), std::string::npos) << texts[0];
+    EXPECT_EQ(lines[11], "  copy -specifiedByContents (Sequence<FileVersion> fileVers,");
     // Cell has no operation named width: the count error alone.
     EXPECT_EQ(failureOf(wrapper("Cell", 8) + " width 1"), std::vector<int>{210023});
     // A count between a member's forms.
@@ -477,6 +589,227 @@ TEST_F(RepositoryBindingsTest, ObjectWordsOfAnotherClassFailBeforeAnyCall)
     EXPECT_EQ(failureOf(corporate + " removeUser \"\""), std::vector<int>{210036});
     EXPECT_EQ(failureOf(wrapper("Config", 15) + " hasPermission readActon"), std::vector<int>{113002});
     EXPECT_TRUE(services.sent.empty());
+}
+
+std::string nameOf(const char *klass, std::uint32_t serial)
+{
+    return std::string("@") + idOf(klass, serial).asString().text() + "&";
+}
+
+TEST_F(RepositoryBindingsTest, ALinkReadsItsProjectFromItsStateAListAsksTheRepository)
+{
+    StateBytes state;
+    state.controlled("main 1.0 analysis", {"Corporate", 1}, nilIdent).section("LinkObject").integer(1);
+    state.section("ConfigPhaseLink").ref({"ConfigVersion", 8}).ref({"Phase", 9}).ref({"PhaseVersion", 12});
+    state.ref({"Project", 3});
+    services.answer("ConfigPhaseLink.0", packedReply(state.bytes()));
+    services.answer("ConfigPhaseLinkList.2",
+                    [](MemRecStream &record) { record << idOf("Project", 3) << PackedObject(ORB_streamBase::encode); });
+    const std::string link = wrapper("ConfigPhaseLink", 16);
+    EXPECT_EQ(eval((link + " project").c_str()), nameOf("Project", 3));
+    EXPECT_EQ(eval((link + " project").c_str()), nameOf("Project", 3));
+    EXPECT_EQ(eval((link + " status").c_str()), "fixed");
+    EXPECT_EQ(eval((wrapper("ConfigPhaseLinkList", 17) + " project").c_str()), nameOf("Project", 3));
+    // The link's state loads once; only the list's project is a call of its own.
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"ConfigPhaseLink.0", "ConfigPhaseLinkList.2"}));
+}
+
+// Without a client context installed the context stands at level 0: no current configuration
+// version, and nothing to follow after a rename.
+TEST_F(RepositoryBindingsTest, AtLevelZeroTheContextGivesNoConfigurationVersion)
+{
+    ASSERT_EQ(LevelContext::global(), nullptr);
+    StateBytes state = fileVersionState(Version::frozen, {"File", 21}, true);
+    state.section("ExternalFileVersion");
+    services.answer("ExternalFileVersion.0", packedReply(state.bytes()));
+    const std::string version = wrapper("ExternalFileVersion", 20);
+    // A frozen version holds no configuration version of its own to place its file in.
+    EXPECT_EQ(failureOf(version + " path"), (std::vector<int>{112200, 112201}));
+    EXPECT_EQ(failureOf(version + " path {}"), (std::vector<int>{112200, 112201}));
+    EXPECT_EQ(failureOf(version + " synchWithFileSystem"), (std::vector<int>{112200, 112201, 112142}));
+    EXPECT_EQ(failureOf(version + " unfreeze"), (std::vector<int>{112200, 112201, 112166}));
+    EXPECT_EQ(services.calls(), std::vector<std::string>{"ExternalFileVersion.0"});
+
+    services.sent.clear();
+    services.answer("ItemFinder.7",
+                    [](MemRecStream &record) { record << std::int32_t(0) << std::uint32_t(0) << std::uint32_t(0); });
+    const std::string rename = wrapper("PhaseVersion", 22) + " renameRefs " + wrapper("Item", 23) + " ledger 0 " +
+                               wrapper("ConfigVersion", 24);
+    EXPECT_EQ(eval(rename.c_str()), "0");
+    EXPECT_EQ(services.calls(), std::vector<std::string>{"ItemFinder.7"});
+}
+
+const Ident corporateId{"Corporate", 1};
+
+TEST_F(RepositoryBindingsTest, VersionsAndWorkItemsAnswerFromTheirStates)
+{
+    // A status that Version::Status does not name; no base version.
+    services.answer("FileVersion.0", packedReply(fileVersionState(7, {"File", 31}, false).bytes()));
+    const std::string version = wrapper("FileVersion", 30);
+    EXPECT_EQ(failureOf(version + " status"), std::vector<int>{113003});
+    EXPECT_EQ(eval((version + " baseVersion").c_str()), eval("ORB::nil"));
+    EXPECT_EQ(eval((version + " createTime").c_str()), "1");
+    EXPECT_EQ(eval((version + " versionNumber").c_str()), "1.1");
+
+    StateBytes item;
+    item.section("RepositoryObject").text("ledger").ref(corporateId).section("PropertyObject");
+    item.section("WorkItem").text("ledger").text("class").integer(1).integer(1).integer(5).integer(6);
+    item.ref({"Project", 2}).ref(nilIdent).ref({"SystemVersion", 33});
+    services.answer("WorkItem.0", packedReply(item.bytes()));
+    const std::string work = wrapper("WorkItem", 32);
+    // Without an item the work item has no qualified name.
+    EXPECT_EQ(eval((work + " qualifiedName").c_str()), "");
+    EXPECT_EQ(failureOf(work + " qualifiedName ::"), std::vector<int>{210038});
+    EXPECT_EQ(eval((work + " status").c_str()), "working");
+    EXPECT_EQ(eval((work + " owner").c_str()), nameOf("SystemVersion", 33));
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"FileVersion.0", "WorkItem.0"}));
+}
+
+// A saved group version of the saved group `group` (nil: none).
+testing::Bytes savedGroupVersionState(const Ident &group)
+{
+    StateBytes state;
+    state.controlled("shared 1", corporateId, nilIdent).section("ItemFinder").section("ItemKeeper");
+    state.section("SavedGroupVersion").integer(1).text("first").integer(0).text("ann").ref(group);
+    return state.ref({"System", 3}).ref({"Project", 2}).bytes();
+}
+
+void answerReferences(ServiceQueue &services, const std::string &key, const std::vector<Ident> &objects)
+{
+    services.answer(key, [objects](MemRecStream &record) {
+        record << std::uint32_t(objects.size());
+        for (const Ident &object : objects) record << testing::idOf(object) << PackedObject(ORB_streamBase::encode);
+    });
+}
+
+TEST_F(RepositoryBindingsTest, ASavedGroupVersionBecomesACorporateOneUnderItsGroupsName)
+{
+    services.answer("SavedGroupVersion.0", packedReply(savedGroupVersionState({"SavedGroup", 41})));
+    StateBytes group;
+    group.controlled("shared", corporateId, nilIdent).section("SavedGroup").text("shared").ref(nilIdent);
+    group.ref(nilIdent).ref({"System", 3}).ref({"Project", 2});
+    services.answer("SavedGroup.0", packedReply(group.bytes()));
+    answerReferences(services, "SavedGroupVersion.3", {});
+    services.answer("SavedGroupVersion.5", [](MemRecStream &record) {
+        record << idOf("CorporateGroupVersion", 42) << PackedObject(ORB_streamBase::encode);
+    });
+    EXPECT_EQ(eval((wrapper("SavedGroupVersion", 40) + " toCorporate c").c_str()), nameOf("CorporateGroupVersion", 42));
+    ASSERT_EQ(services.calls().back(), "SavedGroupVersion.5");
+    EXPECT_EQ(services.sent.back().arguments, hex("00000001"
+                                                  "63000000"
+                                                  "00000006"
+                                                  "73686172"
+                                                  "65640000"));
+    // Without a saved group there is no name, and nothing is sent.
+    services.sent.clear();
+    services.answer("SavedGroupVersion.0", packedReply(savedGroupVersionState(nilIdent)));
+    EXPECT_EQ(failureOf(wrapper("SavedGroupVersion", 43) + " toCorporate c"), std::vector<int>{112273});
+    EXPECT_EQ(services.calls(), std::vector<std::string>{"SavedGroupVersion.0"});
+}
+
+TEST_F(RepositoryBindingsTest, AFailedFreezeLeavesTheVersionsFrozenBeforeIt)
+{
+    services.answer("SavedGroupVersion.0", packedReply(savedGroupVersionState({"SavedGroup", 51})));
+    answerReferences(services, "SavedGroupVersion.3", {{"FileVersion", 52}, {"FileVersion", 53}, {"FileVersion", 54}});
+    for (int load = 0; load < 3; ++load)
+        services.answer("FileVersion.0", packedReply(fileVersionState(Version::working, {"File", 55}, false).bytes()));
+    StateBytes file;
+    file.controlled("orders", corporateId, nilIdent).section("Versionable").ref(nilIdent);
+    file.section("File").text("orders").text("txt").integer(File::externalText).ref({"Project", 2});
+    file.ref({"System", 3}).ref(nilIdent).ref(nilIdent);
+    services.answer("File.0", packedReply(file.bytes()));
+    services.answer("Version.4", [](MemRecStream &record) { record << std::int32_t(0); });
+    services.answer("Version.4", testing::Answer{RequestQueue::done,
+                                                 [](MemRecStream &record) { record << std::int32_t(-1); }, 112145});
+    EXPECT_EQ(failureOf(wrapper("SavedGroupVersion", 50) + " toCorporate c n"), (std::vector<int>{112145, 112273}));
+    // The first froze, the second failed, the third was never asked, no corporate version was
+    // made; the version's own state loads for the message's text.
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SavedGroupVersion.3", "FileVersion.0", "File.0", "Version.4",
+                                                          "FileVersion.0", "Version.4", "SavedGroupVersion.0"}));
+}
+
+PropertyDiff diffOf(std::uint32_t first, std::uint32_t second, const char *name)
+{
+    return {PropertyValue(idOf("PropertyValue", first)), PropertyValue(idOf("PropertyValue", second)), String(name)};
+}
+
+TEST_F(RepositoryBindingsTest, DifferencesOfPropertiesAreNestedListsOfTheValuesNames)
+{
+    services.answer("PropertyObject.9", [](MemRecStream &record) {
+        record.setPackedStates(false);
+        record << std::uint32_t(2) << diffOf(61, 62, "colour") << diffOf(63, 64, "size");
+    });
+    const std::string object = wrapper("Project", 60);
+    const std::string other = wrapper("Project", 65);
+    eval(("set diffs [" + object + " propertyDiffs " + other + " {}]").c_str());
+    // The names stay valid: a collection keeps what the variable names.
+    eval("GCControl collect");
+    EXPECT_EQ(eval("set diffs"), "{" + nameOf("PropertyValue", 61) + " " + nameOf("PropertyValue", 62) + " colour} {" +
+                                     nameOf("PropertyValue", 63) + " " + nameOf("PropertyValue", 64) + " size}");
+    EXPECT_EQ(eval(("info commands " + nameOf("PropertyValue", 64)).c_str()), nameOf("PropertyValue", 64));
+    // Without a base the nil identifier is sent.
+    testing::Bytes expected = testing::obidBytes(idOf("Project", 65));
+    const testing::Bytes nil = testing::obidBytes(OBID::nil);
+    expected.insert(expected.end(), nil.begin(), nil.end());
+    EXPECT_EQ(services.sent.back().arguments, expected);
+    // The collection took the two projects' wrappers: their names make them again.
+    EXPECT_EQ(failureOf(wrapper("Project", 60) + " propertyDiffs " + wrapper("Project", 65)),
+              (std::vector<int>{113006, 210023}));
+
+    services.answer("ItemKeeper.15", [](MemRecStream &record) {
+        record.setPackedStates(false);
+        ItemPropertyDiff first{WorkItem(idOf("WorkItem", 71)), {}};
+        first.diffs.elementAt(0, 1) = diffOf(72, 73, "t");
+        first.diffs.elementAt(1, 1) = diffOf(74, 75, "t");
+        record << std::uint32_t(2) << first << ItemPropertyDiff{WorkItem(idOf("WorkItem", 76)), {}};
+    });
+    const std::string keeper = wrapper("SystemVersion", 70);
+    EXPECT_EQ(eval((keeper + " itemPropertyDiffs " + keeper + " {}").c_str()),
+              "{" + nameOf("WorkItem", 71) + " {{" + nameOf("PropertyValue", 72) + " " + nameOf("PropertyValue", 73) +
+                  " t} {" + nameOf("PropertyValue", 74) + " " + nameOf("PropertyValue", 75) + " t}}} {" +
+                  nameOf("WorkItem", 76) + " {}}");
+    EXPECT_EQ(failureOf(keeper + " itemPropertyDiffs nowhere {}"), std::vector<int>{210036});
+}
+
+TEST_F(RepositoryBindingsTest, RowDataSelectsByNestedListsAndFillsTheVariable)
+{
+    services.answer("Matrix.4", [](MemRecStream &record) {
+        record.setPackedStates(false);
+        RowData row{Row(idOf("Row", 81)), {}, {}, {}};
+        row.items.elementAt(0, 1) = Item(idOf("Item", 82));
+        CellData cell{Cell(idOf("Cell", 83)), {}, {}};
+        cell.properties.elementAt(0, 1) = PropertyValue(idOf("PropertyValue", 84));
+        row.cells.elementAt(0, 1) = cell;
+        record << std::int32_t(5) << std::uint32_t(1) << row;
+    });
+    const std::string matrix = wrapper("Matrix", 80);
+    EXPECT_EQ(eval((matrix + " loadRowData {{a} {a b 12x} {} {a b x y}} rows").c_str()), "5");
+    EXPECT_EQ(services.sent.back().arguments, hex("00000003"
+                                                  "00000001"
+                                                  "61000000"
+                                                  "00000000"
+                                                  "00000000"
+                                                  "00000001"
+                                                  "61000000"
+                                                  "00000001"
+                                                  "62000000"
+                                                  "0000000c"
+                                                  "00000001"
+                                                  "61000000"
+                                                  "00000001"
+                                                  "62000000"
+                                                  "00000000"));
+    EXPECT_EQ(eval("set rows"), "{" + nameOf("Row", 81) + " {" + nameOf("Item", 82) + "} {} {{" + nameOf("Cell", 83) +
+                                    " {} {" + nameOf("PropertyValue", 84) + "}}}}");
+    // A failed call, a list that does not split and an array leave the variable as it was.
+    services.defaultCode = RequestQueue::notSent;
+    EXPECT_FALSE(failureOf(matrix + " loadRowData {} rows").empty());
+    services.defaultCode = RequestQueue::done;
+    EXPECT_EQ(failureOf(matrix + " loadRowData {{a} rows"), std::vector<int>{210048});
+    eval("array set table {}");
+    EXPECT_EQ(failureOf(matrix + " loadRowData {} table"), std::vector<int>{210048});
+    EXPECT_EQ(eval("llength $rows"), "1");
+    EXPECT_EQ(services.sent.size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// The members whose results are nested lists of the wrappers' names, and the selection of
+// matrix rows that scripts write as a nested list. The collector stays off while a list is
+// built: its wrappers' names are in no script-visible text until it is done.
+
+#include "diagram/image/itempropertydiff.h"
+#include "diagram/image/propertydiff.h"
+#include "diagram/image/rowdata.h"
+#include "diagram/image/rowitemselection.h"
+#include "orb/calls/orb_sequence.h"
+
+namespace pim {
+
+// "propertyDiffs": {value value name} per difference; 0, or 1 while messages are pending.
+int propertyDiffsResult(const ORB_Sequence<PropertyDiff> &diffs);
+// "itemPropertyDiffs": {workItem {{value value name} ...}} per work item; 0, or 1.
+int itemPropertyDiffsResult(const ORB_Sequence<ItemPropertyDiff> &diffs);
+// A list of selections {text1 ?text2? ?number?}: an empty element adds none, a missing field
+// stays empty (0), fields after the third are ignored, and the number is the decimal prefix of
+// its text ("12x" 12, "x" 0). 0, or -1 after 210048 for a text that is no list.
+int rowSelectionsOf(const char *text, ORB_Sequence<RowItemSelection> &selections);
+// Sets the variable to {row {items} {values} {{cell {items} {values}} ...}} per row; 0, or 1
+// after 210048 or while messages are pending.
+int setRowDataVariable(const char *name, const ORB_Sequence<RowData> &rows);
+
+}  // namespace pim
