@@ -56,11 +56,5 @@ enum class Choice { chosen, none, contextFailed, failed };
 Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context, int missing,
                            ConfigVersion &chosen);
 
-// The names the client context's files still use for raiseError and MessageMark.
-using Mark = MessageMark;
-inline constexpr auto raiseWith = [](int number, const auto &...arguments) -> Message & {
-    return raiseError(number, arguments...);
-};
-
 }  // namespace levelplaces
 }  // namespace pim
