@@ -28,15 +28,9 @@ std::vector<EditorLabel *> EditorComponent::drawnLabelsLastFirst() const
     return drawn;
 }
 
-const std::type_info &EditorComponent::typeInfo() const
-{
-    return typeid(EditorComponent);
-}
-
 void *EditorComponent::castTo(const std::type_info &type)
 {
-    if (type == typeid(EditorComponent)) return this;
-    return RTTI::castTo(type);
+    return castToSelfOr<EditorComponent, RTTI>(this, type);
 }
 
 void EditorComponent::select()

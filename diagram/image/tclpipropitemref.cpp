@@ -193,14 +193,9 @@ TclPIPropItemRef::~TclPIPropItemRef()
     callDestructor();
 }
 
-const std::type_info &TclPIPropItemRef::typeInfo() const
-{
-    return typeid(TclPIPropItemRef);
-}
-
 void *TclPIPropItemRef::castTo(const std::type_info &type)
 {
-    return type == typeid(TclPIPropItemRef) ? this : PIPropItemRef::castTo(type);
+    return castToSelfOr<TclPIPropItemRef, PIPropItemRef>(this, type);
 }
 
 void TclPIPropItemRef::registerClass()

@@ -10,6 +10,7 @@
 #include "orb/transport/udp_serverconnection.h"
 
 #include <cerrno>
+#include <memory>
 
 namespace pim {
 
@@ -71,7 +72,6 @@ int RemoteImp::setProtocol(const String &protocol)
 ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, const String &host)
 {
     ExceptionHandler *handler = ExceptionHandler::current();
-    const int before = handler->count();
     const String protocol = fields_.protocol;
     const String where = host.isEmpty() ? fields_.host : host;
     ORB_admin *admin = ORB_admin::instance();
@@ -93,16 +93,12 @@ ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, cons
             return nullptr;
         }
     }
-    ServerConnection *connection = nullptr;
+    std::unique_ptr<ServerConnection> connection;
     if (protocol == "tcp")
-        connection = new tcp_ServerConnection(this, remote, AF_INET, 0, target);
+        connection = tcp_ServerConnection::connectTo(this, remote, AF_INET, 0, target);
     else if (protocol == "udp")
-        connection = new udp_ServerConnection(this, remote, AF_INET, 0);
-    if (connection && ExceptionHandler::current()->count() != before) {
-        delete connection;
-        connection = nullptr;
-    }
-    return connection;
+        connection = udp_ServerConnection::connectTo(this, remote, AF_INET, 0);
+    return connection.release();
 }
 
 }  // namespace pim

@@ -50,15 +50,9 @@ ORB_proxy::~ORB_proxy()
     if (!retired_) retire();
 }
 
-const std::type_info &ORB_proxy::typeInfo() const
-{
-    return typeid(ORB_proxy);
-}
-
 void *ORB_proxy::castTo(const std::type_info &type)
 {
-    if (type == typeid(ORB_proxy)) return this;
-    return RTTI::castTo(type);
+    return castToSelfOr<ORB_proxy, RTTI>(this, type);
 }
 
 RTTI *ORB_proxy::localObject()

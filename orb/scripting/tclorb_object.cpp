@@ -111,14 +111,9 @@ TclORB_Object::TclORB_Object(TclClass *cls, const ORB_object &object)
 
 TclORB_Object::~TclORB_Object() = default;
 
-const std::type_info &TclORB_Object::typeInfo() const
-{
-    return typeid(TclORB_Object);
-}
-
 void *TclORB_Object::castTo(const std::type_info &type)
 {
-    return type == typeid(TclORB_Object) ? this : RTTI::castTo(type);
+    return castToSelfOr<TclORB_Object, RTTI>(this, type);
 }
 
 TclORB_Object *TclORB_Object::nilObject()

@@ -98,14 +98,9 @@ const InterfaceDescriptor &RemoteFile_proxy::interfaceDescriptor()
     return RemoteFile_descriptor;
 }
 
-const std::type_info &RemoteFile_proxy::typeInfo() const
-{
-    return typeid(RemoteFile_proxy);
-}
-
 void *RemoteFile_proxy::castTo(const std::type_info &type)
 {
-    return type == typeid(RemoteFile_proxy) ? this : ORB_proxy::castTo(type);
+    return castToSelfOr<RemoteFile_proxy, ORB_proxy>(this, type);
 }
 
 void RemoteFile_proxy::unpack(MemRecStream &state)

@@ -15,7 +15,10 @@
 
 namespace pim {
 
-ServerConnection::ServerConnection(RemoteImp *implementation) : implementation_(implementation) {}
+ServerConnection::ServerConnection(RemoteImp *implementation) : implementation_(implementation)
+{
+    addReference();
+}
 
 ServerConnection::~ServerConnection()
 {
@@ -34,15 +37,7 @@ void ServerConnection::discard(ServerConnection *connection)
 {
     if (!connection) return;
     connection->detach();
-    if (connection->holds_ == 0)
-        delete connection;
-    else
-        connection->condemned_ = true;
-}
-
-void ServerConnection::release()
-{
-    if (--holds_ == 0 && condemned_) delete this;
+    connection->release();
 }
 
 String ServerConnection::implementationName() const

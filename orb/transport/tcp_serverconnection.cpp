@@ -51,18 +51,19 @@ void tcp_ServerConnection::setProbeClock(StopWatch::Clock clock)
     probeClock = clock;
 }
 
-tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol,
-                                           const OBID &target)
-    : ServerConnection(implementation), target_(target), probeInterval_(implementation->fields().probeTimeout),
-      watch_(probeClock)
+std::unique_ptr<tcp_ServerConnection> tcp_ServerConnection::connectTo(RemoteImp *implementation,
+                                                                      const INET_Addr &remote, int family, int protocol,
+                                                                      const OBID &target)
 {
-    if (connect(remote, family, protocol) != 0) {
+    std::unique_ptr<tcp_ServerConnection> connection(new tcp_ServerConnection(implementation, target));
+    if (connection->connect(remote, family, protocol) != 0) {
         raiseSystemError();
-        ExceptionHandler::current()->raise(ERROR, 120013);
-        in_.setError(ORB_streamBase::noMemory);
-        return;
+        raiseError(120013);
+        return nullptr;
     }
-    watch_.start();
+    // The probe interval counts from the moment the server answered.
+    connection->watch_.start();
+    return connection;
 }
 
 tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const OBID &target)

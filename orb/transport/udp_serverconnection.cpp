@@ -50,14 +50,17 @@ long udp_ServerConnection::resendPeriod()
     return periodMilliseconds;
 }
 
-udp_ServerConnection::udp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol)
-    : ServerConnection(implementation)
+std::unique_ptr<udp_ServerConnection> udp_ServerConnection::connectTo(RemoteImp *implementation,
+                                                                      const INET_Addr &remote, int family, int protocol)
 {
-    if (open(remote, anyAddress, family, protocol) != 0) {
+    std::unique_ptr<udp_ServerConnection> connection(new udp_ServerConnection(implementation));
+    if (connection->open(remote, anyAddress, family, protocol) != 0) {
         raiseSystemError();
         ExceptionHandler::current()->raise(FATAL, 120059) << remote.port();
-        ExceptionHandler::current()->raise(ERROR, 120013);
+        raiseError(120013);
+        return nullptr;
     }
+    return connection;
 }
 
 bool udp_ServerConnection::decodeReply(std::uint32_t received, ReplyHeader &reply)

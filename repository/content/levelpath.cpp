@@ -24,14 +24,9 @@ LevelPath::LevelPath(const String &text)
     parse(text);
 }
 
-const std::type_info &LevelPath::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *LevelPath::castTo(const std::type_info &type)
 {
-    return type == typeid(LevelPath) ? this : RTTI::castTo(type);
+    return castToSelfOr<LevelPath, RTTI>(this, type);
 }
 
 int LevelPath::parse(const String &text)

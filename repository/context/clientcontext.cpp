@@ -74,14 +74,9 @@ ClientContext::~ClientContext()
     if (instance == this) instance = nullptr;
 }
 
-const std::type_info &ClientContext::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *ClientContext::castTo(const std::type_info &type)
 {
-    return type == typeid(ClientContext) ? this : RTTI::castTo(type);
+    return castToSelfOr<ClientContext, RTTI>(this, type);
 }
 
 ClientContext *ClientContext::global()

@@ -157,14 +157,9 @@ TclLockDescription::~TclLockDescription()
     callDestructor();
 }
 
-const std::type_info &TclLockDescription::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclLockDescription::castTo(const std::type_info &type)
 {
-    return type == typeid(TclLockDescription) ? this : LockDescription::castTo(type);
+    return castToSelfOr<TclLockDescription, LockDescription>(this, type);
 }
 
 void TclLockDescription::registerClass()

@@ -29,7 +29,6 @@ public:
     {}
     ~TestGraphNode() override { deselect(); }
     using FIComponent::type;
-    const std::type_info &typeInfo() const override { return typeid(TestGraphNode); }
     void *castTo(const std::type_info &type) override
     {
         if (type == typeid(TestGraphNode)) return this;
