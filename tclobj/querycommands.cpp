@@ -7,6 +7,7 @@
 #include "foundation/versionnumber.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/methodpath.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/rwparse.h"
 #include "tclobj/rwtable.h"
 #include "tclobj/tclcollectordisabler.h"
@@ -318,7 +319,7 @@ int osortCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     Tcl_ResetResult(interp);
     for (TclObject *object : objects) {
         if (!TclObject::isLive(object)) {
-            handler->raise(ERROR, 150018);
+            handler->raise(ERROR, querymessages::objectDeleted);
             return returnTclError();
         }
         Tcl_AppendElement(interp, object->getName());

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "tclobj/methodpath.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 
@@ -20,7 +21,7 @@ TclObject *queryCreator(TclClass *cls, int argc, const char **argv)
 {
     ExceptionHandler *handler = ExceptionHandler::current();
     if (argc < 3) {
-        handler->raise(ERROR, 150013);
+        handler->raise(ERROR, querymessages::newUsage);
         return nullptr;
     }
     const MessageMark mark;
@@ -50,11 +51,11 @@ TclRWQueryObject *queryObject(TclObject *self)
 
 int queryHash(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return TclError(150014).raise();
+    if (argc != 3) return TclError(querymessages::hashUsage).raise();
     TclRWQueryObject *query = queryObject(self);
     if (!query) return TCL_ERROR;
     RWTable &table = query->table();
-    if (table.findIndex(argv[2])) return (TclError(150015) << argv[2]).raise();
+    if (table.findIndex(argv[2])) return (TclError(querymessages::alreadyIndexed) << argv[2]).raise();
     const MessageMark mark;
     table.addIndex(argv[2]);
     return mark.raised() ? TCL_ERROR : TCL_OK;
@@ -62,7 +63,7 @@ int queryHash(TclObject *self, int argc, const char **argv)
 
 int queryContents(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return TclError(150016).raise();
+    if (argc != 2) return TclError(querymessages::contentsUsage).raise();
     TclRWQueryObject *query = queryObject(self);
     if (!query) return TCL_ERROR;
     std::string names;
@@ -79,7 +80,7 @@ int queryContents(TclObject *self, int argc, const char **)
 
 int queryHashedOn(TclObject *self, int argc, const char **argv)
 {
-    if (argc > 3) return TclError(150017).raise();
+    if (argc > 3) return TclError(querymessages::hashedOnUsage).raise();
     TclRWQueryObject *query = queryObject(self);
     if (!query) return TCL_ERROR;
     if (argc == 2)

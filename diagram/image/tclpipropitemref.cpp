@@ -9,6 +9,7 @@
 #include "tclobj/garbagecollector.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ int scopeCodeOf(const char *text)
     std::string accepted;
     for (int i = 0; i < ScopeCode::names.count(); ++i)
         accepted += std::string(i ? ", " : "") + ScopeCode::names.at(i).name;
-    ExceptionHandler::current()->raise(ERROR, 210054) << text << accepted.c_str();
+    ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << text << accepted.c_str();
     return -1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "orb/admin/implementation.h"
+#include "orb/orbmessages.h"
 #include "orb/transport/timevalue.h"
 
 #include <cstdio>
@@ -52,7 +53,7 @@ String ORB_Parameters::get(const String &name) const
     const int code = codeOf(name);
     ExceptionHandler *handler = ExceptionHandler::current();
     if (code < 0) {
-        handler->raise(ERROR, 120066) << name;
+        handler->raise(ERROR, orbmessages::badParameter) << name;
         return String();
     }
     const MessageMark mark;
@@ -74,7 +75,7 @@ String ORB_Parameters::get(const String &name) const
         default: value = formatted("%ld", f.probeTimeout); break;
     }
     if (mark.raised()) {
-        raiseError(120067, name);
+        raiseError(orbmessages::parameterUnreadable, name);
         return String();
     }
     return value;
@@ -85,7 +86,7 @@ int ORB_Parameters::set(const String &name, const String &value)
     const int code = codeOf(name);
     ExceptionHandler *handler = ExceptionHandler::current();
     if (code < 0) {
-        handler->raise(ERROR, 120066) << name;
+        handler->raise(ERROR, orbmessages::badParameter) << name;
         return -1;
     }
     const MessageMark mark;
@@ -99,7 +100,7 @@ int ORB_Parameters::set(const String &name, const String &value)
         case probeControl: {
             int first = 0, second = 0;
             if (!parseProbeControl(value.text(), first, second)) {
-                handler->raise(ERROR, 120066) << name;
+                handler->raise(ERROR, orbmessages::badParameter) << name;
                 return -1;
             }
             implementation_->setProbeControlFirst(first);
@@ -110,7 +111,7 @@ int ORB_Parameters::set(const String &name, const String &value)
         default: implementation_->setProbeTimeout(int(number)); break;
     }
     if (mark.raised()) {
-        raiseError(120068, name);
+        raiseError(orbmessages::parameterNotSet, name);
         return -1;
     }
     return 0;

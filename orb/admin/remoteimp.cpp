@@ -4,6 +4,7 @@
 #include "foundation/q5environment.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/admin/orb_open.h"
+#include "orb/orbmessages.h"
 #include "orb/services/addrdescriptor.h"
 #include "orb/transport/inet_addr.h"
 #include "orb/transport/tcp_serverconnection.h"
@@ -53,7 +54,7 @@ int RemoteImp::setHost(const String &host)
 {
     if (host == fields_.host) return 0;
     if (hostIsFixed()) {
-        ExceptionHandler::current()->raise(WARNING, 120077);
+        ExceptionHandler::current()->raise(WARNING, orbmessages::fixedHost);
         return -1;
     }
     fields_.host = host;
@@ -79,7 +80,7 @@ ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, cons
     if (!(target == admin->brokerId())) {
         AddrDescriptor address;
         if (admin->getAddrFor(where, target, method, protocol, address) < 0) {
-            handler->raise(ERROR, 120033);
+            handler->raise(ERROR, orbmessages::noServer);
             return nullptr;
         }
         remote = INET_Addr(&address.inetAddr(), sizeof(sockaddr_in));
@@ -89,7 +90,7 @@ ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, cons
         if (remote.set(static_cast<std::uint16_t>(port), where.text()) != 0) {
             if (errno == 0) errno = EHOSTUNREACH;
             handler->raise(Message::systemError());
-            handler->raise(ERROR, 120042) << where << port;
+            handler->raise(ERROR, orbmessages::brokerHostUnknown) << where << port;
             return nullptr;
         }
     }

@@ -8,6 +8,7 @@
 #include "orb/calls/orb_object.h"
 #include "orb/calls/packedobject.h"
 #include "orb/calls/subscriber.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/objectdelta.h"
 
 namespace pim {
@@ -96,14 +97,14 @@ void ORB_proxy::ensureLoaded()
 {
     ExceptionHandler *handler = ExceptionHandler::current();
     if (state_ == deleted) {
-        handler->raise(ERROR, 120064) << id_.asString();
+        handler->raise(ERROR, orbmessages::objectDeleted) << id_.asString();
         return;
     }
     // Only a load that explains nothing itself gets the general message; messages that were
     // pending before the load do not count as its explanation.
     const MessageMark mark;
     state_ = load();
-    if (state_ != loaded && !mark.raised()) raiseError(120010);
+    if (state_ != loaded && !mark.raised()) raiseError(orbmessages::stateNotLoaded);
 }
 
 int ORB_proxy::loadImage(const InterfaceDescriptor &descriptor)
@@ -198,8 +199,8 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
     ORB_core *core = ORB_core::instance();
     const BindingDef *asked = core->findClass(descriptor.className);
     if (!asked) {
-        ExceptionHandler::current()->raise(ERROR, 120044) << descriptor.displayName;
-        ExceptionHandler::current()->raise(ERROR, 120043) << id.asString();
+        ExceptionHandler::current()->raise(ERROR, orbmessages::interfaceNotRegistered) << descriptor.displayName;
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noProxy) << id.asString();
         return nullptr;
     }
     ORB_proxy *proxy = core->objectTable().find(id);

@@ -4,6 +4,7 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/brokerproxy.h"
 #include "orb/nameserver.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -42,7 +43,8 @@ std::int32_t NameServer_proxy::removeServerDefinition(std::uint32_t id)
             if (mark.raised()) {
                 // The brokers asked before this one have let the implementation go already.
                 const String brokerHost = broker->host();
-                ExceptionHandler::current()->raise(ERROR, 120073) << (id >> 16) << (id & 0xFFFFu) << brokerHost;
+                ExceptionHandler::current()->raise(ERROR, orbmessages::removalRefused)
+                    << (id >> 16) << (id & 0xFFFFu) << brokerHost;
                 return -1;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "foundation/fileerrors.h"
 #include "orb/calls/proxysections.h"
+#include "orb/orbmessages.h"
 #include "orb/remotefile.h"
 #include "orb/services/filerequest.h"
 #include "orb/services/rffilter.h"
@@ -159,7 +160,7 @@ int RemoteFile_proxy::connectData(int upload, int mode)
     const sockaddr_in address = request.dataAddress();
     SOCK_Stream stream;
     if (stream.connect(INET_Addr(&address, sizeof address)) != 0) {
-        fileerrors::raiseAfterSystemError(120013);
+        fileerrors::raiseAfterSystemError(orbmessages::connectionFailed);
         return -1;
     }
     // The handle now belongs to the transfer, which closes it. Its small writes (the last

@@ -1,6 +1,7 @@
 #include "orb/services/transparentfilter.h"
 
 #include "foundation/fileerrors.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -20,7 +21,7 @@ int TransparentFilter::writeData(const char *data, std::size_t size)
     if (std::ferror(file()))
         raiseSystemError();
     else
-        ExceptionHandler::current()->raise(ERROR, 120023);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::streamFull);
     setState(failed);
     return failed;
 }

@@ -7,6 +7,7 @@
 #include "orb/calls/abstractrequest.h"
 #include "orb/calls/orb_arg.h"
 #include "orb/calls/orb_args.h"
+#include "orb/orbmessages.h"
 #include "orb/services/brokerservices.h"
 #include "orb/transport/inet_addr.h"
 #include "orb/transport/orblog.h"
@@ -58,7 +59,7 @@ std::unique_ptr<tcp_ServerConnection> tcp_ServerConnection::connectTo(RemoteImp 
     std::unique_ptr<tcp_ServerConnection> connection(new tcp_ServerConnection(implementation, target));
     if (connection->connect(remote, family, protocol) != 0) {
         raiseSystemError();
-        raiseError(120013);
+        raiseError(orbmessages::connectionFailed);
         return nullptr;
     }
     // The probe interval counts from the moment the server answered.
@@ -80,17 +81,17 @@ int tcp_ServerConnection::waitForReply()
     for (;;) {
         const int ready = ORB_admin::instance()->scheduler().waitReadable(getHandle(), period);
         if (ready > 0) {
-            if (late) Messenger::report(Messenger::message(120061) << implementationName());
+            if (late) Messenger::report(Messenger::message(orbmessages::replyArrived) << implementationName());
             return 0;
         }
         if (ready < 0) {
             raiseSystemError();
-            ExceptionHandler::current()->raise(ERROR, 120013);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::connectionFailed);
             state_ = replyFailed;
             return -1;
         }
         late = true;
-        Messenger::report(Messenger::message(120060) << implementationName());
+        Messenger::report(Messenger::message(orbmessages::stillWaiting) << implementationName());
     }
 }
 
@@ -183,7 +184,7 @@ int tcp_ServerConnection::awaitReply(PendingRequest &pending, ReplyHeader &reply
         if (in_.error()) {
             // What the undecodable reply raised is logged, never shown, and never what the
             // caller had pending before the call.
-            ExceptionHandler::current()->raise(WARNING, 120040);
+            ExceptionHandler::current()->raise(WARNING, orbmessages::replyIgnored);
             logAndDropSince(passMark);
             continue;
         }
@@ -213,7 +214,7 @@ int tcp_ServerConnection::sendRequest(PendingRequest &pending)
         writeRequest(out_, pending);
         if (out_.error() || out_.endRecord() != 0) {
             // A record that failed to encode is not sent: the server could only refuse it.
-            ExceptionHandler::current()->raise(ERROR, 120036);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
             state_ = sendFailed;
             return state_;
         }

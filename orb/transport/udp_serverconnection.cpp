@@ -4,6 +4,7 @@
 #include "foundation/messenger.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/calls/abstractrequest.h"
+#include "orb/orbmessages.h"
 #include "orb/transport/inet_addr.h"
 #include "orb/transport/pendingrequest.h"
 #include "orb/transport/requestqueue.h"
@@ -35,7 +36,7 @@ long millisecondsSince(std::chrono::steady_clock::time_point start)
 
 void reportUndecodable()
 {
-    Messenger::report(Messenger::warning(120040));
+    Messenger::report(Messenger::warning(orbmessages::replyIgnored));
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ std::unique_ptr<udp_ServerConnection> udp_ServerConnection::connectTo(RemoteImp 
     std::unique_ptr<udp_ServerConnection> connection(new udp_ServerConnection(implementation));
     if (connection->open(remote, anyAddress, family, protocol) != 0) {
         raiseSystemError();
-        ExceptionHandler::current()->raise(FATAL, 120059) << remote.port();
-        raiseError(120013);
+        ExceptionHandler::current()->raise(FATAL, orbmessages::noDatagramSocket) << remote.port();
+        raiseError(orbmessages::connectionFailed);
         return nullptr;
     }
     return connection;
@@ -124,7 +125,7 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
         const long received = ready > 0 ? receiveDatagram(receive_, datagramSize) : -1;
         if (received < 0) {
             raiseSystemError();
-            ExceptionHandler::current()->raise(ERROR, 120013);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::connectionFailed);
             state_ = replyFailed;
             return -1;
         }
@@ -175,7 +176,7 @@ int udp_ServerConnection::sendRequest(PendingRequest &pending)
         state_ = none;
         writeRequest(out, pending);
         if (out.error()) {
-            ExceptionHandler::current()->raise(ERROR, 120036);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
             state_ = sendFailed;
             return state_;
         }

@@ -5,6 +5,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "orb/calls/orb_args.h"
+#include "orb/orbmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingfile.h"
@@ -29,7 +30,6 @@ constexpr int synchFailed = 112218;
 constexpr int noSelectedVersion = 112264;
 constexpr int keptInCorporate = 112274;
 constexpr int upLoadFailed = 112277;
-constexpr int nullParameter = 120039;
 
 int failWith(int number, const String &text)
 {
@@ -180,7 +180,7 @@ int ExternalFileVersion_proxy::unfreeze(const ConfigVersion &context)
 int ExternalFileVersion_proxy::copy(const FileVersion &other)
 {
     if (other.isNull()) {
-        raiseError(nullParameter) << "other";
+        raiseError(orbmessages::objectArgumentMissing) << "other";
         return -1;
     }
     const File otherFile = other->file();

@@ -5,6 +5,7 @@
 #include "foundation/custominput.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/temporaryfile.h"
+#include "orb/orbmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingexternals.h"
@@ -27,8 +28,6 @@ constexpr int noSystemVersion = 112208;
 constexpr int noCopySpec = 112301;
 constexpr int noCopySpecs = 112303;
 constexpr int customFileNotFetched = 115022;
-constexpr int missingParameter = 120011;
-constexpr int nullParameter = 120039;
 
 template <typename Result> Result failWith(Result failure, int number, const String &first, const String &second)
 {
@@ -77,7 +76,7 @@ private:
 FileVersion SystemVersion_proxy::derive(const FileVersion &version, const ConfigVersion &configVersion)
 {
     if (version.isNull() || configVersion.isNull()) {
-        missing(nullParameter, version.isNull() ? "version" : "configVersion");
+        missing(orbmessages::objectArgumentMissing, version.isNull() ? "version" : "configVersion");
         return FileVersion();
     }
     const ExternalFileVersion external = externalOf(version);
@@ -108,7 +107,7 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
 FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVersion &configVersion)
 {
     if (version.isNull() || configVersion.isNull()) {
-        missing(missingParameter, version.isNull() ? "version" : "configVersion");
+        missing(orbmessages::argumentMissing, version.isNull() ? "version" : "configVersion");
         return FileVersion();
     }
     const ExternalFileVersion external = externalOf(version);
@@ -136,7 +135,7 @@ FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVe
 
 int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStatus status)
 {
-    if (version.isNull()) return missing(missingParameter, "version");
+    if (version.isNull()) return missing(orbmessages::argumentMissing, "version");
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull() || this->status() != Version::working) return selectStub(version, status);
     // The version selected so far is frozen first, and unfrozen again when a later step fails.
@@ -166,7 +165,7 @@ int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStat
 
 int SystemVersion_proxy::deselect(const FileVersion &version)
 {
-    if (version.isNull()) return missing(missingParameter, "version");
+    if (version.isNull()) return missing(orbmessages::argumentMissing, "version");
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull() || status() != Version::working) return deselectStub(version);
     const MessageMark mark;
@@ -182,7 +181,7 @@ int SystemVersion_proxy::deselect(const FileVersion &version)
 
 int SystemVersion_proxy::remove(const FileVersion &version)
 {
-    if (version.isNull()) return missing(missingParameter, "version");
+    if (version.isNull()) return missing(orbmessages::argumentMissing, "version");
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull()) return removeStub(version);
     const MessageMark mark;
@@ -232,8 +231,8 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, ORB_Seq
 int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemVersion::Conflict atConflict,
                               ORB_Sequence<FileVersion> &copied, const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0) return missing(missingParameter, "version");
-    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(orbmessages::argumentMissing, "version");
+    if (configVersion.isNull()) return missing(orbmessages::argumentMissing, "configVersion");
     ORB_Sequence<PathName> copySpecs;
     for (int i = 0; i < fileVers.count(); ++i) {
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
@@ -254,9 +253,9 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
                               SystemVersion::Conflict atConflict, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0) return missing(missingParameter, "version");
-    if (!countFits(configFiles.count(), fileVers.count())) return missing(missingParameter, "configFiles");
-    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(orbmessages::argumentMissing, "version");
+    if (!countFits(configFiles.count(), fileVers.count())) return missing(orbmessages::argumentMissing, "configFiles");
+    if (configVersion.isNull()) return missing(orbmessages::argumentMissing, "configVersion");
     ORB_Sequence<String> texts;
     for (int i = 0; i < configFiles.count(); ++i) {
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
@@ -277,9 +276,9 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
                               SystemVersion::Conflict atConflict, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0) return missing(missingParameter, "version");
-    if (!countFits(confSpecs.count(), fileVers.count())) return missing(missingParameter, "configSpecs");
-    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(orbmessages::argumentMissing, "version");
+    if (!countFits(confSpecs.count(), fileVers.count())) return missing(orbmessages::argumentMissing, "configSpecs");
+    if (configVersion.isNull()) return missing(orbmessages::argumentMissing, "configVersion");
     const int result = copyStub(fileVers, confSpecs, atConflict, copied, configVersion);
     if (result != 0) return result;
     int outcome = 0;

@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/scripting/tclrepbind.h"
 #include "tclobj/tclclass.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstring>
 #include <iterator>
@@ -12,8 +13,6 @@ namespace pim {
 TclClass *TclLockDescription::tclClass = nullptr;
 
 namespace {
-
-constexpr int badValue = 210054;
 
 struct NamedBits {
     const char *name;
@@ -46,7 +45,7 @@ struct LockTypeWord {
                 value = type.bits;
                 return true;
             }
-        ExceptionHandler::current()->raise(ERROR, badValue);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::badValue);
         return false;
     }
 };
