@@ -277,11 +277,10 @@ bool isMissing(const char *path)
 // errors are ignored, in which case what it raised is dropped.
 bool makeWritableForRemoval(const Location &dir, bool ignoreErrors)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     if (dir.makeWritable() == 0) return true;
     if (!ignoreErrors) return false;
-    handler->truncate(before);
+    mark.drop();
     return true;
 }
 
@@ -353,10 +352,9 @@ int byteOrder(String **a, String **b)
 int Location::contents(VtList<String> &names, bool sorted) const
 {
     if (!usableBySystem()) return -1;
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     LocationContents listing(*this);
-    if (handler->count() > before) {
+    if (mark.raised()) {
         raiseError(11026) << *this;
         return -1;
     }

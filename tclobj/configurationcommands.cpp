@@ -92,10 +92,9 @@ int q5VarForeach(int argc, const char **argv)
     Q5Environment *environment = Q5Environment::current();
     if (argc == 5) {
         fileEnvironment.setPath(PathName(argv[3]));
-        ExceptionHandler *handler = ExceptionHandler::current();
-        int before = handler->count();
+        const MessageMark mark;
         if (fileEnvironment.load() < 0) {
-            handler->truncate(before);
+            mark.drop();
             return (TclException(tclmessages::environmentFileUnreadable) << argv[3]).raise();
         }
         environment = &fileEnvironment;
@@ -177,10 +176,9 @@ template <const String &(*query)()> int loginCommand(ClientData, Tcl_Interp *int
         wrongArgsError(argv[0], "");
         return returnTclError();
     }
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     const String &value = query();
-    if (handler->count() > before) return returnTclError();
+    if (mark.raised()) return returnTclError();
     setTclResult(value);
     return TCL_OK;
 }
@@ -246,12 +244,11 @@ int argsFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     if (argc != 2) return TclException(tclmessages::argsFileUsage).raise();
     std::vector<std::string> elements;
     if (!splitList(interp, argv[1], elements)) return TCL_ERROR;
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     FileArg file;
     for (const std::string &element : elements) file.append(element.c_str());
     const PathName &path = file.close();
-    if (handler->count() > before) return returnTclError();
+    if (mark.raised()) return returnTclError();
     setTclResult(path.path());
     return TCL_OK;
 }
@@ -276,11 +273,10 @@ int q5MsgCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("expected integer but got \"%s\"", argv[2]));
         return TCL_ERROR;
     }
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     const MessageTemplate &text = Message::lookupText(static_cast<int>(number / 1000), static_cast<int>(number % 1000));
     // A number the catalogue does not know fails with the catalogue's own message.
-    if (handler->count() > before) return returnTclError();
+    if (mark.raised()) return returnTclError();
     setTclResult(text.text());
     return TCL_OK;
 }

@@ -47,12 +47,11 @@ const OperatorToken singles[] = {
 std::unique_ptr<RWConstraintTree> RWParse::parse(const String &condition)
 {
     if (condition.isEmpty()) return nullptr;
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     RWParse reader(condition);
     std::unique_ptr<RWConstraintTree> tree = reader.expression();
-    if (reader.kind_ != RW_END && handler->count() == before) reader.syntaxError(querymessages::unexpectedText);
-    if (handler->count() > before) return nullptr;
+    if (reader.kind_ != RW_END && !mark.raised()) reader.syntaxError(querymessages::unexpectedText);
+    if (mark.raised()) return nullptr;
     return tree;
 }
 
@@ -207,11 +206,10 @@ void RWParse::syntaxError(int number)
 
 bool evaluateCondition(const String &condition, RWTable &table, std::unique_ptr<RWTable> &result)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     std::unique_ptr<RWConstraintTree> tree = RWParse::parse(condition);
-    if (handler->count() == before) result = tree ? tree->evaluate(table) : std::make_unique<RWTable>(table.objects());
-    return handler->count() > before;
+    if (!mark.raised()) result = tree ? tree->evaluate(table) : std::make_unique<RWTable>(table.objects());
+    return mark.raised();
 }
 
 }  // namespace pim

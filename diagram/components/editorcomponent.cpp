@@ -34,16 +34,12 @@ std::vector<EditorLabel *> EditorComponent::drawnLabelsLastFirst() const
     return drawn;
 }
 
-<<<<<<< HEAD
-=======
 EditorLabel *EditorComponent::firstLabel() const
 {
     const VtList<FILabel> &labels = fiComponent()->labels();
     return labels.isEmpty() ? nullptr : dynamic_cast<EditorLabel *>(labels.first());
 }
 
-
->>>>>>> main
 void *EditorComponent::castTo(const std::type_info &type)
 {
     return castToSelfOr<EditorComponent, RTTI>(this, type);

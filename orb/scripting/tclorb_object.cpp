@@ -128,9 +128,9 @@ String TclORB_Object::tclName(const ORB_object &object, TclClass *defaultClass)
 {
     const String nilName(nilObject()->getName());
     if (object.isNull()) return nilName;
-    const int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     const String text = orbObjectToString(object);
-    if (ExceptionHandler::current()->count() != before) return nilName;
+    if (mark.raised()) return nilName;
     const String name = String("@") + text + "&";
     if (TclObject::find(name.text(), 0)) return name;
     TclClass *cls = ownClassOf(object, defaultClass);

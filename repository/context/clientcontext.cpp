@@ -417,8 +417,7 @@ int ClientContext::applyConfiguredRoles(const Corporate &oldCorporate, const Pro
 // A role that cannot be taken is simply not active: what the attempts raise is dropped.
 void ClientContext::applyRoles(const RoleTable &roles, const SecurityLevel &level)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    const int before = handler->count();
+    const MessageMark mark;
     for (const RoleTable::Entry &entry : roles.entries()) {
         const User user = levels_.corporate.isNull() ? User() : levels_.corporate->currentUser();
         if (user.isNull() || entry.name == user->name()) continue;
@@ -427,7 +426,7 @@ void ClientContext::applyRoles(const RoleTable &roles, const SecurityLevel &leve
         else
             level->deactivate(entry.name);
     }
-    handler->truncate(before);
+    mark.drop();
 }
 
 int ClientContext::computeRoles(RoleTable &roles, const SecurityLevel &level)
