@@ -466,7 +466,6 @@ def interface_class(model, interface):
         f"// What a process that serves {name} objects implements.",
         f"class {name}_interface : {', '.join(bases)} {{",
         "public:",
-        "    const std::type_info &typeInfo() const override;",
         "    void *castTo(const std::type_info &type) override;",
     ]
     ancestors = model.ancestors(interface)
@@ -507,7 +506,6 @@ def proxy_class(model, interface):
         "    static ORB_proxy *create(const OBID &id);",
         "    static const InterfaceDescriptor &interfaceDescriptor();",
         "",
-        "    const std::type_info &typeInfo() const override;",
         "    void *castTo(const std::type_info &type) override;",
         "    void pack(PackedObject &state) override;",
         "    void unpack(MemRecStream &state) override;",
@@ -564,11 +562,10 @@ def write_interface_source(model, interface, out):
 
 def cast_chain(interface, own, suffix, root):
     """castTo: the own part, else the one part the bases agree on."""
-    if not interface.bases:
-        return f"    return type == typeid({own}) ? this : {root}::castTo(type);"
-    calls = [f"{base}{suffix}::castTo(type)" for base in interface.bases]
-    if len(calls) == 1:
-        return f"    return type == typeid({own}) ? this : {calls[0]};"
+    bases = [f"{base}{suffix}" for base in interface.bases] or [root]
+    if len(bases) == 1:
+        return f"    return castToSelfOr<{own}, {bases[0]}>(this, type);"
+    calls = [f"{base}::castTo(type)" for base in bases]
     return (f"    if (type == typeid({own}))\n        return this;\n"
             f"    return RTTI::uniqueCast(type, {', '.join(calls)});")
 
@@ -576,8 +573,6 @@ def cast_chain(interface, own, suffix, root):
 def interface_definitions(model, interface):
     name = f"{interface.name}_interface"
     return [
-        f"const std::type_info &{name}::typeInfo() const {{ return typeid({name}); }}",
-        "",
         f"void *{name}::castTo(const std::type_info &type)",
         "{",
         cast_chain(interface, name, "_interface", "ORB_interface"),
@@ -597,8 +592,6 @@ def proxy_definitions(model, interface):
         f"ORB_proxy *{proxy}::create(const OBID &id) {{ return new {proxy}(id); }}",
         "",
         f"const InterfaceDescriptor &{proxy}::interfaceDescriptor() {{ return {name}_descriptor; }}",
-        "",
-        f"const std::type_info &{proxy}::typeInfo() const {{ return typeid({proxy}); }}",
         "",
         f"void *{proxy}::castTo(const std::type_info &type)",
         "{",
@@ -1663,7 +1656,6 @@ def write_repository_header(model, library, interface, out):
               "    // The factory of the class's registration.",
               "    static ORB_proxy *create(const OBID &id);",
               "    static const InterfaceDescriptor &interfaceDescriptor();", "",
-              "    const std::type_info &typeInfo() const override;",
               "    void *castTo(const std::type_info &type) override;",
               "    void pack(PackedObject &state) override;",
               "    void unpack(MemRecStream &state) override;",
@@ -1705,14 +1697,8 @@ NUMERIC = ("float", "double", "char")
 
 
 def repository_cast(interface, proxy):
-    calls = [f"{base}_proxy::castTo(type)" for base in interface.bases]
-    if not calls:
-        root = f"{interface.virtual_bases[0]}_proxy" if interface.virtual_bases else "ORB_proxy"
-        calls = [f"{root}::castTo(type)"]
-    if len(calls) == 1:
-        return [f"    return type == typeid({proxy}) ? this : {calls[0]};"]
-    return [f"    if (type == typeid({proxy}))", "        return this;",
-            f"    return RTTI::uniqueCast(type, {', '.join(calls)});"]
+    root = f"{interface.virtual_bases[0]}_proxy" if interface.virtual_bases else "ORB_proxy"
+    return cast_chain(interface, proxy, "_proxy", root).split("\n")
 
 
 def field_read(model, field, type_name, unkept):
@@ -1751,7 +1737,6 @@ def write_repository_source(model, interface, out):
               f"{proxy}::~{proxy}() = default;", "",
               f"ORB_proxy *{proxy}::create(const OBID &id) {{ return new {proxy}(id); }}", "",
               f"const InterfaceDescriptor &{proxy}::interfaceDescriptor() {{ return {name}_descriptor; }}", "",
-              f"const std::type_info &{proxy}::typeInfo() const {{ return typeid({proxy}); }}", "",
               f"void *{proxy}::castTo(const std::type_info &type)", "{"]
     lines += repository_cast(interface, proxy)
     lines += ["}", "", f"void {proxy}::pack(PackedObject &state)", "{"]

@@ -9,15 +9,9 @@
 
 namespace pim {
 
-const std::type_info &AutoResizeNode::typeInfo() const
-{
-    return typeid(AutoResizeNode);
-}
-
 void *AutoResizeNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(AutoResizeNode)) return this;
-    return EditorNode::castTo(type);
+    return castToSelfOr<AutoResizeNode, EditorNode>(this, type);
 }
 
 void AutoResizeNode::moveTo(const FPoint &point)

@@ -13,7 +13,6 @@ namespace pim {
 class AutoResizeNode : public EditorNode {
 public:
     using EditorNode::EditorNode;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void labelEdited(FILabel *label) override { resizeToLabels(1); }

@@ -31,15 +31,9 @@ CompartmentNode::~CompartmentNode()
     separators_.deleteAll();
 }
 
-const std::type_info &CompartmentNode::typeInfo() const
-{
-    return typeid(CompartmentNode);
-}
-
 void *CompartmentNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(CompartmentNode)) return this;
-    return AutoResizeNode::castTo(type);
+    return castToSelfOr<CompartmentNode, AutoResizeNode>(this, type);
 }
 
 void CompartmentNode::createCompartments()

@@ -28,7 +28,6 @@ public:
     CompartmentNode(FIFileInfo *image, const CompFact *fact, GrNode *drawing);
     CompartmentNode(FIFileInfo *image, const Node &node, int copy, const CompFact *fact, GrNode *drawing);
     ~CompartmentNode() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The node, then the separators of the shown compartments.

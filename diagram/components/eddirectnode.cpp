@@ -7,15 +7,9 @@
 
 namespace pim {
 
-const std::type_info &EdDirectNode::typeInfo() const
-{
-    return typeid(EdDirectNode);
-}
-
 void *EdDirectNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(EdDirectNode)) return this;
-    return EdSegmNode::castTo(type);
+    return castToSelfOr<EdDirectNode, EdSegmNode>(this, type);
 }
 
 GrDirectedNode *EdDirectNode::arrow() const

@@ -14,7 +14,6 @@ class GrDirectedNode;
 class EdDirectNode : public EdSegmNode {
 public:
     using EdSegmNode::EdSegmNode;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The arrow goes to the placement, turned along the segment; the connector ends at it and

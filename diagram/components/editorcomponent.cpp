@@ -40,15 +40,9 @@ EditorLabel *EditorComponent::firstLabel() const
     return labels.isEmpty() ? nullptr : dynamic_cast<EditorLabel *>(labels.first());
 }
 
-const std::type_info &EditorComponent::typeInfo() const
-{
-    return typeid(EditorComponent);
-}
-
 void *EditorComponent::castTo(const std::type_info &type)
 {
-    if (type == typeid(EditorComponent)) return this;
-    return RTTI::castTo(type);
+    return castToSelfOr<EditorComponent, RTTI>(this, type);
 }
 
 void EditorComponent::select()

@@ -43,7 +43,6 @@ public:
     EditorComponent &operator=(const EditorComponent &) = delete;
     // Deletes the handles; the concrete destructors have left the selection list before.
     ~EditorComponent() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Enters a shown component into its selection list; the subclasses then make the handles.

@@ -61,11 +61,6 @@ EditorConnector::~EditorConnector()
     delete line_;
 }
 
-const std::type_info &EditorConnector::typeInfo() const
-{
-    return typeid(EditorConnector);
-}
-
 void *EditorConnector::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorConnector)) return this;

@@ -41,7 +41,6 @@ public:
     EditorConnector(FIFileInfo *image, const Connector &connector, int copy, const CompFact *fact, GrLabeledLine *line);
     ~EditorConnector() override;
     using FIComponent::type;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void select() override;

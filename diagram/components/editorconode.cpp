@@ -22,11 +22,6 @@ EditorCoNode::~EditorCoNode()
     deselect();
 }
 
-const std::type_info &EditorCoNode::typeInfo() const
-{
-    return typeid(EditorCoNode);
-}
-
 void *EditorCoNode::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorCoNode)) return this;

@@ -22,7 +22,6 @@ public:
     EditorCoNode(FIFileInfo *image, const ConnectedNode &node, int copy, const CompFact *fact, GrNode *drawing);
     ~EditorCoNode() override;
     using FIComponent::type;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void prepare() override;

@@ -20,11 +20,6 @@ EditorNode::~EditorNode()
     deselect();
 }
 
-const std::type_info &EditorNode::typeInfo() const
-{
-    return typeid(EditorNode);
-}
-
 void *EditorNode::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorNode)) return this;

@@ -17,7 +17,6 @@ public:
     EditorNode(FIFileInfo *image, const Node &node, int copy, const CompFact *fact, GrNode *drawing);
     ~EditorNode() override;
     using FIComponent::type;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     FIComponent *fiComponent() override { return this; }

@@ -77,11 +77,6 @@ EditorSegment::~EditorSegment()
     if (lineVertex_) owner->line()->removePoint(lineVertex_);
 }
 
-const std::type_info &EditorSegment::typeInfo() const
-{
-    return typeid(EditorSegment);
-}
-
 void *EditorSegment::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorSegment)) return this;

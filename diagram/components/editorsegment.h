@@ -30,7 +30,6 @@ public:
     EditorSegment(FIFileInfo *image, const Segment &segment, int copy);
     ~EditorSegment() override;
     using FIComponent::type;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Handles on the vertex; the first vertex (the connector's start) has none.

@@ -38,15 +38,9 @@ EdNonosNode::~EdNonosNode()
     nodes_.clear();
 }
 
-const std::type_info &EdNonosNode::typeInfo() const
-{
-    return typeid(EdNonosNode);
-}
-
 void *EdNonosNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(EdNonosNode)) return this;
-    return CompartmentNode::castTo(type);
+    return castToSelfOr<EdNonosNode, CompartmentNode>(this, type);
 }
 
 int EdNonosNode::verify(const String &, const String &text)

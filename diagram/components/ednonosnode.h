@@ -28,7 +28,6 @@ class EdNonosNode : public LabelVerifier, public CompartmentNode {
 public:
     using CompartmentNode::CompartmentNode;
     ~EdNonosNode() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     int verify(const String &labelType, const String &text) override;

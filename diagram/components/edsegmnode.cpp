@@ -15,15 +15,9 @@ bool isDegenerate(const FPoint &vector)
 
 }  // namespace
 
-const std::type_info &EdSegmNode::typeInfo() const
-{
-    return typeid(EdSegmNode);
-}
-
 void *EdSegmNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(EdSegmNode)) return this;
-    return EditorCoNode::castTo(type);
+    return castToSelfOr<EdSegmNode, EditorCoNode>(this, type);
 }
 
 EditorSegment *EdSegmNode::segment() const

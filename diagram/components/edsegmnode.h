@@ -19,7 +19,6 @@ class EditorSegment;
 class EdSegmNode : public EditorCoNode {
 public:
     using EditorCoNode::EditorCoNode;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The node goes to its placement; its labels and the connector ends at it follow.

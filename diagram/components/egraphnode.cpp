@@ -63,15 +63,9 @@ EGraphNode::~EGraphNode()
     delete drawing_;
 }
 
-const std::type_info &EGraphNode::typeInfo() const
-{
-    return typeid(EGraphNode);
-}
-
 void *EGraphNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(EGraphNode)) return this;
-    return EditorComponent::castTo(type);
+    return castToSelfOr<EGraphNode, EditorComponent>(this, type);
 }
 
 void EGraphNode::select()

@@ -27,7 +27,6 @@ public:
     // The drawing is made with the type's default size, which is read from it; owned.
     EGraphNode(const CompFact *fact, GrNode *drawing);
     ~EGraphNode() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Eight handles on the drawing, once.

@@ -18,15 +18,9 @@ const ItemTypeWord classItem = "cl";
 
 }  // namespace
 
-const std::type_info &NameTypeNode::typeInfo() const
-{
-    return typeid(NameTypeNode);
-}
-
 void *NameTypeNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(NameTypeNode)) return this;
-    return EditorNode::castTo(type);
+    return castToSelfOr<NameTypeNode, EditorNode>(this, type);
 }
 
 int NameTypeNode::parseLabel(const String &text, unsigned &pos, int store)

@@ -14,7 +14,6 @@ namespace pim {
 class NameTypeNode : public LabelVerifier, public EditorNode {
 public:
     using EditorNode::EditorNode;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     int verify(const String &labelType, const String &text) override;

@@ -16,15 +16,9 @@ constexpr float defaultFold = 20;
 
 }  // namespace
 
-const std::type_info &NoteSymbol::typeInfo() const
-{
-    return typeid(NoteSymbol);
-}
-
 void *NoteSymbol::castTo(const std::type_info &type)
 {
-    if (type == typeid(NoteSymbol)) return this;
-    return AutoResizeNode::castTo(type);
+    return castToSelfOr<NoteSymbol, AutoResizeNode>(this, type);
 }
 
 float NoteSymbol::widestLineBesideFold(String text, const FontSpec &font, float lineHeight, float foldHeight)

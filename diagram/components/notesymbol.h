@@ -15,7 +15,6 @@ class FontSpec;
 class NoteSymbol : public AutoResizeNode {
 public:
     using AutoResizeNode::AutoResizeNode;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void resizeToLabels(int mode) override;

@@ -24,15 +24,9 @@ ReuseNono::~ReuseNono()
     if (holder_) holder_->detach(this);
 }
 
-const std::type_info &ReuseNono::typeInfo() const
-{
-    return typeid(ReuseNono);
-}
-
 void *ReuseNono::castTo(const std::type_info &type)
 {
-    if (type == typeid(ReuseNono)) return this;
-    return EditorCoNode::castTo(type);
+    return castToSelfOr<ReuseNono, EditorCoNode>(this, type);
 }
 
 }  // namespace pim

@@ -20,7 +20,6 @@ public:
     ReuseNono(FIFileInfo *image, const ConnectedNode &node, int copy, const CompFact *fact, GrNode *drawing);
     // Leaves the holder's list.
     ~ReuseNono() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void show() override {}

@@ -29,15 +29,9 @@ TextNode::TextNode(FIFileInfo *image, const Node &node, int copy, const CompFact
     setLabelAlign(afterTheNode, afterTheNode);
 }
 
-const std::type_info &TextNode::typeInfo() const
-{
-    return typeid(TextNode);
-}
-
 void *TextNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(TextNode)) return this;
-    return EditorNode::castTo(type);
+    return castToSelfOr<TextNode, EditorNode>(this, type);
 }
 
 void TextNode::select()

@@ -13,7 +13,6 @@ class TextNode : public EditorNode {
 public:
     TextNode(FIFileInfo *image, const CompFact *fact, GrNode *drawing);
     TextNode(FIFileInfo *image, const Node &node, int copy, const CompFact *fact, GrNode *drawing);
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Handles around the label's text.

@@ -36,14 +36,9 @@ MsBrowsNode::~MsBrowsNode()
     tree_->forgetHooks(this);
 }
 
-const std::type_info &MsBrowsNode::typeInfo() const
-{
-    return typeid(MsBrowsNode);
-}
-
 void *MsBrowsNode::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsNode) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsBrowsNode, RTTI>(this, type);
 }
 
 VtList<MsBrowsNode> &MsBrowsNode::siblings() const

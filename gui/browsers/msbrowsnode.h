@@ -33,7 +33,6 @@ public:
     MsBrowsNode &operator=(const MsBrowsNode &) = delete;
     ~MsBrowsNode() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsTfrSource *transferSource() override { return this; }

@@ -22,7 +22,6 @@ public:
     MsBrowsObject &operator=(const MsBrowsObject &) = delete;
     ~MsBrowsObject() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsTfrSource *transferSource() override { return this; }

@@ -63,7 +63,6 @@ public:
     MsBrowsTree(MsGuiParent *parent, const String &name);
     ~MsBrowsTree() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Event hook: the reported selection may have changed.

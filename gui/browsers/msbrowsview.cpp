@@ -153,14 +153,9 @@ MsBrowsView::~MsBrowsView()
     }
 }
 
-const std::type_info &MsBrowsView::typeInfo() const
-{
-    return typeid(MsBrowsView);
-}
-
 void *MsBrowsView::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsView) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsBrowsView, MsDlgElement>(this, type);
 }
 
 MsBrowsTree *MsBrowsView::tree() const

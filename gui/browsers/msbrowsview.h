@@ -56,7 +56,6 @@ public:
     MsBrowsView(MsGuiParent *parent, const String &name);
     ~MsBrowsView() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Event hook: the reported selection may have changed.

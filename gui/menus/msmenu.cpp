@@ -25,14 +25,9 @@ MsMenu::~MsMenu()
     if (owner_) owner_->releaseMenu();
 }
 
-const std::type_info &MsMenu::typeInfo() const
-{
-    return typeid(MsMenu);
-}
-
 void *MsMenu::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenu) ? this : MsGuiElement::castTo(type);
+    return castToSelfOr<MsMenu, MsGuiElement>(this, type);
 }
 
 MsMenuBarButton *MsMenu::menuBarButton() const

@@ -24,7 +24,6 @@ public:
     // Deletes the entries from the first to the last, then leaves the owner.
     ~MsMenu() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsMenuBarButton *menuBarButton() const;

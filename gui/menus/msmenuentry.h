@@ -21,7 +21,6 @@ public:
     // Takes the item out of the host and leaves the menu; the item goes by deleteLater.
     ~MsMenuEntry() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     unsigned commandId() const { return commandId_; }

@@ -25,14 +25,9 @@ MsMessageArea::~MsMessageArea()
     window->forceRelayout();
 }
 
-const std::type_info &MsMessageArea::typeInfo() const
-{
-    return typeid(MsMessageArea);
-}
-
 void *MsMessageArea::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMessageArea) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsMessageArea, MsDlgElement>(this, type);
 }
 
 void MsMessageArea::setMessage(const String &text)

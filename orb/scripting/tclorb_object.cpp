@@ -111,14 +111,9 @@ TclORB_Object::TclORB_Object(TclClass *cls, const ORB_object &object)
 
 TclORB_Object::~TclORB_Object() = default;
 
-const std::type_info &TclORB_Object::typeInfo() const
-{
-    return typeid(TclORB_Object);
-}
-
 void *TclORB_Object::castTo(const std::type_info &type)
 {
-    return type == typeid(TclORB_Object) ? this : RTTI::castTo(type);
+    return castToSelfOr<TclORB_Object, RTTI>(this, type);
 }
 
 TclORB_Object *TclORB_Object::nilObject()
@@ -133,9 +128,9 @@ String TclORB_Object::tclName(const ORB_object &object, TclClass *defaultClass)
 {
     const String nilName(nilObject()->getName());
     if (object.isNull()) return nilName;
-    const int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     const String text = orbObjectToString(object);
-    if (ExceptionHandler::current()->count() != before) return nilName;
+    if (mark.raised()) return nilName;
     const String name = String("@") + text + "&";
     if (TclObject::find(name.text(), 0)) return name;
     TclClass *cls = ownClassOf(object, defaultClass);

@@ -17,7 +17,6 @@ public:
     TclORB_Object(TclClass *cls, const ORB_object &object);
     ~TclORB_Object() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const ORB_object &object() const { return object_; }

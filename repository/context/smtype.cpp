@@ -42,14 +42,9 @@ SMType &SMType::operator=(const SMType &other)
     return *this;
 }
 
-const std::type_info &SMType::typeInfo() const
-{
-    return typeid(SMType);
-}
-
 void *SMType::castTo(const std::type_info &type)
 {
-    return type == typeid(SMType) ? this : RTTI::castTo(type);
+    return castToSelfOr<SMType, RTTI>(this, type);
 }
 
 String SMType::getCompType(int index) const

@@ -26,7 +26,6 @@ public:
     SMType &operator=(const SMType &other);
     ~SMType() override = default;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const String &name() const { return name_; }

@@ -232,14 +232,9 @@ TclClientContext::~TclClientContext()
     callDestructor();
 }
 
-const std::type_info &TclClientContext::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclClientContext::castTo(const std::type_info &type)
 {
-    return type == typeid(TclClientContext) ? this : ClientContext::castTo(type);
+    return castToSelfOr<TclClientContext, ClientContext>(this, type);
 }
 
 void TclClientContext::registerClass()

@@ -166,14 +166,9 @@ TclSMType::~TclSMType()
     callDestructor();
 }
 
-const std::type_info &TclSMType::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclSMType::castTo(const std::type_info &type)
 {
-    return type == typeid(TclSMType) ? this : SMType::castTo(type);
+    return castToSelfOr<TclSMType, SMType>(this, type);
 }
 
 void TclSMType::registerClass()
@@ -190,14 +185,9 @@ TclSMTypeIter::~TclSMTypeIter()
     callDestructor();
 }
 
-const std::type_info &TclSMTypeIter::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclSMTypeIter::castTo(const std::type_info &type)
 {
-    return type == typeid(TclSMTypeIter) ? this : SMTypeIter::castTo(type);
+    return castToSelfOr<TclSMTypeIter, SMTypeIter>(this, type);
 }
 
 void TclSMTypeIter::registerClass()

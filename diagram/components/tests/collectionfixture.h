@@ -36,7 +36,6 @@ public:
     {}
     ~BoxNode() override { deselect(); }
     using FIComponent::type;
-    const std::type_info &typeInfo() const override { return typeid(BoxNode); }
     void *castTo(const std::type_info &type) override
     {
         if (type == typeid(BoxNode)) return this;
@@ -73,7 +72,6 @@ public:
     {}
     ~PlainCoNode() override { deselect(); }
     using FIComponent::type;
-    const std::type_info &typeInfo() const override { return typeid(PlainCoNode); }
     void *castTo(const std::type_info &type) override
     {
         if (type == typeid(PlainCoNode)) return this;

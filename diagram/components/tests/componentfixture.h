@@ -86,7 +86,6 @@ public:
     {}
     ~TestNode() override { deselect(); }
     using FIComponent::type;
-    const std::type_info &typeInfo() const override { return typeid(TestNode); }
     void *castTo(const std::type_info &type) override
     {
         if (type == typeid(TestNode)) return this;

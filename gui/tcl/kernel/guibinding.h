@@ -11,7 +11,6 @@
 //         TclDlgRow(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
 //             : MsDlgRow(parent, name), TclObject(cls, path) {}
 //         ~TclDlgRow() override { callDestructor(); }
-//         const std::type_info &typeInfo() const override { return typeid(TclDlgRow); }
 //         void *castTo(const std::type_info &type) override { return bindingCast<MsDlgRow>(this, type); }
 //     };
 //     const TclMethodEntry members[] = {{"sizeEqual", attributeMember<MsDlgBox, &MsDlgBox::sizeEqual,
