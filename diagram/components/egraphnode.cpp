@@ -176,11 +176,18 @@ void EGraphNode::commit()
     storeSize(width(), height());
 }
 
+FRectangle EGraphNode::boxAt(const FPoint &position)
+{
+    FRectangle box = drawing_->getBox();
+    box.origin = position - (this->position() - box.origin);
+    return box;
+}
+
 void EGraphNode::prepare()
 {
     EditorComponent::prepare();
-    FRectangle box = boundingBox();
-    if (const FPoint stored = storedPosition(); isFinite(stored)) box.origin = stored;
+    FRectangle box = drawing_->getBox();
+    if (const FPoint stored = storedPosition(); isFinite(stored)) box = boxAt(stored);
     const float storedW = storedWidth();
     const float storedH = storedHeight();
     const bool soundSize = isSoundSize(storedW) && isSoundSize(storedH);
@@ -197,8 +204,7 @@ void EGraphNode::prepare()
 
 int EGraphNode::adoptGeometry(EGraphNode *other)
 {
-    FRectangle box = boundingBox();
-    box.origin = other->position();
+    FRectangle box = boxAt(other->position());
     switch (resizeMode()) {
         case NodeConoFact::fixedSize: break;
         case NodeConoFact::proportional:

@@ -109,6 +109,10 @@ public:
     const NodeConoFact *nodeFact() const { return nodeFact_; }
 
 private:
+    // The drawing's box moved so that the node's position (an arrow's anchor, say) lies at the
+    // point.
+    FRectangle boxAt(const FPoint &position);
+
     float defaultWidth_;
     float defaultHeight_;
     int labelHAlign_ = 2;

@@ -130,6 +130,22 @@ TEST_F(AttachedNodesTest, AnArrowPointsAlongItsSegmentFromItsPlacement)
     EXPECT_FLOAT_EQ(node->arrow()->getDirection().radians(), std::numbers::pi_v<float> / 2);
 }
 
+// The anchor is stored as the arrow's position and is where a load puts it back.
+TEST_F(AttachedNodesTest, AnArrowStaysInPlaceThroughASaveAndALoad)
+{
+    EditorConnector *connector = line(FPoint(100, 100), FPoint(0, 0));  // pointing up and left
+    EdDirectNode *node = arrow(connector->firstSegment(), FPoint(50, 40));
+    const FPoint anchor = node->position();
+    const float along = node->along();
+    for (int round = 0; round < 2; ++round) {
+        node->commit();
+        EXPECT_EQ(node->storedPosition(), anchor);
+        node->prepare();
+        EXPECT_EQ(node->position(), anchor);
+        EXPECT_FLOAT_EQ(node->along(), along);
+    }
+}
+
 TEST_F(AttachedNodesTest, AnArrowsLabelsFlipToTheReadableSide)
 {
     const float pi = std::numbers::pi_v<float>;
@@ -253,8 +269,9 @@ ConnectedNode storedHidden(const testing::Ident &ident, const testing::Ident &ow
 
 TEST_F(HiddenListTest, AStoredHiddenNodeJoinsItsStoredOwnerOrStaysUnattachedAsItWas)
 {
-    auto *stored = new ListNode(&collection, storedList({"Node", 50}), 0, CompKnowledgeDB::findCompFact("link_attr_box"),
-                                new GrRectangle(&collection, FPoint(0, 0), 120, 40));
+    auto *stored =
+        new ListNode(&collection, storedList({"Node", 50}), 0, CompKnowledgeDB::findCompFact("link_attr_box"),
+                     new GrRectangle(&collection, FPoint(0, 0), 120, 40));
     const CompFact *fact = CompKnowledgeDB::findCompFact("link_attrib");
     auto *held = new ReuseNono(&collection, storedHidden({"ConnectedNode", 51}, {"Node", 50}), 0, fact,
                                new GrDummyNode(&collection));

@@ -100,6 +100,10 @@ TEST_F(SimpleNodesTest, ATimingConstraintIsHitInItsBoxWhenEmptyAndAroundItsTextO
     constraint->select();
     EXPECT_NE(label->selection(), nullptr);  // the handles go round the text
 
+    constraint->commit();  // a save and a load keep the anchor box, not the box around the text
+    constraint->prepare();
+    EXPECT_EQ(constraint->drawing()->getBox(), FRectangle(FPoint(100, 100), 4, 4));
+
     label->setText("  ");
     constraint->labelEdited(label);
     EXPECT_TRUE(constraint->drawing()->isShown());
