@@ -81,6 +81,11 @@ SMObject *SMModel::createObject(const SMType &type)
 {
     if (SMObjectFactory *factory = getObjectFactory())
         if (SMObject *object = factory->create(type, *this)) return object;
+    return newObjectOfKind(type);
+}
+
+SMObject *SMModel::newObjectOfKind(const SMType &type)
+{
     switch (type.getObjectKind()) {
         case SMType::nodeObject: return new SMNode(*this);
         case SMType::connectorObject: return new SMConnector(*this);

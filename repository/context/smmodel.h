@@ -37,8 +37,7 @@ public:
     // Made on first call through createObjectFactory; the model keeps it.
     SMObjectFactory *getObjectFactory();
 
-    // A new, unbound object for the type: the factory's, else a node or a connector by the
-    // type's object kind; null for neither.
+    // A new, unbound object for the type: the factory's, else newObjectOfKind's.
     virtual SMObject *createObject(const SMType &type);
     // The list queries append: 0, or -1 when a message was raised (the list unchanged).
     virtual int getSMObjects(const SMType &type, VtList<SMObject> &list);
@@ -64,6 +63,9 @@ public:
     int objectCount() const { return objects_.count(); }
 
 protected:
+    // A new node or connector of the model, by the type's object kind; null for neither.
+    virtual SMObject *newObjectOfKind(const SMType &type);
+
     // The remote model through the version's corporate's factory; null after 120039 (no
     // version) or 181041 (no factory).
     template <class Version, class Create>

@@ -1,6 +1,9 @@
 #include "repository/context/tclsmtype.h"
 
 #include "repository/context/tclmembers.h"
+#include "repository/context/tclsmmodel.h"
+#include "repository/context/tclsmobject.h"
+#include "repository/context/tclsmobjectfactory.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
@@ -45,14 +48,8 @@ struct TypeResult {
 };
 
 // A member with an optional index word, 0 when left out.
-template <String (SMType::*operation)(int) const> int indexed(TclObject *object, int argc, const char **argv)
-{
-    if (argc > 3) return wrongArgsError(argv[0], argv[1]);
-    int index = 0;
-    if (argc == 3 && !IntWord::read(argv[2], index)) return TCL_ERROR;
-    setTclResult((partOf<SMType>(object).*operation)(index));
-    return memberStatus();
-}
+template <String (SMType::*operation)(int) const> constexpr auto indexed =
+    optionalMember<SMType, operation, TextResult, 0, IntWord>;
 
 // Types the database holds stay; the others go.
 int deleteType(TclObject *object, int argc, const char **argv)
@@ -207,7 +204,7 @@ void TclSMTypeIter::registerClass()
 
 int findSMType(const char *name, SMType *&type)
 {
-    return OwnWord<SMType, smTypeClassName>::read(name, type) ? 0 : -1;
+    return findOwnObject<SMType, smTypeClassName>(name, type);
 }
 
 void registerSemanticModelClasses()
@@ -215,8 +212,11 @@ void registerSemanticModelClasses()
     static std::optional<unsigned> registeredIn;
     if (registeredIn == TclObject::currentGeneration()) return;
     registeredIn = TclObject::currentGeneration();
-    TclSMType::registerClass();
     SMTypeDB::setTypeCreator(createTclSMType);
+    registerSMModelClasses();
+    registerSMObjectClasses();
+    TclSMObjectFactory::registerClass();
+    TclSMType::registerClass();
     for (const TypeCommand &command : typeCommands)
         createProgramCommand(ZlTclGlobs::interp, command.name, typeCommand, const_cast<TypeCommand *>(&command));
     // The names live as long as the process.
