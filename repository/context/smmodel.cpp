@@ -26,7 +26,7 @@ RemoteImp *remoteServing(const OBID &id)
 SMModel::SMModel(const ConfigVersion &configVersion) : configVersion_(configVersion)
 {
     // Held by its id: the implementation may be removed while the model lives.
-    if (RemoteImp *implementation = remoteServing(configVersion ? configVersion.proxy()->id() : OBID::nil)) {
+    if (RemoteImp *implementation = configVersion ? remoteServing(configVersion.proxy()->id()) : nullptr) {
         implementation->pin();
         implementationId_ = implementation->id();
         pinned_ = true;

@@ -51,7 +51,7 @@ template <class T> void setNameList(const VtList<T> &list)
 {
     tclRepResetResult();
     for (T *element : list)
-        if (auto *named = dynamic_cast<TclObject *>(element)) tclRepAppendChars(named->getName(), 1);
+        if (auto *named = dynamic_cast<TclObject *>(element)) tclRepAppendChars(named->getName(), 0);
 }
 
 // The creator of an abstract class: no object, and no message.
