@@ -51,6 +51,13 @@ struct TypeResult {
 template <String (SMType::*operation)(int) const> constexpr auto indexed =
     optionalMember<SMType, operation, TextResult, 0, IntWord>;
 
+// The fields of a type are read whatever messages are pending.
+template <TclMethodFunc handler> int field(TclObject *object, int argc, const char **argv)
+{
+    const int code = handler(object, argc, argv);
+    return argc == 2 ? TCL_OK : code;
+}
+
 // Types the database holds stay; the others go.
 int deleteType(TclObject *object, int argc, const char **argv)
 {
@@ -62,9 +69,9 @@ int deleteType(TclObject *object, int argc, const char **argv)
 
 using T = SMType;
 const TclMethodEntry typeMembers[] = {
-    {"name", member<T, &T::name, TextResult>},
-    {"scope", member<T, &T::scope, ScopeResult>},
-    {"itemType", member<T, &T::itemType, TextResult>},
+    {"name", field<member<T, &T::name, TextResult>>},
+    {"scope", field<member<T, &T::scope, ScopeResult>>},
+    {"itemType", field<member<T, &T::itemType, TextResult>>},
     {"getCompCount", member<T, &T::getCompCount, IntResult>},
     {"getCompType", indexed<&T::getCompType>},
     {"isDefault", member<T, &T::isDefault, IntResult>},
@@ -148,6 +155,7 @@ int nameCommand(ClientData data, Tcl_Interp *, int argc, const char **argv)
         wrongArgsError(argv[0], "");
         return returnTclError();
     }
+    if (tclRepErrorsPending()) return returnTclError();
     setTclResult(*static_cast<const String *>(data));
     return TCL_OK;
 }
