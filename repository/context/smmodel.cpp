@@ -171,7 +171,7 @@ SMObject *SMModel::getSMObject(const Component &component)
 ORB_Sequence<String> SMModel::getSMObjectNames(const SMType &type)
 {
     const SMRepModel remote = askable();
-    if (!remote) return {};
+    if (!remote) return ORB_Sequence<String>();
     const int before = ExceptionHandler::current()->count();
     ORB_Sequence<String> names = remote->getSMObjectNames(type.name());
     return ExceptionHandler::current()->count() == before ? names : ORB_Sequence<String>();
