@@ -9,6 +9,7 @@
 #include "repository/context/smfilemodel.h"
 #include "repository/context/smphasemodel.h"
 #include "repository/context/smsystemmodel.h"
+#include "tclobj/tclclass.h"
 #include "tclobj/tclobject.h"
 
 namespace pim {

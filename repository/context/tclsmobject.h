@@ -8,6 +8,7 @@
 
 #include "repository/context/smconnector.h"
 #include "repository/context/smnode.h"
+#include "tclobj/tclclass.h"
 #include "tclobj/tclobject.h"
 
 namespace pim {
