@@ -97,28 +97,38 @@ bool SMObject::isPrimary(int compNr, const String &labelType, const String &item
            (itemType.isEmpty() || itemType == type.itemType());
 }
 
+namespace {
+
+// An item or work item by the four words: the primary one from the state, else from the server,
+// fetched once into the cache; any other from the server every time.
+template <class Handle>
+Handle itemByWords(SMRepObject_proxy &object, bool primary, Handle &cache, int &cached,
+                   Handle (SMRepObject_proxy::*stored)(),
+                   Handle (SMRepObject_proxy::*remote)(int, const String &, const String &, int), int compNr,
+                   const String &labelType, const String &itemType, int itemNr)
+{
+    if (!primary) return (object.*remote)(compNr, labelType, itemType, itemNr);
+    if (!cached) {
+        cache = (object.*stored)();
+        if (!cache) cache = (object.*remote)(compNr, labelType, itemType, itemNr);
+        cached = 1;
+    }
+    return cache;
+}
+
+}  // namespace
+
 Item SMObject::getItem(int compNr, const String &labelType, const String &itemType, int itemNr)
 {
-    if (!isPrimary(compNr, labelType, itemType, itemNr))
-        return repObject_->getItem(compNr, labelType, itemType, itemNr);
-    if (!itemCached_) {
-        item_ = repObject_->item();
-        if (!item_) item_ = repObject_->getItem(compNr, labelType, itemType, itemNr);
-        itemCached_ = 1;
-    }
-    return item_;
+    return itemByWords(*repObject_.operator->(), isPrimary(compNr, labelType, itemType, itemNr), item_, itemCached_,
+                       &SMRepObject_proxy::item, &SMRepObject_proxy::getItem, compNr, labelType, itemType, itemNr);
 }
 
 WorkItem SMObject::getWorkItem(int compNr, const String &labelType, const String &itemType, int itemNr)
 {
-    if (!isPrimary(compNr, labelType, itemType, itemNr))
-        return repObject_->getWorkItem(compNr, labelType, itemType, itemNr);
-    if (!workItemCached_) {
-        workItem_ = repObject_->workItem();
-        if (!workItem_) workItem_ = repObject_->getWorkItem(compNr, labelType, itemType, itemNr);
-        workItemCached_ = 1;
-    }
-    return workItem_;
+    return itemByWords(*repObject_.operator->(), isPrimary(compNr, labelType, itemType, itemNr), workItem_,
+                       workItemCached_, &SMRepObject_proxy::workItem, &SMRepObject_proxy::getWorkItem, compNr,
+                       labelType, itemType, itemNr);
 }
 
 void SMObject::fillProperties()
