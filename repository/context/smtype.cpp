@@ -5,6 +5,7 @@
 #include "repository/context/smtypedb.h"
 
 #include <string>
+#include <string_view>
 
 namespace pim {
 
@@ -162,7 +163,9 @@ int SMType::read(std::istream &in)
     std::string name, component, scope, label, item;
     in >> name >> component >> scope >> label >> item;
     if (!in.good()) return -1;
-    if (scope != "comp" && scope != "item") {
+    // A word with a zero byte would be cut short into another name.
+    const bool cut = std::string_view(name + component + scope + label + item).find('\0') != std::string_view::npos;
+    if (cut || (scope != "comp" && scope != "item")) {
         in.setstate(std::ios::failbit);
         return -1;
     }

@@ -168,7 +168,7 @@ void TclLockDescription::registerClass()
 
 int findLockDescription(const char *name, LockDescription *&description)
 {
-    return OwnWord<LockDescription, lockDescriptionClassName>::read(name, description) ? 0 : -1;
+    return findOwnObject<LockDescription, lockDescriptionClassName>(name, description);
 }
 
 }  // namespace pim
