@@ -98,7 +98,7 @@ set file [menuOf file File F]
 entry $file new New N Ctrl+N filenew "Makes an empty model" {report "New model."}
 entry $file open Open... O Ctrl+O fileopen "Opens a model from a file" {report "Nothing to open here."}
 entry $file save Save S Ctrl+S filesave "Saves the model" {report "Saved."}
-entry $file props Properties... r Alt+Return properties "Shows the model's properties" showProperties
+entry $file props Properties... r Alt+P properties "Shows the model's properties" showProperties
 MenuSeparator new $file.sep
 entry $file quit Exit x "" "" "Ends the program" closeDemo
 set tools [menuOf tools Tools T]

@@ -42,7 +42,7 @@ public:
     ~ExampleContext() override { install(nullptr); }
 
     int currentLevel() override { return configVersion; }
-    LevelPath currentLevelPath() override { return LevelPath(); }
+    LevelPath currentLevelIdPath() override { return LevelPath(); }
     int setLevelIds(const LevelPath &) override { return 0; }
     ConfigVersion currentConfig() override { return config_; }
     PhaseVersion currentPhase() override { return PhaseVersion(); }
@@ -50,9 +50,9 @@ public:
     FileVersion currentFile() override { return FileVersion(); }
     int customFileExistsAt(int, const String &, const String &, const String &) override { return 0; }
     int downLoadCustomFile(const String &, const String &, const String &, const PathName &) override { return -1; }
-    int activateRole(const SecurityLevel &, const String &) override { return 0; }
-    int deactivateRole(const SecurityLevel &, const String &) override { return 0; }
-    int updateRoles() override { return 0; }
+    int roleActivated(const SecurityLevel &, const String &) override { return 0; }
+    int roleDeactivated(const SecurityLevel &, const String &) override { return 0; }
+    int refreshRoles() override { return 0; }
 
 private:
     ConfigVersion config_;

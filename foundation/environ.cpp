@@ -77,6 +77,8 @@ template <typename Call> void tellSubscribers(Call call)
 
 void Environ::set(const char *name, const char *value)
 {
+    // A name holding "=" would be read back cut there, as another variable: it is never exported.
+    if (!*name || std::strchr(name, '=')) return;
     Store &s = builtStore();
     std::string upper = upperCased(name);
     ::setenv(upper.c_str(), value, 1);

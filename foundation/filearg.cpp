@@ -66,15 +66,11 @@ FileArg::~FileArg()
 // choosing the name and opening it.
 void FileArg::openTemporary()
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path_ = PathName::temporary();
-        int fd = ::open(path_.path(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            file_ = ::fdopen(fd, "w");
-            state_ = WRITING;
-            return;
-        }
-        if (errno != EEXIST) break;
+    const int fd = PathName::createTemporaryFile(path_, O_WRONLY);
+    if (fd >= 0) {
+        file_ = ::fdopen(fd, "w");
+        state_ = WRITING;
+        return;
     }
     ExceptionHandler::current()->raise(Message::systemError());
     ExceptionHandler::current()->raise(ERROR, CANNOT_WRITE) << path_;

@@ -6,6 +6,7 @@
 #include "foundation/message.h"
 #include "foundation/replacementfile.h"
 #include "foundation/wholefile.h"
+#include "foundation/writeall.h"
 
 #include <atomic>
 #include <cerrno>
@@ -211,22 +212,26 @@ PathName PathName::temporary(const Location &dir, const char *prefix)
 
 // O_EXCL closes the gap between choosing a free name and creating the file: another process
 // that takes the name first only makes us try the next one.
-PathName PathName::createTemporary()
+int PathName::createTemporaryFile(PathName &name, int access, const char *prefix)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        PathName name = temporary();
-        int fd = open(name.path(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            close(fd);
-            return name;
-        }
-        if (errno != EEXIST) {
-            fileerrors::raiseAfterSystemError(11018) << name;
-            return PathName();
-        }
+        name = temporary(prefix);
+        const int fd = open(name.path(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    fileerrors::raiseAfterSystemError(11018) << temporary();
-    return PathName();
+    return -1;
+}
+
+PathName PathName::createTemporary(const char *prefix)
+{
+    PathName name;
+    const int fd = createTemporaryFile(name, O_WRONLY, prefix);
+    if (fd < 0) {
+        fileerrors::raiseAfterSystemError(11018) << name;
+        return PathName();
+    }
+    close(fd);
+    return name;
 }
 
 // --- file operations ---
@@ -318,7 +323,8 @@ int PathName::copy(const PathName &to) const
             break;
         }
         if (got == 0) break;
-        if (!writeAllOf(target.descriptor(), block, static_cast<std::size_t>(got))) {
+        if (const int failure = writeAll(target.descriptor(), std::string_view(block, static_cast<std::size_t>(got)))) {
+            errno = failure;
             fileerrors::raiseAfterSystemError(11020) << to;
             failed = true;
             break;

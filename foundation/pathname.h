@@ -67,7 +67,11 @@ public:
     static PathName temporary(const char *prefix = nullptr);
     static PathName temporary(const Location &dir, const char *prefix = nullptr);
     // A new empty file (mode 0600) under a temporary name; the empty PathName on failure.
-    static PathName createTemporary();
+    static PathName createTemporary(const char *prefix = nullptr);
+    // Creates a new file (mode 0600) under a temporary name in the system's temporary directory
+    // and opens it with `access` (O_WRONLY or O_RDWR): the descriptor, with the name in `name`;
+    // -1 with errno set, and the name last tried, when no file could be made. Raises nothing.
+    static int createTemporaryFile(PathName &name, int access, const char *prefix = nullptr);
 
 private:
     static PathName fromComponents(std::initializer_list<const char *> components);

@@ -223,15 +223,20 @@ int Q5Environment::readFile(const PathName &path)
 {
     std::string text;
     if (readWholeFile(path.path(), text) != 0) return -1;
+    defineLines(text);
+    return 0;
+}
+
+void Q5Environment::defineLines(std::string_view text)
+{
     // Each line whole, however long: a part of a line is never read as a definition.
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        defineLine(text.substr(start, end - start).c_str());
+        if (end == std::string_view::npos) end = text.size();
+        defineLine(std::string(text.substr(start, end - start)).c_str());
         start = end + 1;
     }
-    return 0;
 }
 
 bool Q5Environment::isStorable(const String &name, const String &value)

@@ -15,6 +15,8 @@
 #include "foundation/hashtable.h"
 #include "foundation/string.h"
 
+#include <string_view>
+
 namespace pim {
 
 class PathName;
@@ -104,6 +106,8 @@ public:
     // Parses one line of that format and defines its variable (as read from a file); false
     // when the line defines nothing.
     bool defineLine(const char *line);
+    // Every line of a text of that format, as readFile reads a file's.
+    void defineLines(std::string_view text);
 
     // Names beginning "Q5_" are lower-cased after the prefix (up to a '='); others stay.
     static String normalName(const String &name);

@@ -1,6 +1,7 @@
 #include "foundation/replacementfile.h"
 
 #include "foundation/fileerrors.h"
+#include "foundation/writeall.h"
 
 #include <cerrno>
 #include <climits>
@@ -69,7 +70,7 @@ int copyAll(int from, int to)
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) return fsync(to) == 0 ? 0 : errno;
-        if (!writeAllOf(to, block, static_cast<std::size_t>(got))) return errno ? errno : EIO;
+        if (const int failure = writeAll(to, std::string_view(block, static_cast<std::size_t>(got)))) return failure;
     }
 }
 
@@ -90,18 +91,6 @@ bool directoryRefused(int failure)
 }
 
 }  // namespace
-
-bool writeAllOf(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 ReplacementFile::ReplacementFile(const PathName &target) : target_(target) {}
 

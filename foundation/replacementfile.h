@@ -66,7 +66,4 @@ private:
 // failure (EEXIST when `to` exists). Never replaces anything.
 int renameWithoutReplacing(const char *from, const char *to);
 
-// Writes all of `size` bytes, going on after interruptions: false after a failure.
-bool writeAllOf(int fd, const char *data, std::size_t size);
-
 }  // namespace pim

@@ -47,12 +47,6 @@ FBezier::FBezier(const VtList<FPoint> &points, int steps) : steps(steps)
     }
 }
 
-FBezier::~FBezier()
-{
-    curve.deleteAll();
-    controls.deleteAll();
-}
-
 void FBezier::evaluatePiece(const FPoint &b0, const FPoint &b1, const FPoint &b2, const FPoint &b3)
 {
     if (controls.isEmpty()) controls.append(new FPoint(b0));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/vtlist.h"
+#include "foundation/ownedlist.h"
 #include "graphics/fpoint.h"
 
 namespace pim {
@@ -15,7 +15,6 @@ public:
     FBezier(const VtList<FPoint> &points, int steps);
     FBezier(const FBezier &) = delete;
     FBezier &operator=(const FBezier &) = delete;
-    ~FBezier();
 
     const VtList<FPoint> &controlPoints() const { return controls; }
     const VtList<FPoint> &curvePoints() const { return curve; }
@@ -26,8 +25,8 @@ private:
     void evaluatePiece(const FPoint &b0, const FPoint &b1, const FPoint &b2, const FPoint &b3);
     void appendCurvePoint(const FPoint &point) { curve.append(new FPoint(point)); }
 
-    VtList<FPoint> curve;
-    VtList<FPoint> controls;
+    OwnedList<FPoint> curve;
+    OwnedList<FPoint> controls;
 };
 
 }  // namespace pim

@@ -7,17 +7,10 @@ namespace pim {
 GrBentRectangle::GrBentRectangle(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrCalculateObj(picture, origin, width, height)
 {
-    for (int i = 0; i < 4; i++) points_.append(new FPoint());
-    points_.append(&box.origin);
-    points_.append(points_[P0]);
-    points_.append(new FPoint());
-    points_.append(points_[P1]);
+    for (FPoint *point : {&corners_[0], &corners_[1], &corners_[2], &corners_[3], &box.origin, &corners_[0],
+                          &corners_[4], &corners_[1]})
+        points_.append(point);
     calculate();
-}
-
-GrBentRectangle::~GrBentRectangle()
-{
-    for (int index : {P0, P1, P2, P3, P6}) delete points_[index];
 }
 
 void GrBentRectangle::calculate()

@@ -1,6 +1,7 @@
 #include "graphics/grdiamond.h"
 
 #include "graphics/grdevice.h"
+#include "graphics/pointview.h"
 
 #include <cmath>
 
@@ -9,24 +10,14 @@ namespace pim {
 GrDiamond::GrDiamond(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrCalculateObj(picture, origin, width, height)
 {
-    for (int i = 0; i < 4; i++) points_.append(new FPoint());
-    points_.append(points_.first());
+    viewPoints(points_, corners_, true);
     calculate();
-}
-
-GrDiamond::~GrDiamond()
-{
-    points_.removeLast();
-    points_.deleteAll();
 }
 
 void GrDiamond::calculate()
 {
     float x = box.x(), y = box.y(), w = box.width, h = box.height;
-    *points_[0] = FPoint(x + w / 2, y + h);
-    *points_[1] = FPoint(x, y + h / 2);
-    *points_[2] = FPoint(x + w / 2, y);
-    *points_[3] = FPoint(x + w, y + h / 2);
+    corners_ = {FPoint(x + w / 2, y + h), FPoint(x, y + h / 2), FPoint(x + w / 2, y), FPoint(x + w, y + h / 2)};
 }
 
 bool GrDiamond::contains(const FPoint &point)

@@ -3,13 +3,14 @@
 #include "foundation/vtlist.h"
 #include "graphics/grcalculateobj.h"
 
+#include <array>
+
 namespace pim {
 
 // A diamond touching the middles of its box's edges.
 class GrDiamond : public GrCalculateObj {
 public:
     GrDiamond(GrPicture *picture, const FPoint &origin, float width, float height);
-    ~GrDiamond() override;
 
     // The interior and the border.
     bool contains(const FPoint &point) override;
@@ -21,7 +22,8 @@ public:
     const VtList<FPoint> &points() const { return points_; }
 
 private:
-    VtList<FPoint> points_;
+    std::array<FPoint, 4> corners_;
+    VtList<FPoint> points_;  // a view of the corners, closed
 };
 
 }  // namespace pim

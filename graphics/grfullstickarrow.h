@@ -9,9 +9,11 @@ namespace pim {
 class GrFullStickArrow : public GrHalfStickArrow {
 public:
     GrFullStickArrow(GrPicture *picture, float width, float length);
-    ~GrFullStickArrow() override;
 
     void calculate(const FPoint &tip, const FPoint &from) override;
+
+private:
+    FPoint otherBarb_;
 };
 
 }  // namespace pim

@@ -1,17 +1,13 @@
 #include "graphics/grhalfstickarrow.h"
 
 #include "graphics/grdevice.h"
+#include "graphics/pointview.h"
 
 namespace pim {
 
 GrHalfStickArrow::GrHalfStickArrow(GrPicture *picture, float width, float length) : GrLineSymbol(picture, width, length)
 {
-    for (int i = 0; i < 3; i++) points_.append(new FPoint());
-}
-
-GrHalfStickArrow::~GrHalfStickArrow()
-{
-    points_.deleteAll();
+    viewPoints(points_, stroke_, false);
 }
 
 FRectangle GrHalfStickArrow::boundingBox()
@@ -25,9 +21,7 @@ void GrHalfStickArrow::calculate(const FPoint &tip, const FPoint &from)
 {
     Frame frame(tip, from);
     FPoint back = frame.back(length());
-    *points_[0] = frame.across(back, -width() / 2);
-    *points_[1] = tip;
-    *points_[2] = back;
+    stroke_ = {frame.across(back, -width() / 2), tip, back};
 }
 
 void GrHalfStickArrow::drawShape(const Pen *pen, const Brush *)

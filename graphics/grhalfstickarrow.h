@@ -3,6 +3,8 @@
 #include "foundation/vtlist.h"
 #include "graphics/grlinesymbol.h"
 
+#include <array>
+
 namespace pim {
 
 // An open arrow head with one barb: the barb, the tip, and the stretch back along the line, drawn
@@ -10,7 +12,6 @@ namespace pim {
 class GrHalfStickArrow : public GrLineSymbol {
 public:
     GrHalfStickArrow(GrPicture *picture, float width, float length);
-    ~GrHalfStickArrow() override;
 
     bool contains(const FPoint &point) override { return boundingBox().contains(point); }
     FRectangle boundingBox() override;
@@ -20,7 +21,8 @@ public:
     const VtList<FPoint> &points() const { return points_; }
 
 protected:
-    VtList<FPoint> points_;  // owned
+    std::array<FPoint, 3> stroke_;  // barb, tip, back
+    VtList<FPoint> points_;  // a view of the stroke; a subclass may add to it
 };
 
 }  // namespace pim

@@ -1,20 +1,16 @@
 #include "graphics/grlinepolygon.h"
 
 #include "graphics/grdevice.h"
+#include "graphics/pointview.h"
+
+#include <algorithm>
 
 namespace pim {
 
 GrLinePolygon::GrLinePolygon(GrPicture *picture, float width, float length, int corners)
-    : GrLineSymbol(picture, width, length)
+    : GrLineSymbol(picture, width, length), corners_(corners)
 {
-    for (int i = 0; i < corners; i++) points_.append(new FPoint());
-    points_.append(points_.first());
-}
-
-GrLinePolygon::~GrLinePolygon()
-{
-    points_.removeLast();
-    points_.deleteAll();
+    viewPoints(points_, corners_, true);
 }
 
 void GrLinePolygon::drawShape(const Pen *pen, const Brush *brush)
@@ -31,8 +27,7 @@ FRectangle GrLinePolygon::boundingBox()
 
 void GrLinePolygon::setCorners(std::initializer_list<FPoint> corners)
 {
-    int i = 0;
-    for (const FPoint &corner : corners) *points_[i++] = corner;
+    std::copy(corners.begin(), corners.end(), corners_.begin());
 }
 
 }  // namespace pim

@@ -3,6 +3,8 @@
 #include "foundation/vtlist.h"
 #include "graphics/grlinesymbol.h"
 
+#include <vector>
+
 namespace pim {
 
 // A line symbol whose figure is a closed polygon. The list holds the first point once more at its
@@ -11,7 +13,6 @@ class GrLinePolygon : public GrLineSymbol {
 public:
     // Makes the corners at (0, 0); the first place computes them.
     GrLinePolygon(GrPicture *picture, float width, float length, int corners);
-    ~GrLinePolygon() override;
 
     void drawShape(const Pen *pen, const Brush *brush) override;
     // The extent of the polygon.
@@ -25,7 +26,8 @@ protected:
     void setCorners(std::initializer_list<FPoint> corners);
 
 private:
-    VtList<FPoint> points_;  // owned, the first twice
+    std::vector<FPoint> corners_;  // sized once, so the view stays valid
+    VtList<FPoint> points_;  // a view of the corners, the first twice
 };
 
 }  // namespace pim

@@ -2,6 +2,7 @@
 
 #include "graphics/fline.h"
 #include "graphics/grdevice.h"
+#include "graphics/pointview.h"
 
 namespace pim {
 
@@ -17,16 +18,14 @@ FRectangle GrLoop::boundingBox()
 void GrLoop::updateAttachments()
 {
     GrLabeledLine::updateAttachments();
-    curvePoints_.deleteAll();
+    curvePoints_.clear();
     if (pointCount() == 0) return;
     const FPoint &p = *point(0);
     const FPoint &q = *point(pointCount() - 1);
     // 11 units along the quarter-turned chord direction.
     FPoint out = FLine(p, q).perpendicularThrough(p).pointAlong(p, bulge) - p;
-    curvePoints_.append(new FPoint(p - out));
-    curvePoints_.append(new FPoint(q - out));
-    curvePoints_.append(new FPoint(q + out));
-    curvePoints_.append(new FPoint(p + out));
+    curveCorners_ = {p - out, q - out, q + out, p + out};
+    viewPoints(curvePoints_, curveCorners_, false);
 }
 
 void GrLoop::drawShape(const Pen *pen)

@@ -3,6 +3,8 @@
 #include "foundation/vtlist.h"
 #include "graphics/grlabeledline.h"
 
+#include <array>
+
 namespace pim {
 
 // A line from a node back to itself: a smooth curve running out 11 units to either side of the
@@ -12,7 +14,6 @@ public:
     static constexpr float bulge = 11;
 
     explicit GrLoop(GrPicture *picture) : GrLabeledLine(picture) {}
-    ~GrLoop() override { curvePoints_.deleteAll(); }
 
     // The four curve points; the curve may bulge slightly beyond them.
     FRectangle boundingBox() override;
@@ -24,7 +25,8 @@ public:
     const VtList<FPoint> &curvePoints() const { return curvePoints_; }
 
 private:
-    VtList<FPoint> curvePoints_;  // owned
+    std::array<FPoint, 4> curveCorners_;
+    VtList<FPoint> curvePoints_;  // a view of the corners, empty while the line has no points
 };
 
 }  // namespace pim

@@ -1,29 +1,22 @@
 #include "graphics/groverlrectangle.h"
 
 #include "graphics/grdevice.h"
+#include "graphics/pointview.h"
 
 namespace pim {
 
 GrOverlRectangle::GrOverlRectangle(GrPicture *picture, const FPoint &origin, float width, float height)
     : GrCalculateObj(picture, origin, width, height)
 {
-    for (int i = 0; i < 5; i++) points_.append(new FPoint());
+    viewPoints(points_, rearBorder_, false);
     calculate();
-}
-
-GrOverlRectangle::~GrOverlRectangle()
-{
-    points_.deleteAll();
 }
 
 void GrOverlRectangle::calculate()
 {
     float x = box.x(), y = box.y(), w = box.width, h = box.height, d = offset;
-    *points_[0] = FPoint(x + d, y);
-    *points_[1] = FPoint(x + d, y - d);
-    *points_[2] = FPoint(x + w + d, y - d);
-    *points_[3] = FPoint(x + w + d, y + h - d);
-    *points_[4] = FPoint(x + w, y + h - d);
+    rearBorder_ = {FPoint(x + d, y), FPoint(x + d, y - d), FPoint(x + w + d, y - d), FPoint(x + w + d, y + h - d),
+                   FPoint(x + w, y + h - d)};
 }
 
 FRectangle GrOverlRectangle::rearRectangle() const

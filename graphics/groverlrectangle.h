@@ -3,6 +3,8 @@
 #include "foundation/vtlist.h"
 #include "graphics/grcalculateobj.h"
 
+#include <array>
+
 namespace pim {
 
 // Two overlapping rectangles: the box in front and a rear one shifted right and up.
@@ -11,7 +13,6 @@ public:
     static constexpr float offset = 12;
 
     GrOverlRectangle(GrPicture *picture, const FPoint &origin, float width, float height);
-    ~GrOverlRectangle() override;
 
     bool contains(const FPoint &point) override;
     // Both rectangles together.
@@ -27,7 +28,8 @@ public:
     const VtList<FPoint> &points() const { return points_; }
 
 private:
-    VtList<FPoint> points_;  // owned
+    std::array<FPoint, 5> rearBorder_;
+    VtList<FPoint> points_;  // a view of the rear border
 };
 
 }  // namespace pim

@@ -4,22 +4,21 @@
 #include "graphics/fline.h"
 #include "graphics/grdevice.h"
 #include "graphics/grpicture.h"
+#include "graphics/pointview.h"
 
 namespace pim {
 
-GrVbArrow::GrVbArrow(GrPicture *picture, const FPoint &from, const FPoint &to) : GrObject(picture), from_(from), to_(to)
+GrVbArrow::GrVbArrow(GrPicture *picture, const FPoint &from, const FPoint &to)
+    : GrObject(picture), from_(from), to_(to), headCorners_(headCorners(from, to))
 {
-    makeHead(head_, from, to);
+    viewPoints(head_, headCorners_, true);
 }
 
-void GrVbArrow::makeHead(VtList<FPoint> &head, const FPoint &from, const FPoint &to)
+std::array<FPoint, 3> GrVbArrow::headCorners(const FPoint &from, const FPoint &to)
 {
     FLine line(from, to);
     FPoint base = line.pointAlong(to, -headLength);
-    head.append(new FPoint(to));
-    head.append(new FPoint(line.pointBeside(base, headHalfWidth)));
-    head.append(new FPoint(line.pointBeside(base, -headHalfWidth)));
-    head.append(new FPoint(to));
+    return {to, line.pointBeside(base, headHalfWidth), line.pointBeside(base, -headHalfWidth)};
 }
 
 void GrVbArrow::drawWith(const Pen *pen, const Brush *brush)

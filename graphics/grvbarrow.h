@@ -5,6 +5,8 @@
 #include "graphics/grobject.h"
 #include "graphics/pen.h"
 
+#include <array>
+
 namespace pim {
 
 // The straight parent arrow between two version boxes of the version tree, with a filled head.
@@ -15,7 +17,6 @@ public:
     static constexpr float headHalfWidth = 3.5f;
 
     GrVbArrow(GrPicture *picture, const FPoint &from, const FPoint &to);
-    ~GrVbArrow() override { head_.deleteAll(); }
 
     using GrObject::draw;
     int draw() override;
@@ -32,8 +33,8 @@ public:
     // The tip, the two base corners and the tip again, closed.
     const VtList<FPoint> &head() const { return head_; }
 
-    // The head at `to` on the line arriving from `from`.
-    static void makeHead(VtList<FPoint> &head, const FPoint &from, const FPoint &to);
+    // The head at `to` on the line arriving from `from`: the tip and the two base corners.
+    static std::array<FPoint, 3> headCorners(const FPoint &from, const FPoint &to);
 
 private:
     void drawWith(const Pen *pen, const Brush *brush);
@@ -42,7 +43,8 @@ private:
     FPoint to_;
     const Pen *pen_ = nullptr;
     const Brush *brush_ = nullptr;
-    VtList<FPoint> head_;  // owned
+    std::array<FPoint, 3> headCorners_;
+    VtList<FPoint> head_;  // a view of the corners, closed
 };
 
 }  // namespace pim

@@ -4,6 +4,7 @@
 #include "graphics/fline.h"
 #include "graphics/grdevice.h"
 #include "graphics/grpicture.h"
+#include "graphics/pointview.h"
 #include "graphics/grvbarrow.h"
 
 namespace pim {
@@ -13,16 +14,10 @@ GrVbMArrow::GrVbMArrow(GrPicture *picture, const FPoint &from, const FPoint &to)
     float length = from.distance(to);
     FLine line(from, to);
     FPoint middle = line.pointBeside(line.pointAlong(from, 0.2f * length), 0.2f * length);
-    curve_.append(new FPoint(from));
-    curve_.append(new FPoint(middle));
-    curve_.append(new FPoint(to));
-    GrVbArrow::makeHead(head_, middle, to);
-}
-
-GrVbMArrow::~GrVbMArrow()
-{
-    curve_.deleteAll();
-    head_.deleteAll();
+    curvePoints_ = {from, middle, to};
+    headCorners_ = GrVbArrow::headCorners(middle, to);
+    viewPoints(curve_, curvePoints_, false);
+    viewPoints(head_, headCorners_, true);
 }
 
 void GrVbMArrow::drawWith(const Pen *pen, const Brush *brush)

@@ -5,6 +5,8 @@
 #include "graphics/grobject.h"
 #include "graphics/pen.h"
 
+#include <array>
+
 namespace pim {
 
 // The curved merge arrow between two version boxes of the version tree: a curve bending a fifth
@@ -13,7 +15,6 @@ namespace pim {
 class GrVbMArrow : public GrObject {
 public:
     GrVbMArrow(GrPicture *picture, const FPoint &from, const FPoint &to);
-    ~GrVbMArrow() override;
 
     using GrObject::draw;
     int draw() override;
@@ -34,8 +35,10 @@ private:
 
     const Pen *pen_ = nullptr;
     const Brush *brush_ = nullptr;
-    VtList<FPoint> curve_;  // owned
-    VtList<FPoint> head_;  // owned
+    std::array<FPoint, 3> curvePoints_;
+    std::array<FPoint, 3> headCorners_;
+    VtList<FPoint> curve_;  // views of the points above; the head's closed
+    VtList<FPoint> head_;
 };
 
 }  // namespace pim

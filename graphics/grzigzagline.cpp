@@ -17,7 +17,6 @@ GrZigZagLine::~GrZigZagLine()
         selection_->line_ = nullptr;
         delete selection_;
     }
-    points_.deleteAll();
 }
 
 int GrZigZagLine::draw()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/vtlist.h"
+#include "foundation/ownedlist.h"
 #include "graphics/grobject.h"
 #include "graphics/pen.h"
 
@@ -70,7 +70,7 @@ private:
     GrLineSelection *selection_ = nullptr;  // owned
     const Pen *pen_ = nullptr;
     VtList<GrVertexSelection> vertexSelections_;
-    VtList<FPoint> points_;  // owned
+    OwnedList<FPoint> points_;
 };
 
 }  // namespace pim

@@ -13,7 +13,7 @@
 #include "gui/core/tclguiapplication.h"
 #include "orb/admin/orb_open.h"
 #include "orb/scripting/orbtclregistration.h"
-#include "repository/model/cachedstate.h"
+#include "repository/context/clientcontext.h"
 #include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
@@ -94,6 +94,7 @@ struct GroupStep {
 
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},
+    {REPOSITORY_GROUP, ClientContext::registerClasses},
     {LOCK_GROUP, registerOrbTclClasses},
     {EXTGUI_GROUP, registerPropInfoClasses},
     {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
@@ -103,6 +104,19 @@ StepResult registerGroups(StartUp &startUp)
 {
     for (const GroupStep &entry : groupSteps) BindingGroups::addStep(entry.group, entry.step);
     BindingGroups::registerBindingGroups(startUp.groups);
+    return goOn;
+}
+
+// A script that exits ends the process from Tcl's exit: the client context and the repository's
+// cached states let go of the proxies they hold there.
+void endRepositorySession(ClientData)
+{
+    ClientContext::endSession();
+}
+
+StepResult prepareSessionEnd(StartUp &)
+{
+    Tcl_CreateExitHandler(endRepositorySession, nullptr);
     return goOn;
 }
 
@@ -185,6 +199,7 @@ const Step startUpSteps[] = {
     {"broker", openBroker},
     {"binding options", takeBindingOptions},
     {"binding groups", registerGroups},
+    {"end of the repository session", prepareSessionEnd},
     {"splash", showSplash},
     {"send name", registerSendName},
     {"WinHelp", registerWinHelp},
@@ -199,9 +214,10 @@ int shutDown(StartUp &startUp, int status)
 {
     bool tclStarted = startUp.application != nullptr;
     startUp.application.reset();
-    // The repository's proxies hold each other's handles in their cached states: those go
-    // first, so that the proxies go with the broker.
-    releaseCachedStates();
+    // The repository's proxies hold each other's handles in their cached states, the client
+    // context holds the objects of its levels: those go first, so that the proxies go with the
+    // broker.
+    ClientContext::endSession();
     if (orb_isOpen()) orb_close();
     if (tclStarted) Tcl_Exit(status);
     return status;

@@ -1,7 +1,7 @@
 #include "platform/desktopentry.h"
 
 #include "foundation/wholefile.h"
-#include "platform/writeall.h"
+#include "platform/replacefile.h"
 
 #include <cerrno>
 

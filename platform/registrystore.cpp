@@ -3,7 +3,7 @@
 #include "foundation/makedirectories.h"
 #include "foundation/userinfo.h"
 #include "foundation/wholefile.h"
-#include "platform/writeall.h"
+#include "platform/replacefile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

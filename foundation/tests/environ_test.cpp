@@ -36,6 +36,17 @@ bool storeHas(const std::string &entry)
     return false;
 }
 
+TEST(Environ, ANameHoldingAnEqualsSignIsNeverExportedCut)
+{
+    Recorder recorder;
+    Environ::set("Q5_corproles__A=B", "admin;PW");
+    Environ::set("", "x");
+    EXPECT_EQ(Environ::get("Q5_CORPROLES__A"), nullptr);
+    EXPECT_EQ(std::getenv("Q5_CORPROLES__A"), nullptr);
+    for (const std::string &entry : storeEntries()) EXPECT_EQ(entry.find("Q5_CORPROLES__A"), std::string::npos);
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
 TEST(Environ, SetUpperCasesNamesAndKeepsTheProcessEnvironmentInStep)
 {
     Recorder recorder;

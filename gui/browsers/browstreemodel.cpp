@@ -3,6 +3,7 @@
 #include "gui/browsers/imagemgr.h"
 #include "gui/browsers/msbrowsnode.h"
 #include "gui/browsers/msbrowstree.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -81,7 +82,7 @@ QVariant BrowsTreeModel::data(const QModelIndex &index, int role) const
     MsBrowsNode *node = nodeOf(index);
     if (!node) return QVariant();
     switch (role) {
-        case Qt::DisplayRole: return QString::fromUtf8(node->label().text(), int(node->label().length()));
+        case Qt::DisplayRole: return toQString(node->label());
         case Qt::DecorationRole: {
             ImageMgr &images = ImageMgr::treeImages();
             int normal = images.indexOf(node->icon());

@@ -4,6 +4,7 @@
 #include "gui/browsers/msbrowsheader.h"
 #include "gui/browsers/msbrowsobject.h"
 #include "gui/browsers/msbrowsview.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -14,7 +15,7 @@ namespace {
 
 QString shown(const String &text)
 {
-    return QString::fromUtf8(text.text(), int(text.length()));
+    return toQString(text);
 }
 
 }  // namespace

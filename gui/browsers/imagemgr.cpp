@@ -2,6 +2,7 @@
 
 #include "foundation/q5_pathname.h"
 #include "gui/kernel/bitmaploader.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -38,7 +39,7 @@ String ImageMgr::fileOf(const String &name)
     Q5_BmName installed(name, "bmp");
     if (installed.found()) return installed.path();
     String local = name + ".bmp";
-    return QFileInfo::exists(QString::fromUtf8(local.text())) ? local : String();
+    return QFileInfo::exists(toQString(local)) ? local : String();
 }
 
 QImage ImageMgr::fitted(const QImage &picture, const QSize &size)

@@ -2,6 +2,7 @@
 
 #include "gui/browsers/browsviewmodel.h"
 #include "gui/browsers/msbrowsview.h"
+#include "gui/kernel/textmetrics.h"
 
 #include <QTreeView>
 
@@ -49,7 +50,7 @@ void MsBrowsHeader::setWidth(int characters)
 {
     widthChars_ = characters;
     if (inserted_ && view_ && view_->hasRows() && view_->inDetailMode())
-        view_->detailView()->setColumnWidth(index(), characters * view_->charWidth());
+        view_->detailView()->setColumnWidth(index(), clampedPixels(1LL * characters * view_->charWidth()));
 }
 
 int MsBrowsHeader::index() const

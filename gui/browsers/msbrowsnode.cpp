@@ -23,13 +23,17 @@ MsBrowsNode::MsBrowsNode(MsBrowsNode *parent)
 
 MsBrowsNode::~MsBrowsNode()
 {
+    // Out of the tree's lists first: the hooks that its removal causes run at the end, and a
+    // script there may delete what is left of the tree.
+    MsBrowsTree::EventHold hold(*tree_);
+    siblings().remove(this);
     if (tree_->pendingSelection_ == this) tree_->pendingSelection_ = nullptr;
     if (tree_->activeNode_ == this) tree_->activeNode_ = nullptr;
     if (tree_->cutNode_ == this) tree_->cutNode_ = nullptr;
     if (tree_->dropHighlight_ == this) tree_->dropHighlight_ = nullptr;
     hide();
     while (!children_.isEmpty()) delete children_.last();
-    siblings().remove(this);
+    tree_->forgetHooks(this);
 }
 
 const std::type_info &MsBrowsNode::typeInfo() const
@@ -140,6 +144,7 @@ void MsBrowsNode::setActiveIcon(const String &name)
 
 void MsBrowsNode::setHasChildren(bool flag)
 {
+    MsBrowsTree::EventHold hold(*tree_);
     if (flag == hasChildrenFlag_) return;
     hasChildrenFlag_ = flag;
     if (!shown_) return;
@@ -158,6 +163,7 @@ bool MsBrowsNode::foldState() const
 
 void MsBrowsNode::setFoldState(bool folded)
 {
+    MsBrowsTree::EventHold hold(*tree_);
     if (folded == foldState()) return;
     foldFlag_ = folded;
     if (shown_) tree_->setExpandedQuietly(tree_->indexOf(this), !folded);
@@ -171,6 +177,7 @@ bool MsBrowsNode::selectState() const
 
 void MsBrowsNode::setSelectState(bool selected)
 {
+    MsBrowsTree::EventHold hold(*tree_);
     selectFlag_ = selected;
     if (!shown_) return;
     QModelIndex index = tree_->indexOf(this);
@@ -197,6 +204,7 @@ void MsBrowsNode::setActiveState(bool active)
 
 void MsBrowsNode::setFilteredOutState(bool filteredOut)
 {
+    MsBrowsTree::EventHold hold(*tree_);
     if (filteredOut == filteredOutFlag_) return;
     filteredOutFlag_ = filteredOut;
     if (!tree_->hasRows()) return;
@@ -222,6 +230,7 @@ int MsBrowsNode::index() const
 
 void MsBrowsNode::setIndex(int position)
 {
+    MsBrowsTree::EventHold hold(*tree_);
     VtList<MsBrowsNode> &all = siblings();
     int last = all.count() - 1;
     if (position < 0 || position > last) position = last;
@@ -239,6 +248,7 @@ bool MsBrowsNode::setParent(MsBrowsNode *newParent)
         ExceptionHandler::current()->raise(ERROR, 204200);
         return false;
     }
+    MsBrowsTree::EventHold hold(*tree_);
     hide();
     siblings().remove(this);
     parent_ = newParent;
@@ -249,6 +259,7 @@ bool MsBrowsNode::setParent(MsBrowsNode *newParent)
 
 void MsBrowsNode::makeVisible()
 {
+    MsBrowsTree::EventHold hold(*tree_);
     if (!shown_) return;
     // Opening the ancestors is the program's doing: no fold hooks run.
     ++tree_->quietFolds_;

@@ -42,9 +42,72 @@ MsBrowsTree::MsBrowsTree(MsGuiParent *parent, const String &name)
 MsBrowsTree::~MsBrowsTree()
 {
     tearingDown_ = true;
+    hooksOff_ = true;
     if (view_ && view_->tree() == this) view_->setTree(nullptr);
     if (popUpMenu_) popUpMenu_->forgetOwner();
     while (!roots_.isEmpty()) delete roots_.last();
+}
+
+void MsBrowsTree::deleteNodes()
+{
+    EventHold hold(*this);
+    hooksOff_ = true;
+    while (!roots_.isEmpty()) delete roots_.last();
+    hooksOff_ = false;
+}
+
+void MsBrowsTree::callHook(Hook hook, MsBrowsNode *node, const QPoint &point)
+{
+    if (hooksOff_) return;
+    WaitingHook waiting{hook, node, point};
+    if (eventHolds_ > 0)
+        waitingHooks_.push_back(waiting);
+    else
+        runHook(waiting);
+}
+
+void MsBrowsTree::runHook(const WaitingHook &waiting)
+{
+    switch (waiting.hook) {
+        case Hook::FOLDED: waiting.node->folded(); break;
+        case Hook::UNFOLDED: waiting.node->unFolded(); break;
+        case Hook::SELECTED: waiting.node->selected(); break;
+        case Hook::ACTIVATED: waiting.node->activated(); break;
+        case Hook::SELECTION_CHANGED: selectionChanged(); break;
+        case Hook::POP_UP:
+            if (popUpMenu_) popUpMenu_->popUp(viewport()->mapToGlobal(waiting.point));
+            break;
+    }
+}
+
+void MsBrowsTree::releaseEvents()
+{
+    if (--eventHolds_ > 0) return;
+    // A hook may hold again, wait for more, or delete nodes whose hooks wait.
+    while (eventHolds_ == 0 && !waitingHooks_.empty()) {
+        WaitingHook next = waitingHooks_.front();
+        waitingHooks_.erase(waitingHooks_.begin());
+        runHook(next);
+    }
+}
+
+void MsBrowsTree::forgetHooks(const MsBrowsNode *node)
+{
+    waitingHooks_.erase(std::remove_if(waitingHooks_.begin(), waitingHooks_.end(),
+                                       [node](const WaitingHook &waiting) { return waiting.node == node; }),
+                        waitingHooks_.end());
+}
+
+bool MsBrowsTree::event(QEvent *event)
+{
+    EventHold hold(*this);
+    return QTreeView::event(event);
+}
+
+bool MsBrowsTree::viewportEvent(QEvent *event)
+{
+    EventHold hold(*this);
+    return QTreeView::viewportEvent(event);
 }
 
 const std::type_info &MsBrowsTree::typeInfo() const
@@ -86,6 +149,7 @@ void MsBrowsTree::setSelected(MsBrowsNode *node)
         pendingSelection_ = node;
         return;
     }
+    EventHold hold(*this);
     QModelIndexList rows = selectionModel()->selectedIndexes();
     if (!rows.isEmpty()) nodeAt(rows.first())->setSelectState(false);
     if (!node) return;
@@ -99,6 +163,7 @@ void MsBrowsTree::clearSelection()
         pendingSelection_ = nullptr;
         return;
     }
+    EventHold hold(*this);
     QModelIndexList rows = selectionModel()->selectedIndexes();
     if (!rows.isEmpty()) nodeAt(rows.first())->setSelectState(false);
 }
@@ -110,8 +175,8 @@ int MsBrowsTree::lineHeight(const TextMetrics &metrics)
 
 void MsBrowsTree::naturalSizeFor(int rows, int columns, const TextMetrics &metrics, int &width, int &height)
 {
-    width = metrics.aveCharWidth * columns;
-    height = lineHeight(metrics) * rows;
+    width = clampedPixels(1LL * metrics.aveCharWidth * columns);
+    height = clampedPixels(1LL * lineHeight(metrics) * rows);
 }
 
 int MsBrowsTree::rowCount() const
@@ -162,7 +227,7 @@ void MsBrowsTree::activate()
     if (!node || !selectionModel()->isSelected(current)) return;
     if (activeNode_ && activeNode_ != node) activeNode_->setActiveState(false);
     node->setActiveState(true);
-    node->activated();
+    callHook(Hook::ACTIVATED, node);
 }
 
 void MsBrowsTree::clearCutMarks()
@@ -266,18 +331,14 @@ void MsBrowsTree::userFolded(const QModelIndex &index, bool folded)
 {
     if (quietFolds_ > 0) return;
     MsBrowsNode *node = nodeAt(index);
-    if (!node) return;
-    if (folded)
-        node->folded();
-    else
-        node->unFolded();
+    if (node) callHook(folded ? Hook::FOLDED : Hook::UNFOLDED, node);
 }
 
 void MsBrowsTree::userSelectionChanged()
 {
     QModelIndexList rows = selectionModel()->selectedIndexes();
-    if (!rows.isEmpty()) nodeAt(rows.first())->selected();
-    selectionChanged();
+    if (!rows.isEmpty()) callHook(Hook::SELECTED, nodeAt(rows.first()));
+    callHook(Hook::SELECTION_CHANGED);
 }
 
 bool MsBrowsTree::onExpander(const QPoint &point) const
@@ -316,7 +377,8 @@ void MsBrowsTree::rightClick(const QPoint &point, Qt::KeyboardModifiers modifier
         // Selecting it reports the change.
         if (!node->selectState()) node->setSelectState(true);
     }
-    popUpMenu_->popUp(viewport()->mapToGlobal(point));
+    // After the selection's hooks.
+    callHook(Hook::POP_UP, nullptr, point);
 }
 
 void MsBrowsTree::mouseDoubleClickEvent(QMouseEvent *event)
@@ -338,7 +400,7 @@ void MsBrowsTree::keyPressEvent(QKeyEvent *event)
 void MsBrowsTree::focusInEvent(QFocusEvent *event)
 {
     QTreeView::focusInEvent(event);
-    selectionChanged();
+    callHook(Hook::SELECTION_CHANGED);
 }
 
 void MsBrowsTree::changeEvent(QEvent *event)
@@ -349,6 +411,7 @@ void MsBrowsTree::changeEvent(QEvent *event)
 
 void MsBrowsTree::setUpWindow()
 {
+    EventHold hold(*this);
     computeSize();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { clearCutMarks(); });
     for (MsBrowsNode *root : roots_) root->show();

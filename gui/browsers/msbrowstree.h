@@ -11,6 +11,11 @@
 // double click that misses the expander activate the current node. The user's opening and
 // closing of a node call its unFolded and folded hooks; the program's never do.
 //
+// The hooks run once Qt's handling of what caused them has returned (an EventHold is held
+// around it): a hook's script may delete the node, or every node of the tree, while Qt would
+// still work on the rows. A node's hooks that are still waiting when it goes are dropped, and
+// removing every node of a tree at once calls none.
+//
 // Transfer: the tree's source is its selected node; data dropped or pasted reaches drop with
 // the neighbours of the drop position, by the drop mode.
 
@@ -41,6 +46,18 @@ public:
         bool accepted = true;
         MsBrowsNode *upper = nullptr;
         MsBrowsNode *lower = nullptr;
+    };
+
+    // The tree's hooks wait while one is held, and the waiting ones run when the last goes.
+    class EventHold {
+    public:
+        explicit EventHold(MsBrowsTree &tree) : tree_(tree) { ++tree_.eventHolds_; }
+        ~EventHold() { tree_.releaseEvents(); }
+        EventHold(const EventHold &) = delete;
+        EventHold &operator=(const EventHold &) = delete;
+
+    private:
+        MsBrowsTree &tree_;
     };
 
     MsBrowsTree(MsGuiParent *parent, const String &name);
@@ -88,6 +105,8 @@ public:
     DropPlace dropPlace(const QPoint &point, bool paste) const;
     // Every node loses its cut mark (the clipboard changed).
     void clearCutMarks();
+    // Deletes every node, calling no hook on the way.
+    void deleteNodes();
 
     // The view and its model.
     bool hasRows() const { return isSetUp() && !tearingDown_; }
@@ -104,6 +123,8 @@ public:
 
 protected:
     void setUpWindow() override;
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -114,6 +135,19 @@ protected:
 
 private:
     friend class MsBrowsNode;
+
+    enum class Hook { FOLDED, UNFOLDED, SELECTED, ACTIVATED, SELECTION_CHANGED, POP_UP };
+    struct WaitingHook {
+        Hook hook;
+        MsBrowsNode *node;  // null for the tree's own
+        QPoint point;  // where a pop-up menu opens
+    };
+    // Calls the hook now, or once the holds are gone.
+    void callHook(Hook hook, MsBrowsNode *node = nullptr, const QPoint &point = QPoint());
+    void runHook(const WaitingHook &waiting);
+    void releaseEvents();
+    // The node goes: its waiting hooks are dropped.
+    void forgetHooks(const MsBrowsNode *node);
 
     void computeSize();
     void setDropHighlight(MsBrowsNode *node);
@@ -129,6 +163,9 @@ private:
     int dropMode_ = BETWEEN;
     bool tearingDown_ = false;
     int quietFolds_ = 0;
+    int eventHolds_ = 0;
+    bool hooksOff_ = false;
+    std::vector<WaitingHook> waitingHooks_;
     QPointer<MsBrowsView> view_;
     MsTreePopUpMenu *popUpMenu_ = nullptr;
     VtList<MsBrowsNode> roots_;

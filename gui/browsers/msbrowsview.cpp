@@ -8,6 +8,7 @@
 #include "gui/browsers/msbrowsobject.h"
 #include "gui/browsers/msbrowstree.h"
 #include "gui/kernel/guimetrics.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/kernel/textmetrics.h"
 #include "gui/menus/msviewpopupmenu.h"
 
@@ -239,14 +240,14 @@ int MsBrowsView::rowHeight(const TextMetrics &metrics)
 
 void MsBrowsView::naturalSizeFor(int rows, int columns, const TextMetrics &metrics, int &width, int &height)
 {
-    width = metrics.aveCharWidth * columns;
+    width = clampedPixels(1LL * metrics.aveCharWidth * columns);
     // One more row for the header line.
-    height = GuiMetrics::horScrollBarHeight + (rows + 1) * rowHeight(metrics);
+    height = clampedPixels(GuiMetrics::horScrollBarHeight + (rows + 1LL) * rowHeight(metrics));
 }
 
 int MsBrowsView::charWidthFor(const String &firstLabel, int labelPixels, const TextMetrics &metrics)
 {
-    int characters = QString::fromUtf8(firstLabel.text(), int(firstLabel.length())).length();
+    int characters = toQString(firstLabel).length();
     if (characters == 0) return metrics.aveCharWidth;
     return labelPixels / characters + 1;
 }

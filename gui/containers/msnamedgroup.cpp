@@ -2,6 +2,7 @@
 
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/mnemonictext.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QResizeEvent>
 
@@ -49,7 +50,7 @@ void MsNamedGroup::setMnemonic(char letter)
 
 void MsNamedGroup::showCaption()
 {
-    setTitle(QString::fromUtf8(caption_.text(), int(caption_.length())));
+    setTitle(toQString(caption_));
 }
 
 void MsNamedGroup::naturalSizeFor(int textWidth, int contentWidth, int contentHeight, const TextMetrics &metrics,

@@ -2,6 +2,7 @@
 
 #include "gui/containers/msnotebkpage.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/kernel/tabsearch.h"
 #include "gui/kernel/textmetrics.h"
 
@@ -113,7 +114,7 @@ void MsNoteBook::selectTab(int index)
 int MsNoteBook::insertTab(int index, const String &label)
 {
     selecting_ = true;
-    int position = tabBar_->insertTab(index, QString::fromUtf8(label.text(), int(label.length())));
+    int position = tabBar_->insertTab(index, toQString(label));
     selecting_ = false;
     if (currentPage_) selectTab(currentPage_->tabIndex());
     placeTabBar();
@@ -123,7 +124,7 @@ int MsNoteBook::insertTab(int index, const String &label)
 void MsNoteBook::setTabText(int index, const String &label)
 {
     if (index < 0 || index >= tabBar_->count()) return;
-    tabBar_->setTabText(index, QString::fromUtf8(label.text(), int(label.length())));
+    tabBar_->setTabText(index, toQString(label));
     placeTabBar();
 }
 

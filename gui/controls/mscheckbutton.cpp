@@ -2,6 +2,7 @@
 
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/kernel/textmetrics.h"
 
 #include <QKeyEvent>
@@ -52,7 +53,7 @@ void MsCheckButton::setMnemonic(char letter)
 
 void MsCheckButton::showCaption()
 {
-    setText(QString::fromUtf8(caption_.text(), int(caption_.length())));
+    setText(toQString(caption_));
 }
 
 bool MsCheckButton::state() const

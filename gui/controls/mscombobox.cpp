@@ -151,7 +151,7 @@ void MsComboBox::naturalSizeFor(int rows, int widestEntry, const TextMetrics &me
                                 int &height)
 {
     width = widestEntry + scrollBar + 10;
-    height = (rows + 1) * metrics.height + 5;
+    height = clampedPixels((rows + 1LL) * metrics.height + 5);
 }
 
 void MsComboBox::computeNaturalSize()

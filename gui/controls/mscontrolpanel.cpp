@@ -3,6 +3,7 @@
 #include "gui/kernel/bitmaploader.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QButtonGroup>
 #include <QImage>
@@ -107,8 +108,7 @@ void MsControlPanel::setInsensitiveSet(const std::vector<String> &names)
 void MsControlPanel::applyTips()
 {
     for (std::size_t index = 0; index < buttons_.size(); ++index)
-        if (buttons_[index])
-            buttons_[index]->setToolTip(index < tips_.size() ? QString::fromUtf8(tips_[index].text()) : QString());
+        if (buttons_[index]) buttons_[index]->setToolTip(index < tips_.size() ? toQString(tips_[index]) : QString());
 }
 
 void MsControlPanel::setTipSet(const std::vector<String> &tips)

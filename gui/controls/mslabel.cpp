@@ -3,6 +3,7 @@
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QPalette>
 
@@ -51,7 +52,7 @@ void MsLabel::display(const String &text)
 {
     shown_ = text;
     if (!isSetUp()) return;
-    QLabel::setText(QString::fromUtf8(text.text(), int(text.length())));
+    QLabel::setText(toQString(text));
     computeNaturalSize();
 }
 
@@ -86,7 +87,7 @@ void MsLabel::computeNaturalSize()
 
 void MsLabel::setUpWindow()
 {
-    QLabel::setText(QString::fromUtf8(shown_.text(), int(shown_.length())));
+    QLabel::setText(toQString(shown_));
     computeNaturalSize();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, GuiMetrics::buttonFace());

@@ -204,7 +204,7 @@ void MsMultiLineText::setSelection(int start, int count)
 
 int MsMultiLineText::readFile(const PathName &path)
 {
-    QFile file(QString::fromLocal8Bit(path.path()));
+    QFile file(toQString(path.path()));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     // A file larger than the limit is cut there, as typing past it would be.
     QByteArray bytes = file.read(textLimit);
@@ -214,10 +214,10 @@ int MsMultiLineText::readFile(const PathName &path)
 
 int MsMultiLineText::writeFile(const PathName &path)
 {
-    QFile file(QString::fromLocal8Bit(path.path()));
+    QFile file(toQString(path.path()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
-    String content = text();
-    bool written = file.write(content.text(), content.length()) == qint64(content.length());
+    QByteArray content = standardUtf8Of(text());
+    bool written = file.write(content) == qint64(content.size());
     file.close();
     return written && file.error() == QFileDevice::NoError ? 1 : -1;
 }
@@ -240,8 +240,8 @@ void MsMultiLineText::setFont(const FontSpec &font)
 void MsMultiLineText::naturalSizeFor(int rows, int columns, const TextMetrics &metrics, int xWidth, int scrollBar,
                                      int &width, int &height)
 {
-    width = int(columns * 1.2 * xWidth);
-    height = scrollBar + rows * metrics.height;
+    width = clampedPixels(columns * 1.2 * xWidth);
+    height = clampedPixels(scrollBar + 1LL * rows * metrics.height);
 }
 
 void MsMultiLineText::computeSize()

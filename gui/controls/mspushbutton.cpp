@@ -3,10 +3,10 @@
 #include "gui/dialogs/mstemplatedialog.h"
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msdlgrow.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -56,12 +56,12 @@ void *MsPushButton::castTo(const std::type_info &type)
 
 String MsPushButton::caption() const
 {
-    return String(text().toUtf8().constData());
+    return fromQString(text());
 }
 
 void MsPushButton::setCaption(const String &caption)
 {
-    setText(QString::fromUtf8(caption.text()));
+    setText(toQString(caption));
 }
 
 void MsPushButton::setLabel(const String &text)
@@ -123,22 +123,16 @@ void MsPushButton::rebuildLightFont()
     lightFont_.setWeight(QFont::Light);
 }
 
-void MsPushButton::naturalSize(const QFont &font, const String &label, int &width, int &height)
+void MsPushButton::naturalSizeFor(int textWidth, const TextMetrics &metrics, int &width, int &height)
 {
-    QFontMetrics metrics(font);
-    QString text = QString::fromUtf8(label.text());
-    width = metrics.horizontalAdvance(text) + 6 * metrics.averageCharWidth();
-    height = metrics.height();
-    int base = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-    // 50 by 14 dialog units.
-    width = std::max(width, int(base * 50 * 0.25));
-    height = std::max(height, int(metrics.height() * 14 * 0.125));
+    width = std::max(textWidth + 6 * metrics.aveCharWidth, int(metrics.dialogBaseUnit * 50 * 0.25));
+    height = std::max(metrics.height, int(metrics.height * 14 * 0.125));
 }
 
 void MsPushButton::computeSize()
 {
     int width = 0, height = 0;
-    naturalSize(fontHandle(), label(), width, height);
+    naturalSizeFor(TextMetrics::textWidth(fontHandle(), label()), TextMetrics::of(fontHandle()), width, height);
     setSize(width, height);
 }
 

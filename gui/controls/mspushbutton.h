@@ -9,6 +9,7 @@
 
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/mswidgetelement.h"
+#include "gui/kernel/textmetrics.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -44,8 +45,9 @@ public:
     // The event hook of clicks, Space and Enter.
     virtual void activated() {}
 
-    // Natural width and height of a label in a font.
-    static void naturalSize(const QFont &font, const String &label, int &width, int &height);
+    // Natural width and height of a label of the text width: the label with three average
+    // characters of margin on each side, at least 50 x 14 dialog units.
+    static void naturalSizeFor(int textWidth, const TextMetrics &metrics, int &width, int &height);
 
 protected:
     void setUpWindow() override;

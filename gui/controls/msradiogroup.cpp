@@ -3,6 +3,7 @@
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QPalette>
 #include <QRadioButton>
@@ -14,7 +15,7 @@ namespace {
 
 QString shown(const String &caption)
 {
-    return QString::fromUtf8(caption.text(), int(caption.length()));
+    return toQString(caption);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/messenger.h"
 #include "gui/controls/charsetvalidator.h"
 #include "gui/kernel/guimetrics.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/kernel/textmetrics.h"
 
 #include <QApplication>
@@ -46,14 +47,13 @@ void *MsSingleLineText::castTo(const std::type_info &type)
 String MsSingleLineText::text() const
 {
     if (!isSetUp()) return text_;
-    QByteArray shown = QLineEdit::text().toUtf8();
-    return String(shown.constData(), int(shown.size()));
+    return fromQString(QLineEdit::text());
 }
 
 void MsSingleLineText::setText(const String &text)
 {
     text_ = text;
-    if (isSetUp()) QLineEdit::setText(QString::fromUtf8(text.text(), int(text.length())));
+    if (isSetUp()) QLineEdit::setText(toQString(text));
 }
 
 void MsSingleLineText::setEditable(bool editable)
@@ -106,7 +106,7 @@ void MsSingleLineText::setFont(const FontSpec &font)
 void MsSingleLineText::computeSize()
 {
     TextMetrics metrics = TextMetrics::of(fontHandle());
-    setSize(columnCount_ * metrics.aveCharWidth, metrics.height + 10);
+    setSize(clampedPixels(1LL * columnCount_ * metrics.aveCharWidth), metrics.height + 10);
 }
 
 void MsSingleLineText::userEdited()
@@ -123,7 +123,7 @@ void MsSingleLineText::filterCharacters(const char *set)
 void MsSingleLineText::setUpWindow()
 {
     computeSize();
-    QLineEdit::setText(QString::fromUtf8(text_.text(), int(text_.length())));
+    QLineEdit::setText(toQString(text_));
     MsDlgElement::setUpWindow();
     showEditable();
     setUpDone_ = true;

@@ -245,7 +245,7 @@ void MsTextList::naturalSizeFor(int rows, int widestEntry, const TextMetrics &me
                                 int &height)
 {
     width = std::max(5 * metrics.aveCharWidth, widestEntry) + scrollBar + 10;
-    height = (rows + 1) * metrics.height;
+    height = clampedPixels((rows + 1LL) * metrics.height);
 }
 
 void MsTextList::computeSize()

@@ -1,6 +1,7 @@
 #include "gui/dialogs/dialogdriver.h"
 
 #include "gui/kernel/mnemonictext.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +23,7 @@ static_assert(std::size(kindNames) == DialogDriver::KIND_COUNT);
 
 String withoutAmpersand(const QString &text)
 {
-    return MnemonicText::withoutMnemonic(String(text.toUtf8().constData()));
+    return MnemonicText::withoutMnemonic(fromQString(text));
 }
 
 QWidget *keyTarget(QWidget *dialog)
@@ -75,13 +76,13 @@ DialogSession::~DialogSession()
 
 String DialogSession::caption() const
 {
-    return widget_ ? String(widget_->windowTitle().toUtf8().constData()) : String();
+    return widget_ ? fromQString(widget_->windowTitle()) : String();
 }
 
 String DialogSession::ownerCaption() const
 {
     QWidget *owner = widget_ ? widget_->parentWidget() : nullptr;
-    return owner ? String(owner->window()->windowTitle().toUtf8().constData()) : String();
+    return owner ? fromQString(owner->window()->windowTitle()) : String();
 }
 
 std::vector<String> DialogSession::buttons() const
@@ -124,7 +125,7 @@ void DialogSession::pressKey(int qtKey)
 void DialogSession::type(const String &text)
 {
     if (!widget_) return;
-    for (QChar character : QString::fromUtf8(text.text())) {
+    for (QChar character : toQString(text)) {
         if (!widget_) return;
         sendKey(keyTarget(widget_),
                 character.isLetterOrNumber() ? int(character.toUpper().unicode()) : int(Qt::Key_unknown),
@@ -153,7 +154,7 @@ bool DialogSession::clickEntry(int row, bool twice)
 
 bool DialogSession::grab(const String &path) const
 {
-    return widget_ && widget_->grab().save(QString::fromUtf8(path.text()));
+    return widget_ && widget_->grab().save(toQString(path));
 }
 
 void DialogSession::announce()

@@ -1,6 +1,7 @@
 #include "gui/dialogs/mschooser.h"
 
 #include "gui/core/guitexts.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -27,14 +28,13 @@ void MsChooser::runModal()
 {
     if (!canWait()) {
         std::unique_ptr<QDialog> window = makeWindow(nullptr);
-        reportUnattended(String(window->windowTitle().toUtf8().constData()), describeValue());
+        reportUnattended(fromQString(window->windowTitle()), describeValue());
         buttonPressed(CANCEL);
         return;
     }
     std::unique_ptr<QDialog> window = makeWindow(parentWindow());
     if (QDialogButtonBox *box = hasHelp() ? buttonBox(*window) : nullptr) {
-        QPushButton *help =
-            box->addButton(QString::fromUtf8(GuiTexts::text(GuiTexts::HELP_LABEL).text()), QDialogButtonBox::HelpRole);
+        QPushButton *help = box->addButton(toQString(GuiTexts::text(GuiTexts::HELP_LABEL)), QDialogButtonBox::HelpRole);
         help->setAutoDefault(false);
         QObject::connect(box, &QDialogButtonBox::helpRequested, window.get(), [this] { helpPressed(); });
     }

@@ -1,6 +1,7 @@
 #include "gui/dialogs/mscolorchooser.h"
 
 #include "graphics/qtcolor.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QColorDialog>
 
@@ -75,7 +76,7 @@ void MsColorChooser::takeAnswer(QDialog &window)
 bool MsColorChooser::showAnswer(QDialog &window, const String &answer)
 {
     Color color(answer);
-    if (color.isNamed() && !QColor::isValidColorName(QString::fromUtf8(answer.text()))) return false;
+    if (color.isNamed() && !QColor::isValidColorName(toQString(answer))) return false;
     Color shown = unpack(pack(color));
     static_cast<QColorDialog &>(window).setCurrentColor(QColor(shown.red, shown.green, shown.blue));
     return true;

@@ -1,4 +1,5 @@
 #include "gui/dialogs/msfilechooser.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -12,19 +13,9 @@ namespace pim {
 
 namespace {
 
-QString qtText(const String &text)
-{
-    return QString::fromUtf8(text.text());
-}
-
-String ownText(const QString &text)
-{
-    return String(text.toUtf8().constData());
-}
-
 String fileNameOf(const String &path)
 {
-    return ownText(QFileInfo(qtText(path)).fileName());
+    return fromQString(QFileInfo(toQString(path)).fileName());
 }
 
 }  // namespace
@@ -48,7 +39,7 @@ void MsFileChooser::takeChosen(const std::vector<String> &paths)
 {
     if (paths.empty()) return;
     // absolutePath gives "/" for a file in the root and never ends in "/" elsewhere.
-    directory_ = Location(ownText(QFileInfo(qtText(paths.front())).absolutePath()));
+    directory_ = Location(fromQString(QFileInfo(toQString(paths.front())).absolutePath()));
     selectedSet_.clear();
     for (const String &path : paths) {
         selectedSet_.push_back(path);
@@ -59,7 +50,7 @@ void MsFileChooser::takeChosen(const std::vector<String> &paths)
 
 std::unique_ptr<QDialog> MsFileChooser::makeWindow(QWidget *parent)
 {
-    auto window = std::make_unique<QFileDialog>(parent, qtText(title()), QDir(qtText(directory_)).absolutePath());
+    auto window = std::make_unique<QFileDialog>(parent, toQString(title()), QDir(toQString(directory_)).absolutePath());
     window->setOption(QFileDialog::DontUseNativeDialog);
     if (saveDialog_) {
         window->setAcceptMode(QFileDialog::AcceptSave);
@@ -69,16 +60,16 @@ std::unique_ptr<QDialog> MsFileChooser::makeWindow(QWidget *parent)
         window->setAcceptMode(QFileDialog::AcceptOpen);
         window->setFileMode(multiple_ ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
-    if (!filter_.isEmpty()) window->setNameFilter(qtText(filter_) + " (" + qtText(filter_) + ")");
+    if (!filter_.isEmpty()) window->setNameFilter(toQString(filter_) + " (" + toQString(filter_) + ")");
     String name = initialName();
-    if (!name.isEmpty()) window->selectFile(qtText(name));
+    if (!name.isEmpty()) window->selectFile(toQString(name));
     return window;
 }
 
 void MsFileChooser::takeAnswer(QDialog &window)
 {
     std::vector<String> paths;
-    for (const QString &path : static_cast<QFileDialog &>(window).selectedFiles()) paths.push_back(ownText(path));
+    for (const QString &path : static_cast<QFileDialog &>(window).selectedFiles()) paths.push_back(fromQString(path));
     takeChosen(paths);
 }
 
@@ -91,11 +82,11 @@ bool MsFileChooser::showAnswer(QDialog &window, const String &answer)
     auto *nameField = dialog.findChild<QLineEdit *>("fileNameEdit");
     bool shown = count > 0 && nameField;
     if (shown) {
-        dialog.setDirectory(QFileInfo(QString::fromUtf8(paths[0])).absolutePath());
+        dialog.setDirectory(QFileInfo(toQString(paths[0])).absolutePath());
         // Files picked in the views win over the typed names.
         for (QAbstractItemView *view : dialog.findChildren<QAbstractItemView *>()) view->clearSelection();
         QStringList names;
-        for (int index = 0; index < count; ++index) names << QFileInfo(QString::fromUtf8(paths[index])).fileName();
+        for (int index = 0; index < count; ++index) names << QFileInfo(toQString(paths[index])).fileName();
         // Several names are written the way the dialog reads them: each in quotes.
         nameField->setText(count == 1 ? names.front() : "\"" + names.join("\" \"") + "\"");
     }

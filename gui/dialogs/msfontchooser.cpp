@@ -1,4 +1,5 @@
 #include "gui/dialogs/msfontchooser.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -47,7 +48,7 @@ void MsFontChooser::setValue(const FontSpec &font)
 
 QFont MsFontChooser::qtFont(const FontSpec &font)
 {
-    QFont qt(QString::fromUtf8(font.family.text()));
+    QFont qt(toQString(font.family));
     if (font.size > 0) qt.setPointSizeF(std::abs(font.size) * 72.0 / dotsPerInch());
     qt.setBold(font.isBold());
     qt.setItalic(font.isItalic());
@@ -57,8 +58,7 @@ QFont MsFontChooser::qtFont(const FontSpec &font)
 FontSpec MsFontChooser::specOf(const QFont &font)
 {
     int size = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * dotsPerInch() / 72.0));
-    return FontSpec(String(font.family().toUtf8().constData()),
-                    styleOf(font.weight() >= QFont::DemiBold, font.italic()), size, 0);
+    return FontSpec(fromQString(font.family()), styleOf(font.weight() >= QFont::DemiBold, font.italic()), size, 0);
 }
 
 std::unique_ptr<QDialog> MsFontChooser::makeWindow(QWidget *parent)

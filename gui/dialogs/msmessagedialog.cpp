@@ -2,6 +2,7 @@
 
 #include "gui/core/guitexts.h"
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ class MessageBoxWindow : public QDialog {
 public:
     MessageBoxWindow(MsMessageDialog &dialog, QWidget *parent) : QDialog(parent), dialog_(dialog)
     {
-        setWindowTitle(QString::fromUtf8(dialog.caption().text()));
+        setWindowTitle(toQString(dialog.caption()));
         auto *layout = new QVBoxLayout(this);
         auto *body = new QHBoxLayout;
         int iconBits = dialog.messageBoxType() & 0xF0;
@@ -58,7 +59,7 @@ public:
                 icon->setAlignment(Qt::AlignTop);
                 body->addWidget(icon);
             }
-        auto *text = new QLabel(QString::fromUtf8(dialog.message().text()), this);
+        auto *text = new QLabel(toQString(dialog.message()), this);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         text->setMinimumWidth(200);
@@ -106,7 +107,7 @@ private:
     }
     template <class Action> void addButton(QHBoxLayout *row, const String &label, Action action)
     {
-        auto *button = new QPushButton(QString::fromUtf8(label.text()), this);
+        auto *button = new QPushButton(toQString(label), this);
         button->setAutoDefault(row->count() == 1);
         if (row->count() == 1) button->setDefault(true);
         QObject::connect(button, &QPushButton::clicked, this, action);

@@ -2,6 +2,7 @@
 
 #include "gui/core/guitexts.h"
 #include "gui/dialogs/printercatalog.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -20,7 +21,7 @@ namespace {
 
 QString qtText(const String &text)
 {
-    return QString::fromUtf8(text.text());
+    return toQString(text);
 }
 
 QString qtText(GuiTexts::Entry entry)
@@ -74,7 +75,7 @@ public:
         int index = printerCombo_->currentIndex();
         return index >= 0 && index < int(printers_.size()) ? &printers_[index] : nullptr;
     }
-    String paperName() const { return String(paperCombo_->currentText().toUtf8().constData()); }
+    String paperName() const { return fromQString(paperCombo_->currentText()); }
 
     bool choose(const String &printerName, const String &paperName)
     {

@@ -3,6 +3,7 @@
 #include "gui/core/guitexts.h"
 #include "gui/core/guitoolkit.h"
 #include "gui/kernel/bitmaploader.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ MsSplash::MsSplash(QWidget *parent, const QImage &picture, int milliseconds)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), picture_(picture),
       milliseconds_(milliseconds)
 {
-    setWindowTitle(QString::fromUtf8(GuiTexts::text(GuiTexts::SPLASH_CAPTION).text()));
+    setWindowTitle(toQString(GuiTexts::text(GuiTexts::SPLASH_CAPTION)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(picture_.size());
     QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();

@@ -5,6 +5,7 @@
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/msdlgrow.h"
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/kernel/tabsearch.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ MsDlgElement *MsTemplateDialog::workElement() const
 void MsTemplateDialog::setTitle(const String &title)
 {
     MsStandardDialog::setTitle(title);
-    setWindowTitle(QString::fromUtf8(title.text()));
+    setWindowTitle(toQString(title));
 }
 
 bool MsTemplateDialog::okSensitive() const

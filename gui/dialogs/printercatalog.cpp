@@ -1,4 +1,5 @@
 #include "gui/dialogs/printercatalog.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QPageSize>
 #include <QPrinter>
@@ -14,11 +15,6 @@ constexpr double sizeTolerance = 0.02;
 
 const PrinterCatalog *replacement = nullptr;
 
-String ownText(const QString &text)
-{
-    return String(text.toUtf8().constData());
-}
-
 PrinterDescription::State stateOf(QPrinter::PrinterState state)
 {
     switch (state) {
@@ -31,7 +27,7 @@ PrinterDescription::State stateOf(QPrinter::PrinterState state)
 PaperDescription paperOf(const QPageSize &page)
 {
     QSizeF inches = page.size(QPageSize::Inch);
-    return {ownText(page.name()), inches.width(), inches.height()};
+    return {fromQString(page.name()), inches.width(), inches.height()};
 }
 
 }  // namespace
@@ -55,10 +51,10 @@ std::vector<PrinterDescription> PrinterCatalog::printers() const
 {
     std::vector<PrinterDescription> found;
     for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
-        PrinterDescription printer{ownText(info.printerName()),           stateOf(info.state()),
-                                   ownText(info.makeAndModel()),          ownText(info.location()),
-                                   ownText(info.description()),           {},
-                                   ownText(info.defaultPageSize().name())};
+        PrinterDescription printer{fromQString(info.printerName()),           stateOf(info.state()),
+                                   fromQString(info.makeAndModel()),          fromQString(info.location()),
+                                   fromQString(info.description()),           {},
+                                   fromQString(info.defaultPageSize().name())};
         for (const QPageSize &page : info.supportedPageSizes()) printer.papers.push_back(paperOf(page));
         found.push_back(std::move(printer));
     }
@@ -67,7 +63,7 @@ std::vector<PrinterDescription> PrinterCatalog::printers() const
 
 String PrinterCatalog::defaultPrinter() const
 {
-    return ownText(QPrinterInfo::defaultPrinterName());
+    return fromQString(QPrinterInfo::defaultPrinterName());
 }
 
 const PrinterCatalog &PrinterCatalog::current()

@@ -2,6 +2,7 @@
 
 #include "foundation/q5_pathname.h"
 #include "gui/kernel/guimetrics.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QColor>
 #include <QImage>
@@ -25,7 +26,7 @@ QImage BitmapLoader::load(const String &name)
 
 QImage BitmapLoader::readBmp(const String &path)
 {
-    QImageReader reader(QString::fromUtf8(path.text()), "BMP");
+    QImageReader reader(toQString(path), "BMP");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }

@@ -1,6 +1,7 @@
 #include "gui/kernel/guimetrics.h"
 
 #include "graphics/fontspec.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QApplication>
 #include <QFont>
@@ -44,8 +45,7 @@ void setCellHeight(QFont &font, int cellHeight)
 std::unique_ptr<QFont> makeFont(const FontSpec &description)
 {
     bool isDialogFont = description.family == dialogFamily && description.style == FontNormal && description.size == 8;
-    auto font =
-        std::make_unique<QFont>(isDialogFont ? QString(dialogFace) : QString::fromUtf8(description.family.text()));
+    auto font = std::make_unique<QFont>(isDialogFont ? QString(dialogFace) : toQString(description.family));
     font->setWeight(description.isBold() ? QFont::Bold : QFont::Normal);
     font->setItalic(description.isItalic());
     setCellHeight(*font, isDialogFont ? dialogCellHeight : description.size);

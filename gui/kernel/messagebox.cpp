@@ -1,4 +1,5 @@
 #include "gui/kernel/messagebox.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -23,7 +24,7 @@ void MessageBox::show(const String &caption, const String &text, Icon icon)
     }
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
                                                   QMessageBox::Question};
-    QMessageBox box(icons[icon], QString::fromUtf8(caption.text()), QString::fromUtf8(text.text()), QMessageBox::Ok);
+    QMessageBox box(icons[icon], toQString(caption), toQString(text), QMessageBox::Ok);
     box.exec();
 }
 

@@ -8,9 +8,11 @@
 #include "gui/kernel/messagebox.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/processes/msinoutterm.h"
+#include "tclobj/zltclglobs.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdio>
@@ -94,7 +96,35 @@ bool MsGuiApplication::initMainWindow()
 
 int MsGuiApplication::idleAction(long)
 {
+    if (!condemned_.empty()) destroyCondemned();
     return runTasks() ? 0 : 1;
+}
+
+void MsGuiApplication::condemn(QObject *object)
+{
+    condemned_.emplace_back(object);
+    if (condemnedCallPosted_) return;
+    // Right after the script when it ran from the loop; else the loop's next idle pass.
+    condemnedCallPosted_ = true;
+    QMetaObject::invokeMethod(
+        qtApplication_.get(),
+        [this] {
+            condemnedCallPosted_ = false;
+            destroyCondemned();
+        },
+        Qt::QueuedConnection);
+}
+
+void MsGuiApplication::destroyCondemned()
+{
+    bool scriptRuns = ZlTclGlobs::interp && Tcl_InterpActive(ZlTclGlobs::interp);
+    if (scriptRuns || QThread::currentThread()->loopLevel() > 1) return;
+    // Destroying one may run scripts (Tcl destructors) that condemn more, or destroy others.
+    while (!condemned_.empty()) {
+        QPointer<QObject> next = condemned_.front();
+        condemned_.erase(condemned_.begin());
+        delete next.data();
+    }
 }
 
 void MsGuiApplication::showWhenSetUp()

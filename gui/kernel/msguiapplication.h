@@ -5,15 +5,24 @@
 // window (the console terminal when the script made no main window), sets it up and shows it as
 // asked; the loop ends when that window is destroyed. While
 // the loop has nothing else to do it runs the idle tasks.
+//
+// Windows that scripts delete are condemned: they are destroyed once no script runs and no
+// modal loop is open, so never inside the script or the handler of their own that asked. That
+// happens as soon as the loop gets there, whatever the scripts did meanwhile (`update`,
+// `vwait`), without waiting for a further event.
 
 #include "graphics/idletaskmanager.h"
 #include "gui/kernel/guierrordisplay.h"
 #include "gui/kernel/mscomponent.h"
 #include "gui/kernel/msguiparent.h"
 
+#include <QPointer>
+
 #include <memory>
+#include <vector>
 
 class QApplication;
+class QObject;
 
 namespace pim {
 
@@ -62,6 +71,11 @@ public:
 
     QApplication &qtApplication() { return *qtApplication_; }
 
+    // The window (or other Qt object) is destroyed later, see above.
+    void condemn(QObject *object);
+    // Destroys the condemned objects when no script runs and no modal loop is open.
+    void destroyCondemned();
+
 private:
     static inline MsGuiApplication *current_ = nullptr;
 
@@ -76,6 +90,8 @@ private:
     bool running_ = false;
     MsMainWindow *mainWindow_ = nullptr;
     MsInOutTerm *terminal_ = nullptr;  // the loop's window when there is no main window
+    std::vector<QPointer<QObject>> condemned_;
+    bool condemnedCallPosted_ = false;
 };
 
 }  // namespace pim

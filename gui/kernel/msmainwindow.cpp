@@ -6,6 +6,7 @@
 #include "gui/kernel/mscommandtarget.h"
 #include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiapplication.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/kernel/tabsearch.h"
 #include "gui/kernel/windowgeometry.h"
 
@@ -46,7 +47,7 @@ MsMainWindow::MsMainWindow(const String &name) : QWidget(nullptr), MsDialog(name
 {
     liveMainWindows.push_back(this);
     setWindow(this);
-    setWindowTitle(QString::fromUtf8(name.text()));
+    setWindowTitle(toQString(name));
 }
 
 MsMainWindow::~MsMainWindow()
@@ -84,7 +85,7 @@ void *MsMainWindow::castTo(const std::type_info &type)
 void MsMainWindow::setTitle(const String &title)
 {
     MsDialog::setTitle(title);
-    setWindowTitle(QString::fromUtf8(title.text()));
+    setWindowTitle(toQString(title));
 }
 
 void MsMainWindow::removeChild(MsDlgElement *element)
@@ -162,7 +163,7 @@ void MsMainWindow::onMenuSelect(unsigned id)
     auto *bar = messageArea_ ? qobject_cast<QStatusBar *>(messageArea_->window()) : nullptr;
     if (!bar) return;
     MsCommandTarget *target = command(id);
-    bar->showMessage(target ? QString::fromUtf8(target->hintText().text()) : QString());
+    bar->showMessage(target ? toQString(target->hintText()) : QString());
 }
 
 void MsMainWindow::onMenuClosed()

@@ -16,15 +16,22 @@ constexpr int fileMasks[3] = {TCL_READABLE, TCL_WRITABLE, TCL_EXCEPTION};
 constexpr QSocketNotifier::Type notifierTypes[3] = {QSocketNotifier::Read, QSocketNotifier::Write,
                                                     QSocketNotifier::Exception};
 
+}  // namespace
+
 // Tcl's due events, serviced from Qt's loop; Tcl_ServiceAll also re-arms the timer for the
-// next Tcl timer. Inside Tcl's own event processing (a Tcl wait) it does nothing: Tcl checks
-// its sources itself when the wait returns.
-void serviceTcl()
+// next Tcl timer. Inside Tcl's own event processing (`update` or `vwait`, also inside a handler
+// that Qt started) Tcl services nothing and sets no timer: Tcl's wait looks at its sources
+// itself, but the timer of what it leaves is never armed again. So a skipped service is done
+// when Qt's loop next waits outside Tcl's processing.
+void QtNotifier::serviceTcl()
 {
+    if (Tcl_GetServiceMode() == TCL_SERVICE_NONE) {
+        serviceSkipped_ = true;
+        return;
+    }
+    serviceSkipped_ = false;
     Tcl_ServiceAll();
 }
-
-}  // namespace
 
 void QtNotifier::takeOver()
 {
@@ -35,10 +42,11 @@ QtNotifier::QtNotifier()
     : timer_(std::make_unique<QTimer>()), waitTimer_(std::make_unique<QTimer>()), context_(std::make_unique<QObject>())
 {
     timer_->setSingleShot(true);
-    QObject::connect(timer_.get(), &QTimer::timeout, [] { serviceTcl(); });
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] { serviceTcl(); });
     waitTimer_->setSingleShot(true);
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, context_.get(), [dispatcher] {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, context_.get(), [this, dispatcher] {
+            if (serviceSkipped_) serviceTcl();
             if (TclNotifier::runIdlePass()) dispatcher->wakeUp();
         });
 }
@@ -108,7 +116,7 @@ void QtNotifier::setEnabled(int fd, bool enabled)
 void QtNotifier::wakeUp()
 {
     QMetaObject::invokeMethod(
-        context_.get(), [] { serviceTcl(); }, Qt::QueuedConnection);
+        context_.get(), [this] { serviceTcl(); }, Qt::QueuedConnection);
 }
 
 }  // namespace pim

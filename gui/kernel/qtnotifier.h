@@ -39,12 +39,15 @@ public:
     void wakeUp() override;
 
 private:
+    void serviceTcl();
+
     using Notifiers = std::array<std::unique_ptr<QSocketNotifier>, 3>;  // readable, writable, exception
 
     std::unique_ptr<QTimer> timer_;  // Tcl's next timer
     std::unique_ptr<QTimer> waitTimer_;  // ends a Tcl wait with a time limit
     std::unique_ptr<QObject> context_;  // keeps the dispatcher connection, takes wake-ups
     std::unordered_map<int, Notifiers> notifiers_;
+    bool serviceSkipped_ = false;  // Tcl's own processing was under way
 };
 
 }  // namespace pim

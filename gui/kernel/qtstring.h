@@ -1,6 +1,11 @@
 #pragma once
 
-// The toolkit's texts cross into Qt and back as UTF-8.
+// Texts between the scripts and Qt. Tcl keeps its strings in a form of its own: UTF-8 in which a
+// NUL is the two bytes C0 80 and a character outside the Basic Multilingual Plane is two
+// surrogates of three bytes each. The toolkit's Strings hold that form, as the scripts gave it;
+// Qt, the clipboard and other programs take standard UTF-8. Every text that crosses goes
+// through this one pair, which converts with Tcl's own encoding functions, so that what a
+// script writes reads back unchanged.
 
 #include "foundation/string.h"
 
@@ -12,15 +17,19 @@
 
 namespace pim {
 
+// Standard UTF-8 of a script's text, and back.
+QByteArray standardUtf8Of(const String &text);
+String fromStandardUtf8(const char *bytes, qsizetype length);
+
 inline QString toQString(const String &text)
 {
-    return QString::fromUtf8(text.text(), int(text.length()));
+    return QString::fromUtf8(standardUtf8Of(text));
 }
 
 inline String fromQString(const QString &text)
 {
     QByteArray bytes = text.toUtf8();
-    return String(bytes.constData(), int(bytes.size()));
+    return fromStandardUtf8(bytes.constData(), bytes.size());
 }
 
 inline QStringList toQStringList(const std::vector<String> &texts)

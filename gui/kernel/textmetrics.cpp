@@ -1,9 +1,12 @@
 #include "gui/kernel/textmetrics.h"
 
+#include "gui/kernel/qtstring.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -12,12 +15,14 @@ namespace pim {
 TextMetrics TextMetrics::of(const QFont &font)
 {
     QFontMetrics metrics(font);
-    return {metrics.height(), metrics.averageCharWidth(), metrics.maxWidth(), metrics.leading()};
+    int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {metrics.height(), metrics.averageCharWidth(), metrics.maxWidth(), metrics.leading(),
+            (letters / 26 + 1) / 2};
 }
 
 int TextMetrics::textWidth(const QFont &font, const String &text)
 {
-    return QFontMetrics(font).horizontalAdvance(QString::fromUtf8(text.text(), int(text.length())));
+    return QFontMetrics(font).horizontalAdvance(toQString(text));
 }
 
 int TextMetrics::widestText(const QFont &font, const QStringList &texts)
@@ -26,6 +31,11 @@ int TextMetrics::widestText(const QFont &font, const QStringList &texts)
     int widest = 0;
     for (const QString &text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
     return widest;
+}
+
+int clampedPixels(double pixels)
+{
+    return int(std::clamp(pixels, 0.0, double(QWIDGETSIZE_MAX)));
 }
 
 }  // namespace pim

@@ -1,6 +1,7 @@
 #include "gui/menus/msmenubarbutton.h"
 
 #include "gui/kernel/mnemonictext.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/menus/msmenubar.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ void MsMenuBarButton::setMnemonic(char mnemonic)
 
 void MsMenuBarButton::showTitle()
 {
-    popup()->setTitle(QString::fromUtf8(menuText().text()));
+    popup()->setTitle(toQString(menuText()));
 }
 
 void MsMenuBarButton::setMenuBar(MsMenuBar *bar)

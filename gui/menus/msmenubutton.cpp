@@ -6,6 +6,7 @@
 #include "gui/core/guitexts.h"
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/menus/mspopupmenu.h"
 #include "gui/menus/mstoolbar.h"
 
@@ -63,6 +64,9 @@ void MsMenuButton::setAccelerator(const String &text)
         // A text that names no key at all is shown whole, so that the user finds it.
         line.substitute(keyName.isEmpty() ? text : keyName);
         std::fprintf(stderr, "%s\n", line.text().text());
+        // Kept as the script gave it, shown in the menu and read back, but no key runs it.
+        String shown = accelerator.isInvalid() ? String() : accelerator.asString();
+        acceleratorText_ = shown.isEmpty() ? text : shown;
         return;
     }
     int modifiers = accelerator.modifiers;
@@ -110,7 +114,7 @@ String MsMenuButton::popUpLabel() const
 
 void MsMenuButton::updateMenuItem(QAction *item) const
 {
-    item->setText(QString::fromUtf8(menuText().text()));
+    item->setText(toQString(menuText()));
     item->setEnabled(sensitive());
 }
 

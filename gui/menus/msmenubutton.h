@@ -51,7 +51,8 @@ public:
 
     // Replaces the accelerator with the one the text names (live when the main window exists).
     // Every modifier shown is needed; a text that is no accelerator or a key without a
-    // virtual-key code is reported on the error stream and makes none.
+    // virtual-key code is reported on the error stream and makes none; its text is kept all
+    // the same, shown in the menu and read back.
     void setAccelerator(const String &text);
     // No accelerator any more.
     void clearAccelerator();

@@ -1,6 +1,7 @@
 #include "gui/menus/msmessagearea.h"
 
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QLabel>
 
@@ -40,14 +41,14 @@ void MsMessageArea::setMessage(const String &text)
         pendingText_ = text;
         return;
     }
-    label_->setText(QString::fromUtf8(text.text()));
+    label_->setText(toQString(text));
     repaint();
 }
 
 String MsMessageArea::message() const
 {
     if (!isSetUp()) return pendingText_;
-    return String(label_->text().left(maxMessageLength).toUtf8().constData());
+    return fromQString(label_->text().left(maxMessageLength));
 }
 
 void MsMessageArea::attachTo(MsMainWindow *window)

@@ -1,5 +1,6 @@
 #include "gui/menus/mspopupmenu.h"
 
+#include "gui/kernel/qtstring.h"
 #include "gui/menus/msmenucheckbutton.h"
 #include "gui/menus/msmenuradiobutton.h"
 
@@ -41,14 +42,17 @@ void *MsPopUpMenu::castTo(const std::type_info &type)
 
 void MsPopUpMenu::popUp(const QPoint &screenPoint)
 {
+    std::weak_ptr<int> alive = alive_;
     poppedUp();
+    // The hook's script may have deleted the menu.
+    if (alive.expired()) return;
     menu_->clear();
     unsigned id = firstCommandId;
     MsMenu *previousMenu = nullptr;
     for (MsMenuButton *entry : entries_) {
         if (!entry->sensitive()) continue;
         if (previousMenu && entry->menu() != previousMenu) menu_->addSeparator();
-        QAction *item = menu_->addAction(QString::fromUtf8(entry->popUpLabel().text()));
+        QAction *item = menu_->addAction(toQString(entry->popUpLabel()));
         if (auto *check = rttiCast<MsMenuCheckButton>(entry)) {
             item->setCheckable(true);
             item->setChecked(check->state() != 0);

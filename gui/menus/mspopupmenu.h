@@ -8,9 +8,11 @@
 #include "foundation/vtlist.h"
 #include "gui/kernel/mscomponent.h"
 
+#include <QMenu>
 #include <QPointer>
 
-#include <QMenu>
+#include <memory>
+
 class QPoint;
 
 namespace pim {
@@ -45,6 +47,8 @@ public:
 private:
     VtList<MsMenuButton> entries_;
     QPointer<QMenu> menu_;
+    // Expires with the object: a hook that deleted it is noticed.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace pim

@@ -1,6 +1,7 @@
 #include "gui/menus/mstoolbar.h"
 
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/menus/msmenucheckbutton.h"
 #include "gui/menus/msmenuradiobutton.h"
 #include "gui/menus/toolbarpictures.h"
@@ -142,8 +143,7 @@ QAction *MsToolBar::makeButton(MsMenuButton *entry)
         action->setChecked(check->state() != 0);
     }
     auto tip = [action, id] {
-        if (MsMainWindow *window = MsMainWindow::current())
-            action->setToolTip(QString::fromUtf8(window->tooltipText(id).text()));
+        if (MsMainWindow *window = MsMainWindow::current()) action->setToolTip(toQString(window->tooltipText(id)));
     };
     tip();
     connect(action, &QAction::hovered, action, tip);

@@ -1,6 +1,7 @@
 #include "gui/menus/toolbarpictures.h"
 
 #include "foundation/q5_pathname.h"
+#include "gui/kernel/qtstring.h"
 
 #include <QImage>
 
@@ -85,7 +86,7 @@ QPixmap ToolBarPictures::picture(const String &name)
 
 QPixmap ToolBarPictures::readPicture(const String &path)
 {
-    QImage image(QString::fromUtf8(path.text()));
+    QImage image(toQString(path));
     if (image.isNull()) return QPixmap();
     image = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {

@@ -6,7 +6,7 @@
 #include "gui/kernel/msmainwindow.h"
 #include "gui/tests/testapplication.h"
 
-#include <QFontMetrics>
+#include <QFont>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,19 +40,30 @@ TEST(MsPushButton, NewTextKeepsTheMnemonicLetterWhereItHasIt)
 
 TEST(MsPushButton, AnEmptyLabelIsStillFiftyByFourteenDialogUnits)
 {
+    TextMetrics metrics{13, 6, 20};
+    metrics.dialogBaseUnit = 6;
+    int width = 0, height = 0;
+    MsPushButton::naturalSizeFor(0, metrics, width, height);
+    EXPECT_EQ(width, 75);  // 50 units at base 6
+    EXPECT_EQ(height, 22);  // 14 units of a 13-pixel line
+    MsPushButton::naturalSizeFor(200, metrics, width, height);
+    EXPECT_EQ(width, 236);  // the label and three average characters on each side
+    EXPECT_EQ(height, 22);
+    metrics.dialogBaseUnit = 8;
+    MsPushButton::naturalSizeFor(0, metrics, width, height);
+    EXPECT_EQ(width, 100);
+}
+
+TEST(MsPushButton, DialogBaseUnitIsHalfTheAverageLetterRounded)
+{
     testApplication();
     QFont font("Liberation Sans");
     font.setPixelSize(13);
-    QFontMetrics metrics(font);
-    int base = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-    int width = 0, height = 0;
-    MsPushButton::naturalSize(font, "", width, height);
-    EXPECT_EQ(width, int(base * 50 * 0.25));
-    EXPECT_EQ(height, int(metrics.height() * 14 * 0.125));
-    int longWidth = 0;
-    MsPushButton::naturalSize(font, "A rather long label for a button", longWidth, height);
-    EXPECT_EQ(longWidth,
-              metrics.horizontalAdvance("A rather long label for a button") + 6 * metrics.averageCharWidth());
+    int letters = TextMetrics::textWidth(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    int base = TextMetrics::of(font).dialogBaseUnit;
+    // Half the average letter, rounded up: the average is 2 x base - 1 or 2 x base.
+    EXPECT_GE(letters / 26, 2 * base - 1);
+    EXPECT_LE(letters / 26, 2 * base);
 }
 
 TEST(MsPushButton, DefaultFollowsTheFocusInTheRowAndNeverGoesToADisabledButton)

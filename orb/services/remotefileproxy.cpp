@@ -31,8 +31,7 @@ String binaryMode(const String &openType)
 // writing; null after the system error and 10202 with its name.
 std::FILE *openTemporary(PathName &name)
 {
-    name = PathName::temporary("ftp");
-    const int handle = ::open(name.path(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int handle = PathName::createTemporaryFile(name, O_RDWR, "ftp");
     std::FILE *file = handle >= 0 ? ::fdopen(handle, "wb+") : nullptr;
     if (!file) {
         if (handle >= 0) ::close(handle);

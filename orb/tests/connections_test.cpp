@@ -459,21 +459,6 @@ TEST_F(ProbeTest, AProbeAnsweringOneMovesTheClientToANewConnection)
     EXPECT_TRUE(raisedNumbers().empty());
 }
 
-// The XDR string of a text, as hexadecimal digits.
-std::string xdrString(const std::string &text)
-{
-    char length[9];
-    std::snprintf(length, sizeof length, "%08zx", text.size());
-    std::string hexText = length;
-    for (unsigned char c : text) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", c);
-        hexText += digits;
-    }
-    for (std::size_t pad = text.size(); pad % 4; ++pad) hexText += "00";
-    return hexText;
-}
-
 TEST(ConnectionTest, EachTcpConnectionSendsTheCommandLineOnce)
 {
     PeerFixture fixture(scenario(valueRule("tcp", 1)));
@@ -481,7 +466,7 @@ TEST(ConnectionTest, EachTcpConnectionSendsTheCommandLineOnce)
     ASSERT_EQ(callValue(object(repositoryId, 2)), 0);
     const std::vector<LoggedRequest> lines = fixture.peer.requestsTo("ORBClient", 3);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].field("args"), xdrString("pim \"my file.tcl\" -b"));
+    EXPECT_EQ(lines[0].field("args"), testing::xdrString("pim \"my file.tcl\" -b"));
     ASSERT_EQ(callValue(object(datagramId, 1)), 0);
     EXPECT_EQ(fixture.peer.requestsTo("ORBClient", 3).size(), 1u);
 }

@@ -63,6 +63,21 @@ struct LoggedRequest {
     }
 };
 
+// The XDR string of a text as the peer logs argument bytes: hexadecimal digits.
+inline std::string xdrString(const std::string &text)
+{
+    char length[9];
+    std::snprintf(length, sizeof length, "%08zx", text.size());
+    std::string hexText = length;
+    for (unsigned char c : text) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hexText += digits;
+    }
+    for (std::size_t pad = text.size(); pad % 4; ++pad) hexText += "00";
+    return hexText;
+}
+
 class OrbPeer {
 public:
     explicit OrbPeer(const std::string &scenario)

@@ -105,7 +105,7 @@ struct StandingPlace {
     Item fileItem;
 
     explicit StandingPlace(LevelContext &context)
-        : path(context.currentLevelPath()), system(context.currentSystem()), file(context.currentFile())
+        : path(context.currentLevelIdPath()), system(context.currentSystem()), file(context.currentFile())
     {
         const System owner = system.isNull() ? System() : system->system();
         if (!owner.isNull()) {
@@ -223,20 +223,20 @@ int recordRole(SecurityLevel_proxy &level, const String &role, int failure,
 int SecurityLevel_proxy::activate(const String &role)
 {
     if (activateStub(role) != 0) return -1;
-    return recordRole(*this, role, activateFailed, &LevelContext::activateRole);
+    return recordRole(*this, role, activateFailed, &LevelContext::roleActivated);
 }
 
 int SecurityLevel_proxy::deactivate(const String &role)
 {
     if (deactivateStub(role) != 0) return -1;
-    return recordRole(*this, role, deactivateFailed, &LevelContext::deactivateRole);
+    return recordRole(*this, role, deactivateFailed, &LevelContext::roleDeactivated);
 }
 
 int UserRoleLink_proxy::use(UserRoleLink::Use newUse)
 {
     if (useStub(newUse) != 0) return -1;
     LevelContext *levels = LevelContext::global();
-    if (levels && levels->updateRoles() == -1) {
+    if (levels && levels->refreshRoles() == -1) {
         raise(useFailed) << text();
         return -1;
     }

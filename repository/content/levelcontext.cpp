@@ -5,6 +5,7 @@ namespace pim {
 namespace {
 
 LevelContext *installed = nullptr;
+LevelContext::Creator creator = nullptr;
 
 }  // namespace
 
@@ -15,6 +16,7 @@ LevelContext::~LevelContext()
 
 LevelContext *LevelContext::global()
 {
+    if (!installed && creator) installed = creator();
     return installed;
 }
 
@@ -23,14 +25,21 @@ void LevelContext::install(LevelContext *context)
     installed = context;
 }
 
+void LevelContext::setCreator(Creator made)
+{
+    creator = made;
+}
+
 int LevelContext::level()
 {
-    return installed ? installed->currentLevel() : none;
+    LevelContext *context = global();
+    return context ? context->currentLevel() : none;
 }
 
 ConfigVersion LevelContext::config()
 {
-    return installed ? installed->currentConfig() : ConfigVersion();
+    LevelContext *context = global();
+    return context ? context->currentConfig() : ConfigVersion();
 }
 
 }  // namespace pim

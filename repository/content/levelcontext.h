@@ -2,8 +2,9 @@
 
 // What the working-directory operations need of the client context: where the user stands in
 // the repository, the current versions, the customisation files along the levels and the roles
-// activated at security levels. The client context of the repository session implements it and
-// installs itself; tests install a fake. Without one installed the context stands at level 0:
+// activated at security levels. The client context of the repository session implements it:
+// the first process-wide client context installs itself and a creator through which global()
+// makes it on first use; tests install a fake. Without either the context stands at level 0:
 // no current versions, no customisation files on the levels, nothing to re-establish.
 
 #include "foundation/pathname.h"
@@ -31,7 +32,7 @@ public:
 
     virtual int currentLevel() = 0;
     // The current level path in identifier form (each level by its object's identifier text).
-    virtual LevelPath currentLevelPath() = 0;
+    virtual LevelPath currentLevelIdPath() = 0;
     // Re-establishes the context from a path in identifier form: 0, or -1 (115003 when an
     // identifier names no object).
     virtual int setLevelIds(const LevelPath &ids) = 0;
@@ -47,14 +48,21 @@ public:
     // installation's directory of `kind`, into `target`: 0, or -1 (115020 or 115022).
     virtual int downLoadCustomFile(const String &name, const String &type, const String &kind,
                                    const PathName &target) = 0;
-    virtual int activateRole(const SecurityLevel &level, const String &role) = 0;
-    virtual int deactivateRole(const SecurityLevel &level, const String &role) = 0;
-    virtual int updateRoles() = 0;
+    // The repository took a role activation or deactivation of this user at the level: the
+    // context records it (to re-establish it on another server) and refreshes its roles.
+    virtual int roleActivated(const SecurityLevel &level, const String &role) = 0;
+    virtual int roleDeactivated(const SecurityLevel &level, const String &role) = 0;
+    // A user-role link changed its use: the context computes its roles again.
+    virtual int refreshRoles() = 0;
 
-    // The installed context, or null.
+    // The installed context; when none is, the one the creator makes (which installs itself),
+    // else null.
     static LevelContext *global();
     // Installs a context (null uninstalls); the caller keeps it alive while installed.
     static void install(LevelContext *context);
+    // The function that makes the context on first use (null: none).
+    using Creator = LevelContext *(*)();
+    static void setCreator(Creator creator);
 
     // The same questions asked of the installed context, with the answers of level 0 when
     // there is none.

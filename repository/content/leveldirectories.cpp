@@ -53,7 +53,7 @@ int reestablishBelow(int level)
 {
     if (LevelContext::level() <= level) return 0;
     LevelContext *context = LevelContext::global();
-    return context->setLevelIds(context->currentLevelPath());
+    return context->setLevelIds(context->currentLevelIdPath());
 }
 
 // Tells the user that a directory is about to get its new name, then renames it: 0 or -1.

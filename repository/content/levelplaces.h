@@ -61,7 +61,7 @@ Choice chooseConfigVersion(Version_proxy &version, const String &versionText, co
 template <typename... Arguments> void raiseWith(int number, const Arguments &...arguments)
 {
     Message &message = ExceptionHandler::current()->raise(ERROR, number);
-    (message << ... << arguments);
+    ((message << arguments), ...);
 }
 
 // A mark in the error handler: whether messages were raised since it was taken.

@@ -4,6 +4,7 @@
 
 #include "foundation/custominput.h"
 #include "foundation/exceptionhandler.h"
+#include "foundation/temporaryfile.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingexternals.h"
@@ -54,35 +55,26 @@ ExternalFileVersion externalOf(const FileVersion &version)
     return ExternalFileVersion(static_cast<ORB_object>(version));
 }
 
-// A temporary file of its own (O_EXCL, mode 0600) for one customisation file, removed on every
-// way out.
+// The customisation file that a copy of file versions follows, in a temporary file of its own.
 class FetchedCustomFile {
 public:
-    FetchedCustomFile() : place_(PathName::createTemporary()) {}
-    ~FetchedCustomFile()
-    {
-        if (!isEmpty(place_)) place_.remove(true, true);
-    }
-    FetchedCustomFile(const FetchedCustomFile &) = delete;
-    FetchedCustomFile &operator=(const FetchedCustomFile &) = delete;
-
-    const PathName &place() const { return place_; }
+    const PathName &place() const { return place_.path(); }
 
     // The customisation file from the repository levels above `holder` in `context`, else from
     // the installation's "etc": 0, or -1 when there is none or it cannot be fetched.
     int fetch(SystemVersion_proxy &holder, const String &name, const String &type, const ConfigVersion &context)
     {
-        if (isEmpty(place_)) return -1;
+        if (!place_.created()) return -1;
         const CustomFileVersion found = holder.searchCustomFileVersion(name, type, context);
-        if (!found.isNull()) return found->downLoad(place_, 0, String("w"));
+        if (!found.isNull()) return found->downLoad(place(), 0, String("w"));
         LevelContext *levels = LevelContext::global();
         const String etc("etc");
         if (!levels || !levels->customFileExistsAt(0, name, type, etc)) return -1;
-        return levels->downLoadCustomFile(name, type, etc, place_);
+        return levels->downLoadCustomFile(name, type, etc, place());
     }
 
 private:
-    PathName place_;
+    TemporaryFile place_;
 };
 
 }  // namespace

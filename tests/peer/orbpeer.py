@@ -20,6 +20,7 @@ apart from the client's coders.
 """
 
 import argparse
+import importlib
 import json
 import os
 import select
@@ -29,6 +30,8 @@ import struct
 import sys
 import threading
 import time
+
+from peerwire import receive_exactly
 
 # --- XDR -----------------------------------------------------------------------------------
 
@@ -309,6 +312,10 @@ def builtin(req, peer):
     args = Reader(bytes.fromhex(req["args"]))
     if req["kind"] == 2:
         return peer.grant_file(req)
+    for extension in peer.extensions:
+        answer = extension.answer(req)
+        if answer is not None:
+            return answer
     if peer.services and req["kind"] == 1:
         modelled = peer.services.answer(req)
         if modelled is not None:
@@ -607,16 +614,6 @@ class Services:
 BLOCK = 512
 
 
-def receive_exactly(connection, count):
-    data = b""
-    while len(data) < count:
-        piece = connection.recv(count - len(data))
-        if not piece:
-            return None
-        data += piece
-    return data
-
-
 def read_word(connection, words):
     raw = receive_exactly(connection, 4)
     if raw is None:
@@ -733,6 +730,11 @@ def file_contents(remote):
 
 # --- the peer ------------------------------------------------------------------------------
 
+# Modules that answer for a part of a scenario, each under the scenario key that describes it:
+# the module's attach(scenario, peer) gives an object whose answer(request) is an answer, or
+# None for the requests it leaves to the others.
+EXTENSIONS = {"context": "repositorycontext"}
+
 
 class Peer:
     def __init__(self, scenario, log):
@@ -745,6 +747,9 @@ class Peer:
         if "repository" in scenario:
             import repositorypeer  # imported here: it takes its coders from this module
             self.repository = repositorypeer.Repository(scenario["repository"], self.write_log)
+        self.extensions = [importlib.import_module(module).attach(scenario, self)
+                           for key, module in EXTENSIONS.items() if key in scenario]
+        self.extensions = [extension for extension in self.extensions if extension]
         if self.services and not any(d.get("id") == NAME_SERVER_IMPL for d in scenario.get("implementations", [])):
             scenario.setdefault("implementations", []).append(
                 {"id": NAME_SERVER_IMPL, "name": "nameserver", "protocol": "udp", "policy": 0})

@@ -11,20 +11,12 @@ import socket
 import struct
 import sys
 
+from peerwire import receive_exactly
+
 
 def request(name, script, pid_hex):
     fields = [b"-n " + name, b"-r " + pid_hex + b" 1", b"-s " + script]
     return b"\0c" + b"".join(b"\0" + field for field in fields) + b"\0"
-
-
-def read_exactly(connection, count):
-    data = b""
-    while len(data) < count:
-        part = connection.recv(count - len(data))
-        if not part:
-            return None
-        data += part
-    return data
 
 
 def main():
@@ -41,13 +33,13 @@ def main():
     # A server that refuses the sender may close before the whole request is written.
     try:
         connection.sendall(struct.pack(">I", len(body)) + body)
-        header = read_exactly(connection, 4)
+        header = receive_exactly(connection, 4)
     except (BrokenPipeError, ConnectionResetError):
         header = None
     if header is None:
         print("closed")
         return
-    reply = read_exactly(connection, struct.unpack(">I", header)[0])
+    reply = receive_exactly(connection, struct.unpack(">I", header)[0])
     print("reply")
     for field in reply[3:].split(b"\0"):
         if field:

@@ -5,6 +5,7 @@
 #include "gui/browsers/msbrowsobject.h"
 #include "gui/browsers/msbrowstree.h"
 #include "gui/browsers/msbrowsview.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/transfer/dragsimulation.h"
 #include "tclobj/tclobject.h"
@@ -12,7 +13,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -117,11 +121,48 @@ int rightClick(const char *name)
     return TCL_OK;
 }
 
+// The widget that takes the keys of a tree or view.
+QWidget *keyTarget(const char *name)
+{
+    TclObject *object = TclObject::find(name, 0);
+    if (auto *tree = object ? toolkitPart<MsBrowsTree>(object) : nullptr) return tree->hasRows() ? tree : nullptr;
+    if (auto *view = object ? toolkitPart<MsBrowsView>(object) : nullptr)
+        return view->hasRows() ? view->currentView() : nullptr;
+    return nullptr;
+}
+
+int pressKeys(const char *name, const char *text)
+{
+    QPointer<QWidget> target = keyTarget(name);
+    if (!target) return fail("\"%s\" is no shown tree or view", name);
+    QKeySequence keys = QKeySequence::fromString(toQString(text), QKeySequence::PortableText);
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown) return fail("cannot press \"%s\"", text);
+    target->setFocus(Qt::OtherFocusReason);
+    QKeyCombination combination = keys[0];
+    // A script run by the press may delete the widget.
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    if (target) QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+    if (target) QApplication::sendEvent(target, &release);
+    Tcl_ResetResult(ZlTclGlobs::interp);
+    return TCL_OK;
+}
+
+int shownText(const char *name)
+{
+    Place place;
+    if (!findPlace(name, place)) return TCL_ERROR;
+    QModelIndex line = place.view->indexAt(place.point);
+    setTclResult(fromQString(line.data(Qt::DisplayRole).toString()));
+    return TCL_OK;
+}
+
 int testBrowserCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
-    static const char *const subcommands[] = {"drag", "rightClick", nullptr};
-    enum { DRAG, RIGHT_CLICK };
-    static const int wordCounts[] = {2, 1};
+    static const char *const subcommands[] = {"drag", "rightClick", "key", "text", nullptr};
+    enum { DRAG, RIGHT_CLICK, KEY, TEXT };
+    static const char *const usages[] = {"source onto", "item", "widget keys", "item"};
+    static const int wordCounts[] = {2, 1, 2, 1};
     int which = 0;
     if (objc < 2) {
         Tcl_WrongNumArgs(interp, 1, objv, "subcommand ?word ...?");
@@ -129,10 +170,12 @@ int testBrowserCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     }
     if (Tcl_GetIndexFromObj(interp, objv[1], subcommands, "subcommand", 0, &which) != TCL_OK) return TCL_ERROR;
     if (objc != 2 + wordCounts[which]) {
-        Tcl_WrongNumArgs(interp, 2, objv, which == DRAG ? "source onto" : "item");
+        Tcl_WrongNumArgs(interp, 2, objv, usages[which]);
         return TCL_ERROR;
     }
     if (which == DRAG) return drag(Tcl_GetString(objv[2]), Tcl_GetString(objv[3]));
+    if (which == KEY) return pressKeys(Tcl_GetString(objv[2]), Tcl_GetString(objv[3]));
+    if (which == TEXT) return shownText(Tcl_GetString(objv[2]));
     return rightClick(Tcl_GetString(objv[2]));
 }
 

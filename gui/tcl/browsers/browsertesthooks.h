@@ -10,6 +10,9 @@
 //                                     events are sent as the platform would send them.
 //     testBrowser rightClick item     a right click on the middle of the node or row; with a
 //                                     tree or view, below its last line
+//     testBrowser key widget keys     presses and releases the keys ("Right", "Ctrl+A") in the
+//                                     tree or view, which takes the focus first
+//     testBrowser text item           the text the node's or row's line shows
 
 namespace pim {
 

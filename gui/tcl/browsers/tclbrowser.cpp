@@ -96,7 +96,7 @@ template <class Part> void deleteParts(const VtList<Part> &parts)
 
 void destroyTree(TclObject *object)
 {
-    deleteParts(toolkitPart<MsBrowsTree>(object)->roots());
+    toolkitPart<MsBrowsTree>(object)->deleteNodes();
     destroyGuiObject(object);
 }
 

@@ -1,5 +1,6 @@
 #include "gui/tcl/kernel/guibinding.h"
 
+#include "gui/kernel/msguiapplication.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/msmainwindow.h"
 #include "tclobj/dotpathname.h"
@@ -54,7 +55,7 @@ void destroyGuiObject(TclObject *object)
         if (MsGuiParent *parent = element->parent()) parent->removeChild(element);
     if (auto *mainWindow = toolkitPart<MsMainWindow>(object)) mainWindow->withdraw();
     if (auto *widget = dynamic_cast<QObject *>(object))
-        widget->deleteLater();
+        MsGuiApplication::current()->condemn(widget);
     else
         delete object;
 }

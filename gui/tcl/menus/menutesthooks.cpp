@@ -1,6 +1,7 @@
 #include "gui/tcl/menus/menutesthooks.h"
 
 #include "gui/kernel/msmainwindow.h"
+#include "gui/kernel/qtstring.h"
 #include "gui/menus/menupopup.h"
 #include "gui/menus/msmenubutton.h"
 #include "gui/menus/msmenuentry.h"
@@ -62,11 +63,16 @@ QMenu *hostOf(QAction *item)
     return nullptr;
 }
 
+Tcl_Obj *textObject(const QString &text)
+{
+    String own = fromQString(text);
+    return Tcl_NewStringObj(own.text(), int(own.length()));
+}
+
 Tcl_Obj *itemState(QAction *item, const QString &text)
 {
     if (item->isSeparator()) return Tcl_NewStringObj("SEPARATOR", -1);
-    Tcl_Obj *words[] = {Tcl_NewStringObj(text.toUtf8().constData(), -1), Tcl_NewBooleanObj(item->isEnabled()),
-                        Tcl_NewBooleanObj(item->isChecked())};
+    Tcl_Obj *words[] = {textObject(text), Tcl_NewBooleanObj(item->isEnabled()), Tcl_NewBooleanObj(item->isChecked())};
     return Tcl_NewListObj(3, words);
 }
 
@@ -128,7 +134,7 @@ int actOnItem(const char *name, bool choose)
 int pressKeys(const char *text)
 {
     MsMainWindow *window = MsMainWindow::current();
-    QKeySequence keys = QKeySequence::fromString(QString::fromUtf8(text), QKeySequence::PortableText);
+    QKeySequence keys = QKeySequence::fromString(toQString(text), QKeySequence::PortableText);
     if (!window || keys.isEmpty()) return fail("cannot press \"%s\"", text);
     QKeyCombination combination = keys[0];
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
@@ -171,7 +177,7 @@ int temporaryMessage()
     MsMainWindow *window = MsMainWindow::current();
     auto *area = window ? rttiCast<MsMessageArea>(window->messageArea()) : nullptr;
     QString text = area ? area->currentMessage() : QString();
-    Tcl_SetObjResult(interp(), Tcl_NewStringObj(text.toUtf8().constData(), -1));
+    Tcl_SetObjResult(interp(), textObject(text));
     return TCL_OK;
 }
 
@@ -193,16 +199,24 @@ int grabWindow(const char *file)
     painter.drawPixmap(-area.topLeft(), window->grab());
     for (QMenu *menu : open) painter.drawPixmap(window->mapFromGlobal(menu->pos()) - area.topLeft(), menu->grab());
     painter.end();
-    if (!picture.save(QString::fromUtf8(file), "PNG")) return fail("cannot write \"%s\"", file);
+    if (!picture.save(toQString(file), "PNG")) return fail("cannot write \"%s\"", file);
+    return TCL_OK;
+}
+
+int closeWindow()
+{
+    MsMainWindow *window = MsMainWindow::current();
+    if (!window) return fail("no main window to close%s", "");
+    window->close();
     return TCL_OK;
 }
 
 int testMenuCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
-    static const char *const subcommands[] = {"open", "items",   "hover",   "choose", "close", "key",
-                                              "tool", "buttons", "message", "grab",   nullptr};
-    enum { OPEN, ITEMS, HOVER, CHOOSE, CLOSE, KEY, TOOL, BUTTONS, MESSAGE, GRAB };
-    static const bool takesWord[] = {true, true, true, true, false, true, true, false, false, true};
+    static const char *const subcommands[] = {"open", "items",   "hover",   "choose", "close",       "key",
+                                              "tool", "buttons", "message", "grab",   "closeWindow", nullptr};
+    enum { OPEN, ITEMS, HOVER, CHOOSE, CLOSE, KEY, TOOL, BUTTONS, MESSAGE, GRAB, CLOSE_WINDOW };
+    static const bool takesWord[] = {true, true, true, true, false, true, true, false, false, true, false};
     int which = 0;
     if (objc < 2) {
         Tcl_WrongNumArgs(interp, 1, objv, "subcommand ?word?");
@@ -224,7 +238,8 @@ int testMenuCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
         case TOOL: return clickTool(word);
         case BUTTONS: return listTools();
         case MESSAGE: return temporaryMessage();
-        default: return grabWindow(word);
+        case GRAB: return grabWindow(word);
+        default: return closeWindow();
     }
 }
 

@@ -17,6 +17,8 @@
 //                               separator
 //     testMenu message          the message area's temporary message
 //     testMenu grab file.png    writes the current main window with its open menus drawn over it
+//     testMenu closeWindow      asks the current main window to close, as its frame's close
+//                               button does
 
 namespace pim {
 

@@ -46,7 +46,7 @@ int TclMenuEntry::acceleratorMember(TclObject *object, int argc, const char **ar
 {
     B *button = toolkitPart<B>(object);
     if (argc == 2) {
-        setTclResult(button->acceleratorText().isEmpty() ? String() : button->accelerator().asString());
+        setTclResult(button->acceleratorText());
         return TCL_OK;
     }
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);

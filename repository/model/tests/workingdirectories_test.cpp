@@ -117,7 +117,7 @@ public:
     ~FakeContext() override { install(nullptr); }
 
     int currentLevel() override { return level; }
-    LevelPath currentLevelPath() override { return path; }
+    LevelPath currentLevelIdPath() override { return path; }
     int setLevelIds(const LevelPath &ids) override
     {
         reestablished.push_back(ids);
@@ -136,9 +136,9 @@ public:
         const auto found = etcFiles.find(std::string(name.text()) + "." + type.text());
         return found == etcFiles.end() ? -1 : target.write(String(found->second.c_str()));
     }
-    int activateRole(const SecurityLevel &, const String &role) override { return recordRole("activate", role); }
-    int deactivateRole(const SecurityLevel &, const String &role) override { return recordRole("deactivate", role); }
-    int updateRoles() override { return recordRole("update", String("")); }
+    int roleActivated(const SecurityLevel &, const String &role) override { return recordRole("activate", role); }
+    int roleDeactivated(const SecurityLevel &, const String &role) override { return recordRole("deactivate", role); }
+    int refreshRoles() override { return recordRole("update", String("")); }
     int recordRole(const std::string &what, const String &role)
     {
         roleCalls.push_back(what + " " + role.text());
@@ -453,7 +453,7 @@ TEST_F(WorkingDirectoriesTest, AConfigRenameWithOneDirectoryInTheWayUndoesTheOth
                << OBID(40, 0x7F000001, 1000, "ConfigVersion", 0x00020001, 0) << std::int32_t(0);
     });
     context.level = LevelContext::systemVersion;
-    context.path = LevelPath({"c", "p", "cv", "pv", "sv"});
+    context.path = LevelPath(String("/c/p/cv/pv/sv"));
     EXPECT_EQ(config->name("New"), -1);
     EXPECT_EQ(raisedNumbers(), (std::vector<int>{11025, 112276}));
     EXPECT_EQ(entries(home + "/Proj"), (std::vector<std::string>{"New_3", "Release_A_2_1", "Release_A_3"}));
@@ -901,7 +901,7 @@ TEST_F(WorkingDirectoriesTest, AProjectRenameMovesItsDirectory)
         {"the context cannot follow", {"Proj/kept"}, nullptr, -1, -1, {"Proj"}, 2, 2},
     };
     context.level = LevelContext::systemVersion;
-    context.path = LevelPath({"c", "p", "cv", "pv", "sv"});
+    context.path = LevelPath(String("/c/p/cv/pv/sv"));
     for (const auto &one : cases) {
         SCOPED_TRACE(one.name);
         for (const std::string &entry : entries(home)) std::filesystem::remove_all(home + "/" + entry);

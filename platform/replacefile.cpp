@@ -1,4 +1,6 @@
-#include "platform/writeall.h"
+#include "platform/replacefile.h"
+
+#include "foundation/writeall.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,22 +9,6 @@
 #include <cstdlib>
 
 namespace pim {
-
-int writeAll(int fd, std::string_view contents)
-{
-    const char *data = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
 
 int replaceFile(const std::string &path, std::string_view contents, mode_t mode)
 {

@@ -7,11 +7,6 @@
 
 namespace pim {
 
-// Writes all of contents to the open file descriptor, going on after interrupted or partial
-// writes; 0 when everything was written, else the errno of the failing write. The descriptor
-// stays open.
-int writeAll(int fd, std::string_view contents);
-
 // Replaces the file's contents as a whole: they are written to a new file beside it, which is
 // then renamed over it, so that a reader never sees half a file and a failed write leaves the
 // old one as it was. 0, or the errno of the failing step.
