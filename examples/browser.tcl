@@ -5,14 +5,13 @@
 #
 #   pim examples/browser.tcl
 #
-# Run with PIM_TEST_HOOKS set and a folder after "--", the browser is photographed in its
-# detail and icon modes (the first with its pop-up menu open) and the dialog as it shows, and
-# the script ends by itself:
+# Offscreen the script runs by itself: the browser is photographed into the folder given after
+# "--" in its detail and icon modes (the first with its pop-up menu open) and the dialog as it
+# shows, and the script ends:
 #
-#   PIM_TEST_HOOKS=1 QT_QPA_PLATFORM=offscreen pim examples/browser.tcl -- shots
+#   QT_QPA_PLATFORM=offscreen pim examples/browser.tcl -- shots
 
-set shots [lindex $argv 0]
-set unattended [expr {$shots ne "" && [llength [info commands testBrowser]]}]
+source [file join [file dirname [info script]] unattended.tcl]
 
 PimRegister::gui
 
@@ -205,16 +204,14 @@ MultiLineText new .main.props.work.notes
 }
 
 proc showProperties {} {
-    global shots unattended
-    if {$unattended} { testDialog queue [list grab [file join $shots properties.png]] {press OK} }
+    global unattended
+    if {$unattended} { testDialog queue {*}[answerActions properties {press OK}] }
     .main.props popUp
     if {$unattended} { update }
 }
 
 # ---- Unattended: open a package, show a class, photograph, end ----
 proc photograph {} {
-    global shots
-    file mkdir $shots
     .main.row.tree.orders foldState 0
     fillPackage .main.row.tree.orders [dict get $::model Orders]
     .main.row.tree selected .main.row.tree.orders.order
@@ -223,11 +220,11 @@ proc photograph {} {
     sortBy .main.row.view.kind
     .main.row.view selectedSet .main.row.view.r2
     testBrowser rightClick .main.row.view.r2
-    testMenu grab [file join $shots browser-detail.png]
+    photographWindow browser-detail
     testMenu close
     .main.row.view mode ICON
     update
-    testMenu grab [file join $shots browser-icons.png]
+    photographWindow browser-icons
     showProperties
     exit 0
 }

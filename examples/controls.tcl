@@ -4,6 +4,13 @@
 # printed.
 #
 #   pim examples/controls.tcl
+#
+# Offscreen each page is photographed as controls-<page>.png into the folder given after "--"
+# and the script ends:
+#
+#   QT_QPA_PLATFORM=offscreen pim examples/controls.tcl -- shots
+
+source [file join [file dirname [info script]] unattended.tcl]
 
 proc report {args} {
     puts [join $args]
@@ -156,3 +163,17 @@ foreach {name label text} {general General "General settings" extra Extra "Extra
 $col.inner pageChanged {report inner page [$col.inner currentPage]}
 
 .main.controls popUp
+
+# Unattended: every page in turn, photographed, then the end.
+proc photographPages {} {
+    global shots
+    # The dialog's test session begins once the loop has run.
+    update
+    foreach page {texts choices layout values pages} {
+        testDialog do [list tab [.main.controls.$page label]]
+        update
+        if {$shots ne ""} { testDialog do [list grab [file join $shots controls-$page.png]] }
+    }
+    exit 0
+}
+if {$unattended} { after idle photographPages }

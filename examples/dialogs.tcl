@@ -5,15 +5,14 @@
 #
 #   pim examples/dialogs.tcl
 #
-# Run with PIM_TEST_HOOKS set and a folder after "--", each dialog is photographed into that
-# folder as it shows and answered at once, so the script runs unattended:
+# Offscreen each dialog is photographed as it shows into the folder given after "--" and
+# answered at once, so the script runs by itself and ends:
 #
-#   PIM_TEST_HOOKS=1 QT_QPA_PLATFORM=offscreen pim examples/dialogs.tcl -- shots
+#   QT_QPA_PLATFORM=offscreen pim examples/dialogs.tcl -- shots
 
-set shots [lindex $argv 0]
-set unattended [expr {$shots ne "" && [llength [info commands testDialog]]}]
+source [file join [file dirname [info script]] unattended.tcl]
+PimRegister::gui
 if {$unattended} {
-    file mkdir $shots
     # The printers of a small office, so the printer chooser looks the same on every machine.
     testDialog printers {
         {office 0 {Laser 5 PS} {Room 2.14} {Duplex, two trays} {Letter 8.5 11 A4 8.27 11.69 A3 11.69 16.54} A4}
@@ -23,8 +22,8 @@ if {$unattended} {
 
 # Shows the dialog; unattended, photographs it as name.png and gives it the answer.
 proc show {dialog name answer} {
-    global shots unattended
-    if {$unattended} { testDialog queue [list grab [file join $shots $name.png]] $answer }
+    global unattended
+    if {$unattended} { testDialog queue {*}[answerActions $name $answer] }
     $dialog popUp
     if {$unattended} { update }
 }
@@ -41,7 +40,6 @@ if {$unattended} {
     exec [info nameofexecutable] $desk &
 }
 
-PimRegister::gui
 MainWindow new .main
 .main title "Dialogs"
 .main popUp

@@ -4,7 +4,10 @@
 # entry. Every road to a command (menu, key, tool-bar button) ends in the same "activated".
 #
 #   pim examples/menus.tcl
+#
+# Offscreen the window closes itself a moment after it shows.
 
+source [file join [file dirname [info script]] unattended.tcl]
 PimRegister::gui
 
 # Shows what a command did in the message area, where a user looks for it.
@@ -103,13 +106,8 @@ pushEntry $help about "About menus.tcl" A F1 help "Tells what this example shows
 report "Ready."
 .main closed {.main delete}
 
-# Offscreen (asked for, or without a display) the window closes itself a moment after it shows.
-proc runsOffscreen {} {
-    global env
-    if {[info exists env(QT_QPA_PLATFORM)]} { return [expr {$env(QT_QPA_PLATFORM) eq "offscreen"}] }
-    return [expr {![info exists env(DISPLAY)] && ![info exists env(WAYLAND_DISPLAY)]}]
-}
+# Offscreen the window closes itself a moment after it shows.
 .main firstExposed {
-    if {[runsOffscreen]} { after 200 {.main delete} }
+    if {$unattended} { after 200 {.main delete} }
 }
 .main popUp

@@ -1,7 +1,8 @@
 # The client's place in the repository: the process's client context walks from the corporate
 # down to a file version by name, by identifier and by steps, tells a subscriber of each change,
-# publishes its position in settings, and reads a level's environment file. It talks to
-# whatever broker Q5_brokerport names:
+# publishes its position in settings, and reads a level's environment file; then the lock
+# server locks, finds, describes and unlocks the file version, and the semantic types show their
+# kinds. It talks to whatever broker Q5_brokerport names:
 #
 #   pim -b repository -b lock -b semantic examples/repositorycontext.tcl -Q5_brokerport=<port>
 #
@@ -9,6 +10,8 @@
 # repository of repositorycontext-scenario.json beside this script.
 
 PimRegister::repository
+PimRegister::lockServer
+PimRegister::semanticModel
 
 proc startPeer {} {
     set here [file dirname [file normalize [info script]]]
@@ -94,6 +97,46 @@ step "a change that fails leaves the context where it was" {
     }
     $context notifyEnable
     puts "   still at [$context currentLevelString]"
+}
+
+step "a lock on the file version" {
+    $context setLevelPath /ACME/billing/main:2/analysis.Analysis/ledger.Subsystem/invoice:line.cad
+    set manager [ORB::lockManager -nocheck]
+    set wanted [LockDescription new]
+    $wanted setObject [[$context currentFile] identity]
+    $wanted setType Write
+    $wanted setUser ann
+    $wanted setReason "editing the invoice"
+    set id [$manager setLock $wanted]
+    puts "   locked as $id"
+    set mine [LockDescription new]
+    $mine setUser ann
+    puts "   ann's locks: [$manager findLocks $mine]"
+    set found [LockDescription new]
+    $manager describeLock $id $found
+    puts "   lock $id: [$found what]"
+    puts "   [$found types] by [$found user] for \"[$found reason]\""
+    puts "   the same object: [expr {[$found object] eq [[$context currentFile] identity]}]"
+    puts "   unlocked: [$manager removeLocks $wanted], left: [llength [$manager findLocks $mine]]"
+    foreach description [list $wanted $mine $found] {
+        $description delete
+    }
+}
+
+step "semantic types and their kinds" {
+    foreach name {"CAD Class" "CAD Association" "STD ActionActivity" "DFD Node"} {
+        set type [SMTypeDB::find $name]
+        puts [format "   %-20s %-4s %-4s %-5s %s" [$type name] [$type scope] [$type getCompKind] [$type getObjectKind] \
+                  [$type getCompType]]
+    }
+    set types [SMTypeIter new association]
+    set names {}
+    for {set type [$types first]} {$type ne ""} {set type [$types next]} {
+        lappend names [$type name]
+    }
+    $types delete
+    puts "   with associations: [join [lsort $names] {, }]"
+    puts "   the default of association: [[SMTypeDB::findDefault association] name]"
 }
 
 $context removeSubscriber $notices

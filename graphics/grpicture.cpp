@@ -18,9 +18,13 @@ void GrPicture::addObject(GrObject *object)
     object->picture_ = this;
 }
 
+// Objects mostly leave in the reverse order they came (a tree goes leaves first), so the search
+// starts at the end; each object is listed once.
 void GrPicture::removeObject(GrObject *object)
 {
-    objects_.remove(object);
+    int index = objects_.count() - 1;
+    while (index >= 0 && objects_[index] != object) --index;
+    if (index >= 0) objects_.removeAt(index);
     object->picture_ = nullptr;
 }
 

@@ -12,8 +12,9 @@
 #include "gui/core/sendregistration.h"
 #include "gui/core/tclguiapplication.h"
 #include "orb/admin/orb_open.h"
-#include "orb/scripting/orbtclregistration.h"
 #include "repository/context/clientcontext.h"
+#include "repository/context/lockbindings.h"
+#include "repository/context/tclsmtype.h"
 #include "repository/tcl/register.h"
 #include "tclobj/commandloop.h"
 #include "tclobj/tclerror.h"
@@ -93,11 +94,9 @@ struct GroupStep {
 };
 
 const GroupStep groupSteps[] = {
-    {REPOSITORY_GROUP, registerRepositoryClasses},
-    {REPOSITORY_GROUP, ClientContext::registerClasses},
-    {LOCK_GROUP, registerOrbTclClasses},
-    {EXTGUI_GROUP, registerPropInfoClasses},
-    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
+    {REPOSITORY_GROUP, registerRepositoryClasses},  {REPOSITORY_GROUP, ClientContext::registerClasses},
+    {SEMANTIC_GROUP, registerSemanticModelClasses}, {LOCK_GROUP, registerLockBindings},
+    {EXTGUI_GROUP, registerPropInfoClasses},        {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)

@@ -257,6 +257,16 @@ class Interface:
     fields: list  # (name, type name, unkept)
     enums: list
 
+    @property
+    def service_folder(self):
+        """Where a service interface's classes go: the folder above its table's ("orb" for
+        orb/interfaces/, "repository/context" for repository/context/interfaces/)."""
+        return os.path.dirname(os.path.dirname(self.path_in_tree)) or "orb"
+
+    @property
+    def service_header(self):
+        return f"{self.service_folder}/{self.file}.h"
+
     def rows(self):
         return [member for member in self.members if member.index is not None]
 
@@ -413,7 +423,7 @@ def write_interface_header(model, interface, out):
     lines = [generated_notice([interface.path_in_tree]), "#pragma once\n"]
     includes = {"orb/calls/orb_handle.h", "orb/calls/orb_sequence.h", "orb/wire/obid.h", "foundation/string.h",
                 "orb/calls/interfacedescriptor.h"}
-    includes.update(f"orb/{model.interfaces[base].file}.h" for base in interface.bases)
+    includes.update(model.interfaces[base].service_header for base in interface.bases)
     if not interface.bases:
         includes.add("orb/services/serviceproxy.h" if interface.local else "orb/calls/orb_proxy.h")
         includes.add("orb/calls/orb_interface.h")
@@ -445,7 +455,7 @@ def write_interface_header(model, interface, out):
         "} // namespace pim",
         "",
     ]
-    write_file(os.path.join(out, "orb", f"{interface.file}.h"), "\n".join(lines))
+    write_file(os.path.join(out, interface.service_header), "\n".join(lines))
 
 
 def interface_class(model, interface):
@@ -536,19 +546,19 @@ def declaration(model, interface, name, result, parameters):
 def write_interface_source(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
-    lines = [generated_notice([interface.path_in_tree]), f'#include "orb/{interface.file}.h"', ""]
+    lines = [generated_notice([interface.path_in_tree]), f'#include "{interface.service_header}"', ""]
     includes = {"orb/calls/orb_args.h", "orb/calls/orb_arg.h", "orb/calls/orb_objarg.h", "orb/calls/orb_request.h",
                 "orb/calls/packedobject.h", "orb/calls/proxysections.h", "orb/transport/requestqueue.h"}
     for value in referenced_types(model, interface):
         if value.handle and value.handle is not interface:
-            includes.add(f"orb/{value.handle.file}.h")
+            includes.add(value.handle.service_header)
     lines += [f'#include "{include}"' for include in sorted(includes)]
     lines += ["", "namespace pim {", ""]
     if not interface.proxy_handwritten:
         lines += interface_definitions(model, interface)
         lines += proxy_definitions(model, interface)
     lines += ["} // namespace pim", ""]
-    write_file(os.path.join(out, "orb", f"{interface.file}.cpp"), "\n".join(lines))
+    write_file(os.path.join(out, interface.service_folder, f"{interface.file}.cpp"), "\n".join(lines))
 
 
 def cast_chain(interface, own, suffix, root):
@@ -724,7 +734,7 @@ def write_registry(model, interfaces, library, sources, out):
              f"// The descriptors and proxy registrations of the {library} library's interfaces. Every",
              "// stub names its descriptor, so any use of an interface links this file and with it the",
              "// registration of every class.", ""]
-    lines += [f'#include "orb/{interface.file}.h"' for interface in interfaces]
+    lines += [f'#include "{interface.service_header}"' for interface in interfaces]
     lines += ['#include "orb/calls/bindingdef.h"', '#include "orb/calls/interfacedescriptor.h"', "",
               "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
@@ -740,7 +750,7 @@ def write_registry(model, interfaces, library, sources, out):
                for i in interfaces]
     lines.append(" +\n".join(entries) + ";")
     lines += ["", "} // namespace", "", "} // namespace pim", ""]
-    write_file(os.path.join(out, "orb", f"{library}interfaces.cpp"), "\n".join(lines))
+    write_file(os.path.join(out, interfaces[0].service_folder, f"{library}interfaces.cpp"), "\n".join(lines))
 
 
 # ---------------------------------------------------------------------------------------
@@ -789,6 +799,8 @@ class WordKind:
     setter: str = "tclRepSetObjectList(argv[{position}], argument{position}, {slot})"
     # The one parameter type the word converts to, for records that no value type's kind names.
     record: Optional[str] = None
+    # A word whose value the operation reads or fills where it is: an input or an output.
+    in_place: bool = False
 
 
 def read_word(text, where):
@@ -897,7 +909,7 @@ def tcl_class_slot(klass):
 
 def handle_header(interface):
     """The header that makes an interface's handle and proxy complete."""
-    return repository_header_path(interface) if interface.repository else f"orb/{interface.file}.h"
+    return repository_header_path(interface) if interface.repository else interface.service_header
 
 
 def binding_header_path(model, klass):
@@ -1032,6 +1044,14 @@ WORD_KINDS = {
     "paths": WordKind(("paths",), converted(
         "ORB_Sequence<PathName> argument{position}", "tclRepPathList(argv[{position}], argument{position})",
         present="")),
+    "unsigneds": WordKind(("unsigneds",), converted(
+        "ORB_Sequence<std::uint32_t> argument{position}", "tclRepUnsignedList(argv[{position}], argument{position})",
+        present="")),
+    # A value a Tcl object of the program holds (a LockDescription): found by find{klass},
+    # which raises 210036 or 210037; the operation reads or fills it in place.
+    "value": WordKind(("value",), converted(
+        "{klass} *argument{position} = nullptr", "find{klass}(argv[{position}], argument{position})", present=""),
+        value="*argument{position}", in_place=True),
     "objects": WordKind(("objects",), converted(
         "ORB_Sequence<{klass}> argument{position}", "tclHandlesOf(argv[{position}], argument{position})",
         present="")),
@@ -1087,7 +1107,7 @@ def word_fits(model, word, parameter):
     from it."""
     value = model.type(parameter.type_name)
     kind = WORD_KINDS[word.kind]
-    if kind.output != (parameter.direction == "out"):
+    if not kind.in_place and kind.output != (parameter.direction == "out"):
         return False
     if word.kind == "objectid":
         return parameter.type_name == "OBID"
@@ -1251,6 +1271,13 @@ def member_handler(model, binding, interface, member_name, rows, includes):
     return lines + ["}", ""]
 
 
+def called_name(row, member):
+    """The C++ name a row calls: the hand-written wrapper it names, else its operation's."""
+    if member is None or member.wrapper == row.call:
+        return row.call
+    return member_name(member)
+
+
 def own_usage(row):
     """Whether a variant's usage is its own: its words name a variable, which no signature shows."""
     return any(WORD_KINDS[word.kind].output for word in row.words)
@@ -1272,7 +1299,7 @@ def row_body(model, binding, row, member, result_type):
     parameters = member.parameters if member else []
     values = [word_conversion(model, word, position, parameter, lines)
               for position, (word, parameter) in enumerate(zip(row.words, parameters))]
-    call = f"handle->{member_name(member) if member else row.call}({', '.join(values)})"
+    call = f"handle->{called_name(row, member)}({', '.join(values)})"
     kind, klass = result_kind(model, row, result_type)
     outputs = [(position, word) for position, word in enumerate(row.words) if WORD_KINDS[word.kind].output]
     if kind == "handler":
@@ -1336,6 +1363,7 @@ RESULT_KINDS = {
     "policy": "tclRepReturnChars(policyText(result), 0)",
     "obid": "tclRepReturnString(result.asString())",
     "obids": "tclRepReturnIdentifiers(result)",
+    "unsigneds": "tclRepReturnUnsigneds(result)",
     "strings": "tclRepReturnStrings(result)",
     "enum": "tclRepReturnName({name}(result))",
     "object": "tclRepReturnObject(ORB_object({handle}), {slot})",
@@ -1696,7 +1724,7 @@ def write_repository_source(model, interface, out):
     if not interface.bases and not interface.virtual_bases:
         lines.append("    packProxyBase(state, *this);")
     lines += [f"    {base}_proxy::pack(state);" for base in interface.bases]
-    lines.append(f'    state.beginSection(String("{interface.section}"));')
+    lines.append(f'    state.beginSection("{interface.section}");')
     for field, type_name, unkept in interface.fields:
         lines += field_write(model, field, type_name, unkept)
     lines += ["    state.endRecord();", "}", "", f"void {proxy}::unpack(MemRecStream &state)", "{"]
@@ -1705,11 +1733,11 @@ def write_repository_source(model, interface, out):
         lines.append("    unpackProxyBase(state, *this);")
     lines += [f"    {base}_proxy::unpack(state);" for base in interface.bases]
     if interface.fields:
-        lines += [f'    if (!state.findSection(String("{interface.section}")))', "        return;"]
+        lines += [f'    if (!state.findSection("{interface.section}"))', "        return;"]
         for field, type_name, unkept in interface.fields:
             lines += field_read(model, field, type_name, unkept)
     else:
-        lines.append(f'    state.findSection(String("{interface.section}"));')
+        lines.append(f'    state.findSection("{interface.section}");')
     lines += ["}", "", f"int {proxy}::load() {{ return localObject() ? loaded : loadImage({name}_descriptor); }}", "",
               f"void {proxy}::clearCachedState()", "{"]
     lines += [f"    {base}_proxy::clearCachedState();" for base in cached_bases(model, interface)]

@@ -19,20 +19,19 @@ namespace pim {
 
 namespace {
 
-// The item the file of a diagram describes; null where a step is missing.
-Item fileItemOf(const Diagram &diagram)
-{
-    if (diagram.isNull()) return Item();
-    const File file = diagram->file();
-    return file.isNull() ? Item() : file->item();
-}
-
 Item qualifierOf(const Item &item)
 {
     return item.isNull() ? Item() : item->qualifier();
 }
 
 }  // namespace
+
+Item fileItemOf(const Diagram &diagram)
+{
+    if (diagram.isNull()) return Item();
+    const File file = diagram->file();
+    return file.isNull() ? Item() : file->item();
+}
 
 FICompItemRef::FICompItemRef() = default;
 

@@ -25,6 +25,7 @@ namespace pim {
 
 class CompItemRef;
 class ConfigVersion;
+class Diagram;
 class FILabel;
 class WorkItem;
 struct ItemChange;
@@ -116,6 +117,10 @@ private:
     VtList<FICompItemRef> qualifiedRefs_;  // not owned
     FILabel *label_ = nullptr;  // not owned
 };
+
+// The item the file of a diagram describes (what qualifies the names of its own items); null
+// where a step is missing.
+Item fileItemOf(const Diagram &diagram);
 
 ORB_ostream &operator<<(ORB_ostream &stream, const FICompItemRef &record);
 MemRecStream &operator>>(MemRecStream &stream, FICompItemRef &record);

@@ -50,6 +50,8 @@ public:
     void setType(const String &type);
     void addItemRef(FICompItemRef *itemRef);
     void removeItemRef(FICompItemRef *itemRef);
+    // Each reference by its deletion rule, first to last; the parsers rebuild them after.
+    void deleteItemRefs();
     void applyItemChanges(const Item &ref, const String &newSpacedName, const ORB_Sequence<ItemChange> &changedItems);
     // After a rename the repository has made too: the text of the name at `begin` (-1: the
     // start) is replaced, keeping the old name's surrounding white space, and the references
@@ -72,7 +74,6 @@ public:
 private:
     // This label's deletion record waiting in labelChanges, or null.
     FILabel *pendingDeletion() const;
-    void deleteItemRefs();
     void deleteProperties();
 
     OBID componentId_;

@@ -3,13 +3,14 @@
 #
 #   pim examples/splash/desk.tcl
 #
-# Run with PIM_TEST_HOOKS set and a folder after "--", the splash is photographed into that
-# folder as Splash.png and the script ends at once.
+# Offscreen the script ends at once; run with PIM_TEST_HOOKS set and a folder after "--", it
+# first photographs the splash into that folder as Splash.png.
 
-set shots [lindex $argv 0]
-if {$shots ne "" && [llength [info commands testDialog]]} {
-    file mkdir $shots
-    testDialog do [list grab [file join $shots Splash.png]]
+source [file join [file dirname [info script]] .. unattended.tcl]
+if {$unattended} {
+    if {$shots ne "" && [llength [info commands testDialog]]} {
+        testDialog do [list grab [file join $shots Splash.png]]
+    }
     exit 0
 }
 PimRegister::gui

@@ -3,6 +3,7 @@
 #include "graphics/fline.h"
 #include "graphics/flinesegment.h"
 #include "graphics/frectangle.h"
+#include "graphics/tests/grfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -255,13 +256,6 @@ public:
 private:
     std::vector<std::unique_ptr<FPoint>> owned;
 };
-
-std::vector<FPoint> pointsOf(const VtList<FPoint> &list)
-{
-    std::vector<FPoint> points;
-    for (const FPoint *point : list) points.push_back(*point);
-    return points;
-}
 
 void expectNear(const FPoint &actual, const FPoint &expected)
 {

@@ -12,6 +12,14 @@
 
 namespace pim {
 
+// A list's points as values, to compare with an expected vector.
+inline std::vector<FPoint> pointsOf(const VtList<FPoint> &list)
+{
+    std::vector<FPoint> points;
+    for (const FPoint *point : list) points.push_back(*point);
+    return points;
+}
+
 inline std::string describe(const FRectangle &r)
 {
     return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width) + ", " +

@@ -242,13 +242,6 @@ TEST_F(SelectionTest, VertexHandlesSurroundTheBendAndLeaveWithTheirOwner)
 
 using LineSymbolTest = PictureTest;
 
-std::vector<FPoint> pointsOf(const VtList<FPoint> &list)
-{
-    std::vector<FPoint> points;
-    for (const FPoint *point : list) points.push_back(*point);
-    return points;
-}
-
 void expectPoints(const VtList<FPoint> &actual, std::vector<FPoint> expected)
 {
     std::vector<FPoint> points = pointsOf(actual);

@@ -4,6 +4,7 @@
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/qtstring.h"
+#include "gui/kernel/textmetrics.h"
 
 #include <QButtonGroup>
 #include <QImage>
@@ -134,7 +135,7 @@ void MsControlPanel::pressed(int entry)
 void MsControlPanel::gridFor(bool byRows, int count, int lines, int &columns, int &rows)
 {
     if (lines < 1) lines = 1;
-    int across = (count + lines - 1) / lines;
+    int across = count == 0 ? 0 : (count - 1) / lines + 1;  // a script's lines may be INT_MAX
     columns = byRows ? across : lines;
     rows = byRows ? lines : across;
 }
@@ -157,7 +158,7 @@ void MsControlPanel::layout()
         button->setGeometry((placed % columns) * width, (placed / columns) * height, width, height);
         ++placed;
     }
-    setSize(columns * width, rows * height);
+    setSize(clampedPixels(1LL * columns * width), clampedPixels(1LL * rows * height));
     if (MsGuiParent *owner = parent()) owner->layoutChildren();
 }
 

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace pim {
 
 namespace {
@@ -131,33 +133,39 @@ void MsRadioGroup::setFont(const FontSpec &font)
 }
 
 void MsRadioGroup::planButtons(bool inRow, const int *textWidths, int count, const TextMetrics &metrics,
-                               ButtonPlace *places, int &width, int &height)
+                               const ButtonLook &look, ButtonPlace *places, int &width, int &height)
 {
-    int along = 0, widest = 0;
+    // Each row holds the indicator with its margins, however small the font, and the group
+    // keeps a margin all round, so that no circle touches its neighbour or the group's edge.
+    int row = std::max(metrics.height, look.indicatorHeight + 2 * look.margin);
+    int along = look.margin, widest = 0;
     for (int index = 0; index < count; ++index) {
         int buttonWidth = textWidths[index] + 3 * metrics.aveCharWidth;
-        places[index] = inRow ? ButtonPlace{along, 0, buttonWidth, metrics.height}
-                              : ButtonPlace{0, along, buttonWidth, metrics.height};
-        along += inRow ? buttonWidth : metrics.height;
-        if (buttonWidth > widest) widest = buttonWidth;
+        places[index] = inRow ? ButtonPlace{along, look.margin, buttonWidth, row}
+                              : ButtonPlace{look.margin, along, buttonWidth, row};
+        along += inRow ? buttonWidth : row;
+        widest = std::max(widest, buttonWidth);
     }
-    width = inRow ? along : widest;
-    height = inRow ? metrics.height : along;
+    width = inRow ? along + look.margin : widest + 2 * look.margin;
+    height = inRow ? row + 2 * look.margin : along + look.margin;
 }
 
 void MsRadioGroup::placeButtons()
 {
     // Measured in the font the buttons show. The allowance of three average characters is
     // narrower than the style's indicator with its spacing, so that is added to each caption.
-    QStyle *look = style();
-    int indicator = look->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
-                    look->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    QStyle *style = this->style();
+    int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    ButtonLook look{style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this),
+                    style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this)};
     std::vector<int> widths;
     for (const String &caption : captions_)
         widths.push_back(TextMetrics::textWidth(fontHandle(), MnemonicText::withoutMnemonic(caption)) + indicator);
     std::vector<ButtonPlace> places(widths.size());
     int width = 0, height = 0;
-    planButtons(inRow_, widths.data(), int(widths.size()), TextMetrics::of(fontHandle()), places.data(), width, height);
+    planButtons(inRow_, widths.data(), int(widths.size()), TextMetrics::of(fontHandle()), look, places.data(), width,
+                height);
     for (std::size_t index = 0; index < buttons_.size(); ++index)
         buttons_[index]->setGeometry(places[index].x, places[index].y, places[index].width, places[index].height);
     setSize(width, height);

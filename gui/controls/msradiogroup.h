@@ -45,9 +45,14 @@ public:
     struct ButtonPlace {
         int x, y, width, height;
     };
-    // From the caption widths and the buttons' font: the buttons in a row or in a column.
+    // What the style draws: the indicator's height and the margin it needs around it.
+    struct ButtonLook {
+        int indicatorHeight, margin;
+    };
+    // From the caption widths, the buttons' font and the style: the buttons in a row or in a
+    // column.
     static void planButtons(bool inRow, const int *textWidths, int count, const TextMetrics &metrics,
-                            ButtonPlace *places, int &width, int &height);
+                            const ButtonLook &look, ButtonPlace *places, int &width, int &height);
 
 protected:
     MsRadioGroup(MsGuiParent *parent, const String &name, bool inRow);

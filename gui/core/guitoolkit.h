@@ -20,6 +20,9 @@ public:
     virtual int run() = 0;
     // The "gui" binding group: the toolkit's Tcl classes and the Tcl messenger.
     virtual void registerGuiClasses() = 0;
+    // The "extGui" group's classes of the module (the editor's areas); none in a toolkit made
+    // without them.
+    virtual void registerExtGuiClasses() = 0;
 
     // True when the word's base name, without extension and in any case, is "desk".
     static bool isDeskScript(const char *scriptWord);

@@ -37,6 +37,11 @@ void registerGuiGroup()
     if (GuiToolkit *toolkit = currentToolkit()) toolkit->registerGuiClasses();
 }
 
+void registerExtGuiGroup()
+{
+    if (GuiToolkit *toolkit = currentToolkit()) toolkit->registerExtGuiClasses();
+}
+
 void loadAutomation()
 {
     makeToolkit();
@@ -82,9 +87,12 @@ TclGuiApplication::TclGuiApplication(const String &name, const char *programName
     DeferredClasses::add(interp, coreClassNames, int(std::size(coreClassNames)), makeToolkit);
     BackgroundErrorDisplay::setCurrent(&toolkitErrorDisplay);
     AutomationProvider::setLoader(loadAutomation);
-    static bool groupStepAdded = false;
-    if (!groupStepAdded) BindingGroups::addStep(GUI_GROUP, registerGuiGroup);
-    groupStepAdded = true;
+    static bool groupStepsAdded = false;
+    if (!groupStepsAdded) {
+        BindingGroups::addStep(GUI_GROUP, registerGuiGroup);
+        BindingGroups::addStep(EXTGUI_GROUP, registerExtGuiGroup);
+    }
+    groupStepsAdded = true;
     // The test commands drive the toolkit's windows.
     if (std::getenv("PIM_TEST_HOOKS")) toolkit();
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTabBar>
 #include <QTimer>
 
 namespace pim {
@@ -148,6 +149,24 @@ bool DialogSession::clickEntry(int row, bool twice)
         if (twice && viewport) sendMouse(viewport, QEvent::MouseButtonDblClick, point);
         if (twice && viewport) sendMouse(viewport, QEvent::MouseButtonRelease, point);
         return true;
+    }
+    return false;
+}
+
+bool DialogSession::clickTab(const String &label)
+{
+    if (!widget_) return false;
+    for (QTabBar *tabs : widget_->findChildren<QTabBar *>()) {
+        if (!tabs->isVisibleTo(widget_)) continue;
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (withoutAmpersand(tabs->tabText(index)) != label) continue;
+            QPointer<QTabBar> target = tabs;
+            QPoint point = tabs->tabRect(index).center();
+            sendMouse(target, QEvent::MouseButtonPress, point);
+            if (target) sendMouse(target, QEvent::MouseButtonRelease, point);
+            return true;
+        }
+        return false;
     }
     return false;
 }

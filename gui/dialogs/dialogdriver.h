@@ -70,6 +70,9 @@ public:
     // Clicks (or double-clicks) the entry at row of the dialog's first shown list; false when
     // there is no such entry.
     bool clickEntry(int row, bool twice);
+    // Clicks the tab of that label (without its "&") in the dialog's first shown tab bar; false
+    // when there is none.
+    bool clickTab(const String &label);
     // A chooser's answer from its text form; false when the dialog takes none or it is bad.
     bool setResult(const String &value) { return resultSetter_ ? resultSetter_(value) : false; }
     void setResultSetter(std::function<bool(const String &)> setter) { resultSetter_ = std::move(setter); }

@@ -1,6 +1,7 @@
 #include "gui/drawing/msdrawingarea.h"
 
 #include "foundation/q5environment.h"
+#include "graphics/qtcolor.h"
 #include "graphics/qtkeymap.h"
 #include "gui/kernel/cursorkinds.h"
 #include "gui/kernel/msguiapplication.h"
@@ -142,6 +143,12 @@ FRectangle MsDrawingArea::worldRectangle(const QRect &pixels) const
                       pixels.height() / ps);
 }
 
+FPoint MsDrawingArea::worldPointOfScreen(int x, int y) const
+{
+    QPoint client = viewport()->mapFromGlobal(QPoint(x, y));
+    return worldPoint(client.x(), client.y());
+}
+
 FRectangle MsDrawingArea::visibleWorld() const
 {
     float ps = pixelScale();
@@ -178,9 +185,10 @@ void MsDrawingArea::setAreaForeground(const Color &color)
     setForeground(color);
 }
 
+// A named colour gives its real components, as the window device draws it.
 void MsDrawingArea::setAreaBackground(const Color &color)
 {
-    background_ = QColor(color.red & 0xff, color.green & 0xff, color.blue & 0xff);
+    background_ = toQColor(color);
 }
 
 Color MsDrawingArea::areaBackground() const
@@ -205,6 +213,27 @@ void MsDrawingArea::setCursorKind(int kind)
 void MsDrawingArea::menuCommand(int id)
 {
     if (popUpMenu_) popUpMenu_->commandChosen(unsigned(id));
+}
+
+// Each step may run scripts that delete the menu: it is asked for again after each.
+void MsDrawingArea::showPopUpMenu()
+{
+    if (!popUpMenu_ || preparePopUp() == 0 || !popUpMenu_) return;
+    if (MsGuiApplication *application = MsGuiApplication::current()) application->runTasks();
+    if (popUpMenu_) popUpMenu_->popUp(pressPoint_);
+}
+
+void MsDrawingArea::blockOutput()
+{
+    ++outputBlocks_;
+    suspendDrawing();
+}
+
+void MsDrawingArea::enableOutput()
+{
+    if (outputBlocks_ == 0) return;
+    --outputBlocks_;
+    resumeDrawing();
 }
 
 void MsDrawingArea::dataArrived(MsTfrFormat &, const String &, int, int, int)
@@ -382,6 +411,7 @@ void MsDrawingArea::paintEvent(QPaintEvent *event)
 void MsDrawingArea::giveButtonEvent(QMouseEvent *event, int kind, int extraModifier)
 {
     QPoint at = event->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) pressPoint_ = event->globalPosition().toPoint();
     ButtonEvent button(kind, extraModifier | mouseModifiers(event->modifiers(), event->buttons()),
                        worldPoint(at.x(), at.y()));
     buttonEvent(button);

@@ -95,7 +95,13 @@ public:
     virtual int hookValue() { return 0; }
     // A command of the pop-up menu: handed to the menu while it is linked.
     virtual void menuCommand(int id);
-    virtual int preparePopUp() { return 0; }
+    // Called before the pop-up menu opens on a right press (a derived area selects what lies
+    // under the pointer); 0 keeps the menu closed.
+    virtual int preparePopUp() { return 1; }
+    // The menu of a right press: preparePopUp, the application's idle tasks once (so the new
+    // selection shows), then the menu at the press's point on the screen. Nothing without a menu;
+    // a menu that goes meanwhile does not open.
+    void showPopUpMenu();
     // Brings the application's main window to the front; the data is the derived area's.
     void dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y) override;
 
@@ -127,6 +133,15 @@ public:
     const QImage &contents() const { return backing_; }
     // The world rectangle of a rectangle of client pixels.
     FRectangle worldRectangle(const QRect &pixels) const;
+    // The world point a point of the screen shows (a drop's point).
+    FPoint worldPointOfScreen(int x, int y) const;
+    // Redraws at once what the window shows.
+    void redrawVisible() { redrawNow(visibleWorld()); }
+
+    // Drawing held and let go again by scripts, nested: a let-go without its hold does nothing,
+    // so it never lifts the area's own hold until it is set up.
+    void blockOutput();
+    void enableOutput();
 
 protected:
     void setUpWindow() override;
@@ -165,6 +180,8 @@ private:
     int ignoreNextLeftRelease_ = 0;
     int ignoreButtonsOnNextMove_ = 0;
     MsDrAreaPopUpMenu *popUpMenu_ = nullptr;
+    int outputBlocks_ = 0;
+    QPoint pressPoint_;  // on the screen, of the last button press
 
     QColor background_ = Qt::white;
     QImage backing_;

@@ -34,7 +34,8 @@ public:
     void setEntries(const VtList<MsMenuButton> &entries) { entries_ = entries; }
     // Event hook, called before the menu is built: the entries may still change.
     virtual void poppedUp() {}
-    // Shows the menu at the screen point; nothing is shown when no entry is sensitive.
+    // Shows the menu at the screen point; nothing is shown when no entry is sensitive, or when
+    // poppedUp deleted the menu.
     void popUp(const QPoint &screenPoint);
     // Activates the n-th sensitive entry for the id 28000 + n; other ids do nothing.
     void commandChosen(unsigned id);

@@ -221,6 +221,10 @@ int ChildProcess::spawn(const String &commandLine, const StandardHandles &handle
     posix_spawnattr_setsigmask(&attributes, &none);
     short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
     if (handles.terminal) flags |= POSIX_SPAWN_SETSID;
+    if (handles.ownGroup && !handles.terminal) {
+        flags |= POSIX_SPAWN_SETPGROUP;
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
     posix_spawnattr_setflags(&attributes, flags);
 
     std::vector<char *> environment = handles.terminal ? dumbTerminalEnvironment() : std::vector<char *>();

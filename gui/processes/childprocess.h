@@ -32,12 +32,14 @@ public:
 
     // The child's standard handles (-1 keeps the program's own), or a terminal device that
     // becomes all three and the controlling terminal of a session of the child's own (the
-    // child's TERM is then "dumb").
+    // child's TERM is then "dumb"). A child in a group of its own leads a new process group,
+    // which its starter can hang up as a whole.
     struct StandardHandles {
         int input = -1;
         int output = -1;
         int error = -1;
         const char *terminal = nullptr;
+        bool ownGroup = false;
     };
 
     // Starts the command; 0 with the pid, or the errno of the failure. Signal dispositions and

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,7 +22,12 @@ MsOutTermWindow::MsOutTermWindow(MsGuiParent *parent, const String &name) : MsMu
     setFont(GuiMetrics::fixedFont());
 }
 
-MsOutTermWindow::~MsOutTermWindow() = default;
+// A command still running when the window goes is hung up with everything it started: no
+// child outlives the window unasked.
+MsOutTermWindow::~MsOutTermWindow()
+{
+    if (process_ && processId_ > 0) kill(-processId_, SIGHUP);
+}
 
 const std::type_info &MsOutTermWindow::typeInfo() const
 {
@@ -101,6 +107,7 @@ int MsOutTermWindow::startCommand(const String &command, const CommandSequence &
     ChildProcess::StandardHandles handles;
     handles.input = input[0];
     handles.output = handles.error = output[1];
+    handles.ownGroup = true;
     pid_t pid = -1;
     int error = ChildProcess::spawn(command, handles, pid);
     ::close(input[0]);
@@ -126,6 +133,7 @@ int MsOutTermWindow::startCommand(const String &command, const CommandSequence &
 void MsOutTermWindow::outputArrived(const std::string &piece)
 {
     appendOutput(String(std::string_view(piece)));
+    if (!suspended_) textModified();
 }
 
 void MsOutTermWindow::childEnded(int exitStatus)
@@ -142,8 +150,10 @@ void MsOutTermWindow::setSuspend(bool suspend)
     if (suspend == suspended_) return;
     suspended_ = suspend;
     if (suspended_) return;
-    showOutput(keptAside_);
+    String kept = keptAside_;
     keptAside_ = String();
+    showOutput(kept);
+    if (kept.length() > 0) textModified();
 }
 
 String MsOutTermWindow::command() const

@@ -2,7 +2,9 @@
 
 // The output terminal: a read-only multi-line text that runs a list of command lines (";"
 // between them) one after the other as hidden children and shows their standard output and
-// error as they arrive. While suspended, arriving output is kept aside and shown on resuming.
+// error as they arrive; shown output calls textModified. While suspended, arriving output is
+// kept aside and shown on resuming. Each command leads a process group of its own, hung up when
+// the window goes while it runs.
 
 #include "gui/controls/msmultilinetext.h"
 #include "gui/processes/childprocess.h"

@@ -1,9 +1,20 @@
-// The entry of the toolkit module that the program loads on first use.
+// The entry of the toolkit module that the program loads on first use: the toolkit, with the
+// diagram editor's classes as the "extGui" group's own.
 
+#include "diagram/editor/extguiclasses.h"
 #include "gui/core/guimodule.h"
 #include "gui/tcl/kernel/tclguitoolkit.h"
 
+namespace {
+
+std::unique_ptr<pim::GuiToolkit> makeToolkit(const pim::String &name, const char *programName)
+{
+    return std::make_unique<pim::TclGuiToolkit>(name, programName, pim::registerExtGuiClasses);
+}
+
+}  // namespace
+
 extern "C" __attribute__((visibility("default"))) pim::GuiToolkitMaker pimGuiToolkitMaker()
 {
-    return pim::TclGuiToolkit::make;
+    return makeToolkit;
 }

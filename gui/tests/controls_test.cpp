@@ -64,14 +64,24 @@ TEST(Controls, LabelGroupAndRadioSizes)
     EXPECT_EQ(height, 74);
     int texts[] = {20, 30};
     MsRadioGroup::ButtonPlace places[2];
-    MsRadioGroup::planButtons(true, texts, 2, metrics, places, width, height);
-    EXPECT_EQ(places[1].x, 38);
-    EXPECT_EQ(width, 38 + 48);
-    EXPECT_EQ(height, 13);
-    MsRadioGroup::planButtons(false, texts, 2, metrics, places, width, height);
-    EXPECT_EQ(places[1].y, 13);
-    EXPECT_EQ(width, 48);
-    EXPECT_EQ(height, 26);
+    // An indicator taller than the font's line sets the rows; a margin of 2 goes all round.
+    const MsRadioGroup::ButtonLook tall{15, 2};
+    MsRadioGroup::planButtons(true, texts, 2, metrics, tall, places, width, height);
+    EXPECT_EQ(places[0].x, 2);
+    EXPECT_EQ(places[0].y, 2);
+    EXPECT_EQ(places[1].x, 2 + 38);
+    EXPECT_EQ(places[1].height, 19);
+    EXPECT_EQ(width, 2 + 38 + 48 + 2);
+    EXPECT_EQ(height, 2 + 19 + 2);
+    MsRadioGroup::planButtons(false, texts, 2, metrics, tall, places, width, height);
+    EXPECT_EQ(places[0].x, 2);
+    EXPECT_EQ(places[1].y, 2 + 19);
+    EXPECT_EQ(width, 2 + 48 + 2);
+    EXPECT_EQ(height, 2 + 2 * 19 + 2);
+    // A small one leaves the font's line height.
+    MsRadioGroup::planButtons(false, texts, 2, metrics, {9, 1}, places, width, height);
+    EXPECT_EQ(places[1].y, 1 + 13);
+    EXPECT_EQ(height, 1 + 2 * 13 + 1);
 }
 
 TEST(Controls, OneOfAndNotebookSizes)

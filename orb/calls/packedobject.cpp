@@ -5,9 +5,15 @@
 
 namespace pim {
 
+// The same bytes as the name written as a String: its length, then its characters.
+void PackedObject::beginSection(std::string_view className)
+{
+    if (!error() && encodes()) writeBytes(className.data(), static_cast<std::uint32_t>(className.size()));
+}
+
 void PackedObject::beginSection(const String &className)
 {
-    if (!error() && encodes()) *this << className;
+    beginSection(className.view());
 }
 
 namespace {

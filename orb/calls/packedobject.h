@@ -12,6 +12,8 @@
 #include "foundation/genericidentset.h"
 #include "orb/wire/memrecstream.h"
 
+#include <string_view>
+
 namespace pim {
 
 class String;
@@ -28,6 +30,8 @@ public:
     explicit PackedObject(int direction) : MemRecStream(direction) {}
 
     // Opens the section of one class: its name as an XDR string. Close it with endRecord.
+    void beginSection(std::string_view className);
+    void beginSection(const char *className) { beginSection(std::string_view(className)); }
     void beginSection(const String &className);
 
     // True the first time a virtual-base part is met in this state, so that it is packed or

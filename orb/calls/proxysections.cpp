@@ -1,6 +1,5 @@
 #include "orb/calls/proxysections.h"
 
-#include "foundation/string.h"
 #include "orb/calls/orb_proxy.h"
 #include "orb/calls/packedobject.h"
 
@@ -19,7 +18,7 @@ void unpackProxyBase(MemRecStream &state, ORB_proxy &proxy)
 
 void packSection(PackedObject &state, const char *className)
 {
-    state.beginSection(String(className));
+    state.beginSection(className);
     state.endRecord();
 }
 

@@ -209,6 +209,18 @@ int tclRepPathList(const char *text, ORB_Sequence<PathName> &paths)
     return 0;
 }
 
+int tclRepUnsignedList(const char *text, ORB_Sequence<std::uint32_t> &numbers)
+{
+    std::vector<std::string> elements;
+    if (tclRepSplitList(text, elements) != 0) return -1;
+    for (const std::string &element : elements) {
+        unsigned long number = 0;
+        if (tclRepUnsignedArg(element.c_str(), number) != 0) return -1;
+        numbers.elementAt(numbers.count(), 1) = static_cast<std::uint32_t>(number);
+    }
+    return 0;
+}
+
 int tclRepCheckVariable(const char *name)
 {
     Tcl_Obj *value = Tcl_GetVar2Ex(interpreter(), name, nullptr, 0);
@@ -300,6 +312,17 @@ int tclRepReturnIdentifiers(const ORB_Sequence<OBID> &identifiers)
 {
     tclRepResetResult();
     for (int i = 0; i < identifiers.count(); ++i) tclRepAppendChars(identifiers.elementAt(i).asString().text(), 0);
+    return tclRepErrorsPending();
+}
+
+int tclRepReturnUnsigneds(const ORB_Sequence<std::uint32_t> &numbers)
+{
+    tclRepResetResult();
+    for (int i = 0; i < numbers.count(); ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(numbers.elementAt(i)));
+        tclRepAppendChars(text, 0);
+    }
     return tclRepErrorsPending();
 }
 

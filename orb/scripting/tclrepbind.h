@@ -60,6 +60,9 @@ int tclRepVersionArg(const char *text, VersionNumber &version);
 int tclRepSplitList(const char *text, std::vector<std::string> &elements);
 int tclRepStringList(const char *text, ORB_Sequence<String> &strings);
 int tclRepPathList(const char *text, ORB_Sequence<PathName> &paths);
+// Each element converted as by tclRepUnsignedArg and appended in list order; the first element
+// that fails ends the conversion.
+int tclRepUnsignedList(const char *text, ORB_Sequence<std::uint32_t> &numbers);
 // A variable that will take an output list can be set: 0, or -1 after 210048 (an array, a
 // variable whose trace refuses). Its value stays.
 int tclRepCheckVariable(const char *name);
@@ -79,6 +82,8 @@ int tclRepReturnChar(char value);
 int tclRepReturnName(const char *name);
 int tclRepReturnStrings(const ORB_Sequence<String> &strings);
 int tclRepReturnIdentifiers(const ORB_Sequence<OBID> &identifiers);
+// One element per number, "%lu", in order.
+int tclRepReturnUnsigneds(const ORB_Sequence<std::uint32_t> &numbers);
 // The name of the object's wrapper, made on demand in the object's own class or the default.
 int tclRepReturnObject(const ORB_object &object, TclClass *defaultClass);
 

@@ -344,9 +344,15 @@ TEST(ConnectionTest, ATcpRefusalThenAnAcceptedReply)
 
 TEST(ConnectionTest, ATcpWaitTellsTheUserAfterEachPeriod)
 {
-    PeerFixture fixture(scenario(valueRule("tcp", 3, R"(, "delay": 2.5)")), 1000);
+    // The peer holds its answer until the user was told twice, however busy the machine.
+    const std::string release = "/tmp/orbpeer-release-" + std::to_string(getpid());
+    PeerFixture fixture(scenario(valueRule("tcp", 3, R"(, "heldBy": ")" + release + "\"")), 1000);
+    fixture.messenger.onReport = [&](int number) {
+        if (number == 120060 && fixture.messenger.times(120060) == 2) std::ofstream(release.c_str()).close();
+    };
     std::int32_t value = 0;
     ASSERT_EQ(callValue(object(repositoryId, 1), value), 0);
+    std::remove(release.c_str());
     EXPECT_EQ(value, 3);
     EXPECT_EQ(fixture.messenger.times(120060), 2);
     EXPECT_EQ(fixture.messenger.times(120061), 1);

@@ -1,6 +1,8 @@
 #include "orb/calls/packedobject.h"
 
+#include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
+#include "orb/wire/obid.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,45 @@ TEST(PackedObjectTest, SectionsAreFoundInOrderAndSkippedWhenUnknown)
         EXPECT_EQ(empty.findSection("A"), 0);
         EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120026});
     }
+}
+
+// Records are cut into fragments of at most 1020 bytes. Names are compared where they lie
+// when they fit in the fragment, else read whole first; both ways must agree.
+TEST(PackedObjectTest, NamesAcrossFragmentBoundariesAreReadWhole)
+{
+    wire::ClearMessages clean;
+    const String longName('L', 1500);  // a section name longer than any fragment
+    PackedObject packed(0);
+    packed.beginSection(longName);
+    // Identifiers of one class, the filler moving each one's class name across the boundary.
+    for (unsigned filler = 990; filler < 1010; filler += 4) {
+        packed << String('f', filler);
+        packed << OBID(filler, 2, 3, "Node", 4, 5);
+    }
+    packed.endRecord();
+    packed.beginSection("B");
+    packed.endRecord();
+
+    PackedObject state(1);
+    receive(state, packed);
+    ASSERT_EQ(state.findSection(String('L', 1499) + "M"), 0);  // differs only in its last character
+    EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{120026});
+    ExceptionHandler::current()->clear();
+
+    PackedObject again(1);
+    receive(again, packed);
+    ASSERT_EQ(again.findSection(longName), 1);
+    for (unsigned filler = 990; filler < 1010; filler += 4) {
+        String text;
+        OBID id;
+        again >> text >> id;
+        EXPECT_EQ(text.length(), filler);
+        EXPECT_EQ(id, OBID(filler, 2, 3, "Node", 4, 5));
+        EXPECT_EQ(id.className(), "Node");
+    }
+    EXPECT_EQ(again.findSection("B"), 1);
+    EXPECT_EQ(again.error(), 0);
+    EXPECT_TRUE(wire::raisedNumbers().empty());
 }
 
 TEST(PackedObjectTest, SharedVirtualBaseIsVisitedOnce)

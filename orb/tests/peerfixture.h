@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,15 +133,24 @@ public:
 };
 
 // Collects what the broker reports through the messenger instead of raising it.
+// A test may act on a report as it comes (onReport), to drive a peer by events instead of time.
 class RecordingMessenger : public Messenger {
 public:
-    void putMessage(const Message &message) override { reported.push_back(message.number()); }
-    void putWarning(const Message &message) override { reported.push_back(message.number()); }
-    void putError(const Message &message) override { reported.push_back(message.number()); }
-    void putFatal(const Message &message) override { reported.push_back(message.number()); }
+    void putMessage(const Message &message) override { record(message.number()); }
+    void putWarning(const Message &message) override { record(message.number()); }
+    void putError(const Message &message) override { record(message.number()); }
+    void putFatal(const Message &message) override { record(message.number()); }
     int times(int number) const { return int(std::count(reported.begin(), reported.end(), number)); }
 
     std::vector<int> reported;
+    std::function<void(int)> onReport;
+
+private:
+    void record(int number)
+    {
+        reported.push_back(number);
+        if (onReport) onReport(number);
+    }
 };
 
 inline void setVariable(const char *name, const std::string &value)

@@ -68,17 +68,20 @@ int MemRecStream::skipRecord()
     return 0;
 }
 
-int MemRecStream::findSection(const String &className)
+// Every generated unpack calls this once per class, so the names are compared where they lie.
+int MemRecStream::findSection(std::string_view className)
 {
     if (!ORB_istream::ok()) return 0;
-    while (ORB_istream::ok() && skipRecord() == 0) {
-        String name;
-        *this >> name;
-        if (!error() && name == className) return 1;
-    }
-    ExceptionHandler::current()->raise(ERROR, 120026) << className;
+    while (ORB_istream::ok() && skipRecord() == 0)
+        if (readTextEqualTo(className)) return 1;
+    ExceptionHandler::current()->raise(ERROR, 120026) << String(className);
     setError(badData);
     return 0;
+}
+
+int MemRecStream::findSection(const String &className)
+{
+    return findSection(className.view());
 }
 
 int MemRecStream::writeTo(ORB_ostream &target) const

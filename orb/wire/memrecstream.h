@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace pim {
 
@@ -36,6 +37,8 @@ public:
     int skipRecord();
     // Searches forward, record by record, for the section whose record starts with the class
     // name; 1 when found (positioned on its fields), else 0 with ERROR 120026 and bit 2.
+    int findSection(std::string_view className);
+    int findSection(const char *className) { return findSection(std::string_view(className)); }
     int findSection(const String &className);
 
     // Writes the unread content as counted bytes; 0, or -1 when the target fails.

@@ -65,18 +65,33 @@ ORB_istream &ORB_istream::operator>>(String &value)
         value = String();
         return *this;
     }
-    const std::uint32_t padded = (length + 3) & ~3u;
-    if (padded >= length) {
-        if (XDR *handle = healthyHandle(XDR_DECODE)) {
-            if (const void *bytes = XDR_INLINE(handle, padded)) {
-                value = String(static_cast<const char *>(bytes), static_cast<int>(length));
-                return *this;
-            }
-        }
+    if (const char *bytes = inlineText(length)) {
+        value = String(bytes, static_cast<int>(length));
+        return *this;
     }
     String text(' ', length);
     if (readRaw(&text[0], length).ok()) value = std::move(text);
     return *this;
+}
+
+bool ORB_istream::readTextEqualTo(std::string_view expected)
+{
+    std::uint32_t length = 0;
+    if (!readLength(length)) return false;
+    if (length == 0) return expected.empty();
+    if (const char *bytes = inlineText(length)) return std::string_view(bytes, length) == expected;
+    String text(' ', length);
+    return readRaw(&text[0], length).ok() && text.view() == expected;
+}
+
+// A text of `length` characters and its padding in place, when the handle's buffer holds them
+// whole; null leaves the stream where it was.
+const char *ORB_istream::inlineText(std::uint32_t length)
+{
+    const std::uint32_t padded = (length + 3) & ~3u;
+    if (padded < length) return nullptr;
+    XDR *handle = healthyHandle(XDR_DECODE);
+    return handle ? static_cast<const char *>(static_cast<const void *>(XDR_INLINE(handle, padded))) : nullptr;
 }
 
 bool ORB_istream::getWordThroughFilter(std::uint32_t &word)

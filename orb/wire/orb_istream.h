@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace pim {
 
@@ -26,6 +27,9 @@ public:
 
     // Each primitive is one XDR word (a double two, high word first), cut to the target's type.
     ORB_istream &operator>>(String &value);
+    // Reads a string as operator>> does, with the same checks and failures, and tells whether
+    // it equals `expected`; no String is made when the text lies in the handle's buffer.
+    bool readTextEqualTo(std::string_view expected);
     ORB_istream &operator>>(char &value) { return getWordInto(value); }
     ORB_istream &operator>>(short &value) { return getWordInto(value); }
     ORB_istream &operator>>(std::int32_t &value) { return getWordInto(value); }
@@ -74,6 +78,7 @@ private:
         if (getWord(word)) value = static_cast<T>(word);
         return *this;
     }
+    const char *inlineText(std::uint32_t length);
     ORB_istream &check(bool_t filterResult);
     bool admits(std::uint64_t bytes, std::uint32_t limit);
 };

@@ -733,7 +733,7 @@ def file_contents(remote):
 # Modules that answer for a part of a scenario, each under the scenario key that describes it:
 # the module's attach(scenario, peer) gives an object whose answer(request) is an answer, or
 # None for the requests it leaves to the others.
-EXTENSIONS = {"context": "repositorycontext"}
+EXTENSIONS = {"context": "repositorycontext", "locks": "lockserver"}
 
 
 class Peer:
@@ -842,6 +842,18 @@ class Peer:
     def later(self, delay, function):
         self.timers.append((time.monotonic() + delay, function))
 
+    def answer_later(self, answer, send):
+        """Sends after the answer's `delay`, and not before the file its `heldBy` names exists."""
+        held = answer.get("heldBy")
+
+        def when_released():
+            if held and not os.path.exists(held):
+                self.later(0.01, when_released)
+            else:
+                send()
+
+        self.later(answer.get("delay", 0), when_released)
+
     # UDP: one datagram each way; the reply's first word is the offset of the message list.
     def datagram(self, sock, port):
         try:
@@ -874,7 +886,7 @@ class Peer:
             for _ in range(2 if answer.get("duplicate") else 1):
                 sock.sendto(datagram, address)
 
-        self.later(answer.get("delay", 0), send)
+        self.answer_later(answer, send)
 
     # TCP: every message one record; the reply is followed by the message list.
     def accept(self):
@@ -937,7 +949,7 @@ class Peer:
             except OSError:
                 pass
 
-        self.later(answer.get("delay", 0), send)
+        self.answer_later(answer, send)
 
     def run(self, limit):
         print("ports %d %d %d" % (self.ports["broker"], self.ports["udp"], self.ports["tcp"]), flush=True)

@@ -10,8 +10,11 @@ A scenario's corporate takes:
         "files": [{"name": "ledger.txt", "type": "text", "item": "Ledger", "version": "1.0"}]}]}]
 
 and a system version's entry "files" of the same form: the file versions its file links hold.
+A custom file's versions take "base", "merged" and generators as a level's versions do
+(versionlinks.py).
 """
 
+import versionlinks
 from orbpeer import i32, obid, opaque, record, string, u32
 
 NIL = {}
@@ -38,14 +41,13 @@ def add(repository, corporate_entry):
 def add_custom_file(repository, entry, level):
     from repositorypeer import section
     f, version_list = repository.new("CustomFile"), repository.new("CustomFileVersionList")
-    versions, previous = [], NIL
-    for version in entry.get("versions", []):
-        v = repository.new("CustomFileVersion")
+    # Bases, merged versions and generated trees as the levels' versions have them.
+    entries = versionlinks.expand(entry.get("versions", []))
+    versions = [repository.new("CustomFileVersion") for _ in entries]
+    for v, version, base in zip(versions, entries, repository.links.bases(entries, versions, "CustomFileVersion")):
         repository.store(v, section("RemoteFile"), repository.controlled("CustomFileVersion", NIL),
-                         repository.version(version.get("number", ""), version, f, previous),
-                         section("CustomFileVersion", obid(f) + obid(previous)))
-        versions.append(v)
-        previous = v
+                         repository.version(version.get("number", ""), version, f, base),
+                         section("CustomFileVersion", obid(f) + obid(base)))
     answer(repository, f, "CustomFile", 1, versions)
     repository.store(f, repository.controlled(entry.get("name", ""), NIL), section("Versionable", obid(version_list)),
                      section("CustomFile", string(entry.get("name", "")) + string(entry.get("type", "")) + obid(level)

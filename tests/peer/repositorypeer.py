@@ -9,9 +9,11 @@ and its fields. References inside a state are identifiers alone.
 """
 
 from orbpeer import i32, obj, obid, opaque, record, string, u32
+import versionlinks
 
 STATUS = {"noStatus": 0, "working": 1, "frozen": 2, "backGround": 3, "reused": 4}
 NIL = {}
+UNKNOWN_SERIAL = 0x7FFFFFFF  # never made: an identifier of an object the repository lacks
 
 
 def section(name, fields=b""):
@@ -27,6 +29,7 @@ class Repository:
         self.impl = model.get("implementation", 0x00030001)
         self.serial = 0
         self.states = {}  # serial -> packed state
+        self.links = versionlinks.VersionLinks(self)
         self.corporate = self.new("Corporate")
         self.calls = {}  # (serial, interface, method) -> the results field's content of a call
         self.add_corporate(model.get("corporate", {}))
@@ -39,9 +42,14 @@ class Repository:
         self.serial += 1
         return obj(cls, self.serial, self.impl)
 
+    def unknown(self, cls):
+        return obj(cls, UNKNOWN_SERIAL, self.impl)
+
     def answer(self, req):
         """The results field's content for a request to a known object, or None."""
-        answered = self.diagrams.answer(req)
+        answered = self.links.answer(req)
+        if answered is None:
+            answered = self.diagrams.answer(req)
         if answered is not None:
             return answered
         target = req.get("target", {})
@@ -70,27 +78,25 @@ class Repository:
         self.store(o, self.controlled(o["class"], NIL), section("ControlledList", i32(1) + obid(owner) + refs(members)),
                    section("VersionList", obid(owner)), section(o["class"], b"".join(own_fields)))
 
-    def version(self, number, entry, owner, previous):
-        """The Version section of a version of `owner` that follows `previous`."""
+    def version(self, number, entry, owner, base):
+        """The Version section of a version of `owner` based on `base`."""
         created = entry.get("created", 0)
         return section("Version", string(number) + string(entry.get("name", "")) + i32(STATUS[entry.get("status", "working")])
                        + string(entry.get("comments", "")) + i32(created) + i32(entry.get("updated", created))
                        + i32(entry.get("frozen", 0)) + string(entry.get("creator", "")) + string(entry.get("updator", ""))
-                       + obid(owner) + obid(NIL) + obid(previous))
+                       + obid(owner) + obid(NIL) + obid(base))
 
     def versions(self, entries, cls, owner, own):
-        """The versions of a level, each based on the one before; own(version, entry, previous) is
-        the version's own section."""
-        made, previous = [], NIL
-        for entry in entries:
-            v = self.new(cls)
+        """The versions of a level with their links (versionlinks.py); own(version, entry, base)
+        is the version's own section."""
+        entries = versionlinks.expand(entries)
+        made = [self.new(cls) for _ in entries]
+        for v, entry, base in zip(made, entries, self.links.bases(entries, made, cls)):
             number = entry.get("number", "")
             self.store(v, self.controlled(cls + " " + number, NIL), section("CustomLevelVersion", obid(owner) + obid(NIL)),
                        *([section("ItemFinder")] if cls == "PhaseVersion" else
                          [section("ItemFinder"), section("ItemKeeper")] if cls == "SystemVersion" else []),
-                       self.version(number, entry, owner, previous), own(v, entry, previous))
-            made.append(v)
-            previous = v
+                       self.version(number, entry, owner, base), own(v, entry, base))
         return made
 
     def add_corporate(self, entry):

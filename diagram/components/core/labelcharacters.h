@@ -7,11 +7,20 @@
 
 #include "foundation/bitset.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace pim {
 
 constexpr bool isLabelBlank(unsigned char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Whether a text has nothing but white space: what labels take for a text that names nothing.
+inline bool isBlankLabelText(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return isLabelBlank(static_cast<unsigned char>(c)); });
 }
 
 // Whether the byte's bit is set in a set of 256 bits, without a call per byte.

@@ -10,13 +10,13 @@
 #include "gui/browsers/msbrowsobject.h"
 #include "gui/browsers/msbrowstree.h"
 #include "gui/browsers/msbrowsview.h"
-#include "gui/menus/msmenubutton.h"
 #include "gui/menus/mstreepopupmenu.h"
 #include "gui/menus/msviewpopupmenu.h"
 #include "gui/tcl/browsers/comparebytcl.h"
 #include "gui/tcl/kernel/controlmembers.h"
 #include "gui/tcl/kernel/objectlist.h"
 #include "gui/tcl/kernel/tclbinding.h"
+#include "gui/tcl/menus/popupentryset.h"
 #include "gui/tcl/transfer/tcltransfer.h"
 
 #include <cstring>
@@ -154,33 +154,7 @@ int nodeParentMember(TclObject *object, int argc, const char **argv)
         object, argc, argv);
 }
 
-int popUpEntrySet(TclObject *object, int argc, const char **argv)
-{
-    auto *menu = toolkitPart<MsPopUpMenu>(object);
-    if (argc == 2) {
-        setNameListResult(menu->entries());
-        return TCL_OK;
-    }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    VtList<MsMenuButton> entries;
-    if (!readObjectList(argv[2], "MenuButton", entries)) return TCL_ERROR;
-    menu->setEntries(entries);
-    return setterStatus();
-}
-
-int selectedSetMember(TclObject *object, int argc, const char **argv)
-{
-    auto *view = toolkitPart<MsBrowsView>(object);
-    if (argc == 2) {
-        setNameListResult(view->selectedSet());
-        return TCL_OK;
-    }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    VtList<MsBrowsObject> objects;
-    if (!readObjectList(argv[2], "BrowsObject", objects)) return TCL_ERROR;
-    view->setSelectedSet(objects);
-    return setterStatus();
-}
+constexpr char browsObjectClassName[] = "BrowsObject";
 
 // The sort grammar's errors are numbered messages, as every error of a member.
 int sortError(int entry, const char *word = nullptr)
@@ -307,7 +281,7 @@ const TclMethodEntry nodeMembers[] = {
 const char *nodeEvents[] = {"folded", "unFolded", "activated", "selected", nullptr};
 
 const TclMethodEntry menuMembers[] = {
-    {"entrySet", popUpEntrySet},
+    {"entrySet", popUpEntrySetMember},
     {nullptr, nullptr},
 };
 const char *menuEvents[] = {"poppedUp", nullptr};
@@ -320,7 +294,7 @@ const TclMethodEntry viewMembers[] = {
     {"columnCount", attributeMember<BV, &BV::columnCount, &BV::setColumnCount>},
     {"conversionSet", conversionSetMember<BV>},
     {"destinationSet", destinationSetMember<BV>},
-    {"selectedSet", selectedSetMember},
+    {"selectedSet", objectListMember<BV, BO, &BV::selectedSet, &BV::setSelectedSet, browsObjectClassName>},
     {"sort", sortMember},
     {"requestClipboardValue", requestClipboardValueMember<BV>},
     {"setClipboardValue", setClipboardValueMember<BV>},

@@ -123,6 +123,8 @@ private:
             int row = 0;
             if (Tcl_GetInt(interp, argument, &row) != TCL_OK) return TCL_ERROR;
             done = session.clickEntry(row, verb[0] == 'd');
+        } else if (std::strcmp(verb, "tab") == 0) {
+            done = session.clickTab(argument);
         } else if (std::strcmp(verb, "result") == 0) {
             done = session.setResult(argument);
         } else if (std::strcmp(verb, "grab") == 0) {

@@ -16,7 +16,8 @@
 //                                            state 0 ready, 1 printing, 2 stopped; first is default
 //
 // An action is a list: "press label", "key Return|Enter|Escape|F1|Tab|Space|Backspace",
-// "type text", "click row" and "doubleClick row" (an entry of the dialog's first list), "result
+// "type text", "click row" and "doubleClick row" (an entry of the dialog's first list), "tab
+// label" (a click on that tab of the dialog's first tab bar), "result
 // value" (a chooser's answer in its attribute's text form), "grab file.png", or "script tcl" (run
 // at global level). A modal box nobody answers is given Escape after ten seconds, with a line on
 // standard error, so that a test never hangs.

@@ -4,6 +4,7 @@
 // is skipped, and its message dropped, so the member still succeeds; an object of another
 // class fails the whole list with 210037 naming the expected class.
 
+#include "gui/tcl/kernel/controlmembers.h"
 #include "gui/tcl/kernel/guibinding.h"
 
 namespace pim {
@@ -37,6 +38,23 @@ template <class T> bool readObjectList(const char *text, const char *className, 
     Tcl_Free(reinterpret_cast<char *>(words));
     if (!wrongClass) objects = found;
     return !wrongClass;
+}
+
+// A member whose value is a list of objects of one class: get answers their Tcl names, set reads
+// the names as readObjectList does and hands the objects over.
+template <class T, class Element, auto get, auto set, const char *className>
+int objectListMember(TclObject *object, int argc, const char **argv)
+{
+    T &target = *toolkitPart<T>(object);
+    if (argc == 2) {
+        writeNameList(std::invoke(get, target));
+        return TCL_OK;
+    }
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    VtList<Element> objects;
+    if (!readObjectList(argv[2], className, objects)) return TCL_ERROR;
+    std::invoke(set, target, objects);
+    return setterStatus();
 }
 
 }  // namespace pim

@@ -4,6 +4,7 @@
 #include "gui/tcl/browsers/browsertesthooks.h"
 #include "gui/tcl/controls/tclpushbutton.h"
 #include "gui/tcl/dialogs/dialogtesthooks.h"
+#include "gui/tcl/drawing/areatesthooks.h"
 #include "gui/tcl/kernel/guiclasses.h"
 #include "gui/tcl/kernel/tcldialog.h"
 #include "gui/tcl/kernel/tcldlgelement.h"
@@ -33,13 +34,15 @@ const GuiClassRow coreClasses[] = {
 
 }  // namespace
 
-TclGuiToolkit::TclGuiToolkit(const String &name, const char *programName) : MsGuiApplication(name, programName)
+TclGuiToolkit::TclGuiToolkit(const String &name, const char *programName, Registrar extGuiClasses)
+    : MsGuiApplication(name, programName), extGuiClasses_(extGuiClasses)
 {
     QtNotifier::takeOver();
     registerGuiClassRows(coreClasses, int(std::size(coreClasses)));
     registerDialogTestCommandsIfAsked();
     registerMenuTestCommandsIfAsked();
     registerBrowserTestCommandsIfAsked();
+    registerAreaTestCommandsIfAsked();
     installDBusAutomation();
 }
 
@@ -69,6 +72,11 @@ int TclGuiToolkit::run()
 void TclGuiToolkit::registerGuiClasses()
 {
     pim::registerGuiClasses();
+}
+
+void TclGuiToolkit::registerExtGuiClasses()
+{
+    if (extGuiClasses_) extGuiClasses_();
 }
 
 std::unique_ptr<GuiToolkit> TclGuiToolkit::make(const String &name, const char *programName)

@@ -11,7 +11,10 @@ namespace pim {
 
 class TclGuiToolkit : public MsGuiApplication, public GuiToolkit {
 public:
-    TclGuiToolkit(const String &name, const char *programName);
+    using Registrar = void (*)();
+
+    // extGuiClasses registers the module's classes of the "extGui" group; null for none.
+    TclGuiToolkit(const String &name, const char *programName, Registrar extGuiClasses = nullptr);
 
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
@@ -19,8 +22,13 @@ public:
     void showSplash(int argc, const char *const *argv) override;
     int run() override;
     void registerGuiClasses() override;
+    void registerExtGuiClasses() override;
 
+    // The toolkit alone, without the "extGui" group's classes.
     static std::unique_ptr<GuiToolkit> make(const String &name, const char *programName);
+
+private:
+    Registrar extGuiClasses_;
 };
 
 }  // namespace pim

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -196,6 +197,25 @@ TEST_F(ControlEvents, SplitterDragMovesTheBar)
     sendMouse(bar, QEvent::MouseButtonRelease, grab + QPoint(30, 0), Qt::NoButton);
     EXPECT_EQ(left->width(), leftWidth + 30);
     EXPECT_EQ(right->width(), rightWidth - 30);
+}
+
+// Each row holds the style's indicator with its margins and the buttons stay inside the group:
+// no circle touches its neighbour or is clipped.
+TEST_F(ControlEvents, RadioRowsHoldTheIndicator)
+{
+    evalScript(".ev.c.n currentPage .ev.c.n.one");
+    QApplication::processEvents();
+    auto *radio = part<MsRadioGroup>(".ev.c.n.one.col.radio");
+    QStyle *style = radio->style();
+    int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, radio);
+    int margin = style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, radio);
+    QList<QRadioButton *> buttons = radio->findChildren<QRadioButton *>();
+    ASSERT_EQ(buttons.size(), 2);
+    for (QRadioButton *button : buttons) {
+        EXPECT_GE(button->height(), indicator + 2 * margin);
+        EXPECT_TRUE(radio->rect().adjusted(margin, margin, -margin, -margin).contains(button->geometry()));
+    }
+    EXPECT_GE(buttons[1]->y(), buttons[0]->geometry().bottom() + 1);
 }
 
 TEST_F(ControlEvents, Screenshot)

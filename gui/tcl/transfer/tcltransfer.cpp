@@ -3,6 +3,8 @@
 #include "gui/tcl/transfer/tcltfrformat.h"
 #include "tclobj/tclclass.h"
 
+#include <string>
+
 namespace pim {
 
 namespace {
@@ -63,16 +65,23 @@ int convertByMethod(TclObject *object, const MsTfrFormat &format, String &text)
     return 0;
 }
 
+void callFormatMethod(TclObject *receiver, const MsTfrFormat &format, int count, const char **words)
+{
+    if (!receiver->hasCommand()) return;
+    // The method may change the destination set, and with it the format.
+    std::string method = methodOf(format);
+    ResultSaver saved;
+    saved.save();
+    if (receiver->getClass()->callMethod(receiver, method.c_str(), count, words, 1) != TCL_OK) reportFailure();
+    saved.restore();
+}
+
 void dropByMethod(TclObject *receiver, const MsTfrFormat &format, const String &text, int dragStartedHere, RTTI *first,
                   RTTI *second)
 {
-    if (!receiver->hasCommand()) return;
-    ResultSaver saved;
-    saved.save();
     const char *words[] = {text.text(), dragStartedHere ? "1" : "0", first ? tclNameOf(first) : "",
                            second ? tclNameOf(second) : ""};
-    if (receiver->getClass()->callMethod(receiver, methodOf(format), 4, words, 1) != TCL_OK) reportFailure();
-    saved.restore();
+    callFormatMethod(receiver, format, 4, words);
 }
 
 }  // namespace pim

@@ -4,7 +4,7 @@
 // destination sets given as flat lists of {format method} pairs, conversion by calling the
 // object's method of the format (its result is the data), and drops handed to the receiver's
 // method of the format with the data, "1" or "0" (the drag started here) and the names of the
-// two neighbours, each a word of its own.
+// two neighbours (a drawing area: of the node under the drop point), each a word of its own.
 
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/transfer/mstfrdestination.h"
@@ -58,7 +58,11 @@ template <class T> int setClipboardValueMember(TclObject *object, int argc, cons
 // Conversion by method: 0 with the method's result as the text; a missing or failing method
 // is reported as a background error and gives -1.
 int convertByMethod(TclObject *object, const MsTfrFormat &format, String &text);
-// Drop by method; a failure is reported as a background error.
+// Calls the receiver's method of the format with the words, each an argument of its own (never
+// parsed as a script); a missing or failing method is reported as a background error. Nothing
+// for a receiver whose command has gone.
+void callFormatMethod(TclObject *receiver, const MsTfrFormat &format, int count, const char **words);
+// Drop by method: the data, "1" or "0", the two neighbours' names.
 void dropByMethod(TclObject *receiver, const MsTfrFormat &format, const String &text, int dragStartedHere, RTTI *first,
                   RTTI *second);
 

@@ -1,0 +1,12 @@
+#pragma once
+
+// The knowledge base as the facts of the semantic type database (repository context): made and
+// installed when the program starts.
+
+#include "repository/context/componentfacts.h"
+
+namespace pim {
+
+ComponentFacts &knowledgeBaseFacts();
+
+}  // namespace pim

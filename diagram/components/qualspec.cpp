@@ -1,0 +1,30 @@
+#include "diagram/components/qualspec.h"
+
+#include "diagram/components/core/itemscope.h"
+#include "diagram/image/ficompitemref.h"
+#include "diagram/image/handleidentity.h"
+
+namespace pim {
+
+FICompItemRef *QualSpec::makeItemRef(FILabel *label, const String &itemType, int begin, int length) const
+{
+    FICompItemRef *itemRef;
+    if (!item_.isNull())
+        itemRef = new FICompItemRef(label, itemType, item_, begin, length);
+    else if (definingRef_)
+        itemRef = new FICompItemRef(label, itemType, definingRef_, begin, length);
+    else
+        itemRef = new FICompItemRef(label, itemType, scopeFile, begin, length);
+    if (!itemRef->name().isEmpty()) return itemRef;
+    delete itemRef;
+    return nullptr;
+}
+
+bool QualSpec::qualifies(const FICompItemRef *itemRef) const
+{
+    if (!item_.isNull()) return identityOf(itemRef->qualItem()) == identityOf(item_);
+    if (definingRef_) return itemRef->qualifyingRef() == definingRef_;
+    return itemRef->qualItem().isNull() && !itemRef->qualifyingRef();
+}
+
+}  // namespace pim

@@ -1,0 +1,275 @@
+#include "gui/tcl/drawing/areatesthooks.h"
+
+#include "gui/drawing/msdrawingarea.h"
+#include "gui/menus/msdrareapopupmenu.h"
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/transfer/mstfrformat.h"
+#include "tclobj/tclobject.h"
+#include "tclobj/zltclglobs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace pim {
+
+namespace {
+
+Tcl_Interp *interp()
+{
+    return ZlTclGlobs::interp;
+}
+
+int fail(const char *format, const char *word)
+{
+    Tcl_SetObjResult(interp(), Tcl_ObjPrintf(format, word));
+    return TCL_ERROR;
+}
+
+// The words of one command: the area and the pixel that shows the world point.
+struct AreaPlace {
+    MsDrawingArea *area = nullptr;
+    QPoint pixel;
+};
+
+MsDrawingArea *findArea(const char *name)
+{
+    TclObject *object = TclObject::find(name, 0);
+    MsDrawingArea *area = object ? toolkitPart<MsDrawingArea>(object) : nullptr;
+    if (!area || !area->isSetUp()) fail("\"%s\" is no drawing area that is set up", name);
+    return area;
+}
+
+bool readPlace(Tcl_Obj *const words[], AreaPlace &place)
+{
+    double x = 0, y = 0;
+    if (!(place.area = findArea(Tcl_GetString(words[0])))) return false;
+    if (Tcl_GetDoubleFromObj(interp(), words[1], &x) != TCL_OK ||
+        Tcl_GetDoubleFromObj(interp(), words[2], &y) != TCL_OK)
+        return false;
+    place.pixel = place.area->devicePoint(FPoint(float(x), float(y)));
+    return true;
+}
+
+// A press of the window system activates the window first: the events go to an active one.
+void activate(MsDrawingArea *area)
+{
+    if (area->isActiveWindow()) return;
+    area->window()->activateWindow();
+    QApplication::setActiveWindow(area->window());
+}
+
+void sendMouse(const AreaPlace &place, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers keys)
+{
+    QWidget *viewport = place.area->viewport();
+    QPointF local(place.pixel);
+    QMouseEvent event(type, local, viewport->mapToGlobal(local), button, held, keys);
+    QApplication::sendEvent(viewport, &event);
+}
+
+bool readKeys(Tcl_Obj *list, Qt::KeyboardModifiers &keys)
+{
+    int count = 0;
+    Tcl_Obj **words = nullptr;
+    if (Tcl_ListObjGetElements(interp(), list, &count, &words) != TCL_OK) return false;
+    for (int index = 0; index < count; ++index) {
+        const char *word = Tcl_GetString(words[index]);
+        if (std::strcmp(word, "Control") == 0)
+            keys |= Qt::ControlModifier;
+        else if (std::strcmp(word, "Shift") == 0)
+            keys |= Qt::ShiftModifier;
+        else {
+            fail("bad key \"%s\": use Control or Shift", word);
+            return false;
+        }
+    }
+    return true;
+}
+
+int click(const AreaPlace &place, Qt::MouseButton button, Qt::KeyboardModifiers keys, bool twice)
+{
+    activate(place.area);
+    sendMouse(place, QEvent::MouseButtonPress, button, button, keys);
+    sendMouse(place, QEvent::MouseButtonRelease, button, Qt::NoButton, keys);
+    if (twice) {
+        sendMouse(place, QEvent::MouseButtonDblClick, button, button, keys);
+        sendMouse(place, QEvent::MouseButtonRelease, button, Qt::NoButton, keys);
+    }
+    Tcl_ResetResult(interp());
+    return TCL_OK;
+}
+
+int pressKey(MsDrawingArea *area, const char *text)
+{
+    QKeySequence keys = QKeySequence::fromString(QString::fromUtf8(text), QKeySequence::PortableText);
+    if (keys.isEmpty()) return fail("cannot press \"%s\"", text);
+    QKeyCombination combination = keys[0];
+    activate(area);
+    area->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(area, &press);
+    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(area, &release);
+    Tcl_ResetResult(interp());
+    return TCL_OK;
+}
+
+// Drag enter, move and drop, as the window system sends them for data from elsewhere.
+int drop(const AreaPlace &place, const char *format, Tcl_Obj *data)
+{
+    int length = 0;
+    const char *bytes = Tcl_GetStringFromObj(data, &length);
+    QMimeData mime;
+    mime.setData(MsTfrFormat(format).offeredType(), QByteArray(bytes, length));
+    QWidget *viewport = place.area->viewport();
+    QPointF point(place.pixel);
+    Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(place.pixel, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(place.pixel, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent dropped(point, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dropped);
+    Tcl_SetObjResult(interp(), Tcl_NewBooleanObj(enter.isAccepted()));
+    return TCL_OK;
+}
+
+QMenu *openMenuOf(MsDrawingArea *area)
+{
+    MsDrAreaPopUpMenu *menu = area->popUpMenu();
+    QMenu *shown = menu ? menu->shownMenu() : nullptr;
+    return shown && shown->isVisible() ? shown : nullptr;
+}
+
+int listMenu(MsDrawingArea *area)
+{
+    Tcl_Obj *list = Tcl_NewObj();
+    if (QMenu *menu = openMenuOf(area))
+        for (QAction *item : menu->actions()) {
+            Tcl_Obj *state = Tcl_NewStringObj("SEPARATOR", -1);
+            if (!item->isSeparator()) {
+                Tcl_Obj *words[] = {Tcl_NewStringObj(item->text().toUtf8().constData(), -1),
+                                    Tcl_NewBooleanObj(item->isEnabled())};
+                state = Tcl_NewListObj(2, words);
+            }
+            Tcl_ListObjAppendElement(nullptr, list, state);
+        }
+    Tcl_SetObjResult(interp(), list);
+    return TCL_OK;
+}
+
+int chooseItem(MsDrawingArea *area, Tcl_Obj *word)
+{
+    int index = 0;
+    if (Tcl_GetIntFromObj(interp(), word, &index) != TCL_OK) return TCL_ERROR;
+    QMenu *menu = openMenuOf(area);
+    QList<QAction *> items = menu ? menu->actions() : QList<QAction *>();
+    if (index < 0 || index >= items.size() || items[index]->isSeparator())
+        return fail("no item %s in an open menu", Tcl_GetString(word));
+    menu->close();
+    items[index]->trigger();
+    Tcl_ResetResult(interp());
+    return TCL_OK;
+}
+
+int pixelAt(const AreaPlace &place)
+{
+    const QImage &contents = place.area->contents();
+    if (!contents.rect().contains(place.pixel)) return fail("the point %s is not in the window", "");
+    QColor color = contents.pixelColor(place.pixel);
+    Tcl_SetObjResult(interp(), Tcl_ObjPrintf("#%d#%d#%d", color.red(), color.green(), color.blue()));
+    return TCL_OK;
+}
+
+int grab(MsDrawingArea *area, const char *file)
+{
+    if (!area->grab().save(QString::fromUtf8(file), "PNG")) return fail("cannot write \"%s\"", file);
+    return TCL_OK;
+}
+
+struct Subcommand {
+    const char *name;
+    int words;  // after the area; -1: two or three
+    const char *usage;
+};
+
+const Subcommand subcommands[] = {
+    {"click", -1, "area x y ?keys?"},
+    {"doubleClick", 2, "area x y"},
+    {"rightClick", 2, "area x y"},
+    {"move", 2, "area x y"},
+    {"key", 1, "area keys"},
+    {"drop", 4, "area x y format data"},
+    {"menu", 0, "area"},
+    {"choose", 1, "area index"},
+    {"pixel", 2, "area x y"},
+    {"grab", 1, "area file"},
+};
+enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
+
+int run(int which, int objc, Tcl_Obj *const objv[])
+{
+    Tcl_Obj *const *words = objv + 2;
+    AreaPlace place;
+    bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DROP ||
+                  which == PIXEL;
+    if (placed ? !readPlace(words, place) : !(place.area = findArea(Tcl_GetString(words[0])))) return TCL_ERROR;
+    switch (which) {
+        case CLICK: {
+            Qt::KeyboardModifiers keys;
+            if (objc == 6 && !readKeys(words[3], keys)) return TCL_ERROR;
+            return click(place, Qt::LeftButton, keys, false);
+        }
+        case DOUBLE_CLICK: return click(place, Qt::LeftButton, Qt::NoModifier, true);
+        case RIGHT_CLICK: return click(place, Qt::RightButton, Qt::NoModifier, false);
+        case MOVE:
+            sendMouse(place, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            Tcl_ResetResult(interp());
+            return TCL_OK;
+        case KEY: return pressKey(place.area, Tcl_GetString(words[1]));
+        case DROP: return drop(place, Tcl_GetString(words[3]), words[4]);
+        case MENU: return listMenu(place.area);
+        case CHOOSE: return chooseItem(place.area, words[1]);
+        case PIXEL: return pixelAt(place);
+        default: return grab(place.area, Tcl_GetString(words[1]));
+    }
+}
+
+int testAreaCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    if (objc < 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "subcommand area ?word ...?");
+        return TCL_ERROR;
+    }
+    int which = 0;
+    if (Tcl_GetIndexFromObjStruct(interp, objv[1], subcommands, sizeof(Subcommand), "subcommand", 0, &which) != TCL_OK)
+        return TCL_ERROR;
+    const Subcommand &command = subcommands[which];
+    int words = objc - 3;
+    bool fits = command.words < 0 ? words == 2 || words == 3 : words == command.words;
+    if (objc < 3 || !fits) {
+        Tcl_WrongNumArgs(interp, 2, objv, command.usage);
+        return TCL_ERROR;
+    }
+    return run(which, objc, objv);
+}
+
+}  // namespace
+
+void registerAreaTestCommandsIfAsked()
+{
+    if (!std::getenv("PIM_TEST_HOOKS")) return;
+    Tcl_CreateObjCommand(ZlTclGlobs::interp, "testArea", testAreaCommand, nullptr, nullptr);
+}
+
+}  // namespace pim

@@ -1,0 +1,29 @@
+#pragma once
+
+// Test commands for scripts that act on drawing areas as a user would, registered only when the
+// environment has PIM_TEST_HOOKS. An area is named by its Tcl name; a point is a world point of
+// the area's drawing, which the command turns into the window pixel that shows it.
+//
+//     testArea click area x y ?keys?      a left click (press and release); keys is a list of
+//                                         "Control" and "Shift" held meanwhile
+//     testArea doubleClick area x y       a left double click (press, release, double click,
+//                                         release)
+//     testArea rightClick area x y        a right click; an area's pop-up menu opens on it
+//     testArea move area x y              the pointer moves there
+//     testArea key area keys              the key ("PgDown", "Ctrl+PgUp") pressed and released
+//                                         in the area
+//     testArea drop area x y format data  data dropped in the format from another program
+//     testArea menu area                  {text enabled} of each item of the area's open pop-up
+//                                         menu, SEPARATOR for a separator; empty when none is
+//                                         open
+//     testArea choose area index          chooses the index-th item of that menu, as a click
+//                                         does: the menu closes, the choice runs when the loop
+//                                         next turns
+//     testArea pixel area x y             "#r#g#b" of the pixel that shows the point
+//     testArea grab area file.png         writes what the area's window shows
+
+namespace pim {
+
+void registerAreaTestCommandsIfAsked();
+
+}  // namespace pim
