@@ -4,6 +4,7 @@
 #include "gui/menus/msdrareapopupmenu.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/kernel/testcommandfailure.h"
+#include "gui/transfer/dragsimulation.h"
 #include "gui/transfer/mstfrformat.h"
 #include "tclobj/tclobject.h"
 #include "tclobj/zltclglobs.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +116,28 @@ int pressKey(MsDrawingArea *area, const char *text)
     return TCL_OK;
 }
 
+// A press at the place, the pointer moved with the button held past the drag distance to the
+// pixel of the second point, and the release there. Once the pointer passed the distance the
+// window system would carry whatever the area's transfer source gives to the second point:
+// 1 when it gave data to drop there, else 0.
+int dragTo(const AreaPlace &place, Tcl_Obj *const to[])
+{
+    double x = 0, y = 0;
+    if (Tcl_GetDoubleFromObj(ZlTclGlobs::interp, to[0], &x) != TCL_OK ||
+        Tcl_GetDoubleFromObj(ZlTclGlobs::interp, to[1], &y) != TCL_OK)
+        return TCL_ERROR;
+    const AreaPlace end{place.area, place.area->devicePoint(FPoint(float(x), float(y)))};
+    activate(place.area);
+    QPointer<MsDrawingArea> area = place.area;
+    sendMouse(place, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    // A script run by the press may delete the area.
+    if (area) sendMouse(end, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    bool dropped = area && DragSimulation::dropAt(*area, area, area->viewport(), end.pixel);
+    if (area) sendMouse(end, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewBooleanObj(dropped));
+    return TCL_OK;
+}
+
 // Drag enter, move and drop, as the window system sends them for data from elsewhere.
 int drop(const AreaPlace &place, const char *format, Tcl_Obj *data)
 {
@@ -198,6 +222,7 @@ const Subcommand subcommands[] = {
     {"doubleClick", 2, "area x y"},
     {"rightClick", 2, "area x y"},
     {"move", 2, "area x y"},
+    {"drag", 4, "area x y toX toY"},
     {"key", 1, "area keys"},
     {"drop", 4, "area x y format data"},
     {"menu", 0, "area"},
@@ -205,14 +230,14 @@ const Subcommand subcommands[] = {
     {"pixel", 2, "area x y"},
     {"grab", 1, "area file"},
 };
-enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
+enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, DRAG, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
 
 int run(int which, int objc, Tcl_Obj *const objv[])
 {
     Tcl_Obj *const *words = objv + 2;
     AreaPlace place;
-    bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DROP ||
-                  which == PIXEL;
+    bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DRAG ||
+                  which == DROP || which == PIXEL;
     if (placed ? !readPlace(words, place) : !(place.area = findArea(Tcl_GetString(words[0])))) return TCL_ERROR;
     switch (which) {
         case CLICK: {
@@ -226,6 +251,7 @@ int run(int which, int objc, Tcl_Obj *const objv[])
             sendMouse(place, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             Tcl_ResetResult(ZlTclGlobs::interp);
             return TCL_OK;
+        case DRAG: return dragTo(place, words + 3);
         case KEY: return pressKey(place.area, Tcl_GetString(words[1]));
         case DROP: return drop(place, Tcl_GetString(words[3]), words[4]);
         case MENU: return listMenu(place.area);
