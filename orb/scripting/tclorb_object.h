@@ -10,6 +10,8 @@
 #include "orb/calls/orb_object.h"
 #include "tclobj/tclgcobject.h"
 
+#include <tcl.h>
+
 namespace pim {
 
 class TclORB_Object : public TclGCObject, public virtual RTTI {
@@ -27,6 +29,12 @@ public:
     static String tclName(const ORB_object &object, TclClass *defaultClass);
     // The wrapper that bears the object's name, or null.
     static TclObject *wrapperOf(const ORB_object &object);
+    // The same found from the object's proxy, without making its name again: null when the
+    // proxy has no wrapper that still bears the name.
+    static TclORB_Object *currentWrapper(const ORB_object &object);
+    // The wrapper's name as a Tcl value, made with the wrapper and shared by every result
+    // that names it.
+    Tcl_Obj *nameValue() const { return nameValue_; }
     // The Tcl class named like the identifier's class when that derives from TclORB_Object,
     // else the default class; server data must not pick the creator of any other class.
     static TclClass *ownClassOf(const ORB_object &object, TclClass *defaultClass);
@@ -38,6 +46,7 @@ public:
 
 private:
     ORB_object object_;
+    Tcl_Obj *nameValue_;
 };
 
 }  // namespace pim

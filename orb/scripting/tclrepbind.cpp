@@ -336,6 +336,10 @@ void tclRepResetResult()
 int tclRepReturnObject(const ORB_object &object, TclClass *defaultClass)
 {
     if (tclRepErrorsPending()) return 1;
+    if (TclORB_Object *wrapper = TclORB_Object::currentWrapper(object)) {
+        Tcl_SetObjResult(interpreter(), wrapper->nameValue());
+        return 0;
+    }
     const String name = TclORB_Object::tclName(object, defaultClass);
     // A wrapper whose creator failed leaves its messages: the call fails with them.
     if (tclRepErrorsPending()) return 1;
@@ -367,7 +371,16 @@ void tclRepAppendDouble(double value)
 
 void tclRepAppendObject(const ORB_object &object, TclClass *defaultClass)
 {
-    appendText(TclORB_Object::tclName(object, defaultClass).text());
+    // The name first: making a wrapper may touch the result.
+    TclORB_Object *wrapper = TclORB_Object::currentWrapper(object);
+    Tcl_Obj *name =
+        wrapper ? wrapper->nameValue() : Tcl_NewStringObj(TclORB_Object::tclName(object, defaultClass).text(), -1);
+    Tcl_Obj *result = Tcl_GetObjResult(interpreter());
+    if (Tcl_IsShared(result)) {
+        result = Tcl_DuplicateObj(result);
+        Tcl_SetObjResult(interpreter(), result);
+    }
+    Tcl_ListObjAppendElement(nullptr, result, name);
 }
 
 const char *tclRepEnumName(int value, const TclAlternative *table, const char *typeName)
