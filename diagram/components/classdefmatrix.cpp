@@ -87,12 +87,17 @@ int ClassDefMatrix::setContents(const String &attributes, const String &operatio
 
 void ClassDefMatrix::getContents(String &attributes, String &operations)
 {
+    // Gathered apart: a String grows by reallocating at every append.
+    std::string attributeText;
+    std::string operationText;
     for (FIRow *row = firstRow(); row; row = row->next()) {
         if (row->type() == "attribute")
-            OmtAttrParser::appendText(attributes, row);
+            OmtAttrParser::appendText(attributeText, row);
         else
-            MtxClassOper::appendText(operations, row);
+            MtxClassOper::appendText(operationText, row);
     }
+    attributes += String(attributeText);
+    operations += String(operationText);
 }
 
 QualSpec ClassDefMatrix::classQualifier()

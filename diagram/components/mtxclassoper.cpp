@@ -146,18 +146,19 @@ int MtxClassOper::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
     return 0;
 }
 
-void MtxClassOper::appendText(String &text, FIRow *row)
+void MtxClassOper::appendText(std::string &text, FIRow *row)
 {
     const String labelText = row->labels().isEmpty() ? String() : row->labels().first()->value();
     if (showsVisibility()) text += markOf(row->getProperty("method_access"));
-    const int open = labelText.index('(');
-    if (open < 0) {
-        text += labelText;
+    const std::string_view operation = labelText.view();
+    const std::size_t open = operation.find('(');
+    if (open == std::string_view::npos) {
+        text += operation;
         return;
     }
-    text += String(labelText.view().substr(0, unsigned(open) + 1));
+    text += operation.substr(0, open + 1);
     MtxParamList::appendText(text, row);
-    text += String(labelText.view().substr(unsigned(open) + 1));
+    text += operation.substr(open + 1);
 }
 
 }  // namespace pim

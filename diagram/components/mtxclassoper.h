@@ -11,6 +11,8 @@
 
 #include "diagram/components/mtxproduction.h"
 
+#include <string>
+
 namespace pim {
 
 class FIRow;
@@ -20,7 +22,7 @@ public:
     int parse(const String &text, unsigned &pos, ClassDefMatrix *matrix, ReuseRow *row) override;
     // Appends the row's operation text: the mark of its access (visibility on), its label's text
     // with the cells' texts after the first "(".
-    static void appendText(String &text, FIRow *row);
+    static void appendText(std::string &text, FIRow *row);
 
     // Q5_show_visibility qualified by the type of the current phase: "1" is on. Read anew at
     // every use.

@@ -37,9 +37,9 @@ int MtxOperParam::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
     return 0;
 }
 
-void MtxOperParam::appendText(String &text, FICell *cell)
+void MtxOperParam::appendText(std::string &text, FICell *cell)
 {
-    if (!cell->labels().isEmpty()) text += cell->labels().first()->value();
+    if (!cell->labels().isEmpty()) text += cell->labels().first()->value().view();
 }
 
 }  // namespace pim

@@ -7,6 +7,8 @@
 
 #include "diagram/components/mtxproduction.h"
 
+#include <string>
+
 namespace pim {
 
 class FICell;
@@ -15,7 +17,7 @@ class MtxOperParam : public MtxProduction {
 public:
     int parse(const String &text, unsigned &pos, ClassDefMatrix *matrix, ReuseRow *row) override;
     // Appends the text of the cell's first label.
-    static void appendText(String &text, FICell *cell);
+    static void appendText(std::string &text, FICell *cell);
 
     int more = 0;  // the parameter ended with ","
 };

@@ -24,7 +24,7 @@ int MtxParamList::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
     return 0;
 }
 
-void MtxParamList::appendText(String &text, FIRow *row)
+void MtxParamList::appendText(std::string &text, FIRow *row)
 {
     for (FICell *cell = row->firstCell(); cell; cell = cell->next()) MtxOperParam::appendText(text, cell);
 }

@@ -5,6 +5,8 @@
 
 #include "diagram/components/mtxproduction.h"
 
+#include <string>
+
 namespace pim {
 
 class FIRow;
@@ -13,7 +15,7 @@ class MtxParamList : public MtxProduction {
 public:
     int parse(const String &text, unsigned &pos, ClassDefMatrix *matrix, ReuseRow *row) override;
     // Appends the texts of the row's cells, in their order.
-    static void appendText(String &text, FIRow *row);
+    static void appendText(std::string &text, FIRow *row);
 
     int openPos = -1;  // where the "(" stands
     // Where the parameters end: the start of the ")" token when there is one, else where the

@@ -62,6 +62,13 @@ const LabelFact *OmtAttrParser::labelFactOf(const FILabel *label)
     return fact ? fact->findLabelFact(label->type()) : nullptr;
 }
 
+bool OmtAttrParser::isUnchanged(const FILabel *label, const String &attribute, bool hasName)
+{
+    if (attribute != label->value()) return false;
+    if (!hasName) return true;
+    return !label->itemRefs().isEmpty() && qualifier().qualifies(label->itemRefs().first());
+}
+
 int OmtAttrParser::parse(const String &text, unsigned &pos, int build)
 {
     const unsigned start = pos;
@@ -83,9 +90,10 @@ int OmtAttrParser::parse(const String &text, unsigned &pos, int build)
     if (build) {
         FIComponent *row = rowFor(hasName ? name.strippedText(text) : String());
         FILabel *label = row && !row->labels().isEmpty() ? row->labels().first() : nullptr;
-        if (label) {
+        const String attribute(text.view().substr(start, at - start));
+        if (label && !isUnchanged(label, attribute, hasName)) {
             label->deleteItemRefs();
-            label->setValue(String(text.view().substr(start, at - start)));
+            label->setValue(attribute);
             if (hasName) addNameRef(label, qualifier(), name.start() - int(start), name.length());
             if (hasType) makeDirectRef(label, labelFactOf(label), "cl", type.start() - int(start), type.length());
         }
@@ -100,9 +108,9 @@ int OmtAttrParser::parse(const String &text, unsigned &pos, int build)
     return 0;
 }
 
-void OmtAttrParser::appendText(String &text, FIComponent *row)
+void OmtAttrParser::appendText(std::string &text, FIComponent *row)
 {
-    if (!row->labels().isEmpty()) text += row->labels().first()->value();
+    if (!row->labels().isEmpty()) text += row->labels().first()->value().view();
 }
 
 }  // namespace pim

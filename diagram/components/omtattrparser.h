@@ -12,6 +12,8 @@
 
 #include "foundation/string.h"
 
+#include <string>
+
 namespace pim {
 
 class FIComponent;
@@ -35,11 +37,16 @@ public:
     // before more text. With `build` it writes the attribute's row.
     int parse(const String &text, unsigned &pos, int build);
     // Appends the text of the row's first label.
-    static void appendText(String &text, FIComponent *row);
+    static void appendText(std::string &text, FIComponent *row);
     // The knowledge of the label under its component's type; null when there is none.
     static const LabelFact *labelFactOf(const FILabel *label);
 
     int acceptMarks = 1;  // read the marks before the name
+
+private:
+    // Whether the label already holds the attribute's text and references: the same text, and
+    // a name qualified as the qualifier says. Rebuilding them would only churn the records.
+    bool isUnchanged(const FILabel *label, const String &attribute, bool hasName);
 };
 
 }  // namespace pim

@@ -14,13 +14,11 @@
 //
 // Slots: FIMatrix's 0 to 25, then 26 newRow (type, after), 27 newCell (row, type, after).
 
+#include "diagram/components/reuseindex.h"
+#include "diagram/components/reuserow.h"
 #include "diagram/image/fimatrix.h"
 
 namespace pim {
-
-class FIComponent;
-class ReuseCell;
-class ReuseRow;
 
 class ReuseMatrix : public FIMatrix {
 public:
@@ -42,11 +40,9 @@ public:
 
     ReuseRow *currentRow() const { return currentRow_; }
 
-    // Whether the first label of the component refers to an item of the type by that name.
-    static bool isKnownAs(FIComponent *component, const String &name, const String &itemType);
-
 private:
     ReuseRow *currentRow_ = nullptr;  // not owned
+    ReuseIndex<ReuseRow> staleRows_;
 };
 
 }  // namespace pim

@@ -24,16 +24,18 @@ void ReuseRow::setStale(int stale)
     stale_ = stale;
     if (!stale) return;  // a reused row's cells wait for the pass over them
     currentCell_ = nullptr;
-    for (FICell *cell : cells())
-        if (auto *reusable = rttiCast<ReuseCell>(cell)) reusable->setStale(1);
+    staleCells_.clear();
+    for (FICell *cell = firstCell(); cell; cell = cell->next()) {
+        if (auto *reusable = rttiCast<ReuseCell>(cell)) {
+            reusable->setStale(1);
+            staleCells_.add(reusable);
+        }
+    }
 }
 
 ReuseCell *ReuseRow::reuseCell(const String &type, const String &name, const String &itemType)
 {
-    for (FICell *cell = firstCell(); cell; cell = cell->next()) {
-        auto *reusable = rttiCast<ReuseCell>(cell);
-        if (!reusable || !reusable->stale() || reusable->type() != type) continue;
-        if (!ReuseMatrix::isKnownAs(reusable, name, itemType)) continue;
+    if (ReuseCell *reusable = staleCells_.find(type, name, itemType)) {
         reusable->setStale(0);
         reusable->moveAfter(currentCell_);
         currentCell_ = reusable;
@@ -54,6 +56,7 @@ void ReuseRow::endReuse()
         cell = next;
     }
     currentCell_ = nullptr;
+    staleCells_.clear();
 }
 
 }  // namespace pim

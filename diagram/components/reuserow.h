@@ -4,11 +4,12 @@
 // end it is stale until the pass reuses it, and it reuses its own cells the same way, so that a
 // row or cell keeps its repository identity while its name is still in the text.
 
+#include "diagram/components/reusecell.h"
+#include "diagram/components/reuseindex.h"
 #include "diagram/image/firow.h"
 
 namespace pim {
 
-class ReuseCell;
 class ReuseMatrix;
 
 class ReuseRow : public FIRow {
@@ -36,6 +37,7 @@ public:
 private:
     int stale_ = 0;
     ReuseCell *currentCell_ = nullptr;  // not owned
+    ReuseIndex<ReuseCell> staleCells_;
 };
 
 }  // namespace pim

@@ -146,6 +146,8 @@ TEST_F(ClassDefMatrixTest, ParsingTheSameTextsAgainKeepsEveryRowAndCellAndChange
     EXPECT_TRUE(matrix.rowChanges().isEmpty());
     EXPECT_TRUE(matrix.cellChanges().isEmpty());
     EXPECT_TRUE(matrix.propertyChanges().isEmpty());
+    EXPECT_TRUE(matrix.labelChanges().isEmpty());
+    EXPECT_TRUE(matrix.itemRefChanges().isEmpty());
     EXPECT_EQ(contents(), (std::vector<std::string>{"a : int\nb\n", "get(x : int, y) : int\nset(v)"}));
 }
 
@@ -187,6 +189,44 @@ TEST_F(ClassDefMatrixTest, AFailingTextLeavesEveryRowWithItsTextAndProperties)
         EXPECT_EQ(contents(), (std::vector<std::string>{"a = 1\nb\nc\n", "get()"}));
         EXPECT_TRUE(matrix.rowChanges().isEmpty() && matrix.labelChanges().isEmpty() &&
                     matrix.itemRefChanges().isEmpty() && matrix.propertyChanges().isEmpty());
+    }
+}
+
+TEST_F(ClassDefMatrixTest, HostileTextsAreTakenOrRefusedWhole)
+{
+    std::string manyLines;
+    for (int i = 0; i < 10000; ++i) manyLines += "a" + std::to_string(i) + " : int\n";
+    ASSERT_EQ(matrix.setContents(String(manyLines), ""), 0);
+    FIRow *first = matrix.firstRow();
+    ASSERT_EQ(matrix.setContents(String(manyLines), ""), 0);
+    EXPECT_EQ(matrix.firstRow(), first);
+    EXPECT_EQ(matrix.rows().count(), 10000);
+    EXPECT_EQ(contents()[0], manyLines);
+
+    const struct {
+        std::string attributes;
+        std::string operations;
+        int result;
+    } cases[] = {
+        {"", std::string(100000, '('), -1},
+        {"", std::string(100000, '{'), -1},
+        {"", std::string(5000, '(') + "x", 0},
+        {"\xff\xfe:\x80", "\xc3(\xa9", 0},
+        {std::string("a\0b", 3), "", -1},
+        {"", std::string("f(\0)", 4), -1},
+        {std::string(1 << 20, 'q') + ":'\"[$", "", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.attributes.substr(0, 8) + " / " + c.operations.substr(0, 8));
+        ClassDefMatrix built;
+        EXPECT_EQ(built.setContents(String(c.attributes), String(c.operations)), c.result);
+        EXPECT_EQ(raisedNumbers().size(), c.result == 0 ? 0u : 1u);
+        ExceptionHandler::current()->clear();
+        if (c.result != 0) continue;
+        String attributes, operations;
+        built.getContents(attributes, operations);
+        EXPECT_EQ(std::string(attributes.view()), c.attributes);
+        EXPECT_EQ(std::string(operations.view()), c.operations);
     }
 }
 
