@@ -733,7 +733,7 @@ def file_contents(remote):
 # Modules that answer for a part of a scenario, each under the scenario key that describes it:
 # the module's attach(scenario, peer) gives an object whose answer(request) is an answer, or
 # None for the requests it leaves to the others.
-EXTENSIONS = {"context": "repositorycontext", "locks": "lockserver"}
+EXTENSIONS = {"context": "repositorycontext", "locks": "lockserver", "classMatrices": "classmatrices"}
 
 
 class Peer:
