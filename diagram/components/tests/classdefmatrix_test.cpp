@@ -23,9 +23,7 @@ using testing::rowsOf;
 using testing::ScopedSetting;
 using wire::raisedNumbers;
 
-struct ClassDefMatrixTest : ComponentFixture {
-    ClassDefMatrixTest() { ExceptionHandler::current()->clear(); }
-    ~ClassDefMatrixTest() override { ExceptionHandler::current()->clear(); }
+struct ClassDefMatrixTest : ComponentFixture, wire::ClearMessages {
 
     std::vector<std::string> contents()
     {
