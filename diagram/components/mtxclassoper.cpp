@@ -13,6 +13,8 @@
 #include "foundation/q5environment.h"
 #include "repository/content/levelcontext.h"
 
+#include <cstring>
+
 namespace pim {
 
 namespace {
@@ -78,6 +80,14 @@ const char *markOf(const String &access)
     for (const AccessMark &entry : accessMarks)
         if (*entry.access && access == entry.access) return entry.mark;
     return "";  // an access the marks do not name
+}
+
+// Whether the text ends in the middle of a name, which a character appended would continue.
+bool continuesName(const std::string &text)
+{
+    if (text.empty()) return false;
+    const char last = text.back();
+    return last != '\0' && !isLabelBlank(static_cast<unsigned char>(last)) && !std::strchr(":=(){},$/", last);
 }
 
 }  // namespace
@@ -149,7 +159,8 @@ int MtxClassOper::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
 void MtxClassOper::appendText(std::string &text, FIRow *row)
 {
     const String labelText = row->labels().isEmpty() ? String() : row->labels().first()->value();
-    if (showsVisibility()) text += markOf(row->getProperty("method_access"));
+    // A mark glued to a name or type before it would be read as part of that name.
+    if (showsVisibility() && !continuesName(text)) text += markOf(row->getProperty("method_access"));
     const std::string_view operation = labelText.view();
     const std::size_t open = operation.find('(');
     if (open == std::string_view::npos) {

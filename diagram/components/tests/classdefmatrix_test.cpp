@@ -24,7 +24,6 @@ using testing::ScopedSetting;
 using wire::raisedNumbers;
 
 struct ClassDefMatrixTest : ComponentFixture, wire::ClearMessages {
-
     std::vector<std::string> contents()
     {
         String attributes, operations;
@@ -101,6 +100,8 @@ const GrammarCase grammarCases[] = {
     // An open list keeps what follows its parameters.
     {"", "get(:x", "0", 0, {"method 'get(:x' pe get 0+3, cl x 5+1 {has_parmlist=1}"}, "", "get(:x"},
     {"", "$total(a,b):int", "0", 0, {}, "", "$total(a,b):int"},
+    // A mark glued to the type before it would join that type: it is left out there.
+    {"", "g(e : t(v)", "1", 0, {}, "", "+g(e : t(v)"},
 };
 
 TEST_F(ClassDefMatrixTest, TheGrammarBuildsRowsLabelsReferencesAndPropertiesAndGivesTheTextsBack)
