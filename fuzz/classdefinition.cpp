@@ -14,7 +14,7 @@
 #include "diagram/image/firow.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "repository/content/levelcontext.h"
+#include "repository/content/fixedlevelcontext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,23 +30,6 @@ void require(bool condition)
 {
     if (!condition) __builtin_trap();
 }
-
-// A client context at no level: the plain visibility setting counts.
-class NoLevel : public LevelContext {
-public:
-    int currentLevel() override { return none; }
-    LevelPath currentLevelIdPath() override { return LevelPath(); }
-    int setLevelIds(const LevelPath &) override { return 0; }
-    ConfigVersion currentConfig() override { return ConfigVersion(); }
-    PhaseVersion currentPhase() override { return PhaseVersion(); }
-    SystemVersion currentSystem() override { return SystemVersion(); }
-    FileVersion currentFile() override { return FileVersion(); }
-    int customFileExistsAt(int, const String &, const String &, const String &) override { return 0; }
-    int downLoadCustomFile(const String &, const String &, const String &, const PathName &) override { return -1; }
-    int roleActivated(const SecurityLevel &, const String &) override { return 0; }
-    int roleDeactivated(const SecurityLevel &, const String &) override { return 0; }
-    int refreshRoles() override { return 0; }
-};
 
 struct Component {
     const FIComponent *record;
@@ -64,11 +47,21 @@ void requireReferencesInside(const FIComponent *component)
         }
 }
 
+// Whether the component is known by a name: a reference of the item type its kind is reused by.
+bool isNamed(const FIComponent *component, const FILabel *label)
+{
+    const char *keyType = component->type() == "method" ? "pe" : "de";
+    if (!label) return false;
+    for (const FICompItemRef *itemRef : label->itemRefs())
+        if (itemRef->initialType() == keyType) return true;
+    return false;
+}
+
 Component described(const FIComponent *component, bool rowNamed)
 {
     const FILabel *label = component->labels().isEmpty() ? nullptr : component->labels().first();
     requireReferencesInside(component);
-    return {component, rowNamed && label && !label->itemRefs().isEmpty(), std::string(component->type().view()),
+    return {component, rowNamed && isNamed(component, label), std::string(component->type().view()),
             label ? std::string(label->value().view()) : std::string()};
 }
 
@@ -133,8 +126,7 @@ void fuzzMultiplicity(const String &typed)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0) return 0;
-    static NoLevel context;
-    LevelContext::install(&context);
+    static FixedLevelContext context;  // at no level: the plain visibility setting counts
     initAllKnowledge();
     Q5Environment::current()->define("Q5_show_visibility", (data[0] & 1) ? "1" : "0", 0, false);
     const std::string_view input(reinterpret_cast<const char *>(data + 1), size - 1);

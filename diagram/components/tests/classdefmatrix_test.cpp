@@ -8,6 +8,7 @@
 #include "diagram/components/reuserow.h"
 #include "diagram/components/tests/classfixture.h"
 #include "orb/tests/wirefixture.h"
+#include "repository/content/fixedlevelcontext.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ namespace pim {
 namespace {
 
 using testing::ComponentFixture;
-using testing::FakeLevelContext;
 using testing::rowsOf;
 using testing::ScopedSetting;
 using wire::raisedNumbers;
@@ -37,7 +37,7 @@ struct ClassDefMatrixTest : ComponentFixture, wire::ClearMessages {
         return rows;
     }
 
-    FakeLevelContext context;
+    FixedLevelContext context;
     ClassDefMatrix matrix;
 };
 

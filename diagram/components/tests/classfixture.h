@@ -1,41 +1,18 @@
 #pragma once
 
-// What the tests of the class diagram's components share: a client context that stands where
-// the test puts it (only its current phase version counts), and matrix rows read as one text
-// each, "attribute 'a : int' de a 0+2, cl int 4+3 {key=1} | cells".
+// What the tests of the class diagram's components share: matrix rows read as one text each,
+// "attribute 'a : int' de a 0+2, cl int 4+3 {key=1} | cells".
 
 #include "diagram/components/tests/componentfixture.h"
 #include "diagram/image/ficell.h"
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/firow.h"
-#include "repository/content/levelcontext.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace pim::testing {
-
-class FakeLevelContext : public LevelContext {
-public:
-    FakeLevelContext() { install(this); }
-    ~FakeLevelContext() override { install(nullptr); }
-
-    int currentLevel() override { return phase.isNull() ? none : phaseVersion; }
-    LevelPath currentLevelIdPath() override { return LevelPath(); }
-    int setLevelIds(const LevelPath &) override { return 0; }
-    ConfigVersion currentConfig() override { return ConfigVersion(); }
-    PhaseVersion currentPhase() override { return phase; }
-    SystemVersion currentSystem() override { return SystemVersion(); }
-    FileVersion currentFile() override { return FileVersion(); }
-    int customFileExistsAt(int, const String &, const String &, const String &) override { return 0; }
-    int downLoadCustomFile(const String &, const String &, const String &, const PathName &) override { return -1; }
-    int roleActivated(const SecurityLevel &, const String &) override { return 0; }
-    int roleDeactivated(const SecurityLevel &, const String &) override { return 0; }
-    int refreshRoles() override { return 0; }
-
-    PhaseVersion phase;
-};
 
 inline std::string textOf(const FIComponent *component)
 {

@@ -13,6 +13,7 @@
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/image/tests/propinfopeer.h"
 #include "orb/tests/wirefixture.h"
+#include "repository/content/fixedlevelcontext.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 namespace pim {
 namespace {
 
-using testing::FakeLevelContext;
 using testing::LoggedRequest;
 using testing::peerId;
 using testing::PropertyPeer;
@@ -78,7 +78,7 @@ struct MatrixPeer : PropertyPeer {
         return numbers;
     }
 
-    FakeLevelContext context;
+    FixedLevelContext context;
     ClassDefMatrix first;
     ClassDefMatrix second;
     std::unique_ptr<DiagramCollection> diagram;
