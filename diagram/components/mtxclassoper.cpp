@@ -82,12 +82,17 @@ const char *markOf(const String &access)
     return "";  // an access the marks do not name
 }
 
-// Whether the text ends in the middle of a name, which a character appended would continue.
+// Whether the text ends in a name or type that a character appended would continue: names take
+// blanks inside, and only a line feed or a delimiter ends them.
 bool continuesName(const std::string &text)
 {
-    if (text.empty()) return false;
-    const char last = text.back();
-    return last != '\0' && !isLabelBlank(static_cast<unsigned char>(last)) && !std::strchr(":=(){},$/", last);
+    for (auto at = text.rbegin(); at != text.rend(); ++at) {
+        const char c = *at;
+        if (c == '\n') return false;
+        if (isLabelBlank(static_cast<unsigned char>(c))) continue;
+        return c != '\0' && !std::strchr(":=(){},$/", c);
+    }
+    return false;
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ const GrammarCase grammarCases[] = {
     {"", "$total(a,b):int", "0", 0, {}, "", "$total(a,b):int"},
     // A mark glued to the type before it would join that type: it is left out there.
     {"", "g(e : t(v)", "1", 0, {}, "", "+g(e : t(v)"},
+    {"", "g(e : t (v)\n(w)", "1", 0, {}, "", "+g(e : t (v)\n+(w)"},
 };
 
 TEST_F(ClassDefMatrixTest, TheGrammarBuildsRowsLabelsReferencesAndPropertiesAndGivesTheTextsBack)
