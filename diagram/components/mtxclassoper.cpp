@@ -13,8 +13,6 @@
 #include "foundation/q5environment.h"
 #include "repository/content/levelcontext.h"
 
-#include <cstring>
-
 namespace pim {
 
 namespace {
@@ -82,17 +80,18 @@ const char *markOf(const String &access)
     return "";  // an access the marks do not name
 }
 
-// Whether the text ends in a name or type that a character appended would continue: names take
-// blanks inside, and only a line feed or a delimiter ends them.
-bool continuesName(const std::string &text)
+// Whether a mark appended to the text would start an operation of its own: only after the end
+// of a parameter list or of a braced word, or a line. After anything else it would be read
+// into the operation before it (a name or type takes blanks inside; an open list takes a
+// parameter).
+bool startsOperation(const std::string &text)
 {
     for (auto at = text.rbegin(); at != text.rend(); ++at) {
         const char c = *at;
-        if (c == '\n') return false;
-        if (isLabelBlank(static_cast<unsigned char>(c))) continue;
-        return c != '\0' && !std::strchr(":=(){},$/", c);
+        if (c == '\n') return true;
+        if (!isLabelBlank(static_cast<unsigned char>(c))) return c == ')' || c == '}';
     }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -164,8 +163,7 @@ int MtxClassOper::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
 void MtxClassOper::appendText(std::string &text, FIRow *row)
 {
     const String labelText = row->labels().isEmpty() ? String() : row->labels().first()->value();
-    // A mark glued to a name or type before it would be read as part of that name.
-    if (showsVisibility() && !continuesName(text)) text += markOf(row->getProperty("method_access"));
+    if (showsVisibility() && startsOperation(text)) text += markOf(row->getProperty("method_access"));
     const std::string_view operation = labelText.view();
     const std::size_t open = operation.find('(');
     if (open == std::string_view::npos) {
