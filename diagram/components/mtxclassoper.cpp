@@ -94,6 +94,14 @@ bool startsOperation(const std::string &text)
     return true;
 }
 
+// Whether an operation without a name goes on at pos: with a parameter list or a braced word.
+bool canFollowMarks(const String &text, unsigned pos)
+{
+    if (pos < text.length() && text[pos] == '(') return true;
+    while (pos < text.length() && isLabelBlank(static_cast<unsigned char>(text[pos]))) ++pos;
+    return pos < text.length() && text[pos] == '{';
+}
+
 }  // namespace
 
 bool MtxClassOper::showsVisibility()
@@ -120,8 +128,9 @@ int MtxClassOper::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
     found.classFeature = dollar.match(text, at) == 0;
     LabIdent name(1);
     const bool hasName = name.match(text, at) == 0;
-    // A last character alone (a stray mark) makes no operation; checking and building agree.
-    if (!hasName && text.length() - start == 1) {
+    // A last character alone, or marks that nothing follows, make no operation (stray marks are
+    // dropped); checking and building agree.
+    if (!hasName && (text.length() - start == 1 || !canFollowMarks(text, at))) {
         if (at == start) return -1;
         pos = at;
         return 0;

@@ -103,6 +103,8 @@ const GrammarCase grammarCases[] = {
     // A mark glued to the type before it would join that type: it is left out there.
     {"", "g(e : t(v)", "1", 0, {}, "", "+g(e : t(v)"},
     {"", "g(e : t (v)\n(w)", "1", 0, {}, "", "+g(e : t (v)\n+(w)"},
+    // Marks that nothing follows make no operation.
+    {"", "r$$", "0", 0, {"method 'r' pe r 0+1"}, "", "r"},
 };
 
 TEST_F(ClassDefMatrixTest, TheGrammarBuildsRowsLabelsReferencesAndPropertiesAndGivesTheTextsBack)
