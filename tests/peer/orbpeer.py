@@ -739,7 +739,12 @@ def file_contents(remote):
 # Modules that answer for a part of a scenario, each under the scenario key that describes it:
 # the module's attach(scenario, peer) gives an object whose answer(request) is an answer, or
 # None for the requests it leaves to the others.
-EXTENSIONS = {"context": "repositorycontext", "locks": "lockserver", "semantic": "semanticmodel"}
+EXTENSIONS = {
+    "context": "repositorycontext",
+    "locks": "lockserver",
+    "semantic": "semanticmodel",
+    "classMatrices": "classmatrices",
+}
 
 
 class Peer:

@@ -205,7 +205,7 @@ class Diagrams:
             return (section("RepositoryObject", string(item.get("name", "")) + obid(corporate)) + section("PropertyObject")
                     + section("WorkItem", string(item.get("name", "")) + string(item.get("type", ""))
                               + i32(entry.get("scope", 3)) + i32(1) + i32(0) + i32(0) + obid(self.project_of(entry))
-                              + obid(self.work_item_item(entry)) + obid(self.id_of("diagram", entry.get("owner")))))
+                              + obid(self.work_item_item(entry)) + obid(self.owner_of(entry))))
         if kind == "itemProperties":
             return section("ItemProperties", string("properties") + obid(corporate))
         if kind == "property":
@@ -216,6 +216,10 @@ class Diagrams:
 
     def qualifier_of(self, item):
         return item.get("qualifierId") or self.id_of("item", item.get("qualifier"))
+
+    def owner_of(self, entry):
+        """A work item's keeper: a diagram of the model by serial, or any object by "ownerId"."""
+        return entry.get("ownerId") or self.id_of("diagram", entry.get("owner"))
 
     def work_item_item(self, entry):
         return entry.get("itemId") or self.id_of("item", entry.get("item"))
