@@ -257,7 +257,7 @@ TEST(BrowsView, TheSecondCriterionDecidesTiesAndAFailureKeepsEveryRow)
     v.view->sort(criteria);
     EXPECT_EQ(MsBrowsCompare::sortStatus, 1);
     EXPECT_EQ(v.view->objectSet().count(), 4);
-    EXPECT_EQ(v.view->shownObjects().size(), 4u);
+    EXPECT_EQ(v.view->shownObjects().count(), 4);
     ExceptionHandler::current()->clear();
     bad->setDetails({"0"});
     MsBrowsCompare::sortStatus = 0;
@@ -294,12 +294,7 @@ TEST(BrowsView, DropPositions)
     v.host->open();
     QAbstractItemView *shown = v.view->currentView();
     auto rect = [&](MsBrowsObject *object) {
-        return shown->visualRect(v.view->itemModel()->index(
-            v.view->shownObjects().size() > 0
-                ? int(std::find(v.view->shownObjects().begin(), v.view->shownObjects().end(), object) -
-                      v.view->shownObjects().begin())
-                : 0,
-            0));
+        return shown->visualRect(v.view->itemModel()->index(std::max(v.view->shownObjects().indexOf(object), 0), 0));
     };
     auto top = [&](MsBrowsObject *object) { return rect(object).topLeft() + QPoint(5, 1); };
     auto bottom = [&](MsBrowsObject *object) { return rect(object).bottomLeft() + QPoint(5, -1); };
