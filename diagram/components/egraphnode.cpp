@@ -1,7 +1,14 @@
 #include "diagram/components/egraphnode.h"
 
+#include "diagram/components/compcollection.h"
 #include "diagram/components/core/nodeconofact.h"
+#include "diagram/components/editorconnector.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/components/editornode.h"
+#include "diagram/components/editorsegment.h"
+#include "diagram/image/ficonnector.h"
+#include "diagram/image/figraphcomponent.h"
+#include "diagram/image/finode.h"
 #include "graphics/grnode.h"
 #include "graphics/grnodeselection.h"
 
@@ -67,6 +74,13 @@ void *EGraphNode::castTo(const std::type_info &type)
     return EditorComponent::castTo(type);
 }
 
+void EGraphNode::select()
+{
+    if (selection()) return;
+    EditorComponent::select();
+    setSelection(new GrNodeSelection(drawing_, handleBrush(), true));
+}
+
 void EGraphNode::show()
 {
     setShown(1);
@@ -116,7 +130,7 @@ void EGraphNode::placeLabels()
 {
     const std::vector<EditorLabel *> labels = drawnLabelsLastFirst();
     if (labels.empty()) return;
-    const FRectangle box = boundingBox();
+    const FRectangle box = drawing_->getBox();
     const FPoint anchor(labelAnchor(box.x(), box.width, labelHAlign_), labelAnchor(box.y(), box.height, labelVAlign_));
     for (EditorLabel *label : labels) label->placeAt(anchor);
 }
@@ -212,17 +226,34 @@ void EGraphNode::moveTo(const FPoint &point)
     if (point == old) return;
     drawing_->moveTo(point);
     geometryChanged(point - old);
+    updateAttached();
 }
 
 void EGraphNode::setBox(const FRectangle &box)
 {
     drawing_->setBox(box);
     geometryChanged(FPoint(0, 0));
+    updateAttached();
 }
 
-void EGraphNode::geometryChanged(const FPoint &)
+void EGraphNode::geometryChanged(const FPoint &offset)
 {
     placeLabels();
+    moveConnectorEnds(offset);
+}
+
+void EGraphNode::moveConnectorEnds(const FPoint &offset)
+{
+    const FIGraphComponent *record = fiGraphComponent();
+    if (!record) return;
+    const VtList<FIConnector> &ending = record->connectorsTo();
+    for (int i = ending.count() - 1; i >= 0; --i)
+        if (auto *connector = rttiCast<EditorConnector>(ending[i]); connector && connector->shown())
+            connector->setEndPoint(connector->endPoint() + offset);
+    const VtList<FIConnector> &starting = record->connectorsFrom();
+    for (int i = starting.count() - 1; i >= 0; --i)
+        if (auto *connector = rttiCast<EditorConnector>(starting[i]); connector && connector->shown())
+            connector->setStartPoint(connector->startPoint() + offset);
 }
 
 FPoint EGraphNode::attachPoint(const FPoint &toward)
@@ -236,6 +267,21 @@ FPoint EGraphNode::connectionPoint(const FPoint &wanted, int)
     const FRectangle box = boundingBox();
     return FPoint(std::clamp(wanted.x, box.x(), box.x() + box.width),
                   std::clamp(wanted.y, box.y(), box.y() + box.height));
+}
+
+void EGraphNode::collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorSegment *> &segments)
+{
+    const CompCollection *owner = collection();
+    if (!owner) return;
+    for (FINode *record : owner->nodes()) {
+        auto *node = rttiCast<EditorNode>(record);
+        if (node && node->shown() && enclosesNode(node)) nodes.insert(node);
+    }
+    for (FIConnector *record : owner->connectors())
+        for (FISegment *segmentRecord : record->segments()) {
+            auto *segment = rttiCast<EditorSegment>(segmentRecord);
+            if (segment && segment->shown() && enclosesSegment(segment)) segments.insert(segment);
+        }
 }
 
 FPoint EGraphNode::snapToGrid(const FPoint &wanted, int grid)
