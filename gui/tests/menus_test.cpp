@@ -94,7 +94,7 @@ TEST(MsMenuEntry, PlacesAndItemsStayRightAfterInsertsDeletesAndMoves)
     made[0]->setIndex(5);
     made[1]->setMenu(nullptr);
     made[1]->setMenu(f.menu);
-    EXPECT_EQ(MenuFixture::itemTexts(f.file->popup()), "first,e,d,f,a,b");
+    EXPECT_EQ(f.shownTexts(f.file->popup()), "first,e,d,f,a,b");
     for (int position = 0; position < f.menu->entries().count(); ++position)
         EXPECT_EQ(f.menu->entries()[position]->index(), position);
 }
