@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace pim {
@@ -50,8 +49,7 @@ bool placeOf(TclObject *object, Place &place)
     if (auto *row = toolkitPart<MsBrowsObject>(object)) {
         MsBrowsView *view = row->view();
         if (!view || !view->hasRows() || !row->isShown()) return false;
-        const std::vector<MsBrowsObject *> &shown = view->shownObjects();
-        int index = int(std::find(shown.begin(), shown.end(), row) - shown.begin());
+        int index = view->shownObjects().indexOf(row);
         QAbstractItemView *inner = view->currentView();
         place = {inner, view, inner->visualRect(view->itemModel()->index(index, 0)).center()};
         return true;

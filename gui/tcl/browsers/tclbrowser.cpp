@@ -90,7 +90,7 @@ public:
 // A deleted tree or view goes when the loop next runs, but its nodes, rows and headers go at
 // once with their commands, as a deleted node's children do: their names are free again for a
 // script that builds the browser anew.
-template <class Part> void deleteParts(const VtList<Part> &parts)
+template <class Parts> void deleteParts(const Parts &parts)
 {
     while (!parts.isEmpty()) delete parts.last();
 }
