@@ -24,7 +24,8 @@ Usage:
                   [--registration TABLE]
 Repository interfaces (tables with a "repository" directive; see that section below) give
 proxies with packed fields, shared virtual bases and virtual slots, one header of handles and
-one registry for their library.
+one registry for their library, in the folder common to their classes. A library may hold
+service and repository interfaces at once; each kind gets its own registry.
 Tables given with --known are read (other libraries' interfaces used as bases or types) but
 nothing is written for them.
 """
@@ -1603,16 +1604,50 @@ def repository_referenced(model, interface):
     return [model.type(name) for name in sorted(names)]
 
 
-def write_repository_header(model, interface, out):
+@dataclass(frozen=True)
+class RepositoryLibrary:
+    """The repository interfaces of one library and the names of its shared files: the header
+    of handles, the header of every proxy and the registry, in the folder common to the classes
+    ("repository" for repository/model and repository/content, "repository/context" alone).
+    The registry is named after that folder, so it never meets a service registry, which is
+    named after the library."""
+
+    name: str
+    interfaces: list
+
+    @property
+    def folder(self):
+        return os.path.commonpath([interface.repository for interface in self.interfaces])
+
+    @property
+    def handles_header(self):
+        return f"{self.folder}/handles.h"
+
+    @property
+    def proxies_header(self):
+        return f"{self.folder}/interfaces.h"
+
+    @property
+    def registry(self):
+        return f"{self.folder}/{os.path.basename(self.folder)}interfaces.cpp"
+
+    def owns(self, interface):
+        return interface in self.interfaces
+
+
+def write_repository_header(model, library, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
-    includes = {"repository/handles.h", "foundation/string.h"}
+    includes = {library.handles_header, "foundation/string.h"}
     includes.update(proxy_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
     if not interface.bases and not interface.virtual_bases:
         includes.add("orb/calls/orb_proxy.h")
     for value in repository_referenced(model, interface):
         if value.header:
             includes.add(value.header)
+        # Another library's handles come with its classes, as its proxies hold them complete.
+        if value.handle and value.handle.repository and not library.owns(value.handle):
+            includes.add(repository_header_path(value.handle))
     bases = [f"public {base}_proxy" for base in interface.bases]
     bases += [f"public virtual {base}_proxy" for base in interface.virtual_bases]
     bases = bases or ["public virtual ORB_proxy", "public virtual CachedState"]
@@ -1776,9 +1811,10 @@ def forwarding_operation(model, interface, member, rows):
             f"    return {call};", "}", ""]
 
 
-def write_repository_handles(model, interfaces, library, out):
+def write_repository_handles(model, library, out):
+    interfaces = library.interfaces
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
-             f"// The handle classes of the {library} library's interfaces, their enumerations and argument",
+             f"// The handle classes of the {library.name} library's interfaces, their enumerations and argument",
              "// classes. Handles are complete here so that proxies can hold each other's handles by value.", ""]
     lines += [f'#include "{include}"' for include in ("orb/calls/interfacedescriptor.h", "orb/calls/orb_arg.h",
                                                      "orb/calls/orb_handle.h", "orb/calls/orb_objarg.h",
@@ -1802,16 +1838,17 @@ def write_repository_handles(model, interfaces, library, out):
         lines.append(f"// The interfaces of {folder}, in table order, null-terminated.")
         lines.append(f"extern const InterfaceDescriptor *const {folder_list(folder)}[];")
     lines += ["", "} // namespace pim", ""]
-    write_file(os.path.join(out, "repository", "handles.h"), "\n".join(lines))
+    write_file(os.path.join(out, library.handles_header), "\n".join(lines))
 
 
 def folder_list(folder):
     return f"{folder.rsplit('/', 1)[-1]}Interfaces"
 
 
-def write_repository_registry(model, interfaces, library, out):
+def write_repository_registry(model, library, out):
+    interfaces = library.interfaces
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})),
-             f"// The descriptors, enumeration names and proxy registrations of the {library} library.", ""]
+             f"// The descriptors, enumeration names and proxy registrations of the {library.name} library.", ""]
     lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
     lines += ['#include "orb/calls/bindingdef.h"', "", "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
@@ -1839,24 +1876,25 @@ def write_repository_registry(model, interfaces, library, out):
                for i in interfaces]
     lines.append(" +\n".join(entries) + ";")
     lines += ["", "} // namespace", "", "} // namespace pim", ""]
-    write_file(os.path.join(out, "repository", f"{library}interfaces.cpp"), "\n".join(lines))
+    write_file(os.path.join(out, library.registry), "\n".join(lines))
 
 
-def write_repository_library(model, interfaces, library, out):
+def write_repository_library(model, library, out):
+    interfaces = library.interfaces
     for interface in interfaces:
         for base in interface.virtual_bases:
             if base not in model.interfaces:
                 raise TableError(f"{interface.path}: unknown virtual base {base}")
         for _, type_name, _ in interface.fields:
             field_type(model, type_name, interface.path)
-        write_repository_header(model, interface, out)
+        write_repository_header(model, library, interface, out)
         write_repository_source(model, interface, out)
-    write_repository_handles(model, interfaces, library, out)
-    write_repository_registry(model, interfaces, library, out)
+    write_repository_handles(model, library, out)
+    write_repository_registry(model, library, out)
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
-             f"// Every proxy class of the {library} library, for code that follows handles anywhere.", ""]
+             f"// Every proxy class of the {library.name} library, for code that follows handles anywhere.", ""]
     lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
-    write_file(os.path.join(out, "repository", "interfaces.h"), "\n".join(lines) + "\n")
+    write_file(os.path.join(out, library.proxies_header), "\n".join(lines) + "\n")
 
 
 # ---------------------------------------------------------------------------------------
@@ -1938,9 +1976,10 @@ def main(argv):
         types.update(enumeration_types(own + known))
         bindings = [read_binding(path, in_tree(path, options.source_root)) for path in options.bindings]
         model = build_model(types, own + known, bindings)
-        if own and all(interface.repository for interface in own):
-            write_repository_library(model, own, options.library, options.out)
-            own = []
+        repository = [interface for interface in own if interface.repository]
+        if repository:
+            write_repository_library(model, RepositoryLibrary(options.library, repository), options.out)
+        own = [interface for interface in own if not interface.repository]
         for interface in own:
             write_interface_header(model, interface, options.out)
             write_interface_source(model, interface, options.out)
