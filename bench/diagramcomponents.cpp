@@ -302,6 +302,7 @@ int main(int argc, char **argv)
     canvas = std::make_unique<Canvas>();
     components = std::make_unique<ComponentScene>();
     plain = std::make_unique<PlainScene>(components->collection);
+    canvas->manager.runTasks();  // what building damaged is repainted once, before the timing
     benchmark::RegisterBenchmark("CompCollection/full repaint", repaintComponents)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GrPicture/full repaint", repaintPlain)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CompCollection/10000 hit tests", hitComponents)->Unit(benchmark::kMillisecond);

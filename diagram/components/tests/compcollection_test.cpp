@@ -55,6 +55,12 @@ TEST_F(CompCollectionTest, ComponentsComeNodesFirstThenConnectorsThenConnectedNo
     EXPECT_EQ(collection.componentAt(3), sitting);
     EXPECT_EQ(collection.componentAt(4), nullptr);
     EXPECT_EQ(collection.componentAt(-1), nullptr);
+    delete second;  // the order follows the image's lists
+    EXPECT_EQ(collection.componentAt(1), joining);
+    EXPECT_EQ(collection.componentAt(2), sitting);
+    EXPECT_EQ(collection.componentAt(3), nullptr);
+    BoxNode *third = box(200);
+    EXPECT_EQ(collection.componentAt(1), third);
 }
 
 TEST_F(CompCollectionTest, TheBaseCollectionCreatesNoComponents)
