@@ -1,9 +1,14 @@
 #include "diagram/components/egraphnode.h"
 
+#include "diagram/components/compcollection.h"
 #include "diagram/components/core/nodeconofact.h"
 #include "diagram/components/editorconnector.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/components/editornode.h"
+#include "diagram/components/editorsegment.h"
+#include "diagram/image/ficonnector.h"
 #include "diagram/image/figraphcomponent.h"
+#include "diagram/image/finode.h"
 #include "graphics/grnode.h"
 #include "graphics/grnodeselection.h"
 
@@ -69,6 +74,13 @@ void *EGraphNode::castTo(const std::type_info &type)
     return EditorComponent::castTo(type);
 }
 
+void EGraphNode::select()
+{
+    if (selection()) return;
+    EditorComponent::select();
+    setSelection(new GrNodeSelection(drawing_, handleBrush(), true));
+}
+
 void EGraphNode::show()
 {
     setShown(1);
@@ -118,7 +130,7 @@ void EGraphNode::placeLabels()
 {
     const std::vector<EditorLabel *> labels = drawnLabelsLastFirst();
     if (labels.empty()) return;
-    const FRectangle box = boundingBox();
+    const FRectangle box = drawing_->getBox();
     const FPoint anchor(labelAnchor(box.x(), box.width, labelHAlign_), labelAnchor(box.y(), box.height, labelVAlign_));
     for (EditorLabel *label : labels) label->placeAt(anchor);
 }
@@ -214,12 +226,14 @@ void EGraphNode::moveTo(const FPoint &point)
     if (point == old) return;
     drawing_->moveTo(point);
     geometryChanged(point - old);
+    updateAttached();
 }
 
 void EGraphNode::setBox(const FRectangle &box)
 {
     drawing_->setBox(box);
     geometryChanged(FPoint(0, 0));
+    updateAttached();
 }
 
 void EGraphNode::geometryChanged(const FPoint &offset)
@@ -253,6 +267,21 @@ FPoint EGraphNode::connectionPoint(const FPoint &wanted, int)
     const FRectangle box = boundingBox();
     return FPoint(std::clamp(wanted.x, box.x(), box.x() + box.width),
                   std::clamp(wanted.y, box.y(), box.y() + box.height));
+}
+
+void EGraphNode::collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorSegment *> &segments)
+{
+    const CompCollection *owner = collection();
+    if (!owner) return;
+    for (FINode *record : owner->nodes()) {
+        auto *node = rttiCast<EditorNode>(record);
+        if (node && node->shown() && enclosesNode(node)) nodes.insert(node);
+    }
+    for (FIConnector *record : owner->connectors())
+        for (FISegment *segmentRecord : record->segments()) {
+            auto *segment = rttiCast<EditorSegment>(segmentRecord);
+            if (segment && segment->shown() && enclosesSegment(segment)) segments.insert(segment);
+        }
 }
 
 FPoint EGraphNode::snapToGrid(const FPoint &wanted, int grid)

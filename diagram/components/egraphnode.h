@@ -30,6 +30,8 @@ public:
     const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
+    // Eight handles on the drawing, once.
+    void select() override;
     void show() override;
     void hide() override;
     void draw() override;
@@ -92,6 +94,8 @@ public:
     // One coordinate of the label anchor: 0 before the node, 1 inside near its start, 2 the
     // middle, 3 inside near the end, 4 after it.
     float labelAnchor(float start, float size, int mode);
+    // Adds the shown nodes and segments of the collection that this node encloses.
+    void collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorSegment *> &segments);
 
     float defaultWidth() const { return defaultWidth_; }
     float defaultHeight() const { return defaultHeight_; }
