@@ -115,8 +115,6 @@ public:
     const FontColor *textStyle(int number) const { return resources_.textStyles[number - 1]; }
     const Brush *brush(int number) const { return resources_.brushes[number - 1]; }
     const Pen *pen(int number) const { return resources_.pens[number - 1]; }
-    // The selection brush, with which every kind of handles is drawn.
-    const Brush *handleBrush() const { return brush(3); }
 
 private:
     // componentAt's answer when the order must be found again, or the record's component first.

@@ -76,8 +76,7 @@ void EditorConnector::select()
 {
     if (selection()) return;
     EditorComponent::select();
-    const CompCollection *collection = CompCollection::holding(this);
-    setSelection(new GrLineSelection(line_, collection ? collection->handleBrush() : nullptr));
+    setSelection(new GrLineSelection(line_, handleBrush()));
 }
 
 void EditorConnector::show()
@@ -120,6 +119,11 @@ FILabel *EditorConnector::labelAt(const FPoint &point)
     return EditorComponent::labelAt(point);
 }
 
+void EditorConnector::collectAttached(std::set<EditorConnector *> &connectors, std::set<EditorCoNode *> &nodes)
+{
+    for (EditorSegment *segment : shownSegments()) segment->collectAttached(connectors, nodes);
+}
+
 void EditorConnector::commit()
 {
     commitLabels();
@@ -149,12 +153,12 @@ FILabel *EditorConnector::secondaryLabel(FILabel *)
 
 void EditorConnector::addToSelectionList()
 {
-    if (CompCollection *collection = CompCollection::holding(this)) collection->selectedConnectors().append(this);
+    if (CompCollection *owner = collection()) owner->selectedConnectors().append(this);
 }
 
 void EditorConnector::removeFromSelectionList()
 {
-    if (CompCollection *collection = CompCollection::holding(this)) collection->selectedConnectors().remove(this);
+    if (CompCollection *owner = collection()) owner->selectedConnectors().remove(this);
 }
 
 int EditorConnector::copyFrom(EditorConnector *other)

@@ -70,14 +70,6 @@ struct AttachedNodesTest : testing::NodeFixture {
     {
         return collection.connect("note_conn", start, nullptr, nullptr, end);
     }
-    EdSegmNode *segmentNode(EditorSegment *segment, const FPoint &at)
-    {
-        auto *node = new EdSegmNode(&collection, CompKnowledgeDB::findCompFact("link_attrib"),
-                                    new GrRectangle(&collection, at, 10, 10), segment);
-        node->takePlacement();
-        node->show();
-        return node;
-    }
     EdDirectNode *arrow(EditorSegment *segment, const FPoint &at)
     {
         auto *node = new EdDirectNode(
@@ -253,8 +245,9 @@ ConnectedNode storedHidden(const testing::Ident &ident, const testing::Ident &ow
 
 TEST_F(HiddenListTest, AStoredHiddenNodeJoinsItsStoredOwnerOrStaysUnattachedAsItWas)
 {
-    auto *stored = new ListNode(&collection, storedList({"Node", 50}), 0, CompKnowledgeDB::findCompFact("link_attr_box"),
-                                new GrRectangle(&collection, FPoint(0, 0), 120, 40));
+    auto *stored =
+        new ListNode(&collection, storedList({"Node", 50}), 0, CompKnowledgeDB::findCompFact("link_attr_box"),
+                     new GrRectangle(&collection, FPoint(0, 0), 120, 40));
     const CompFact *fact = CompKnowledgeDB::findCompFact("link_attrib");
     auto *held = new ReuseNono(&collection, storedHidden({"ConnectedNode", 51}, {"Node", 50}), 0, fact,
                                new GrDummyNode(&collection));
