@@ -132,9 +132,20 @@ void EditorConnector::commit()
         segment->commit();
 }
 
+// Stored points that are not finite are left out: such an end takes the last sound vertex, such
+// a vertex the one before it (the first one the end), so that the next commit writes sound ones.
 void EditorConnector::prepare()
 {
+    if (!isFinite(endPoint_)) {
+        endPoint_ = FPoint(0, 0);
+        for (EditorSegment *segment = headSegment(); segment; segment = asSegment(segment->FISegment::next()))
+            if (isFinite(segment->vertex())) endPoint_ = segment->vertex();
+        line_->movePoint(endVertex_, endPoint_);
+    }
+    FPoint before = endPoint_;
     for (EditorSegment *segment = headSegment(); segment; segment = asSegment(segment->FISegment::next())) {
+        if (!isFinite(segment->vertex())) segment->setStartPoint(before);
+        before = segment->vertex();
         segment->prepare();
         segment->show();
     }

@@ -58,7 +58,8 @@ public:
     void updateAttached() override {}
     // The own labels, the end point, then every segment of the chain, first to last.
     void commit() override;
-    // Every segment of the chain in order prepared and shown, then the own labels.
+    // Every segment of the chain in order prepared and shown, then the own labels; stored
+    // points that are not finite are replaced by sound neighbours.
     void prepare() override;
     FIComponent *fiComponent() override { return this; }
     const FIComponent *fiComponent() const override { return this; }

@@ -11,8 +11,6 @@
 #include "graphics/grlabeledline.h"
 #include "graphics/grvertexselection.h"
 
-#include <cmath>
-
 namespace pim {
 
 namespace {
@@ -27,11 +25,6 @@ EditorSegment *asSegment(FISegment *segment)
 FPoint scaled(const FPoint &vector, float factor)
 {
     return FPoint(vector.x * factor, vector.y * factor);
-}
-
-bool isFinite(const FPoint &point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
 // Where the line from the end toward the other point leaves the component: only the borders of

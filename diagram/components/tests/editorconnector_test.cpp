@@ -7,17 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace pim {
 namespace {
 
 using testing::BoxNode;
-
-bool isFinite(const FPoint &point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
 
 struct EditorConnectorTest : testing::NodeFixture {
     // A free connector from (0, 0) to the end, bent at each of the inner points.
