@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace pim {
 
 // Tolerances of the geometry. Which one a test uses is part of its behaviour: the coarse one for
@@ -38,6 +40,12 @@ public:
     float x = 0.0f;
     float y = 0.0f;
 };
+
+// Neither coordinate is infinite or not a number.
+inline bool isFinite(const FPoint &point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
 
 inline FPoint operator+(const FPoint &a, const FPoint &b)
 {

@@ -103,15 +103,23 @@ FIConnectedNode *CompCollection::loadConnectedNode(const ConnectedNode &node, in
     return FIGraph::newConnectedNode(node, copy);
 }
 
-EditorComponent *CompCollection::componentAt(int index) const
+EditorComponent *CompCollection::findComponentAt(int index) const
 {
-    if (index < 0) return nullptr;
+    if (orderVersion_ != contentsVersion()) {
+        order_.assign(componentCount(), nullptr);
+        orderVersion_ = contentsVersion();
+    }
+    if (index < 0 || index >= int(order_.size())) return nullptr;
+    if (!order_[index]) order_[index] = recordAt(index);
+    return order_[index];
+}
+
+EditorComponent *CompCollection::recordAt(int index) const
+{
     if (index < nodes().count()) return rttiCast<EditorComponent>(nodes()[index]);
     index -= nodes().count();
     if (index < connectors().count()) return rttiCast<EditorComponent>(connectors()[index]);
-    index -= connectors().count();
-    if (index < connectedNodes().count()) return rttiCast<EditorComponent>(connectedNodes()[index]);
-    return nullptr;
+    return rttiCast<EditorComponent>(connectedNodes()[index - connectors().count()]);
 }
 
 int CompCollection::componentCount() const

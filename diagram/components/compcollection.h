@@ -21,6 +21,8 @@
 #include "graphics/fpoint.h"
 #include "graphics/grpicture.h"
 
+#include <vector>
+
 namespace pim {
 
 class Brush;
@@ -84,7 +86,11 @@ public:
 
     // The nodes in the image's order, then the connectors, then the connected nodes; null past
     // the end. Segments are not counted.
-    EditorComponent *componentAt(int index) const;
+    EditorComponent *componentAt(int index) const
+    {
+        const bool known = orderVersion_ == contentsVersion() && index >= 0 && index < int(order_.size());
+        return known && order_[index] ? order_[index] : findComponentAt(index);
+    }
     int componentCount() const;
     // Every component prepared and shown, then the layout pass. 0.
     int prepareAll();
@@ -109,15 +115,23 @@ public:
     const FontColor *textStyle(int number) const { return resources_.textStyles[number - 1]; }
     const Brush *brush(int number) const { return resources_.brushes[number - 1]; }
     const Pen *pen(int number) const { return resources_.pens[number - 1]; }
-    // The selection brush, with which every kind of handles is drawn.
-    const Brush *handleBrush() const { return brush(3); }
 
 private:
+    // componentAt's answer when the order must be found again, or the record's component first.
+    EditorComponent *findComponentAt(int index) const;
+    // The component of the record at the index of componentAt's order, which must be in range.
+    EditorComponent *recordAt(int index) const;
+
     VtList<EditorComponent> selectedNodes_;
     VtList<EditorConnector> selectedConnectors_;
     VtList<EditorSegment> selectedSegments_;
     VtList<EditorComponent> selectedConnectedNodes_;
     DisplayResources resources_;
+    // componentAt's answers, found once for as long as the image's lists stay as they are: a
+    // hit test asks for every component in turn. A record asked for while it is being built,
+    // before its component part is, is asked again.
+    mutable std::vector<EditorComponent *> order_;
+    mutable unsigned orderVersion_ = ~0u;
 };
 
 }  // namespace pim

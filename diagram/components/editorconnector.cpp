@@ -71,8 +71,7 @@ void EditorConnector::select()
 {
     if (selection()) return;
     EditorComponent::select();
-    const CompCollection *collection = CompCollection::holding(this);
-    setSelection(new GrLineSelection(line_, collection ? collection->handleBrush() : nullptr));
+    setSelection(new GrLineSelection(line_, handleBrush()));
 }
 
 void EditorConnector::show()
@@ -115,6 +114,11 @@ FILabel *EditorConnector::labelAt(const FPoint &point)
     return EditorComponent::labelAt(point);
 }
 
+void EditorConnector::collectAttached(std::set<EditorConnector *> &connectors, std::set<EditorCoNode *> &nodes)
+{
+    for (EditorSegment *segment : shownSegments()) segment->collectAttached(connectors, nodes);
+}
+
 void EditorConnector::commit()
 {
     commitLabels();
@@ -123,9 +127,20 @@ void EditorConnector::commit()
         segment->commit();
 }
 
+// Stored points that are not finite are left out: such an end takes the last sound vertex, such
+// a vertex the one before it (the first one the end), so that the next commit writes sound ones.
 void EditorConnector::prepare()
 {
+    if (!isFinite(endPoint_)) {
+        endPoint_ = FPoint(0, 0);
+        for (EditorSegment *segment = headSegment(); segment; segment = asSegment(segment->FISegment::next()))
+            if (isFinite(segment->vertex())) endPoint_ = segment->vertex();
+        line_->movePoint(endVertex_, endPoint_);
+    }
+    FPoint before = endPoint_;
     for (EditorSegment *segment = headSegment(); segment; segment = asSegment(segment->FISegment::next())) {
+        if (!isFinite(segment->vertex())) segment->setStartPoint(before);
+        before = segment->vertex();
         segment->prepare();
         segment->show();
     }
@@ -144,12 +159,12 @@ FILabel *EditorConnector::secondaryLabel(FILabel *)
 
 void EditorConnector::addToSelectionList()
 {
-    if (CompCollection *collection = CompCollection::holding(this)) collection->selectedConnectors().append(this);
+    if (CompCollection *owner = collection()) owner->selectedConnectors().append(this);
 }
 
 void EditorConnector::removeFromSelectionList()
 {
-    if (CompCollection *collection = CompCollection::holding(this)) collection->selectedConnectors().remove(this);
+    if (CompCollection *owner = collection()) owner->selectedConnectors().remove(this);
 }
 
 int EditorConnector::copyFrom(EditorConnector *other)

@@ -52,9 +52,13 @@ public:
     int hasLabels() override;
     // The segment label first, else the only own label.
     FILabel *labelAt(const FPoint &point) override;
+    // What hangs on its shown segments; the connector itself carries nothing.
+    void collectAttached(std::set<EditorConnector *> &connectors, std::set<EditorCoNode *> &nodes) override;
+    void updateAttached() override {}
     // The own labels, the end point, then every segment of the chain, first to last.
     void commit() override;
-    // Every segment of the chain in order prepared and shown, then the own labels.
+    // Every segment of the chain in order prepared and shown, then the own labels; stored
+    // points that are not finite are replaced by sound neighbours.
     void prepare() override;
     FIComponent *fiComponent() override { return this; }
     const FIComponent *fiComponent() const override { return this; }

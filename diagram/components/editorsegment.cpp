@@ -4,13 +4,12 @@
 #include "diagram/components/core/compknowledgedb.h"
 #include "diagram/components/editorconnector.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/components/edsegmnode.h"
 #include "diagram/components/egraphnode.h"
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/flinesegment.h"
 #include "graphics/grlabeledline.h"
 #include "graphics/grvertexselection.h"
-
-#include <cmath>
 
 namespace pim {
 
@@ -28,11 +27,6 @@ FPoint scaled(const FPoint &vector, float factor)
     return FPoint(vector.x * factor, vector.y * factor);
 }
 
-bool isFinite(const FPoint &point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
 // Where the line from the end toward the other point leaves the component: only the borders of
 // graph nodes clip; on a segment the end is where the line starts. Not finite: the end itself.
 FPoint clippedAt(EditorComponent *component, const FPoint &end, const FPoint &toward)
@@ -40,6 +34,15 @@ FPoint clippedAt(EditorComponent *component, const FPoint &end, const FPoint &to
     if (!rttiCast<EGraphNode>(component)) return end;
     const FPoint clipped = component->attachPoint(toward);
     return isFinite(clipped) ? clipped : end;
+}
+
+// The segment nodes on the record; copied, since handing a node over changes the list.
+std::vector<EdSegmNode *> segmentNodes(const VtList<FIConnectedNode> &nodes)
+{
+    std::vector<EdSegmNode *> found;
+    for (FIConnectedNode *node : nodes)
+        if (auto *onSegment = rttiCast<EdSegmNode>(node)) found.push_back(onSegment);
+    return found;
 }
 
 // The connectors whose one end lies on the record, as the editor's; copied, since moving an
@@ -125,9 +128,7 @@ void EditorSegment::select()
 {
     if (selection() || !previous() || !lineVertex_) return;
     EditorComponent::select();
-    const CompCollection *collection = CompCollection::holding(this);
-    setSelection(
-        new GrVertexSelection(connector()->line(), lineVertex_, collection ? collection->handleBrush() : nullptr));
+    setSelection(new GrVertexSelection(connector()->line(), lineVertex_, handleBrush()));
 }
 
 void EditorSegment::show()
@@ -169,25 +170,30 @@ void EditorSegment::handOverAttachments(EditorSegment *before, float c, float b)
 {
     before->refreshCarrying(false);
     const float u = c + b;
-    if (u <= 0) {  // a degenerate stretch: the ends stay where they are, now on the previous one
-        for (EditorConnector *ending : editorConnectors(connectorsTo())) ending->connectTo(before, ending->endPoint());
-        for (EditorConnector *starting : editorConnectors(connectorsFrom()))
-            starting->connectFrom(before, starting->startPoint());
-        return;
-    }
+    // Over a degenerate stretch every attachment stays where it is, now on the previous one.
+    auto share = [u](float length, float otherwise) { return u > 0 ? length / u : otherwise; };
     const FPoint start = *before->lineVertex_;
     const FPoint end = *before->endVertex();
     const FPoint vector = end - start;
-    auto fromStart = [&](const FPoint &point) { return start + scaled(vector, point.distance(start) / u); };
-    auto fromEnd = [&](const FPoint &point) { return end - scaled(vector, point.distance(end) / u); };
+    auto fromStart = [&](const FPoint &point) { return start + scaled(vector, share(point.distance(start), 0)); };
+    auto fromEnd = [&](const FPoint &point) { return end - scaled(vector, share(point.distance(end), 0)); };
     for (EditorConnector *ending : editorConnectors(before->connectorsTo()))
-        ending->setEndPoint(fromStart(ending->endPoint()));
+        if (u > 0) ending->setEndPoint(fromStart(ending->endPoint()));
     for (EditorConnector *ending : editorConnectors(connectorsTo()))
-        ending->connectTo(before, fromEnd(ending->endPoint()));
+        ending->connectTo(before, u > 0 ? fromEnd(ending->endPoint()) : ending->endPoint());
     for (EditorConnector *starting : editorConnectors(before->connectorsFrom()))
-        starting->setStartPoint(fromStart(starting->startPoint()));
+        if (u > 0) starting->setStartPoint(fromStart(starting->startPoint()));
     for (EditorConnector *starting : editorConnectors(connectorsFrom()))
-        starting->connectFrom(before, fromEnd(starting->startPoint()));
+        starting->connectFrom(before, u > 0 ? fromEnd(starting->startPoint()) : starting->startPoint());
+    for (EdSegmNode *node : segmentNodes(before->connectedNodes())) {
+        node->setAlong(share(node->along() * c, node->along()));
+        node->followOwner();
+    }
+    for (EdSegmNode *node : segmentNodes(connectedNodes())) {
+        node->setComponent(before);
+        node->setAlong(share(c + b * node->along(), node->along()));
+        node->followOwner();
+    }
 }
 
 void EditorSegment::splitAttachments(EditorSegment *inserted)
@@ -198,6 +204,16 @@ void EditorSegment::splitAttachments(EditorSegment *inserted)
     const float toSplit = start.distance(split);
     const float beyondSplit = end.distance(split);
     if (!labels().isEmpty() && toSplit < beyondSplit) labels().first()->setComponent(inserted);
+    // A node lies at its share of the path from the start through the new vertex to the end.
+    for (EdSegmNode *node : segmentNodes(connectedNodes())) {
+        const float along = (toSplit + beyondSplit) * node->along();
+        if (toSplit < along) {
+            node->setComponent(inserted);
+            node->setAlong(beyondSplit > 0 ? (along - toSplit) / beyondSplit : 0);
+        } else {
+            node->setAlong(toSplit > 0 ? along / toSplit : 0);
+        }
+    }
     const float length = end.distance(start);
     if (length <= 0) return;  // a degenerate segment: every end stays on it
     // An end at the share t of the length lies beyond the new vertex when |V - X| / t is less
@@ -265,6 +281,7 @@ void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
         if (ending->shown()) ending->setEndPoint(carried(ending->endPoint()));
     for (EditorConnector *starting : editorConnectors(connectorsFrom()))
         if (starting->shown()) starting->setStartPoint(carried(starting->startPoint()));
+    updateAttached();
     carrying_ = false;
 }
 
@@ -349,10 +366,10 @@ void EditorSegment::addMissingLabels()
     if (!owner) return;
     const EditorSegment *carrier = owner->labelledSegment();
     if (this != (carrier ? carrier : owner->headSegment())) return;
-    CompCollection *collection = CompCollection::holding(this);
-    if (!collection) return;
+    CompCollection *labels = collection();
+    if (!labels) return;
     for (const LabelFact *fact : owner->fact()->labelFacts.inOrder())
-        if (fact->onSegment && !findLabel(fact->type)) collection->newLabel(this, fact);
+        if (fact->onSegment && !findLabel(fact->type)) labels->newLabel(this, fact);
 }
 
 void EditorSegment::addLabel(FILabel *label)
@@ -386,12 +403,12 @@ FILabel *EditorSegment::secondaryLabel(FILabel *given)
 
 void EditorSegment::addToSelectionList()
 {
-    if (CompCollection *collection = CompCollection::holding(this)) collection->selectedSegments().append(this);
+    if (CompCollection *owner = collection()) owner->selectedSegments().append(this);
 }
 
 void EditorSegment::removeFromSelectionList()
 {
-    if (CompCollection *collection = CompCollection::holding(this)) collection->selectedSegments().remove(this);
+    if (CompCollection *owner = collection()) owner->selectedSegments().remove(this);
 }
 
 void EditorSegment::copyStoredLabel(EditorSegment *stored)

@@ -42,7 +42,7 @@ public:
     // The line draws the first label at this segment.
     void updateLabelLayout() override;
     // Only the segment that carries the connector's segment labels makes those it lacks.
-    void addMissingLabels();
+    void addMissingLabels() override;
     // The labels, then the vertex.
     void commit() override;
     FIComponent *fiComponent() override { return this; }
@@ -62,12 +62,13 @@ public:
     int partAt(const FPoint &point);
     void setStartPoint(const FPoint &point);
     void setEndPoint(const FPoint &point);
-    // Before a new segment after this one is shown at its vertex: the label, and the ends that
-    // lie beyond the new vertex, go to it.
+    // Before a new segment after this one is shown at its vertex: the label, and the ends and
+    // the segment nodes that lie beyond the new vertex, go to it.
     void splitAttachments(EditorSegment *inserted);
     // After the vertex moved, or after a show or hide.
     void refresh();
-    // The ends on this segment follow its new geometry, keeping their share of the old length.
+    // The ends on this segment follow its new geometry, keeping their share of the old length;
+    // then the connected nodes on it follow.
     void carryAttachments(const FPoint &oldStart, float oldLength);
 
     EditorConnector *connector() const;

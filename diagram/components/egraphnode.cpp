@@ -19,11 +19,6 @@ namespace pim {
 
 namespace {
 
-bool isFinite(const FPoint &point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
 bool isSoundSize(float size)
 {
     return std::isfinite(size) && size >= 0;

@@ -98,6 +98,7 @@ void FIGraph::releaseChanges()
     connectors_.clear();
     connectedNodes_.clear();
     segments_.clear();
+    ++contentsVersion_;
     FIFileInfo::releaseChanges();
 }
 
@@ -237,31 +238,37 @@ FISegment *FIGraph::newSegment(const Segment &segment, int copy)
 void FIGraph::addNode(FINode *node)
 {
     nodes_.append(node);
+    ++contentsVersion_;
 }
 
 void FIGraph::removeNode(FINode *node)
 {
     nodes_.remove(node);
+    ++contentsVersion_;
 }
 
 void FIGraph::addConnector(FIConnector *connector)
 {
     connectors_.append(connector);
+    ++contentsVersion_;
 }
 
 void FIGraph::removeConnector(FIConnector *connector)
 {
     connectors_.remove(connector);
+    ++contentsVersion_;
 }
 
 void FIGraph::addConnectedNode(FIConnectedNode *node)
 {
     connectedNodes_.append(node);
+    ++contentsVersion_;
 }
 
 void FIGraph::removeConnectedNode(FIConnectedNode *node)
 {
     connectedNodes_.remove(node);
+    ++contentsVersion_;
 }
 
 void FIGraph::addSegment(FISegment *segment)

@@ -108,6 +108,9 @@ public:
     const VtList<FIConnector> &connectorChanges() const { return connectorChanges_; }
     const VtList<FIConnectedNode> &connectedNodeChanges() const { return connectedNodeChanges_; }
     const VtList<FISegment> &segmentChanges() const { return segmentChanges_; }
+    // Counts every change of the node, connector and connected-node lists, so that what is
+    // derived from them can tell when it is out of date.
+    unsigned contentsVersion() const { return contentsVersion_; }
 
 private:
     // The records a load made, in the order of the reply's sequences.
@@ -124,6 +127,7 @@ private:
     VtList<FIConnector> connectorChanges_;  // owns the deletion records
     VtList<FIConnectedNode> connectedNodeChanges_;  // owns the deletion records
     VtList<FISegment> segmentChanges_;  // owns the deletion records
+    unsigned contentsVersion_ = 0;
 };
 
 }  // namespace pim

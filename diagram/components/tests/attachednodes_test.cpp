@@ -70,14 +70,6 @@ struct AttachedNodesTest : testing::NodeFixture {
     {
         return collection.connect("note_conn", start, nullptr, nullptr, end);
     }
-    EdSegmNode *segmentNode(EditorSegment *segment, const FPoint &at)
-    {
-        auto *node = new EdSegmNode(&collection, CompKnowledgeDB::findCompFact("link_attrib"),
-                                    new GrRectangle(&collection, at, 10, 10), segment);
-        node->takePlacement();
-        node->show();
-        return node;
-    }
     EdDirectNode *arrow(EditorSegment *segment, const FPoint &at)
     {
         auto *node = new EdDirectNode(

@@ -41,12 +41,6 @@ public:
         if (type == typeid(BoxNode)) return this;
         return RTTI::uniqueCast(type, FINode::castTo(type), EGraphNode::castTo(type));
     }
-    // Handles that draw nothing where the graph node makes none.
-    void select() override
-    {
-        EGraphNode::select();
-        if (!selection()) setSelection(new Handles);
-    }
     FIComponent *fiComponent() override { return this; }
     const FIComponent *fiComponent() const override { return this; }
     void addToSelectionList() override

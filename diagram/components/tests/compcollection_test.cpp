@@ -55,6 +55,12 @@ TEST_F(CompCollectionTest, ComponentsComeNodesFirstThenConnectorsThenConnectedNo
     EXPECT_EQ(collection.componentAt(3), sitting);
     EXPECT_EQ(collection.componentAt(4), nullptr);
     EXPECT_EQ(collection.componentAt(-1), nullptr);
+    delete second;  // the order follows the image's lists
+    EXPECT_EQ(collection.componentAt(1), joining);
+    EXPECT_EQ(collection.componentAt(2), sitting);
+    EXPECT_EQ(collection.componentAt(3), nullptr);
+    BoxNode *third = box(200);
+    EXPECT_EQ(collection.componentAt(1), third);
 }
 
 TEST_F(CompCollectionTest, TheBaseCollectionCreatesNoComponents)
@@ -159,17 +165,25 @@ const char *const collectionParts = R"(,
        "itemRefs": [{"serial": 170, "label": 160, "begin": 0, "length": 5, "spacedName": "Order", "type": "cl",
                      "scope": "scopePhase", "item": 500}])";
 
-std::string collectionScenario(const std::string &rules = "", const std::string &diagramFields = "")
+// An association whose stored end and second vertex are not finite.
+const char *const unsoundParts = R"(,
+       "nodes": [{"serial": 130, "type": "cad_class", "x": 0, "y": 0, "sizeX": 40, "sizeY": 20}],
+       "connectors": [{"serial": 140, "type": "association", "from": 130, "endX": NaN, "endY": 10}],
+       "segments": [{"serial": 150, "type": "Segment", "connector": 140, "next": 151, "startX": 40, "startY": 10},
+                    {"serial": 151, "type": "Segment", "connector": 140, "previous": 150, "startX": Infinity,
+                     "startY": 50}])";
+
+std::string collectionScenario(const std::string &diagramFields, const char *parts)
 {
-    std::string scenario = testing::propertyScenario(rules);
+    std::string scenario = testing::propertyScenario();
     const std::string refsEnd = R"("item": 500, "qualItem": 501}])";
-    scenario.insert(scenario.find(refsEnd) + refsEnd.size(), collectionParts + diagramFields);
+    scenario.insert(scenario.find(refsEnd) + refsEnd.size(), parts + diagramFields);
     return scenario;
 }
 
 struct CollectionPeer : testing::PropertyPeer {
-    explicit CollectionPeer(const std::string &diagramFields = "")
-        : PropertyPeer(Scenario{collectionScenario("", diagramFields)})
+    explicit CollectionPeer(const std::string &diagramFields = "", const char *parts = collectionParts)
+        : PropertyPeer(Scenario{collectionScenario(diagramFields, parts)})
     {
         initAllKnowledge();
     }
@@ -212,6 +226,21 @@ TEST(CompCollectionPeerTest, LoadingBuildsHiddenComponentsThatPrepareShows)
     EXPECT_TRUE(collection.segmentChanges().isEmpty());
     EXPECT_TRUE(collection.connectorChanges().isEmpty());
     EXPECT_TRUE(collection.labelChanges().isEmpty());
+}
+
+TEST(CompCollectionPeerTest, StoredPointsThatAreNotFiniteAreReplacedAndWrittenBackSound)
+{
+    CollectionPeer fixture("", unsoundParts);
+    TestCollection collection;
+    ASSERT_EQ(collection.load(orders()), 0);
+    auto *association = rttiCast<EditorConnector>(collection.componentAt(1));
+    ASSERT_NE(association, nullptr);
+    ASSERT_FALSE(std::isfinite(association->endX()));
+    collection.prepareAll();
+    for (const FPoint *point : association->line()->points()) EXPECT_TRUE(isFinite(*point));
+    collection.commitAll();
+    EXPECT_TRUE(std::isfinite(association->endX()));
+    EXPECT_TRUE(std::isfinite(association->tailSegment()->startX()));
 }
 
 TEST(CompCollectionPeerTest, ARenameReachesTheImageAndShowsAtOnce)

@@ -1,26 +1,18 @@
 // Connectors and their segments: where a point lies on a segment, splitting and hiding
-// vertices with what hangs on them, ends on nodes and on other connectors' segments, group
+// vertices with what hangs on them (connector ends, labels, segment nodes), ends on nodes and on other connectors' segments, group
 // drags, degenerate geometry, and what a copy keeps.
 
-#include "diagram/components/tests/collectionfixture.h"
+#include "diagram/components/tests/nodefixture.h"
 #include "diagram/image/fiproperty.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace pim {
 namespace {
 
 using testing::BoxNode;
-using testing::CollectionFixture;
 
-bool isFinite(const FPoint &point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
-struct EditorConnectorTest : CollectionFixture {
+struct EditorConnectorTest : testing::NodeFixture {
     // A free connector from (0, 0) to the end, bent at each of the inner points.
     EditorConnector *polyline(std::initializer_list<FPoint> inner, const FPoint &end, const char *type = "note_conn")
     {
@@ -113,7 +105,15 @@ TEST_F(EditorConnectorTest, SplittingMovesTheEndsBeyondTheNewVertex)
     EditorSegment *split = line->firstSegment();
     EditorConnector *near = endingOn(split, FPoint(50, 50), FPoint(50, 0));
     EditorConnector *far = endingOn(split, FPoint(150, 50), FPoint(150, 0));
+    EdSegmNode *nearNode = segmentNode(split, FPoint(50, -10));
+    EdSegmNode *farNode = segmentNode(split, FPoint(150, -10));
     EditorSegment *inserted = insertVertex(split, FPoint(100, 0));
+    EXPECT_EQ(nearNode->segment(), split);
+    EXPECT_EQ(farNode->segment(), inserted);
+    EXPECT_FLOAT_EQ(nearNode->along(), 0.5f);
+    EXPECT_FLOAT_EQ(farNode->along(), 0.5f);
+    EXPECT_EQ(nearNode->position(), FPoint(50, -10));
+    EXPECT_EQ(farNode->position(), FPoint(150, -10));
     EXPECT_EQ(near->toComponent(), split);
     EXPECT_EQ(far->toComponent(), inserted);
     EXPECT_EQ(near->endPoint(), FPoint(50, 0));
@@ -129,7 +129,12 @@ TEST_F(EditorConnectorTest, HidingTheMiddleVertexKeepsWhatSatOnBothSegmentsInPla
     EditorConnector *onMiddle = endingOn(middle, FPoint(150, 50), FPoint(150, 0));
     EditorConnector *startingOnMiddle =
         collection.connect("note_conn", FPoint(170, 0), middle, nullptr, FPoint(170, 90));
+    EdSegmNode *sittingOnFirst = segmentNode(first, FPoint(50, -10));
+    EdSegmNode *sittingOnMiddle = segmentNode(middle, FPoint(150, -10));
     middle->hide();
+    EXPECT_EQ(sittingOnFirst->position(), FPoint(50, -10));
+    EXPECT_EQ(sittingOnMiddle->position(), FPoint(150, -10));
+    EXPECT_EQ(sittingOnMiddle->segment(), first);
     EXPECT_EQ(linePoints(line), (std::vector<FPoint>{{0, 0}, {200, 0}}));
     EXPECT_EQ(onFirst->endPoint(), FPoint(50, 0));
     EXPECT_EQ(onMiddle->endPoint(), FPoint(150, 0));
@@ -154,7 +159,9 @@ TEST_F(EditorConnectorTest, AConnectorEndingOnAnothersSegmentIsCarried)
 {
     EditorConnector *line = polyline({FPoint(100, 0)}, FPoint(200, 0));
     EditorConnector *hanging = endingOn(line->firstSegment(), FPoint(50, 80), FPoint(50, 0));
+    EdSegmNode *sitting = segmentNode(line->firstSegment(), FPoint(50, 0));
     line->firstSegment()->next()->setStartPoint(FPoint(100, 100));
+    EXPECT_EQ(sitting->position(), FPoint(50, 50));
     EXPECT_EQ(hanging->endPoint(), FPoint(50, 50));
     EXPECT_EQ(*hanging->endVertex(), FPoint(50, 50));
     line->setStartPoint(FPoint(100, 0));  // the segment turns upright: still halfway

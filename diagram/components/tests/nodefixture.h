@@ -1,10 +1,11 @@
 #pragma once
 
-// The nodes of the node tests, on the test collection: free nodes drawn as rectangles, and a
-// connected node that keeps its offset from its owner's position.
+// The nodes of the node tests, on the test collection: free nodes drawn as rectangles, a
+// connected node that keeps its offset from its owner's position, and nodes on segments.
 
 #include "diagram/components/editorconode.h"
 #include "diagram/components/editornode.h"
+#include "diagram/components/edsegmnode.h"
 #include "diagram/components/tests/collectionfixture.h"
 
 namespace pim::testing {
@@ -41,6 +42,15 @@ struct NodeFixture : CollectionFixture {
         EditorNode *made = node(type, box);
         made->show();
         return made;
+    }
+    // A 10 x 10 node placed on the segment with its corner at the point.
+    EdSegmNode *segmentNode(EditorSegment *segment, const FPoint &at)
+    {
+        auto *node = new EdSegmNode(&collection, CompKnowledgeDB::findCompFact("link_attrib"),
+                                    new GrRectangle(&collection, at, 10, 10), segment);
+        node->takePlacement();
+        node->show();
+        return node;
     }
     OffsetCoNode *coNode(EditorComponent *owner, const FRectangle &box)
     {
