@@ -58,7 +58,6 @@ public:
     {}
     ~BenchNode() override { deselect(); }
     using FIComponent::type;
-    const std::type_info &typeInfo() const override { return typeid(BenchNode); }
     void *castTo(const std::type_info &type) override
     {
         if (type == typeid(BenchNode)) return this;

@@ -8,14 +8,9 @@ ReuseCell::ReuseCell(FIRow *row, const String &type, FICell *after) : FICell(row
 
 ReuseCell::ReuseCell(FIFileInfo *image, const Cell &cell, int copy) : FICell(image, cell, copy) {}
 
-const std::type_info &ReuseCell::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *ReuseCell::castTo(const std::type_info &type)
 {
-    return type == typeid(ReuseCell) ? this : FICell::castTo(type);
+    return castToSelfOr<ReuseCell, FICell>(this, type);
 }
 
 }  // namespace pim

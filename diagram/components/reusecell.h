@@ -14,7 +14,6 @@ public:
     // The image of a stored cell.
     ReuseCell(FIFileInfo *image, const Cell &cell, int copy);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void setStale(int stale) { stale_ = stale; }

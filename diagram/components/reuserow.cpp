@@ -9,14 +9,9 @@ ReuseRow::ReuseRow(ReuseMatrix *matrix, const String &type, FIRow *after) : FIRo
 
 ReuseRow::ReuseRow(FIFileInfo *image, const Row &row, int copy) : FIRow(image, row, copy) {}
 
-const std::type_info &ReuseRow::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *ReuseRow::castTo(const std::type_info &type)
 {
-    return type == typeid(ReuseRow) ? this : FIRow::castTo(type);
+    return castToSelfOr<ReuseRow, FIRow>(this, type);
 }
 
 void ReuseRow::setStale(int stale)

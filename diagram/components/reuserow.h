@@ -19,7 +19,6 @@ public:
     // The image of a stored row.
     ReuseRow(FIFileInfo *image, const Row &row, int copy);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // 1 marks the row and every cell stale and forgets the pass's current cell; 0 marks the row

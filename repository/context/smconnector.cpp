@@ -7,14 +7,9 @@
 
 namespace pim {
 
-const std::type_info &SMConnector::typeInfo() const
-{
-    return typeid(SMConnector);
-}
-
 void *SMConnector::castTo(const std::type_info &type)
 {
-    return type == typeid(SMConnector) ? this : SMObject::castTo(type);
+    return castToSelfOr<SMConnector, SMObject>(this, type);
 }
 
 CompLabel SMConnector::getLabel(int compNr, const String &labelType)

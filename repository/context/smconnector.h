@@ -11,7 +11,6 @@ class SMConnector : public SMObject {
 public:
     explicit SMConnector(SMModel &model) : SMObject(model) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     CompLabel getLabel(int compNr, const String &labelType) override;

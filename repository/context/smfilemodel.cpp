@@ -11,14 +11,9 @@ SMFileModel::SMFileModel(const ConfigVersion &configVersion, const FileVersion &
                 })
 {}
 
-const std::type_info &SMFileModel::typeInfo() const
-{
-    return typeid(SMFileModel);
-}
-
 void *SMFileModel::castTo(const std::type_info &type)
 {
-    return type == typeid(SMFileModel) ? this : SMModel::castTo(type);
+    return castToSelfOr<SMFileModel, SMModel>(this, type);
 }
 
 }  // namespace pim

@@ -11,7 +11,6 @@ public:
     // The remote model is created here; null after the messages when it cannot be.
     SMFileModel(const ConfigVersion &configVersion, const FileVersion &fileVersion);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const FileVersion &getFileVersion() const { return version(); }

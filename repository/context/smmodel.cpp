@@ -43,14 +43,9 @@ SMModel::~SMModel()
     for (SMObject *object : members_) object->model_ = nullptr;
 }
 
-const std::type_info &SMModel::typeInfo() const
-{
-    return typeid(SMModel);
-}
-
 void *SMModel::castTo(const std::type_info &type)
 {
-    return type == typeid(SMModel) ? this : RTTI::castTo(type);
+    return castToSelfOr<SMModel, RTTI>(this, type);
 }
 
 std::uint32_t SMModel::hashOf(const SMRepObject &object)

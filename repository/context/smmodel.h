@@ -29,7 +29,6 @@ public:
     SMModel(const SMModel &) = delete;
     SMModel &operator=(const SMModel &) = delete;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const ConfigVersion &getConfigVersion() const { return configVersion_; }

@@ -2,14 +2,9 @@
 
 namespace pim {
 
-const std::type_info &SMNode::typeInfo() const
-{
-    return typeid(SMNode);
-}
-
 void *SMNode::castTo(const std::type_info &type)
 {
-    return type == typeid(SMNode) ? this : SMObject::castTo(type);
+    return castToSelfOr<SMNode, SMObject>(this, type);
 }
 
 CompLabel SMNode::getLabel(int compNr, const String &labelType)

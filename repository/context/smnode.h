@@ -10,7 +10,6 @@ class SMNode : public SMObject {
 public:
     explicit SMNode(SMModel &model) : SMObject(model) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     CompLabel getLabel(int compNr, const String &labelType) override;

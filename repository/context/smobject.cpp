@@ -17,14 +17,9 @@ SMObject::~SMObject()
     if (model_) model_->members_.erase(this);
 }
 
-const std::type_info &SMObject::typeInfo() const
-{
-    return typeid(SMObject);
-}
-
 void *SMObject::castTo(const std::type_info &type)
 {
-    return type == typeid(SMObject) ? this : RTTI::castTo(type);
+    return castToSelfOr<SMObject, RTTI>(this, type);
 }
 
 Component SMObject::connectorOfSegment(const Component &component)

@@ -29,7 +29,6 @@ public:
     SMObject(const SMObject &) = delete;
     SMObject &operator=(const SMObject &) = delete;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Called by the model once it has bound and kept a new object.

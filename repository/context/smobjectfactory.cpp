@@ -7,14 +7,9 @@
 
 namespace pim {
 
-const std::type_info &SMObjectFactory::typeInfo() const
-{
-    return typeid(SMObjectFactory);
-}
-
 void *SMObjectFactory::castTo(const std::type_info &type)
 {
-    return type == typeid(SMObjectFactory) ? this : RTTI::castTo(type);
+    return castToSelfOr<SMObjectFactory, RTTI>(this, type);
 }
 
 void SMObjectFactory::addCreator(const SMType &type, Creator creator)

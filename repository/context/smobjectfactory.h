@@ -21,7 +21,6 @@ public:
     SMObjectFactory() = default;
     ~SMObjectFactory() override = default;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Each replaces what was registered under the type's name before.

@@ -11,14 +11,9 @@ SMPhaseModel::SMPhaseModel(const ConfigVersion &configVersion, const PhaseVersio
                 })
 {}
 
-const std::type_info &SMPhaseModel::typeInfo() const
-{
-    return typeid(SMPhaseModel);
-}
-
 void *SMPhaseModel::castTo(const std::type_info &type)
 {
-    return type == typeid(SMPhaseModel) ? this : SMModel::castTo(type);
+    return castToSelfOr<SMPhaseModel, SMModel>(this, type);
 }
 
 }  // namespace pim

@@ -11,7 +11,6 @@ public:
     // The remote model is created here; null after the messages when it cannot be.
     SMPhaseModel(const ConfigVersion &configVersion, const PhaseVersion &phaseVersion);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const PhaseVersion &getPhaseVersion() const { return version(); }

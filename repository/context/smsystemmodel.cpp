@@ -11,14 +11,9 @@ SMSystemModel::SMSystemModel(const ConfigVersion &configVersion, const SystemVer
                 })
 {}
 
-const std::type_info &SMSystemModel::typeInfo() const
-{
-    return typeid(SMSystemModel);
-}
-
 void *SMSystemModel::castTo(const std::type_info &type)
 {
-    return type == typeid(SMSystemModel) ? this : SMModel::castTo(type);
+    return castToSelfOr<SMSystemModel, SMModel>(this, type);
 }
 
 int SMSystemModel::getSMObjectsInFile(const FileVersion &diagram, const SMType &type, VtList<SMObject> &list)

@@ -11,7 +11,6 @@ public:
     // The remote model is created here; null after the messages when it cannot be.
     SMSystemModel(const ConfigVersion &configVersion, const SystemVersion &systemVersion);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const SystemVersion &getSystemVersion() const { return version(); }

@@ -55,11 +55,7 @@ public:
     {}
     ~TclSMModelOf() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override { return typeid(TclSMModelOf); }
-    void *castTo(const std::type_info &type) override
-    {
-        return type == typeid(TclSMModelOf) ? this : Model::castTo(type);
-    }
+    void *castTo(const std::type_info &type) override { return castToSelfOr<TclSMModelOf, Model>(this, type); }
 
     SMObjectFactory *createObjectFactory() override;
 

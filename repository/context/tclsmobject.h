@@ -24,11 +24,7 @@ public:
     {}
     ~TclSMObjectOf() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override { return typeid(TclSMObjectOf); }
-    void *castTo(const std::type_info &type) override
-    {
-        return type == typeid(TclSMObjectOf) ? this : Base::castTo(type);
-    }
+    void *castTo(const std::type_info &type) override { return castToSelfOr<TclSMObjectOf, Base>(this, type); }
 
     inline static TclClass *tclClass = nullptr;
 };

@@ -48,14 +48,9 @@ TclSMObjectFactory::~TclSMObjectFactory()
     callDestructor();
 }
 
-const std::type_info &TclSMObjectFactory::typeInfo() const
-{
-    return typeid(TclSMObjectFactory);
-}
-
 void *TclSMObjectFactory::castTo(const std::type_info &type)
 {
-    return type == typeid(TclSMObjectFactory) ? this : SMObjectFactory::castTo(type);
+    return castToSelfOr<TclSMObjectFactory, SMObjectFactory>(this, type);
 }
 
 void TclSMObjectFactory::registerClass()

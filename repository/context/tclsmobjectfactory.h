@@ -15,7 +15,6 @@ public:
     TclSMObjectFactory(TclClass *cls, bool ownedByModel);
     ~TclSMObjectFactory() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     bool ownedByModel() const { return ownedByModel_; }
