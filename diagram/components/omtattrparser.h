@@ -25,7 +25,7 @@ class OmtAttrParser {
 public:
     virtual ~OmtAttrParser() = default;
 
-    // A "de" reference of the label over [begin, begin + length), qualified by the spec; none
+    // A "de" reference of the label over [begin, begin + length), qualified through `spec`; none
     // for a name that comes out empty.
     virtual void addNameRef(FILabel *label, const QualSpec &spec, int begin, int length);
     // The row (or node) that holds the attribute of that name.
