@@ -15,9 +15,10 @@ namespace pim {
 
 namespace {
 
+// The word syntax a constraint label is checked with, per look.
 struct ConstraintSyntax {
     const char *name;
-    const char *specification;
+    const char *words;
 };
 constexpr ConstraintSyntax constraintSyntaxes[] = {
     {"initial", "0:[][]"},
@@ -28,7 +29,7 @@ constexpr const char *elementSeparators = ",/";
 
 std::unique_ptr<LabSyntaxChecker> makeChecker(const ConstraintSyntax &syntax)
 {
-    return std::make_unique<LabSyntaxChecker>(syntax.specification, Q5SyntaxChecker::lengthLimit, elementSeparators);
+    return std::make_unique<LabSyntaxChecker>(syntax.words, Q5SyntaxChecker::lengthLimit, elementSeparators);
 }
 
 std::unique_ptr<LabSyntaxChecker> &constraintChecker()

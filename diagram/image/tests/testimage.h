@@ -12,6 +12,7 @@
 #include "diagram/image/fiproperty.h"
 #include "orb/calls/packedobject.h"
 #include "repository/interfaces.h"
+#include "repository/model/tests/proxystates.h"
 #include "repository/model/tests/repositoryfixture.h"
 #include "repository/model/tests/statebytes.h"
 
@@ -27,11 +28,6 @@ constexpr std::uint32_t diagramImplementation = 0x00020001;
 // The diagram and the component most tests load.
 inline const Ident graphId{"Graph", 1};
 inline const Ident nodeId{"Node", 10};
-
-inline OBID idOf(const Ident &ident)
-{
-    return OBID(ident.serial, 0x7F000001, 1000, ident.className.c_str(), ident.implementation, ident.userData);
-}
 
 // The proxy of the identity, loaded with the sections (as a load from the server would).
 template <class Handle> Handle loadedHandle(const Ident &ident, StateBytes state)

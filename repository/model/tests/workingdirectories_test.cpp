@@ -34,6 +34,7 @@
 namespace pim {
 namespace {
 
+using testing::corporateId;
 using testing::DataPeer;
 using testing::FakeContext;
 using testing::Ident;
@@ -112,9 +113,8 @@ public:
 };
 
 // The objects of a small project, each with its packed state laid in directly.
-const Ident corporateId{"Corporate", 1}, projectId{"Project", 2}, configId{"Config", 3},
-    configVersionId{"ConfigVersion", 4}, phaseId{"Phase", 5}, phaseVersionId{"PhaseVersion", 6}, systemId{"System", 7},
-    systemVersionId{"SystemVersion", 8};
+const Ident projectId{"Project", 2}, configId{"Config", 3}, configVersionId{"ConfigVersion", 4}, phaseId{"Phase", 5},
+    phaseVersionId{"PhaseVersion", 6}, systemId{"System", 7}, systemVersionId{"SystemVersion", 8};
 const Ident nil{};
 
 int unpackInto(ORB_proxy &proxy, const testing::Bytes &bytes)

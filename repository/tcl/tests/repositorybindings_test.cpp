@@ -31,6 +31,7 @@
 namespace pim {
 namespace {
 
+using testing::corporateId;
 using testing::fileVersionState;
 using testing::Ident;
 using testing::nilIdent;
@@ -639,8 +640,6 @@ TEST_F(RepositoryBindingsTest, AtLevelZeroTheContextGivesNoConfigurationVersion)
     EXPECT_EQ(eval(rename.c_str()), "0");
     EXPECT_EQ(services.calls(), std::vector<std::string>{"ItemFinder.7"});
 }
-
-const Ident corporateId{"Corporate", 1};
 
 TEST_F(RepositoryBindingsTest, VersionsAndWorkItemsAnswerFromTheirStates)
 {
