@@ -2,7 +2,9 @@
 
 #include "diagram/components/core/itemscope.h"
 #include "diagram/image/ficompitemref.h"
+#include "diagram/image/fifileinfo.h"
 #include "diagram/image/handleidentity.h"
+#include "repository/content/diagram.h"
 
 namespace pim {
 
@@ -18,6 +20,11 @@ FICompItemRef *QualSpec::makeItemRef(FILabel *label, const String &itemType, int
     if (!itemRef->name().isEmpty()) return itemRef;
     delete itemRef;
     return nullptr;
+}
+
+QualSpec QualSpec::ofDiagram(FIFileInfo *image)
+{
+    return image ? QualSpec(fileItemOf(image->diagram())) : QualSpec();
 }
 
 bool QualSpec::qualifies(const FICompItemRef *itemRef) const
