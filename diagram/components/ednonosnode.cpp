@@ -6,6 +6,8 @@
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
 
+#include <cmath>
+
 namespace pim {
 
 namespace {
@@ -24,10 +26,12 @@ bool namesItem(const ReuseNono *node, const String &name, const String &itemType
     return false;
 }
 
-// The integer part of the difference of the stored indexes.
+// The sign of the integer part of the difference of the stored indexes. A stored index comes
+// from the file and may be anything: one that is no number sorts as equal to every other.
 int compareIndexes(ReuseNono **a, ReuseNono **b)
 {
-    return int((*a)->x() - (*b)->x());
+    const float difference = std::trunc((*a)->x() - (*b)->x());
+    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -229,6 +229,12 @@ TEST_F(SuperStateTest, AClickInsideTheOutlineBandHitsTheSuperStateAndFurtherInRe
     EXPECT_FALSE(state->contains(FPoint(7, 100)));
     EXPECT_TRUE(state->contains(FPoint(100, 10)));  // the name
     EXPECT_TRUE(state->enclosesPoint(FPoint(100, 100)));
+    auto box = [this](float x, float y) {
+        return std::make_unique<EditorNode>(collection, CompKnowledgeDB::findCompFact("state"),
+                                            new GrRectangle(collection, FPoint(x, y), 40, 20));
+    };
+    EXPECT_TRUE(state->enclosesNode(box(50, 50).get()));
+    EXPECT_FALSE(state->enclosesNode(box(180, 50).get()));  // its right side sticks out
     std::vector<StateRegion *> regions = layout(state, sideBySide);
     EXPECT_TRUE(regions[0]->contains(FPoint(97, 100)));  // the band inside the region's side
     EXPECT_FALSE(regions[0]->contains(FPoint(50, 100)));
