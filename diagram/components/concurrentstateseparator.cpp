@@ -133,9 +133,9 @@ void ConcurrentStateSeparator::unlinkRegions()
     regionsAfter_.clear();
 }
 
-bool ConcurrentStateSeparator::adjacency(const StateRegion &region, Side &side) const
+bool ConcurrentStateSeparator::adjacency(StateRegion &region, Side &side) const
 {
-    const FRectangle box = const_cast<StateRegion &>(region).boundingBox();
+    const FRectangle box = region.boundingBox();
     const float low = vertical_ ? box.x() : box.y();
     const float high = vertical_ ? box.x() + box.width : box.y() + box.height;
     const float middle = vertical_ ? box.y() + box.height / 2 : box.x() + box.width / 2;

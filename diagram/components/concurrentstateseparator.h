@@ -49,7 +49,7 @@ public:
     // Both region lists found again among the super state's regions.
     void relinkRegions(EncloseNode *superState);
     // Whether the region borders this separator, and on which side.
-    bool adjacency(const StateRegion &region, Side &side) const;
+    bool adjacency(StateRegion &region, Side &side) const;
     void saveEnds();
     // Every other separator of the super state that starts or ends on this one has that end
     // moved across this one by delta, after its points were saved; they are remembered.

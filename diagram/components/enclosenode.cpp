@@ -150,8 +150,8 @@ FPoint EncloseNode::attachPoint(const FPoint &toward)
 int EncloseNode::acceptsInside(FPoint &point)
 {
     point.y = std::max(point.y, body().y());
-    const StateRegion *under = regionAt(point);
-    const FRectangle area = under ? const_cast<StateRegion *>(under)->boundingBox() : body();
+    StateRegion *under = regionAt(point);
+    const FRectangle area = under ? under->boundingBox() : body();
     const auto *states = dynamic_cast<STDCompCollection *>(collection());
     const bool vertical = !states || states->verticalSeparator();
     const float start = vertical ? area.x() : area.y();
