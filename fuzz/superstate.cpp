@@ -40,20 +40,20 @@ void require(bool condition)
 
 const FontColor style{FontSpec("Courier", 0, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
 const Brush brush{0, Color(0, 0, 0)};
-const Pen pen{0, 1, Color(0, 0, 0)};
+const Pen linePen{0, 1, Color(0, 0, 0)};
 
 DisplayResources resources()
 {
     DisplayResources made;
     for (const FontColor *&text : made.textStyles) text = &style;
     for (const Brush *&each : made.brushes) each = &brush;
-    for (const Pen *&each : made.pens) each = &pen;
+    for (const Pen *&each : made.pens) each = &linePen;
     return made;
 }
 
 class Collection : public STDCompCollection {
 public:
-    Collection() : STDCompCollection(resources(), &pen) {}
+    Collection() : STDCompCollection(resources(), &linePen) {}
     EditorComponent *newConnectedNode(const String &type, const FPoint &point, EditorComponent *owner) override
     {
         return new StateRegion(this, CompKnowledgeDB::findCompFact(type), new GrDummyNode(this, point, 0, 0), owner);

@@ -142,10 +142,14 @@ void StateRegion::relinkSeparators()
     for (ConcurrentStateSeparator *separator : found) separator->relinkRegions(state);
 }
 
+// Only a region the user is inserting splits another: a stored one of width 0 (a damaged file)
+// would change its neighbours on load, and the first region made for an insertion, already
+// among the regions, would split off one more whenever the body has no width.
 void StateRegion::show()
 {
     EditorCoNode::show();
-    if (width() == 0)
+    EncloseNode *state = superState();
+    if (width() == 0 && userCreated_ && state && state->regions().indexOf(this) < 0)
         splitOff();
     else
         restore();

@@ -34,7 +34,8 @@ public:
     ~StateRegion() override;
     void *castTo(const std::type_info &type) override;
 
-    // Shown as a node, then inserted (width 0) or restored.
+    // Shown as a node, then inserted (one the user made, at width 0, not yet among the
+    // regions) or restored.
     void show() override;
     // Removed from its super state, the neighbours growing over it.
     void hide() override;

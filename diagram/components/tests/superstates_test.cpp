@@ -139,6 +139,18 @@ TEST_F(SuperStateTest, InsertingSplitsTheRegionUnderThePointOnItsNearerSide)
     EXPECT_EQ(separatorsOf(state), (Texts{"h 0,60-200,60"}));
 }
 
+// The first region made for an insertion into a body without width has no width either: shown
+// again it is no insertion, so preparing the diagram ends.
+TEST_F(SuperStateTest, AnInsertionIntoABodyWithoutWidthEnds)
+{
+    EncloseNode *state = superState();
+    state->setBox(box(0, 0, 0, 200));
+    collection->newConnectedNode("state_region", FPoint(0, 100), state)->show();
+    ASSERT_EQ(state->regions().count(), 2);
+    collection->prepareAll();
+    EXPECT_EQ(state->regions().count(), 2);
+}
+
 TEST_F(SuperStateTest, ARegionTooSmallForTwoRefusesAnInsertionAndOneJustLargeEnoughTakesItsMiddle)
 {
     EncloseNode *state = superState();
