@@ -62,9 +62,8 @@ template <class Shape> Shape *shapeAt(GrPicture *picture, const FRectangle &box,
 }
 
 // A lifeline: the line, then in the "UML" look the head.
-template <class Head>
-GrNode *lifeline(GrPicture *picture, const FRectangle &box, const Pen *linePen, const FRectangle &headBox,
-                 const Pen *headPen)
+template <class Head> GrNode *lifeline(GrPicture *picture, const FRectangle &box, const Pen *linePen,
+                                       const FRectangle &headBox, const Pen *headPen)
 {
     auto *composite = new GrComposite(picture, box.origin, box.width, box.height);
     composite->addPart(shapeAt<GrVerLine>(picture, box, linePen));
@@ -115,10 +114,8 @@ struct LabelClassRow {
 };
 
 constexpr LabelClassRow labelClasses[] = {
-    {"name_type", LabelClass::verified, 3, 4},
-    {"timing_constraint", LabelClass::plain, 5, 6},
-    {"note_text", LabelClass::plain, 5, 6},
-    {"event", LabelClass::messageText, 1, 2},
+    {"name_type", LabelClass::verified, 3, 4}, {"timing_constraint", LabelClass::plain, 5, 6},
+    {"note_text", LabelClass::plain, 5, 6},    {"event", LabelClass::messageText, 1, 2},
     {nullptr, LabelClass::syntax, 1, 2},
 };
 
@@ -132,8 +129,7 @@ const LabelClassRow &labelClassOf(const String &labelType)
 // The label of the row's class; the arguments are those of the label constructors before the
 // two styles.
 template <class... Arguments>
-FILabel *makeLabel(LabelClass labelClass, const FontColor *display, const FontColor *editing,
-                   Arguments &&...arguments)
+FILabel *makeLabel(LabelClass labelClass, const FontColor *display, const FontColor *editing, Arguments &&...arguments)
 {
     switch (labelClass) {
         case LabelClass::verified: return new ExtVerifiedLabel(arguments..., display, editing);

@@ -91,8 +91,7 @@ void EventConnector::addLabel(FILabel *label)
 bool EventConnector::endsAtObjectHead()
 {
     auto *object = rttiCast<EvTraceObject>(toComponent());
-    return object && object->type() == objectType &&
-           EvTraceObject::inHeadRegion(object->headBox(), endPoint());
+    return object && object->type() == objectType && EvTraceObject::inHeadRegion(object->headBox(), endPoint());
 }
 
 bool EventConnector::endsAtTermination()

@@ -78,8 +78,7 @@ FPoint EvTraceObject::attachPoint(const FPoint &toward)
 {
     const FRectangle head = headBox();
     const FPoint from = center();
-    if (inHeadRegion(head, from) || inHeadRegion(head, toward))
-        return head.crossingPoint(FLineSegment(from, toward));
+    if (inHeadRegion(head, from) || inHeadRegion(head, toward)) return head.crossingPoint(FLineSegment(from, toward));
     return EvTraceNode::attachPoint(toward);
 }
 
