@@ -69,10 +69,12 @@ FPoint EdNodeNode::limitedPosition(const FPoint &wanted)
     const FRectangle box = on->boundingBox();
     const float w = width();
     const float h = height();
-    float x = resizeMode() == NodeConoFact::heightOnly ? box.center().x - w / 2 : wanted.x;
-    float y = resizeMode() == NodeConoFact::widthOnly ? box.center().y - h / 2 : wanted.y;
-    y = limited(y, box.y(), box.y() + box.height, h);
-    x = limited(x, box.x(), box.x() + box.width, w);
+    // A centred coordinate stays centred: a box wider than its lifeline would otherwise be
+    // pushed to the line's left edge.
+    const float y = resizeMode() == NodeConoFact::widthOnly ? box.center().y - h / 2
+                                                            : limited(wanted.y, box.y(), box.y() + box.height, h);
+    const float x = resizeMode() == NodeConoFact::heightOnly ? box.center().x - w / 2
+                                                             : limited(wanted.x, box.x(), box.x() + box.width, w);
     return FPoint(x, y);
 }
 

@@ -29,7 +29,7 @@ using testing::ScopedSetting;
 using testing::SequenceFixture;
 using wire::raisedNumbers;
 
-struct ETDCollectionTest : SequenceFixture, wire::ClearMessages {
+struct ETDCollectionTest : SequenceFixture {
     // The pen of a shape: 1 and 2 the collection's, 3 the initiator's, 4 the termination's.
     int penNumber(const Pen *pen) const
     {

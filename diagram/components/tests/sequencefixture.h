@@ -6,6 +6,7 @@
 // the editor does: made by the collection, then shown.
 
 #include "diagram/components/ednodenode.h"
+#include "diagram/components/editorlabel.h"
 #include "diagram/components/etdcompcollection.h"
 #include "diagram/components/eventconnector.h"
 #include "diagram/components/evtraceinitiator.h"
