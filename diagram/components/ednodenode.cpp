@@ -57,9 +57,11 @@ void EdNodeNode::takePlacement()
     if (EGraphNode *on = host()) offset_ = position() - on->position();
 }
 
+// The host's move has already moved every end on it, the captured ones too: following it
+// carries none of them again.
 void EdNodeNode::followOwner()
 {
-    if (EGraphNode *on = host()) moveTo(on->position() + offset_);
+    if (EGraphNode *on = host()) moveWithin(on->position() + offset_, false);
 }
 
 FPoint EdNodeNode::limitedPosition(const FPoint &wanted)
@@ -80,11 +82,16 @@ FPoint EdNodeNode::limitedPosition(const FPoint &wanted)
 
 void EdNodeNode::moveTo(const FPoint &point)
 {
+    moveWithin(point, true);
+}
+
+void EdNodeNode::moveWithin(const FPoint &point, bool carry)
+{
     wantedPosition_ = point;
     const FPoint place = limitedPosition(point);
     const float distance = place.y - position().y;
     EditorCoNode::moveTo(place);
-    carryCapturedEnds(distance);
+    if (carry) carryCapturedEnds(distance);
     refreshHostEnds();
 }
 

@@ -8,7 +8,8 @@
 //     connectedNodesChanged        remembers the wanted place, captures the ends within
 //     moveTo (P)                   clamps P into the host (centred by resize mode 5 or 4),
 //                                  moves, carries the captured ends by the vertical offset
-//     followOwner                  moveTo (host position + offset)
+//     followOwner                  the same to host position + offset, carrying nothing:
+//                                  the host's move took every end on it along already
 //
 // Only the vertical part of a move is carried: message ends stay on their lifeline. The
 // captured sets refer to connectors, they do not own them; they live until the next
@@ -59,6 +60,8 @@ protected:
     void setWantedPosition(const FPoint &point) { wantedPosition_ = point; }
     // The vertical part of a move carried to the captured ends.
     void carryCapturedEnds(float distance);
+    // The move within the host, carrying the captured ends or not.
+    void moveWithin(const FPoint &point, bool carry);
 
 private:
     FPoint offset_{0, 0};
