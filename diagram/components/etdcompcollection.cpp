@@ -49,6 +49,14 @@ const LabelTypeWord nameTypeLabel = "name_type";
 constexpr float stickFigureWidth = 30;
 constexpr float stickFigureHeight = 50;
 
+// Where the drawing of a stored record starts: its stored position when that is sound; a
+// damaged one is left to the preparation, which keeps the drawing's own.
+FPoint storedOrigin(float x, float y)
+{
+    const FPoint stored(x, y);
+    return isFinite(stored) ? stored : FPoint(0, 0);
+}
+
 FRectangle defaultBox(const NodeConoFact *fact, const FPoint &position)
 {
     return FRectangle(position, float(fact->defaultWidth), float(fact->defaultHeight));
@@ -214,7 +222,7 @@ FINode *ETDCompCollection::loadNode(const Node &node, int copy)
     if (!ensureStoredState(node.proxy())) return nullptr;
     const String type = node->type();
     const NodeConoFact *fact = nodeFactOf(type, componentmessages::unknownNodeType);
-    GrNode *drawing = fact ? makeNodeDrawing(fact, FPoint(node->x(), node->y())) : nullptr;
+    GrNode *drawing = fact ? makeNodeDrawing(fact, storedOrigin(node->x(), node->y())) : nullptr;
     if (!drawing) return nullptr;
     const NodeClassRow *row = nodeClassOf(type);
     EditorNode *loaded = row->loaded(this, node, copy, fact, drawing);
@@ -274,7 +282,7 @@ FIConnectedNode *ETDCompCollection::loadConnectedNode(const ConnectedNode &node,
     const String type = node->type();
     const NodeConoFact *fact = nodeFactOf(type, componentmessages::unknownConnectedNodeType);
     if (!fact) return nullptr;
-    GrNode *drawing = makeConnectedNodeDrawing(fact, FPoint(node->x(), node->y()));
+    GrNode *drawing = makeConnectedNodeDrawing(fact, storedOrigin(node->x(), node->y()));
     if (type == terminationType) return new ObjectTermination(this, node, copy, fact, drawing);
     return new EdNodeNode(this, node, copy, fact, drawing);
 }

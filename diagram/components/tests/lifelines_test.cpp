@@ -3,6 +3,8 @@
 // line, the head and the activation boxes, and the head's ends carried when the box changes.
 
 #include "diagram/components/directitemref.h"
+#include "diagram/image/ficompitemref.h"
+#include "foundation/exceptionhandler.h"
 #include "diagram/components/tests/sequencefixture.h"
 #include "orb/tests/wirefixture.h"
 
@@ -198,6 +200,40 @@ TEST_F(LifelineTest, AMessageMeetingAnActivationBoxFromTheSideEndsAtThatSide)
     for (const Case &c : cases) {
         const FPoint at = node->attachPoint(c.toward);
         EXPECT_EQ(at.x, c.x) << c.toward.x << "," << c.toward.y;
+    }
+}
+
+TEST_F(LifelineTest, HostileNamesAreShownAndParsedWithinTheirText)
+{
+    const std::string huge(100000, 'n');
+    const std::string texts[] = {huge,
+                                 huge + ":" + huge,
+                                 ":::::",
+                                 "a:b:c",
+                                 "\"{}[]$\\",
+                                 "\n\n:",
+                                 "a/b",
+                                 "  ",
+                                 "\xe6\x97\xa5:\xe8\xaa\x9e",
+                                 std::string("a\0b", 3)};
+    for (const char *look : {"UML", "OMT"}) {
+        ScopedSetting setting("Q5_diagram_look", look);
+        for (const std::string &text : texts) {
+            for (const char *type : {"etd_object", "etd_initiator"}) {
+                auto *node = lifeline<EvTraceNode>(type, FPoint(100, 100));
+                EditorLabel *label = nameLabel(node);
+                label->setValue(String(text));
+                node->restoreLabels();
+                const String stored = label->value();
+                label->setText(label->text());
+                node->commitLabels();
+                for (const FICompItemRef *itemRef : label->itemRefs())
+                    EXPECT_LE(unsigned(itemRef->nameBegin() + itemRef->nameLength()), label->value().length());
+                if (!raisedNumbers().empty()) EXPECT_EQ(label->value(), stored) << type;
+                ExceptionHandler::current()->clear();
+                delete node;
+            }
+        }
     }
 }
 

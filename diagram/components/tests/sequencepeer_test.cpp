@@ -24,11 +24,13 @@ using testing::PropertyPeer;
 using wire::raisedNumbers;
 
 // Two objects with a message each way, a box and a termination; 131, 141 and 151 come
-// without their state.
+// without their state. A third object has a damaged position and size and a name that does not
+// parse.
 const char *const sequenceParts = R"(,
        "nodes": [{"serial": 130, "type": "etd_object", "x": 100, "y": 100, "sizeX": 3, "sizeY": 200},
                  {"serial": 131, "type": "etd_object", "x": 300, "y": 100, "sizeX": 3, "sizeY": 250,
-                  "withoutState": true}],
+                  "withoutState": true},
+                 {"serial": 132, "type": "etd_object", "x": NaN, "y": 100, "sizeX": 3, "sizeY": Infinity}],
        "connectors": [{"serial": 140, "type": "etd_event", "from": 130, "to": 131, "width": 1,
                        "endX": 301.5, "endY": 150},
                       {"serial": 141, "type": "etd_event", "from": 131, "to": 130, "width": 1,
@@ -41,7 +43,8 @@ const char *const sequenceParts = R"(,
                     {"serial": 161, "type": "Segment", "connector": 141, "startX": 301.5, "startY": 200}],
        "labels": [{"serial": 170, "component": 130, "type": "name_type", "value": "a:Order"},
                   {"serial": 171, "component": 131, "type": "name_type", "value": "b:Shop"},
-                  {"serial": 172, "component": 160, "type": "event", "value": "pay"}])";
+                  {"serial": 172, "component": 160, "type": "event", "value": "pay"},
+                  {"serial": 173, "component": 132, "type": "name_type", "value": "::\"q\"/:\n{[$"}])";
 
 std::string sequenceScenario(const std::string &rules)
 {
@@ -94,6 +97,14 @@ TEST(SequencePeerTest, LoadingFetchesOnlyTheRecordsThatCameWithoutState)
     EXPECT_EQ(cross->position(), FPoint(286.5f, 350));
     EXPECT_EQ(back->endPoint(), FPoint(101.5f, 200));
     EXPECT_EQ(fixture.fetched().size(), 3u);
+
+    auto *damaged = rttiCast<EvTraceObject>(diagram.findNode(Node(peerId("Node", 132))));
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->boundingBox(), FRectangle(FPoint(0, 0), 3, 200));
+    diagram.commitAll();
+    EXPECT_EQ(damaged->storedPosition(), FPoint(0, 0));
+    EXPECT_EQ(damaged->storedHeight(), 200);
+    EXPECT_EQ(damaged->fiComponent()->labels().first()->value(), "::\"q\"/:\n{[$");  // refused, kept
 }
 
 TEST(SequencePeerTest, ARecordWhoseFetchIsRefusedBuildsNothing)
@@ -108,7 +119,7 @@ TEST(SequencePeerTest, ARecordWhoseFetchIsRefusedBuildsNothing)
     EXPECT_EQ(diagram.findConnector(Connector(peerId("Connector", 141))), nullptr);
     EXPECT_NE(diagram.findNode(Node(peerId("Node", 131))), nullptr);
     EXPECT_NE(diagram.findConnectedNode(ConnectedNode(peerId("ConnectedNode", 150))), nullptr);
-    EXPECT_EQ(diagram.componentCount(), 4);  // two objects, a message, a box
+    EXPECT_EQ(diagram.componentCount(), 5);  // three objects, a message, a box
     diagram.prepareAll();
 }
 
