@@ -118,5 +118,19 @@ TEST_F(EventConnectorTest, TimingMarksAreTheLinesEndTextsAndTheLabelsCycle)
     EXPECT_EQ(unmarked->secondaryLabel(unmarked->segmentLabelAt(FPoint())), nullptr);
 }
 
+TEST_F(EventConnectorTest, AnUnchangedTextOnAnotherTargetKeepsItsUnqualifiedEvents)
+{
+    EventConnector *made = message(from, to, 150);
+    auto *text = dynamic_cast<EditorLabel *>(made->segmentLabelAt(FPoint()));
+    text->setText("pay(amount)");
+    made->commit();
+    EXPECT_EQ(testing::referencesOf(*text), "pe pay 0+3, de amount 4+6");
+    EvTraceObject *other = object(500, "c:Bank");
+    made->connectTo(other, FPoint(501.5f, 150));
+    made->commit();
+    EXPECT_EQ(testing::referencesOf(*text), "pe pay 0+3, de amount 4+6");
+    EXPECT_EQ(made->toComponent(), other);
+}
+
 }  // namespace
 }  // namespace pim
