@@ -184,14 +184,22 @@ GrNode *ETDCompCollection::makeNodeDrawing(const NodeConoFact *fact, const FPoin
     return nullptr;
 }
 
+const CompFact *ETDCompCollection::connectorFactOf(const String &type)
+{
+    const CompFact *fact = CompKnowledgeDB::findCompFact(type);
+    if (!fact) raiseError(componentmessages::unknownConnectorType, type, kindCode);
+    return fact;
+}
+
 GrLabeledLine *ETDCompCollection::makeLineDrawing(const CompFact *fact)
 {
-    if (fact && fact->type == messageType) return new GrEtdEvent(this);
-    if (fact && fact->type == noteLineType) {
+    if (fact->type == messageType) return new GrEtdEvent(this);
+    if (fact->type == noteLineType) {
         auto *line = new GrLabeledLine(this);
         line->setPen(pen(2));
         return line;
     }
+    raiseError(componentmessages::unknownConnectorType, fact->type, kindCode);
     return nullptr;
 }
 
@@ -233,12 +241,9 @@ FINode *ETDCompCollection::loadNode(const Node &node, int copy)
 EditorConnector *ETDCompCollection::newConnector(const String &type, const FPoint &start, EditorComponent *from,
                                                  EditorComponent *to)
 {
-    const CompFact *fact = CompKnowledgeDB::findCompFact(type);
-    GrLabeledLine *line = makeLineDrawing(fact);
-    if (!line) {
-        raiseError(componentmessages::unknownConnectorType, type, kindCode);
-        return nullptr;
-    }
+    const CompFact *fact = connectorFactOf(type);
+    GrLabeledLine *line = fact ? makeLineDrawing(fact) : nullptr;
+    if (!line) return nullptr;
     if (type != messageType) {
         auto *connector = new EditorConnector(this, fact, line, start, from, to);
         connector->addMissingLabels();
@@ -255,12 +260,9 @@ FIConnector *ETDCompCollection::loadConnector(const Connector &connector, int co
 {
     if (!ensureStoredState(connector.proxy())) return nullptr;
     const String type = connector->type();
-    const CompFact *fact = CompKnowledgeDB::findCompFact(type);
-    GrLabeledLine *line = makeLineDrawing(fact);
-    if (!line) {
-        raiseError(componentmessages::unknownConnectorType, type, kindCode);
-        return nullptr;
-    }
+    const CompFact *fact = connectorFactOf(type);
+    GrLabeledLine *line = fact ? makeLineDrawing(fact) : nullptr;
+    if (!line) return nullptr;
     if (type == messageType) return new EventConnector(this, connector, copy, fact, line);
     return new EditorConnector(this, connector, copy, fact, line);
 }

@@ -42,7 +42,7 @@ public:
     FIConnectedNode *loadConnectedNode(const ConnectedNode &node, int copy) override;
 
     // The drawings of the kind's types at their default sizes; null with 251001 or 251002 for
-    // another type.
+    // another type (a connected-node type that is not a box gets the termination's cross).
     GrNode *makeNodeDrawing(const NodeConoFact *fact, const FPoint &position);
     GrLabeledLine *makeLineDrawing(const CompFact *fact);
     GrNode *makeConnectedNodeDrawing(const NodeConoFact *fact, const FPoint &position);
@@ -57,8 +57,9 @@ public:
 
 private:
     // The fact of a node or connected-node type, null with the message for one the knowledge
-    // lacks or that is not of that family.
+    // lacks or that is not of that family; the same for a connector type with 251002.
     const NodeConoFact *nodeFactOf(const String &type, int message);
+    const CompFact *connectorFactOf(const String &type);
     // The two text styles of a label of the type on a component of the owner's type.
     void stylesOf(const String &labelType, const String &ownerType, const FontColor *&display,
                   const FontColor *&editing);
