@@ -186,8 +186,7 @@ struct PlainScene {
         auto made = std::make_unique<GrEtdEvent>(&picture);
         made->setPen(&pen);
         for (const FPoint *point : message->line()->points()) made->appendPoint(*point);
-        texts.push_back(text(FRectangle(), String("")));
-        made->setLabel(texts.back().get());
+        made->setLabel(text(FRectangle(), String("")).release());  // the line owns its label
         texts.push_back(text(FRectangle(), String("")));
         made->setStartText(texts.back().get());
         texts.push_back(text(FRectangle(), String("")));

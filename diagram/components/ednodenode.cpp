@@ -58,7 +58,8 @@ void EdNodeNode::takePlacement()
 }
 
 // The host's move has already moved every end on it, the captured ones too: following it
-// carries none of them again.
+// carries none of them again. A host whose ends meet the nodes on it (a lifeline) sets them
+// again itself, once all on it have followed.
 void EdNodeNode::followOwner()
 {
     if (EGraphNode *on = host()) moveWithin(on->position() + offset_, false);
@@ -91,7 +92,8 @@ void EdNodeNode::moveWithin(const FPoint &point, bool carry)
     const FPoint place = limitedPosition(point);
     const float distance = place.y - position().y;
     EditorCoNode::moveTo(place);
-    if (carry) carryCapturedEnds(distance);
+    if (!carry) return;
+    carryCapturedEnds(distance);
     refreshHostEnds();
 }
 

@@ -3,9 +3,11 @@
 #include "diagram/components/core/labident.h"
 #include "diagram/components/core/labpunctuation.h"
 #include "diagram/components/core/typevocabulary.h"
+#include "diagram/components/editorconnector.h"
 #include "diagram/components/editorlabel.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficonnectednode.h"
+#include "diagram/image/ficonnector.h"
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/flinesegment.h"
 #include "graphics/grcomposite.h"
@@ -79,9 +81,11 @@ FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
     return FLineSegment(FPoint(x, box.y()), FPoint(x, box.y() + box.height)).nearestPoint(wanted);
 }
 
+// The line a message is drawn to arrives level with the far point: the line's own crossing
+// from its centre would put every message end at the lifeline's middle.
 FPoint EvTraceNode::attachPoint(const FPoint &toward)
 {
-    const FPoint at = EGraphNode::attachPoint(toward);
+    const FPoint at = EvTraceNode::connectionPoint(toward, 1);
     const VtList<FIConnectedNode> &onThis = fiGraphComponent()->connectedNodes();
     for (int i = onThis.count() - 1; i >= 0; --i) {
         auto *node = rttiCast<EGraphNode>(onThis[i]);
@@ -92,6 +96,24 @@ FPoint EvTraceNode::attachPoint(const FPoint &toward)
         return FPoint(side.x, at.y);
     }
     return at;
+}
+
+// The boxes on the line have followed it: the message ends meet them again, once.
+void EvTraceNode::updateAttached()
+{
+    EditorComponent::updateAttached();
+    if (!fiGraphComponent()->connectedNodes().isEmpty()) refreshEnds();
+}
+
+void EvTraceNode::refreshEnds()
+{
+    const FIGraphComponent *record = fiGraphComponent();
+    for (FIConnector *ending : record->connectorsTo())
+        if (auto *connector = rttiCast<EditorConnector>(ending); connector && connector->shown())
+            connector->setEndPoint(connector->endPoint());
+    for (FIConnector *starting : record->connectorsFrom())
+        if (auto *connector = rttiCast<EditorConnector>(starting); connector && connector->shown())
+            connector->setStartPoint(connector->startPoint());
 }
 
 void EvTraceNode::show()

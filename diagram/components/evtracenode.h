@@ -7,7 +7,8 @@
 // the label on every show, label edit, relayout and box change (layoutHead).
 //
 // Message ends meet the line: an end keeps its height and sits on the line, or at the side of
-// an activation box on it that the message reaches from the side.
+// an activation box on it that the message reaches from the side. A message is drawn to the
+// line level with its other point.
 
 #include "diagram/components/nametypenode.h"
 
@@ -27,6 +28,8 @@ public:
     FPoint attachPoint(const FPoint &toward) override;
     // The point of the line nearest to the wanted one.
     FPoint connectionPoint(const FPoint &wanted, int side) override;
+    // After the boxes and the termination followed, the message ends are set again.
+    void updateAttached() override;
     void show() override;
     void labelEdited(FILabel *label) override { layoutHead(); }
     void relayout() override { layoutHead(); }
@@ -42,6 +45,8 @@ public:
     GrPositional *headPart() const;
     // The name label's box on screen; empty without a drawn label.
     FRectangle labelBox() const;
+    // Every shown message end at the node is set again, so that it meets the boxes anew.
+    void refreshEnds();
 
 protected:
     // The line part and then the node take the box; the head is not laid out.

@@ -74,11 +74,13 @@ void EvTraceObject::layoutHead()
     moveHeadEnds(box);
 }
 
+// A message level with the head meets the head's border on its way to the head's centre line.
 FPoint EvTraceObject::attachPoint(const FPoint &toward)
 {
     const FRectangle head = headBox();
-    const FPoint from = center();
-    if (inHeadRegion(head, from) || inHeadRegion(head, toward)) return head.crossingPoint(FLineSegment(from, toward));
+    const FPoint onCentreLine(head.center().x, toward.y);
+    if (inHeadRegion(head, onCentreLine) || inHeadRegion(head, toward))
+        return head.crossingPoint(FLineSegment(onCentreLine, toward));
     return EvTraceNode::attachPoint(toward);
 }
 

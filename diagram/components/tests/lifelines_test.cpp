@@ -4,6 +4,7 @@
 
 #include "diagram/components/directitemref.h"
 #include "diagram/image/ficompitemref.h"
+#include "graphics/grlabeledline.h"
 #include "foundation/exceptionhandler.h"
 #include "diagram/components/tests/sequencefixture.h"
 #include "orb/tests/wirefixture.h"
@@ -235,6 +236,22 @@ TEST_F(LifelineTest, HostileNamesAreShownAndParsedWithinTheirText)
             }
         }
     }
+}
+
+TEST_F(LifelineTest, AMessageIsDrawnToTheLineAtItsHeightOrToTheHeadsSide)
+{
+    EvTraceObject *sender = object(300, "s:Shop");
+    EvTraceObject *node = object(100);
+    EventConnector *call = message(sender, node, 200);
+    EXPECT_EQ(*call->line()->points().last(), FPoint(101.5f, 200));
+    EXPECT_EQ(*call->line()->points().first(), FPoint(301.5f, 200));
+    EdNodeNode *box = activation(node, 150);
+    node->moveTo(FPoint(140, 100));  // the box follows; the end meets its side
+    EXPECT_EQ(box->position(), FPoint(139, 150));
+    EXPECT_EQ(*call->line()->points().last(), FPoint(144, 200));
+    const FRectangle head = node->headBox();
+    EventConnector *creation = message(sender, node, head.y() + 20);
+    EXPECT_EQ(*creation->line()->points().last(), FPoint(head.x() + head.width, head.y() + 20));
 }
 
 }  // namespace
