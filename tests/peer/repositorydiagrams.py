@@ -282,7 +282,7 @@ class Diagrams:
     def loaded_state(self, diagram, part):
         """A part's state as a load sends it: none for a part the scenario marks "withoutState",
         whose state the client must fetch with "_packObject()"."""
-        return b"" if part["withoutState"] else self.part_state(diagram, part)
+        return b"" if part.get("withoutState") else self.part_state(diagram, part)
 
     def ref_to(self, o):
         """A reference to an object of the model with its state, or to an unknown one without."""
