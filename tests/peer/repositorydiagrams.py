@@ -17,7 +17,8 @@ A graph diagram also holds "nodes", "connectedNodes" (with "from"), "connectors"
 "cells" ("row", "previous", "next"); both "labels" ("component"), "itemRefs" ("label",
 "qualifyingRef", "item", "qualItem") and "partProperties" ("owner"): each with its "serial",
 its references by serial (a serial the diagram lacks stands for a part that is not loaded) and
-its fields under the names of the save's records (PART_FIELDS).
+its fields under the names of the save's records (PART_FIELDS). A part marked "withoutState"
+is loaded as a bare reference, its state left to a "_packObject()" of its own.
 
 An object may be given its "id" as an identifier text in place of its serial, for scripts
 that make its wrapper with "TclORB_Object new". Serials are given; objects the peer makes later (items found or created, declarations) take
@@ -157,6 +158,7 @@ class Diagrams:
                         made[field] = value
                     else:
                         made[field] = 1 if field == "stored" else {"s": "", "i": -1, "f": 0.0}[code]
+                made["withoutState"] = part.get("withoutState", False)
                 diagram["parts"][kind].append(made)
                 self.objects[key(made["id"])] = made
 
@@ -276,6 +278,11 @@ class Diagrams:
                                   + f32(part["sizeY"]) + obid(part["from"]))
         return head + section("Segment", f32(part["startX"]) + f32(part["startY"]) + obid(part["connector"])
                               + obid(part["previous"]) + obid(part["next"]))
+
+    def loaded_state(self, diagram, part):
+        """A part's state as a load sends it: none for a part the scenario marks "withoutState",
+        whose state the client must fetch with "_packObject()"."""
+        return b"" if part.get("withoutState") else self.part_state(diagram, part)
 
     def ref_to(self, o):
         """A reference to an object of the model with its state, or to an unknown one without."""
@@ -401,7 +408,7 @@ class Diagrams:
         out = i32(0)
         for kind in kinds:
             parts = diagram.get("parts", {}).get(kind, [])
-            out += u32(len(parts)) + b"".join(reference(p["id"], self.part_state(diagram, p)) for p in parts)
+            out += u32(len(parts)) + b"".join(reference(p["id"], self.loaded_state(diagram, p)) for p in parts)
         return out
 
     def save_parts(self, diagram, args, req, kinds):

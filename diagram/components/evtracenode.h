@@ -1,0 +1,56 @@
+#pragma once
+
+// A lifeline of a sequence diagram: a vertical line with a head above it (an object's box or
+// an initiator's stick figure in the "UML" look), named by one "name_type" label that stands
+// above the line's top. The drawing is a composite whose first part is the line and whose
+// second part, when the look at creation was "UML", is the head; the head is laid out around
+// the label on every show, label edit, relayout and box change (layoutHead).
+//
+// Message ends meet the line: an end keeps its height and sits on the line, or at the side of
+// an activation box on it that the message reaches from the side. A message is drawn to the
+// line level with its other point.
+
+#include "diagram/components/nametypenode.h"
+
+namespace pim {
+
+class GrPositional;
+
+class EvTraceNode : public NameTypeNode {
+public:
+    using NameTypeNode::NameTypeNode;
+    void *castTo(const std::type_info &type) override;
+
+    // The name label shows displayText; the stored text stays.
+    void restoreLabels() override;
+    // Where the line toward the point leaves the node, moved onto the line unless an activation
+    // box there is met at its side.
+    FPoint attachPoint(const FPoint &toward) override;
+    // The point of the line nearest to the wanted one.
+    FPoint connectionPoint(const FPoint &wanted, int side) override;
+    // After the boxes and the termination followed, the message ends are set again.
+    void updateAttached() override;
+    void show() override;
+    void labelEdited(FILabel *label) override { layoutHead(); }
+    void relayout() override { layoutHead(); }
+    void setBox(const FRectangle &box) override;
+
+    // Places the head for the current label and box.
+    virtual void layoutHead() = 0;
+    // The stored name text; a name that is only a class shows with a leading ":".
+    virtual String displayText();
+
+    // The first part of the drawing, the line; the second, the head (null in the plain look).
+    GrPositional *linePart() const;
+    GrPositional *headPart() const;
+    // The name label's box on screen; empty without a drawn label.
+    FRectangle labelBox() const;
+    // Every shown message end at the node is set again, so that it meets the boxes anew.
+    void refreshEnds();
+
+protected:
+    // The line part and then the node take the box; the head is not laid out.
+    void setLineBox(const FRectangle &box);
+};
+
+}  // namespace pim

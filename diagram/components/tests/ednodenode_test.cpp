@@ -1,0 +1,200 @@
+// Activation boxes and terminations, on a plain host and on lifelines: a box stays within its
+// host (centred on it by resize mode 5), follows it, carries the message ends it captured by
+// the vertical part of its moves (a nested box also those on the lifeline), and a termination
+// sits at the bottom of its lifeline, drags the lifeline when dragged elsewhere, and follows
+// every change of it, moving it never.
+
+#include "diagram/components/ednodenode.h"
+#include "diagram/components/objecttermination.h"
+#include "diagram/components/tests/collectionfixture.h"
+#include "diagram/components/tests/sequencefixture.h"
+
+#include <gtest/gtest.h>
+
+namespace pim {
+namespace {
+
+using testing::BoxNode;
+
+struct HostFixture : testing::CollectionFixture {
+    // A lifeline 10 wide from y 50 to y 450 at x 100.
+    HostFixture() : host(collection.box("etd_object", FRectangle(FPoint(100, 50), 10, 400))) {}
+
+    template <class Node> Node *onHost(EditorComponent *on, const char *type, const FRectangle &box)
+    {
+        auto *node = new Node(&collection, CompKnowledgeDB::findCompFact(type),
+                              new GrRectangle(&collection, box.origin, box.width, box.height), on);
+        node->takePlacement();
+        node->show();
+        return node;
+    }
+    EdNodeNode *activation(EditorComponent *on, const FRectangle &box)
+    {
+        return onHost<EdNodeNode>(on, "in_scope_region", box);
+    }
+    // A message from a free node to the host, ending at the point.
+    EditorConnector *messageTo(EditorComponent *to, const FPoint &end)
+    {
+        BoxNode *sender = collection.box("etd_object", FRectangle(FPoint(0, end.y - 5), 10, 10));
+        return collection.connect("etd_event", FPoint(10, end.y), sender, to, end);
+    }
+
+    BoxNode *host;
+};
+
+struct LimitCase {
+    const char *type;
+    float askedX, askedY;
+    float x, y;
+};
+
+TEST_F(HostFixture, AMoveStaysWithinTheHostAndCentresOnItByResizeModeFive)
+{
+    const LimitCase cases[] = {
+        {"in_scope_region", 102, 440, 102.5f, 430},  // 5 wide, centred on 100..110
+        {"in_scope_region", 300, 10, 102.5f, 50},
+        {"object_termination", 101, 200, 101, 200},  // resize mode 0: x as asked
+        {"object_termination", 40, 200, 100, 200},
+        {"object_termination", 300, 200, 105, 200},
+    };
+    for (const LimitCase &c : cases) {
+        auto *node = onHost<EdNodeNode>(host, c.type, FRectangle(FPoint(100, 100), 5, 20));
+        node->moveTo(FPoint(c.askedX, c.askedY));
+        EXPECT_EQ(node->position(), FPoint(c.x, c.y)) << c.type << " asked " << c.askedX << "," << c.askedY;
+        EXPECT_EQ(node->wantedPosition(), FPoint(c.askedX, c.askedY));
+        delete node;
+    }
+}
+
+TEST_F(HostFixture, ANodeHigherThanItsHostLiesAtTheBottomUnlessAskedAboveTheTop)
+{
+    auto *node = onHost<EdNodeNode>(host, "object_termination", FRectangle(FPoint(100, 100), 5, 500));
+    node->moveTo(FPoint(100, 60));
+    EXPECT_EQ(node->position().y, -50);  // 450 - 500
+    node->moveTo(FPoint(100, 0));
+    EXPECT_EQ(node->position().y, 50);
+}
+
+TEST_F(HostFixture, ABoxFollowsItsHostAtItsOffset)
+{
+    EdNodeNode *box = activation(host, FRectangle(FPoint(102.5f, 100), 5, 90));
+    host->moveTo(FPoint(200, 80));
+    EXPECT_EQ(box->position(), FPoint(202.5f, 130));
+    EXPECT_EQ(box->offset(), FPoint(2.5f, 50));
+}
+
+TEST_F(HostFixture, MovingABoxCarriesTheCapturedEndsVerticallyOnly)
+{
+    EdNodeNode *box = activation(host, FRectangle(FPoint(102.5f, 100), 5, 90));
+    EditorConnector *inside = messageTo(host, FPoint(100, 150));
+    EditorConnector *outside = messageTo(host, FPoint(100, 300));
+    box->connectedNodesChanged();
+    EXPECT_TRUE(box->capturedEnds().contains(inside));
+    EXPECT_FALSE(box->capturedEnds().contains(outside));
+    box->moveTo(FPoint(102.5f, 130));
+    EXPECT_EQ(inside->endPoint(), FPoint(100, 180));
+    EXPECT_EQ(outside->endPoint(), FPoint(100, 300));
+}
+
+struct LifelineBoxTest : testing::SequenceFixture {
+    LifelineBoxTest() : sender(object(300, "s:Shop")), lifeline(object(100)) {}
+
+    EvTraceObject *sender;
+    EvTraceObject *lifeline;  // 3 wide at x 100, from y 100 to y 300
+};
+
+TEST_F(LifelineBoxTest, ATerminationSitsAtTheBottomCentreAndIgnoresMovesBeforeItsFirstShow)
+{
+    auto *cross =
+        rttiCast<ObjectTermination>(collection.newConnectedNode("object_termination", FPoint(5, 5), lifeline));
+    cross->moveTo(FPoint(40, 40));
+    EXPECT_EQ(cross->position(), FPoint(5, 5));
+    EXPECT_EQ(lifeline->position(), FPoint(100, 100));
+    cross->show();
+    EXPECT_EQ(cross->placed(), 1);
+    EXPECT_EQ(cross->position(), FPoint(86.5f, 300));  // 30 wide, centred on the line's end
+    EXPECT_EQ(cross->extentBox(), FRectangle());
+    cross->placeAt(FPoint(10, 10));
+    EXPECT_EQ(cross->position(), FPoint(86.5f, 300));
+}
+
+struct LifelineChange {
+    const char *change;
+    FRectangle box;  // the lifeline's new box; empty: the cross is dragged by (10, 5)
+    FRectangle lifelineAfter;
+    FPoint crossAfter;
+};
+
+TEST_F(LifelineBoxTest, ATerminationFollowsEveryChangeOfItsLifelineAndDragsItOnlyWhenDragged)
+{
+    const LifelineChange changes[] = {
+        {"dragged", FRectangle(), FRectangle(FPoint(110, 105), 3, 200), FPoint(96.5f, 305)},
+        {"moved", FRectangle(FPoint(150, 120), 3, 200), FRectangle(FPoint(150, 120), 3, 200), FPoint(136.5f, 320)},
+        {"lengthened", FRectangle(FPoint(100, 100), 3, 240), FRectangle(FPoint(100, 100), 3, 240), FPoint(86.5f, 340)},
+        {"shortened", FRectangle(FPoint(100, 100), 3, 150), FRectangle(FPoint(100, 100), 3, 150), FPoint(86.5f, 250)},
+        {"top and height", FRectangle(FPoint(100, 150), 3, 150), FRectangle(FPoint(100, 150), 3, 150),
+         FPoint(86.5f, 300)},
+    };
+    for (const LifelineChange &c : changes) {
+        lifeline->setBox(FRectangle(FPoint(100, 100), 3, 200));
+        ObjectTermination *cross = termination(lifeline);
+        if (c.box.width == 0)
+            cross->moveTo(cross->position() + FPoint(10, 5));
+        else
+            lifeline->setBox(c.box);
+        EXPECT_EQ(lifeline->boundingBox(), c.lifelineAfter) << c.change;
+        EXPECT_EQ(cross->position(), c.crossAfter) << c.change;
+        EXPECT_EQ(cross->position(), cross->terminationPoint()) << c.change;
+        delete cross;
+    }
+}
+
+TEST_F(LifelineBoxTest, OfTwoSelectedBoxesTheLaterSkipsAnEndTheEarlierHolds)
+{
+    EdNodeNode *earlier = activation(lifeline, 150);  // 150 to 240
+    EdNodeNode *later = activation(lifeline, 170);  // 170 to 260
+    EventConnector *call = message(sender, lifeline, 200);
+    earlier->select();
+    later->select();
+    later->connectedNodesChanged();
+    EXPECT_TRUE(later->capturedEnds().contains(call));  // the earlier one holds nothing yet
+    earlier->connectedNodesChanged();
+    EXPECT_TRUE(earlier->capturedEnds().contains(call));
+    later->connectedNodesChanged();
+    EXPECT_FALSE(later->capturedEnds().contains(call));
+}
+
+TEST_F(LifelineBoxTest, ANestedBoxCarriesTheLifelinesEndsWithinIt)
+{
+    EdNodeNode *outer = activation(lifeline, 120);  // 120 to 210
+    auto *inner = rttiCast<EdNodeNode>(collection.newConnectedNode("in_scope_region", FPoint(0, 140), outer));
+    inner->takePlacement();
+    inner->show();
+    inner->setBox(FRectangle(FPoint(0, 140), 5, 40));
+    inner->moveTo(FPoint(0, 140));  // 140 to 180, within the outer box
+    EXPECT_EQ(inner->position(), FPoint(99, 140));
+    EventConnector *inside = message(sender, lifeline, 160);
+    EventConnector *below = message(sender, lifeline, 200);  // in the outer box only
+    inner->connectedNodesChanged();
+    EXPECT_TRUE(inner->capturedEnds().contains(inside));
+    EXPECT_FALSE(inner->capturedEnds().contains(below));
+    inner->moveTo(FPoint(99, 165));  // down by 25, still within the outer box
+    EXPECT_EQ(inside->endPoint(), FPoint(101.5f, 185));
+    EXPECT_EQ(below->endPoint(), FPoint(101.5f, 200));
+    inner->moveTo(FPoint(99, 400));  // limited to the outer box: 170, so 5 further
+    EXPECT_EQ(inner->position(), FPoint(99, 170));
+    EXPECT_EQ(inside->endPoint(), FPoint(101.5f, 190));
+}
+
+TEST_F(LifelineBoxTest, ABoxFollowsItsLifelineAndKeepsItsMessagesOnIt)
+{
+    EdNodeNode *box = activation(lifeline, 150);
+    EventConnector *call = message(sender, lifeline, 200);
+    box->connectedNodesChanged();
+    lifeline->moveTo(FPoint(140, 130));  // 40 right, 30 down
+    EXPECT_EQ(box->position(), FPoint(139, 180));
+    EXPECT_EQ(call->endPoint(), FPoint(141.5f, 230));
+}
+
+}  // namespace
+}  // namespace pim
