@@ -2,9 +2,16 @@
 
 #include "diagram/components/core/itemscope.h"
 #include "diagram/image/ficompitemref.h"
+#include "diagram/image/fifileinfo.h"
 #include "diagram/image/handleidentity.h"
+#include "repository/interfaces.h"
 
 namespace pim {
+
+QualSpec QualSpec::ofDiagram(FIFileInfo *image)
+{
+    return image ? QualSpec(fileItemOf(image->diagram())) : QualSpec();
+}
 
 FICompItemRef *QualSpec::makeItemRef(FILabel *label, const String &itemType, int begin, int length) const
 {

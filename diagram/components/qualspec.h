@@ -12,6 +12,7 @@
 namespace pim {
 
 class FICompItemRef;
+class FIFileInfo;
 class FILabel;
 class String;
 
@@ -20,6 +21,9 @@ public:
     QualSpec() = default;
     explicit QualSpec(const Item &item) : item_(item) {}
     explicit QualSpec(FICompItemRef *definingRef) : definingRef_(definingRef) {}
+    // The item to which the image's diagram belongs (what a state diagram describes); none
+    // outside an image.
+    static QualSpec ofDiagram(FIFileInfo *image);
 
     // The reference of the label over the characters [begin, begin + length) of its text
     // (-1, -1: the whole text), of the item type: qualified by the item when there is one, else

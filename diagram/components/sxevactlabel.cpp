@@ -1,9 +1,6 @@
 #include "diagram/components/sxevactlabel.h"
 
 #include "diagram/components/qualspec.h"
-#include "diagram/image/ficompitemref.h"
-#include "diagram/image/fifileinfo.h"
-#include "repository/content/diagram.h"
 
 namespace pim {
 
@@ -29,8 +26,7 @@ void SxEvActLabel::restoreText()
 
 QualSpec SxEvActLabel::qualification()
 {
-    FIFileInfo *image = fileInfo();
-    return image ? QualSpec(fileItemOf(image->diagram())) : QualSpec();
+    return QualSpec::ofDiagram(fileInfo());
 }
 
 }  // namespace pim

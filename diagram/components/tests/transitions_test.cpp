@@ -1,0 +1,234 @@
+// Transitions and complex transitions of state diagrams: one drawn text split into four hidden
+// labels at the commit and joined again at the restore, refused texts, where a complex
+// transition answers its label and what a copy of it takes; and the state names, whose one
+// reference is made once and kept over renames.
+
+#include "diagram/components/complextransnode.h"
+#include "diagram/components/diagquallabel.h"
+#include "diagram/components/extverifiedlabel.h"
+#include "diagram/components/hdevactlabel.h"
+#include "diagram/components/tests/collectionfixture.h"
+#include "diagram/components/transitconnector.h"
+#include "diagram/image/ficompitemref.h"
+#include "orb/tests/wirefixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pim {
+namespace {
+
+using testing::factOf;
+using testing::referencesOf;
+using testing::testStyle;
+using wire::raisedNumbers;
+
+// The labels of transitions as the state diagram makes them: the drawn text label starting as
+// one blank, the hidden parts.
+class TransitCollection : public testing::TestCollection {
+public:
+    FILabel *newLabel(FIComponent *component, const LabelFact *fact) override
+    {
+        if (fact->type == "editor_only") {
+            auto *text = new ExtVerifiedLabel(component, fact, this, FPoint(), &testStyle, &testStyle);
+            text->setText(" ");
+            return text;
+        }
+        if (fact->type == "condition") return new HiddenLabel(component, fact);
+        if (fact->type == "name") return new DiagQualLabel(component, fact, this, FPoint(), &testStyle, &testStyle);
+        return new HdEvActLabel(component, fact, 1);
+    }
+};
+
+struct TransitionTest : testing::ComponentFixture {
+    TransitionTest() { collection.setDevice(&device); }
+
+    TransitConnector *transition()
+    {
+        auto *made = new TransitConnector(&collection, CompKnowledgeDB::findCompFact("transition"), collection.line(),
+                                          FPoint(0, 0), nullptr, nullptr);
+        made->setEndPoint(FPoint(200, 0));
+        made->addMissingLabels();
+        made->show();
+        return made;
+    }
+    ComplexTransNode *bar(const char *type, const FRectangle &box)
+    {
+        auto *made = new ComplexTransNode(&collection, CompKnowledgeDB::findCompFact(type),
+                                          new GrRectangle(&collection, box.origin, box.width, box.height));
+        made->addMissingLabels();
+        made->show();
+        return made;
+    }
+    // The four hidden parts, "event|condition|action|send_clause".
+    static std::string partsOf(FIComponent *component)
+    {
+        std::string parts;
+        for (const char *type : {"event", "condition", "action", "send_clause"}) {
+            if (type != std::string("event")) parts += "|";
+            if (const FILabel *label = component->findLabel(type)) parts += label->value().view();
+        }
+        return parts;
+    }
+    // Commits the text as the user left it, then restores as after a save.
+    template <class Component> void commitText(Component *component, const char *text)
+    {
+        component->textLabel()->setText(text);
+        component->commitLabels();
+    }
+
+    GrRecordingDevice device;
+    TransitCollection collection;
+};
+
+const char *const fullExample = "e(a) [x > 0] / y := f(b), g ^ t.s(c)";
+
+TEST_F(TransitionTest, ANewTransitionShowsOneBlankInItsVerifiedTextLabel)
+{
+    TransitConnector *made = transition();
+    ASSERT_NE(made->textLabel(), nullptr);
+    EXPECT_EQ(made->textLabel()->text(), " ");
+    EXPECT_EQ(made->textLabel()->component(), static_cast<FIComponent *>(made->headSegment()));
+    EXPECT_EQ(made->textLabel()->verifier(), static_cast<LabelVerifier *>(made));
+    EXPECT_EQ(partsOf(made), "|||");
+    EXPECT_EQ(made->hasLabels(), 1);
+    EXPECT_EQ(made->isEmbedded(), 1);
+}
+
+TEST_F(TransitionTest, TheFullExampleSplitsInFourAndIsShownJoinedAgain)
+{
+    TransitConnector *made = transition();
+    commitText(made, fullExample);
+    EXPECT_EQ(partsOf(made), "e(a) |[x > 0] |/ y := f(b), g |^ t.s(c)");
+    EXPECT_EQ(referencesOf(*made->findLabel("event")), "pe e 0+1, de a 2+1");
+    // The text label itself is never stored: the parts are the content.
+    EXPECT_EQ(made->textLabel()->value(), "");
+    made->textLabel()->setText("scribbled");
+    made->restoreLabels();
+    EXPECT_EQ(made->textLabel()->text(), fullExample);
+    EXPECT_TRUE(raisedNumbers().empty());
+}
+
+TEST_F(TransitionTest, AnEmptyTextCommitsAndClearsTheFourLabels)
+{
+    for (const char *type : {"transition", "bar"}) {
+        SCOPED_TRACE(type);
+        EditorComponent *component;
+        if (type == std::string("transition")) {
+            TransitConnector *made = transition();
+            commitText(made, fullExample);
+            commitText(made, "");
+            component = made;
+        } else {
+            ComplexTransNode *made = bar("hor_compl_trans", FRectangle(FPoint(0, 0), 60, 3));
+            commitText(made, fullExample);
+            commitText(made, "");
+            component = made;
+        }
+        EXPECT_EQ(partsOf(component->fiComponent()), "|||");
+        EXPECT_TRUE(component->fiComponent()->findLabel("event")->itemRefs().isEmpty());
+        EXPECT_TRUE(raisedNumbers().empty());
+    }
+}
+
+TEST_F(TransitionTest, AnUnreadableTextIsRefusedWith251007AndLeavesTheHiddenLabels)
+{
+    TransitConnector *made = transition();
+    commitText(made, fullExample);
+    const FICompItemRef *event = made->findLabel("event")->itemRefs().first();
+    // Each reads a transition first and then stops before the end.
+    for (const char *text : {"e / a ]", "e [x] [y]", "e ^ t.s"}) {
+        SCOPED_TRACE(text);
+        ExceptionHandler::current()->clear();
+        EXPECT_FALSE(made->textLabel()->acceptText(text));
+        EXPECT_EQ(raisedNumbers(), std::vector<int>{251007});
+        ExceptionHandler::current()->clear();
+        commitText(made, text);
+        EXPECT_EQ(raisedNumbers(), std::vector<int>{251007});
+        EXPECT_EQ(partsOf(made), "e(a) |[x > 0] |/ y := f(b), g |^ t.s(c)");
+        EXPECT_EQ(made->findLabel("event")->itemRefs().first(), event);
+    }
+    ExceptionHandler::current()->clear();
+    EXPECT_TRUE(made->textLabel()->acceptText("e / a"));
+    EXPECT_TRUE(raisedNumbers().empty());
+}
+
+TEST_F(TransitionTest, ATransitionAnswersTheLabelOfItsLastLabelledSegment)
+{
+    TransitConnector *made = transition();
+    EXPECT_EQ(made->labelAt(FPoint(150, 0)), made->textLabel());
+    auto *second = rttiCast<EditorSegment>(collection.newSegment("Segment", FPoint(100, 0), made, made->headSegment()));
+    second->show();
+    EXPECT_EQ(made->labelAt(FPoint(150, 0)), made->textLabel());
+    // A copy's text label waits for the commit: copying takes nothing.
+    TransitConnector *other = transition();
+    commitText(other, "e / a");
+    other->restoreLabels();
+    made->copyLabelTexts(other);
+    EXPECT_EQ(made->textLabel()->text(), " ");
+}
+
+TEST_F(TransitionTest, AComplexTransitionAnswersItsTextLabelAtAnyPoint)
+{
+    ComplexTransNode *made = bar("ver_compl_trans", FRectangle(FPoint(100, 100), 3, 60));
+    FILabel *text = made->findLabel("editor_only");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(made->textLabel(), text);
+    for (const FPoint &point : {FPoint(101, 130), FPoint(0, 0), FPoint(-5000, 9e9f)}) {
+        EXPECT_EQ(made->labelAt(point), text);
+    }
+    EXPECT_EQ(made->primaryLabel(nullptr), text);
+    EXPECT_EQ(made->secondaryLabel(text), text);
+    // Below the lower end, as the collection anchors a vertical bar.
+    made->setLabelAlign(2, 4);
+    made->placeLabels();
+    const FRectangle placed = dynamic_cast<EditorLabel *>(text)->getBox();
+    EXPECT_FLOAT_EQ(placed.center().x, 101.5f);
+    EXPECT_FLOAT_EQ(placed.y(), 164);
+}
+
+TEST_F(TransitionTest, ACopiedComplexTransitionTakesOnlyItsText)
+{
+    ComplexTransNode *original = bar("hor_compl_trans", FRectangle(FPoint(0, 0), 60, 3));
+    commitText(original, fullExample);
+    original->restoreLabels();
+    ComplexTransNode *copy = bar("hor_compl_trans", FRectangle(FPoint(0, 100), 60, 3));
+    copy->copyLabelTexts(original);
+    EXPECT_EQ(copy->textLabel()->text(), fullExample);
+    EXPECT_EQ(partsOf(copy), "|||");
+    copy->commitLabels();
+    EXPECT_EQ(partsOf(copy), partsOf(original));
+}
+
+TEST_F(TransitionTest, AStateRenamedBlankLosesItsReferenceAndAnotherNameKeepsIt)
+{
+    // A diagram of no file: the name is qualified by nothing, and no request goes out.
+    testing::TestImage unfiled{OBID()};
+    testing::TestComponent state(&unfiled, "state");
+    auto *name = new DiagQualLabel(&state, factOf("state", "name"), &collection, FPoint(), &testStyle, &testStyle);
+    const struct {
+        const char *text;
+        const char *references;
+        bool sameReference;  // as after the previous step
+    } steps[] = {
+        {"Idle", "st Idle -1+-1", false},
+        {"Waiting", "st Waiting -1+-1", true},
+        {"  \t ", "", false},
+        {"Busy", "st Busy -1+-1", false},
+    };
+    const FICompItemRef *previous = nullptr;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.text);
+        name->setText(step.text);
+        name->commitText();
+        EXPECT_EQ(name->value(), step.text);
+        EXPECT_EQ(referencesOf(*name), step.references);
+        const FICompItemRef *reference = name->itemRefs().isEmpty() ? nullptr : name->itemRefs().first();
+        if (step.sameReference) EXPECT_EQ(reference, previous);
+        previous = reference;
+    }
+}
+
+}  // namespace
+}  // namespace pim
