@@ -1,0 +1,166 @@
+#include "diagram/components/ednodenode.h"
+
+#include "diagram/components/core/nodeconofact.h"
+#include "diagram/components/editorconnector.h"
+#include "diagram/image/ficonnectednode.h"
+#include "diagram/image/ficonnector.h"
+#include "diagram/image/figraphcomponent.h"
+
+namespace pim {
+
+namespace {
+
+// A coordinate limited to [low, high - size]; the low test first, so a node larger than its
+// host lies at the high end unless asked to go before the low one.
+float limited(float wanted, float low, float high, float size)
+{
+    if (wanted < low) return low;
+    if (wanted > high - size) return high - size;
+    return wanted;
+}
+
+// Whether a selected node on the host before the one in place already holds the connector in
+// the set the member names.
+bool heldBefore(EditorComponent *host, EditorComponent *inPlace, EditorConnector *connector,
+                const IdentSet<EditorConnector> &(EdNodeNode::*set)() const)
+{
+    for (FIConnectedNode *record : host->fiGraphComponent()->connectedNodes()) {
+        auto *node = rttiCast<EditorComponent>(record);
+        if (node == inPlace || !node || !node->selection()) return false;
+        if (auto *box = rttiCast<EdNodeNode>(record); box && (box->*set)().contains(connector)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+EdNodeNode::EdNodeNode(FIFileInfo *image, const CompFact *fact, GrNode *drawing, EditorComponent *owner)
+    : EditorCoNode(image, fact, drawing, owner), wantedPosition_(position())
+{}
+
+EdNodeNode::EdNodeNode(FIFileInfo *image, const ConnectedNode &node, int copy, const CompFact *fact, GrNode *drawing)
+    : EditorCoNode(image, node, copy, fact, drawing)
+{}
+
+void *EdNodeNode::castTo(const std::type_info &type)
+{
+    return castToSelfOr<EdNodeNode, EditorCoNode>(this, type);
+}
+
+EGraphNode *EdNodeNode::host() const
+{
+    return rttiCast<EGraphNode>(component());
+}
+
+void EdNodeNode::takePlacement()
+{
+    if (EGraphNode *on = host()) offset_ = position() - on->position();
+}
+
+void EdNodeNode::followOwner()
+{
+    if (EGraphNode *on = host()) moveTo(on->position() + offset_);
+}
+
+FPoint EdNodeNode::limitedPosition(const FPoint &wanted)
+{
+    EGraphNode *on = host();
+    if (!on) return wanted;
+    const FRectangle box = on->boundingBox();
+    const float w = width();
+    const float h = height();
+    float x = resizeMode() == NodeConoFact::heightOnly ? box.center().x - w / 2 : wanted.x;
+    float y = resizeMode() == NodeConoFact::widthOnly ? box.center().y - h / 2 : wanted.y;
+    y = limited(y, box.y(), box.y() + box.height, h);
+    x = limited(x, box.x(), box.x() + box.width, w);
+    return FPoint(x, y);
+}
+
+void EdNodeNode::moveTo(const FPoint &point)
+{
+    wantedPosition_ = point;
+    const FPoint place = limitedPosition(point);
+    const float distance = place.y - position().y;
+    EditorCoNode::moveTo(place);
+    carryCapturedEnds(distance);
+    refreshHostEnds();
+}
+
+void EdNodeNode::carryCapturedEnds(float distance)
+{
+    if (distance == 0) return;
+    IdentSetIter<EditorConnector> ends(capturedEnds_);
+    for (EditorConnector *connector = ends.first(); connector; connector = ends.next())
+        connector->setEndPoint(connector->endPoint() + FPoint(0, distance));
+    IdentSetIter<EditorConnector> starts(capturedStarts_);
+    for (EditorConnector *connector = starts.first(); connector; connector = starts.next())
+        connector->setStartPoint(connector->startPoint() + FPoint(0, distance));
+}
+
+void EdNodeNode::refreshHostEnds()
+{
+    const EGraphNode *on = host();
+    const FIGraphComponent *record = on ? on->fiGraphComponent() : nullptr;
+    if (!record) return;
+    for (FIConnector *ending : record->connectorsTo())
+        if (auto *connector = rttiCast<EditorConnector>(ending); connector && connector->shown())
+            connector->setEndPoint(connector->endPoint());
+    for (FIConnector *starting : record->connectorsFrom())
+        if (auto *connector = rttiCast<EditorConnector>(starting); connector && connector->shown())
+            connector->setStartPoint(connector->startPoint());
+}
+
+void EdNodeNode::setBox(const FRectangle &box)
+{
+    EditorCoNode::setBox(box);
+    refreshHostEnds();
+}
+
+void EdNodeNode::show()
+{
+    EGraphNode::show();
+    refreshHostEnds();
+}
+
+void EdNodeNode::hide()
+{
+    EGraphNode::hide();
+    refreshHostEnds();
+}
+
+void EdNodeNode::placeConnectedNodes()
+{
+    capturedEnds_.clear();
+    capturedStarts_.clear();
+    EGraphNode::placeConnectedNodes();
+}
+
+void EdNodeNode::connectedNodesChanged()
+{
+    EGraphNode::connectedNodesChanged();
+    wantedPosition_ = position();
+    if (EGraphNode *on = host()) captureEnds(on, this, capturedEnds_, capturedStarts_);
+}
+
+void EdNodeNode::captureEnds(EditorComponent *host, EditorComponent *inPlace, IdentSet<EditorConnector> &ends,
+                             IdentSet<EditorConnector> &starts)
+{
+    const FIGraphComponent *record = host->fiGraphComponent();
+    if (!record) return;
+    const VtList<FIConnector> &ending = record->connectorsTo();
+    for (int i = ending.count() - 1; i >= 0; --i) {
+        auto *connector = rttiCast<EditorConnector>(ending[i]);
+        if (!connector || !connector->shown() || !contains(connector->endPoint())) continue;
+        if (!heldBefore(host, inPlace, connector, &EdNodeNode::capturedEnds)) ends.insert(connector);
+    }
+    const VtList<FIConnector> &starting = record->connectorsFrom();
+    for (int i = starting.count() - 1; i >= 0; --i) {
+        auto *connector = rttiCast<EditorConnector>(starting[i]);
+        if (!connector || !connector->shown() || !contains(connector->startPoint())) continue;
+        if (!heldBefore(host, inPlace, connector, &EdNodeNode::capturedStarts)) starts.insert(connector);
+    }
+    if (auto *outer = rttiCast<EdNodeNode>(host); outer && outer->host())
+        captureEnds(outer->host(), host, ends, starts);
+}
+
+}  // namespace pim
