@@ -1,15 +1,17 @@
 // Transitions and complex transitions of state diagrams: one drawn text split into four hidden
 // labels at the commit and joined again at the restore, refused texts, where a complex
-// transition answers its label and what a copy of it takes; and the state names, whose one
-// reference is made once and kept over renames.
+// transition answers its label and what a copy of it takes; the state names, whose one
+// reference is made once and kept over renames; and history states inside their super state.
 
 #include "diagram/components/complextransnode.h"
 #include "diagram/components/diagquallabel.h"
 #include "diagram/components/extverifiedlabel.h"
 #include "diagram/components/hdevactlabel.h"
+#include "diagram/components/historystate.h"
 #include "diagram/components/tests/collectionfixture.h"
 #include "diagram/components/transitconnector.h"
 #include "diagram/image/ficompitemref.h"
+#include "graphics/grtextcircle.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +230,32 @@ TEST_F(TransitionTest, AStateRenamedBlankLosesItsReferenceAndAnotherNameKeepsIt)
         if (step.sameReference) EXPECT_EQ(reference, previous);
         previous = reference;
     }
+}
+
+TEST_F(TransitionTest, AHistoryStateStaysInsideItsSuperStateWhenItsLetterGrows)
+{
+    FontColor letter{FontSpec("Courier", 0, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
+    testing::BoxNode *superState = collection.box("super_state", FRectangle(FPoint(0, 0), 200, 200));
+    auto *history = new HistoryState(
+        &collection, CompKnowledgeDB::findCompFact("history_state"),
+        new GrTextCircle(&collection, "H", &letter, &testing::testPen, FPoint(170, 170), 20), superState);
+    history->show();
+    collection.layoutAll();
+    const FRectangle small = history->boundingBox();
+    ASSERT_EQ(small.origin, FPoint(170, 170));
+    ASSERT_LT(small.width, 30);
+
+    // Four times the font, as a zoom would give: the circle outgrows the corner it sat in.
+    letter.font = FontSpec("Courier", 0, 40, 0);
+    collection.layoutAll();
+    const FRectangle grown = history->boundingBox();
+    EXPECT_GT(grown.width, 50);
+    EXPECT_FLOAT_EQ(grown.x() + grown.width, 200);
+    EXPECT_FLOAT_EQ(grown.y() + grown.height, 200);
+
+    // Moving the super state takes it along at its new place.
+    superState->moveTo(FPoint(100, 50));
+    EXPECT_EQ(history->boundingBox().origin, grown.origin + FPoint(100, 50));
 }
 
 }  // namespace
