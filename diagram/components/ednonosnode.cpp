@@ -78,8 +78,14 @@ void EdNonosNode::deleteMarked()
 
 EditorCoNode *EdNonosNode::reuseOrCreate(const String &name, const String &componentType, const String &itemType)
 {
+    return reuseOrCreate(componentType, [&](const ReuseNono *node) { return namesItem(node, name, itemType); });
+}
+
+EditorCoNode *EdNonosNode::reuseOrCreate(const String &componentType,
+                                         const std::function<bool(const ReuseNono *)> &fits)
+{
     for (ReuseNono *node : nodes_) {
-        if (!node->stale() || node->FIComponent::type() != componentType || !namesItem(node, name, itemType)) continue;
+        if (!node->stale() || node->FIComponent::type() != componentType || !fits(node)) continue;
         node->setStale(0);
         detach(node);
         attach(node);
@@ -102,10 +108,13 @@ void EdNonosNode::sortByIndex()
     nodes_.sort(compareIndexes);
 }
 
+// Checked before anything is applied: a parse that fails halfway has claimed and filled nodes,
+// and made new ones, for the entries before the fault.
 int EdNonosNode::rebuildFrom(const String &text)
 {
+    if (rebuild(text, 0) != 0) return -1;
     markAll();
-    if (rebuild(text, 1) != 0) return -1;
+    rebuild(text, 1);
     deleteMarked();
     renumber();
     return 0;

@@ -9,7 +9,7 @@
 //                                 (reuseOrCreate); claimed and new ones go to the end
 //     deleteMarked, renumber      the unclaimed ones go, the others store their index
 //
-// A refused text deletes nothing. The subclasses (the state node, the link attribute box) parse
+// A refused text touches no node. The subclasses (the state node, the link attribute box) parse
 // the text in rebuild; check mode only says whether it is acceptable, which also decides
 // whether an edited text is accepted (verify).
 //
@@ -18,6 +18,8 @@
 
 #include "diagram/components/compartmentnode.h"
 #include "diagram/components/labelverifier.h"
+
+#include <functional>
 
 namespace pim {
 
@@ -45,11 +47,13 @@ public:
     // of the item type, claimed and moved to the end; else a new one from the collection (null
     // when the kind makes none).
     EditorCoNode *reuseOrCreate(const String &name, const String &componentType, const String &itemType);
+    // The same with the test a stale node of the type must pass to be claimed.
+    EditorCoNode *reuseOrCreate(const String &componentType, const std::function<bool(const ReuseNono *)> &fits);
     // Every node stores its index in the list as its position (i, i).
     void renumber();
     // The list in the order of the stored indexes.
     void sortByIndex();
-    // -1 when the text is refused, nothing deleted; else 0 with the list rebuilt.
+    // -1 when the text is refused, no node touched; else 0 with the list rebuilt.
     int rebuildFrom(const String &text);
 
     const VtList<ReuseNono> &hiddenNodes() const { return nodes_; }

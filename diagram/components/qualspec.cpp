@@ -4,14 +4,9 @@
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/handleidentity.h"
-#include "repository/interfaces.h"
+#include "repository/content/diagram.h"
 
 namespace pim {
-
-QualSpec QualSpec::ofDiagram(FIFileInfo *image)
-{
-    return image ? QualSpec(fileItemOf(image->diagram())) : QualSpec();
-}
 
 FICompItemRef *QualSpec::makeItemRef(FILabel *label, const String &itemType, int begin, int length) const
 {
@@ -25,6 +20,11 @@ FICompItemRef *QualSpec::makeItemRef(FILabel *label, const String &itemType, int
     if (!itemRef->name().isEmpty()) return itemRef;
     delete itemRef;
     return nullptr;
+}
+
+QualSpec QualSpec::ofDiagram(FIFileInfo *image)
+{
+    return image ? QualSpec(fileItemOf(image->diagram())) : QualSpec();
 }
 
 bool QualSpec::qualifies(const FICompItemRef *itemRef) const

@@ -21,8 +21,7 @@ public:
     QualSpec() = default;
     explicit QualSpec(const Item &item) : item_(item) {}
     explicit QualSpec(FICompItemRef *definingRef) : definingRef_(definingRef) {}
-    // The item to which the image's diagram belongs (what a state diagram describes); none
-    // outside an image.
+    // The item the image's diagram belongs to; none without an image.
     static QualSpec ofDiagram(FIFileInfo *image);
 
     // The reference of the label over the characters [begin, begin + length) of its text

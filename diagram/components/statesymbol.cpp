@@ -1,0 +1,135 @@
+#include "diagram/components/statesymbol.h"
+
+#include "diagram/components/compcollection.h"
+#include "diagram/components/componentmessages.h"
+#include "diagram/components/core/typevocabulary.h"
+#include "diagram/components/extverifiedlabel.h"
+#include "diagram/components/qualspec.h"
+#include "diagram/components/reusenono.h"
+#include "diagram/image/ficompitemref.h"
+#include "diagram/image/filabel.h"
+#include "foundation/exceptionhandler.h"
+
+namespace pim {
+
+namespace {
+
+const LabelTypeWord textLabelType = "editor_only";
+const LabelTypeWord eventLabelType = "event";
+const ComponentTypeWord activityType = "activity";
+const ComponentTypeWord stateActionType = "state_action";
+const ItemTypeWord processElement = "pe";
+
+// An internal transition's clauses end each name at a line break.
+constexpr int clausesEndAtLineBreaks = 0;
+
+// Whether the first reference of the node's "event" label names the event.
+bool firstEventRefNames(const ReuseNono *node, const String &event)
+{
+    for (const FILabel *label : node->labels()) {
+        if (label->type() != eventLabelType) continue;
+        return !label->itemRefs().isEmpty() && label->itemRefs().first()->name() == event;
+    }
+    return false;
+}
+
+}  // namespace
+
+StateSymbol::StateSymbol(CompCollection *collection, const CompFact *fact, GrNode *drawing)
+    : StateTransitParser(clausesEndAtLineBreaks), StateNode(collection, fact, drawing)
+{
+    createCompartments();
+}
+
+StateSymbol::StateSymbol(CompCollection *collection, const Node &node, int copy, const CompFact *fact, GrNode *drawing)
+    : StateTransitParser(clausesEndAtLineBreaks), StateNode(collection, node, copy, fact, drawing)
+{
+    createCompartments();
+}
+
+void *StateSymbol::castTo(const std::type_info &type)
+{
+    return castToSelfOr<StateSymbol, StateNode>(this, type);
+}
+
+void StateSymbol::addLabel(FILabel *label)
+{
+    if (label->type() != textLabelType) {
+        StateNode::addLabel(label);
+        return;
+    }
+    // Told first while only the editor label is built, then again as the verified label.
+    auto *text = dynamic_cast<EditorLabel *>(label);
+    if (!text) return;
+    setLabel(1, text);
+    if (auto *verified = dynamic_cast<ExtVerifiedLabel *>(label)) {
+        textLabel_ = verified;
+        verified->setVerifier(this);
+    }
+}
+
+void StateSymbol::createCompartments()
+{
+    setCompartmentCount(2);
+    EdNonosNode::createCompartments();
+}
+
+void StateSymbol::prepare()
+{
+    StateNode::prepare();
+    if (!textLabel_) return;
+    sortByIndex();
+    String text;
+    for (const ReuseNono *node : hiddenNodes()) {
+        if (node->FIComponent::type() == activityType)
+            activityText(node, text);
+        else if (node->FIComponent::type() == stateActionType)
+            transitionText(node, text);
+    }
+    textLabel_->setText(text);
+}
+
+void StateSymbol::commit()
+{
+    StateNode::commit();
+    if (textLabel_) rebuildFrom(textLabel_->text());
+}
+
+int StateSymbol::rebuild(const String &text, int apply)
+{
+    unsigned pos = 0;
+    while (pos < text.length())
+        if (parseActivity(text, pos, apply) != 0 && parseTransition(text, pos, apply) != 0) break;
+    if (pos >= text.length()) return 0;
+    ExceptionHandler::current()->raise(MESSAGE, componentmessages::textRefused);
+    return -1;
+}
+
+FIComponent *StateSymbol::activityComponent(const String &activity)
+{
+    return reuseOrCreate(activity, activityType, processElement);
+}
+
+FIComponent *StateSymbol::transitionComponent(const String &event)
+{
+    const String name = eventName(event);
+    return reuseOrCreate(stateActionType, [&](const ReuseNono *node) { return firstEventRefNames(node, name); });
+}
+
+QualSpec StateSymbol::qualification()
+{
+    return QualSpec::ofDiagram(fileInfo());
+}
+
+String StateSymbol::eventName(const String &event)
+{
+    const std::string_view text = event.view();
+    const std::size_t end = std::min(text.find_first_of(":()[],/\n\r"), text.size());
+    std::string_view name = text.substr(0, end);
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return String();
+    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    return String(name);
+}
+
+}  // namespace pim
