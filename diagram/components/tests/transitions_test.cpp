@@ -6,9 +6,9 @@
 #include "diagram/components/complextransnode.h"
 #include "diagram/components/diagquallabel.h"
 #include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/hdevactlabel.h"
 #include "diagram/components/historystate.h"
-#include "diagram/components/tests/collectionfixture.h"
+#include "diagram/components/stdcompcollection.h"
+#include "diagram/components/tests/statefixture.h"
 #include "diagram/components/transitconnector.h"
 #include "diagram/image/ficompitemref.h"
 #include "graphics/grtextcircle.h"
@@ -26,40 +26,19 @@ using testing::referencesOf;
 using testing::testStyle;
 using wire::raisedNumbers;
 
-// The labels of transitions as the state diagram makes them: the drawn text label starting as
-// one blank, the hidden parts.
-class TransitCollection : public testing::TestCollection {
-public:
-    FILabel *newLabel(FIComponent *component, const LabelFact *fact) override
-    {
-        if (fact->type == "editor_only") {
-            auto *text = new ExtVerifiedLabel(component, fact, this, FPoint(), &testStyle, &testStyle);
-            text->setText(" ");
-            return text;
-        }
-        if (fact->type == "condition") return new HiddenLabel(component, fact);
-        if (fact->type == "name") return new DiagQualLabel(component, fact, this, FPoint(), &testStyle, &testStyle);
-        return new HdEvActLabel(component, fact, 1);
-    }
-};
-
 struct TransitionTest : testing::ComponentFixture {
     TransitionTest() { collection.setDevice(&device); }
 
     TransitConnector *transition()
     {
-        auto *made = new TransitConnector(&collection, CompKnowledgeDB::findCompFact("transition"), collection.line(),
-                                          FPoint(0, 0), nullptr, nullptr);
+        auto *made = rttiCast<TransitConnector>(collection.newConnector("transition", FPoint(0, 0), nullptr, nullptr));
         made->setEndPoint(FPoint(200, 0));
-        made->addMissingLabels();
         made->show();
         return made;
     }
-    ComplexTransNode *bar(const char *type, const FRectangle &box)
+    ComplexTransNode *bar(const char *type, const FPoint &at)
     {
-        auto *made = new ComplexTransNode(&collection, CompKnowledgeDB::findCompFact(type),
-                                          new GrRectangle(&collection, box.origin, box.width, box.height));
-        made->addMissingLabels();
+        auto *made = rttiCast<ComplexTransNode>(collection.newNode(type, at));
         made->show();
         return made;
     }
@@ -81,7 +60,7 @@ struct TransitionTest : testing::ComponentFixture {
     }
 
     GrRecordingDevice device;
-    TransitCollection collection;
+    STDCompCollection collection{testing::testResources(), &testing::thickTestPen};
 };
 
 const char *const fullExample = "e(a) [x > 0] / y := f(b), g ^ t.s(c)";
@@ -123,7 +102,7 @@ TEST_F(TransitionTest, AnEmptyTextCommitsAndClearsTheFourLabels)
             commitText(made, "");
             component = made;
         } else {
-            ComplexTransNode *made = bar("hor_compl_trans", FRectangle(FPoint(0, 0), 60, 3));
+            ComplexTransNode *made = bar("hor_compl_trans", FPoint(0, 0));
             commitText(made, fullExample);
             commitText(made, "");
             component = made;
@@ -173,7 +152,7 @@ TEST_F(TransitionTest, ATransitionAnswersTheLabelOfItsLastLabelledSegment)
 
 TEST_F(TransitionTest, AComplexTransitionAnswersItsTextLabelAtAnyPoint)
 {
-    ComplexTransNode *made = bar("ver_compl_trans", FRectangle(FPoint(100, 100), 3, 60));
+    ComplexTransNode *made = bar("ver_compl_trans", FPoint(100, 100));
     FILabel *text = made->findLabel("editor_only");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(made->textLabel(), text);
@@ -183,7 +162,6 @@ TEST_F(TransitionTest, AComplexTransitionAnswersItsTextLabelAtAnyPoint)
     EXPECT_EQ(made->primaryLabel(nullptr), text);
     EXPECT_EQ(made->secondaryLabel(text), text);
     // Below the lower end, as the collection anchors a vertical bar.
-    made->setLabelAlign(2, 4);
     made->placeLabels();
     const FRectangle placed = dynamic_cast<EditorLabel *>(text)->getBox();
     EXPECT_FLOAT_EQ(placed.center().x, 101.5f);
@@ -192,10 +170,10 @@ TEST_F(TransitionTest, AComplexTransitionAnswersItsTextLabelAtAnyPoint)
 
 TEST_F(TransitionTest, ACopiedComplexTransitionTakesOnlyItsText)
 {
-    ComplexTransNode *original = bar("hor_compl_trans", FRectangle(FPoint(0, 0), 60, 3));
+    ComplexTransNode *original = bar("hor_compl_trans", FPoint(0, 0));
     commitText(original, fullExample);
     original->restoreLabels();
-    ComplexTransNode *copy = bar("hor_compl_trans", FRectangle(FPoint(0, 100), 60, 3));
+    ComplexTransNode *copy = bar("hor_compl_trans", FPoint(0, 100));
     copy->copyLabelTexts(original);
     EXPECT_EQ(copy->textLabel()->text(), fullExample);
     EXPECT_EQ(partsOf(copy), "|||");
@@ -235,7 +213,9 @@ TEST_F(TransitionTest, AStateRenamedBlankLosesItsReferenceAndAnotherNameKeepsIt)
 TEST_F(TransitionTest, AHistoryStateStaysInsideItsSuperStateWhenItsLetterGrows)
 {
     FontColor letter{FontSpec("Courier", 0, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
-    testing::BoxNode *superState = collection.box("super_state", FRectangle(FPoint(0, 0), 200, 200));
+    auto *superState =
+        new testing::BoxNode(&collection, &collection, "super_state", FRectangle(FPoint(0, 0), 200, 200));
+    superState->show();
     auto *history = new HistoryState(
         &collection, CompKnowledgeDB::findCompFact("history_state"),
         new GrTextCircle(&collection, "H", &letter, &testing::testPen, FPoint(170, 170), 20), superState);
