@@ -7,8 +7,13 @@ namespace pim {
 
 bool GrRoundedRectangle::contains(const FPoint &point)
 {
-    if (!box.contains(point)) return false;
-    float x = box.x(), y = box.y(), w = box.width, h = box.height, r = radius_;
+    return roundedContains(box, radius_, point);
+}
+
+bool GrRoundedRectangle::roundedContains(const FRectangle &area, float radius, const FPoint &point)
+{
+    if (!area.contains(point)) return false;
+    float x = area.x(), y = area.y(), w = area.width, h = area.height, r = radius;
     if (FRectangle(FPoint(x + r, y), w - 2 * r, h).contains(point) ||
         FRectangle(FPoint(x, y + r), w, h - 2 * r).contains(point))
         return true;

@@ -16,6 +16,8 @@ public:
     FPoint attachPoint(const FLineSegment &segment) override;
     void drawShape(const Pen *pen, const Brush *brush) override;
 
+    // Whether the point lies in the box with corners rounded by the radius.
+    static bool roundedContains(const FRectangle &area, float radius, const FPoint &point);
     // A point outside a rounding moves to the nearer end of the straight edges beside it.
     FPoint snapToOutline(const FPoint &point);
 };

@@ -7,12 +7,17 @@
 #include "diagram/components/core/labelfact.h"
 #include "diagram/components/extverifiedlabel.h"
 #include "diagram/components/hdintevlabel.h"
+#include "diagram/components/enclosenode.h"
 #include "diagram/components/reusenono.h"
+#include "diagram/components/stateregion.h"
 #include "diagram/components/statesymbol.h"
 #include "diagram/components/stdcompcollection.h"
 #include "diagram/components/tests/collectionfixture.h"
 #include "graphics/grdummynode.h"
 #include "graphics/grroundedrectangle.h"
+
+#include <memory>
+#include <vector>
 
 namespace pim::testing {
 
@@ -24,6 +29,9 @@ public:
 
     EditorComponent *newConnectedNode(const String &type, const FPoint &point, EditorComponent *owner) override
     {
+        if (type == "state_region")
+            return new StateRegion(this, CompKnowledgeDB::findCompFact(type), new GrDummyNode(this, point, 0, 0),
+                                   owner);
         if (type != "activity" && type != "state_action")
             return STDCompCollection::newConnectedNode(type, point, owner);
         auto *node = new ReuseNono(this, CompKnowledgeDB::findCompFact(type), new GrDummyNode(this), owner);
@@ -49,26 +57,67 @@ public:
 };
 
 struct StateFixture : ComponentFixture {
-    StateFixture() { collection.setDevice(&device); }
+    StateFixture() { renewCollection(); }
+    // A new empty collection; the old one goes with everything in it.
+    void renewCollection()
+    {
+        owned.reset();
+        owned = std::make_unique<StateTestCollection>();
+        collection = owned.get();
+        collection->setDevice(&device);
+    }
 
     GrRoundedRectangle *rounded(const FRectangle &box)
     {
-        auto *drawing = new GrRoundedRectangle(&collection, box.origin, box.width, box.height);
-        drawing->setPen(collection.pen(1));
+        auto *drawing = new GrRoundedRectangle(collection, box.origin, box.width, box.height);
+        drawing->setPen(collection->pen(1));
         return drawing;
     }
     // A shown state of the type with its labels, laid out.
     template <class State> State *state(const char *type, const FRectangle &box)
     {
-        auto *made = new State(&collection, CompKnowledgeDB::findCompFact(type), rounded(box));
+        auto *made = new State(collection, CompKnowledgeDB::findCompFact(type), rounded(box));
         made->addMissingLabels();
         made->resizeToLabels(1);
         made->show();
         return made;
     }
 
+    // A shown super state at the origin, 200 x 200: the empty name two lines (20) high, so the
+    // body is (0, 20) 200 x 180 and the corner radius 40.
+    EncloseNode *superState() { return state<EncloseNode>("super_state", FRectangle(FPoint(0, 0), 200, 200)); }
+    // A region as a load builds it: its box stored, waiting for its super state's separators.
+    StateRegion *storedRegion(EncloseNode *owner, const FRectangle &box)
+    {
+        auto *region = new StateRegion(collection, CompKnowledgeDB::findCompFact("state_region"),
+                                       new GrDummyNode(collection, box.origin, box.width, box.height), owner);
+        region->setSeparatorsPending(1);
+        region->storePosition(box.origin);
+        region->storeSize(box.width, box.height);
+        return region;
+    }
+    // The stored regions laid out and shown, as a load's prepare does.
+    std::vector<StateRegion *> layout(EncloseNode *owner, const std::vector<FRectangle> &boxes)
+    {
+        std::vector<StateRegion *> regions;
+        for (const FRectangle &box : boxes) regions.push_back(storedRegion(owner, box));
+        owner->layoutRegions();
+        for (StateRegion *region : regions) region->show();
+        return regions;
+    }
+    // A region inserted by the user at the point, with the separator orientation.
+    StateRegion *insert(EncloseNode *owner, FPoint point, int vertical)
+    {
+        collection->setVerticalSeparator(vertical);
+        if (!owner->acceptsInside(point)) return nullptr;
+        auto *region = static_cast<StateRegion *>(collection->newConnectedNode("state_region", point, owner));
+        region->show();
+        return region;
+    }
+
     GrRecordingDevice device;
-    StateTestCollection collection;
+    std::unique_ptr<StateTestCollection> owned;
+    StateTestCollection *collection = nullptr;
 };
 
 }  // namespace pim::testing
