@@ -6,11 +6,13 @@
 #include "diagram/components/core/nodeconofact.h"
 #include "diagram/components/core/typevocabulary.h"
 #include "diagram/components/diagquallabel.h"
+#include "diagram/components/enclosenode.h"
 #include "diagram/components/extverifiedlabel.h"
 #include "diagram/components/hdintevlabel.h"
 #include "diagram/components/historystate.h"
 #include "diagram/components/notesymbol.h"
 #include "diagram/components/reusenono.h"
+#include "diagram/components/stateregion.h"
 #include "diagram/components/statesymbol.h"
 #include "diagram/components/sxevmsglabel.h"
 #include "diagram/components/transitconnector.h"
@@ -138,6 +140,7 @@ constexpr int after = 4;
 const NodeRow nodeRows[] = {
     {"state", outlined<GrRoundedRectangle>, nodeClass<StateSymbol>, centred, centred, true},
     {"name_state", outlined<GrRoundedRectangle>, nodeClass<StateNode>, centred, centred, true},
+    {"super_state", outlined<GrRoundedRectangle>, nodeClass<EncloseNode>},
     {"start_state", filled<GrArc>, nodeClass<EditorNode>, before, centred},
     {"final_state", bullsEye, nodeClass<EditorNode>, after, centred},
     {"std_class", outlined<GrRectangle>, nodeClass<EditorNode>},
@@ -177,6 +180,7 @@ constexpr ConnectedNodeClass connectedNodeClass{&newConnectedNodeOf<Component>, 
 
 const ConnectedNodeRow connectedNodeRows[] = {
     {"history_state", historyCircle, connectedNodeClass<HistoryState>, false, true},
+    {"state_region", invisible, connectedNodeClass<StateRegion>, true, false},
     {"state_action", invisible, connectedNodeClass<ReuseNono>, true, false},
     {"activity", invisible, connectedNodeClass<ReuseNono>, true, false},
 };

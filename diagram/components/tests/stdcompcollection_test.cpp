@@ -4,11 +4,13 @@
 
 #include "diagram/components/complextransnode.h"
 #include "diagram/components/diagquallabel.h"
+#include "diagram/components/enclosenode.h"
 #include "diagram/components/extverifiedlabel.h"
 #include "diagram/components/hdintevlabel.h"
 #include "diagram/components/historystate.h"
 #include "diagram/components/notesymbol.h"
 #include "diagram/components/reusenono.h"
+#include "diagram/components/stateregion.h"
 #include "diagram/components/statesymbol.h"
 #include "diagram/components/stdcompcollection.h"
 #include "diagram/components/sxevmsglabel.h"
@@ -79,6 +81,7 @@ TEST_F(STDCompCollectionTest, EveryNodeTypeGetsItsClassDrawingPenBrushAndLabelAn
     } rows[] = {
         {"state", typeid(StateSymbol), typeid(GrRoundedRectangle), pen(1), nullptr, 2, 2},
         {"name_state", typeid(StateNode), typeid(GrRoundedRectangle), pen(1), nullptr, 2, 2},
+        {"super_state", typeid(EncloseNode), typeid(GrRoundedRectangle), pen(1), nullptr, 2, 2},
         {"start_state", typeid(EditorNode), typeid(GrArc), pen(1), brush(1), 0, 2},
         {"final_state", typeid(EditorNode), typeid(GrRectCentered), nullptr, nullptr, 4, 2},
         {"ver_compl_trans", typeid(ComplexTransNode), typeid(GrVerLine), thick, nullptr, 2, 4},
@@ -152,7 +155,7 @@ TEST_F(STDCompCollectionTest, ConnectorsGetTheirClassPenAndArrow)
 TEST_F(STDCompCollectionTest, ConnectedNodesGetTheirClassAndDrawing)
 {
     EditorComponent *state = collection.newNode("state", FPoint(0, 0));
-    EditorComponent *superState = collection.newNode("state", FPoint(300, 0));
+    EditorComponent *superState = collection.newNode("super_state", FPoint(300, 0));
     const struct {
         const char *type;
         EditorComponent *owner;
@@ -161,6 +164,7 @@ TEST_F(STDCompCollectionTest, ConnectedNodesGetTheirClassAndDrawing)
         FRectangle box;
     } rows[] = {
         {"history_state", superState, typeid(HistoryState), typeid(GrTextCircle), FRectangle(FPoint(310, 10), 0, 0)},
+        {"state_region", superState, typeid(StateRegion), typeid(GrDummyNode), FRectangle(FPoint(350, 100), 0, 0)},
         {"state_action", state, typeid(ReuseNono), typeid(GrDummyNode), FRectangle(FPoint(10, 10), 0, 0)},
         {"activity", state, typeid(ReuseNono), typeid(GrDummyNode), FRectangle(FPoint(10, 10), 0, 0)},
     };
@@ -228,6 +232,8 @@ TEST_F(STDCompCollectionTest, EveryOwnerAndLabelTypeGetsItsLabelClassStylesAndMu
     EditorComponent *final = collection.newNode("final_state", FPoint(0, 600));
     EditorComponent *classNode = collection.newNode("std_class", FPoint(0, 700));
     EditorComponent *named = collection.newNode("name_state", FPoint(0, 800));
+    EditorComponent *superState = collection.newNode("super_state", FPoint(300, 0));
+    EditorComponent *region = collection.newConnectedNode("state_region", FPoint(400, 100), superState);
     const int none = -1;
     const struct {
         FIComponent *owner;
@@ -241,6 +247,8 @@ TEST_F(STDCompCollectionTest, EveryOwnerAndLabelTypeGetsItsLabelClassStylesAndMu
         {note->fiComponent(), "note", "note_text", typeid(EditorLabel), 5, none, ""},
         {state->fiComponent(), "state", "name", typeid(DiagQualLabel), 3, none, ""},
         {named->fiComponent(), "name_state", "name", typeid(DiagQualLabel), 3, none, ""},
+        {superState->fiComponent(), "super_state", "name", typeid(DiagQualLabel), 3, none, ""},
+        {region->fiComponent(), "state_region", "name", typeid(DiagQualLabel), 3, none, ""},
         {state->fiComponent(), "state", "editor_only", typeid(ExtVerifiedLabel), 1, none, ""},
         {start->fiComponent(), "start_state", "name", typeid(DiagQualLabel), 3, none, ""},
         {classNode->fiComponent(), "std_class", "name", typeid(SyntaxLabel), 3, none, ""},

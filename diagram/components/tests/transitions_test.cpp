@@ -234,7 +234,7 @@ TEST_F(TransitionTest, AHistoryStateStaysInsideItsSuperStateWhenItsLetterGrows)
     EXPECT_FLOAT_EQ(grown.y() + grown.height, 200);
 
     // Moving the super state takes it along at its new place.
-    superState->moveTo(FPoint(100, 50));
+    rttiCast<EGraphNode>(superState)->moveTo(FPoint(100, 50));
     EXPECT_EQ(history->boundingBox().origin, grown.origin + FPoint(100, 50));
 }
 
