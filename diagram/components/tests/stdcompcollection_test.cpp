@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <typeindex>
 
 namespace pim {
@@ -377,6 +378,20 @@ TEST_F(STDCompCollectionTest, StoredComponentsGetTheClassesAndAnchorsOfNewOnesAn
     EXPECT_EQ(transition->textLabel()->verifier(), static_cast<LabelVerifier *>(transition));
     EXPECT_TRUE(raisedNumbers().empty());
     EXPECT_TRUE(services.sent.empty());
+}
+
+TEST_F(STDCompCollectionTest, AStoredNodeAtAPlaceThatIsNoNumberStartsAtTheOriginAndKeepsItsOwnBox)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::infinity();
+    for (const FPoint &stored : {FPoint(nan, 5), FPoint(5, huge), FPoint(-huge, nan)}) {
+        auto *node = rttiCast<EditorNode>(collection.loadNode(storedNode({"Node", 60}, "final_state", stored), 0));
+        ASSERT_NE(node, nullptr);
+        node->prepare();
+        EXPECT_EQ(node->position(), FPoint(0, 0));
+        EXPECT_EQ(node->boundingBox(), FRectangle(FPoint(0, 0), 28, 28));
+        delete node;
+    }
 }
 
 TEST_F(STDCompCollectionTest, ALabelOnAnEventMessagesSegmentIsAnEventMessageLabel)
