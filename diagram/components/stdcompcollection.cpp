@@ -46,7 +46,7 @@ const char *const kindCode = "STD";
 
 // Pen and brush numbers of the collection's resources.
 constexpr int solidPen = 1;
-constexpr int dashedPen = 2;
+constexpr int messagePen = 2;  // event messages and note connectors
 constexpr int fillBrush = 1;
 constexpr int plainStyle = 1;
 constexpr int boldStyle = 3;
@@ -217,8 +217,8 @@ struct ConnectorRow {
 
 const ConnectorRow connectorRows[] = {
     {"transition", connectorClass<TransitConnector>, solidPen, true},
-    {"event_msg", connectorClass<EditorConnector>, dashedPen, true},
-    {"note_conn", connectorClass<EditorConnector>, dashedPen, false},
+    {"event_msg", connectorClass<EditorConnector>, messagePen, true},
+    {"note_conn", connectorClass<EditorConnector>, messagePen, false},
 };
 
 template <class Row> const Row *rowOf(std::span<const Row> rows, const String &type)
