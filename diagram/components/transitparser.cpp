@@ -6,9 +6,12 @@
 #include "diagram/components/core/labpunctuation.h"
 #include "diagram/components/core/sendtoken.h"
 #include "diagram/components/core/typevocabulary.h"
+#include "diagram/components/componentmessages.h"
+#include "diagram/components/extverifiedlabel.h"
 #include "diagram/components/hiddenlabel.h"
 #include "diagram/components/qualspec.h"
 #include "diagram/image/ficomponent.h"
+#include "foundation/exceptionhandler.h"
 
 namespace pim {
 
@@ -18,6 +21,7 @@ const LabelTypeWord eventLabel = "event";
 const LabelTypeWord conditionLabel = "condition";
 const LabelTypeWord actionLabel = "action";
 const LabelTypeWord sendClauseLabel = "send_clause";
+const LabelTypeWord textLabel = "editor_only";
 
 // The label of the type attached last, or null.
 FILabel *lastLabelOf(const FIComponent *component, const String &labelType)
@@ -79,6 +83,34 @@ void TransitParser::transitionText(const FIComponent *component, String &result)
     for (const String &labelType :
          {eventLabel.text(), conditionLabel.text(), actionLabel.text(), sendClauseLabel.text()})
         if (const FILabel *label = lastLabelOf(component, labelType)) result += label->value();
+}
+
+// The text is checked before anything is stored, so that a text with an unreadable tail leaves
+// the labels as they were.
+int TransitParser::parseTransitionText(const String &text, int store)
+{
+    unsigned pos = 0;
+    parseTransition(text, pos, 0);
+    if (pos != text.length()) {
+        ExceptionHandler::current()->raise(MESSAGE, componentmessages::textRefused);
+        return -1;
+    }
+    if (!store) return 0;
+    pos = 0;
+    if (parseTransition(text, pos, 1) != 0) storeLabels(componentFor(text), text, String(), String(), String());
+    return 0;
+}
+
+void TransitParser::showTransitionText(EditorLabel *label)
+{
+    String shown;
+    if (const FIComponent *component = componentFor(String())) transitionText(component, shown);
+    label->setText(shown);
+}
+
+ExtVerifiedLabel *TransitParser::textLabelOf(FILabel *label)
+{
+    return label && label->type() == textLabel ? dynamic_cast<ExtVerifiedLabel *>(label) : nullptr;
 }
 
 }  // namespace pim

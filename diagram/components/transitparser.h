@@ -12,7 +12,10 @@
 
 namespace pim {
 
+class EditorLabel;
+class ExtVerifiedLabel;
 class FIComponent;
+class FILabel;
 class QualSpec;
 
 class TransitParser {
@@ -35,6 +38,16 @@ public:
                      const String &send);
     // Appends the stored texts of the component's four labels, in order, nothing between them.
     static void transitionText(const FIComponent *component, String &result);
+
+    // The whole text as one transition, for the components that carry one (a transition, a
+    // complex transition): 0, and with store set the parts go to the labels, where an empty
+    // text clears all four. A text that does not parse to its end raises 251007 and answers
+    // -1, the labels untouched.
+    int parseTransitionText(const String &text, int store);
+    // The parts the labels hold, joined, as the label's shown text.
+    void showTransitionText(EditorLabel *label);
+    // The label when it is the drawn text label of such a component ("editor_only"), else null.
+    static ExtVerifiedLabel *textLabelOf(FILabel *label);
 
     int multiLine() const { return multiLine_; }
 

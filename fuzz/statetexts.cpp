@@ -1,0 +1,148 @@
+// The texts of a state diagram as the user types them, on its collection in memory: the input's
+// first byte picks the look and the component (a transition, a complex transition, a state),
+// the rest is its text. The component's own check must agree with its commit: an accepted text
+// is split and shown again without change of meaning, a refused one changes nothing. Committing
+// the shown text once more keeps every hidden label of a transition and every hidden node of a
+// state with its labels, and the references of the transitions' and internal transitions'
+// labels (an activity's name makes its one reference anew at every parse).
+
+#include "diagram/components/complextransnode.h"
+#include "diagram/components/core/knowledgebuilders.h"
+#include "diagram/components/extverifiedlabel.h"
+#include "diagram/components/reusenono.h"
+#include "diagram/components/statesymbol.h"
+#include "diagram/components/stdcompcollection.h"
+#include "diagram/components/transitconnector.h"
+#include "diagram/image/ficompitemref.h"
+#include "foundation/exceptionhandler.h"
+#include "foundation/q5environment.h"
+#include "graphics/brush.h"
+#include "graphics/fontcolor.h"
+#include "graphics/grrecordingdevice.h"
+#include "graphics/pen.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace pim;
+
+void require(bool condition)
+{
+    if (!condition) __builtin_trap();
+}
+
+const FontColor style{FontSpec("Courier", 0, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
+const Brush brush{0, Color(0, 0, 0)};
+const Pen pen{0, 1, Color(0, 0, 0)};
+const Pen thickPen{0, 3, Color(0, 0, 0)};
+
+DisplayResources resources()
+{
+    DisplayResources made;
+    for (const FontColor *&each : made.textStyles) each = &style;
+    for (const Brush *&each : made.brushes) each = &brush;
+    for (const Pen *&each : made.pens) each = &pen;
+    return made;
+}
+
+// What a second commit must leave as it is: the records and their references.
+struct Snapshot {
+    std::vector<const void *> records;
+    std::vector<const void *> references;
+
+    void addLabels(const FIComponent *component, bool withReferences = true)
+    {
+        for (const FILabel *label : component->labels()) {
+            records.push_back(label);
+            if (!withReferences) continue;
+            for (const FICompItemRef *itemRef : label->itemRefs()) references.push_back(itemRef);
+        }
+    }
+    bool operator==(const Snapshot &other) const = default;
+};
+
+// An accepted transition text is split into the four labels, and shown joined it is the text.
+template <class Component> void commitTransitionText(Component *component, const String &text)
+{
+    ExtVerifiedLabel *label = component->textLabel();
+    require(label != nullptr);
+    const bool accepted = label->acceptText(text);
+    label->setText(text);
+    component->commitLabels();
+    component->restoreLabels();
+    require(accepted ? label->text() == text : label->text().isEmpty());
+
+    Snapshot first;
+    first.addLabels(component->fiComponent());
+    component->commitLabels();
+    Snapshot second;
+    second.addLabels(component->fiComponent());
+    require(first == second);
+}
+
+// A state's text: a refused one makes no node; the shown text committed again keeps every node
+// with its labels and references.
+void commitStateText(StateSymbol *state, const String &text)
+{
+    ExtVerifiedLabel *label = state->textLabel();
+    require(label != nullptr);
+    const bool accepted = label->acceptText(text);
+    label->setText(text);
+    state->commit();
+    if (!accepted) require(state->hiddenNodes().isEmpty());
+    state->prepare();
+
+    auto snapshot = [state] {
+        Snapshot taken;
+        for (const ReuseNono *node : state->hiddenNodes()) {
+            taken.records.push_back(node);
+            taken.addLabels(node, node->FIComponent::type() == "state_action");
+        }
+        return taken;
+    };
+    const Snapshot first = snapshot();
+    const String shown = label->text();
+    state->commit();
+    state->prepare();
+    require(snapshot() == first);
+    require(label->text() == shown);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0) return 0;
+    initSTDKnowledge();
+    const std::uint8_t choice = data[0];
+    Q5Environment::current()->define("Q5_diagram_look", (choice & 1) ? "UML" : "OMT", 0, false);
+    const String text{std::string_view(reinterpret_cast<const char *>(data + 1), size - 1)};
+    GrRecordingDevice device;
+    STDCompCollection collection(resources(), &thickPen);
+    collection.setDevice(&device);
+    switch ((choice >> 1) % 3) {
+        case 0: {
+            EditorConnector *made = collection.newConnector("transition", FPoint(0, 0), nullptr, nullptr);
+            made->show();
+            commitTransitionText(rttiCast<TransitConnector>(made), text);
+            break;
+        }
+        case 1: {
+            EditorComponent *made = collection.newNode("hor_compl_trans", FPoint(0, 0));
+            made->show();
+            commitTransitionText(rttiCast<ComplexTransNode>(made), text);
+            break;
+        }
+        default: {
+            EditorComponent *made = collection.newNode("state", FPoint(0, 0));
+            made->show();
+            commitStateText(rttiCast<StateSymbol>(made), text);
+        }
+    }
+    ExceptionHandler::current()->clear();
+    return 0;
+}
