@@ -7,6 +7,7 @@
 
 #include "diagram/components/codcompcollection.h"
 #include "diagram/components/editorconnector.h"
+#include "diagram/components/editorlabel.h"
 #include "diagram/components/editorsegment.h"
 #include "diagram/components/tests/componentfixture.h"
 #include "graphics/brush.h"
