@@ -17,7 +17,8 @@ A graph diagram also holds "nodes", "connectedNodes" (with "from"), "connectors"
 "cells" ("row", "previous", "next"); both "labels" ("component"), "itemRefs" ("label",
 "qualifyingRef", "item", "qualItem") and "partProperties" ("owner"): each with its "serial",
 its references by serial (a serial the diagram lacks stands for a part that is not loaded) and
-its fields under the names of the save's records (PART_FIELDS).
+its fields under the names of the save's records (PART_FIELDS). A part with "withoutState"
+set comes in the load's reply without its state.
 
 An object may be given its "id" as an identifier text in place of its serial, for scripts
 that make its wrapper with "TclORB_Object new". Serials are given; objects the peer makes later (items found or created, declarations) take
@@ -157,6 +158,8 @@ class Diagrams:
                         made[field] = value
                     else:
                         made[field] = 1 if field == "stored" else {"s": "", "i": -1, "f": 0.0}[code]
+                if part.get("withoutState"):
+                    made["withoutState"] = True
                 diagram["parts"][kind].append(made)
                 self.objects[key(made["id"])] = made
 
@@ -401,8 +404,13 @@ class Diagrams:
         out = i32(0)
         for kind in kinds:
             parts = diagram.get("parts", {}).get(kind, [])
-            out += u32(len(parts)) + b"".join(reference(p["id"], self.part_state(diagram, p)) for p in parts)
+            out += u32(len(parts)) + b"".join(self.loaded_reference(diagram, p) for p in parts)
         return out
+
+    def loaded_reference(self, diagram, part):
+        """A part as a load carries it: with its state, or, for a part marked "withoutState",
+        the bare identifier, so that the client must fetch the state with "_packObject()"."""
+        return reference(part["id"], b"" if part.get("withoutState") else self.part_state(diagram, part))
 
     def save_parts(self, diagram, args, req, kinds):
         """The records of a diagram's save: decoded into the log, applied to the model, and a
