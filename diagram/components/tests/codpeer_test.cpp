@@ -7,6 +7,7 @@
 #include "diagram/components/codcompcollection.h"
 #include "diagram/components/edmessage.h"
 #include "diagram/components/nlinkconnector.h"
+#include "diagram/components/stsxmwlabel.h"
 #include "diagram/components/syntaxlabel.h"
 #include "diagram/components/tests/codfixture.h"
 #include "diagram/image/finode.h"
@@ -43,12 +44,14 @@ const char *const collaborationParts = R"json(,
        "connectedNodes": [{"serial": 160, "type": "cod_message", "from": 150, "x": 200, "y": 10, "sizeX": 35,
                            "sizeY": 10, "withoutState": true}],
        "labels": [{"serial": 170, "component": 130, "type": "name_type", "value": "a : Person"},
+                  {"serial": 175, "component": 140, "type": "role_start", "value": "boss"},
                   {"serial": 171, "component": 150, "type": "name", "value": "knows"},
                   {"serial": 172, "component": 160, "type": "event", "value": "1: ping()"},
                   {"serial": 173, "component": 141, "type": "role", "value": "member"},
                   {"serial": 174, "component": 152, "type": "name", "value": "lost"}],
        "partProperties": [{"serial": 180, "owner": 160, "name": "msg_direction", "value": "forward"},
-                          {"serial": 181, "owner": 160, "name": "msg_type", "value": "flat"}])json";
+                          {"serial": 181, "owner": 160, "name": "msg_type", "value": "flat"},
+                          {"serial": 182, "owner": 140, "name": "link_start_stereotype", "value": "friend"}])json";
 
 const char *const refusedFetches = R"(
     {"method": 0, "target": {"class": "Node", "serial": 132}, "answer": {"messages": [[2, 130777, "no state"]]}},
@@ -122,6 +125,14 @@ TEST(CodPeerTest, LoadingFetchesOnlyTheRecordsWithoutStateAndBuildsWhatCanBeRead
     ASSERT_NE(message, nullptr);
     EXPECT_NE(dynamic_cast<GrFullStickArrow *>(message->propagation()->line().endSymbol()), nullptr);
     EXPECT_EQ(fixture.fetched().size(), 6u);  // preparing fetches nothing more
+    // A stored link shows its stereotype once prepared.
+    auto *link = dynamic_cast<LinkConnector *>(collection.findConnector(Connector(peerId("Connector", 140))));
+    ASSERT_NE(link, nullptr);
+    auto *boss = dynamic_cast<StSxMWLabel *>(link->findLabel("role_start"));
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->prefix().text(), "\xC2\xAB"
+                                     "friend\xC2\xBB");
+    EXPECT_EQ(link->association()->startRole(), boss);
 }
 
 }  // namespace
