@@ -117,6 +117,14 @@ TEST_F(CodCollectionTest, AMessageIsAPropagationArrowWithPenAndBrushOne)
     EXPECT_EQ(arrow->line().pen(), &styles.pens[0]);
     EXPECT_EQ(made->fiComponent()->labels().count(), 1);
     EXPECT_EQ(made->owner(), link->firstSegment());
+
+    // Without a host (the rules refuse it before the editor asks) it still builds and shows.
+    EditorComponent *loose = collection.newConnectedNode("cod_message", FPoint(5, 5), nullptr);
+    ASSERT_NE(loose, nullptr);
+    loose->show();
+    loose->prepare();
+    loose->commit();
+    EXPECT_EQ(rttiCast<EdMessage>(loose)->position(), FPoint(5, 5));
 }
 
 TEST_F(CodCollectionTest, TypesWithoutACollaborationDrawingAreRefusedWithTheTypeAndCOD)
