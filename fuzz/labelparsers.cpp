@@ -5,10 +5,18 @@
 // activities are parsed at every place a transition stopped; every label then stores the
 // whole text directly. Every reference must lie inside its label's text, and no parser may
 // stop without moving unless it says so.
+//
+// The same text is also a collaboration message's text: checking it and parsing it with
+// references agree, the references lie inside the stored text, and parsing the stored text
+// again keeps every reference and both properties.
 
 #include "diagram/components/activityparser.h"
+#include "diagram/components/codcompcollection.h"
 #include "diagram/components/core/compknowledgedb.h"
 #include "diagram/components/core/knowledgebuilders.h"
+#include "diagram/components/edmessage.h"
+#include "diagram/components/editorconnector.h"
+#include "diagram/components/editorsegment.h"
 #include "diagram/components/hdevactlabel.h"
 #include "diagram/components/hdintevlabel.h"
 #include "diagram/components/qualspec.h"
@@ -16,6 +24,11 @@
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/fifileinfo.h"
+#include "diagram/image/filabel.h"
+#include "graphics/brush.h"
+#include "graphics/fontcolor.h"
+#include "graphics/grrecordingdevice.h"
+#include "graphics/pen.h"
 #include "repository/interfaces.h"
 
 #include <cstddef>
@@ -89,12 +102,50 @@ void parseTransitions(Transition &transition, const String &text)
     }
 }
 
+// A message's references as (type, begin, length), and its two text properties.
+std::string messageState(EdMessage &message)
+{
+    std::string state;
+    for (const FICompItemRef *itemRef : message.labels().first()->itemRefs())
+        state += std::string(itemRef->initialType().view()) + " " + std::to_string(itemRef->nameBegin()) + " " +
+                 std::to_string(itemRef->nameLength()) + ";";
+    return state + "|" + std::string(message.getProperty("msg_pred").view()) + "|" +
+           std::string(message.getProperty("msg_seq_expr").view());
+}
+
+void parseMessage(const String &text)
+{
+    static const FontColor style{FontSpec("Courier", 0, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
+    static const Brush brush{0, Color(0, 0, 0)};
+    static const Pen pen{0, 1, Color(0, 0, 0)};
+    DisplayResources resources;
+    for (const FontColor *&each : resources.textStyles) each = &style;
+    for (const Brush *&each : resources.brushes) each = &brush;
+    for (const Pen *&each : resources.pens) each = &pen;
+    GrRecordingDevice device;
+    CODCompCollection collection(resources, &style, &style);
+    collection.setDevice(&device);
+    EditorConnector *link = collection.newConnector("link", FPoint(0, 0), nullptr, nullptr);
+    link->setEndPoint(FPoint(200, 0));
+    auto *message =
+        rttiCast<EdMessage>(collection.newConnectedNode("cod_message", FPoint(100, -10), link->firstSegment()));
+    require(message && !message->labels().isEmpty());
+    const int checked = message->checkText(text, 0);
+    require(message->checkText(text, 1) == checked);
+    if (checked != 0) return;
+    requireReferencesInside(*message);
+    const std::string first = messageState(*message);
+    require(message->checkText(message->labels().first()->value(), 1) == 0);
+    require(messageState(*message) == first);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0) return 0;
     initSTDKnowledge();
+    initCODKnowledge();
     const std::uint8_t choice = data[0];
     const String text{std::string_view(reinterpret_cast<const char *>(data + 1), size - 1)};
     MemoryImage image;
@@ -103,5 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (FILabel *label : transition.labels())
         if (auto *parsed = dynamic_cast<EvActLabel *>(label)) parsed->storeText(text, QualSpec());
     requireReferencesInside(transition);
+    parseMessage(text);
     return 0;
 }

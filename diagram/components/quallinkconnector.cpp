@@ -1,0 +1,87 @@
+#include "diagram/components/quallinkconnector.h"
+
+#include "diagram/components/core/typevocabulary.h"
+#include "diagram/components/egraphnode.h"
+#include "diagram/image/filabel.h"
+#include "graphics/grqualassoc.h"
+#include "graphics/grtext.h"
+
+#include <cmath>
+
+namespace pim {
+
+namespace {
+
+const LabelTypeWord qualifierLabel = "qualifier";
+const PropertyNameWord qualifierValue = "qual_value";
+
+constexpr LinkConnector::CycleStep qualifiedSteps[] = {
+    {"", "qualifier", "name"},          {"name", "qualifier", "role_start"},
+    {"qualifier", "role_end", "name"},  {"role_end", "role_start", "qualifier"},
+    {"role_start", "name", "role_end"},
+};
+
+bool near(float a, float b)
+{
+    return std::fabs(a - b) <= 0.0001f;
+}
+
+}  // namespace
+
+void *QualLinkConnector::castTo(const std::type_info &type)
+{
+    return castToSelfOr<QualLinkConnector, LinkConnector>(this, type);
+}
+
+GrQualAssoc *QualLinkConnector::qualifiedAssociation() const
+{
+    return static_cast<GrQualAssoc *>(line());
+}
+
+void QualLinkConnector::addLabel(FILabel *label)
+{
+    if (label->type() == qualifierLabel)
+        qualifiedAssociation()->setQualifier(dynamic_cast<GrText *>(label));
+    else
+        LinkConnector::addLabel(label);
+}
+
+void QualLinkConnector::labelEdited(FILabel *label)
+{
+    if (label->type() == qualifierLabel) qualifiedAssociation()->placeQualifier();
+}
+
+void QualLinkConnector::commit()
+{
+    LinkConnector::commit();
+    if (const GrText *qualifier = qualifiedAssociation()->qualifier()) setProperty(qualifierValue, qualifier->text());
+}
+
+FILabel *QualLinkConnector::primaryLabel(FILabel *given)
+{
+    return cycledLabel(given, qualifiedSteps, true);
+}
+
+FILabel *QualLinkConnector::secondaryLabel(FILabel *given)
+{
+    return cycledLabel(given, qualifiedSteps, false);
+}
+
+int QualLinkConnector::sideOf(const FRectangle &box, const FPoint &point)
+{
+    if (near(point.x, box.origin.x)) return GrQualAssoc::Left;
+    if (near(point.y, box.origin.y)) return GrQualAssoc::Above;
+    if (near(point.x, box.origin.x + box.width)) return GrQualAssoc::Right;
+    if (near(point.y, box.origin.y + box.height)) return GrQualAssoc::Below;
+    return -1;
+}
+
+void QualLinkConnector::lineChanged()
+{
+    auto *start = rttiCast<EGraphNode>(fromComponent());
+    if (!start) return;
+    const int side = sideOf(start->boundingBox(), qualifiedAssociation()->anchor());
+    if (side >= 0) qualifiedAssociation()->setSide(side);
+}
+
+}  // namespace pim
