@@ -6,10 +6,11 @@ namespace pim {
 
 namespace {
 
+// Unset, the look is the default "UML".
 bool lookIs(const char *look)
 {
     const Q5Var *setting = Q5Environment::current()->find("Q5_diagram_look");
-    return setting && setting->value() == look;
+    return setting ? setting->value() == look : String(look) == "UML";
 }
 
 }  // namespace
