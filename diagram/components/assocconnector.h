@@ -26,7 +26,6 @@ class Brush;
 class EditorLabel;
 class GrCadAssoc;
 class GrLineSymbol;
-class GrText;
 
 class AssocConnector : public EditorConnector, public AssocConstrParser {
 public:

@@ -106,6 +106,26 @@ TEST_F(AssocConnectorTest, AnUnchangedMultiplicityWritesNothingAtTheNextCommit)
     EXPECT_EQ(label(connector, "constraint_end")->text(), "1..*");
 }
 
+TEST_F(AssocConnectorTest, HostileConstraintTextsAndKindsAreStoredAndShownWithoutFailing)
+{
+    std::string manyRanges;
+    for (int i = 0; i < 5000; ++i) manyRanges += "1..*,";
+    const std::string texts[] = {std::string(20000, ','), std::string(20000, '}'),           manyRanges,
+                                 "\xff\xfe..\x80{",       std::string(1 << 18, '9') + "..*", "{ordered"};
+    for (const char *look : {"UML", "OMT"}) {
+        ScopedSetting setting("Q5_diagram_look", look);
+        for (const std::string &text : texts) {
+            AssocConnector *connector = association("aggregation");
+            label(connector, "constraint_start")->setText(String(text));
+            connector->setProperty("mult_kind_end", String(std::string(100000, 'x')));
+            connector->commit();
+            EXPECT_FALSE(std::string(look) == "UML" && connector->getProperty("mult_kind_start").isEmpty());
+            connector->prepare();
+            delete connector;
+        }
+    }
+}
+
 TEST_F(AssocConnectorTest, AnNaryLegKeepsItsTypedMultiplicityAsTheStarts)
 {
     BoxNode *diamond = box(100, 100, "nary_assoc");
