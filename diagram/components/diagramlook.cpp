@@ -6,11 +6,10 @@ namespace pim {
 
 namespace {
 
-// Unset, the look is the default "UML".
 bool lookIs(const char *look)
 {
     const Q5Var *setting = Q5Environment::current()->find("Q5_diagram_look");
-    return setting ? setting->value() == look : String(look) == "UML";
+    return setting && setting->value() == look;
 }
 
 }  // namespace
