@@ -36,6 +36,12 @@ void NAssocConnector::addLabel(FILabel *label)
     cadLine()->placeEndTexts();
 }
 
+void NAssocConnector::commit()
+{
+    AssocConnector::commit();
+    if (drawnLabel("constraint")) removeProperty("mult_spec_end");
+}
+
 void NAssocConnector::showMultiplicity()
 {
     const String kind = getProperty("mult_kind_start");

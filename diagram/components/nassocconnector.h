@@ -17,6 +17,9 @@ public:
     // "role" and "constraint" go into the start slots when the leg starts at a class, into the
     // end slots when it starts at the diamond.
     void addLabel(FILabel *label) override;
+    // The typed multiplicity is stored as the start's; a list stored for the end, which would
+    // be shown before it, goes.
+    void commit() override;
     // The UML text into the "constraint" label, or the one circle at the class's end.
     void showMultiplicity() override;
     int isConstraintLabel(const String &labelType) override;

@@ -143,6 +143,12 @@ TEST_F(AssocConnectorTest, AnNaryLegKeepsItsTypedMultiplicityAsTheStarts)
     leg->setProperty("mult_spec_end", "3");
     leg->prepare();
     EXPECT_EQ(label(leg, "constraint")->text(), "3");
+    // Typed anew, it is stored as the start's and shown; the end's goes.
+    label(leg, "constraint")->setText("2");
+    leg->commit();
+    EXPECT_EQ(leg->findProperty("mult_spec_end"), nullptr);
+    leg->prepare();
+    EXPECT_EQ(label(leg, "constraint")->text(), "2");
 }
 
 // The symbol at an end: "circle filled", "circle hollow", "diamond", "circle filled + diamond"
