@@ -60,6 +60,11 @@ void QualConnector::addLabel(FILabel *label)
         AssocConnector::addLabel(label);
 }
 
+void QualConnector::labelEdited(FILabel *label)
+{
+    if (label && label->type() == "qualifier") qualLine()->placeQualifier();
+}
+
 // The line's first point lies outside the qualifier box: where the line leaves the class is
 // the box's anchor.
 void QualConnector::lineChanged()

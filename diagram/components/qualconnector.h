@@ -22,6 +22,8 @@ public:
 
     // The "qualifier" label becomes the box's text; the others as for every association.
     void addLabel(FILabel *label) override;
+    // An edited qualifier gets a box that fits it.
+    void labelEdited(FILabel *label) override;
     // The side of the class's box that the line leaves through: left 3, else top 0, else
     // right 2, else bottom 1; a start inside the box (a centred end) keeps the side.
     void lineChanged() override;

@@ -284,6 +284,10 @@ TEST_F(AssocConnectorTest, TheQualifierBoxSitsOnTheSideTheLineLeavesItsClassBy)
     connector->setStartPoint(FPoint(120, 120));
     EXPECT_EQ(connector->qualLine()->side(), GrQualAssoc::Below);
     EXPECT_TRUE(connector->qualLine()->qualifierBox().boundingBox().y() >= 120);
+    // An edited qualifier gets a box that fits it: 30 characters of 5 and the margins.
+    label(connector, "qualifier")->setText(String(std::string(30, 'k')));
+    connector->labelEdited(connector->findLabel("qualifier"));
+    EXPECT_FLOAT_EQ(connector->qualLine()->qualifierBox().getBox().width, 150 + 2 * GrQualAssoc::margin);
 }
 
 std::vector<std::string> typesOf(const std::vector<FILabel *> &labels)
