@@ -3,7 +3,9 @@
 // text. Checking and building must agree; a built matrix gives its texts back, and building
 // from those once more gives the same texts and rows, every named row and cell keeping its
 // record, and every reference lies inside its label's text. The whole text is also converted
-// as a typed multiplicity: the conversions never fail, and a second round changes nothing.
+// as a typed multiplicity: the conversions never fail, and a second round changes nothing; and
+// as a stored list (what the "OMT" look stores as typed, or a file holds), shown in the UML look
+// under each kind and typed again.
 
 #include "diagram/components/assocconstrparser.h"
 #include "diagram/components/classdefmatrix.h"
@@ -121,6 +123,11 @@ void fuzzMultiplicity(const String &typed)
     require(AssocConstrParser::toUml(stableList, stableKind) == shown);
 }
 
+void fuzzStoredList(const String &list)
+{
+    for (const char *kind : {"one", "many", "optional", ""}) fuzzMultiplicity(AssocConstrParser::toUml(list, kind));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -135,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const String operations(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
     fuzzMatrix(attributes, operations);
     fuzzMultiplicity(String(input));
+    fuzzStoredList(String(input));
     ExceptionHandler::current()->clear();
     return 0;
 }

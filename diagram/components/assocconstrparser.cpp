@@ -187,6 +187,9 @@ void AssocConstrParser::fromUml(const String &text, String &list, String &kind)
     int multiplicities = 0;
     kind = String();
     for (unsigned pos = 0; nextElement(text, pos, element);) {
+        // A blank element between two commas says nothing; kept, it would be one element fewer
+        // after every round through toUml, whose list ends before a trailing comma.
+        if (withoutWhiteSpace(element).empty()) continue;
         String elementKind = keywordKind(element);
         MultSpec spec;
         if (!elementKind.isEmpty()) {

@@ -39,7 +39,7 @@ public:
     // The kind of a multiplicity; bounds compare byte by byte, whatever the locale.
     static String kindOf(const MultSpec &spec);
     static String combineKinds(const String &first, const String &second);
-    // A typed UML text as the stored list and its kind.
+    // A typed UML text as the stored list and its kind; blank elements are left out.
     static void fromUml(const String &text, String &list, String &kind);
     // The UML text shown for a stored list and kind.
     static String toUml(const String &list, const String &kind);

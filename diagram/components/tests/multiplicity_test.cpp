@@ -40,6 +40,8 @@ const MultiplicityCase multiplicityCases[] = {
     {"{ordered}1..*", "UML", "", "{ordered},1+", "many", "{ordered},1..*"},
     {"3..", "UML", "", "3+", "many", "3..*"},
     {"x..y", "UML", "", "x..y", "many", "x..y, *"},
+    // Blank elements are left out, so that a second round keeps the text.
+    {"{ordered},, ,", "UML", "", "{ordered}", "many", "{ordered}, *"},
     // A look that is neither converts as UML does.
     {"0..1", "Booch", "", "", "optional", "0..1"},
     // OMT stores the text as typed and keeps the kind.
