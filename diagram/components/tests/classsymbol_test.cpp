@@ -1,0 +1,352 @@
+// Class symbols: their layouts as the recording device draws them (an empty compartment two
+// lines high, a folded class without separators, a container's margins), the label under a
+// point, and the definition matrix they read, open, keep across a rename and give up: against
+// the repository's test peer, judged by its request log.
+
+#include "diagram/components/classsymbol.h"
+#include "diagram/components/compartinfo.h"
+#include "diagram/components/diagraminfo.h"
+#include "diagram/components/tests/classcollection.h"
+#include "diagram/components/tests/classfixture.h"
+#include "diagram/components/tests/matrixpeer.h"
+#include "graphics/grzigzagline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pim {
+namespace {
+
+using testing::ClassFixture;
+using testing::ClassMatrixPeer;
+using testing::rowsOf;
+using testing::ScopedSetting;
+
+// The font of the tests is 10: lines 10 high, characters 5 wide, a text box 12.5 high for one
+// line and 10 more for each further one.
+struct ClassSymbolTest : ClassFixture {
+    ClassSymbol *symbol(const char *type, const char *name, const char *attributes, const char *operations)
+    {
+        ClassSymbol *made = collection.newClass(type, FPoint(10, 20));
+        made->nameLabel()->setText(name);
+        made->attributesLabel()->setText(attributes);
+        made->operationsLabel()->setText(operations);
+        made->resizeToLabels(1);
+        return made;
+    }
+    // The separators the device draws, as "(x0,y) (x1,y)" in device pixels.
+    std::vector<std::string> drawnSeparators(ClassSymbol *drawn)
+    {
+        device.clear();
+        drawn->draw();
+        std::vector<std::string> lines;
+        for (const GrRecordedCall &call : device.calls()) {
+            if (call.kind != GrRecordedCall::Lines || call.points.size() != 2) continue;  // not a rear border
+            std::string line;
+            for (const GrDevicePoint &point : call.points)
+                line += (line.empty() ? "" : " ") + std::string("(") + std::to_string(point.x) + "," +
+                        std::to_string(point.y) + ")";
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(ClassSymbolTest, LayoutsByTextFoldAndContainer)
+{
+    const struct {
+        const char *title;
+        const char *type;
+        const char *attributes;
+        const char *operations;
+        int folded;
+        float zoom;
+        FRectangle box;
+        std::vector<float> separatorYs;  // of the shown separators
+        float separatorEnd;  // x of their right ends
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {"empty compartments are two lines high",
+         "cad_class",
+         "",
+         "",
+         0,
+         1,
+         {{10, 20}, 120, 22.5f + 20 + 20},
+         {42.5f, 62.5f},
+         129,
+         {"(10,43) (129,43)", "(10,63) (129,63)"}},
+        {"one line is its text box and a line",
+         "cad_class",
+         "total : int",
+         "pay()",
+         0,
+         1,
+         {{10, 20}, 120, 3 * 22.5f},
+         {42.5f, 65},
+         129,
+         {"(10,43) (129,43)", "(10,65) (129,65)"}},
+        {"folded: the name only, no separator",
+         "cad_class",
+         "total : int",
+         "pay()",
+         1,
+         1,
+         {{10, 20}, 120, 22.5f},
+         {},
+         0,
+         {}},
+        // A container's box takes in the rear rectangle, 12 up and right of the front one.
+        {"a container is 12 larger, its separators end at its content",
+         "cad_container",
+         "",
+         "pay()",
+         0,
+         1,
+         {{10, 8}, 132, 12 + 22.5f + 20 + 22.5f},
+         {42.5f, 62.5f},
+         129,
+         {"(10,43) (129,43)", "(10,63) (129,63)"}},
+        {"less one device pixel at any zoom",
+         "cad_container",
+         "",
+         "pay()",
+         0,
+         2,
+         {{10, 8}, 132, 12 + 22.5f + 20 + 22.5f},
+         {42.5f, 62.5f},
+         129.5f,
+         {"(20,85) (259,85)", "(20,125) (259,125)"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        device.setZoom(c.zoom);
+        ClassSymbol *drawn = symbol(c.type, "Account", c.attributes, c.operations);
+        drawn->setFoldState(c.folded);
+        EXPECT_EQ(drawn->boundingBox(), c.box);
+        std::vector<float> ys;
+        for (int k = 1; k < 3; ++k) {
+            if (!drawn->compartments()[k]->shown) continue;
+            const GrZigZagLine *separator = drawn->separators()[k - 1];
+            ys.push_back(separator->point(0)->y);
+            EXPECT_FLOAT_EQ(separator->point(0)->x, 10);
+            EXPECT_FLOAT_EQ(separator->point(1)->x, c.separatorEnd);
+        }
+        EXPECT_EQ(ys, c.separatorYs);
+        EXPECT_EQ(drawnSeparators(drawn), c.drawn);
+        EXPECT_EQ(drawn->attributesLabel()->isShown(), !c.folded);
+        delete drawn;
+    }
+}
+
+TEST_F(ClassSymbolTest, AContainerComesBackWhereItWasAfterCommitAndPrepare)
+{
+    ClassSymbol *container = symbol("cad_container", "Account", "", "pay()");
+    const FRectangle box = container->boundingBox();
+    container->commit();
+    container->moveTo(FPoint(300, 300));
+    container->prepare();
+    EXPECT_EQ(container->boundingBox(), box);
+    EXPECT_EQ(container->position(), FPoint(10, 20));  // the front rectangle's corner
+}
+
+TEST_F(ClassSymbolTest, TheLabelAtAPointLiesBelowTheNearestSeparatorAbove)
+{
+    ClassSymbol *open = symbol("cad_class", "Account", "", "open()");  // separators at 42.5 and 62.5
+    const struct {
+        float y;
+        EditorLabel *label;
+    } cases[] = {{25, open->nameLabel()},       {42.5f, open->nameLabel()},    {43, open->attributesLabel()},
+                 {62, open->attributesLabel()}, {63, open->operationsLabel()}, {500, open->operationsLabel()}};
+    for (const auto &c : cases) EXPECT_EQ(open->labelAt(FPoint(50, c.y)), c.label) << c.y;
+    open->setFoldState(1);  // below the name now lies nothing but the name
+    EXPECT_EQ(open->labelAt(FPoint(50, 63)), open->nameLabel());
+}
+
+TEST_F(ClassSymbolTest, ANewClassStartsAsQ5InitialFoldSaysAndTheFoldIsStored)
+{
+    ScopedSetting fold("Q5_initial_fold", "1");
+    ClassSymbol *folded = collection.newClass("cad_class", FPoint(0, 0));
+    EXPECT_TRUE(folded->hasFoldState(1));
+    EXPECT_FALSE(folded->compartments()[1]->shown);
+    folded->commit();
+    EXPECT_EQ(folded->getProperty("is_folded"), "1");
+    folded->setFoldState(0);
+    folded->commit();
+    EXPECT_EQ(folded->findProperty("is_folded"), nullptr);
+
+    folded->setProperty("is_folded", "1");  // as a stored node has it
+    folded->prepare();
+    EXPECT_TRUE(folded->hasFoldState(1));
+    VtList<FIComponent> contained;
+    int open = 1;
+    folded->containedComponents(contained, open);
+    EXPECT_TRUE(contained.isEmpty());
+}
+
+TEST_F(ClassSymbolTest, WithoutAClassNameTheTextsStayReadOnlyAfter251010)
+{
+    ClassSymbol *unnamed = symbol("cad_class", "", "", "");
+    auto *attributes = static_cast<ExtVerifiedLabel *>(unnamed->attributesLabel());
+    EXPECT_TRUE(attributes->isReadOnly());
+    EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{251010});
+    ExceptionHandler::current()->clear();
+    EXPECT_FALSE(attributes->acceptText("total : int"));
+    EXPECT_EQ(attributes->text(), "");
+    EXPECT_EQ(unnamed->definitionInfo(), nullptr);
+}
+
+// A class diagram of "ledger" against the peer: "Order" has a matrix with "total : int".
+struct ClassPeerTest : ClassSymbolTest {
+    ClassPeerTest() { ClassMatrixPeer::openIn(collection); }
+    ClassSymbol *named(const char *name, const char *type = "cad_class")
+    {
+        ClassSymbol *made = collection.newClass(type, FPoint(10, 20));
+        made->nameLabel()->setText(name);
+        made->nameLabel()->commitText();
+        return made;
+    }
+    std::string texts(ClassSymbol *shown)
+    {
+        return std::string(shown->attributesLabel()->text().view()) + " | " +
+               std::string(shown->operationsLabel()->text().view());
+    }
+
+    ClassMatrixPeer peer;
+};
+
+TEST_F(ClassPeerTest, UnfoldingReadsTheDefinitionOnce)
+{
+    ScopedSetting fold("Q5_initial_fold", "1");
+    ClassSymbol *order = named("Order");
+    EXPECT_EQ(peer.loads(), 0u);
+    order->setFoldState(0);
+    EXPECT_EQ(texts(order), "total : int | ");
+    EXPECT_TRUE(order->attributesLabel()->isShown());
+    order->setFoldState(1);
+    order->setFoldState(0);
+    order->prepare();
+    EXPECT_EQ(texts(order), "total : int | ");
+    EXPECT_EQ(peer.loads(), 1u);
+    EXPECT_EQ(peer.lookups(), 1u);
+    EXPECT_EQ(order->definitionInfo(), nullptr);
+    EXPECT_TRUE(peer.messages().empty());
+}
+
+TEST_F(ClassPeerTest, EditingOpensTheMatrixWhichTheCommitFillsAndTheCloseSaves)
+{
+    ClassSymbol *order = named("Order");
+    auto *attributes = static_cast<ExtVerifiedLabel *>(order->attributesLabel());
+    EXPECT_FALSE(attributes->isReadOnly());
+    EXPECT_EQ(peer.messages(), (std::vector<int>{251011, 251013}));
+    ASSERT_NE(order->definitionInfo(), nullptr);
+    EXPECT_TRUE(order->definitionInfo()->isEdited());
+    auto *operations = static_cast<ExtVerifiedLabel *>(order->operationsLabel());
+    EXPECT_FALSE(operations->acceptText("op : int"));  // the operation production refuses it
+    EXPECT_EQ(peer.messages(), std::vector<int>{251007});
+    EXPECT_TRUE(attributes->acceptText("total : int\ncount"));
+    attributes->setText("total : int\ncount");
+    operations->setText("pay()");
+    EXPECT_EQ(collection.lockedFiles().count(), 2);
+
+    order->commit();
+    EXPECT_EQ(rowsOf(order->definition()).size(), 3u);
+    VtList<FIComponent> contained;
+    int open = 1;
+    order->containedComponents(contained, open);
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(contained.count(), 3);
+
+    ASSERT_EQ(order->closeDefinition(), 0);
+    EXPECT_EQ(order->definitionInfo(), nullptr);
+    EXPECT_EQ(peer.sent("Matrix", 3), 1u);
+    EXPECT_EQ(collection.findInfo("Order"), nullptr);
+    EXPECT_EQ(collection.lockedFiles().count(), 1);
+}
+
+TEST_F(ClassPeerTest, ContainedComponentsOpenTheMatrixWhenAsked)
+{
+    ClassSymbol *order = named("Order");
+    order->prepare();  // read: one row
+    VtList<FIComponent> contained;
+    int open = 0;
+    order->containedComponents(contained, open);
+    EXPECT_EQ(contained.count(), 1);
+    EXPECT_EQ(order->definitionInfo(), nullptr);
+    contained.clear();
+    open = 1;
+    order->containedComponents(contained, open);
+    EXPECT_EQ(open, 1);
+    EXPECT_NE(order->definitionInfo(), nullptr);
+    EXPECT_EQ(contained.count(), 1);
+}
+
+TEST_F(ClassPeerTest, AdoptingFromAClassWhoseMatrixIsOpenFailsWith251008)
+{
+    ClassSymbol *open = named("Order");
+    ASSERT_EQ(open->openDefinition(), 0);
+    peer.messages();
+    ClassSymbol *replacement = collection.newClass("cad_class", FPoint(200, 0));
+    EXPECT_EQ(replacement->adoptGeometry(open), -1);
+    EXPECT_EQ(peer.messages(), std::vector<int>{251008});
+    EXPECT_EQ(replacement->definitionInfo(), nullptr);
+
+    ClassSymbol *folded = named("Order");
+    folded->setFoldState(1);
+    ClassSymbol *another = collection.newClass("cad_class", FPoint(400, 0));
+    EXPECT_EQ(another->adoptGeometry(folded), 0);
+    EXPECT_TRUE(another->hasFoldState(1));
+    EXPECT_FALSE(another->compartments()[2]->shown);
+    EXPECT_EQ(another->className(), "Order");
+    EXPECT_TRUE(peer.messages().empty());
+}
+
+TEST_F(ClassPeerTest, DetachThenReattachRestoresBothTextsAndTheOpenMatrix)
+{
+    ClassSymbol *order = named("Order");
+    ASSERT_EQ(order->openDefinition(), 0);
+    DiagramInfo *info = order->definitionInfo();
+    order->attributesLabel()->setText("total : int\ncount");  // edited, not yet committed
+    order->operationsLabel()->setText("pay()");
+
+    order->detachDefinition();
+    EXPECT_EQ(texts(order), " | ");
+    EXPECT_EQ(order->definitionInfo(), nullptr);
+    EXPECT_EQ(info->state(), DiagramInfo::existingReleased);
+    EXPECT_EQ(collection.lockedFiles().count(), 1);
+
+    peer.messages();
+    ASSERT_EQ(order->reattachDefinition(), 0);
+    EXPECT_EQ(order->definitionInfo(), info);
+    EXPECT_TRUE(info->isEdited());
+    EXPECT_EQ(texts(order), "total : int\ncount | pay()");
+    EXPECT_EQ(peer.lookups(), 1u);
+    EXPECT_EQ(collection.lockedFiles().count(), 2);
+    order->commit();
+    EXPECT_EQ(rowsOf(order->definition()).size(), 3u);
+
+    // A class that only showed its definition reads it again.
+    ClassSymbol *shown = named("Order");
+    shown->prepare();
+    shown->detachDefinition();
+    EXPECT_EQ(texts(shown), " | ");
+    EXPECT_TRUE(shown->definition().rows().isEmpty());
+    ASSERT_EQ(shown->reattachDefinition(), 0);
+    EXPECT_EQ(shown->definitionInfo(), nullptr);
+    EXPECT_EQ(texts(shown), "total : int | ");
+}
+
+TEST_F(ClassPeerTest, DestroyingAClassReleasesItsMatrixForTheDiagramToFinish)
+{
+    ClassSymbol *order = named("Order");
+    ASSERT_EQ(order->openDefinition(), 0);
+    DiagramInfo *info = order->definitionInfo();
+    delete order;
+    EXPECT_EQ(info->state(), DiagramInfo::existingReleased);
+    EXPECT_EQ(collection.findInfo("Order"), info);
+}
+
+}  // namespace
+}  // namespace pim
