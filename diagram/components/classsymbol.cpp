@@ -56,7 +56,8 @@ int ClassSymbol::initialFold()
 {
     const Q5Var *setting = Q5Environment::current()->find("Q5_initial_fold", "cad");
     if (!setting) return 0;
-    return int(std::strtol(std::string(setting->value().view()).c_str(), nullptr, 10));
+    // Any number but 0 folds; 1 is what folding gives, which hasFoldState(1) asks about.
+    return std::strtol(std::string(setting->value().view()).c_str(), nullptr, 10) != 0 ? 1 : 0;
 }
 
 void ClassSymbol::createCompartments()

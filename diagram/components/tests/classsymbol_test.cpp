@@ -52,6 +52,9 @@ struct ClassSymbolTest : ClassFixture {
         }
         return lines;
     }
+
+    // New classes start open unless a test says otherwise; what a test sets is put back.
+    ScopedSetting unfolded{"Q5_initial_fold", "0"};
 };
 
 TEST_F(ClassSymbolTest, LayoutsByTextFoldAndContainer)
@@ -186,6 +189,20 @@ TEST_F(ClassSymbolTest, ANewClassStartsAsQ5InitialFoldSaysAndTheFoldIsStored)
     EXPECT_TRUE(contained.isEmpty());
 }
 
+TEST_F(ClassSymbolTest, Q5InitialFoldIsReadAsADecimalNumberAndAnyOtherThanZeroFolds)
+{
+    const struct {
+        const char *setting;
+        int folded;
+    } cases[] = {{"0", 0}, {"1", 1}, {"7", 1}, {"-1", 1}, {"", 0}, {"abc", 0}, {"2x", 1}, {"99999999999999999999", 1}};
+    for (const auto &c : cases) {
+        ScopedSetting fold("Q5_initial_fold", c.setting);
+        ClassSymbol *made = collection.newClass("cad_class", FPoint(0, 0));
+        EXPECT_TRUE(made->hasFoldState(c.folded)) << c.setting;
+        delete made;
+    }
+}
+
 TEST_F(ClassSymbolTest, WithoutAClassNameTheTextsStayReadOnlyAfter251010)
 {
     ClassSymbol *unnamed = symbol("cad_class", "", "", "");
@@ -200,7 +217,7 @@ TEST_F(ClassSymbolTest, WithoutAClassNameTheTextsStayReadOnlyAfter251010)
 
 // A class diagram of "ledger" against the peer: "Order" has a matrix with "total : int".
 struct ClassPeerTest : ClassSymbolTest {
-    ClassPeerTest() { ClassMatrixPeer::openIn(collection); }
+    ClassPeerTest() { peer.openIn(collection); }
     ClassSymbol *named(const char *name, const char *type = "cad_class")
     {
         ClassSymbol *made = collection.newClass(type, FPoint(10, 20));
@@ -336,6 +353,22 @@ TEST_F(ClassPeerTest, DetachThenReattachRestoresBothTextsAndTheOpenMatrix)
     ASSERT_EQ(shown->reattachDefinition(), 0);
     EXPECT_EQ(shown->definitionInfo(), nullptr);
     EXPECT_EQ(texts(shown), "total : int | ");
+}
+
+TEST_F(ClassPeerTest, AStoredClassLearnsItsFoldWhenPreparedAndAnOpenOneReadsItsDefinition)
+{
+    ASSERT_EQ(collection.load(Graph(testing::peerId("Graph", 200))), 0);
+    ASSERT_EQ(collection.prepareAll(), 0);
+    auto *invoice = rttiCast<ClassSymbol>(collection.componentAt(0));
+    auto *order = rttiCast<ClassSymbol>(collection.componentAt(1));
+    ASSERT_TRUE(order && invoice);
+    EXPECT_TRUE(order->hasFoldState(1));
+    EXPECT_FALSE(order->attributesLabel()->isShown());
+    EXPECT_FLOAT_EQ(order->height(), 22.5f);
+    EXPECT_TRUE(invoice->hasFoldState(0));
+    EXPECT_EQ(texts(invoice), " | +pay()");  // through the declaration; the phase shows visibility
+    EXPECT_TRUE(invoice->operationsLabel()->isShown());
+    EXPECT_EQ(peer.loads(), 1u);
 }
 
 TEST_F(ClassPeerTest, DestroyingAClassReleasesItsMatrixForTheDiagramToFinish)

@@ -17,7 +17,8 @@ namespace pim::testing {
 
 // Project 3 with phase version 12 (an "ObjectDesign" phase), its configuration version 8 and the
 // system versions 15 ("ledger") and 18 ("archive"). Ledger holds the matrix of "Order";
-// "Invoice" is declared in archive, which holds its matrix.
+// "Invoice" is declared in archive, which holds its matrix. The class diagram "classes" (graph
+// 200) shows both classes, "Order" folded.
 inline std::string matrixScenario(const std::string &rules = "")
 {
     return std::string("{") + peerImplementations + R"(, "rules": [)" + rules + R"json(],
@@ -38,7 +39,17 @@ inline std::string matrixScenario(const std::string &rules = "")
       {"serial": 400, "name": "Invoice", "kind": "matrix", "project": 3, "systemVersion": 18,
        "file": {"serial": 401, "name": "Invoice", "type": "cdm", "item": 501},
        "rows": [{"serial": 410, "type": "method"}],
-       "labels": [{"serial": 420, "component": 410, "type": "name_type", "value": "pay()"}]}]
+       "labels": [{"serial": 420, "component": 410, "type": "name_type", "value": "pay()"}]},
+      {"serial": 200, "name": "classes", "kind": "graph", "project": 3, "file": {"serial": 201, "name": "classes"},
+       "nodes": [{"serial": 210, "type": "cad_class", "x": 10, "y": 20, "sizeX": 120, "sizeY": 40},
+                 {"serial": 211, "type": "cad_class", "x": 200, "y": 20, "sizeX": 120, "sizeY": 40}],
+       "labels": [{"serial": 220, "component": 210, "type": "name", "value": "Order"},
+                  {"serial": 221, "component": 211, "type": "name", "value": "Invoice"}],
+       "itemRefs": [{"serial": 230, "label": 220, "begin": -1, "length": -1, "spacedName": "Order", "name": "Order",
+                     "type": "cl", "scope": "scopePhase", "item": 500},
+                    {"serial": 231, "label": 221, "begin": -1, "length": -1, "spacedName": "Invoice",
+                     "name": "Invoice", "type": "cl", "scope": "scopePhase", "item": 501}],
+       "partProperties": [{"serial": 240, "owner": 210, "name": "is_folded", "value": "1"}]}]
   }})json";
 }
 
@@ -50,9 +61,10 @@ struct ClassMatrixPeer : PropertyPeer {
         context.phase = PhaseVersion(peerId("PhaseVersion", 12));
     }
 
-    // The diagram opens the matrices of "ledger".
-    static void openIn(DiagramCollection &diagram)
+    // The diagram opens the matrices of "ledger", in the current phase.
+    void openIn(DiagramCollection &diagram) const
     {
+        diagram.setPhaseVersion(context.phase);
         diagram.setSystemVersion(SystemVersion(peerId("SystemVersion", 15)));
         diagram.setConfigVersion(ConfigVersion(peerId("ConfigVersion", 8)));
     }
