@@ -9,9 +9,18 @@
 #include "diagram/components/tests/classcollection.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/matrixpeer.h"
+#include "graphics/grwdevice.h"
 #include "graphics/grzigzagline.h"
 
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -213,6 +222,60 @@ TEST_F(ClassSymbolTest, WithoutAClassNameTheTextsStayReadOnlyAfter251010)
     EXPECT_FALSE(attributes->acceptText("total : int"));
     EXPECT_EQ(attributes->text(), "");
     EXPECT_EQ(unnamed->definitionInfo(), nullptr);
+}
+
+// An open class, a folded one and a container through the window device, saved for a look.
+TEST_F(ClassSymbolTest, AScreenshotOfTheThreeForms)
+{
+    int argc = 1;
+    char name[] = "diagram-components-tests";
+    char *argv[] = {name, nullptr};
+    std::unique_ptr<QGuiApplication> application;
+    if (!QGuiApplication::instance()) application = std::make_unique<QGuiApplication>(argc, argv);
+    QImage image(480, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const struct {
+        const char *type;
+        FPoint at;
+        const char *texts[3];
+        int folded;
+    } shown[] = {{"cad_class", {20, 40}, {"Account", "balance : Money\nowner : Person", "deposit()\nclose()"}, 0},
+                 {"cad_class", {180, 40}, {"Ledger", "entries", "post()"}, 1},
+                 {"cad_container", {320, 40}, {"Banking", "", "audit()"}, 0}};
+    for (const auto &c : shown) {
+        ClassSymbol *made = collection.newClass(c.type, c.at);
+        made->nameLabel()->setText(c.texts[0]);
+        made->attributesLabel()->setText(c.texts[1]);
+        made->operationsLabel()->setText(c.texts[2]);
+        made->setFoldState(c.folded);
+    }
+    {
+        QPainter painter(&image);
+        GrWDevice window;
+        window.setDC(&painter);
+        window.initDC();
+        collection.setBackground(Color(255, 255, 255));
+        collection.setDevice(&window);
+        collection.layoutAll();  // measured again on the window device
+        painter.fillRect(image.rect(), Qt::white);
+        for (int k = 0; k < collection.componentCount(); ++k) collection.componentAt(k)->draw();
+        collection.setDevice(&device);
+    }
+    QDir().mkpath("screenshots");
+    EXPECT_TRUE(image.save("screenshots/classsymbols.png"));
+    // The open class's first separator is drawn across its width; nothing below the folded name.
+    const auto *open = rttiCast<ClassSymbol>(collection.componentAt(0));
+    const auto *folded = rttiCast<ClassSymbol>(collection.componentAt(1));
+    const int separatorRow = int(std::lround(open->separators()[0]->point(0)->y));
+    const int foldedBottom = int(std::lround(folded->drawing()->getBox().y() + folded->drawing()->getBox().height));
+    int separator = 0;
+    int belowFolded = 0;
+    for (int x = 25; x < 135; ++x) {
+        separator += image.pixelColor(x, separatorRow) != QColor(Qt::white);
+        for (int y = foldedBottom + 2; y < 190; ++y) belowFolded += image.pixelColor(x + 160, y) != QColor(Qt::white);
+    }
+    EXPECT_GT(separator, 100);
+    EXPECT_EQ(belowFolded, 0);
 }
 
 // A class diagram of "ledger" against the peer: "Order" has a matrix with "total : int".
