@@ -346,6 +346,33 @@ TEST_F(ClassPeerTest, EditingOpensTheMatrixWhichTheCommitFillsAndTheCloseSaves)
     EXPECT_EQ(collection.lockedFiles().count(), 1);
 }
 
+TEST_F(ClassPeerTest, HostileTextsAreJudgedByTheGrammarAndAHugeOneGoesThroughTheMatrix)
+{
+    ClassSymbol *order = named("Order");
+    ASSERT_EQ(order->openDefinition(), 0);
+    std::string many;
+    for (int k = 0; k < 1000; ++k) many += "a" + std::to_string(k) + " : int\n";
+    const struct {
+        const char *labelType;
+        std::string text;
+        int accepted;
+    } cases[] = {{"attributes", many, 1},
+                 {"methods", std::string(20000, '('), 0},
+                 {"methods", "f(" + std::string(20000, '{') + ")", 0},
+                 {"attributes", "\"'\\$[]{};\n\t", 0},
+                 {"methods", std::string("op\0x()", 7), 0}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(order->verify(c.labelType, String(c.text.data(), int(c.text.size()))), c.accepted)
+            << c.text.substr(0, 20);
+        ExceptionHandler::current()->clear();
+    }
+    order->attributesLabel()->setText(String(many.data(), int(many.size())));
+    order->commit();
+    EXPECT_EQ(order->definition().rows().count(), 1000);
+    order->showDefinition();
+    EXPECT_EQ(order->attributesLabel()->text().length(), int(many.size()));
+}
+
 TEST_F(ClassPeerTest, ContainedComponentsOpenTheMatrixWhenAsked)
 {
     ClassSymbol *order = named("Order");
