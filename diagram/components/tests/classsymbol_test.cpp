@@ -278,9 +278,10 @@ TEST_F(ClassSymbolTest, AScreenshotOfTheThreeForms)
     EXPECT_EQ(belowFolded, 0);
 }
 
-// A class diagram of "ledger" against the peer: "Order" has a matrix with "total : int".
-struct ClassPeerTest : ClassSymbolTest {
-    ClassPeerTest() { peer.openIn(collection); }
+// A class diagram of "ledger" against the peer, which consults the rules first: "Order" has a
+// matrix with "total : int".
+template <const char *rules> struct ClassPeerTestOf : ClassSymbolTest {
+    ClassPeerTestOf() { peer.openIn(collection); }
     ClassSymbol *named(const char *name, const char *type = "cad_class")
     {
         ClassSymbol *made = collection.newClass(type, FPoint(10, 20));
@@ -294,8 +295,14 @@ struct ClassPeerTest : ClassSymbolTest {
                std::string(shown->operationsLabel()->text().view());
     }
 
-    ClassMatrixPeer peer;
+    ClassMatrixPeer peer{rules};
 };
+
+constexpr char noRules[] = "";
+constexpr char firstSaveFails[] =
+    R"({"iface": "Matrix", "method": 3, "times": 1, "answer": {"results": [["int", -1]]}})";
+using ClassPeerTest = ClassPeerTestOf<noRules>;
+using ClassSaveFailsTest = ClassPeerTestOf<firstSaveFails>;
 
 TEST_F(ClassPeerTest, UnfoldingReadsTheDefinitionOnce)
 {
@@ -344,6 +351,19 @@ TEST_F(ClassPeerTest, EditingOpensTheMatrixWhichTheCommitFillsAndTheCloseSaves)
     EXPECT_EQ(peer.sent("Matrix", 3), 1u);
     EXPECT_EQ(collection.findInfo("Order"), nullptr);
     EXPECT_EQ(collection.lockedFiles().count(), 1);
+}
+
+TEST_F(ClassSaveFailsTest, AClassWhoseMatrixCannotBeSavedKeepsItOpen)
+{
+    ClassSymbol *order = named("Order");
+    ASSERT_EQ(order->openDefinition(), 0);
+    DiagramInfo *info = order->definitionInfo();
+    EXPECT_EQ(order->closeDefinition(), -1);
+    EXPECT_EQ(order->definitionInfo(), info);
+    EXPECT_TRUE(info->isEdited());
+    ExceptionHandler::current()->clear();
+    EXPECT_EQ(order->closeDefinition(), 0);
+    EXPECT_EQ(peer.sent("Matrix", 3), 2u);
 }
 
 TEST_F(ClassPeerTest, HostileTextsAreJudgedByTheGrammarAndAHugeOneGoesThroughTheMatrix)
