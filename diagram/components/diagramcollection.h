@@ -55,6 +55,8 @@ public:
 
     void setConfigVersion(const ConfigVersion &configVersion) { configVersion_ = configVersion; }
     void setSystemVersion(const SystemVersion &systemVersion) { systemVersion_ = systemVersion; }
+    // The phase the classes are declared in; the current one when the diagram was made.
+    void setPhaseVersion(const PhaseVersion &phaseVersion) { phaseVersion_ = phaseVersion; }
     const ConfigVersion &configVersion() const { return configVersion_; }
     const PhaseVersion &phaseVersion() const { return phaseVersion_; }
     const SystemVersion &systemVersion() const { return systemVersion_; }

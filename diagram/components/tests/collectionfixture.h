@@ -132,11 +132,13 @@ public:
 };
 
 // A test collection drawn on the recording device.
-struct CollectionFixture : ComponentFixture {
-    CollectionFixture() { collection.setDevice(&device); }
+template <class Collection> struct DrawnCollectionFixture : ComponentFixture {
+    DrawnCollectionFixture() { collection.setDevice(&device); }
 
     GrRecordingDevice device;
-    TestCollection collection;
+    Collection collection;
 };
+
+using CollectionFixture = DrawnCollectionFixture<TestCollection>;
 
 }  // namespace pim::testing

@@ -11,9 +11,7 @@
 #include "diagram/components/diagraminfo.h"
 #include "diagram/components/mtxclassoper.h"
 #include "diagram/components/tests/classfixture.h"
-#include "diagram/image/tests/propinfopeer.h"
-#include "orb/tests/wirefixture.h"
-#include "repository/content/fixedlevelcontext.h"
+#include "diagram/components/tests/matrixpeer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,61 +22,17 @@
 namespace pim {
 namespace {
 
+using testing::ClassMatrixPeer;
 using testing::LoggedRequest;
-using testing::peerId;
-using testing::PropertyPeer;
-using wire::raisedNumbers;
 
-// Project 3 with phase version 12 (an "ObjectDesign" phase), its configuration version 8 and the
-// system versions 15 ("ledger") and 18 ("archive"). Ledger holds the matrix of "Order";
-// "Invoice" is declared in archive, which holds its matrix.
-std::string matrixScenario(const std::string &rules = "")
-{
-    return std::string("{") + testing::peerImplementations + R"(, "rules": [)" + rules + R"json(],
-  "classMatrices": {"project": 3, "declarations": [{"name": "Invoice", "type": "cl", "systemVersion": 18}]},
-  "repository": {
-    "implementation": 196609,
-    "corporate": {"name": "ACME", "projects": [{"name": "billing",
-      "configs": [{"name": "main", "versions": [{"number": "1"}]}],
-      "phases": [{"name": "design", "type": "ObjectDesign", "versions": [{"number": "1"}],
-                  "systems": [{"name": "ledger", "type": "subsystem", "versions": [{"number": "1"}]},
-                              {"name": "archive", "type": "subsystem", "versions": [{"number": "1"}]}]}]}]},
-    "items": [{"serial": 500, "name": "Order", "type": "cl"}, {"serial": 501, "name": "Invoice", "type": "cl"}],
-    "diagrams": [
-      {"serial": 300, "name": "Order", "kind": "matrix", "project": 3, "systemVersion": 15,
-       "file": {"serial": 301, "name": "Order", "type": "cdm", "item": 500},
-       "rows": [{"serial": 310, "type": "attribute"}],
-       "labels": [{"serial": 320, "component": 310, "type": "name_type", "value": "total : int"}]},
-      {"serial": 400, "name": "Invoice", "kind": "matrix", "project": 3, "systemVersion": 18,
-       "file": {"serial": 401, "name": "Invoice", "type": "cdm", "item": 501},
-       "rows": [{"serial": 410, "type": "method"}],
-       "labels": [{"serial": 420, "component": 410, "type": "name_type", "value": "pay()"}]}]
-  }})json";
-}
-
-struct MatrixPeer : PropertyPeer {
-    explicit MatrixPeer(const std::string &rules = "") : PropertyPeer(Scenario{matrixScenario(rules)})
+struct MatrixPeer : ClassMatrixPeer {
+    explicit MatrixPeer(const std::string &rules = "") : ClassMatrixPeer(rules)
     {
-        initAllKnowledge();
-        context.phase = PhaseVersion(peerId("PhaseVersion", 12));
         diagram = std::make_unique<DiagramCollection>("cdm", "cl");
-        diagram->setSystemVersion(SystemVersion(peerId("SystemVersion", 15)));
-        diagram->setConfigVersion(ConfigVersion(peerId("ConfigVersion", 8)));
+        openIn(*diagram);
     }
     ~MatrixPeer() { diagram.reset(); }
 
-    std::size_t lookups() const { return sent("SystemVersion", 15); }
-    std::size_t creations() const { return sent("SystemVersion", 21); }
-    std::size_t removals() const { return sent("SystemVersion", 27); }
-    std::size_t edits() const { return sent("RepositoryObject", 4); }
-    std::vector<int> messages()
-    {
-        std::vector<int> numbers = raisedNumbers();
-        ExceptionHandler::current()->clear();
-        return numbers;
-    }
-
-    FixedLevelContext context;
     ClassDefMatrix first;
     ClassDefMatrix second;
     std::unique_ptr<DiagramCollection> diagram;
