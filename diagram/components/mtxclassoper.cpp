@@ -94,6 +94,18 @@ bool startsOperation(const std::string &text)
     return true;
 }
 
+// Whether nothing but marks, which make no operation, and blanks follow pos: the class-feature
+// mark, and the visibility marks while they are read.
+bool onlyStrayMarksFrom(const String &text, unsigned pos, bool visible)
+{
+    for (; pos < text.length(); ++pos) {
+        const char c = text[pos];
+        const bool mark = c == '$' || (visible && (c == '+' || c == '#' || c == '-'));
+        if (!mark && !isLabelBlank(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
 // Whether an operation without a name goes on at pos: with a parameter list or a braced word.
 bool canFollowMarks(const String &text, unsigned pos)
 {
@@ -129,8 +141,10 @@ int MtxClassOper::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
     LabIdent name(1);
     const bool hasName = name.match(text, at) == 0;
     // A last character alone, or marks that nothing follows, make no operation (stray marks are
-    // dropped); checking and building agree.
-    if (!hasName && (text.length() - start == 1 || !canFollowMarks(text, at))) {
+    // dropped); checking and building agree. A character that only stray marks follow is alone
+    // too: "($" would make an operation "(" whose text, its "$" dropped, would fail.
+    if (!hasName && (text.length() - start == 1 || (at == start && onlyStrayMarksFrom(text, start + 1, visible)) ||
+                     !canFollowMarks(text, at))) {
         if (at == start) return -1;
         pos = at;
         return 0;

@@ -105,6 +105,10 @@ const GrammarCase grammarCases[] = {
     {"", "g(e : t (v)\n(w)", "1", 0, {}, "", "+g(e : t (v)\n+(w)"},
     // Marks that nothing follows make no operation.
     {"", "r$$", "0", 0, {"method 'r' pe r 0+1"}, "", "r"},
+    // A last character is one before the stray marks after it: "(" alone fails, and so do these.
+    {"", "($", "0", -1, {}, nullptr, nullptr},
+    {"", "f()\n( -", "1", -1, {}, nullptr, nullptr},
+    {"", "($x", "0", 0, {"method '(' {has_parmlist=1}", "method '$x' pe x 1+1 {is_class_feature=1}"}, "", "($x"},
 };
 
 TEST_F(ClassDefMatrixTest, TheGrammarBuildsRowsLabelsReferencesAndPropertiesAndGivesTheTextsBack)
