@@ -80,16 +80,35 @@ const char *markOf(const String &access)
     return "";  // an access the marks do not name
 }
 
+// The braced word that may end an operation: "{", blanks and as much of the keyword as the text
+// spells.
+constexpr std::string_view abstractKeyword = "abstract";
+
+// Whether the text up to and including `last` ends with a braced word whose keyword is not
+// spelt out (one that is, is closed by its "}"). No other token holds a "{".
+bool endsWithOpenBracedWord(const std::string &text, std::size_t last)
+{
+    for (std::size_t spelt = 0; spelt <= abstractKeyword.size() && spelt <= last; ++spelt) {
+        const std::size_t begin = last + 1 - spelt;
+        if (text.compare(begin, spelt, abstractKeyword.substr(0, spelt)) != 0) continue;
+        std::size_t at = begin;
+        while (at > 0 && isLabelBlank(static_cast<unsigned char>(text[at - 1]))) --at;
+        if (at > 0 && text[at - 1] == '{') return true;
+    }
+    return false;
+}
+
 // Whether a mark appended to the text would start an operation of its own: only after the end
 // of a parameter list or of a braced word, or a line. After anything else it would be read
 // into the operation before it (a name or type takes blanks inside; an open list takes a
 // parameter).
 bool startsOperation(const std::string &text)
 {
-    for (auto at = text.rbegin(); at != text.rend(); ++at) {
-        const char c = *at;
+    for (std::size_t at = text.size(); at > 0; --at) {
+        const char c = text[at - 1];
         if (c == '\n') return true;
-        if (!isLabelBlank(static_cast<unsigned char>(c))) return c == ')' || c == '}';
+        if (!isLabelBlank(static_cast<unsigned char>(c)))
+            return c == ')' || c == '}' || endsWithOpenBracedWord(text, at - 1);
     }
     return true;
 }

@@ -108,6 +108,10 @@ const GrammarCase grammarCases[] = {
     // A last character is one before the stray marks after it: "(" alone fails, and so do these.
     {"", "($", "0", -1, {}, nullptr, nullptr},
     {"", "f()\n( -", "1", -1, {}, nullptr, nullptr},
+    // After a braced word a mark starts the next operation, also when the word is not spelt out.
+    {"", "{--t", "1", 0, {"method '{'", "method '-t' pe -t 0+2 {method_access=Private}"}, "", "+{--t"},
+    {"", "f(){abs-t", "1", 0, {}, "", "+f(){abs-t"},
+    {"", "f(){ abstract#t", "1", 0, {}, "", "+f(){ abstract#t"},
     {"", "($x", "0", 0, {"method '(' {has_parmlist=1}", "method '$x' pe x 1+1 {is_class_feature=1}"}, "", "($x"},
 };
 
