@@ -101,14 +101,17 @@ bool endsWithOpenBracedWord(const std::string &text, std::size_t last)
 // Whether a mark appended to the text would start an operation of its own: only after the end
 // of a parameter list or of a braced word, or a line. After anything else it would be read
 // into the operation before it (a name or type takes blanks inside; an open list takes a
-// parameter).
+// parameter), and so it is after a "," or ":" of an open list even across lines: the name or
+// type they wait for would take it.
 bool startsOperation(const std::string &text)
 {
+    bool afterLine = false;
     for (std::size_t at = text.size(); at > 0; --at) {
         const char c = text[at - 1];
-        if (c == '\n') return true;
-        if (!isLabelBlank(static_cast<unsigned char>(c)))
-            return c == ')' || c == '}' || endsWithOpenBracedWord(text, at - 1);
+        afterLine = afterLine || c == '\n';
+        if (isLabelBlank(static_cast<unsigned char>(c))) continue;
+        if (c == ',' || c == ':') return false;
+        return afterLine || c == ')' || c == '}' || endsWithOpenBracedWord(text, at - 1);
     }
     return true;
 }

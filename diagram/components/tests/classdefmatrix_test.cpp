@@ -111,6 +111,9 @@ const GrammarCase grammarCases[] = {
     // After a braced word a mark starts the next operation, also when the word is not spelt out.
     {"", "{--t", "1", 0, {"method '{'", "method '-t' pe -t 0+2 {method_access=Private}"}, "", "+{--t"},
     {"", "f(){abs-t", "1", 0, {}, "", "+f(){abs-t"},
+    // An open list waiting for a type or a name would read a mark on the next line as one.
+    {"", "(o:\n()", "1", 0, {}, "", "+(o:\n()"},
+    {"", "f(o,\n\n()", "1", 0, {}, "", "+f(o,\n\n()"},
     {"", "f(){ abstract#t", "1", 0, {}, "", "+f(){ abstract#t"},
     {"", "($x", "0", 0, {"method '(' {has_parmlist=1}", "method '$x' pe x 1+1 {is_class_feature=1}"}, "", "($x"},
 };
