@@ -23,6 +23,14 @@ std::string withoutWhiteSpace(const String &text, std::size_t limit = std::strin
     return stripped;
 }
 
+// An empty element between commas, or one of white space only: it names nothing. Taken as an
+// element, it would count as a multiplicity of kind "many", and a list ending in one would lose
+// it when read again.
+bool isBlank(const String &element)
+{
+    return withoutWhiteSpace(element).empty();
+}
+
 String head(const String &text, unsigned end)
 {
     return String(text.view().substr(0, end));
@@ -187,9 +195,7 @@ void AssocConstrParser::fromUml(const String &text, String &list, String &kind)
     int multiplicities = 0;
     kind = String();
     for (unsigned pos = 0; nextElement(text, pos, element);) {
-        // A blank element between two commas says nothing; kept, it would be one element fewer
-        // after every round through toUml, whose list ends before a trailing comma.
-        if (withoutWhiteSpace(element).empty()) continue;
+        if (isBlank(element)) continue;
         String elementKind = keywordKind(element);
         MultSpec spec;
         if (!elementKind.isEmpty()) {
@@ -217,6 +223,7 @@ String AssocConstrParser::toUml(const String &list, const String &kind)
     String element;
     bool multiplicity = false;
     for (unsigned pos = 0; nextElement(list, pos, element);) {
+        if (isBlank(element)) continue;
         MultSpec spec;
         if (parseStored(element, spec)) {
             appendTo(text, umlText(spec), false);

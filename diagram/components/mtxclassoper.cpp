@@ -80,16 +80,50 @@ const char *markOf(const String &access)
     return "";  // an access the marks do not name
 }
 
+// The braced word that may end an operation: "{", blanks and as much of the keyword as the text
+// spells.
+constexpr std::string_view abstractKeyword = "abstract";
+
+// Whether the text up to and including `last` ends with a braced word whose keyword is not
+// spelt out (one that is, is closed by its "}"). No other token holds a "{".
+bool endsWithOpenBracedWord(const std::string &text, std::size_t last)
+{
+    for (std::size_t spelt = 0; spelt <= abstractKeyword.size() && spelt <= last; ++spelt) {
+        const std::size_t begin = last + 1 - spelt;
+        if (text.compare(begin, spelt, abstractKeyword.substr(0, spelt)) != 0) continue;
+        std::size_t at = begin;
+        while (at > 0 && isLabelBlank(static_cast<unsigned char>(text[at - 1]))) --at;
+        if (at > 0 && text[at - 1] == '{') return true;
+    }
+    return false;
+}
+
 // Whether a mark appended to the text would start an operation of its own: only after the end
 // of a parameter list or of a braced word, or a line. After anything else it would be read
 // into the operation before it (a name or type takes blanks inside; an open list takes a
-// parameter).
+// parameter), and so it is after a "," or ":" of an open list even across lines: the name or
+// type they wait for would take it.
 bool startsOperation(const std::string &text)
 {
-    for (auto at = text.rbegin(); at != text.rend(); ++at) {
-        const char c = *at;
-        if (c == '\n') return true;
-        if (!isLabelBlank(static_cast<unsigned char>(c))) return c == ')' || c == '}';
+    bool afterLine = false;
+    for (std::size_t at = text.size(); at > 0; --at) {
+        const char c = text[at - 1];
+        afterLine = afterLine || c == '\n';
+        if (isLabelBlank(static_cast<unsigned char>(c))) continue;
+        if (c == ',' || c == ':') return false;
+        return afterLine || c == ')' || c == '}' || endsWithOpenBracedWord(text, at - 1);
+    }
+    return true;
+}
+
+// Whether nothing but marks, which make no operation, and blanks follow pos: the class-feature
+// mark, and the visibility marks while they are read.
+bool onlyStrayMarksFrom(const String &text, unsigned pos, bool visible)
+{
+    for (; pos < text.length(); ++pos) {
+        const char c = text[pos];
+        const bool mark = c == '$' || (visible && (c == '+' || c == '#' || c == '-'));
+        if (!mark && !isLabelBlank(static_cast<unsigned char>(c))) return false;
     }
     return true;
 }
@@ -129,8 +163,10 @@ int MtxClassOper::parse(const String &text, unsigned &pos, ClassDefMatrix *matri
     LabIdent name(1);
     const bool hasName = name.match(text, at) == 0;
     // A last character alone, or marks that nothing follows, make no operation (stray marks are
-    // dropped); checking and building agree.
-    if (!hasName && (text.length() - start == 1 || !canFollowMarks(text, at))) {
+    // dropped); checking and building agree. A character that only stray marks follow is alone
+    // too: "($" would make an operation "(" whose text, its "$" dropped, would fail.
+    if (!hasName && (text.length() - start == 1 || (at == start && onlyStrayMarksFrom(text, start + 1, visible)) ||
+                     !canFollowMarks(text, at))) {
         if (at == start) return -1;
         pos = at;
         return 0;

@@ -105,6 +105,17 @@ const GrammarCase grammarCases[] = {
     {"", "g(e : t (v)\n(w)", "1", 0, {}, "", "+g(e : t (v)\n+(w)"},
     // Marks that nothing follows make no operation.
     {"", "r$$", "0", 0, {"method 'r' pe r 0+1"}, "", "r"},
+    // A last character is one before the stray marks after it: "(" alone fails, and so do these.
+    {"", "($", "0", -1, {}, nullptr, nullptr},
+    {"", "f()\n( -", "1", -1, {}, nullptr, nullptr},
+    // After a braced word a mark starts the next operation, also when the word is not spelt out.
+    {"", "{--t", "1", 0, {"method '{'", "method '-t' pe -t 0+2 {method_access=Private}"}, "", "+{--t"},
+    {"", "f(){abs-t", "1", 0, {}, "", "+f(){abs-t"},
+    // An open list waiting for a type or a name would read a mark on the next line as one.
+    {"", "(o:\n()", "1", 0, {}, "", "+(o:\n()"},
+    {"", "f(o,\n\n()", "1", 0, {}, "", "+f(o,\n\n()"},
+    {"", "f(){ abstract#t", "1", 0, {}, "", "+f(){ abstract#t"},
+    {"", "($x", "0", 0, {"method '(' {has_parmlist=1}", "method '$x' pe x 1+1 {is_class_feature=1}"}, "", "($x"},
 };
 
 TEST_F(ClassDefMatrixTest, TheGrammarBuildsRowsLabelsReferencesAndPropertiesAndGivesTheTextsBack)

@@ -91,6 +91,36 @@ TEST(MultiplicityTest, HostileTextsConvertWithoutFailing)
     }
 }
 
+// An empty element between commas is no multiplicity: "1,," would be stored as kind "many" and
+// shown as "1", and a list ending in one would lose it when read again, so that showing a text
+// twice gave two texts.
+TEST(MultiplicityTest, BlankElementsAreLeftOutAndAStoredTextComesBackTheSame)
+{
+    const struct {
+        const char *typed;
+        const char *list;
+        const char *kind;
+        const char *shown;
+    } cases[] = {
+        {"1,,", "", "one", "1"},
+        {" ,0..1", "", "optional", "0..1"},
+        {"u,,,,", "u", "many", "u, *"},
+        {"1..*, ,{ordered}", "1+,{ordered}", "many", "1..*,{ordered}"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        String list, kind;
+        AssocConstrParser::fromUml(c.typed, list, kind);
+        EXPECT_EQ(list, c.list);
+        EXPECT_EQ(kind, c.kind);
+        const String shown = AssocConstrParser::toUml(list, kind);
+        EXPECT_EQ(shown, c.shown);
+        String againList, againKind;
+        AssocConstrParser::fromUml(shown, againList, againKind);
+        EXPECT_EQ(AssocConstrParser::toUml(againList, againKind), shown);
+    }
+}
+
 struct RoleScopeTest : ComponentFixture {
     TestComponent person{&image, "cad_class"};
     TestComponent association{&image, "association"};
