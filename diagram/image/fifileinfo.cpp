@@ -54,8 +54,9 @@ void FIFileInfo::clear()
     editing_ = 0;
     clearing_ = 1;
     releaseChanges();
-    while (!components().isEmpty()) delete components().first();
-    while (!unowned_.isEmpty()) delete unowned_.first();
+    // From the newest, so that each record leaves its lists at their ends.
+    while (!components().isEmpty()) delete components().last();
+    while (!unowned_.isEmpty()) delete unowned_.last();
     if (propInfo_) propInfo_->quit();
     clearing_ = 0;
 }

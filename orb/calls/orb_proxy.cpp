@@ -206,7 +206,7 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
     ORB_proxy *proxy = core->objectTable().find(id);
     const bool made = !proxy;
     if (made) {
-        const BindingDef *own = core->findClass(id.className());
+        const BindingDef *own = core->findClass(id.className().view());
         proxy = makeProxy(own ? *own : *asked, id);
         if (!proxy) return nullptr;
     }
