@@ -9,6 +9,7 @@
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/imagemessages.h"
 #include "diagram/image/itemdelta.h"
+#include "diagram/image/loadorder.h"
 #include "diagram/image/pipropinfo.h"
 #include "repository/content/compitemref.h"
 #include "repository/content/complabel.h"
@@ -20,6 +21,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace pim {
 
@@ -232,6 +234,17 @@ String FIFileInfo::diagramName()
 void FIFileInfo::addComponent(FIComponent *component)
 {
     components_.append(component);
+}
+
+void FIFileInfo::makeLabelRecords(const ORB_Sequence<CompLabel> &labels, const ORB_Sequence<CompItemRef> &itemRefs,
+                                  const ORB_Sequence<PropertyValue> &properties, int copy)
+{
+    recordsOf<FILabel>(labels, [&](const CompLabel &label) { return newLabel(label, copy); });
+    const std::vector<FICompItemRef *> references =
+        recordsOf<FICompItemRef>(itemRefs, [&](const CompItemRef &itemRef) { return newItemRef(itemRef, copy); });
+    recordsOf<FIProperty>(properties, [&](const PropertyValue &value) { return newProperty(value, copy); });
+    for (FICompItemRef *itemRef : references)
+        if (itemRef) itemRef->resolveQualifyingRef();
 }
 
 void FIFileInfo::removeComponent(FIComponent *component)

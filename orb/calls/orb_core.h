@@ -17,6 +17,7 @@
 namespace pim {
 
 class OBID;
+struct InterfaceDescriptor;
 class ORB_proxy;
 class RequestQueue;
 class ServerConnection;
@@ -53,6 +54,9 @@ public:
     // Found by the text alone, so that looking up the class of every reference a reply names
     // makes no String.
     BindingDef *findClass(std::string_view className) const;
+    // The class of the descriptor's class name, found by the descriptor where it is registered:
+    // a reply's every reference asks for the class of its argument's interface.
+    BindingDef *findClass(const InterfaceDescriptor &descriptor) const;
 
     // Not owned; null until a queue is installed, and then requests fail with no connection.
     RequestQueue *requestQueue() const { return queue_; }
@@ -72,6 +76,7 @@ public:
 private:
     // Keyed by the registrations' own class names, which live as long as the program.
     std::unordered_map<std::string_view, std::unique_ptr<BindingDef>> classes_;
+    std::unordered_map<const InterfaceDescriptor *, BindingDef *> classesByDescriptor_;
     RequestQueue *queue_ = nullptr;
     // Last, so that the proxies go before the tables they may still consult.
     ObjectCache objectTable_;

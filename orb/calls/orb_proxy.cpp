@@ -197,7 +197,7 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
 {
     if (id == OBID::nil) return nullptr;
     ORB_core *core = ORB_core::instance();
-    const BindingDef *asked = core->findClass(descriptor.className);
+    const BindingDef *asked = core->findClass(descriptor);
     if (!asked) {
         ExceptionHandler::current()->raise(ERROR, orbmessages::interfaceNotRegistered) << descriptor.displayName;
         ExceptionHandler::current()->raise(ERROR, orbmessages::noProxy) << id.asString();
