@@ -303,10 +303,10 @@ const OBID graphId(4, 0x7F000001, 1000, "Graph", 0x00020001, 0);
 struct InProcessGraph {
     explicit InProcessGraph(const std::vector<char> &reply)
     {
-        queue.answers["Graph.4"] = reply;
-        queue.answers["RepositoryObject.4"] = fuzzing::InProcessQueue::recordOf({0});
-        queue.answers["RepositoryObject.5"] = fuzzing::InProcessQueue::recordOf({0});
-        queue.answers["Graph.5"] = fuzzing::InProcessQueue::recordOf({0, 0});
+        queue.answer("Graph.4", reply);
+        queue.answer("RepositoryObject.4", fuzzing::InProcessQueue::recordOf({0}));
+        queue.answer("RepositoryObject.5", fuzzing::InProcessQueue::recordOf({0}));
+        queue.answer("Graph.5", fuzzing::InProcessQueue::recordOf({0, 0}));
         ORB_admin::instance()->setRequestQueue(&queue);
     }
     ~InProcessGraph()
@@ -323,6 +323,11 @@ struct InProcessGraph {
 void BM_ImageLoad(benchmark::State &state)
 {
     InProcessGraph graph(bigReply());
+    // One load untimed, as the plain side's repetitions get: the first load of a process grows
+    // the heap and the object table, and the benchmark would fix its iteration count on it.
+    graph.image.load(Graph(graphId));
+    graph.image.clear();
+    releaseCachedStates();
     for (auto _ : state) {
         if (graph.image.load(Graph(graphId)) != 0 || graph.image.nodes().count() != 2 * connectorCount)
             state.SkipWithError("loading failed");

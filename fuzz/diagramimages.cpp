@@ -77,12 +77,12 @@ void editMatrix(FIMatrix &matrix)
 void loadEditSave(const std::vector<char> &reply)
 {
     fuzzing::InProcessQueue queue;
-    queue.answers["Graph.4"] = reply;
-    queue.answers["Matrix.2"] = reply;
-    queue.answers["RepositoryObject.4"] = fuzzing::InProcessQueue::recordOf({0});
-    queue.answers["RepositoryObject.5"] = fuzzing::InProcessQueue::recordOf({0});
-    queue.answers["Graph.5"] = fuzzing::InProcessQueue::recordOf({0, 0});
-    queue.answers["Matrix.3"] = fuzzing::InProcessQueue::recordOf({0, 0});
+    queue.answer("Graph.4", reply);
+    queue.answer("Matrix.2", reply);
+    queue.answer("RepositoryObject.4", fuzzing::InProcessQueue::recordOf({0}));
+    queue.answer("RepositoryObject.5", fuzzing::InProcessQueue::recordOf({0}));
+    queue.answer("Graph.5", fuzzing::InProcessQueue::recordOf({0, 0}));
+    queue.answer("Matrix.3", fuzzing::InProcessQueue::recordOf({0, 0}));
     ORB_admin::instance()->setRequestQueue(&queue);
     {
         FIGraph graph;

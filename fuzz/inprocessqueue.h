@@ -10,6 +10,7 @@
 #include "orb/calls/orb_request.h"
 #include "orb/transport/requestqueue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,12 +28,9 @@ public:
         auto *call = dynamic_cast<ORB_Request *>(request);
         if (!call || (flags & oneWay)) return done;
         const auto found =
-            answers.find(std::string(call->descriptor().className) + "." + std::to_string(call->method().index));
-        const std::vector<char> &results = found == answers.end() ? emptyRecord : found->second;
-        std::vector<char> buffer(results.size() + 8);
-        DatagramStream out(buffer.data(), static_cast<std::uint32_t>(buffer.size()), ORB_streamBase::encode);
-        out.writeBytes(results.data(), static_cast<std::uint32_t>(results.size()));
-        DatagramStream in(buffer.data(), out.position(), ORB_streamBase::decode);
+            replies_.find(std::string(call->descriptor().className) + "." + std::to_string(call->method().index));
+        std::vector<char> &reply = found == replies_.end() ? emptyReply_ : found->second;
+        DatagramStream in(reply.data(), static_cast<std::uint32_t>(reply.size()), ORB_streamBase::decode);
         ExceptionHandler *previous = request->installHandler();
         in >> *request;
         ExceptionHandler::setCurrent(previous);
@@ -51,8 +49,22 @@ public:
         return bytes;
     }
 
-    std::map<std::string, std::vector<char>> answers;
-    const std::vector<char> emptyRecord = recordOf({});
+    // Queues the results for "Interface.index", kept as the reply carries them (counted bytes),
+    // so that answering decodes them in place.
+    void answer(const std::string &call, const std::vector<char> &results) { replies_[call] = replyOf(results); }
+
+private:
+    static std::vector<char> replyOf(const std::vector<char> &results)
+    {
+        std::vector<char> reply(4 + (results.size() + 3) / 4 * 4, '\0');
+        const auto length = static_cast<std::uint32_t>(results.size());
+        for (int i = 0; i < 4; ++i) reply[i] = static_cast<char>(length >> (24 - 8 * i));
+        std::copy(results.begin(), results.end(), reply.begin() + 4);
+        return reply;
+    }
+
+    std::map<std::string, std::vector<char>> replies_;
+    std::vector<char> emptyReply_ = replyOf(recordOf({}));
 };
 
 }  // namespace pim::fuzzing

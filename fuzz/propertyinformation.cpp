@@ -63,10 +63,10 @@ void readRecords(const char *bytes, std::size_t size, std::uint8_t choice)
 void loadAndSave(const char *bytes, std::size_t size)
 {
     fuzzing::InProcessQueue queue;
-    queue.answers["PropertyObject.2"] = std::vector<char>(bytes, bytes + size);
-    queue.answers["RepositoryObject.4"] = fuzzing::InProcessQueue::recordOf({0});
-    queue.answers["RepositoryObject.5"] = fuzzing::InProcessQueue::recordOf({0});
-    queue.answers["PropertyObject.3"] = fuzzing::InProcessQueue::recordOf({0, 0});
+    queue.answer("PropertyObject.2", std::vector<char>(bytes, bytes + size));
+    queue.answer("RepositoryObject.4", fuzzing::InProcessQueue::recordOf({0}));
+    queue.answer("RepositoryObject.5", fuzzing::InProcessQueue::recordOf({0}));
+    queue.answer("PropertyObject.3", fuzzing::InProcessQueue::recordOf({0, 0}));
     ORB_admin::instance()->setRequestQueue(&queue);
     {
         PIPropInfo info;

@@ -9,6 +9,7 @@
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/imagemessages.h"
 #include "diagram/image/itemdelta.h"
+#include "diagram/image/loadorder.h"
 #include "diagram/image/pipropinfo.h"
 #include "repository/content/compitemref.h"
 #include "repository/content/complabel.h"
@@ -20,6 +21,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace pim {
 
@@ -54,8 +56,9 @@ void FIFileInfo::clear()
     editing_ = 0;
     clearing_ = 1;
     releaseChanges();
-    while (!components().isEmpty()) delete components().first();
-    while (!unowned_.isEmpty()) delete unowned_.first();
+    // From the newest, so that each record leaves its lists at their ends.
+    while (!components().isEmpty()) delete components().last();
+    while (!unowned_.isEmpty()) delete unowned_.last();
     if (propInfo_) propInfo_->quit();
     clearing_ = 0;
 }
@@ -231,6 +234,17 @@ String FIFileInfo::diagramName()
 void FIFileInfo::addComponent(FIComponent *component)
 {
     components_.append(component);
+}
+
+void FIFileInfo::makeLabelRecords(const ORB_Sequence<CompLabel> &labels, const ORB_Sequence<CompItemRef> &itemRefs,
+                                  const ORB_Sequence<PropertyValue> &properties, int copy)
+{
+    recordsOf<FILabel>(labels, [&](const CompLabel &label) { return newLabel(label, copy); });
+    const std::vector<FICompItemRef *> references =
+        recordsOf<FICompItemRef>(itemRefs, [&](const CompItemRef &itemRef) { return newItemRef(itemRef, copy); });
+    recordsOf<FIProperty>(properties, [&](const PropertyValue &value) { return newProperty(value, copy); });
+    for (FICompItemRef *itemRef : references)
+        if (itemRef) itemRef->resolveQualifyingRef();
 }
 
 void FIFileInfo::removeComponent(FIComponent *component)

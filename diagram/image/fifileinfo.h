@@ -134,6 +134,11 @@ protected:
     int loadDiagram(Handle &bound, const Handle &diagram, LoadContents loadContents);
     template <class Handle, class Load> int editDiagram(Handle &bound, const Handle &diagram, Load load);
     template <class Handle> int attachEditedDiagram(Handle &bound, const Handle &diagram);
+    // The records of a load after the parts: its labels, their item references (which find
+    // their qualifying references once all are made) and its properties, each sequence from
+    // its last element, through the factories.
+    void makeLabelRecords(const ORB_Sequence<CompLabel> &labels, const ORB_Sequence<CompItemRef> &itemRefs,
+                          const ORB_Sequence<PropertyValue> &properties, int copy);
     // The first file change that names the bound diagram gives it its new identity.
     template <class Handle, class Changes> void renameDiagram(Handle &bound, const Changes &fileChanges);
 

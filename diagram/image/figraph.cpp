@@ -190,12 +190,7 @@ void FIGraph::makeRecords(Loaded &loaded, int copy)
         loaded.connectedNodes, [&](const ConnectedNode &node) { return newConnectedNode(node, copy); });
     loaded.segmentRecords =
         recordsOf<FISegment>(loaded.segments, [&](const Segment &segment) { return newSegment(segment, copy); });
-    recordsOf<FILabel>(loaded.labels, [&](const CompLabel &label) { return newLabel(label, copy); });
-    const std::vector<FICompItemRef *> itemRefs = recordsOf<FICompItemRef>(
-        loaded.itemRefs, [&](const CompItemRef &itemRef) { return newItemRef(itemRef, copy); });
-    recordsOf<FIProperty>(loaded.properties, [&](const PropertyValue &value) { return newProperty(value, copy); });
-    for (FICompItemRef *itemRef : itemRefs)
-        if (itemRef) itemRef->resolveQualifyingRef();
+    makeLabelRecords(loaded.labels, loaded.itemRefs, loaded.properties, copy);
 }
 
 // Each link in the order of the reply's sequences, from the last element back; lookups match

@@ -160,12 +160,7 @@ void FIMatrix::makeRecords(Loaded &loaded, int copy)
 {
     loaded.rowRecords = recordsOf<FIRow>(loaded.rows, [&](const Row &row) { return newRow(row, copy); });
     loaded.cellRecords = recordsOf<FICell>(loaded.cells, [&](const Cell &cell) { return newCell(cell, copy); });
-    recordsOf<FILabel>(loaded.labels, [&](const CompLabel &label) { return newLabel(label, copy); });
-    const std::vector<FICompItemRef *> itemRefs = recordsOf<FICompItemRef>(
-        loaded.itemRefs, [&](const CompItemRef &itemRef) { return newItemRef(itemRef, copy); });
-    recordsOf<FIProperty>(loaded.properties, [&](const PropertyValue &value) { return newProperty(value, copy); });
-    for (FICompItemRef *itemRef : itemRefs)
-        if (itemRef) itemRef->resolveQualifyingRef();
+    makeLabelRecords(loaded.labels, loaded.itemRefs, loaded.properties, copy);
 }
 
 // The loaded rows' links, from the last element of the sequence back; the first of them in the

@@ -16,9 +16,13 @@ public:
         list_.append(record);
         index_.add(record);
     }
+    // The newest record leaves at once: clearing an image deletes its records from the end.
     void remove(Record *record)
     {
-        list_.remove(record);
+        if (!list_.isEmpty() && list_.last() == record)
+            list_.removeLast();
+        else
+            list_.remove(record);
         index_.remove(record);
     }
     // The newest record that matches the identity and that `admits` accepts; null for none.

@@ -39,7 +39,7 @@ int registerProxyFactory(const InterfaceDescriptor &descriptor, const std::type_
 
 ProxyFactory replaceProxyFactory(const InterfaceDescriptor &descriptor, ProxyFactory factory)
 {
-    BindingDef *registration = ORB_core::instance()->findClass(descriptor.className);
+    BindingDef *registration = ORB_core::instance()->findClass(descriptor);
     if (!registration) {
         ExceptionHandler::current()->raise(ERROR, orbmessages::factoryOfUnregisteredClass);
         return nullptr;

@@ -22,10 +22,7 @@ ORB_core::ORB_core()
     bindClasses();
 }
 
-ORB_core::~ORB_core()
-{
-    classes_.clear(2);
-}
+ORB_core::~ORB_core() = default;
 
 ORB_core *ORB_core::instance()
 {
@@ -48,17 +45,24 @@ void ORB_core::install(std::unique_ptr<ORB_core> core)
 
 void ORB_core::bindClasses()
 {
-    classes_.clear(2);
-    for (const BindingDef *registration = BindingDef::first(); registration; registration = registration->next) {
-        const String name(registration->descriptor->className);
-        classes_.remove(name, 2);
-        classes_.set(name, new BindingDef(*registration));
-    }
+    classes_.clear();
+    classesByDescriptor_.clear();
+    for (const BindingDef *registration = BindingDef::first(); registration; registration = registration->next)
+        classes_[registration->descriptor->className] = std::make_unique<BindingDef>(*registration);
+    for (const BindingDef *registration = BindingDef::first(); registration; registration = registration->next)
+        classesByDescriptor_[registration->descriptor] = findClass(registration->descriptor->className);
 }
 
-BindingDef *ORB_core::findClass(const String &className) const
+BindingDef *ORB_core::findClass(std::string_view className) const
 {
-    return classes_.find(className);
+    const auto found = classes_.find(className);
+    return found == classes_.end() ? nullptr : found->second.get();
+}
+
+BindingDef *ORB_core::findClass(const InterfaceDescriptor &descriptor) const
+{
+    const auto found = classesByDescriptor_.find(&descriptor);
+    return found == classesByDescriptor_.end() ? findClass(descriptor.className) : found->second;
 }
 
 ServerConnection *ORB_core::connectionFor(const OBID &, int, const String &)

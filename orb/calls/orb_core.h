@@ -5,17 +5,19 @@
 // implementations. The administration derives from this and installs itself; until it does,
 // a plain core knows the proxy classes and the object table and finds no server at all.
 
-#include "foundation/dictionary.h"
 #include "foundation/string.h"
 #include "orb/calls/bindingdef.h"
 #include "orb/calls/objectcache.h"
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 namespace pim {
 
 class OBID;
+struct InterfaceDescriptor;
 class ORB_proxy;
 class RequestQueue;
 class ServerConnection;
@@ -49,7 +51,12 @@ public:
     // registered twice the registration made first wins. Entries are copies; a replaced
     // factory lasts until the next binding.
     void bindClasses();
-    BindingDef *findClass(const String &className) const;
+    // Found by the text alone, so that looking up the class of every reference a reply names
+    // makes no String.
+    BindingDef *findClass(std::string_view className) const;
+    // The class of the descriptor's class name, found by the descriptor where it is registered:
+    // a reply's every reference asks for the class of its argument's interface.
+    BindingDef *findClass(const InterfaceDescriptor &descriptor) const;
 
     // Not owned; null until a queue is installed, and then requests fail with no connection.
     RequestQueue *requestQueue() const { return queue_; }
@@ -67,9 +74,9 @@ public:
     virtual bool servesLocally(std::uint32_t implementationId);
 
 private:
-    static std::uint32_t hashName(const String &name) { return name.hash(); }
-
-    Dictionary<String, BindingDef> classes_{hashName, 2};
+    // Keyed by the registrations' own class names, which live as long as the program.
+    std::unordered_map<std::string_view, std::unique_ptr<BindingDef>> classes_;
+    std::unordered_map<const InterfaceDescriptor *, BindingDef *> classesByDescriptor_;
     RequestQueue *queue_ = nullptr;
     // Last, so that the proxies go before the tables they may still consult.
     ObjectCache objectTable_;

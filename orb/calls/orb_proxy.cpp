@@ -197,7 +197,7 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
 {
     if (id == OBID::nil) return nullptr;
     ORB_core *core = ORB_core::instance();
-    const BindingDef *asked = core->findClass(descriptor.className);
+    const BindingDef *asked = core->findClass(descriptor);
     if (!asked) {
         ExceptionHandler::current()->raise(ERROR, orbmessages::interfaceNotRegistered) << descriptor.displayName;
         ExceptionHandler::current()->raise(ERROR, orbmessages::noProxy) << id.asString();
@@ -206,7 +206,7 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
     ORB_proxy *proxy = core->objectTable().find(id);
     const bool made = !proxy;
     if (made) {
-        const BindingDef *own = core->findClass(id.className());
+        const BindingDef *own = core->findClass(id.className().view());
         proxy = makeProxy(own ? *own : *asked, id);
         if (!proxy) return nullptr;
     }

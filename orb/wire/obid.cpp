@@ -195,7 +195,8 @@ ORB_ostream &operator<<(ORB_ostream &stream, const OBID &id)
 
 ORB_istream &operator>>(ORB_istream &stream, OBID &id)
 {
-    return stream >> id.serial_ >> id.host_ >> id.time_ >> id.className_ >> id.implementationId_ >> id.userData_;
+    stream >> id.serial_ >> id.host_ >> id.time_;
+    return stream.readName(id.className_) >> id.implementationId_ >> id.userData_;
 }
 
 std::ostream &operator<<(std::ostream &stream, const OBID &id)

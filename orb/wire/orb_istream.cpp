@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
 #include "orb/orbmessages.h"
+#include "orb/wire/nametable.h"
 
 #include <memory>
 #include <new>
@@ -60,6 +61,16 @@ bool ORB_istream::readLength(std::uint32_t &length)
 // as it was.
 ORB_istream &ORB_istream::operator>>(String &value)
 {
+    return readString(value, nullptr);
+}
+
+ORB_istream &ORB_istream::readName(String &value)
+{
+    return readString(value, &NameTable::ofThread());
+}
+
+ORB_istream &ORB_istream::readString(String &value, NameTable *names)
+{
     std::uint32_t length = 0;
     if (!readLength(length)) return *this;
     if (length == 0) {
@@ -67,11 +78,12 @@ ORB_istream &ORB_istream::operator>>(String &value)
         return *this;
     }
     if (const char *bytes = inlineText(length)) {
-        value = String(bytes, static_cast<int>(length));
+        const std::string_view text(bytes, length);
+        value = names ? names->intern(text) : String(text);
         return *this;
     }
     String text(' ', length);
-    if (readRaw(&text[0], length).ok()) value = std::move(text);
+    if (readRaw(&text[0], length).ok()) value = names ? names->intern(text.view()) : std::move(text);
     return *this;
 }
 

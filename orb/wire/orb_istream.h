@@ -15,6 +15,7 @@
 
 namespace pim {
 
+class NameTable;
 class String;
 
 class ORB_istream : public virtual ORB_streamBase {
@@ -27,6 +28,9 @@ public:
 
     // Each primitive is one XDR word (a double two, high word first), cut to the target's type.
     ORB_istream &operator>>(String &value);
+    // Reads a string as operator>> does, for a text that repeats across a message (the class
+    // name of a reference): an equal text read before shares its String (see NameTable).
+    ORB_istream &readName(String &value);
     // Reads a string as operator>> does, with the same checks and failures, and tells whether
     // it equals `expected`; no String is made when the text lies in the handle's buffer.
     bool readTextEqualTo(std::string_view expected);
@@ -79,6 +83,7 @@ private:
         return *this;
     }
     const char *inlineText(std::uint32_t length);
+    ORB_istream &readString(String &value, NameTable *names);
     ORB_istream &check(bool_t filterResult);
     bool admits(std::uint64_t bytes, std::uint32_t limit);
 };
