@@ -34,18 +34,17 @@ private:
 
 MsMultiLineText::MsMultiLineText(MsGuiParent *parent, const String &name) : MsWidgetElement(parent, name)
 {
-    setAcceptRichText(false);
-    setLineWrapMode(QTextEdit::NoWrap);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     document()->setDocumentMargin(2);
     setStretchFactors(10, 10, 10, 10);
-    connect(this, &QTextEdit::textChanged, this, [this] {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!programChanges_) textModified();
     });
-    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { caretMoved(); });
-    connect(this, &QTextEdit::selectionChanged, this, [this] { caretMoved(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { caretMoved(); });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { caretMoved(); });
     hide();
 }
 

@@ -9,14 +9,14 @@
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/mswidgetelement.h"
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace pim {
 
 class PathName;
 struct TextMetrics;
 
-class MsMultiLineText : public MsWidgetElement<QTextEdit> {
+class MsMultiLineText : public MsWidgetElement<QPlainTextEdit> {
 public:
     // The most characters a file read puts in.
     static constexpr int textLimit = 10485600;
