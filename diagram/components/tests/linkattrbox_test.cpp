@@ -88,7 +88,7 @@ TEST_F(LinkAttrBoxTest, AFailingTextIsRefusedWhileEditedAndAtCommitDeletesNoNode
     EXPECT_EQ(commit("c\na:: b"), -1);
     EXPECT_EQ(messages(), std::vector<int>{251007});
     for (ReuseNono *node : before) EXPECT_GE(collection.connectedNodes().indexOf(node), 0);
-    EXPECT_EQ(collection.connectedNodes().count(), 3);  // c came before the failure
+    EXPECT_EQ(collection.connectedNodes().count(), 2);  // the text is checked whole first: no node for c
 }
 
 TEST_F(LinkAttrBoxTest, AttributeNamesAreQualifiedByTheNameOfWhatTheBoxHangsOn)
