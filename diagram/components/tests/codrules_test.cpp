@@ -5,34 +5,14 @@
 #include "diagram/components/core/codcheck.h"
 #include "diagram/components/editorconode.h"
 #include "diagram/components/tests/codfixture.h"
+#include "diagram/components/tests/rulerefusals.h"
 
 #include <gtest/gtest.h>
 
 namespace pim {
 namespace {
 
-// The type the rules see for a component: a segment counts as its connector.
-String ruleType(EditorComponent *component)
-{
-    if (auto *segment = rttiCast<EditorSegment>(component)) return segment->connector()->type();
-    return component ? component->type() : String();
-}
-
-// The numbers the rule wrapper would raise for the diagram's components, in their order.
-std::vector<int> refusals(CompCollection &diagram, const DiagramCheck &check)
-{
-    std::vector<int> numbers;
-    for (int i = 0; EditorComponent *component = diagram.componentAt(i); ++i) {
-        if (auto *connector = rttiCast<EditorConnector>(component)) {
-            const String from = ruleType(connector->fromComponent()), to = ruleType(connector->toComponent());
-            if (!check.mayStartAt(from, connector->type())) numbers.push_back(250001);
-            if (!check.mayConnect(from, to, connector->type())) numbers.push_back(250003);
-        }
-        if (auto *placed = rttiCast<EditorCoNode>(component))
-            if (!check.mayPlaceOn(ruleType(placed->owner()), placed->type())) numbers.push_back(250002);
-    }
-    return numbers;
-}
+using testing::refusals;
 
 struct CodRulesTest : testing::CodFixture {
     EditorConnector *join(const char *type, EditorComponent *from, EditorComponent *to)
