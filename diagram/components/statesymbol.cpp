@@ -23,12 +23,22 @@ const ItemTypeWord processElement = "pe";
 // An internal transition's clauses end each name at a line break.
 constexpr int clausesEndAtLineBreaks = 0;
 
-// Whether the first reference of the node's "event" label names the event.
-bool firstEventRefNames(const ReuseNono *node, const String &event)
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Whether the node stands for the event: the first reference of its "event" label names it,
+// or, for an event that no reference names (none at all, or one with inner blanks), the label
+// holds the same event text.
+bool eventLabelNames(const ReuseNono *node, const String &name, const String &event)
 {
     for (const FILabel *label : node->labels()) {
         if (label->type() != eventLabelType) continue;
-        return !label->itemRefs().isEmpty() && label->itemRefs().first()->name() == event;
+        if (!label->itemRefs().isEmpty() && label->itemRefs().first()->name() == name) return true;
+        return trimmed(label->value().view()) == trimmed(event.view());
     }
     return false;
 }
@@ -113,7 +123,7 @@ FIComponent *StateSymbol::activityComponent(const String &activity)
 FIComponent *StateSymbol::transitionComponent(const String &event)
 {
     const String name = eventName(event);
-    return reuseOrCreate(stateActionType, [&](const ReuseNono *node) { return firstEventRefNames(node, name); });
+    return reuseOrCreate(stateActionType, [&](const ReuseNono *node) { return eventLabelNames(node, name, event); });
 }
 
 QualSpec StateSymbol::qualification()
@@ -125,11 +135,7 @@ String StateSymbol::eventName(const String &event)
 {
     const std::string_view text = event.view();
     const std::size_t end = std::min(text.find_first_of(":()[],/\n\r"), text.size());
-    std::string_view name = text.substr(0, end);
-    const std::size_t first = name.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return String();
-    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
-    return String(name);
+    return String(trimmed(text.substr(0, end)));
 }
 
 }  // namespace pim

@@ -10,7 +10,8 @@
 //
 //     activity       reused when its name label refers to the activity's name as a "pe"
 //     state_action   reused when the first reference of its "event" label names the event
-//                    ('e(a) [x] / f' names 'e')
+//                    ('e(a) [x] / f' names 'e'), or, for an event that no reference names,
+//                    when that label holds the same event text
 //
 // Entries of one name are claimed in list order. A text that cannot be read to its end is
 // refused with 251007 and leaves the hidden nodes as they were.

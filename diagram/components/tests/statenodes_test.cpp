@@ -92,6 +92,22 @@ TEST_F(StateNodesTest, ActivitiesOfOneNameAreReusedInOrderAndInternalTransitions
     EXPECT_EQ(testing::referencesOf(*first[3]->FIComponent::findLabel("event")), "rs entry 0+6");
 }
 
+// An event that no reference names: none at all, or one of two words.
+TEST_F(StateNodesTest, InternalTransitionsWithoutANamedEventKeepTheirNodes)
+{
+    for (const char *text : {"/ f\n", "a b / f\n", "/ f\n/ g\n"}) {
+        commitText(text);
+        const std::vector<ReuseNono *> first = hidden();
+        first[0]->setProperty("colour", "red");
+        for (int round = 0; round < 2; ++round) {
+            commitText(text);
+            EXPECT_EQ(hidden(), first) << text << round;
+        }
+        EXPECT_EQ(first[0]->getProperty("colour"), "red") << text;
+        commitText("");
+    }
+}
+
 TEST_F(StateNodesTest, ReorderingTheTextSwapsTheStoredIndexesAndTheRebuiltTextFollows)
 {
     commitText("do/ work\nev / f\n");
