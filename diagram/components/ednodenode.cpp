@@ -110,15 +110,7 @@ void EdNodeNode::carryCapturedEnds(float distance)
 
 void EdNodeNode::refreshHostEnds()
 {
-    const EGraphNode *on = host();
-    const FIGraphComponent *record = on ? on->fiGraphComponent() : nullptr;
-    if (!record) return;
-    for (FIConnector *ending : record->connectorsTo())
-        if (auto *connector = rttiCast<EditorConnector>(ending); connector && connector->shown())
-            connector->setEndPoint(connector->endPoint());
-    for (FIConnector *starting : record->connectorsFrom())
-        if (auto *connector = rttiCast<EditorConnector>(starting); connector && connector->shown())
-            connector->setStartPoint(connector->startPoint());
+    if (const EGraphNode *on = host()) on->refreshConnectorEnds();
 }
 
 void EdNodeNode::setBox(const FRectangle &box)

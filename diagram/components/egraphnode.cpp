@@ -279,6 +279,18 @@ void EGraphNode::collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorS
         }
 }
 
+void EGraphNode::refreshConnectorEnds() const
+{
+    const FIGraphComponent *record = fiGraphComponent();
+    if (!record) return;
+    for (FIConnector *ending : record->connectorsTo())
+        if (auto *connector = rttiCast<EditorConnector>(ending); connector && connector->shown())
+            connector->setEndPoint(connector->endPoint());
+    for (FIConnector *starting : record->connectorsFrom())
+        if (auto *connector = rttiCast<EditorConnector>(starting); connector && connector->shown())
+            connector->setStartPoint(connector->startPoint());
+}
+
 FPoint EGraphNode::snapToGrid(const FPoint &wanted, int grid)
 {
     FPoint reference(0, 0);

@@ -65,6 +65,9 @@ public:
     virtual int adoptGeometry(EGraphNode *other);
     virtual void connectedNodesChanged() { placeConnectedNodes(); }
     virtual void placeConnectedNodes() {}
+    // Every shown connector end at the node is set again, so that it meets the node's drawing
+    // (and what lies on it) anew.
+    void refreshConnectorEnds() const;
     // Nothing when the point is the position.
     virtual void moveTo(const FPoint &point);
     // Also with the present box: the labels are placed again.

@@ -102,18 +102,7 @@ FPoint EvTraceNode::attachPoint(const FPoint &toward)
 void EvTraceNode::updateAttached()
 {
     EditorComponent::updateAttached();
-    if (!fiGraphComponent()->connectedNodes().isEmpty()) refreshEnds();
-}
-
-void EvTraceNode::refreshEnds()
-{
-    const FIGraphComponent *record = fiGraphComponent();
-    for (FIConnector *ending : record->connectorsTo())
-        if (auto *connector = rttiCast<EditorConnector>(ending); connector && connector->shown())
-            connector->setEndPoint(connector->endPoint());
-    for (FIConnector *starting : record->connectorsFrom())
-        if (auto *connector = rttiCast<EditorConnector>(starting); connector && connector->shown())
-            connector->setStartPoint(connector->startPoint());
+    if (!fiGraphComponent()->connectedNodes().isEmpty()) refreshConnectorEnds();
 }
 
 void EvTraceNode::show()

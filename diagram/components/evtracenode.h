@@ -45,8 +45,6 @@ public:
     GrPositional *headPart() const;
     // The name label's box on screen; empty without a drawn label.
     FRectangle labelBox() const;
-    // Every shown message end at the node is set again, so that it meets the boxes anew.
-    void refreshEnds();
 
 protected:
     // The line part and then the node take the box; the head is not laid out.
