@@ -4,6 +4,8 @@
 #include "diagram/components/qualspec.h"
 #include "graphics/grnode.h"
 
+#include <algorithm>
+
 namespace pim {
 
 namespace {
@@ -87,6 +89,16 @@ void ComplexTransNode::placeLabels()
 QualSpec ComplexTransNode::qualification()
 {
     return QualSpec::ofDiagram(fileInfo());
+}
+
+FPoint ComplexTransNode::attachPoint(const FPoint &toward)
+{
+    const FRectangle box = boundingBox();
+    const float right = box.x() + box.width;
+    const float bottom = box.y() + box.height;
+    if (box.width < box.height)
+        return FPoint(toward.x < box.center().x ? box.x() : right, std::clamp(toward.y, box.y(), bottom));
+    return FPoint(std::clamp(toward.x, box.x(), right), toward.y < box.center().y ? box.y() : bottom);
 }
 
 FILabel *ComplexTransNode::labelAt(const FPoint &)

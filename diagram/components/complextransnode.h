@@ -36,6 +36,9 @@ public:
     void copyLabelTexts(EditorComponent *other) override;
     // The text labels at the anchor of the node's label modes.
     void placeLabels() override;
+    // On the bar's long side that faces the other end, level with it where the bar reaches:
+    // the transitions of a fork or join meet the bar side by side, not all at its middle.
+    FPoint attachPoint(const FPoint &toward) override;
     FIComponent *componentFor(const String &event) override { return this; }
     QualSpec qualification() override;
 

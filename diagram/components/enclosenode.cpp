@@ -125,8 +125,9 @@ int EncloseNode::enclosesPoint(const FPoint &point)
     return drawing()->contains(point) ? 1 : 0;
 }
 
-int EncloseNode::enclosesNode(EditorNode *node)
+int EncloseNode::enclosesNode(EGraphNode *node)
 {
+    if (auto *region = rttiCast<StateRegion>(node)) return region->superState() == this ? 1 : 0;
     const FRectangle box = node->boundingBox();
     const FPoint midpoints[] = {
         FPoint(box.x() + box.width / 2, box.y()), FPoint(box.x() + box.width, box.y() + box.height / 2),

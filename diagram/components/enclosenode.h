@@ -44,8 +44,10 @@ public:
     // and bottom and below the name: a click far enough inside reaches what lies there.
     int contains(const FPoint &point) override;
     int enclosesPoint(const FPoint &point) override;
-    // A node whose four side midpoints lie inside.
-    int enclosesNode(EditorNode *node) override;
+    // A region when it lies on this super state (wherever its box is); any other node when the
+    // four midpoints of its box's sides lie inside the drawing.
+    int enclosesNode(EGraphNode *node);
+    int enclosesNode(EditorNode *node) override { return enclosesNode(static_cast<EGraphNode *>(node)); }
     // A segment that is not its connector's first whose start vertex lies inside.
     int enclosesSegment(EditorSegment *segment) override;
     // Toward a point inside, where the line crosses the outline.

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +70,47 @@ const Boxes sideBySide = {box(0, 20, 100, 180), box(100, 20, 100, 180)};
 const Boxes columnAndTwo = {box(0, 20, 100, 180), box(100, 20, 100, 90), box(100, 110, 100, 90)};
 const Boxes quadrants = {box(0, 20, 100, 90), box(100, 20, 100, 90), box(0, 110, 100, 90), box(100, 110, 100, 90)};
 
-struct SuperStateTest : testing::StateFixture {};
+// Stored records as the load of a diagram brings them, their state at hand: a super state and
+// regions on it, in the graph the image tests load.
+testing::StateBytes graphPartState(const char *type, const char *section)
+{
+    testing::StateBytes state = testing::partState(testing::graphId);
+    state.section("Component").text(type).section("GraphComponent").section(section);
+    return state;
+}
+
+Node storedSuperState(const testing::Ident &ident, const FRectangle &at)
+{
+    testing::StateBytes state = graphPartState("super_state", "Node");
+    state.real(at.x()).real(at.y()).real(at.width).real(at.height);
+    return testing::loadedHandle<Node>(ident, std::move(state));
+}
+
+ConnectedNode storedRegionRecord(const testing::Ident &ident, const testing::Ident &owner, const FRectangle &at)
+{
+    testing::StateBytes state = graphPartState("state_region", "ConnectedNode");
+    state.real(at.x()).real(at.y()).real(at.width).real(at.height).ref(owner);
+    return testing::loadedHandle<ConnectedNode>(ident, std::move(state));
+}
+
+struct SuperStateTest : testing::StateFixture {
+    // A super state and its regions loaded through the collection from their records, the
+    // regions joined to it as the image's load does, then everything prepared and shown.
+    EncloseNode *loaded(const FRectangle &at, const Boxes &regionBoxes, std::vector<StateRegion *> &regions)
+    {
+        const testing::Ident stateId{"Node", 40};
+        auto *state = rttiCast<EncloseNode>(collection->loadNode(storedSuperState(stateId, at), 0));
+        std::uint32_t serial = 41;
+        for (const FRectangle &regionBox : regionBoxes) {
+            FIConnectedNode *record =
+                collection->loadConnectedNode(storedRegionRecord({"ConnectedNode", serial++}, stateId, regionBox), 0);
+            record->resolveComponent();
+            regions.push_back(rttiCast<StateRegion>(record));
+        }
+        collection->prepareAll();
+        return state;
+    }
+};
 
 TEST_F(SuperStateTest, StoredRegionsGiveMergedSeparatorsSplitWhereTheyCross)
 {
@@ -94,6 +136,57 @@ TEST_F(SuperStateTest, StoredRegionsGiveMergedSeparatorsSplitWhereTheyCross)
         EXPECT_EQ(sorted(separatorsOf(state)), sorted(c.separators));
         EXPECT_EQ(state->regions().count(), int(regions.size()));
         for (StateRegion *region : regions) EXPECT_EQ(region->separatorsPending(), 0);
+    }
+}
+
+TEST_F(SuperStateTest, StoredRegionRecordsRebuildTheirSuperStatesSeparatorsOnPrepare)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char *name;
+        Boxes regions;
+        Texts boxes;  // after the prepare, in load order
+        Texts separators;
+    } cases[] = {
+        {"a T-junction", columnAndTwo, {"0,20 100,180", "100,20 100,90", "100,110 100,90"},
+         {"v 100,20-100,200", "h 100,110-200,110"}},
+        {"one region", {box(0, 20, 200, 180)}, {"0,20 200,180"}, {}},
+        // Kept as stored (the not-a-number box at the origin), all on the super state.
+        {"hostile: not a number, huge, overflowing, overlapping",
+         {box(nan, 20, 100, nan), box(1e30f, -1e30f, 3e38f, 3e38f), box(3e38f, 20, 3e38f, 10), box(0, 20, 150, 180),
+          box(50, 20, 150, 180)},
+         {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        renewCollection();
+        std::vector<StateRegion *> regions;
+        EncloseNode *state = loaded(box(0, 0, 200, 200), c.regions, regions);
+        ASSERT_NE(state, nullptr);
+        for (StateRegion *region : regions) {
+            ASSERT_NE(region, nullptr);
+            EXPECT_EQ(region->superState(), state);
+            EXPECT_EQ(region->separatorsPending(), 0);
+        }
+        EXPECT_EQ(state->regions().count(), int(regions.size()));
+        if (!c.boxes.empty()) {
+            EXPECT_EQ(boxesOf(regions), c.boxes);
+            EXPECT_EQ(sorted(separatorsOf(state)), sorted(c.separators));
+        }
+        for (ConcurrentStateSeparator *separator : state->concurrentSeparators()) {
+            for (StateRegion *region : separator->regionsBefore())
+                EXPECT_GE(region->separatorsAfter().indexOf(separator), 0);
+            for (StateRegion *region : separator->regionsAfter())
+                EXPECT_GE(region->separatorsBefore().indexOf(separator), 0);
+        }
+        // A second prepare builds the same separators again.
+        const Texts first = sorted(separatorsOf(state));
+        collection->prepareAll();
+        EXPECT_EQ(sorted(separatorsOf(state)), first);
+        // The next save writes numbers only.
+        collection->commitAll();
+        for (StateRegion *region : regions)
+            EXPECT_FALSE(std::isnan(region->x() + region->y() + region->sizeX() + region->sizeY()));
     }
 }
 
@@ -251,6 +344,50 @@ TEST_F(SuperStateTest, AClickInsideTheOutlineBandHitsTheSuperStateAndFurtherInRe
     EXPECT_TRUE(regions[0]->contains(FPoint(97, 100)));  // the band inside the region's side
     EXPECT_FALSE(regions[0]->contains(FPoint(50, 100)));
     EXPECT_EQ(state->regionAt(FPoint(150, 100)), regions[1]);
+}
+
+TEST_F(SuperStateTest, ItEnclosesItsOwnRegionsWhereverTheyLieAndOtherNodesByTheirSideMidpoints)
+{
+    EncloseNode *outer = superState();
+    const std::vector<StateRegion *> own = layout(outer, sideBySide);
+    StateRegion *strayOwn = storedRegion(outer, box(300, 300, 40, 40));
+    // A super state inside the outer one, with regions of its own.
+    auto *inner = state<EncloseNode>("super_state", box(40, 60, 100, 100));
+    const std::vector<StateRegion *> innerRegions = layout(inner, {box(40, 80, 50, 80), box(90, 80, 50, 80)});
+    auto plain = [this](const FRectangle &at) {
+        return std::make_unique<EditorNode>(collection, CompKnowledgeDB::findCompFact("state"),
+                                            new GrRectangle(collection, at.origin, at.width, at.height));
+    };
+    const auto inside = plain(box(50, 50, 40, 20));
+    const auto stickingOut = plain(box(180, 50, 40, 20));
+    const auto inTheRoundedCorner = plain(box(2, 2, 20, 20));  // its box's corner is, its midpoints not
+    const auto around = plain(box(-10, -10, 220, 220));
+    const struct {
+        const char *name;
+        EncloseNode *state;
+        EGraphNode *node;
+        int encloses;
+    } cases[] = {
+        {"an own region", outer, own[0], 1},
+        {"the other own region", outer, own[1], 1},
+        {"an own region outside the drawing", outer, strayOwn, 1},
+        {"a region of the super state inside", outer, innerRegions[0], 0},
+        {"the inner one's region, asked of it", inner, innerRegions[1], 1},
+        {"a region of the outer one, asked of the inner", inner, own[0], 0},
+        {"the super state inside", outer, inner, 1},
+        {"a node inside", outer, inside.get(), 1},
+        {"a node sticking out", outer, stickingOut.get(), 0},
+        {"a node in the rounded corner", outer, inTheRoundedCorner.get(), 0},
+        {"a node around it", outer, around.get(), 0},
+        {"itself, from the inner one", inner, outer, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.state->enclosesNode(c.node), c.encloses);
+    }
+    // Through the editor node's entry the same answers.
+    EXPECT_EQ(outer->enclosesNode(static_cast<EditorNode *>(inner)), 1);
+    EXPECT_EQ(outer->enclosesNode(stickingOut.get()), 0);
 }
 
 TEST_F(SuperStateTest, AGrowingNameMovesTheTopUpAndTheBodyAndRegionsStay)

@@ -168,6 +168,28 @@ TEST_F(TransitionTest, AComplexTransitionAnswersItsTextLabelAtAnyPoint)
     EXPECT_FLOAT_EQ(placed.y(), 164);
 }
 
+TEST_F(TransitionTest, TheTransitionsOfAForkMeetTheBarSideBySide)
+{
+    // A vertical bar (100, 100) 3 x 60 and a horizontal one (300, 100) 60 x 3: the side facing
+    // the other end, level with it, clamped to the bar's ends.
+    ComplexTransNode *vertical = bar("ver_compl_trans", FPoint(100, 100));
+    ComplexTransNode *horizontal = bar("hor_compl_trans", FPoint(300, 100));
+    const struct {
+        ComplexTransNode *bar;
+        FPoint far;
+        FPoint met;
+    } cases[] = {
+        {vertical, FPoint(300, 120), FPoint(103, 120)}, {vertical, FPoint(300, 150), FPoint(103, 150)},
+        {vertical, FPoint(0, 130), FPoint(100, 130)},   {vertical, FPoint(300, 0), FPoint(103, 100)},
+        {vertical, FPoint(0, 900), FPoint(100, 160)},   {horizontal, FPoint(310, 0), FPoint(310, 100)},
+        {horizontal, FPoint(350, 400), FPoint(350, 103)}, {horizontal, FPoint(900, 400), FPoint(360, 103)},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(::testing::Message() << row.far.x << "," << row.far.y);
+        EXPECT_EQ(row.bar->attachPoint(row.far), row.met);
+    }
+}
+
 TEST_F(TransitionTest, ACopiedComplexTransitionTakesOnlyItsText)
 {
     ComplexTransNode *original = bar("hor_compl_trans", FPoint(0, 0));
