@@ -44,6 +44,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -156,9 +158,8 @@ bool reportMessages()
 }
 
 // Builds on a device already, so that texts are measured as they are typed.
-template <class Collection>
-bool drawDiagram(Collection &collection, const std::filesystem::path &file, int width, int height,
-                 const std::function<void(Collection &)> &build)
+template <class Collection> bool drawDiagram(Collection &collection, const std::filesystem::path &file, int width,
+                                             int height, const std::function<void(Collection &)> &build)
 {
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
@@ -242,9 +243,9 @@ void buildStates(STDCompCollection &collection)
     transition(bar, right(bar, -20), heating, left(heating), nullptr);
     transition(bar, right(bar, 20), pumping, left(pumping), nullptr);
     transition(heating, FPoint(heating->center().x, heating->boundingBox().y() + heating->boundingBox().height),
-               cooling, FPoint(cooling->center().x, cooling->boundingBox().y()), "hot ^ fan.on()");
-    transition(pumping, FPoint(pumping->center().x, pumping->boundingBox().y() + pumping->boundingBox().height),
-               drying, FPoint(drying->center().x, drying->boundingBox().y()), "full");
+               cooling, FPoint(cooling->center().x, cooling->boundingBox().y()), "hot / cool ^ fan.on(1)");
+    transition(pumping, FPoint(pumping->center().x, pumping->boundingBox().y() + pumping->boundingBox().height), drying,
+               FPoint(drying->center().x, drying->boundingBox().y()), "full");
     const FRectangle workingBox = working->boundingBox();
     transition(working, FPoint(workingBox.center().x, workingBox.y() + workingBox.height), final, left(final),
                "stop / save()");
@@ -262,7 +263,7 @@ void buildSequence(ETDCompCollection &collection)
         made->show();
         return made;
     };
-    EvTraceNode *user = lifeline("etd_initiator", 40, "clerk", 340);
+    EvTraceNode *user = lifeline("etd_initiator", 40, "Clerk", 340);
     EvTraceNode *order = lifeline("etd_object", 200, "o:Order", 340);
     EvTraceNode *shop = lifeline("etd_object", 380, "s:Shop", 340);
     EvTraceNode *invoice = lifeline("etd_object", 560, "i:Invoice", 250);
@@ -276,8 +277,10 @@ void buildSequence(ETDCompCollection &collection)
     };
     box(order, 170);
     EdNodeNode *shopBox = box(shop, 200);
-    EdNodeNode *nestedBox = box(shopBox, 240);
-    std::fprintf(stderr, "DEBUG nested %p %g %g %g %g shown %d\n", (void*)nestedBox, nestedBox ? nestedBox->boundingBox().x() : 0.f, nestedBox ? nestedBox->boundingBox().y() : 0.f, nestedBox ? nestedBox->boundingBox().width : 0.f, nestedBox ? nestedBox->boundingBox().height : 0.f, nestedBox ? nestedBox->shown() : -1);
+    // A call back into the shop while it is busy: a shorter box on its box.
+    EdNodeNode *nested = box(shopBox, 235);
+    nested->setBox(FRectangle(nested->position(), nested->width(), 30));
+    nested->moveTo(FPoint(nested->position().x, 235));
     auto *end = rttiCast<ObjectTermination>(collection.newConnectedNode("object_termination", FPoint(0, 0), invoice));
     end->takePlacement();
     end->show();
@@ -289,7 +292,6 @@ void buildSequence(ETDCompCollection &collection)
             connect(collection, "etd_event", from, FPoint(from->center().x, y), to, FPoint(to->center().x, y)));
         if (auto *label = dynamic_cast<EditorLabel *>(made->segmentLabelAt(FPoint()))) label->setText(text);
         made->commitLabels();
-        std::fprintf(stderr, "DEBUG %s %d\n", text, ExceptionHandler::current()->count());
     };
     message("nested", user, order, 175, "place(item)");
     message("nested", order, shop, 205, "reserve(item)");
@@ -315,7 +317,7 @@ void buildCollaboration(CODCompCollection &collection)
     EGraphNode *shop = node("instance", FPoint(500, 60), "s:Shop");
     EGraphNode *line = node("instance", FPoint(220, 300), "l:OrderLine");
     EGraphNode *bank = node("instance", FPoint(500, 300), "b:Bank");
-    EGraphNode *meeting = shown<EGraphNode>(collection.newNode("nary_link", FPoint(340, 200)));
+    EGraphNode *meeting = shown<EGraphNode>(collection.newNode("nary_link", FPoint(390, 200)));
     collection.layoutAll();
 
     const auto between = [&](const char *type, EGraphNode *from, EGraphNode *to) {
@@ -340,9 +342,14 @@ void buildCollaboration(CODCompCollection &collection)
         collection.newMessageDirection = direction;
         collection.newMessageType = kind;
         EditorSegment *segment = link->firstSegment();
-        const FPoint middle((segment->vertex().x + segment->endPoint().x) / 2,
-                            (segment->vertex().y + segment->endPoint().y) / 2);
-        EditorComponent *made = collection.newConnectedNode("cod_message", middle + FPoint(0, -14), segment);
+        const FPoint from = segment->vertex();
+        const FPoint to = segment->endPoint();
+        // Beside the link, with room for the text between: above a line across, to the right of
+        // one down.
+        const FPoint along = to - from;
+        const float length = std::max(1.0f, std::hypot(along.x, along.y));
+        const FPoint beside((from.x + to.x) / 2 + 44 * along.y / length, (from.y + to.y) / 2 - 24 * along.x / length);
+        EditorComponent *made = collection.newConnectedNode("cod_message", beside, segment);
         made->show();
         if (EditorLabel *label = dynamic_cast<EditorLabel *>(made->fiComponent()->labels().first())) {
             label->setText(text);
@@ -379,8 +386,8 @@ int main(int argc, char **argv)
     }
     {
         CODCompCollection collaboration(look.resources(), &look.underlined, &look.underlinedEdit);
-        written &= drawDiagram<CODCompCollection>(collaboration, folder / "collaboration.png", 700, 400,
-                                                  buildCollaboration);
+        written &=
+            drawDiagram<CODCompCollection>(collaboration, folder / "collaboration.png", 700, 400, buildCollaboration);
     }
     return written ? 0 : 1;
 }

@@ -148,14 +148,17 @@ TEST_F(SuperStateTest, StoredRegionRecordsRebuildTheirSuperStatesSeparatorsOnPre
         Texts boxes;  // after the prepare, in load order
         Texts separators;
     } cases[] = {
-        {"a T-junction", columnAndTwo, {"0,20 100,180", "100,20 100,90", "100,110 100,90"},
+        {"a T-junction",
+         columnAndTwo,
+         {"0,20 100,180", "100,20 100,90", "100,110 100,90"},
          {"v 100,20-100,200", "h 100,110-200,110"}},
         {"one region", {box(0, 20, 200, 180)}, {"0,20 200,180"}, {}},
         // Kept as stored (the not-a-number box at the origin), all on the super state.
         {"hostile: not a number, huge, overflowing, overlapping",
          {box(nan, 20, 100, nan), box(1e30f, -1e30f, 3e38f, 3e38f), box(3e38f, 20, 3e38f, 10), box(0, 20, 150, 180),
           box(50, 20, 150, 180)},
-         {}, {}},
+         {},
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -179,9 +179,9 @@ TEST_F(TransitionTest, TheTransitionsOfAForkMeetTheBarSideBySide)
         FPoint far;
         FPoint met;
     } cases[] = {
-        {vertical, FPoint(300, 120), FPoint(103, 120)}, {vertical, FPoint(300, 150), FPoint(103, 150)},
-        {vertical, FPoint(0, 130), FPoint(100, 130)},   {vertical, FPoint(300, 0), FPoint(103, 100)},
-        {vertical, FPoint(0, 900), FPoint(100, 160)},   {horizontal, FPoint(310, 0), FPoint(310, 100)},
+        {vertical, FPoint(300, 120), FPoint(103, 120)},   {vertical, FPoint(300, 150), FPoint(103, 150)},
+        {vertical, FPoint(0, 130), FPoint(100, 130)},     {vertical, FPoint(300, 0), FPoint(103, 100)},
+        {vertical, FPoint(0, 900), FPoint(100, 160)},     {horizontal, FPoint(310, 0), FPoint(310, 100)},
         {horizontal, FPoint(350, 400), FPoint(350, 103)}, {horizontal, FPoint(900, 400), FPoint(360, 103)},
     };
     for (const auto &row : cases) {
