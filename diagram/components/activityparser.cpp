@@ -5,6 +5,7 @@
 #include "diagram/components/core/typevocabulary.h"
 #include "diagram/components/diagramlook.h"
 #include "diagram/components/qualspec.h"
+#include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/filabel.h"
 
@@ -19,6 +20,17 @@ const ItemTypeWord processElement = "pe";
 FILabel *firstLabelOf(const FIComponent *component)
 {
     return component && !component->labels().isEmpty() ? component->labels().first() : nullptr;
+}
+
+// The label already holds the clause as stored, with the one reference of its name qualified
+// as the spec qualifies (none without a name): storing it again would only make a new reference
+// and drop what hangs on the old one.
+bool holdsActivity(const FILabel &label, const String &value, const QualSpec &spec, bool named)
+{
+    if (label.value() != value) return false;
+    const VtList<FICompItemRef> &references = label.itemRefs();
+    if (!named) return references.isEmpty();
+    return references.count() == 1 && spec.qualifies(references.first());
 }
 
 // Where the separator character stands in the range its token matched (blanks around it).
@@ -44,11 +56,15 @@ int ActivityParser::parseActivity(const String &text, unsigned &pos, int store)
     const bool named = name.match(text, p) == 0;
     if (store) {
         if (FILabel *label = firstLabelOf(componentFor(named ? name.strippedText(text) : String()))) {
-            label->deleteItemRefs();
             std::string stored(text.view().substr(pos, p - pos));
             if (separated) stored[separatorIndex(text, separator, character) - pos] = ':';
-            label->setValue(String(std::string_view(stored)));
-            if (named) qualification().makeItemRef(label, processElement, name.start() - int(pos), name.length());
+            const String value{std::string_view(stored)};
+            const QualSpec spec = qualification();
+            if (!holdsActivity(*label, value, spec, named)) {
+                label->deleteItemRefs();
+                label->setValue(value);
+                if (named) spec.makeItemRef(label, processElement, name.start() - int(pos), name.length());
+            }
         }
     }
     pos = p;

@@ -43,6 +43,13 @@ bool eventLabelNames(const ReuseNono *node, const String &name, const String &ev
     return false;
 }
 
+// 'do' alone names nothing, so no reference finds its node: a stale activity without one is it.
+bool isUnnamedActivity(const ReuseNono *node)
+{
+    const VtList<FILabel> &labels = node->labels();
+    return !labels.isEmpty() && labels.first()->itemRefs().isEmpty();
+}
+
 }  // namespace
 
 StateSymbol::StateSymbol(CompCollection *collection, const CompFact *fact, GrNode *drawing)
@@ -117,6 +124,7 @@ int StateSymbol::rebuild(const String &text, int apply)
 
 FIComponent *StateSymbol::activityComponent(const String &activity)
 {
+    if (activity.isEmpty()) return reuseOrCreate(activityType, isUnnamedActivity);
     return reuseOrCreate(activity, activityType, processElement);
 }
 

@@ -8,7 +8,8 @@
 // built again from those nodes in their stored order. A node survives a commit when its entry
 // does, so the properties attached to it survive an edit:
 //
-//     activity       reused when its name label refers to the activity's name as a "pe"
+//     activity       reused when its name label refers to the activity's name as a "pe";
+//                    'do' alone, when it has no reference
 //     state_action   reused when the first reference of its "event" label names the event
 //                    ('e(a) [x] / f' names 'e'), or, for an event that no reference names,
 //                    when that label holds the same event text

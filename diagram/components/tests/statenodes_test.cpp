@@ -92,6 +92,28 @@ TEST_F(StateNodesTest, ActivitiesOfOneNameAreReusedInOrderAndInternalTransitions
     EXPECT_EQ(testing::referencesOf(*first[3]->FIComponent::findLabel("event")), "rs entry 0+6");
 }
 
+// An unchanged activity keeps its node and its reference, 'do' alone too; another name gets a
+// node of its own.
+TEST_F(StateNodesTest, AnUnchangedActivityKeepsItsReferenceOverCommits)
+{
+    commitText("do/ work\ndo\n");
+    const std::vector<ReuseNono *> nodes = hidden();
+    ASSERT_EQ(nodes.size(), 2u);
+    FILabel *named = nodes[0]->FIComponent::labels().first();
+    ASSERT_EQ(named->itemRefs().count(), 1);
+    const FICompItemRef *reference = named->itemRefs().first();
+    for (int round = 0; round < 2; ++round) {
+        commitText("do/ work\ndo\n");
+        ASSERT_EQ(hidden(), nodes);
+        EXPECT_EQ(named->itemRefs().count(), 1);
+        EXPECT_EQ(named->itemRefs().first(), reference) << round;
+        EXPECT_TRUE(nodes[1]->FIComponent::labels().first()->itemRefs().isEmpty());
+    }
+    commitText("do/ rest\ndo\n");  // another activity: another node
+    EXPECT_EQ(testing::referencesOf(*hidden()[0]->FIComponent::labels().first()), "pe rest 4+5");
+    EXPECT_EQ(hidden()[1], nodes[1]);
+}
+
 // An event that no reference names: none at all, or one of two words.
 TEST_F(StateNodesTest, InternalTransitionsWithoutANamedEventKeepTheirNodes)
 {
