@@ -22,8 +22,8 @@ FILabel *firstLabelOf(const FIComponent *component)
     return component && !component->labels().isEmpty() ? component->labels().first() : nullptr;
 }
 
-// The label already holds the clause as stored, with the one reference of its name qualified
-// as the spec qualifies (none without a name): storing it again would only make a new reference
+// The label already holds the clause as stored, with the one reference of its name under the
+// same qualification (none without a name): storing it again would only make a new reference
 // and drop what hangs on the old one.
 bool holdsActivity(const FILabel &label, const String &value, const QualSpec &spec, bool named)
 {
