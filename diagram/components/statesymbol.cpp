@@ -43,6 +43,14 @@ bool eventLabelNames(const ReuseNono *node, const String &name, const String &ev
     return false;
 }
 
+// Whether the activity node stands for an activity without a name: no label refers to an item.
+bool namesNoItem(const ReuseNono *node)
+{
+    for (const FILabel *label : node->labels())
+        if (!label->itemRefs().isEmpty()) return false;
+    return true;
+}
+
 }  // namespace
 
 StateSymbol::StateSymbol(CompCollection *collection, const CompFact *fact, GrNode *drawing)
@@ -117,6 +125,8 @@ int StateSymbol::rebuild(const String &text, int apply)
 
 FIComponent *StateSymbol::activityComponent(const String &activity)
 {
+    // No reference names an activity without a name ("do" alone), so its node is known by that.
+    if (activity.isEmpty()) return reuseOrCreate(activityType, namesNoItem);
     return reuseOrCreate(activity, activityType, processElement);
 }
 
