@@ -5,6 +5,9 @@
 // the shown text once more keeps every hidden label of a transition and every hidden node of a
 // state with its labels, and the references of the transitions' and internal transitions'
 // labels (an activity's name makes its one reference anew at every parse).
+//
+// STATETEXTS_COMPONENT=transition, complex or state keeps a run to one component, whatever the
+// first byte picks.
 
 #include "diagram/components/complextransnode.h"
 #include "diagram/components/core/knowledgebuilders.h"
@@ -23,6 +26,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -112,7 +118,22 @@ void commitStateText(StateSymbol *state, const String &text)
     require(label->text() == shown);
 }
 
+// The component a run keeps to (0 to 2), or -1 for the first byte's pick.
+int chosenComponent = -1;
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const char *named = std::getenv("STATETEXTS_COMPONENT");
+    if (!named) return 0;
+    const char *const components[] = {"transition", "complex", "state"};
+    for (int i = 0; i < 3; ++i)
+        if (std::strcmp(named, components[i]) == 0) chosenComponent = i;
+    if (chosenComponent >= 0) return 0;
+    std::fprintf(stderr, "STATETEXTS_COMPONENT is transition, complex or state, not \"%s\"\n", named);
+    std::exit(2);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -124,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     GrRecordingDevice device;
     STDCompCollection collection(resources(), &thickPen);
     collection.setDevice(&device);
-    switch ((choice >> 1) % 3) {
+    switch (chosenComponent >= 0 ? chosenComponent : (choice >> 1) % 3) {
         case 0: {
             EditorConnector *made = collection.newConnector("transition", FPoint(0, 0), nullptr, nullptr);
             made->show();

@@ -43,11 +43,12 @@ bool eventLabelNames(const ReuseNono *node, const String &name, const String &ev
     return false;
 }
 
-// 'do' alone names nothing, so no reference finds its node: a stale activity without one is it.
-bool isUnnamedActivity(const ReuseNono *node)
+// Whether the activity node stands for an activity without a name: no label refers to an item.
+bool namesNoItem(const ReuseNono *node)
 {
-    const VtList<FILabel> &labels = node->labels();
-    return !labels.isEmpty() && labels.first()->itemRefs().isEmpty();
+    for (const FILabel *label : node->labels())
+        if (!label->itemRefs().isEmpty()) return false;
+    return true;
 }
 
 }  // namespace
@@ -124,7 +125,8 @@ int StateSymbol::rebuild(const String &text, int apply)
 
 FIComponent *StateSymbol::activityComponent(const String &activity)
 {
-    if (activity.isEmpty()) return reuseOrCreate(activityType, isUnnamedActivity);
+    // No reference names an activity without a name ("do" alone), so its node is known by that.
+    if (activity.isEmpty()) return reuseOrCreate(activityType, namesNoItem);
     return reuseOrCreate(activity, activityType, processElement);
 }
 

@@ -114,10 +114,11 @@ TEST_F(StateNodesTest, AnUnchangedActivityKeepsItsReferenceOverCommits)
     EXPECT_EQ(hidden()[1], nodes[1]);
 }
 
-// An event that no reference names: none at all, or one of two words.
-TEST_F(StateNodesTest, InternalTransitionsWithoutANamedEventKeepTheirNodes)
+// An event that no reference names (none at all, or one of two words), and an activity
+// without a name.
+TEST_F(StateNodesTest, InternalTransitionsWithoutANamedEventAndUnnamedActivitiesKeepTheirNodes)
 {
-    for (const char *text : {"/ f\n", "a b / f\n", "/ f\n/ g\n"}) {
+    for (const char *text : {"/ f\n", "a b / f\n", "/ f\n/ g\n", "do", "do /", "do /\ndo / a\ndo /"}) {
         commitText(text);
         const std::vector<ReuseNono *> first = hidden();
         first[0]->setProperty("colour", "red");
