@@ -11,7 +11,9 @@
 //                                    maxCount 1 and one there already    250020
 //                                    mustLieInside, centre outside       250021
 //
-// A segment end stands for its connector's type; a free end is not asked about.
+// A segment end stands for its connector's type; a free end is not asked about. A connector
+// refused at its start is asked nothing more: the editor makes none there, so it never comes
+// to an end.
 
 #include "diagram/components/compcollection.h"
 #include "diagram/components/core/diagramcheck.h"
