@@ -57,7 +57,10 @@ TEST_F(CADRulesTest, SmallDiagramsAreRefusedWithTheWrappersMessages)
              d.join("generalization_conn", bar, d.node("cad_container", 100, 500));
              d.join("generalization_conn", bar, d.node("more_classes", 300, 500));
              d.join("overlap_gen_conn", d.customer, d.node("cad_class", 500, 500));
-             d.join("loop", Diagram::onLine(places), d.collection.linkAttributes(FPoint(200, 100)));
+             LinkAttrBox *since = d.collection.linkAttributes(FPoint(200, 100));
+             d.join("loop", Diagram::onLine(places), since);
+             static_cast<EditorLabel *>(since->FIComponent::labels().first())->setText("since : date\nuntil : date");
+             since->commitAttributes();  // its hidden attribute nodes are none the user placed
              d.collection.place("propagation", FPoint(200, 20), Diagram::onLine(places));
              d.join("constraint", Diagram::onLine(places), Diagram::onLine(owns));
              d.join("note_conn", d.node("note", 600, 0), d.customer);
