@@ -149,6 +149,7 @@ public:
 
         LinkAttrBox *since = diagram.linkAttributes(FPoint(260, 120));
         setLabel(since, "attributes", "since : Date");
+        since->commitAttributes();  // a hidden node per attribute, which the rules leave alone
         since->resizeToLabels(1);
         diagram.connect("loop", FPoint(320, 70), places->headSegment(), since, FPoint(320, 120));
         if (EditorComponent *notify = diagram.place("propagation", FPoint(340, 58), places->headSegment()))
