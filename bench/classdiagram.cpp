@@ -9,6 +9,7 @@
 // components' own work: the connection points, the records and the casts. Prints the ratios.
 #include "bench/ratioreporter.h"
 #include "diagram/components/core/knowledgebuilders.h"
+#include "diagram/components/editorsegment.h"
 #include "diagram/components/tests/classdiagram.h"
 #include "graphics/brush.h"
 #include "graphics/pen.h"
@@ -204,7 +205,8 @@ struct PlainScene {
             cad->setStartConstraint(own(label("constraint_start")));
             cad->setEndRole(own(label("role_end")));
             cad->setEndConstraint(own(label("constraint_end")));
-            drawn->setLabel(  // the line's owntext(dynamic_cast<EditorLabel *>(connector->headSegment()->FIComponent::findLabel("name"))));
+            EditorLabel *name = dynamic_cast<EditorLabel *>(connector->headSegment()->FIComponent::findLabel("name"));
+            drawn->setLabel(text(name));  // the line's own
         }
         drawn->show();
         return drawn;

@@ -59,6 +59,7 @@
 #include "repository/content/node.h"
 
 #include <string_view>
+#include <type_traits>
 
 namespace pim::testing {
 
@@ -111,20 +112,10 @@ public:
         GrLabeledLine *drawn = lineDrawing(type, from ? from->type() : String());
         if (!drawn) return nullptr;
         const CompFact *fact = CompKnowledgeDB::findCompFact(type);
-        EditorConnector *connector;
-        if (type.view().starts_with("qualif_"))
-            connector =
-                new QualConnector(this, fact, static_cast<GrQualAssoc *>(drawn), start, from, to, brush(2), brush(1));
-        else if (type == "nary_assoc_conn")
-            connector =
-                new NAssocConnector(this, fact, static_cast<GrCadAssoc *>(drawn), start, from, to, brush(2), brush(1));
-        else if (isAssociationType(type.view()))
-            connector =
-                new AssocConnector(this, fact, static_cast<GrCadAssoc *>(drawn), start, from, to, brush(2), brush(1));
-        else if (isGeneralizationType(type.view()))
-            connector = new RakeConnector(this, fact, drawn, start, from, to);
-        else
-            connector = new EditorConnector(this, fact, drawn, start, from, to);
+        EditorConnector *connector =
+            connectorOf(type, drawn, [&](auto kind, auto *line, auto... brushes) -> EditorConnector * {
+                return new typename decltype(kind)::type(this, fact, line, start, from, to, brushes...);
+            });
         auto *association = rttiCast<AssocConnector>(connector);
         if (association) {
             connector->createProperty("mult_kind_start", startMultiplicityKind);
@@ -141,17 +132,9 @@ public:
         GrLabeledLine *drawn = lineDrawing(type, storedStartType(connector));
         if (!drawn) return nullptr;
         const CompFact *fact = CompKnowledgeDB::findCompFact(type);
-        if (type.view().starts_with("qualif_"))
-            return new QualConnector(this, connector, copy, fact, static_cast<GrQualAssoc *>(drawn), brush(2),
-                                     brush(1));
-        if (type == "nary_assoc_conn")
-            return new NAssocConnector(this, connector, copy, fact, static_cast<GrCadAssoc *>(drawn), brush(2),
-                                       brush(1));
-        if (isAssociationType(type.view()))
-            return new AssocConnector(this, connector, copy, fact, static_cast<GrCadAssoc *>(drawn), brush(2),
-                                      brush(1));
-        if (isGeneralizationType(type.view())) return new RakeConnector(this, connector, copy, fact, drawn);
-        return new EditorConnector(this, connector, copy, fact, drawn);
+        return connectorOf(type, drawn, [&](auto kind, auto *line, auto... brushes) -> EditorConnector * {
+            return new typename decltype(kind)::type(this, connector, copy, fact, line, brushes...);
+        });
     }
     EditorComponent *newConnectedNode(const String &type, const FPoint &point, EditorComponent *owner) override
     {
@@ -352,6 +335,19 @@ private:
         if (isGeneralizationType(name) || name == "loop" || name == "constraint" || name == "note_conn")
             return new GrLabeledLine(this);
         return nullptr;
+    }
+    // The connector class of the type around its line, made by `make` (a kind's class, the line
+    // of that class, the association's background and foreground brushes).
+    template <class Make> EditorConnector *connectorOf(const String &type, GrLabeledLine *drawn, Make make)
+    {
+        if (type.view().starts_with("qualif_"))
+            return make(std::type_identity<QualConnector>(), static_cast<GrQualAssoc *>(drawn), brush(2), brush(1));
+        if (type == "nary_assoc_conn")
+            return make(std::type_identity<NAssocConnector>(), static_cast<GrCadAssoc *>(drawn), brush(2), brush(1));
+        if (isAssociationType(type.view()))
+            return make(std::type_identity<AssocConnector>(), static_cast<GrCadAssoc *>(drawn), brush(2), brush(1));
+        if (isGeneralizationType(type.view())) return make(std::type_identity<RakeConnector>(), drawn);
+        return make(std::type_identity<EditorConnector>(), drawn);
     }
     GrLineDiamond *diamond()
     {
