@@ -39,13 +39,13 @@ GrText *RakeConnector::ownText() const
 void RakeConnector::show()
 {
     EditorConnector::show();
-    lineChanged();
+    tellEnds();
 }
 
 void RakeConnector::hide()
 {
     EditorConnector::hide();
-    lineChanged();
+    tellEnds();
 }
 
 void RakeConnector::draw()
@@ -56,6 +56,21 @@ void RakeConnector::draw()
 
 void RakeConnector::lineChanged()
 {
+    // Ends set again where they were (a class laid out to the same box) leave the bars as
+    // they are: re-laying would only set every end of theirs again.
+    const VtList<FPoint> &points = line()->points();
+    if (points.count() >= 2 && told_ && *points.first() == toldStart_ && *points.last() == toldEnd_) return;
+    tellEnds();
+}
+
+void RakeConnector::tellEnds()
+{
+    const VtList<FPoint> &points = line()->points();
+    told_ = points.count() >= 2;
+    if (told_) {
+        toldStart_ = *points.first();
+        toldEnd_ = *points.last();
+    }
     tellConnectorsChanged(fromComponent());
     tellConnectorsChanged(toComponent());
 }
@@ -78,6 +93,7 @@ void RakeConnector::connectFrom(EditorComponent *component, const FPoint &point)
 {
     EditorComponent *before = fromComponent();
     EditorConnector::connectFrom(component, point);
+    tellEnds();
     if (before && before != component) tellConnectorsChanged(before);
 }
 

@@ -2,11 +2,12 @@
 
 // A connector of a generalisation ("generalization_conn", "overlap_gen_conn") that may start
 // or end at a rake bar. Its end at a bar always lies straight below or above its neighbouring
-// vertex, so it meets the bar vertically, and every change of its line re-lays the bars at
+// vertex, so it meets the bar vertically, and every move of its ends re-lays the bars at
 // both of its ends. The line may carry a text of its own (the "{overlapping}" of an
 // overlapping generalisation), which it owns and draws.
 
 #include "diagram/components/editorconnector.h"
+#include "graphics/fpoint.h"
 
 namespace pim {
 
@@ -22,7 +23,7 @@ public:
     void show() override;
     void hide() override;
     void draw() override;
-    // The bars at the start and at the end re-lay themselves.
+    // The bars at the start and at the end re-lay themselves when the line's ends moved.
     void lineChanged() override;
     // At a bar: the x of the neighbouring vertex, the y of the end itself.
     FPoint startPoint() override;
@@ -33,6 +34,13 @@ public:
 private:
     // The line's text when it is no segment label, else null.
     GrText *ownText() const;
+    // The components at both ends re-lay themselves, whatever moved; the ends are kept.
+    void tellEnds();
+
+    // The line's ends when its components were last told.
+    FPoint toldStart_;
+    FPoint toldEnd_;
+    bool told_ = false;
 };
 
 }  // namespace pim

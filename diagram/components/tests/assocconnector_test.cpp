@@ -4,7 +4,7 @@
 // constraint texts; and a derived association name through a save and a reload against the
 // repository's test peer, with an n-ary leg loaded from the diamond.
 
-#include "diagram/components/tests/assoccollection.h"
+#include "diagram/components/tests/classfixture.h"
 #include "diagram/image/tests/propinfopeer.h"
 #include "graphics/gr2linesym.h"
 #include "graphics/grlinecircle.h"
@@ -18,15 +18,15 @@
 namespace pim {
 namespace {
 
-using testing::AssocCollection;
-using testing::AssocFixture;
 using testing::backgroundBrush;
 using testing::BoxNode;
+using testing::ClassFixture;
 using testing::foregroundBrush;
 using testing::referencesOf;
 using testing::ScopedSetting;
+using testing::TestClassDiagram;
 
-struct AssocConnectorTest : AssocFixture {
+struct AssocConnectorTest : ClassFixture {
     BoxNode *box(float x, float y, const char *type = "cad_class")
     {
         BoxNode *node = collection.box(type, FRectangle(FPoint(x, y), 40, 20));
@@ -419,7 +419,7 @@ TEST(AssocPeerTest, ADerivedNameAndAMultiplicityComeBackFromASaveAndAReload)
     AssocPeer fixture;
     ScopedSetting look("Q5_diagram_look", "UML");
     {
-        AssocCollection collection;
+        TestClassDiagram collection;
         ASSERT_EQ(collection.edit(orders()), 0);
         BoxNode *person = collection.box("cad_class", FRectangle(FPoint(0, 0), 40, 20));
         BoxNode *company = collection.box("cad_class", FRectangle(FPoint(200, 0), 40, 20));
@@ -433,7 +433,7 @@ TEST(AssocPeerTest, ADerivedNameAndAMultiplicityComeBackFromASaveAndAReload)
         ASSERT_EQ(collection.save(), 0);
         EXPECT_TRUE(wire::raisedNumbers().empty());
     }
-    AssocCollection reloaded;
+    TestClassDiagram reloaded;
     ASSERT_EQ(reloaded.load(orders()), 0);
     ASSERT_EQ(reloaded.prepareAll(), 0);
     ASSERT_EQ(reloaded.componentCount(), 3);
@@ -453,7 +453,7 @@ TEST(AssocPeerTest, AStoredLegFromTheDiamondPutsItsTextsAndItsCircleAtTheClass)
 {
     AssocPeer fixture(naryParts);
     ScopedSetting look("Q5_diagram_look", "OMT");
-    AssocCollection collection;
+    TestClassDiagram collection;
     ASSERT_EQ(collection.load(orders()), 0);
     auto *leg = rttiCast<NAssocConnector>(collection.componentAt(2));
     ASSERT_NE(leg, nullptr);

@@ -1,8 +1,11 @@
 #pragma once
 
-// What the tests of the class diagram's components share: matrix rows read as one text each,
-// "attribute 'a : int' de a 0+2, cl int 4+3 {key=1} | cells".
+// What the tests of the class diagram's components share: the class diagram on the test
+// resources, with plain box nodes beside its own components, drawn on the recording device;
+// matrix rows read as one text each, "attribute 'a : int' de a 0+2, cl int 4+3 {key=1} | cells".
 
+#include "diagram/components/tests/classdiagram.h"
+#include "diagram/components/tests/collectionfixture.h"
 #include "diagram/components/tests/componentfixture.h"
 #include "diagram/image/ficell.h"
 #include "diagram/image/fiproperty.h"
@@ -13,6 +16,34 @@
 #include <vector>
 
 namespace pim::testing {
+
+// Told apart from each other and from the collection's one test brush.
+inline const Brush foregroundBrush{1, Color(0, 0, 0)};
+inline const Brush backgroundBrush{1, Color(255, 255, 255)};
+
+// The test resources with the class diagram's foreground and background brushes.
+inline DisplayResources classTestResources()
+{
+    DisplayResources resources = testResources();
+    resources.brushes[0] = &foregroundBrush;
+    resources.brushes[1] = &backgroundBrush;
+    return resources;
+}
+
+class TestClassDiagram : public ClassDiagram {
+public:
+    TestClassDiagram() : ClassDiagram(classTestResources()) {}
+
+    // A plain box of any type, shown, for tests whose classes need no compartments.
+    BoxNode *box(const char *type, const FRectangle &box)
+    {
+        auto *node = new BoxNode(this, this, type, box);
+        node->show();
+        return node;
+    }
+};
+
+using ClassFixture = DrawnCollectionFixture<TestClassDiagram>;
 
 inline std::string textOf(const FIComponent *component)
 {

@@ -6,7 +6,6 @@
 #include "diagram/components/classsymbol.h"
 #include "diagram/components/compartinfo.h"
 #include "diagram/components/diagraminfo.h"
-#include "diagram/components/tests/classcollection.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/matrixpeer.h"
 #include "graphics/grwdevice.h"

@@ -5,14 +5,14 @@
 #include "diagram/components/core/codcheck.h"
 #include "diagram/components/editorconode.h"
 #include "diagram/components/tests/codfixture.h"
-#include "diagram/components/tests/rulerefusals.h"
+#include "diagram/components/tests/rulewrapper.h"
 
 #include <gtest/gtest.h>
 
 namespace pim {
 namespace {
 
-using testing::refusals;
+using testing::ruleRefusals;
 
 struct CodRulesTest : testing::CodFixture {
     EditorConnector *join(const char *type, EditorComponent *from, EditorComponent *to)
@@ -32,31 +32,31 @@ TEST_F(CodRulesTest, ASoundDiagramIsRefusedNothing)
     message(join("nary_link_conn", diamond, b));
     join("nary_link_conn", a, diamond);
     join("note_conn", node("note", FPoint(600, 0)), a);
-    EXPECT_EQ(refusals(collection, check), std::vector<int>{});
+    EXPECT_EQ(ruleRefusals(collection, check), std::vector<int>{});
 }
 
 TEST_F(CodRulesTest, ALinkBetweenActorsIsRefusedItsEnds)
 {
     join("link", node("cod_actor", FPoint()), node("cod_actor", FPoint(300, 0)));
-    EXPECT_EQ(refusals(collection, check), std::vector<int>{250003});
+    EXPECT_EQ(ruleRefusals(collection, check), std::vector<int>{250003});
 }
 
 TEST_F(CodRulesTest, AMessageOnANoteLineIsRefusedItsHost)
 {
     message(join("note_conn", node("note", FPoint()), node("instance", FPoint(300, 0))));
-    EXPECT_EQ(refusals(collection, check), std::vector<int>{250002});
+    EXPECT_EQ(ruleRefusals(collection, check), std::vector<int>{250002});
 }
 
 TEST_F(CodRulesTest, AnNaryLegBetweenInstancesIsRefusedItsEnds)
 {
     join("nary_link_conn", node("instance", FPoint()), node("instance", FPoint(300, 0)));
-    EXPECT_EQ(refusals(collection, check), std::vector<int>{250003});
+    EXPECT_EQ(ruleRefusals(collection, check), std::vector<int>{250003});
 }
 
-TEST_F(CodRulesTest, AnAggregationFromAnActorIsRefusedItsStartAndItsEnds)
+TEST_F(CodRulesTest, AnAggregationFromAnActorIsRefusedAtItsStart)
 {
     join("aggr_link", node("cod_actor", FPoint()), node("instance", FPoint(300, 0)));
-    EXPECT_EQ(refusals(collection, check), (std::vector<int>{250001, 250003}));
+    EXPECT_EQ(ruleRefusals(collection, check), std::vector<int>{250001});  // never drawn to its end
 }
 
 }  // namespace

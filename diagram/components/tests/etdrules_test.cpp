@@ -3,7 +3,7 @@
 
 #include "diagram/components/core/etdcheck.h"
 #include "diagram/components/tests/collectionfixture.h"
-#include "diagram/components/tests/rulerefusals.h"
+#include "diagram/components/tests/rulewrapper.h"
 #include "diagram/components/tests/sequencefixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace pim {
 namespace {
 
-using testing::refusals;
+using testing::ruleRefusals;
 
 // A diagram drawn on a collection of its own.
 struct Diagram {
@@ -41,7 +41,7 @@ struct Diagram {
     {
         return collection.newConnectedNode(type, FPoint(0, 150), host);
     }
-    std::vector<int> refused() { return refusals(collection, ETDCheck()); }
+    std::vector<int> refused() { return ruleRefusals(collection, ETDCheck()); }
 
     ETDCompCollection collection;
 };
@@ -78,7 +78,7 @@ TEST_F(ETDRulesTest, FaultyDiagramsAreRefusedTheirMessages)
          {250003}},
         {"an event message from a note",
          [](Diagram &d) { d.join("etd_event", d.node("note", 0), d.node("etd_object", 200)); },
-         {250001, 250003}},
+         {250001}},  // refused at its start, the line is never drawn to its end
         {"two terminations",
          [](Diagram &d) {
              EditorComponent *order = d.node("etd_object", 0);

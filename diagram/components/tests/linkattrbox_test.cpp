@@ -3,7 +3,7 @@
 // node, names qualified by what the box hangs on, and hostile texts refused without harm.
 
 #include "diagram/components/qualspec.h"
-#include "diagram/components/tests/rakefixture.h"
+#include "diagram/components/tests/classfixture.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 using testing::referencesOf;
 using wire::raisedNumbers;
 
-struct LinkAttrBoxTest : testing::RakeFixture, wire::ClearMessages {
+struct LinkAttrBoxTest : testing::ClassFixture, wire::ClearMessages {
     LinkAttrBoxTest() : box(collection.linkAttributes(FPoint(300, 300))) {}
 
     EditorLabel *text() { return static_cast<EditorLabel *>(box->FIComponent::labels().first()); }

@@ -2,7 +2,7 @@
 // type's width centred when narrower, place their labels beside the superclass connector, take
 // clicks on the superclass triangle, and re-lay when a connector leaves for another bar.
 
-#include "diagram/components/tests/rakefixture.h"
+#include "diagram/components/tests/classfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 using testing::BoxNode;
 using testing::ScopedSetting;
 
-struct RakeTest : testing::RakeFixture {
+struct RakeTest : testing::ClassFixture {
     // A class whose top edge is at y 200, centred on the drop.
     BoxNode *subclass(float drop) { return collection.box("cad_class", FRectangle(FPoint(drop - 20, 200), 40, 30)); }
     RakeConnector *drop(RakeNode *bar, float x)

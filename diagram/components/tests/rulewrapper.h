@@ -11,13 +11,17 @@
 //                                    maxCount 1 and one there already    250020
 //                                    mustLieInside, centre outside       250021
 //
-// A segment end stands for its connector's type; a free end is not asked about.
+// A segment end stands for its connector's type; a free end is not asked about. A connector
+// refused at its start is asked nothing more: the editor makes none there, so it never comes
+// to an end. The hidden nodes that hold parts of a text (a link attribute box's attributes, a
+// state's actions) are made by their holder, never placed by the user, and are not asked about.
 
 #include "diagram/components/compcollection.h"
 #include "diagram/components/core/diagramcheck.h"
 #include "diagram/components/editorconnector.h"
 #include "diagram/components/editorconode.h"
 #include "diagram/components/editorsegment.h"
+#include "diagram/components/reusenono.h"
 
 #include <map>
 #include <utility>
@@ -80,7 +84,7 @@ inline std::vector<int> ruleRefusals(CompCollection &collection, const DiagramCh
     for (int i = 0; EditorComponent *component = collection.componentAt(i); ++i) {
         if (auto *connector = rttiCast<EditorConnector>(component))
             askConnector(connector, check, refusals);
-        else if (auto *node = rttiCast<EditorCoNode>(component))
+        else if (auto *node = rttiCast<EditorCoNode>(component); node && !rttiCast<ReuseNono>(component))
             askConnectedNode(node, check, placed, refusals);
     }
     return refusals;
