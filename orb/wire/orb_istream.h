@@ -59,6 +59,10 @@ public:
 protected:
     ORB_istream() = default;
 
+    // A text of `length` characters and its padding in place, when the handle's buffer holds
+    // them whole; null leaves the stream where it was.
+    const char *inlineText(std::uint32_t length);
+
 private:
     // The counterpart of ORB_ostream::putWord: a word the buffer holds whole within the current
     // fragment is taken in place, anything else through the XDR filter. False leaves `word` as
@@ -82,7 +86,6 @@ private:
         if (getWord(word)) value = static_cast<T>(word);
         return *this;
     }
-    const char *inlineText(std::uint32_t length);
     ORB_istream &readString(String &value, NameTable *names);
     ORB_istream &check(bool_t filterResult);
     bool admits(std::uint64_t bytes, std::uint32_t limit);
