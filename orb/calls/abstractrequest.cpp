@@ -49,9 +49,10 @@ void AbstractRequest::readReplyBody(ORB_istream &message)
 {
     if (!message.ok() || !hasBody()) return;
     const ReceiveStream results;
-    // Objects named in the results arrive with their packed states.
+    // Objects named in the results arrive with their packed states. The results are read
+    // before the message goes on, so they are read where the message holds them if it can.
     results->setPackedStates(true);
-    if (results->readFrom(message) == 0) results->skipRecord();
+    if (results->readInPlace(message) == 0) results->skipRecord();
     readResults(*results);
     if (results->error()) {
         ExceptionHandler::current()->raise(ERROR, orbmessages::argumentsUndecodable);

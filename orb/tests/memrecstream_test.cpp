@@ -365,7 +365,6 @@ TEST(MemRecStreamTest, ALargeRecordGrowsTheBufferGeometrically)
     EXPECT_EQ(bytes[lastMark] & 0x80, 0x80);
 }
 
-
 // A nested state that its outer fragment holds whole is read where it lies; one that crosses a
 // fragment mark is copied. Either way the reader sees the same bytes, and the outer stream
 // stands after them; a borrowed stream that is appended to first takes its content over.

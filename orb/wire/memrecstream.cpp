@@ -102,7 +102,7 @@ int MemRecStream::readFrom(ORB_istream &source)
     return readContent(source, length);
 }
 
-int MemRecStream::readInPlace(MemRecStream &source)
+int MemRecStream::readInPlace(ORB_istream &source)
 {
     std::uint32_t length = 0;
     if (!source.readLength(length)) {

@@ -46,10 +46,10 @@ public:
     // Appends counted bytes read from `source` to the content; 0, or -1 with bit 2 here.
     int readFrom(ORB_istream &source);
     // Reads counted bytes as readFrom does, but into an empty stream whose source holds them
-    // whole in its current fragment they stay where they are: the content is borrowed from
-    // `source` until this stream is reset or written to, and is valid only while the source's
-    // buffer stays as it is. For a nested state unpacked at once, which then costs no copy.
-    int readInPlace(MemRecStream &source);
+    // whole in its buffer they stay where they are: the content is borrowed from `source`
+    // until this stream is reset or written to, and is valid only while the source's buffer
+    // stays as it is. For results or a nested state read at once, which then cost no copy.
+    int readInPlace(ORB_istream &source);
     // Appends bytes to the content as the record stream's output does; 0, or -1 with bit 4.
     int appendBytes(const char *data, std::uint32_t length);
     // Makes room for at least n more bytes, at least doubling the capacity up to the limit; 0,

@@ -56,12 +56,12 @@ public:
     bool readCount(std::int32_t &count, std::uint32_t itemSize);
     bool readLength(std::uint32_t &length);
 
+    // `length` bytes and their padding in place, when the handle's buffer holds them whole
+    // (within the current fragment); null leaves the stream where it was.
+    const char *inlineText(std::uint32_t length);
+
 protected:
     ORB_istream() = default;
-
-    // A text of `length` characters and its padding in place, when the handle's buffer holds
-    // them whole; null leaves the stream where it was.
-    const char *inlineText(std::uint32_t length);
 
 private:
     // The counterpart of ORB_ostream::putWord: a word the buffer holds whole within the current

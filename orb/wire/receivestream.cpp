@@ -13,7 +13,8 @@ struct ReceiveStream::Kept {
         const std::uint32_t capacity = stream.capacity();
         const bool small = stream.size() < capacity / 4;
         smallReplies = small ? smallReplies + 1 : 0;
-        const bool release = capacity > alwaysKept && (capacity > largestKept || smallReplies >= smallRepliesBeforeRelease);
+        const bool release =
+            capacity > alwaysKept && (capacity > largestKept || smallReplies >= smallRepliesBeforeRelease);
         if (release) smallReplies = 0;
         // Mode 2 frees the memory and stays decoding; either way the content is emptied.
         stream.reset(release ? 2 : ORB_streamBase::decode);

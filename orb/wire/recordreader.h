@@ -24,8 +24,7 @@ public:
     // Reads `content` up to `size` (both the owner's, and read anew on every call, so the
     // owner may grow, refill or replace its buffer at any time). Running past the content sets the
     // bad-data bit of `owner`, as a failed fetch of the record stream did.
-    RecordReader(ORB_streamBase &owner, const char *const &content, const std::uint32_t &size,
-                 std::uint32_t fetchSize);
+    RecordReader(ORB_streamBase &owner, const char *const &content, const std::uint32_t &size, std::uint32_t fetchSize);
     RecordReader(const RecordReader &) = delete;
     RecordReader &operator=(const RecordReader &) = delete;
 
