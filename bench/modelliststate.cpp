@@ -8,7 +8,7 @@
 #include "bench/plainxdr.h"
 #include "bench/ratioreporter.h"
 #include "orb/calls/packedobject.h"
-#include "orb/wire/memrecstream.h"
+#include "orb/wire/receivestream.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
 
@@ -142,16 +142,17 @@ const std::vector<char> &reply()
 
 bool brokerUnpack(ModelList &list, ORB_Sequence<Model> &models)
 {
-    MemRecStream results(ORB_streamBase::decode);
-    results.setPackedStates(true);
-    results.appendBytes(reply().data(), static_cast<std::uint32_t>(reply().size()));
-    results.skipRecord();
+    // The stream a reply's results are read into, as a request receives them.
+    const ReceiveStream results;
+    results->setPackedStates(true);
+    results->appendBytes(reply().data(), static_cast<std::uint32_t>(reply().size()));
+    results->skipRecord();
     ORB_ModelListArg listArgument(ORB_AbstractArgument::out, "orb__retval", 0);
     listArgument.setValue(&list);
     ORB_ModelSeqArg modelsArgument(ORB_AbstractArgument::out, &models);
-    listArgument.decode(results);
-    modelsArgument.decode(results);
-    return !results.error() && models.count() == modelCount && list.proxy()->storedState() == ORB_proxy::loaded;
+    listArgument.decode(*results);
+    modelsArgument.decode(*results);
+    return !results->error() && models.count() == modelCount && list.proxy()->storedState() == ORB_proxy::loaded;
 }
 
 void BM_BrokerUnpack(benchmark::State &state)

@@ -5,7 +5,7 @@
 
 #include "diagram/image/changestate.h"
 #include "foundation/vtlist.h"
-#include "orb/calls/orb_sequence.h"
+#include "orb/calls/orb_recordlist.h"
 
 namespace pim {
 
@@ -19,12 +19,12 @@ template <class Owner, class Record> void followStep(ChangeState::ListStep step,
     if (step == ChangeState::ListStep::leave) (owner->*leave)(record);
 }
 
-// Copies of the list's records, the newest entry first, as a save sends them.
-template <class Record> ORB_Sequence<Record> newestFirst(const VtList<Record> &changes)
+// The list's records, the newest entry first, as a save sends them: referred to, not copied.
+template <class Record> ORB_RecordList<Record> newestFirst(const VtList<Record> &changes)
 {
-    ORB_Sequence<Record> sequence(changes.count());
-    for (int i = changes.count() - 1; i >= 0; --i) sequence.elementAt(sequence.count(), 1) = *changes[i];
-    return sequence;
+    ORB_RecordList<Record> records(changes.count());
+    for (int i = changes.count() - 1; i >= 0; --i) records.append(*changes[i]);
+    return records;
 }
 
 // Takes a record's entry out of a change list, searching from the newest entry back: a commit

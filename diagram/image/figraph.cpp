@@ -57,13 +57,13 @@ void FIGraph::clear()
 int FIGraph::save()
 {
     if (refuseSave() != 0) return -1;
-    const ORB_Sequence<FINode> nodes = newestFirst(nodeChanges_);
-    const ORB_Sequence<FIConnector> connectors = newestFirst(connectorChanges_);
-    const ORB_Sequence<FIConnectedNode> connectedNodes = newestFirst(connectedNodeChanges_);
-    const ORB_Sequence<FISegment> segments = newestFirst(segmentChanges_);
-    const ORB_Sequence<FILabel> labels = newestFirst(labelChanges());
-    const ORB_Sequence<FICompItemRef> itemRefs = newestFirst(itemRefChanges());
-    const ORB_Sequence<FIProperty> properties = newestFirst(propertyChanges());
+    const ORB_RecordList<FINode> nodes = newestFirst(nodeChanges_);
+    const ORB_RecordList<FIConnector> connectors = newestFirst(connectorChanges_);
+    const ORB_RecordList<FIConnectedNode> connectedNodes = newestFirst(connectedNodeChanges_);
+    const ORB_RecordList<FISegment> segments = newestFirst(segmentChanges_);
+    const ORB_RecordList<FILabel> labels = newestFirst(labelChanges());
+    const ORB_RecordList<FICompItemRef> itemRefs = newestFirst(itemRefChanges());
+    const ORB_RecordList<FIProperty> properties = newestFirst(propertyChanges());
     ORB_Sequence<ItemDelta> itemChanges;
     if (graph_->saveGraph(nodes, connectors, connectedNodes, segments, labels, itemRefs, properties, itemChanges) != 0)
         return -1;

@@ -49,11 +49,11 @@ void FIMatrix::clear()
 int FIMatrix::save()
 {
     if (refuseSave() != 0) return -1;
-    const ORB_Sequence<FIRow> rows = newestFirst(rowChanges_);
-    const ORB_Sequence<FICell> cells = newestFirst(cellChanges_);
-    const ORB_Sequence<FILabel> labels = newestFirst(labelChanges());
-    const ORB_Sequence<FICompItemRef> itemRefs = newestFirst(itemRefChanges());
-    const ORB_Sequence<FIProperty> properties = newestFirst(propertyChanges());
+    const ORB_RecordList<FIRow> rows = newestFirst(rowChanges_);
+    const ORB_RecordList<FICell> cells = newestFirst(cellChanges_);
+    const ORB_RecordList<FILabel> labels = newestFirst(labelChanges());
+    const ORB_RecordList<FICompItemRef> itemRefs = newestFirst(itemRefChanges());
+    const ORB_RecordList<FIProperty> properties = newestFirst(propertyChanges());
     ORB_Sequence<ItemDelta> itemChanges;
     if (matrix_->saveMatrix(rows, cells, labels, itemRefs, properties, itemChanges) != 0) return -1;
     applyItemDeltas(itemChanges);

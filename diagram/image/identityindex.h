@@ -43,10 +43,10 @@ public:
     {
         const auto found = entries_.find(id);
         if (found == entries_.end()) return nullptr;
-        const std::vector<Record *> &records = found->second;
-        for (auto at = records.rbegin(); at != records.rend(); ++at)
+        const Matches &matches = found->second;
+        for (auto at = matches.later.rbegin(); at != matches.later.rend(); ++at)
             if (admits(*at)) return *at;
-        return nullptr;
+        return admits(matches.first) ? matches.first : nullptr;
     }
 
     Record *newest(const OBID &id) const
@@ -55,23 +55,44 @@ public:
     }
 
 private:
+    // The records of one identity, oldest first. Nearly every identity has one record, which
+    // then costs no allocation of its own.
+    struct Matches {
+        Record *first = nullptr;
+        std::vector<Record *> later;
+    };
+
     // Nil identities name no object, and no lookup asks for one.
     void enter(const OBID &id, Record *record)
     {
-        if (!(id == OBID::nil)) entries_[id].push_back(record);
+        if (id == OBID::nil) return;
+        Matches &matches = entries_[id];
+        if (matches.first)
+            matches.later.push_back(record);
+        else
+            matches.first = record;
     }
 
     void leave(const OBID &id, Record *record)
     {
         const auto found = entries_.find(id);
         if (found == entries_.end()) return;
-        std::vector<Record *> &records = found->second;
-        const auto at = std::find(records.rbegin(), records.rend(), record);
-        if (at != records.rend()) records.erase(std::next(at).base());
-        if (records.empty()) entries_.erase(found);
+        Matches &matches = found->second;
+        const auto at = std::find(matches.later.rbegin(), matches.later.rend(), record);
+        if (at != matches.later.rend()) {
+            matches.later.erase(std::next(at).base());
+            return;
+        }
+        if (matches.first != record) return;
+        if (matches.later.empty()) {
+            entries_.erase(found);
+            return;
+        }
+        matches.first = matches.later.front();
+        matches.later.erase(matches.later.begin());
     }
 
-    std::unordered_map<OBID, std::vector<Record *>, IdentityHash> entries_;
+    std::unordered_map<OBID, Matches, IdentityHash> entries_;
 };
 
 }  // namespace pim

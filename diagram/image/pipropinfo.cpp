@@ -118,8 +118,8 @@ int PIPropInfo::save()
         raiseRefusal(notEditing, cannotSave, object_->text());
         return -1;
     }
-    const ORB_Sequence<PIProperty> properties = newestFirst(propertyChanges_);
-    const ORB_Sequence<PIPropItemRef> itemRefs = newestFirst(itemRefChanges_);
+    const ORB_RecordList<PIProperty> properties = newestFirst(propertyChanges_);
+    const ORB_RecordList<PIPropItemRef> itemRefs = newestFirst(itemRefChanges_);
     ORB_Sequence<ItemDelta> itemChanges;
     if (object_->saveProperties(properties, itemRefs, itemChanges) != 0) return -1;
     commitChanges();

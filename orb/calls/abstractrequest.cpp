@@ -4,6 +4,7 @@
 #include "orb/orbmessages.h"
 #include "orb/transport/requestqueue.h"
 #include "orb/wire/memrecstream.h"
+#include "orb/wire/receivestream.h"
 
 namespace pim {
 
@@ -47,16 +48,16 @@ void AbstractRequest::writeBody(ORB_ostream &message)
 void AbstractRequest::readReplyBody(ORB_istream &message)
 {
     if (!message.ok() || !hasBody()) return;
-    record_ = std::make_unique<MemRecStream>(ORB_streamBase::decode);
-    // Objects named in the results arrive with their packed states.
-    record_->setPackedStates(true);
-    if (record_->readFrom(message) == 0) record_->skipRecord();
-    readResults(*record_);
-    if (record_->error()) {
+    const ReceiveStream results;
+    // Objects named in the results arrive with their packed states. The results are read
+    // before the message goes on, so they are read where the message holds them if it can.
+    results->setPackedStates(true);
+    if (results->readInPlace(message) == 0) results->skipRecord();
+    readResults(*results);
+    if (results->error()) {
         ExceptionHandler::current()->raise(ERROR, orbmessages::argumentsUndecodable);
         message.setError(ORB_streamBase::badData);
     }
-    record_.reset();
 }
 
 void AbstractRequest::reportFailure(int code)

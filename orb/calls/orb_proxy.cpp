@@ -139,7 +139,8 @@ void ORB_proxy::readNestedState(MemRecStream &stream)
 {
     if (!stream.ORB_istream::ok() || !stream.carriesPackedStates()) return;
     PackedObject packed(ORB_streamBase::decode);
-    stream >> packed;
+    // Unpacked here and now: its bytes need not leave the stream that holds them.
+    readInPlace(stream, packed);
     if (stream.error() || packed.error() || packed.size() == 0) return;
     unpack(packed);
     state_ = packed.error() ? stale : loaded;

@@ -17,6 +17,12 @@ void PackedObject::beginSection(const String &className)
     beginSection(className.view());
 }
 
+VBaseTbl &PackedObject::visited()
+{
+    if (!virtualBases_) virtualBases_ = std::make_unique<VBaseTbl>();
+    return *virtualBases_;
+}
+
 namespace {
 
 void copyFailed(ORB_streamBase &stream)
@@ -37,6 +43,12 @@ ORB_ostream &operator<<(ORB_ostream &stream, const PackedObject &state)
 ORB_istream &operator>>(ORB_istream &stream, PackedObject &state)
 {
     if (!stream.error() && state.readFrom(stream) != 0) copyFailed(stream);
+    return stream;
+}
+
+MemRecStream &readInPlace(MemRecStream &stream, PackedObject &state)
+{
+    if (!stream.error() && state.readInPlace(stream) != 0) copyFailed(stream);
     return stream;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/genericidentset.h"
 #include "orb/wire/memrecstream.h"
 
+#include <memory>
 #include <string_view>
 
 namespace pim {
@@ -36,17 +37,23 @@ public:
 
     // True the first time a virtual-base part is met in this state, so that it is packed or
     // unpacked exactly once.
-    bool firstVisit(const void *part) { return virtualBases_.insert(const_cast<void *>(part)); }
+    bool firstVisit(const void *part) { return visited().insert(const_cast<void *>(part)); }
 
-    const VBaseTbl &virtualBases() const { return virtualBases_; }
+    const VBaseTbl &virtualBases() { return visited(); }
 
 private:
-    VBaseTbl virtualBases_;
+    // Made on the first visit: most states have no virtual-base part.
+    VBaseTbl &visited();
+
+    std::unique_ptr<VBaseTbl> virtualBases_;
 };
 
 // A packed state inside another stream: counted bytes holding its records. A state that
 // cannot be copied raises ERROR 120025 and sets bit 2 on the outer stream.
 ORB_ostream &operator<<(ORB_ostream &stream, const PackedObject &state);
 ORB_istream &operator>>(ORB_istream &stream, PackedObject &state);
+// As operator>>, for a state unpacked before `stream` reads on: its bytes stay where the
+// stream holds them when they can (MemRecStream::readInPlace).
+MemRecStream &readInPlace(MemRecStream &stream, PackedObject &state);
 
 }  // namespace pim

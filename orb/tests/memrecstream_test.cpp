@@ -365,5 +365,41 @@ TEST(MemRecStreamTest, ALargeRecordGrowsTheBufferGeometrically)
     EXPECT_EQ(bytes[lastMark] & 0x80, 0x80);
 }
 
+// A nested state that its outer fragment holds whole is read where it lies; one that crosses a
+// fragment mark is copied. Either way the reader sees the same bytes, and the outer stream
+// stands after them; a borrowed stream that is appended to first takes its content over.
+TEST(MemRecStreamTest, ReadInPlaceBorrowsWithinAFragmentAndCopiesAcrossOne)
+{
+    wire::ClearMessages clean;
+    struct Case {
+        const char *name;
+        std::vector<unsigned char> outer;
+        bool borrowed;
+    };
+    const std::vector<Case> cases = {
+        {"one fragment", hex("80000010 00000006 01020304 05060000 0000002a"), true},
+        {"across a mark", hex("00000008 00000006 01020304 80000008 05060000 0000002a"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemRecStream outer(1);
+        wire::load(outer, c.outer);
+        ASSERT_EQ(outer.skipRecord(), 0);
+        MemRecStream nested(1);
+        ASSERT_EQ(nested.readInPlace(outer), 0);
+        EXPECT_EQ(content(nested), hex("01020304 0506"));
+        EXPECT_EQ(nested.data() >= outer.data() && nested.data() < outer.data() + outer.size(), c.borrowed);
+        std::int32_t after = 0;
+        outer >> after;
+        EXPECT_EQ(after, 42);
+
+        ASSERT_EQ(nested.appendBytes("\x07\x08", 2), 0);
+        EXPECT_EQ(content(nested), hex("01020304 05060708"));
+        EXPECT_FALSE(nested.data() >= outer.data() && nested.data() < outer.data() + outer.size());
+        EXPECT_EQ(content(outer), c.outer);
+    }
+    EXPECT_EQ(wire::raisedNumbers(), std::vector<int>{});
+}
+
 }  // namespace
 }  // namespace pim

@@ -42,10 +42,9 @@ void MemRecStream::reset(int mode)
     if (mode == 2) {
         buffer_.reset();
         capacity_ = 0;
-        setDirection(decodes() ? decode : encode);
-    } else {
-        setDirection(mode);
     }
+    content_ = buffer_.get();  // borrowed content is let go
+    setDirection(mode == 2 ? (decodes() ? decode : encode) : mode);
 }
 
 int MemRecStream::endRecord()
@@ -89,7 +88,7 @@ int MemRecStream::writeTo(ORB_ostream &target) const
 {
     if (!target.ok()) return -1;
     const std::uint32_t start = readPosition();
-    target.writeBytes(buffer_.get() + start, writePosition_ - start);
+    target.writeBytes(content_ + start, writePosition_ - start);
     return target.error() ? -1 : 0;
 }
 
@@ -100,11 +99,34 @@ int MemRecStream::readFrom(ORB_istream &source)
         setError(badData);
         return -1;
     }
+    return readContent(source, length);
+}
+
+int MemRecStream::readInPlace(ORB_istream &source)
+{
+    std::uint32_t length = 0;
+    if (!source.readLength(length)) {
+        setError(badData);
+        return -1;
+    }
+    if (writePosition_ == 0 && length > 0) {
+        if (const char *bytes = source.inlineText(length)) {
+            reader_.restart();
+            content_ = bytes;
+            writePosition_ = length;
+            return 0;
+        }
+    }
+    return readContent(source, length);
+}
+
+int MemRecStream::readContent(ORB_istream &source, std::uint32_t length)
+{
     if (length == 0) return 0;
     reader_.settleFetched();
     // Grown only by what is missing: a stream that is reset and filled again for every
     // message must not add the whole length to its capacity each time.
-    if (capacity_ - writePosition_ < length && grow(length) != 0) {
+    if (ownContent() != 0 || (capacity_ - writePosition_ < length && grow(length) != 0)) {
         setError(badData);
         return -1;
     }
@@ -120,7 +142,7 @@ int MemRecStream::appendBytes(const char *data, std::uint32_t length)
 {
     if (length == 0) return 0;
     reader_.settleFetched();
-    if (capacity_ - writePosition_ < length && grow(length) != 0) return -1;
+    if (ownContent() != 0 || (capacity_ - writePosition_ < length && grow(length) != 0)) return -1;
     std::memcpy(buffer_.get() + writePosition_, data, length);
     writePosition_ += length;
     return 0;
@@ -141,9 +163,24 @@ int MemRecStream::grow(std::uint32_t n)
         setError(noMemory);
         return -1;
     }
-    if (writePosition_) std::memcpy(larger.get(), buffer_.get(), writePosition_);
+    if (writePosition_) std::memcpy(larger.get(), content_, writePosition_);
     buffer_ = std::move(larger);
+    content_ = buffer_.get();
     capacity_ = static_cast<std::uint32_t>(wanted);
+    return 0;
+}
+
+int MemRecStream::ownContent()
+{
+    if (content_ == buffer_.get()) return 0;
+    if (capacity_ < writePosition_) {
+        // grow copies the content, still the borrowed bytes, into a buffer that fits them.
+        buffer_.reset();
+        capacity_ = 0;
+        return grow(writePosition_);
+    }
+    std::memcpy(buffer_.get(), content_, writePosition_);
+    content_ = buffer_.get();
     return 0;
 }
 

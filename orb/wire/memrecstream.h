@@ -45,6 +45,11 @@ public:
     int writeTo(ORB_ostream &target) const;
     // Appends counted bytes read from `source` to the content; 0, or -1 with bit 2 here.
     int readFrom(ORB_istream &source);
+    // Reads counted bytes as readFrom does, but into an empty stream whose source holds them
+    // whole in its buffer they stay where they are: the content is borrowed from `source`
+    // until this stream is reset or written to, and is valid only while the source's buffer
+    // stays as it is. For results or a nested state read at once, which then cost no copy.
+    int readInPlace(ORB_istream &source);
     // Appends bytes to the content as the record stream's output does; 0, or -1 with bit 4.
     int appendBytes(const char *data, std::uint32_t length);
     // Makes room for at least n more bytes, at least doubling the capacity up to the limit; 0,
@@ -54,7 +59,7 @@ public:
     void limitCapacity(std::uint32_t bytes) { capacityLimit_ = bytes; }
 
     // The content from the start to the write position.
-    const char *data() const { return buffer_.get(); }
+    const char *data() const { return content_; }
     std::uint32_t size() const { return writePosition_; }
     std::uint32_t capacity() const { return capacity_; }
 
@@ -66,13 +71,19 @@ private:
     void setDirection(int direction);
     // Where the unread content starts: nothing is read while encoding.
     std::uint32_t readPosition() const { return record_ ? 0 : reader_.fetched(); }
+    // Bytes read from `source` after their length was; 0, or -1 with bit 2.
+    int readContent(ORB_istream &source, std::uint32_t length);
+    // Before the content grows: borrowed content becomes the stream's own.
+    int ownContent();
 
     RecordStream *record_ = nullptr;  // owned while encoding; given back on reset and destruction
     std::unique_ptr<char[]> buffer_;
+    // The content: the buffer, or bytes borrowed by readInPlace.
+    const char *content_ = nullptr;
     std::uint32_t capacity_ = 0;
     std::uint32_t capacityLimit_ = UINT32_MAX;
     std::uint32_t writePosition_ = 0;
-    RecordReader reader_{*this, buffer_, writePosition_, receiveSize};
+    RecordReader reader_{*this, content_, writePosition_, receiveSize};
 };
 
 }  // namespace pim

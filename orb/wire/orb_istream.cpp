@@ -97,8 +97,6 @@ bool ORB_istream::readTextEqualTo(std::string_view expected)
     return readRaw(&text[0], length).ok() && text.view() == expected;
 }
 
-// A text of `length` characters and its padding in place, when the handle's buffer holds them
-// whole; null leaves the stream where it was.
 const char *ORB_istream::inlineText(std::uint32_t length)
 {
     const std::uint32_t padded = (length + 3) & ~3u;

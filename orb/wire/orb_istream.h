@@ -56,6 +56,10 @@ public:
     bool readCount(std::int32_t &count, std::uint32_t itemSize);
     bool readLength(std::uint32_t &length);
 
+    // `length` bytes and their padding in place, when the handle's buffer holds them whole
+    // (within the current fragment); null leaves the stream where it was.
+    const char *inlineText(std::uint32_t length);
+
 protected:
     ORB_istream() = default;
 
@@ -82,7 +86,6 @@ private:
         if (getWord(word)) value = static_cast<T>(word);
         return *this;
     }
-    const char *inlineText(std::uint32_t length);
     ORB_istream &readString(String &value, NameTable *names);
     ORB_istream &check(bool_t filterResult);
     bool admits(std::uint64_t bytes, std::uint32_t limit);

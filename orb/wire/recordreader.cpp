@@ -19,7 +19,7 @@ const XDR::xdr_ops RecordReader::operations = {
     getLong, refuseLong, getBytes, refuseBytes, getPosition, refusePosition, inlineBytes, destroy, control,
 };
 
-RecordReader::RecordReader(ORB_streamBase &owner, const std::unique_ptr<char[]> &content, const std::uint32_t &size,
+RecordReader::RecordReader(ORB_streamBase &owner, const char *const &content, const std::uint32_t &size,
                            std::uint32_t fetchSize)
     : owner_(owner), content_(content), size_(size), fetchSize_(fetchSize)
 {
@@ -68,7 +68,7 @@ const char *RecordReader::take(std::uint32_t length)
         owner_.setError(ORB_streamBase::badData);
         return nullptr;
     }
-    const char *bytes = content_.get() + position_;
+    const char *bytes = content_ + position_;
     position_ += length;
     return bytes;
 }
@@ -112,7 +112,7 @@ bool_t RecordReader::getLong(XDR *xdr, long *value)
     RecordReader &reader = of(xdr);
     std::uint32_t word;
     if (reader.fragmentLeft_ >= sizeof word && reader.unread() >= sizeof word) {
-        std::memcpy(&word, reader.content_.get() + reader.position_, sizeof word);
+        std::memcpy(&word, reader.content_ + reader.position_, sizeof word);
         reader.position_ += sizeof word;
         reader.fragmentLeft_ -= sizeof word;
     } else if (!reader.readInRecord(reinterpret_cast<char *>(&word), sizeof word)) {
@@ -133,10 +133,11 @@ int32_t *RecordReader::inlineBytes(XDR *xdr, u_int length)
 {
     RecordReader &reader = of(xdr);
     if (length > reader.fragmentLeft_ || length > reader.unread() || !reader.content_) return nullptr;
-    char *bytes = reader.content_.get() + reader.position_;
+    const char *bytes = reader.content_ + reader.position_;
     reader.position_ += length;
     reader.fragmentLeft_ -= length;
-    return reinterpret_cast<int32_t *>(bytes);
+    // A decoding handle's room is only read from.
+    return reinterpret_cast<int32_t *>(const_cast<char *>(bytes));
 }
 
 u_int RecordReader::getPosition(XDR *xdr)

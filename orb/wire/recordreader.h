@@ -14,7 +14,6 @@
 #include <rpc/xdr.h>
 
 #include <cstdint>
-#include <memory>
 
 namespace pim {
 
@@ -23,10 +22,9 @@ class ORB_streamBase;
 class RecordReader {
 public:
     // Reads `content` up to `size` (both the owner's, and read anew on every call, so the
-    // owner may grow or refill its buffer at any time). Running past the content sets the
+    // owner may grow, refill or replace its buffer at any time). Running past the content sets the
     // bad-data bit of `owner`, as a failed fetch of the record stream did.
-    RecordReader(ORB_streamBase &owner, const std::unique_ptr<char[]> &content, const std::uint32_t &size,
-                 std::uint32_t fetchSize);
+    RecordReader(ORB_streamBase &owner, const char *const &content, const std::uint32_t &size, std::uint32_t fetchSize);
     RecordReader(const RecordReader &) = delete;
     RecordReader &operator=(const RecordReader &) = delete;
 
@@ -66,7 +64,7 @@ private:
 
     XDR xdr_{};
     ORB_streamBase &owner_;
-    const std::unique_ptr<char[]> &content_;
+    const char *const &content_;
     const std::uint32_t &size_;
     const std::uint32_t fetchSize_;
     std::uint32_t position_ = 0;
