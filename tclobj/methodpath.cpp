@@ -1,6 +1,7 @@
 #include "tclobj/methodpath.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/querymessages.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclobject.h"
@@ -28,9 +29,9 @@ public:
 };
 
 // A method call may delete objects that a list still holds; such a pointer is never used.
-bool checkLive(TclObject *object)
+bool checkLive(TclObject *object, const LivenessSnapshot *snapshot = nullptr)
 {
-    if (TclObject::isLive(object)) return true;
+    if (snapshot ? snapshot->isLive(object) : TclObject::isLive(object)) return true;
     ExceptionHandler::current()->raise(ERROR, querymessages::objectDeleted);
     return false;
 }
@@ -64,27 +65,6 @@ void appendValue(std::string &text, std::string_view value, bool listMode)
     text += value;
 }
 
-// Calls the method that a piece of a path names on the target: the piece is a Tcl list whose
-// first word is the method and whose further words are its arguments.
-int callPiece(Tcl_Interp *interp, Tcl_Obj *target, const String &piece)
-{
-    std::string_view text = piece.view();
-    Tcl_Obj *words = Tcl_NewStringObj(text.data(), static_cast<int>(text.size()));
-    Tcl_IncrRefCount(words);
-    int count = 0;
-    Tcl_Obj **items = nullptr;
-    int code = Tcl_ListObjGetElements(interp, words, &count, &items);
-    if (code == TCL_OK) {
-        std::vector<Tcl_Obj *> objv;
-        objv.reserve(static_cast<std::size_t>(count) + 1);
-        objv.push_back(target);
-        objv.insert(objv.end(), items, items + count);
-        code = Tcl_EvalObjv(interp, static_cast<int>(objv.size()), objv.data(), 0);
-    }
-    Tcl_DecrRefCount(words);
-    return code;
-}
-
 }  // namespace
 
 char methodSeparator()
@@ -111,13 +91,67 @@ std::vector<String> splitMethodPath(const String &path)
 
 int callMethodPath(TclObject *object, const String &path)
 {
-    if (!checkLive(object)) return TCL_ERROR;
+    return MethodPathCall(path).call(object);
+}
+
+MethodPathCall::MethodPathCall(const String &path) : path_(path)
+{
+    split();
+}
+
+MethodPathCall::~MethodPathCall()
+{
+    releasePieces();
+}
+
+void MethodPathCall::split()
+{
+    releasePieces();
+    separator_ = methodSeparator();
+    for (const String &piece : splitMethodPath(path_)) {
+        std::string_view text = piece.view();
+        pieces_.push_back(Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+        Tcl_IncrRefCount(pieces_.back());
+    }
+}
+
+void MethodPathCall::releasePieces()
+{
+    for (Tcl_Obj *piece : pieces_) Tcl_DecrRefCount(piece);
+    pieces_.clear();
+}
+
+namespace {
+
+bool namesObject(Tcl_Obj *name, TclObject *object)
+{
+    Tcl_Command command = Tcl_GetCommandFromObj(ZlTclGlobs::interp, name);
+    Tcl_CmdInfo info;
+    return command && Tcl_GetCommandInfoFromToken(command, &info) && info.isNativeObjectProc &&
+           info.objProc == TclObject::objectCommand && info.objClientData == object;
+}
+
+}  // namespace
+
+Tcl_Obj *keptNameValue(TclObject *object, Tcl_Obj *&kept)
+{
+    if (kept && namesObject(kept, object)) return kept;
+    if (kept) Tcl_DecrRefCount(kept);
+    kept = Tcl_NewStringObj(object->getName(), -1);
+    Tcl_IncrRefCount(kept);
+    return kept;
+}
+
+int MethodPathCall::call(TclObject *object, const LivenessSnapshot *snapshot, Tcl_Obj **keptName)
+{
+    if (!checkLive(object, snapshot)) return TCL_ERROR;
+    if (separator_ != methodSeparator()) split();
     Tcl_Interp *interp = ZlTclGlobs::interp;
     // Names and values reach here from servers: each call is a word list, never a script text.
-    Tcl_Obj *target = Tcl_NewStringObj(object->getName(), -1);
+    Tcl_Obj *target = keptName ? keptNameValue(object, *keptName) : Tcl_NewStringObj(object->getName(), -1);
     Tcl_IncrRefCount(target);
     int code = TCL_OK;
-    for (const String &piece : splitMethodPath(path)) {
+    for (Tcl_Obj *piece : pieces_) {
         code = callPiece(interp, target, piece);
         Tcl_DecrRefCount(target);
         if (code == TCL_ERROR) {
@@ -129,6 +163,18 @@ int callMethodPath(TclObject *object, const String &path)
     }
     Tcl_DecrRefCount(target);
     return code;
+}
+
+// Calls the method that a piece of a path names on the target: the piece is a Tcl list whose
+// first word is the method and whose further words are its arguments.
+int MethodPathCall::callPiece(Tcl_Interp *interp, Tcl_Obj *target, Tcl_Obj *piece)
+{
+    int count = 0;
+    Tcl_Obj **items = nullptr;
+    if (Tcl_ListObjGetElements(interp, piece, &count, &items) != TCL_OK) return TCL_ERROR;
+    words_.assign(1, target);
+    words_.insert(words_.end(), items, items + count);
+    return Tcl_EvalObjv(interp, static_cast<int>(words_.size()), words_.data(), 0);
 }
 
 int isNil(TclObject *object)
@@ -162,7 +208,9 @@ int parseObjectList(const String &text, bool skipNil, SList<TclObject> &objects,
     String path;
     if (pathStart != std::string_view::npos) path = String(last.substr(pathStart + 1));
 
+    // Without a path the objects named are the answer; with one, the objects its values name.
     SList<TclObject> found;
+    SList<TclObject> &named = pathStart == std::string_view::npos ? objects : found;
     int foundCount = 0;
     for (int index = 0; index < words.count(); ++index) {
         std::string name = words[index];
@@ -175,11 +223,10 @@ int parseObjectList(const String &text, bool skipNil, SList<TclObject> &objects,
             if (nil < 0) return 1;
             if (nil == 1) continue;
         }
-        found.append(object);
+        named.append(object);
         ++foundCount;
     }
     if (pathStart == std::string_view::npos) {
-        objects.appendAll(found);
         count = foundCount;
         return 0;
     }

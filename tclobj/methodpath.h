@@ -16,6 +16,7 @@
 
 namespace pim {
 
+class LivenessSnapshot;
 class TclObject;
 
 // One character for the whole process, "." until a query replaces it.
@@ -30,11 +31,43 @@ std::vector<String> splitMethodPath(const String &path);
 // caller copies and resets; on TCL_ERROR the error is pending as messages.
 int callMethodPath(TclObject *object, const String &path);
 
+// The name of a live object as a Tcl value kept in `kept` (holding one reference; null at first)
+// for many calls: Tcl keeps in the value the command it resolved, so a call through it looks up
+// no name. It is made again when it no longer resolves to the object (renamed, or hidden by a
+// command of the current namespace).
+Tcl_Obj *keptNameValue(TclObject *object, Tcl_Obj *&kept);
+
+// One method path called on many objects: split once (again only when the method separator
+// has changed), each piece kept as a Tcl value that Tcl reads into its words at the first call.
+class MethodPathCall {
+public:
+    explicit MethodPathCall(const String &path);
+    ~MethodPathCall();
+    MethodPathCall(const MethodPathCall &) = delete;
+    MethodPathCall &operator=(const MethodPathCall &) = delete;
+
+    // callMethodPath on the object. With a snapshot taken while the object was live, the
+    // object needs no lookup as long as no object was deleted since; with a place to keep its
+    // name value (keptNameValue), the call goes through that value.
+    int call(TclObject *object, const LivenessSnapshot *snapshot = nullptr, Tcl_Obj **keptName = nullptr);
+
+private:
+    void split();
+    void releasePieces();
+    int callPiece(Tcl_Interp *interp, Tcl_Obj *target, Tcl_Obj *piece);
+
+    String path_;
+    char separator_ = 0;
+    std::vector<Tcl_Obj *> pieces_;
+    std::vector<Tcl_Obj *> words_;  // the words of the piece being called
+};
+
 // 1 for a nil object, another integer for a real one, -1 when the call failed. A result that
 // is not an integer counts as a real object.
 int isNil(TclObject *object);
 
-// The objects an object list text names, appended in order. 0, or 1 with messages pending.
+// The objects an object list text names, appended in order. 0, or 1 with messages pending (and
+// perhaps some of the objects appended).
 int parseObjectList(const String &text, bool skipNil, SList<TclObject> &objects, int &count);
 
 // The values of the path for each object, joined by blanks (empty values left out), or in list

@@ -6,6 +6,7 @@
 #include "foundation/valueset.h"
 #include "foundation/versionnumber.h"
 #include "tclobj/programcommand.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/methodpath.h"
 #include "tclobj/querymessages.h"
 #include "tclobj/rwparse.h"
@@ -129,9 +130,33 @@ struct SortKey {
     bool noCase = false;
 };
 
-struct RWSortList {
+// An object being sorted, and where its name value is kept for the calls of every key.
+struct SortEntry {
     TclObject *object;
-    String text;  // -ascii
+    std::size_t nameSlot;
+};
+
+// The name values of one sort's objects (keptNameValue), one reference each.
+class KeptNames {
+public:
+    explicit KeptNames(std::size_t count) : values_(count, nullptr) {}
+    ~KeptNames()
+    {
+        for (Tcl_Obj *value : values_)
+            if (value) Tcl_DecrRefCount(value);
+    }
+    KeptNames(const KeptNames &) = delete;
+    KeptNames &operator=(const KeptNames &) = delete;
+
+    Tcl_Obj *&operator[](std::size_t slot) { return values_[slot]; }
+
+private:
+    std::vector<Tcl_Obj *> values_;
+};
+
+struct RWSortList {
+    SortEntry entry;
+    std::string text;  // -ascii; names are short, and a short text needs no allocation
     VersionNumber version;  // -versnum
     int integer = 0;
     double real = 0;
@@ -148,7 +173,7 @@ int compareValues(const RWSortList &x, const RWSortList &y, SortType type)
         }
         case ASCII: break;
     }
-    return std::strcmp(x.text.text(), y.text.text());
+    return std::strcmp(x.text.c_str(), y.text.c_str());
 }
 
 // The kind of value is fixed for the whole sort, so each kind gets a merge loop of its own with
@@ -206,9 +231,10 @@ int readSortOptions(Tcl_Interp *interp, SortKey &key)
 
 // Fills the record from the object's value of the key. TCL_ERROR with messages pending when the
 // call failed, with Tcl's message in the result when the value is no number.
-int fillRecord(Tcl_Interp *interp, const SortKey &key, RWSortList &record)
+int fillRecord(Tcl_Interp *interp, const SortKey &key, MethodPathCall &call, const LivenessSnapshot &snapshot,
+               KeptNames &names, RWSortList &record)
 {
-    if (callMethodPath(record.object, key.path) != TCL_OK) return TCL_ERROR;
+    if (call.call(record.entry.object, &snapshot, &names[record.entry.nameSlot]) != TCL_OK) return TCL_ERROR;
     std::string value = Tcl_GetStringResult(interp);
     Tcl_ResetResult(interp);
     if (key.noCase)
@@ -221,23 +247,25 @@ int fillRecord(Tcl_Interp *interp, const SortKey &key, RWSortList &record)
             if (Tcl_GetDouble(interp, value.c_str(), &record.real) != TCL_OK) return TCL_ERROR;
             break;
         case VERSNUM: record.version = VersionNumber(value.c_str()); break;
-        case ASCII: record.text = String(std::string_view(value)); break;
+        case ASCII: record.text = std::move(value); break;
     }
     return TCL_OK;
 }
 
 // One stable sort of the objects by the key.
-int sortByKey(Tcl_Interp *interp, SortKey &key, std::vector<TclObject *> &objects)
+int sortByKey(Tcl_Interp *interp, SortKey &key, const LivenessSnapshot &snapshot, KeptNames &names,
+              std::vector<SortEntry> &objects)
 {
     std::vector<RWSortList> records(objects.size());
     std::vector<RWSortList *> order(objects.size());
+    MethodPathCall call(key.path);
     for (std::size_t index = 0; index < objects.size(); ++index) {
-        records[index].object = objects[index];
+        records[index].entry = objects[index];
         order[index] = &records[index];
-        if (fillRecord(interp, key, records[index]) != TCL_OK) return TCL_ERROR;
+        if (fillRecord(interp, key, call, snapshot, names, records[index]) != TCL_OK) return TCL_ERROR;
     }
     sortRecords(order, key);
-    for (std::size_t index = 0; index < objects.size(); ++index) objects[index] = order[index]->object;
+    for (std::size_t index = 0; index < objects.size(); ++index) objects[index] = order[index]->entry;
     return TCL_OK;
 }
 
@@ -289,6 +317,9 @@ int queryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 int osortCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     if (argc < 2 || argv[1][0] == '-') return wrongArgs(interp, osortUsage);
+    // Every object the list names is live at some time after this; the method calls may
+    // delete objects, and only then is each one looked up before it is used.
+    const LivenessSnapshot snapshot;
     SList<TclObject> list;
     int count = 0;
     if (parseObjectList(argv[argc - 1], false, list, count) != 0) return returnTclError();
@@ -303,24 +334,26 @@ int osortCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         if (readSortOptions(interp, *key) != TCL_OK) return TCL_ERROR;
 
-    std::vector<TclObject *> objects;
+    std::vector<SortEntry> objects;
     objects.reserve(static_cast<std::size_t>(count));
     SListIter<TclObject> next(list);
-    while (TclObject *object = next()) objects.push_back(object);
+    while (TclObject *object = next()) objects.push_back({object, objects.size()});
+    KeptNames names(objects.size());
     // The last key first: each sort is stable, so the first key decides and the others break ties.
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         const MessageMark mark;
         // A failing method's own error says more than the empty result it leaves behind.
-        if (sortByKey(interp, *key, objects) != TCL_OK) return mark.raised() ? returnTclError() : TCL_ERROR;
+        if (sortByKey(interp, *key, snapshot, names, objects) != TCL_OK)
+            return mark.raised() ? returnTclError() : TCL_ERROR;
         if (mark.raised()) return returnTclError();
     }
     Tcl_ResetResult(interp);
-    for (TclObject *object : objects) {
-        if (!TclObject::isLive(object)) {
+    for (const auto &[object, nameSlot] : objects) {
+        if (!snapshot.isLive(object)) {
             raiseError(querymessages::objectDeleted);
             return returnTclError();
         }
-        Tcl_AppendElement(interp, object->getName());
+        Tcl_AppendElement(interp, Tcl_GetString(keptNameValue(object, names[nameSlot])));
     }
     return TCL_OK;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "tclobj/deferredclasses.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"
@@ -18,6 +19,7 @@ TclClass *TclObject::objectClass = nullptr;
 namespace {
 
 std::uint64_t nextSerial = 0;
+std::uint64_t deletions = 0;
 unsigned generationCounter = 0;
 
 // Never destroyed: objects outlive the interpreter, and the set must stay reachable at exit.
@@ -76,6 +78,7 @@ TclObject::~TclObject()
     if (tclClass_ && tclClass_->implementationClass() == objectClass && objectClass) callDestructor();
     if (token_ && interp) Tcl_DeleteCommandFromToken(interp, token_);
     registry().erase(this);
+    ++deletions;
 }
 
 void TclObject::commandDeleted(ClientData clientData)
@@ -199,6 +202,16 @@ const std::unordered_set<TclObject *> &TclObject::liveObjects()
 bool TclObject::isLive(TclObject *object)
 {
     return registry().contains(object);
+}
+
+std::uint64_t objectDeletionCount()
+{
+    return deletions;
+}
+
+bool LivenessSnapshot::isLive(TclObject *object) const
+{
+    return deletions_ == deletions || TclObject::isLive(object);
 }
 
 unsigned TclObject::currentGeneration()
