@@ -10,6 +10,12 @@ if(PIM_SANITIZE)
   # the rest of the debug information made compiling and linking slower.
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' data for every check site holds pointers: a position-independent program
+  # carries millions of relative relocations, which the loader then applies at every start, more
+  # than half the start-up of a test program (and the suite starts them well over a thousand
+  # times). Executables of this build are linked at a fixed address instead; the libraries the
+  # toolkit module takes in stay position-independent.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # The environment every test runs in: no display, one UTF-8 locale whatever the machine's, the

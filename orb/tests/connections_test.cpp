@@ -318,7 +318,10 @@ TEST(ConnectionTest, LostLateDuplicatedAndStrayDatagrams)
 
 TEST(ConnectionTest, AReplyRefusedOnEverySendIsReportedOnce)
 {
-    PeerFixture fixture(scenario(R"({"iface": "Repo", "answer": {"reject": [1, 1]}})"));
+    // Only refusals send again here: a re-send period longer than any answer takes on a busy
+    // machine keeps the count exact.
+    PeerFixture fixture(scenario(R"({"iface": "Repo", "answer": {"reject": [1, 1]}})"), 60000);
+    udp_ServerConnection::setResendPeriod(30000);
     EXPECT_EQ(callValue(object(datagramId, 1)), 0);
     EXPECT_EQ(fixture.peer.requestsTo("Repo", 1).size(), 5u);
     EXPECT_EQ(raisedNumbers(), (std::vector<int>{120002}));
