@@ -212,12 +212,11 @@ public:
     int asked = 0;
 };
 
-struct EndRefreshTest : LifelineBoxTest {
+struct EndRefreshTest : testing::SequenceFixture {
     // Ten messages from the sender, at 320, 340, .. 500; a counting box from 400 to 490 last
-    // on a lifeline that reaches down to 700.
-    EndRefreshTest()
+    // on a lifeline 3 wide at x 100; both lifelines reach from y 100 down to 700.
+    EndRefreshTest() : sender(object(300, "s:Shop", 600)), lifeline(object(100, "a:Order", 600))
     {
-        lifeline->setBox(FRectangle(lifeline->position(), lifeline->width(), 600));
         for (int k = 0; k < 10; ++k) calls.push_back(message(sender, lifeline, 320 + 20 * k));
         box = new CountingBox(&collection, CompKnowledgeDB::findCompFact("in_scope_region"),
                               new GrRectangle(&collection, FPoint(99, 400), 5, 90), lifeline);
@@ -227,6 +226,8 @@ struct EndRefreshTest : LifelineBoxTest {
     }
     FPoint drawnEnd(int k) const { return *calls[k]->line()->points().last(); }
 
+    EvTraceObject *sender;
+    EvTraceObject *lifeline;
     std::vector<EventConnector *> calls;
     CountingBox *box;
 };
