@@ -27,6 +27,15 @@ float relativeExcess(float excess, float scale)
 // tolerance, the share being taken of the truncated size of the coordinates involved.
 bool outside(float start, float length, float coordinate)
 {
+    // Within the interval, or beyond it by twice the tolerance of a scale of at least 1 that
+    // truncation only makes smaller: decided without the truncations, which every hit test asks.
+    if (coordinate >= start && coordinate <= start + length) return false;
+    if (const float scale = std::max(start, coordinate);
+        scale >= 1 && start - coordinate >= 2 * geometryTolerance * scale)
+        return true;
+    if (const float scale = std::max({start, coordinate, length});
+        scale >= 1 && coordinate - start - length >= 2 * geometryTolerance * scale)
+        return true;
     float scaleBefore = std::trunc(std::max(start, coordinate));
     float scaleAfter = std::trunc(std::max(scaleBefore, length));
     return relativeExcess(start - coordinate, scaleBefore) >= geometryTolerance ||

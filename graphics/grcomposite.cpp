@@ -31,6 +31,14 @@ bool GrComposite::contains(const FPoint &point)
     return false;
 }
 
+FRectangle GrComposite::hitBox()
+{
+    if (parts_.isEmpty()) return FRectangle(box.origin, 0, 0);
+    FRectangle hit = parts_.first()->hitBox();
+    for (GrPositional *part : parts_) hit.unite(part->hitBox());
+    return hit;
+}
+
 void GrComposite::moveTo(const FPoint &origin)
 {
     FPoint offset = origin - box.origin;

@@ -22,6 +22,8 @@ public:
     void show() override;
     void hide() override;
     bool contains(const FPoint &point) override;
+    // The parts' hit boxes together; the empty box at the origin without parts.
+    FRectangle hitBox() override;
     // Moves the parts by the same offset.
     void moveTo(const FPoint &origin) override;
     // The first part's; a composite that lines attach to has at least one part.

@@ -15,6 +15,8 @@ public:
     GrOverlRectangle(GrPicture *picture, const FPoint &origin, float width, float height);
 
     bool contains(const FPoint &point) override;
+    // Both rectangles.
+    FRectangle hitBox() override { return boundingBox(); }
     // Both rectangles together.
     FRectangle boundingBox() override;
     FPoint attachPoint(const FLineSegment &segment) override;

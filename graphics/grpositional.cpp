@@ -34,19 +34,23 @@ void GrPositional::hide()
 
 bool GrPositional::contains(const FPoint &point)
 {
-    int minW = minWidth();
-    int minH = minHeight();
-    if (box.width >= minW && box.height >= minH) return box.contains(point);
-    FRectangle test = box;
+    return GrPositional::hitBox().contains(point);
+}
+
+FRectangle GrPositional::hitBox()
+{
+    const int minW = minWidth();
+    const int minH = minHeight();
+    FRectangle grown = box;
     if (box.width < minW) {
-        test.origin.x = box.x() + box.width / 2 - minW / 2.0f;
-        test.width = float(minW);
+        grown.origin.x = box.x() + box.width / 2 - minW / 2.0f;
+        grown.width = float(minW);
     }
     if (box.height < minH) {
-        test.origin.y = box.y() + box.height / 2 - minH / 2.0f;
-        test.height = float(minH);
+        grown.origin.y = box.y() + box.height / 2 - minH / 2.0f;
+        grown.height = float(minH);
     }
-    return test.contains(point);
+    return grown;
 }
 
 void GrPositional::moveTo(const FPoint &origin)

@@ -24,6 +24,8 @@ public:
     // The box, grown to the minimum size about its centre on each axis that is smaller, so that
     // small and thin figures can still be hit.
     bool contains(const FPoint &point) override;
+    // Outside this box contains answers false: here the box grown as contains grows it.
+    virtual FRectangle hitBox();
     FRectangle boundingBox() override { return box; }
 
     virtual void moveTo(const FPoint &origin);

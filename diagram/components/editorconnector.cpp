@@ -209,12 +209,22 @@ void EditorConnector::setEndPoint(const FPoint &point)
 
 EditorComponent *EditorConnector::fromComponent() const
 {
-    return rttiCast<EditorComponent>(from());
+    return fromComponent_(from());
 }
 
 EditorComponent *EditorConnector::toComponent() const
 {
-    return rttiCast<EditorComponent>(to());
+    return toComponent_(to());
+}
+
+EGraphNode *EditorConnector::fromNode() const
+{
+    return fromNode_(from());
+}
+
+EGraphNode *EditorConnector::toNode() const
+{
+    return toNode_(to());
 }
 
 EditorSegment *EditorConnector::headSegment() const

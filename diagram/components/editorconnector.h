@@ -11,6 +11,7 @@
 // The line's label is the first label of the one segment that carries the connector's
 // segment labels; the line draws it at the middle of that segment but does not own it.
 
+#include "diagram/components/castmemo.h"
 #include "diagram/components/editorcomponent.h"
 #include "diagram/image/ficonnector.h"
 
@@ -19,6 +20,7 @@
 namespace pim {
 
 class CompCollection;
+class EGraphNode;
 class EditorConnector;
 class EditorSegment;
 class GrLabeledLine;
@@ -84,6 +86,9 @@ public:
     void setEndPoint(const FPoint &point);
     EditorComponent *fromComponent() const;
     EditorComponent *toComponent() const;
+    // The end components that are graph nodes, whose borders clip the line; else null.
+    EGraphNode *fromNode() const;
+    EGraphNode *toNode() const;
     // The ends of the chain, shown or not, and the first and last shown segments.
     EditorSegment *headSegment() const;
     EditorSegment *tailSegment() const;
@@ -118,6 +123,11 @@ private:
     // Whether an end on the component moves with the group; a free end (null) does.
     static bool movesWithGroup(EditorComponent *component, const MovedSets &moved);
 
+    // The end records as the editor's components and graph nodes.
+    mutable CastMemo<EditorComponent> fromComponent_;
+    mutable CastMemo<EditorComponent> toComponent_;
+    mutable CastMemo<EGraphNode> fromNode_;
+    mutable CastMemo<EGraphNode> toNode_;
     FPoint endPoint_;
     FPoint dragPoint_;
     FPoint previousDragPoint_;

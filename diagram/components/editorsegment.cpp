@@ -27,12 +27,12 @@ FPoint scaled(const FPoint &vector, float factor)
     return FPoint(vector.x * factor, vector.y * factor);
 }
 
-// Where the line from the end toward the other point leaves the component: only the borders of
-// graph nodes clip; on a segment the end is where the line starts. Not finite: the end itself.
-FPoint clippedAt(EditorComponent *component, const FPoint &end, const FPoint &toward)
+// Where the line from the end toward the other point leaves the node: only the borders of graph
+// nodes clip (null: a segment or a free end, where the line starts). Not finite: the end itself.
+FPoint clippedAt(EGraphNode *node, const FPoint &end, const FPoint &toward)
 {
-    if (!rttiCast<EGraphNode>(component)) return end;
-    const FPoint clipped = component->attachPoint(toward);
+    if (!node) return end;
+    const FPoint clipped = node->attachPoint(toward);
     return isFinite(clipped) ? clipped : end;
 }
 
@@ -88,7 +88,7 @@ void *EditorSegment::castTo(const std::type_info &type)
 
 EditorConnector *EditorSegment::connector() const
 {
-    return rttiCast<EditorConnector>(FISegment::connector());
+    return connector_(FISegment::connector());
 }
 
 EditorSegment *EditorSegment::previous() const
@@ -281,22 +281,19 @@ void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
         if (ending->shown()) ending->setEndPoint(carried(ending->endPoint()));
     for (EditorConnector *starting : editorConnectors(connectorsFrom()))
         if (starting->shown()) starting->setStartPoint(carried(starting->startPoint()));
-    updateAttached();
+    if (!connectedNodes().isEmpty()) updateAttached();
     carrying_ = false;
 }
 
 FPoint EditorSegment::clippedStart() const
 {
-    EditorConnector *owner = connector();
-    EditorComponent *from = owner->fromComponent();
-    if (previous() || !from) return vertex_;
-    return clippedAt(from, vertex_, endPoint());
+    if (previous()) return vertex_;
+    return clippedAt(connector()->fromNode(), vertex_, endPoint());
 }
 
 FPoint EditorSegment::clippedEnd() const
 {
-    EditorConnector *owner = connector();
-    EditorComponent *to = owner->toComponent();
+    EGraphNode *to = connector()->toNode();
     if (next() || !to) return endPoint();
     const EditorSegment *before = previous();
     const FPoint near = shown() || !before ? vertex_ : before->vertex_;

@@ -13,6 +13,7 @@
 // Ratios over a zero length (a degenerate segment) leave the attachments in place, and
 // clipped ends that would not be finite fall back to the unclipped points.
 
+#include "diagram/components/castmemo.h"
 #include "diagram/components/editorcomponent.h"
 #include "diagram/image/fisegment.h"
 
@@ -101,6 +102,7 @@ private:
     int live_;
     FPoint *lineVertex_ = nullptr;  // a point of the line while shown
     bool carrying_ = false;  // stops a cycle of connectors ending on each other's segments
+    mutable CastMemo<EditorConnector> connector_;  // the record's connector as the editor's
 };
 
 }  // namespace pim

@@ -91,10 +91,11 @@ void EdNodeNode::moveWithin(const FPoint &point, bool carry)
     wantedPosition_ = point;
     const FPoint place = limitedPosition(point);
     const float distance = place.y - position().y;
+    const FRectangle before = hitBox();
     EditorCoNode::moveTo(place);
     if (!carry) return;
     carryCapturedEnds(distance);
-    refreshHostEnds();
+    refreshHostEnds(before);
 }
 
 void EdNodeNode::carryCapturedEnds(float distance)
@@ -108,27 +109,32 @@ void EdNodeNode::carryCapturedEnds(float distance)
         connector->setStartPoint(connector->startPoint() + FPoint(0, distance));
 }
 
-void EdNodeNode::refreshHostEnds()
+void EdNodeNode::refreshHostEnds(const FRectangle &before)
 {
-    if (const EGraphNode *on = host()) on->refreshConnectorEnds();
+    EGraphNode *on = host();
+    if (!on) return;
+    FRectangle region = before;
+    region.unite(hitBox());
+    on->refreshConnectorEndsNear(region);
 }
 
 void EdNodeNode::setBox(const FRectangle &box)
 {
+    const FRectangle before = hitBox();
     EditorCoNode::setBox(box);
-    refreshHostEnds();
+    refreshHostEnds(before);
 }
 
 void EdNodeNode::show()
 {
     EGraphNode::show();
-    refreshHostEnds();
+    refreshHostEnds(hitBox());
 }
 
 void EdNodeNode::hide()
 {
     EGraphNode::hide();
-    refreshHostEnds();
+    refreshHostEnds(hitBox());
 }
 
 void EdNodeNode::placeConnectedNodes()

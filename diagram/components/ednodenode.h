@@ -40,9 +40,10 @@ public:
 
     // The host as a graph node; null when it is none.
     EGraphNode *host() const;
-    // Every shown connector at the host has its ends set again, so they clip anew to the host,
-    // whose answer may depend on the nodes on it.
-    void refreshHostEnds();
+    // The host's shown connector ends that this node may meet, where it could be hit before a
+    // change and now, are set again, so they clip anew to the host, whose answer may depend on
+    // the nodes on it.
+    void refreshHostEnds(const FRectangle &before);
     // Fills the sets with the shown connectors of the host whose ends lie in this node, skipping
     // those that a selected node before the node in place on the host already holds; on a host
     // that is itself such a node, again one level up.

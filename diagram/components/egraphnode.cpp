@@ -149,6 +149,11 @@ FRectangle EGraphNode::boundingBox()
     return drawing_->getBox();
 }
 
+FRectangle EGraphNode::hitBox()
+{
+    return drawing_->hitBox();
+}
+
 int EGraphNode::resizeMode() const
 {
     return nodeFact_ ? nodeFact_->resizeMode : NodeConoFact::fixedSize;
@@ -220,14 +225,18 @@ void EGraphNode::moveTo(const FPoint &point)
     const FPoint old = position();
     if (point == old) return;
     drawing_->moveTo(point);
-    geometryChanged(point - old);
-    updateAttached();
+    followDrawing(point - old);
 }
 
 void EGraphNode::setBox(const FRectangle &box)
 {
     drawing_->setBox(box);
-    geometryChanged(FPoint(0, 0));
+    followDrawing(FPoint(0, 0));
+}
+
+void EGraphNode::followDrawing(const FPoint &offset)
+{
+    geometryChanged(offset);
     updateAttached();
 }
 

@@ -68,11 +68,16 @@ public:
     // Every shown connector end at the node is set again, so that it meets the node's drawing
     // (and what lies on it) anew.
     void refreshConnectorEnds() const;
+    // A node on this one changed within the region (where it could be hit before and after):
+    // the shown connector ends that it may meet are set again; here every one.
+    virtual void refreshConnectorEndsNear(const FRectangle &region) { refreshConnectorEnds(); }
     // Nothing when the point is the position.
     virtual void moveTo(const FPoint &point);
     // Also with the present box: the labels are placed again.
     virtual void setBox(const FRectangle &box);
     virtual FRectangle boundingBox();
+    // Outside this box the drawing is not hit.
+    FRectangle hitBox();
     // Containers answer whether a node or a segment's vertex lies inside them.
     virtual int enclosesNode(EditorNode *node) { return 0; }
     virtual int enclosesSegment(EditorSegment *segment) { return 0; }
@@ -90,6 +95,9 @@ public:
     // The labels and the connector ends follow the new geometry; offset is how far the node
     // moved.
     void geometryChanged(const FPoint &offset);
+    // After the drawing moved by the offset or took a new box: the labels and the connector
+    // ends follow, then the nodes on it.
+    virtual void followDrawing(const FPoint &offset);
     // Every shown connector ending, then every one starting, at the node moves that end by the
     // offset, last first; the node's connection point clips it again.
     void moveConnectorEnds(const FPoint &offset);

@@ -4,6 +4,7 @@
 #include "diagram/components/core/labpunctuation.h"
 #include "diagram/components/core/typevocabulary.h"
 #include "diagram/components/editorconnector.h"
+#include "diagram/components/editorconode.h"
 #include "diagram/components/editorlabel.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficonnectednode.h"
@@ -11,6 +12,7 @@
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/flinesegment.h"
 #include "graphics/grcomposite.h"
+#include "graphics/grlabeledline.h"
 
 namespace pim {
 
@@ -41,16 +43,19 @@ void *EvTraceNode::castTo(const std::type_info &type)
     return castToSelfOr<EvTraceNode, NameTypeNode>(this, type);
 }
 
+GrComposite *EvTraceNode::compositeOf(GrNode *drawing)
+{
+    return dynamic_cast<GrComposite *>(drawing);
+}
+
 GrPositional *EvTraceNode::linePart() const
 {
-    auto *composite = dynamic_cast<GrComposite *>(drawing());
-    return composite && !composite->parts().isEmpty() ? composite->parts().first() : nullptr;
+    return composite_ && !composite_->parts().isEmpty() ? composite_->parts().first() : nullptr;
 }
 
 GrPositional *EvTraceNode::headPart() const
 {
-    auto *composite = dynamic_cast<GrComposite *>(drawing());
-    return composite && composite->parts().count() > 1 ? composite->parts()[1] : nullptr;
+    return composite_ && composite_->parts().count() > 1 ? composite_->parts()[1] : nullptr;
 }
 
 FRectangle EvTraceNode::labelBox() const
@@ -86,9 +91,9 @@ FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 FPoint EvTraceNode::attachPoint(const FPoint &toward)
 {
     const FPoint at = EvTraceNode::connectionPoint(toward, 1);
-    const VtList<FIConnectedNode> &onThis = fiGraphComponent()->connectedNodes();
+    const VtList<FIConnectedNode> &onThis = connectedNodes();
     for (int i = onThis.count() - 1; i >= 0; --i) {
-        auto *node = rttiCast<EGraphNode>(onThis[i]);
+        auto *node = rttiCast<EditorCoNode>(onThis[i]);
         if (!node || !node->shown() || !node->contains(at)) continue;
         const FPoint side = node->attachPoint(toward);
         const FRectangle box = node->boundingBox();
@@ -98,11 +103,27 @@ FPoint EvTraceNode::attachPoint(const FPoint &toward)
     return at;
 }
 
-// The boxes on the line have followed it: the message ends meet them again, once.
-void EvTraceNode::updateAttached()
+void EvTraceNode::followDrawing(const FPoint &offset)
 {
-    EditorComponent::updateAttached();
-    if (!fiGraphComponent()->connectedNodes().isEmpty()) refreshConnectorEnds();
+    placeLabels();
+    updateAttached();
+    moveConnectorEnds(offset);
+}
+
+// A node on the line is met where the end's level crosses the line (attachPoint), and a drawn
+// end lies at that level; an end at the head meets no node.
+void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region)
+{
+    // The line's first point is where it starts (startVertex, without the walk along the chain).
+    auto levelWithRegion = [&region](const FPoint *end) { return region.contains(FPoint(region.center().x, end->y)); };
+    for (FIConnector *ending : connectorsTo())
+        if (auto *connector = rttiCast<EditorConnector>(ending);
+            connector && levelWithRegion(connector->endVertex()) && connector->shown())
+            connector->setEndPoint(connector->endPoint());
+    for (FIConnector *starting : connectorsFrom())
+        if (auto *connector = rttiCast<EditorConnector>(starting);
+            connector && levelWithRegion(connector->line()->points().first()) && connector->shown())
+            connector->setStartPoint(connector->startPoint());
 }
 
 void EvTraceNode::show()

@@ -14,6 +14,7 @@
 
 namespace pim {
 
+class GrComposite;
 class GrPositional;
 
 class EvTraceNode : public NameTypeNode {
@@ -28,8 +29,11 @@ public:
     FPoint attachPoint(const FPoint &toward) override;
     // The point of the line nearest to the wanted one.
     FPoint connectionPoint(const FPoint &wanted, int side) override;
-    // After the boxes and the termination followed, the message ends are set again.
-    void updateAttached() override;
+    // The boxes and the termination follow first, so that the message ends, moved after them,
+    // meet them at once.
+    void followDrawing(const FPoint &offset) override;
+    // Only the ends level with the region: a node on the line meets no other.
+    void refreshConnectorEndsNear(const FRectangle &region) override;
     void show() override;
     void labelEdited(FILabel *label) override { layoutHead(); }
     void relayout() override { layoutHead(); }
@@ -49,6 +53,12 @@ public:
 protected:
     // The line part and then the node take the box; the head is not laid out.
     void setLineBox(const FRectangle &box);
+
+private:
+    static GrComposite *compositeOf(GrNode *drawing);
+
+    // The drawing as the composite of line and head, looked up once: every message end asks.
+    GrComposite *const composite_ = compositeOf(drawing());
 };
 
 }  // namespace pim

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pim {
 namespace {
 
@@ -194,6 +196,62 @@ TEST_F(LifelineBoxTest, ABoxFollowsItsLifelineAndKeepsItsMessagesOnIt)
     lifeline->moveTo(FPoint(140, 130));  // 40 right, 30 down
     EXPECT_EQ(box->position(), FPoint(139, 180));
     EXPECT_EQ(call->endPoint(), FPoint(141.5f, 230));
+}
+
+// An activation box that counts how often a lifeline asks it whether it covers an end's level:
+// once for every end the lifeline clips while the box is the last one on it.
+class CountingBox : public EdNodeNode {
+public:
+    using EdNodeNode::EdNodeNode;
+    int contains(const FPoint &point) override
+    {
+        ++asked;
+        return EdNodeNode::contains(point);
+    }
+
+    int asked = 0;
+};
+
+struct EndRefreshTest : testing::SequenceFixture {
+    // Ten messages from the sender, at 320, 340, .. 500; a counting box from 400 to 490 last
+    // on a lifeline 3 wide at x 100; both lifelines reach from y 100 down to 700.
+    EndRefreshTest() : sender(object(300, "s:Shop", 600)), lifeline(object(100, "a:Order", 600))
+    {
+        for (int k = 0; k < 10; ++k) calls.push_back(message(sender, lifeline, 320 + 20 * k));
+        box = new CountingBox(&collection, CompKnowledgeDB::findCompFact("in_scope_region"),
+                              new GrRectangle(&collection, FPoint(99, 400), 5, 90), lifeline);
+        box->takePlacement();
+        box->show();
+        box->asked = 0;
+    }
+    FPoint drawnEnd(int k) const { return *calls[k]->line()->points().last(); }
+
+    EvTraceObject *sender;
+    EvTraceObject *lifeline;
+    std::vector<EventConnector *> calls;
+    CountingBox *box;
+};
+
+TEST_F(EndRefreshTest, AMovedLifelineClipsEachOfItsEndsOnceWithItsBoxesInPlace)
+{
+    lifeline->moveTo(lifeline->position() + FPoint(40, 0));
+    EXPECT_EQ(box->asked, 10);
+    EXPECT_EQ(box->position(), FPoint(139, 400));
+    for (int k : {0, 3}) EXPECT_EQ(drawnEnd(k), FPoint(141.5f, 320 + 20 * k));
+    for (int k : {4, 8}) EXPECT_EQ(drawnEnd(k), FPoint(144, 320 + 20 * k));  // the box's right side
+    EXPECT_EQ(drawnEnd(9), FPoint(141.5f, 500));
+}
+
+TEST_F(EndRefreshTest, AMovedBoxClipsAgainOnlyTheEndsLevelWithItBeforeOrAfter)
+{
+    ASSERT_EQ(drawnEnd(4), FPoint(104, 400));
+    box->moveTo(FPoint(99, 420));  // now 420 to 510
+    EXPECT_EQ(box->asked, 6);  // 400 to 500
+    EXPECT_EQ(drawnEnd(4), FPoint(101.5f, 400));  // left behind: on the line again
+    EXPECT_EQ(drawnEnd(9), FPoint(104, 500));  // newly covered: at the side
+    EXPECT_EQ(drawnEnd(3), FPoint(101.5f, 380));
+    box->hide();
+    EXPECT_EQ(drawnEnd(9), FPoint(101.5f, 500));
 }
 
 }  // namespace
