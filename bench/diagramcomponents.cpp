@@ -84,11 +84,7 @@ public:
 
 DisplayResources resources()
 {
-    DisplayResources made;
-    for (const FontColor *&style : made.textStyles) style = &fontColor;
-    for (const Brush *&each : made.brushes) each = &brush;
-    for (const Pen *&each : made.pens) each = &pen;
-    return made;
+    return DisplayResources::uniform(fontColor, brush, pen);
 }
 
 class BenchCollection : public CompCollection {

@@ -51,11 +51,7 @@ const FontColor fontColor(FontSpec(String("Arial"), 0, 8, 0), Color(0, 0, 0), Co
 
 DisplayResources resources()
 {
-    DisplayResources made;
-    for (const FontColor *&style : made.textStyles) style = &fontColor;
-    for (const Brush *&each : made.brushes) each = &brush;
-    for (const Pen *&each : made.pens) each = &pen;
-    return made;
+    return DisplayResources::uniform(fontColor, brush, pen);
 }
 
 struct ComponentScene {

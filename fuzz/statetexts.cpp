@@ -48,11 +48,7 @@ const Pen thickPen{0, 3, Color(0, 0, 0)};
 
 DisplayResources resources()
 {
-    DisplayResources made;
-    for (const FontColor *&each : made.textStyles) each = &style;
-    for (const Brush *&each : made.brushes) each = &brush;
-    for (const Pen *&each : made.pens) each = &pen;
-    return made;
+    return DisplayResources::uniform(style, brush, pen);
 }
 
 // What a second commit must leave as it is: the records and their references.

@@ -44,11 +44,7 @@ const Pen linePen{0, 1, Color(0, 0, 0)};
 
 DisplayResources resources()
 {
-    DisplayResources made;
-    for (const FontColor *&text : made.textStyles) text = &style;
-    for (const Brush *&each : made.brushes) each = &brush;
-    for (const Pen *&each : made.pens) each = &linePen;
-    return made;
+    return DisplayResources::uniform(style, brush, linePen);
 }
 
 class Collection : public STDCompCollection {

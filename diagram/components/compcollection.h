@@ -40,6 +40,16 @@ struct DisplayResources {
     const FontColor *textStyles[6] = {};
     const Brush *brushes[3] = {};
     const Pen *pens[2] = {};
+
+    // One style, brush and pen in every slot: enough for a collection that is never shown.
+    static DisplayResources uniform(const FontColor &style, const Brush &brush, const Pen &pen)
+    {
+        DisplayResources made;
+        for (const FontColor *&each : made.textStyles) each = &style;
+        for (const Brush *&each : made.brushes) each = &brush;
+        for (const Pen *&each : made.pens) each = &pen;
+        return made;
+    }
 };
 
 class CompCollection : public GrPicture, public FIGraph {
