@@ -22,11 +22,19 @@ namespace {
 // for the whole process, so each test uses module numbers no other test touches.
 class MessageFiles : public ::testing::Test {
 protected:
+    // A death test's child runs the test again in a new process; it works in its parent's home,
+    // since it dies before it could remove one of its own.
+    static constexpr const char *inheritedHome = "PIM_TEST_MESSAGE_HOME";
+
     void SetUp() override
     {
-        char pattern[] = "/tmp/pim-messages-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        home_ = pattern;
+        if (const char *parentHome = std::getenv(inheritedHome)) {
+            home_ = parentHome;
+        } else {
+            char pattern[] = "/tmp/pim-messages-XXXXXX";
+            ASSERT_NE(::mkdtemp(pattern), nullptr);
+            home_ = pattern;
+        }
         ::mkdir((home_ + "/etc").c_str(), 0700);
         ::mkdir((home_ + "/etc/message").c_str(), 0700);
         // The foundation's own modules come from the installation, not from this home.
@@ -171,7 +179,9 @@ TEST_F(MessageFiles, DumpOnEntryAbortsWhenItsMessageIsRaised)
     std::string path = home_ + "/dumpon";
     std::ofstream(path) << "# developer's traps\n1005 | Message % not found in module %.\n";
     Environ::set("Q5_DEBUG_DUMPONFILE", path.c_str());
+    Environ::set(inheritedHome, home_.c_str());
     EXPECT_DEATH(ExceptionHandler::current()->raise(ERROR, 1005), "");
+    Environ::unset(inheritedHome);
     Environ::unset("Q5_DEBUG_DUMPONFILE");
 }
 
