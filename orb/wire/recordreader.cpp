@@ -127,17 +127,10 @@ bool_t RecordReader::getBytes(XDR *xdr, char *bytes, u_int length)
     return of(xdr).readInRecord(bytes, length) ? TRUE : FALSE;
 }
 
-// Room in place only within the current fragment and the content; the callers then read the
-// same bytes through getBytes.
 int32_t *RecordReader::inlineBytes(XDR *xdr, u_int length)
 {
-    RecordReader &reader = of(xdr);
-    if (length > reader.fragmentLeft_ || length > reader.unread() || !reader.content_) return nullptr;
-    const char *bytes = reader.content_ + reader.position_;
-    reader.position_ += length;
-    reader.fragmentLeft_ -= length;
     // A decoding handle's room is only read from.
-    return reinterpret_cast<int32_t *>(const_cast<char *>(bytes));
+    return reinterpret_cast<int32_t *>(const_cast<char *>(of(xdr).takeInFragment(length)));
 }
 
 u_int RecordReader::getPosition(XDR *xdr)
