@@ -111,6 +111,9 @@ bool_t RecordReader::getLong(XDR *xdr, long *value)
 {
     RecordReader &reader = of(xdr);
     std::uint32_t word;
+    // The first word of every section follows a fragment header: entered here as readInRecord
+    // would, so that the word is then taken in place too.
+    if (reader.fragmentLeft_ == 0 && !reader.lastFragment_ && !reader.enterFragment()) return FALSE;
     if (reader.fragmentLeft_ >= sizeof word && reader.unread() >= sizeof word) {
         std::memcpy(&word, reader.content_ + reader.position_, sizeof word);
         reader.position_ += sizeof word;
