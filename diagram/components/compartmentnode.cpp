@@ -258,7 +258,11 @@ void CompartmentNode::resizeToLabels(int mode)
         static_cast<GrText *>(label)->moveTo(
             FPoint(x, compartment->top + compartment->lineHeight / 2 + (k > 0 ? compartmentGap_ : 0)));
     }
-    if (boxChanges) EditorNode::setBox(FRectangle(box.origin, contentWidth + marginX_, contentHeight + marginY_));
+    // A fit that keeps the box has nothing to tell: the connector ends, the node's own labels
+    // and its attached nodes already follow this box, and a layout of the whole diagram would
+    // otherwise reset every connector end of every node.
+    const FRectangle fitted(box.origin, contentWidth + marginX_, contentHeight + marginY_);
+    if (boxChanges && fitted != box) EditorNode::setBox(fitted);
     placeSeparators(x0, x0 + contentWidth - 1 / zoom());
 }
 

@@ -64,7 +64,9 @@ EditorConnector::~EditorConnector()
 void *EditorConnector::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorConnector)) return this;
-    return RTTI::uniqueCast(type, FIConnector::castTo(type), EditorComponent::castTo(type));
+    // The bases share only the virtual RTTI part, so the first part found is the only one.
+    if (void *found = EditorComponent::castTo(type)) return found;
+    return FIConnector::castTo(type);
 }
 
 void EditorConnector::select()

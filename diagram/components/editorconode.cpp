@@ -25,7 +25,9 @@ EditorCoNode::~EditorCoNode()
 void *EditorCoNode::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorCoNode)) return this;
-    return RTTI::uniqueCast(type, FIConnectedNode::castTo(type), EGraphNode::castTo(type));
+    // The bases share only the virtual RTTI part, so the first part found is the only one.
+    if (void *found = EGraphNode::castTo(type)) return found;
+    return FIConnectedNode::castTo(type);
 }
 
 void EditorCoNode::prepare()

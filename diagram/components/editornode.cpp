@@ -23,7 +23,9 @@ EditorNode::~EditorNode()
 void *EditorNode::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorNode)) return this;
-    return RTTI::uniqueCast(type, EGraphNode::castTo(type), FINode::castTo(type));
+    // The bases share only the virtual RTTI part, so the first part found is the only one.
+    if (void *found = EGraphNode::castTo(type)) return found;
+    return FINode::castTo(type);
 }
 
 void EditorNode::addToSelectionList()

@@ -21,6 +21,8 @@ public:
 
     FIComponent *fiComponent() override { return this; }
     const FIComponent *fiComponent() const override { return this; }
+    FIGraphComponent *fiGraphComponent() override { return this; }
+    const FIGraphComponent *fiGraphComponent() const override { return this; }
     // The record marks itself changed only when a value differs.
     void storePosition(const FPoint &position) override { setPosition(position.x, position.y); }
     FPoint storedPosition() override { return FPoint(x(), y()); }

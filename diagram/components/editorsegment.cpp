@@ -83,7 +83,9 @@ EditorSegment::~EditorSegment()
 void *EditorSegment::castTo(const std::type_info &type)
 {
     if (type == typeid(EditorSegment)) return this;
-    return RTTI::uniqueCast(type, EditorComponent::castTo(type), FISegment::castTo(type));
+    // The bases share only the virtual RTTI part, so the first part found is the only one.
+    if (void *found = EditorComponent::castTo(type)) return found;
+    return FISegment::castTo(type);
 }
 
 EditorConnector *EditorSegment::connector() const

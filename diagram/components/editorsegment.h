@@ -48,6 +48,8 @@ public:
     void commit() override;
     FIComponent *fiComponent() override { return this; }
     const FIComponent *fiComponent() const override { return this; }
+    FIGraphComponent *fiGraphComponent() override { return this; }
+    const FIGraphComponent *fiGraphComponent() const override { return this; }
     // Shown: the point of the segment nearest to the wanted one.
     FPoint connectionPoint(const FPoint &wanted, int side) override;
     // With a label given or none of its own: the connector's; else the own first label.

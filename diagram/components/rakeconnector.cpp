@@ -78,14 +78,14 @@ void RakeConnector::tellEnds()
 FPoint RakeConnector::startPoint()
 {
     const EditorSegment *first = firstSegment();
-    if (!first || !rttiCast<RakeNode>(fromComponent())) return EditorConnector::startPoint();
+    if (!first || !fromRake_(fromComponent())) return EditorConnector::startPoint();
     return FPoint(first->endPoint().x, EditorConnector::startPoint().y);
 }
 
 FPoint RakeConnector::endPoint()
 {
     const EditorSegment *last = lastSegment();
-    if (!last || !rttiCast<RakeNode>(toComponent())) return EditorConnector::endPoint();
+    if (!last || !toRake_(toComponent())) return EditorConnector::endPoint();
     return FPoint(last->vertex().x, EditorConnector::endPoint().y);
 }
 

@@ -6,12 +6,14 @@
 // both of its ends. The line may carry a text of its own (the "{overlapping}" of an
 // overlapping generalisation), which it owns and draws.
 
+#include "diagram/components/castmemo.h"
 #include "diagram/components/editorconnector.h"
 #include "graphics/fpoint.h"
 
 namespace pim {
 
 class GrText;
+class RakeNode;
 
 class RakeConnector : public EditorConnector {
 public:
@@ -41,6 +43,9 @@ private:
     FPoint toldStart_;
     FPoint toldEnd_;
     bool told_ = false;
+    // Every fit of the classes at the rake asks for the ends again.
+    mutable CastMemo<RakeNode> fromRake_;
+    mutable CastMemo<RakeNode> toRake_;
 };
 
 }  // namespace pim
