@@ -6,7 +6,10 @@
 #include "gui/kernel/msdlgcontainer.h"
 #include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
+#include "gui/kernel/tabsearch.h"
 #include "gui/tests/testapplication.h"
+
+#include <string>
 
 namespace pim {
 
@@ -50,5 +53,12 @@ public:
 
     bool shown = true;
 };
+
+// The name of the tab stop after (or before) `from` within `parent`, "none" without one.
+inline std::string nextTabStopName(MsGuiParent *parent, MsDlgElement *from, bool backward)
+{
+    MsDlgElement *found = TabSearch::nextTabStop(parent, from, backward);
+    return found ? found->name().text() : "none";
+}
 
 }  // namespace pim

@@ -7,9 +7,9 @@
 namespace pim {
 namespace {
 
-class RecordingDialog : public MsStandardDialog {
+class RecordingStandardDialog : public MsStandardDialog {
 public:
-    RecordingDialog() : MsStandardDialog(nullptr, "dialog") {}
+    RecordingStandardDialog() : MsStandardDialog(nullptr, "dialog") {}
     void okPressed() override { pressed += "ok "; }
     void cancelPressed() override { pressed += "cancel "; }
     void yesPressed() override { pressed += "yes "; }
@@ -20,7 +20,7 @@ public:
 
 TEST(MsStandardDialog, ButtonPressedCallsTheHookOfEachDialogResult)
 {
-    RecordingDialog dialog;
+    RecordingStandardDialog dialog;
     for (int result : {1, 2, 3, 6, 7, 9, 0, 42}) dialog.buttonPressed(result);
     EXPECT_EQ(dialog.pressed, "ok cancel yes no help ");
     EXPECT_TRUE(dialog.hasHelp());

@@ -16,7 +16,7 @@
 namespace pim {
 namespace {
 
-class RecordingDialog : public MsTemplateDialog {
+class RecordingTemplateDialog : public MsTemplateDialog {
 public:
     using MsTemplateDialog::MsTemplateDialog;
     void okPressed() override { pressed += "ok "; }
@@ -40,7 +40,7 @@ TEST(MsTemplateDialog, DefaultButtonRuleBeforeAndAfterTheFirstPopUp)
     };
     Shown shown;
     for (const Case &c : cases) {
-        RecordingDialog dialog(&shown.main, "d");
+        RecordingTemplateDialog dialog(&shown.main, "d");
         dialog.setOkSensitive(c.okSensitive);
         dialog.setCancelDefault(c.cancelDefaultBefore);
         dialog.popUp();
@@ -53,7 +53,7 @@ TEST(MsTemplateDialog, DefaultButtonRuleBeforeAndAfterTheFirstPopUp)
 TEST(MsTemplateDialog, EnterPressesTheDefaultOnceEscapeCancelsOnlyWithCancel)
 {
     Shown shown;
-    RecordingDialog dialog(&shown.main, "d");
+    RecordingTemplateDialog dialog(&shown.main, "d");
     auto *field = new QLineEdit(&dialog);
     (void)field;
     dialog.popUp();
@@ -75,7 +75,7 @@ TEST(MsTemplateDialog, EnterPressesTheDefaultOnceEscapeCancelsOnlyWithCancel)
 TEST(MsTemplateDialog, WithoutWorkElementTheRowFillsTheClientAtItsNaturalSize)
 {
     Shown shown;
-    RecordingDialog dialog(&shown.main, "d");
+    RecordingTemplateDialog dialog(&shown.main, "d");
     dialog.delOkButton();
     dialog.popUp();
     EXPECT_EQ(dialog.workElement(), nullptr);
@@ -102,7 +102,7 @@ TEST(MsTemplateDialog, FrameIsPushedInsideTheScreenButNeverPastItsTopLeft)
 TEST(MsTemplateDialog, BusyIsCountedAndNeverBelowZero)
 {
     Shown shown;
-    RecordingDialog dialog(&shown.main, "d");
+    RecordingTemplateDialog dialog(&shown.main, "d");
     dialog.setBusy(false);
     EXPECT_FALSE(dialog.isBusy());
     dialog.setBusy(true);
@@ -118,8 +118,8 @@ TEST(MsTemplateDialog, BusyIsCountedAndNeverBelowZero)
 TEST(MsTemplateDialog, ModalOverModalDisablesAndGivesTheFocusBack)
 {
     Shown shown;
-    RecordingDialog first(&shown.main, "first"), second(&shown.main, "second");
-    RecordingDialog modeless(&shown.main, "modeless");
+    RecordingTemplateDialog first(&shown.main, "first"), second(&shown.main, "second");
+    RecordingTemplateDialog modeless(&shown.main, "modeless");
     modeless.popUp();
     first.setModal(true);
     second.setModal(true);
@@ -144,8 +144,8 @@ TEST(MsTemplateDialog, ModalOverModalDisablesAndGivesTheFocusBack)
 TEST(MsTemplateDialog, ADeletedWindowToEnableIsNeverTouched)
 {
     Shown shown;
-    auto *first = new RecordingDialog(&shown.main, "first");
-    RecordingDialog second(&shown.main, "second");
+    auto *first = new RecordingTemplateDialog(&shown.main, "first");
+    RecordingTemplateDialog second(&shown.main, "second");
     first->setModal(true);
     second.setModal(true);
     first->popUp();

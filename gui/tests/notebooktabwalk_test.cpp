@@ -15,7 +15,7 @@ namespace pim {
 namespace {
 
 // A dialog holding: a, a notebook with pages one {x1, x2} and two {}, z.
-struct Dialog {
+struct NoteBookDialog {
     FixtureParent top;
     FixtureElement a{&top, "a"};
     MsNoteBook noteBook{&top, "book"};
@@ -24,18 +24,12 @@ struct Dialog {
     MsNoteBkPage two{&noteBook};
     FixtureElement x1{&one, "x1"}, x2{&one, "x2"};
 
-    Dialog() { noteBook.show(); }
+    NoteBookDialog() { noteBook.show(); }
 };
-
-std::string next(MsGuiParent *parent, MsDlgElement *from, bool backward)
-{
-    MsDlgElement *found = TabSearch::nextTabStop(parent, from, backward);
-    return found ? found->name().text() : "none";
-}
 
 TEST(NoteBookTabWalk, PagesAreEnteredAndLeftAroundTheNotebook)
 {
-    Dialog dialog;
+    NoteBookDialog dialog;
     dialog.noteBook.linkCurrentPage(&dialog.one);
     struct Case {
         MsGuiParent *parent;
@@ -48,18 +42,18 @@ TEST(NoteBookTabWalk, PagesAreEnteredAndLeftAroundTheNotebook)
         {&dialog.top, &dialog.z, true, "x2"},    {&dialog.top, &dialog.noteBook, true, "a"},
     };
     for (const Case &test : cases)
-        EXPECT_EQ(next(test.parent, test.from, test.backward), test.expected)
+        EXPECT_EQ(nextTabStopName(test.parent, test.from, test.backward), test.expected)
             << (test.from ? test.from->name().text() : "start") << (test.backward ? " backward" : " forward");
     EXPECT_EQ(dialog.noteBook.tabPage(), &dialog.one);
 }
 
 TEST(NoteBookTabWalk, WithoutAPageToEnterTheNotebookIsTheStop)
 {
-    Dialog dialog;
-    EXPECT_EQ(next(&dialog.top, &dialog.z, true), "book");
+    NoteBookDialog dialog;
+    EXPECT_EQ(nextTabStopName(&dialog.top, &dialog.z, true), "book");
     dialog.noteBook.linkCurrentPage(&dialog.two);
     EXPECT_EQ(dialog.noteBook.tabPage(), nullptr);
-    EXPECT_EQ(next(&dialog.top, &dialog.z, true), "book");
+    EXPECT_EQ(nextTabStopName(&dialog.top, &dialog.z, true), "book");
 }
 
 }  // namespace

@@ -7,18 +7,8 @@
 namespace pim {
 namespace {
 
-const char *nameOf(MsDlgElement *element)
-{
-    return element ? element->name().text() : "none";
-}
-
-std::string next(MsGuiParent *parent, MsDlgElement *from, bool backward)
-{
-    return nameOf(TabSearch::nextTabStop(parent, from, backward));
-}
-
 // A dialog holding: a, row1 {b, c}, row2 {d}, e (not a tab stop).
-struct Dialog {
+struct NestedDialog {
     FixtureParent top;
     FixtureElement a{&top, "a"};
     FixtureContainer row1{&top, "row1"};
@@ -30,21 +20,21 @@ struct Dialog {
 
 TEST(TabSearch, WalksTheTreeDepthFirstAndWrapsAtTheTop)
 {
-    Dialog dialog;
-    EXPECT_EQ(next(&dialog.top, nullptr, false), "a");
-    EXPECT_EQ(next(&dialog.row1, &dialog.c, false), "d");
-    EXPECT_EQ(next(&dialog.row2, &dialog.d, false), "a");
-    EXPECT_EQ(next(&dialog.top, &dialog.a, true), "d");
-    EXPECT_EQ(next(&dialog.row1, &dialog.b, true), "a");
-    EXPECT_EQ(next(&dialog.top, nullptr, true), "d");
+    NestedDialog dialog;
+    EXPECT_EQ(nextTabStopName(&dialog.top, nullptr, false), "a");
+    EXPECT_EQ(nextTabStopName(&dialog.row1, &dialog.c, false), "d");
+    EXPECT_EQ(nextTabStopName(&dialog.row2, &dialog.d, false), "a");
+    EXPECT_EQ(nextTabStopName(&dialog.top, &dialog.a, true), "d");
+    EXPECT_EQ(nextTabStopName(&dialog.row1, &dialog.b, true), "a");
+    EXPECT_EQ(nextTabStopName(&dialog.top, nullptr, true), "d");
 }
 
 TEST(TabSearch, SkipsAHiddenOrDisabledRowWhole)
 {
-    Dialog dialog;
+    NestedDialog dialog;
     dialog.row1.shown = false;
-    EXPECT_EQ(next(&dialog.top, &dialog.a, false), "d");
-    EXPECT_EQ(next(&dialog.row2, &dialog.d, true), "a");
+    EXPECT_EQ(nextTabStopName(&dialog.top, &dialog.a, false), "d");
+    EXPECT_EQ(nextTabStopName(&dialog.row2, &dialog.d, true), "a");
 }
 
 TEST(TabSearch, ASingleStopAnswersItselfBothWays)
@@ -52,8 +42,8 @@ TEST(TabSearch, ASingleStopAnswersItselfBothWays)
     FixtureParent top;
     FixtureElement only(&top, "only");
     FixtureElement label(&top, "label", false);
-    EXPECT_EQ(next(&top, &only, false), "only");
-    EXPECT_EQ(next(&top, &only, true), "only");
+    EXPECT_EQ(nextTabStopName(&top, &only, false), "only");
+    EXPECT_EQ(nextTabStopName(&top, &only, true), "only");
 }
 
 TEST(TabSearch, NoStopAnywhereGivesNoneEveryTime)
@@ -61,9 +51,9 @@ TEST(TabSearch, NoStopAnywhereGivesNoneEveryTime)
     FixtureParent top;
     FixtureContainer row(&top, "row");
     FixtureElement label(&row, "label", false);
-    EXPECT_EQ(next(&top, nullptr, false), "none");
-    EXPECT_EQ(next(&top, nullptr, false), "none");
-    EXPECT_EQ(next(&row, &label, true), "none");
+    EXPECT_EQ(nextTabStopName(&top, nullptr, false), "none");
+    EXPECT_EQ(nextTabStopName(&top, nullptr, false), "none");
+    EXPECT_EQ(nextTabStopName(&row, &label, true), "none");
 }
 
 TEST(TabSearch, AMainWindowWrapsToItsClient)
@@ -73,19 +63,19 @@ TEST(TabSearch, AMainWindowWrapsToItsClient)
     FixtureContainer client(&window, "client");
     FixtureElement x(&client, "x"), y(&client, "y");
     window.client = &client;
-    EXPECT_EQ(next(&window, nullptr, false), "toolbutton");
-    EXPECT_EQ(next(&client, &y, false), "x");
-    EXPECT_EQ(next(&client, &x, true), "toolbutton");
-    EXPECT_EQ(next(&window, &before, true), "y");
+    EXPECT_EQ(nextTabStopName(&window, nullptr, false), "toolbutton");
+    EXPECT_EQ(nextTabStopName(&client, &y, false), "x");
+    EXPECT_EQ(nextTabStopName(&client, &x, true), "toolbutton");
+    EXPECT_EQ(nextTabStopName(&window, &before, true), "y");
 
     FixtureMainWindow plain;
     FixtureElement single(&plain, "single");
     plain.client = &single;
-    EXPECT_EQ(next(&plain, &single, false), "single");
+    EXPECT_EQ(nextTabStopName(&plain, &single, false), "single");
 
     FixtureMainWindow empty;
     FixtureElement lonely(&empty, "lonely");
-    EXPECT_EQ(next(&empty, &lonely, false), "none");
+    EXPECT_EQ(nextTabStopName(&empty, &lonely, false), "none");
 }
 
 }  // namespace

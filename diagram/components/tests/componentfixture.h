@@ -19,6 +19,12 @@
 
 namespace pim::testing {
 
+// The knowledge of one label type of one component type.
+inline const LabelFact *factOf(const char *componentType, const char *labelType)
+{
+    return CompKnowledgeDB::findCompFact(componentType)->findLabelFact(labelType);
+}
+
 inline std::string referencesOf(const FILabel &label)
 {
     std::string described;

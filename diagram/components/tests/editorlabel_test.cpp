@@ -21,14 +21,10 @@ namespace pim {
 namespace {
 
 using testing::DrawnFixture;
+using testing::factOf;
 using testing::referencesOf;
 using testing::ScopedSetting;
 using testing::TestNode;
-
-const LabelFact *factOf(const char *componentType, const char *labelType)
-{
-    return CompKnowledgeDB::findCompFact(componentType)->findLabelFact(labelType);
-}
 
 struct EditorLabelTest : DrawnFixture {
     // A drawn label of the node's fact.

@@ -17,14 +17,10 @@ namespace pim {
 namespace {
 
 using testing::ComponentFixture;
+using testing::factOf;
 using testing::referencesOf;
 using testing::ScopedSetting;
 using testing::TestComponent;
-
-const LabelFact *factOf(const char *componentType, const char *labelType)
-{
-    return CompKnowledgeDB::findCompFact(componentType)->findLabelFact(labelType);
-}
 
 // A component with the four labels of a transition, parsing into itself.
 struct Transition : TransitParser {

@@ -14,16 +14,16 @@
 namespace pim {
 namespace {
 
+using testing::graphId;
 using testing::Ident;
 using testing::idOf;
 using testing::ImageFixture;
 using testing::nilIdent;
+using testing::nodeId;
 using testing::StoredItemRef;
 using testing::TestComponent;
 using testing::TestImage;
 
-const Ident graph{"Graph", 1};
-const Ident node{"Node", 10};
 const Ident labelId{"CompLabel", 20};
 
 Ident refIdent(std::uint32_t serial)
@@ -34,8 +34,8 @@ Ident refIdent(std::uint32_t serial)
 struct FICompItemRefTest : ImageFixture {
     FICompItemRefTest()
     {
-        new TestComponent(&image, hold(testing::storedComponent(node, graph, "class")), 0);
-        label = image.newLabel(hold(testing::storedLabel(labelId, graph, node, "name", "Order Line")), 0);
+        new TestComponent(&image, hold(testing::storedComponent(nodeId, graphId, "class")), 0);
+        label = image.newLabel(hold(testing::storedLabel(labelId, graphId, nodeId, "name", "Order Line")), 0);
     }
 
     // Loads the references, each qualified by the one named (serial 0: none), as a load does:
@@ -47,7 +47,7 @@ struct FICompItemRefTest : ImageFixture {
             StoredItemRef fields;
             fields.label = labelId;
             fields.qualifyingRef = qualifier ? refIdent(qualifier) : nilIdent;
-            made.push_back(image.newItemRef(hold(testing::storedItemRef(refIdent(serial), graph, fields)), 0));
+            made.push_back(image.newItemRef(hold(testing::storedItemRef(refIdent(serial), graphId, fields)), 0));
         }
         for (FICompItemRef *itemRef : made) itemRef->resolveQualifyingRef();
         return made;

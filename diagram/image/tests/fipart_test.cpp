@@ -10,20 +10,19 @@
 namespace pim {
 namespace {
 
+using testing::graphId;
 using testing::Ident;
 using testing::ImageFixture;
+using testing::nodeId;
 using testing::TestComponent;
 using testing::TestImage;
-
-const Ident graph{"Graph", 1};
-const Ident node{"Node", 10};
 
 struct FIPartTest : ImageFixture {
     // A component and its property "colour" as loaded from the repository.
     TestComponent *loadedComponent()
     {
-        auto *component = new TestComponent(&image, hold(testing::storedComponent(node, graph, "class")), 0);
-        image.newProperty(hold(testing::storedProperty({"PropertyValue", 11}, node, "colour", "red")), 0);
+        auto *component = new TestComponent(&image, hold(testing::storedComponent(nodeId, graphId, "class")), 0);
+        image.newProperty(hold(testing::storedProperty({"PropertyValue", 11}, nodeId, "colour", "red")), 0);
         return component;
     }
 
@@ -36,7 +35,7 @@ TEST_F(FIPartTest, ALoadedPropertyFindsItsPartAndIsFoundThroughIt)
     ASSERT_EQ(component->properties().count(), 1);
     FIProperty *property = component->properties().first();
     EXPECT_EQ(property->owner(), component);
-    EXPECT_EQ(property->ownerId(), testing::idOf(node));
+    EXPECT_EQ(property->ownerId(), testing::idOf(nodeId));
     EXPECT_EQ(property->state(), FIObject::Unchanged);
     EXPECT_TRUE(image.propertyChanges().isEmpty());
     EXPECT_EQ(image.findProperty(PropertyValue(testing::idOf({"PropertyValue", 11}))), property);
@@ -48,14 +47,14 @@ TEST_F(FIPartTest, ALoadedPropertyFindsItsPartAndIsFoundThroughIt)
 TEST_F(FIPartTest, ACopyIsNewAndMatchesBothIdentities)
 {
     loadedComponent();
-    auto *copy = new TestComponent(&image, testing::storedComponent(node, graph, "class"), 1);
+    auto *copy = new TestComponent(&image, testing::storedComponent(nodeId, graphId, "class"), 1);
     EXPECT_EQ(copy->state(), FIObject::New);
-    EXPECT_EQ(copy->copiedFrom(), testing::idOf(node));
+    EXPECT_EQ(copy->copiedFrom(), testing::idOf(nodeId));
     EXPECT_EQ(copy->obid().className(), "Node");
     EXPECT_TRUE(copy->matches(copy->obid()));
-    EXPECT_TRUE(copy->matches(testing::idOf(node)));
+    EXPECT_TRUE(copy->matches(testing::idOf(nodeId)));
     // The newest match answers: the copy.
-    EXPECT_EQ(image.findComponent(Component(testing::idOf(node))), copy);
+    EXPECT_EQ(image.findComponent(Component(testing::idOf(nodeId))), copy);
 }
 
 TEST_F(FIPartTest, DeletingANewPropertyLeavesNothingAndAStoredOneADeletionRecord)
@@ -70,7 +69,7 @@ TEST_F(FIPartTest, DeletingANewPropertyLeavesNothingAndAStoredOneADeletionRecord
     const FIProperty *deleted = image.propertyChanges().first();
     EXPECT_TRUE(deleted->isDeletionRecord());
     EXPECT_EQ(deleted->obid(), testing::idOf({"PropertyValue", 11}));
-    EXPECT_EQ(deleted->ownerId(), testing::idOf(node));
+    EXPECT_EQ(deleted->ownerId(), testing::idOf(nodeId));
     EXPECT_EQ(deleted->name(), "colour");
     EXPECT_EQ(deleted->value(), "red");
     EXPECT_EQ(deleted->owner(), nullptr);

@@ -24,6 +24,10 @@ namespace pim::testing {
 
 constexpr std::uint32_t diagramImplementation = 0x00020001;
 
+// The diagram and the component most tests load.
+inline const Ident graphId{"Graph", 1};
+inline const Ident nodeId{"Node", 10};
+
 inline OBID idOf(const Ident &ident)
 {
     return OBID(ident.serial, 0x7F000001, 1000, ident.className.c_str(), ident.implementation, ident.userData);

@@ -61,7 +61,7 @@ std::string text(const String &value)
     return value.text();
 }
 
-std::vector<Sample> samples()
+std::vector<Sample> contentSamples()
 {
     const Ident config = ident("Config", 904), item = ident("Item", 905), fileVersion = ident("FileVersion", 908);
     const Ident configVersion = ident("ConfigVersion", 911), systemVersion = ident("SystemVersion", 912);
@@ -348,7 +348,7 @@ struct ContentPeerTest : ::testing::Test {
 
 TEST_F(ContentPeerTest, ASampleOfEveryInterfaceSendsItsArgumentsAndDecodesItsReply)
 {
-    const std::vector<Sample> cases = samples();
+    const std::vector<Sample> cases = contentSamples();
     PeerFixture fixture(scenario(cases));
     checkSamples(fixture, cases, 52);
 }

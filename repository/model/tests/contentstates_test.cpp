@@ -16,6 +16,7 @@ namespace pim {
 namespace {
 
 using testing::Bytes;
+using testing::corporateId;
 using testing::fileVersionState;
 using testing::Ident;
 using testing::idOf;
@@ -25,8 +26,6 @@ using testing::packedReply;
 using testing::StateBytes;
 using testing::versionSection;
 using wire::raisedNumbers;
-
-const Ident corporateId{"Corporate", 1};
 
 // A reference in a results record, without a nested state.
 void putReference(MemRecStream &record, const Ident &ident)

@@ -14,14 +14,13 @@ namespace pim {
 namespace {
 
 using testing::Bytes;
+using testing::corporateId;
 using testing::Ident;
 using testing::idOf;
 using testing::nilIdent;
 using testing::StateBytes;
 using testing::unpackInto;
 using wire::raisedNumbers;
-
-const Ident corporateId{"Corporate", 1};
 
 StateBytes corporateState(const std::string &password)
 {

@@ -25,7 +25,7 @@ using testing::PeerFixture;
 using testing::StateBytes;
 using wire::raisedNumbers;
 
-std::vector<Sample> samples()
+std::vector<Sample> modelSamples()
 {
     const Ident user = ident("User", 900), role = ident("Role", 901), version = ident("Version", 902);
     const Ident phaseVersion = ident("PhaseVersion", 903), config = ident("Config", 904), item = ident("Item", 905);
@@ -220,7 +220,7 @@ struct PeerTest : ::testing::Test {
 
 TEST_F(PeerTest, ASampleOfEveryInterfaceSendsItsArgumentsAndDecodesItsReply)
 {
-    const std::vector<Sample> cases = samples();
+    const std::vector<Sample> cases = modelSamples();
     PeerFixture fixture(scenario(cases));
     checkSamples(fixture, cases, 53);
 }

@@ -12,6 +12,9 @@
 
 namespace pim::testing {
 
+// The corporate object the state tests load.
+inline const Ident corporateId{"Corporate", 1};
+
 // Made on 127.0.0.1 by process 1000.
 inline OBID idOf(const Ident &id)
 {
