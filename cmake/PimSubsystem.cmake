@@ -68,8 +68,11 @@ function(pim_subsystem_tests name folder)
     # instead (as listing and as test), the one launcher gtest_discover_tests passes on whole.
     set_target_properties(${name}-tests PROPERTIES
       CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${PIM_TEST_ENVIRONMENT}")
+    # Listing the tests starts the sanitized program, which on a loaded machine takes longer than
+    # the default five seconds.
     gtest_discover_tests(${name}-tests
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
       PROPERTIES LABELS ${name})
   endif()
