@@ -1,10 +1,24 @@
 # What scripts can do with the program so far: classes of their own on the program's object
 # system, objects that are Tcl commands, numbered errors, collected objects, and a main window
-# run by the message loop.
+# run by the message loop that browses a repository through its Tcl classes: a tree of its
+# levels (the corporate, projects, configuration versions, phases, systems; a node's children
+# are read when it is unfolded) and a list of the file versions under the selected level.
 #
-#   pim examples/demo.tcl -- <your name>
+# It needs a repository: scripts/demo starts the test peer with the sample repository
+# (examples/repository-scenario.json) and runs
+#
+#   pim examples/demo.tcl -Q5_brokerport=<port> -- ?<folder for pictures>?
+#
+# Offscreen (asked for, or without a display) the demo photographs its main window into the
+# folder after "--" as demo.png, and ends by itself once its terminal has walked the repository.
+# Without a repository it says why and ends with status 1.
 
-set who [expr {[llength $argv] ? [lindex $argv 0] : "world"}]
+source [file join [file dirname [info script]] unattended.tcl]
+set here [file dirname [file normalize [info script]]]
+source [file join $here .. tests peer orbpeer.tcl]
+PimRegister::repository
+
+set who $tcl_platform(user)
 puts "Hello, $who."
 
 # A class: attributes (read and set by name) and methods whose first argument is the object.
@@ -65,12 +79,28 @@ puts "after a collection: $kept [expr {[isCommand $kept] ? "lives" : "is gone"}]
 current delete
 savings delete
 
-# The main window of a small model browser: menus, a tool bar and a message area; a tree of
-# packages linked to a list of their classes; an output terminal that runs command lines. With a
-# display the program runs until the window is closed; offscreen it closes itself once the
+# ---- The repository: the sample repository's corporate ----
+proc giveUp {why} {
+    puts stderr "The demo cannot show a repository: $why"
+    exit 1
+}
+set port [q5_var get Q5_brokerport]
+if {$port eq ""} {
+    giveUp "no broker is named. scripts/demo starts the test peer with the sample repository;\
+        or give the port of a broker that serves it with -Q5_brokerport=<port>."
+}
+set corporateId [orbPeer::objectText Corporate 1 196609]
+set corporate [Corporate new $corporateId]
+if {[catch {$corporate name} message]} {
+    giveUp "the repository behind the broker at port $port does not answer:\n$message"
+}
+
+# The main window of a small repository browser: menus, a tool bar and a message area; the tree
+# of levels linked to the list of file versions; an output terminal that runs command lines. With
+# a display the program runs until the window is closed; offscreen it closes itself once the
 # terminal's commands have run.
 PimRegister::gui
-MainWindow new .main -title "Hello, $who" -geometry 640x460+80+80
+MainWindow new .main -title "Repository [$corporate name]" -geometry 760x520+80+80
 MenuBar new .main.bar
 MessageArea new .main.msg
 ToolBar new .main.tools
@@ -95,39 +125,39 @@ proc entry {menu name label mnemonic accelerator picture hint script} {
     return $menu.$name
 }
 set file [menuOf file File F]
-entry $file new New N Ctrl+N filenew "Makes an empty model" {report "New model."}
-entry $file open Open... O Ctrl+O fileopen "Opens a model from a file" {report "Nothing to open here."}
-entry $file save Save S Ctrl+S filesave "Saves the model" {report "Saved."}
-entry $file props Properties... r Alt+P properties "Shows the model's properties" showProperties
+entry $file reload Reload R Ctrl+R fileopen "Reads the selected level's file versions again" {
+    showFileVersions [.main.content.split.tree selected]
+}
+entry $file props Properties... r Alt+P properties "Shows the browser's settings" showProperties
 MenuSeparator new $file.sep
 entry $file quit Exit x "" "" "Ends the program" closeDemo
 set tools [menuOf tools Tools T]
-entry $tools check "Check model" C F5 find "Runs the model checks in the terminal" runChecks
+entry $tools walk "Walk the repository" W F5 find "Prints the whole repository in the terminal" walkRepository
 set help [menuOf help Help H]
 entry $help about "About the demo" A F1 help "Tells what this window shows" {
-    report "A tree of packages, the classes of the one selected, and a terminal."
+    report "The levels of the repository, the file versions of the level selected, and a terminal."
 }
 .main.bar helpEntry .main.bar.help
-.main.tools entrySet [list $file.new $file.open $file.save $file.props SEPARATOR $tools.check SEPARATOR $help.about]
+.main.tools entrySet [list $file.reload $file.props SEPARATOR $tools.walk SEPARATOR $help.about]
 
-# The model's properties in a notebook dialog, one page a topic; Apply keeps it open.
+# The browser's settings in a notebook dialog, one page a topic; Apply keeps it open.
 proc showProperties {} {
     if {[info commands .main.props] eq ""} {
         NoteBkDialog new .main.props
-        .main.props title "Model properties"
+        .main.props title "Browser settings"
         NoteBkPage new .main.props.general -label General
         DlgColumn new .main.props.general.col
-        Label new .main.props.general.col.nameLabel -text "Name of the model:"
+        Label new .main.props.general.col.nameLabel -text "Corporate:"
         SingleLineText new .main.props.general.col.name
-        .main.props.general.col.name text "Sales model"
-        CheckButton new .main.props.general.col.shared -label "Shared with the team"
-        NoteBkPage new .main.props.checks -label Checks
-        DlgColumn new .main.props.checks.col
-        foreach {name label} {dangling "Dangling associations" names "Names of classes" cycles "Cycles of packages"} {
-            CheckButton new .main.props.checks.col.$name -label $label -state 1
+        .main.props.general.col.name text [$::corporate name]
+        CheckButton new .main.props.general.col.frozen -label "Show frozen versions" -state 1
+        NoteBkPage new .main.props.columns -label Columns
+        DlgColumn new .main.props.columns.col
+        foreach {name label} {version "Version" status "Status" holder "System version"} {
+            CheckButton new .main.props.columns.col.$name -label $label -state 1
         }
-        .main.props applyNowPressed {report "Properties applied."}
-        .main.props okPressed {report "Properties of [.main.props.general.col.name text] kept."}
+        .main.props applyNowPressed {report "Settings applied."}
+        .main.props okPressed {report "Settings kept."}
     }
     .main.props popUp
 }
@@ -135,59 +165,171 @@ proc showProperties {} {
 DlgColumn new .main.content
 VerSplitter new .main.content.split
 BrowsTree new .main.content.split.tree
-.main.content.split.tree rowCount 9
-.main.content.split.tree columnCount 18
+.main.content.split.tree rowCount 12
+.main.content.split.tree columnCount 24
 BrowsView new .main.content.split.view
 .main.content.split.view mode DETAIL
-.main.content.split.view rowCount 9
-.main.content.split.view columnCount 40
+.main.content.split.view rowCount 12
+.main.content.split.view columnCount 52
 .main.content.split.tree view .main.content.split.view
-BrowsHeader new .main.content.split.view.name -label Class -width 14
-BrowsHeader new .main.content.split.view.kind -label Kind -width 16
-BrowsHeader new .main.content.split.view.size -label Attributes -width 9
+BrowsHeader new .main.content.split.view.name -label File -width 22
+BrowsHeader new .main.content.split.view.version -label Version -width 11
+BrowsHeader new .main.content.split.view.status -label Status -width 12
+BrowsHeader new .main.content.split.view.holder -label "System version" -width 22
 
-# Selecting a package lists its classes.
-set packages {
-    Orders {{Order class 4} {OrderLine class 3} {Status enumeration 5}}
-    Customers {{Customer class 6} {Address class 5}}
-    Stock {{Article class 4} {Store class 2} {Movement "association class" 3}}
-}
-BrowsNode new .main.content.split.tree.model -label "Sales model" -icon viewnewfolder -foldState 1
-foreach {package classes} $packages {
-    set node .main.content.split.tree.model.[string tolower $package]
-    BrowsNode new $node -label $package -icon viewnewfolder
-    $node selected [list showClasses $classes]
-}
-proc showClasses {classes} {
-    set view .main.content.split.view
-    foreach object [$view objectSet] { $object delete }
-    set count 0
-    foreach class $classes {
-        lassign $class name kind attributes
-        BrowsObject new $view.c[incr count] -label $name -smallIcon zel -details [list $kind $attributes]
+# ---- The levels: each node knows its kind and its repository object ----
+set icons {corporate viewnetconnect project viewnewfolder configVersion properties phase viewnewfolder
+           system filenew}
+
+# The levels below a level, each {kind object label}. A configuration version's phases are its
+# project's.
+proc childrenOf {kind object} {
+    set children {}
+    switch -- $kind {
+        corporate {
+            foreach project [[$object projectList] projects] {
+                lappend children [list project $project [$project name]]
+            }
+        }
+        project {
+            foreach config [[$object configList] configs] {
+                foreach configVersion [[$config configVersionList] configVersions] {
+                    lappend children [list configVersion $configVersion "[$config name] [$configVersion versionNumber]"]
+                }
+            }
+        }
+        configVersion {
+            foreach phase [phasesOf [$object project]] {
+                lappend children [list phase $phase "[$phase name] ([$phase type])"]
+            }
+        }
+        phase {
+            foreach system [[$object systemList] systems] {
+                lappend children [list system $system "[$system name] ([$system type])"]
+            }
+        }
     }
-    report "[llength $classes] classes."
+    return $children
+}
+proc phasesOf {project} {
+    [$project phaseList] phases
 }
 
+set nodeCount 0
+proc addNode {parent kind object label} {
+    global icons level
+    set node $parent.n[incr ::nodeCount]
+    BrowsNode new $node -label $label -icon [dict get $icons $kind]
+    set level($node) [list $kind $object]
+    if {$kind ne "system"} {
+        $node hasChildren 1
+        $node unFolded [list fillNode $node]
+    }
+    $node selected [list showFileVersions $node]
+    return $node
+}
+
+# A node's children are read from the repository the first time it is unfolded.
+proc fillNode {node} {
+    global level
+    if {[llength [$node childSet]]} return
+    lassign $level($node) kind object
+    if {[catch {childrenOf $kind $object} children]} {
+        report "The levels below [$node label] cannot be read: $children"
+        return
+    }
+    foreach child $children {
+        addNode $node {*}$child
+    }
+    if {![llength $children]} { $node hasChildren 0 }
+}
+
+# The systems at or below a level, each phase read once.
+proc systemsUnder {kind object} {
+    switch -- $kind {
+        system { return [list $object] }
+        phase { return [[$object systemList] systems] }
+        configVersion { set phases [phasesOf [$object project]] }
+        project { set phases [phasesOf $object] }
+        corporate {
+            set systems {}
+            foreach project [[$object projectList] projects] {
+                lappend systems {*}[systemsUnder project $project]
+            }
+            return $systems
+        }
+    }
+    set systems {}
+    foreach phase $phases {
+        lappend systems {*}[systemsUnder phase $phase]
+    }
+    return $systems
+}
+
+# The list shows the file versions that the system versions at or below the node hold.
+proc showFileVersions {node} {
+    global level
+    if {$node eq "" || ![$node selectState]} return
+    set view .main.content.split.view
+    foreach row [$view objectSet] { $row delete }
+    lassign $level($node) kind object
+    set count 0
+    if {[catch {
+        foreach system [systemsUnder $kind $object] {
+            foreach systemVersion [[$system systemVersionList] systemVersions] {
+                set links [$systemVersion fileVersionLinkList]
+                if {[$links isNil]} continue
+                foreach link [$links fileVersionLinks] {
+                    set fileVersion [$link fileVersion]
+                    BrowsObject new $view.f[incr count] -label [[$link file] name] -smallIcon filenew \
+                        -details [list [$fileVersion versionNumber] [$fileVersion status] \
+                                      "[$system name] [$systemVersion versionNumber]"]
+                }
+            }
+        }
+    } message]} {
+        report "The file versions under [$node label] cannot be read: $message"
+        return
+    }
+    report "[$node label]: $count file versions."
+}
+
+set root [addNode .main.content.split.tree corporate $corporate "[$corporate name] (corporate)"]
+
+# The terminal prints the whole repository with the repository walk.
 OutTermWindow new .main.content.terminal
-.main.content.terminal rowCount 8
-.main.content.terminal columnCount 64
-proc runChecks {} {
-    .main.content.terminal commandLine {echo Checking the model...;sh -c "echo 3 packages, 8 classes; echo no dangling associations"}
+.main.content.terminal rowCount 7
+.main.content.terminal columnCount 72
+proc walkRepository {} {
+    set walk [file join $::here repositorywalk.tcl]
+    .main.content.terminal commandLine \
+        "echo Walking the repository...;[list [info nameofexecutable]] -b repository [list $walk] -Q5_brokerport=$::port -- $::corporateId"
     .main.content.terminal execute
 }
 .main.content.terminal ready {
-    report "Model checked."
-    if {[runsOffscreen]} { after 200 closeDemo }
+    report "Repository walked."
+    if {[runsOffscreen]} { after 200 finishOffscreen }
 }
 
-# Offscreen when asked for, or when there is no display (the program then chooses it).
-proc runsOffscreen {} {
-    global env
-    if {[info exists env(QT_QPA_PLATFORM)]} {
-        return [expr {$env(QT_QPA_PLATFORM) eq "offscreen"}]
+# Offscreen the tree is shown unfolded down to a system, whose file versions the list shows.
+proc unfoldTo {path} {
+    set node $::root
+    foreach label $path {
+        fillNode $node
+        $node foldState 1
+        set node [childLabelled $node $label]
     }
-    return [expr {![info exists env(DISPLAY)] && ![info exists env(WAYLAND_DISPLAY)]}]
+    return $node
+}
+proc childLabelled {node label} {
+    foreach child [$node childSet] {
+        if {[$child label] eq $label} { return $child }
+    }
+    return $node
+}
+proc finishOffscreen {} {
+    photographWindow demo
+    closeDemo
 }
 proc closeDemo {} {
     puts "Goodbye."
@@ -196,8 +338,15 @@ proc closeDemo {} {
 .main closed closeDemo
 .main firstExposed {
     puts "The main window \"[.main title]\" is shown at [.main geometry]."
-    .main.content.split.tree selected .main.content.split.tree.model.orders
-    showClasses [dict get $packages Orders]
-    runChecks
+    fillNode $root
+    $root foldState 1
+    if {[runsOffscreen]} {
+        set node [unfoldTo {billing "main 1.1" "analysis (analysis)" "ledger (subsystem)"}]
+        .main.content.split.tree selected $node
+        showFileVersions $node
+    } else {
+        .main.content.split.tree selected $root
+    }
+    walkRepository
 }
 .main popUp

@@ -1,8 +1,9 @@
 # The client's place in the repository: the process's client context walks from the corporate
 # down to a file version by name, by identifier and by steps, tells a subscriber of each change,
 # publishes its position in settings, and reads a level's environment file; then the lock
-# server locks, finds, describes and unlocks the file version, and the semantic types show their
-# kinds. It talks to whatever broker Q5_brokerport names:
+# server locks, finds, describes and unlocks the file version, the semantic types show their
+# kinds, and the semantic model of the phase lists its objects. It talks to whatever broker
+# Q5_brokerport names:
 #
 #   pim -b repository -b lock -b semantic examples/repositorycontext.tcl -Q5_brokerport=<port>
 #
@@ -137,6 +138,22 @@ step "semantic types and their kinds" {
     $types delete
     puts "   with associations: [join [lsort $names] {, }]"
     puts "   the default of association: [[SMTypeDB::findDefault association] name]"
+}
+
+step "the semantic model of the phase" {
+    set model [SMPhaseModel new [$context currentConfig] [$context currentPhase]]
+    set class [SMTypeDB::find Class]
+    puts "   classes: [join [$model getSMObjectNames $class] {, }]"
+    foreach object [$model getSMObjects $class] {
+        set links [$object getConnectors [SMTypeDB::find "CAD Association"] $class]
+        puts [format "   %-10s %-5s %-9s %d connector(s), %d opposite(s)" [[$object getSemType] name] \
+                  [[$object getSemType] getObjectKind] [$object getOrigin] [llength $links] \
+                  [llength [$object getOppositeObjects [SMTypeDB::find "CAD Association"] $class]]]
+    }
+    set link [lindex [[lindex [$model getSMObjects $class] 0] getConnectors [SMTypeDB::find "CAD Association"] $class] 0]
+    puts "   the connector joins the first class: [expr {[$link getFrom $class] eq [lindex [$model getSMObjects $class] 0]}]"
+    $model delete
+    puts "   its objects went with it: [expr {[info commands $link] eq {}}]"
 }
 
 $context removeSubscriber $notices

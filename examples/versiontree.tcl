@@ -1,20 +1,21 @@
-# The versions of one versioned object of a repository as a version tree: a box per version
-# under the box of the object, each under the version it is based on, merge arrows from the
-# versions merged into one, frozen versions thickly outlined, working ones plainly, the others
-# dashed. A click selects a version, a
-# second one with Control compares two; a double click or "Show" in the pop-up menu prints one.
+# The versions of one system of a repository as a version tree: a box per version under the
+# box of the system, each under the version it is based on, merge arrows from the versions
+# merged into one, frozen versions thickly outlined, working ones plainly, the others dashed. A
+# click selects a version, a second one with Control compares two; a double click or "Show" in
+# the pop-up menu prints one.
 #
 #   pim -b extGui examples/versiontree.tcl -Q5_brokerport=<port> -- <corporate-id> ?option value ...?
 #
 # Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
 # repository of versiontree-scenario.json beside this script, or of the file given with
-# "-scenario file". The object shown is the corporate's first custom file, or the one named with
-# "-file name". "-shots folder" photographs the window into folder/<prefix>.png,
-# <prefix>-zoomed.png and <prefix>-menu.png ("-prefix", by default "versiontree") and ends the
-# program; it needs PIM_TEST_HOOKS set. "-log file" has the peer write every request it gets there.
+# "-scenario file". The system is found through the corporate's projects and their phases: the
+# first, or the one named with "-system name". "-shots folder" photographs the window into
+# folder/<prefix>.png, <prefix>-zoomed.png and <prefix>-menu.png ("-prefix", by default
+# "versiontree") and ends the program; it needs PIM_TEST_HOOKS set. "-log file" has the peer
+# write every request it gets there.
 #
 # Every version is shown once. A version whose base is itself, is unknown to the repository, or
-# lies on a cycle of bases loses that link: it hangs under the object's box and the dropped link
+# lies on a cycle of bases loses that link: it hangs under the system's box and the dropped link
 # is named on standard error.
 
 PimRegister::extGui
@@ -32,7 +33,7 @@ proc startPeer {scenario log} {
     return $channel
 }
 
-set options [dict create -scenario [file join $here versiontree-scenario.json] -file "" -shots "" \
+set options [dict create -scenario [file join $here versiontree-scenario.json] -system "" -shots "" \
     -prefix versiontree -log ""]
 if {[q5_var get Q5_brokerport] eq ""} {
     set options [dict merge $options $argv]
@@ -43,25 +44,11 @@ if {[q5_var get Q5_brokerport] eq ""} {
     set options [dict merge $options [lrange $argv 1 end]]
 }
 
-# ---- The versions: {label status base merged} by position, base and merged as positions ----
+# ---- The versions: {number status base merged} by position, base and merged as positions ----
 
-# The members the Version class offers scripts decide how much of a version is read: with the
-# version bindings its number, status, base and merged versions; without them the custom file
-# version's own base and a number from its position.
-set versionMembers [Version info methods]
-proc hasVersionMember {name} {
-    expr {$name in $::versionMembers}
-}
-
-proc baseOf {version} {
-    if {[hasVersionMember baseVersion]} {
-        return [$version baseVersion]
-    }
-    $version baseCustomFileVersion
-}
-
-# Reads every version of the object once: a list of {label status base merged}, where base is
-# the position of the base version, "" for none, "self" or "unknown".
+# Reads every version once: a list of {number status base merged}, where base is the position of
+# the base version, "" for none, "self" or "unknown", and merged the positions of the versions
+# merged into it.
 proc readVersions {versions} {
     set position [dict create]
     set index 0
@@ -72,19 +59,11 @@ proc readVersions {versions} {
     set read {}
     set index 0
     foreach version $versions {
-        set label "version [expr {$index + 1}]"
-        set status ""
         set merged {}
-        if {[hasVersionMember versionNumber]} {
-            set label [$version versionNumber]
-            set status [$version status]
+        foreach other [$version mergedVersions] {
+            if {[dict exists $position $other]} { lappend merged [dict get $position $other] }
         }
-        if {[hasVersionMember mergedVersions]} {
-            foreach other [$version mergedVersions] {
-                if {[dict exists $position $other]} { lappend merged [dict get $position $other] }
-            }
-        }
-        set base [baseOf $version]
+        set base [$version baseVersion]
         if {[$base isNil]} {
             set baseAt ""
         } elseif {![dict exists $position $base]} {
@@ -94,7 +73,7 @@ proc readVersions {versions} {
         } else {
             set baseAt [dict get $position $base]
         }
-        lappend read [list $label $status $baseAt $merged]
+        lappend read [list [$version versionNumber] [$version status] $baseAt $merged]
         incr index
     }
     return $read
@@ -165,16 +144,25 @@ proc show {node} {
 }
 
 
-set corporate [Corporate new $corporateId]
-set files [$corporate customFiles]
-set object [lindex $files 0]
-foreach file $files {
-    if {[$file name] eq [dict get $options -file]} { set object $file }
+# The systems of the corporate's projects, phase by phase; the one named, else the first.
+proc findSystem {corporate name} {
+    foreach project [[$corporate projectList] projects] {
+        foreach phase [[$project phaseList] phases] {
+            foreach system [[$phase systemList] systems] {
+                if {$name eq "" || [$system name] eq $name} { return $system }
+            }
+        }
+    }
+    puts stderr [expr {$name eq "" ? "The repository has no system." : "The repository has no system \"$name\"."}]
+    exit 1
 }
-set versions [readVersions [$object customFileVersions]]
+
+set corporate [Corporate new $corporateId]
+set system [findSystem $corporate [dict get $options -system]]
+set versions [readVersions [[$system systemVersionList] systemVersions]]
 
 MainWindow new .main -geometry 600x640+40+40
-.main title "Versions of [$object name]"
+.main title "Versions of [$system name]"
 DlgColumn new .main.c
 TreeArea new .main.c.tree
 .main.c.tree setSize 580 560
@@ -186,8 +174,8 @@ $tree nodeSizeX 100
 $tree nodeSizeY 64
 $tree blockOutput
 TrAreaNode new $tree.r
-$tree.r labelA [$object name]
-$tree.r labelB [$object type]
+$tree.r labelA [$system name]
+$tree.r labelB [$system type]
 set nodes [buildTree $tree.r $versions]
 $tree mergeArrowSet [mergePairs $versions $nodes]
 $tree enableOutput

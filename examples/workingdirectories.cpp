@@ -7,7 +7,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "orb/admin/orb_open.h"
-#include "repository/content/levelcontext.h"
+#include "repository/content/fixedlevelcontext.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"
 #include "tests/peer/peerprocess.h"
@@ -34,29 +34,6 @@ OBID objectId(const char *className, std::uint32_t serial, std::int32_t userData
 {
     return OBID(serial, 0x7F000001, 1000, className, repositoryImplementation, userData);
 }
-
-// Where the user stands: in the configuration version, as a session's client context would.
-class ExampleContext : public LevelContext {
-public:
-    explicit ExampleContext(ConfigVersion config) : config_(std::move(config)) { install(this); }
-    ~ExampleContext() override { install(nullptr); }
-
-    int currentLevel() override { return configVersion; }
-    LevelPath currentLevelIdPath() override { return LevelPath(); }
-    int setLevelIds(const LevelPath &) override { return 0; }
-    ConfigVersion currentConfig() override { return config_; }
-    PhaseVersion currentPhase() override { return PhaseVersion(); }
-    SystemVersion currentSystem() override { return SystemVersion(); }
-    FileVersion currentFile() override { return FileVersion(); }
-    int customFileExistsAt(int, const String &, const String &, const String &) override { return 0; }
-    int downLoadCustomFile(const String &, const String &, const String &, const PathName &) override { return -1; }
-    int roleActivated(const SecurityLevel &, const String &) override { return 0; }
-    int roleDeactivated(const SecurityLevel &, const String &) override { return 0; }
-    int refreshRoles() override { return 0; }
-
-private:
-    ConfigVersion config_;
-};
 
 void printTree(const std::string &title, const std::filesystem::path &home)
 {
@@ -119,7 +96,9 @@ int main(int argc, char **argv)
     bool good = true;
     {
         const ConfigVersion release(objectId("ConfigVersion", 4));
-        ExampleContext context(release);
+        // Where the user stands: in the configuration version, as a session's client context would.
+        FixedLevelContext context;
+        context.config = release;
         const SystemVersion billing(objectId("SystemVersion", 8));
         const ExternalFileVersion notes(objectId("ExternalFileVersion", 10, 10));
         const ExternalFileVersion plan(objectId("ExternalFileVersion", 12, 12));

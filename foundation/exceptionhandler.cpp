@@ -169,4 +169,21 @@ void ExceptionHandler::printAndAbort()
     std::abort();
 }
 
+Message &raiseSystemError()
+{
+    return ExceptionHandler::current()->raise(Message::systemError());
+}
+
+MessageMark::MessageMark() : count_(ExceptionHandler::current()->count()) {}
+
+bool MessageMark::raised() const
+{
+    return ExceptionHandler::current()->count() > count_;
+}
+
+void MessageMark::drop() const
+{
+    ExceptionHandler::current()->truncate(count_);
+}
+
 }  // namespace pim

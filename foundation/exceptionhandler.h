@@ -71,4 +71,32 @@ private:
     int mark_ = 0;
 };
 
+// Raises ERROR `number` in the current handler with its arguments, into which the caller may
+// insert more. The arguments are read before the message is raised, so that a load an argument
+// needs cannot put its own messages after this one.
+template <typename... Arguments> Message &raiseError(int number, const Arguments &...arguments)
+{
+    Message &message = ExceptionHandler::current()->raise(ERROR, number);
+    ((message << arguments), ...);
+    return message;
+}
+
+// Raises the system's own message for the current errno in the current handler.
+Message &raiseSystemError();
+
+// A place in the current handler's messages: whether any were raised since it was taken, and
+// dropping those again. For script boundaries and for dropping what a step that may fail
+// raised; a function that has a failure value is judged by that value instead.
+class MessageMark {
+public:
+    MessageMark();
+    bool raised() const;
+    // Drops every message raised since the mark was taken.
+    void drop() const;
+    int index() const { return count_; }
+
+private:
+    int count_;
+};
+
 }  // namespace pim

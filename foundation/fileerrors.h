@@ -8,21 +8,11 @@
 
 namespace pim::fileerrors {
 
-inline Message &raiseSystemError()
-{
-    return ExceptionHandler::current()->raise(Message::systemError());
-}
-
 // The system error, then `number` (severity ERROR) into which the caller inserts the paths.
 inline Message &raiseAfterSystemError(int number)
 {
     raiseSystemError();
-    return ExceptionHandler::current()->raise(ERROR, number);
-}
-
-inline Message &raise(int number)
-{
-    return ExceptionHandler::current()->raise(ERROR, number);
+    return raiseError(number);
 }
 
 }  // namespace pim::fileerrors

@@ -49,7 +49,7 @@ const char *pathtext::componentText(const String &text)
 bool pathtext::usableBySystem(std::string_view text)
 {
     if (text.find('\0') == std::string_view::npos) return true;
-    fileerrors::raise(11030) << String(text.substr(0, text.find('\0')));
+    raiseError(11030) << String(text.substr(0, text.find('\0')));
     return false;
 }
 
@@ -192,7 +192,7 @@ int Location::exists() const
     if (!usableBySystem()) return -1;
     if (access(text(), F_OK) == 0) return 1;
     if (errno == ENOENT || errno == ENOTDIR) return 0;
-    fileerrors::raiseSystemError();
+    raiseSystemError();
     return -1;
 }
 
@@ -210,8 +210,8 @@ int Location::makePath() const
     std::string failedAt;
     int failure = makeDirectories(text(), 0777, &failedAt);
     if (failure == 0) return 0;
-    if (failure == EACCES) fileerrors::raise(11023) << dirName(Location(failedAt.c_str()));
-    fileerrors::raise(11022) << *this;
+    if (failure == EACCES) raiseError(11023) << dirName(Location(failedAt.c_str()));
+    raiseError(11022) << *this;
     return -1;
 }
 
@@ -220,7 +220,7 @@ int Location::mode() const
     FileStatus status(*this);
     if (!status.valid) return -1;
     if (!status.exists) {
-        fileerrors::raise(11014) << *this;
+        raiseError(11014) << *this;
         return -1;
     }
     return status.permissions;
@@ -250,7 +250,7 @@ int Location::makeWritable() const
 String Location::owner() const
 {
     FileStatus status(*this);
-    if (status.valid && !status.exists) fileerrors::raise(11013) << *this;
+    if (status.valid && !status.exists) raiseError(11013) << *this;
     return status.owner;
 }
 
@@ -277,11 +277,10 @@ bool isMissing(const char *path)
 // errors are ignored, in which case what it raised is dropped.
 bool makeWritableForRemoval(const Location &dir, bool ignoreErrors)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     if (dir.makeWritable() == 0) return true;
     if (!ignoreErrors) return false;
-    handler->truncate(before);
+    mark.drop();
     return true;
 }
 
@@ -353,11 +352,10 @@ int byteOrder(String **a, String **b)
 int Location::contents(VtList<String> &names, bool sorted) const
 {
     if (!usableBySystem()) return -1;
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     LocationContents listing(*this);
-    if (handler->count() > before) {
-        fileerrors::raise(11026) << *this;
+    if (mark.raised()) {
+        raiseError(11026) << *this;
         return -1;
     }
     names.deleteAll();

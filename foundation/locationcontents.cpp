@@ -30,7 +30,7 @@ LocationContents::LocationContents(const Location &dir) : directory_(dir), byNam
 {
     DirectoryStream listing(opendir(dir.text()));
     if (!listing) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         return;
     }
     while (dirent *found = readdir(listing.get())) {

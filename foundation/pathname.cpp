@@ -333,7 +333,7 @@ int PathName::copy(const PathName &to) const
     ::close(source);
     if (!failed && target.commit() != 0) failed = true;
     if (!failed) return 0;
-    fileerrors::raise(11029) << *this << to;
+    raiseError(11029) << *this << to;
     return -1;
 }
 
@@ -386,7 +386,7 @@ int PathName::mode() const
     FileStatus status(*this);
     if (!status.valid) return -1;
     if (!status.exists) {
-        fileerrors::raise(11013) << *this;
+        raiseError(11013) << *this;
         return -1;
     }
     return status.permissions;
@@ -437,14 +437,14 @@ int PathName::write(const String &contents) const
         return -1;
     }
     if (std::fwrite(contents.text(), 1, contents.length(), file.get()) != contents.length()) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         file.reset();
-        fileerrors::raise(11020) << *this;
+        raiseError(11020) << *this;
         return -1;
     }
     if (!closeFile(file)) {
         fileerrors::raiseAfterSystemError(11021) << *this;
-        fileerrors::raise(11020) << *this;
+        raiseError(11020) << *this;
         return -1;
     }
     return 0;

@@ -115,9 +115,9 @@ int ReplacementFile::open()
         faccessat(AT_FDCWD, file_.c_str(), R_OK | W_OK, AT_EACCESS) == 0)
         return openInPlace();
     errno = refusal;
-    fileerrors::raiseSystemError();
-    if (directoryRefused(refusal)) fileerrors::raise(11023) << directory.c_str();
-    fileerrors::raise(11018) << target_;
+    raiseSystemError();
+    if (directoryRefused(refusal)) raiseError(11023) << directory.c_str();
+    raiseError(11018) << target_;
     return -1;
 }
 

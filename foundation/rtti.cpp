@@ -21,7 +21,7 @@ void *agreedCandidate(std::initializer_list<void *> candidates)
 
 const std::type_info &RTTI::typeInfo() const
 {
-    return typeid(RTTI);
+    return typeid(*this);
 }
 
 void *RTTI::castTo(const std::type_info &t)

@@ -5,9 +5,10 @@
 namespace pim {
 
 // A virtual base through which an object answers whether it is, or contains, a part of a given
-// class, also across multiple and virtual inheritance. Every class that derives from it
-// overrides typeInfo() and castTo(): castTo returns `this` for its own type and otherwise merges
-// its bases' answers with uniqueCast, e.g.
+// class, also across multiple and virtual inheritance. typeInfo() is the object's own class.
+// Every class that derives from it overrides castTo(): with one base through castToSelfOr, with
+// several by returning `this` for its own type and otherwise merging its bases' answers with
+// uniqueCast, e.g.
 //
 //     void *Both::castTo(const std::type_info &t)
 //     {
@@ -29,6 +30,12 @@ public:
     static void *uniqueCast(const std::type_info &t, void *a, void *b, void *c);
     static void *uniqueCast(const std::type_info &t, void *a, void *b, void *c, void *d);
 };
+
+// castTo of a class with one base: `self` for its own class, else the base's answer.
+template <class Self, class Base> void *castToSelfOr(Self *self, const std::type_info &type)
+{
+    return type == typeid(Self) ? static_cast<void *>(self) : self->Base::castTo(type);
+}
 
 // The part of `object` that is of class T, or null.
 template <class T> T *rttiCast(RTTI *object)

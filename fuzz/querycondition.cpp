@@ -5,6 +5,7 @@
 // Input: the condition text (up to the first zero byte).
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/rwconstrainttree.h"
 #include "tclobj/rwparse.h"
 
@@ -46,7 +47,8 @@ void checkTree(const RWConstraintTree *root)
 bool isParseMessage(int number)
 {
     // 1004 and 1005: the message file of module 150 was not found where the run looked.
-    return number == 150004 || number == 150011 || number == 150020 || number == 1004 || number == 1005;
+    return number == querymessages::syntaxError || number == querymessages::notAnOperator ||
+           number == querymessages::conditionTooDeep || number == 1004 || number == 1005;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ Usage:
                   [--registration TABLE]
 Repository interfaces (tables with a "repository" directive; see that section below) give
 proxies with packed fields, shared virtual bases and virtual slots, one header of handles and
-one registry for their library.
+one registry for their library, in the folder common to their classes. A library may hold
+service and repository interfaces at once; each kind gets its own registry.
 Tables given with --known are read (other libraries' interfaces used as bases or types) but
 nothing is written for them.
 """
@@ -465,7 +466,6 @@ def interface_class(model, interface):
         f"// What a process that serves {name} objects implements.",
         f"class {name}_interface : {', '.join(bases)} {{",
         "public:",
-        "    const std::type_info &typeInfo() const override;",
         "    void *castTo(const std::type_info &type) override;",
     ]
     ancestors = model.ancestors(interface)
@@ -506,7 +506,6 @@ def proxy_class(model, interface):
         "    static ORB_proxy *create(const OBID &id);",
         "    static const InterfaceDescriptor &interfaceDescriptor();",
         "",
-        "    const std::type_info &typeInfo() const override;",
         "    void *castTo(const std::type_info &type) override;",
         "    void pack(PackedObject &state) override;",
         "    void unpack(MemRecStream &state) override;",
@@ -563,11 +562,10 @@ def write_interface_source(model, interface, out):
 
 def cast_chain(interface, own, suffix, root):
     """castTo: the own part, else the one part the bases agree on."""
-    if not interface.bases:
-        return f"    return type == typeid({own}) ? this : {root}::castTo(type);"
-    calls = [f"{base}{suffix}::castTo(type)" for base in interface.bases]
-    if len(calls) == 1:
-        return f"    return type == typeid({own}) ? this : {calls[0]};"
+    bases = [f"{base}{suffix}" for base in interface.bases] or [root]
+    if len(bases) == 1:
+        return f"    return castToSelfOr<{own}, {bases[0]}>(this, type);"
+    calls = [f"{base}::castTo(type)" for base in bases]
     return (f"    if (type == typeid({own}))\n        return this;\n"
             f"    return RTTI::uniqueCast(type, {', '.join(calls)});")
 
@@ -575,8 +573,6 @@ def cast_chain(interface, own, suffix, root):
 def interface_definitions(model, interface):
     name = f"{interface.name}_interface"
     return [
-        f"const std::type_info &{name}::typeInfo() const {{ return typeid({name}); }}",
-        "",
         f"void *{name}::castTo(const std::type_info &type)",
         "{",
         cast_chain(interface, name, "_interface", "ORB_interface"),
@@ -596,8 +592,6 @@ def proxy_definitions(model, interface):
         f"ORB_proxy *{proxy}::create(const OBID &id) {{ return new {proxy}(id); }}",
         "",
         f"const InterfaceDescriptor &{proxy}::interfaceDescriptor() {{ return {name}_descriptor; }}",
-        "",
-        f"const std::type_info &{proxy}::typeInfo() const {{ return typeid({proxy}); }}",
         "",
         f"void *{proxy}::castTo(const std::type_info &type)",
         "{",
@@ -1603,16 +1597,50 @@ def repository_referenced(model, interface):
     return [model.type(name) for name in sorted(names)]
 
 
-def write_repository_header(model, interface, out):
+@dataclass(frozen=True)
+class RepositoryLibrary:
+    """The repository interfaces of one library and the names of its shared files: the header
+    of handles, the header of every proxy and the registry, in the folder common to the classes
+    ("repository" for repository/model and repository/content, "repository/context" alone).
+    The registry is named after that folder, so it never meets a service registry, which is
+    named after the library."""
+
+    name: str
+    interfaces: list
+
+    @property
+    def folder(self):
+        return os.path.commonpath([interface.repository for interface in self.interfaces])
+
+    @property
+    def handles_header(self):
+        return f"{self.folder}/handles.h"
+
+    @property
+    def proxies_header(self):
+        return f"{self.folder}/interfaces.h"
+
+    @property
+    def registry(self):
+        return f"{self.folder}/{os.path.basename(self.folder)}interfaces.cpp"
+
+    def owns(self, interface):
+        return interface in self.interfaces
+
+
+def write_repository_header(model, library, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
-    includes = {"repository/handles.h", "foundation/string.h"}
+    includes = {library.handles_header, "foundation/string.h"}
     includes.update(proxy_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
     if not interface.bases and not interface.virtual_bases:
         includes.add("orb/calls/orb_proxy.h")
     for value in repository_referenced(model, interface):
         if value.header:
             includes.add(value.header)
+        # Another library's handles come with its classes, as its proxies hold them complete.
+        if value.handle and value.handle.repository and not library.owns(value.handle):
+            includes.add(repository_header_path(value.handle))
     bases = [f"public {base}_proxy" for base in interface.bases]
     bases += [f"public virtual {base}_proxy" for base in interface.virtual_bases]
     bases = bases or ["public virtual ORB_proxy", "public virtual CachedState"]
@@ -1628,7 +1656,6 @@ def write_repository_header(model, interface, out):
               "    // The factory of the class's registration.",
               "    static ORB_proxy *create(const OBID &id);",
               "    static const InterfaceDescriptor &interfaceDescriptor();", "",
-              "    const std::type_info &typeInfo() const override;",
               "    void *castTo(const std::type_info &type) override;",
               "    void pack(PackedObject &state) override;",
               "    void unpack(MemRecStream &state) override;",
@@ -1670,14 +1697,8 @@ NUMERIC = ("float", "double", "char")
 
 
 def repository_cast(interface, proxy):
-    calls = [f"{base}_proxy::castTo(type)" for base in interface.bases]
-    if not calls:
-        root = f"{interface.virtual_bases[0]}_proxy" if interface.virtual_bases else "ORB_proxy"
-        calls = [f"{root}::castTo(type)"]
-    if len(calls) == 1:
-        return [f"    return type == typeid({proxy}) ? this : {calls[0]};"]
-    return [f"    if (type == typeid({proxy}))", "        return this;",
-            f"    return RTTI::uniqueCast(type, {', '.join(calls)});"]
+    root = f"{interface.virtual_bases[0]}_proxy" if interface.virtual_bases else "ORB_proxy"
+    return cast_chain(interface, proxy, "_proxy", root).split("\n")
 
 
 def field_read(model, field, type_name, unkept):
@@ -1716,7 +1737,6 @@ def write_repository_source(model, interface, out):
               f"{proxy}::~{proxy}() = default;", "",
               f"ORB_proxy *{proxy}::create(const OBID &id) {{ return new {proxy}(id); }}", "",
               f"const InterfaceDescriptor &{proxy}::interfaceDescriptor() {{ return {name}_descriptor; }}", "",
-              f"const std::type_info &{proxy}::typeInfo() const {{ return typeid({proxy}); }}", "",
               f"void *{proxy}::castTo(const std::type_info &type)", "{"]
     lines += repository_cast(interface, proxy)
     lines += ["}", "", f"void {proxy}::pack(PackedObject &state)", "{"]
@@ -1776,9 +1796,10 @@ def forwarding_operation(model, interface, member, rows):
             f"    return {call};", "}", ""]
 
 
-def write_repository_handles(model, interfaces, library, out):
+def write_repository_handles(model, library, out):
+    interfaces = library.interfaces
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
-             f"// The handle classes of the {library} library's interfaces, their enumerations and argument",
+             f"// The handle classes of the {library.name} library's interfaces, their enumerations and argument",
              "// classes. Handles are complete here so that proxies can hold each other's handles by value.", ""]
     lines += [f'#include "{include}"' for include in ("orb/calls/interfacedescriptor.h", "orb/calls/orb_arg.h",
                                                      "orb/calls/orb_handle.h", "orb/calls/orb_objarg.h",
@@ -1802,16 +1823,17 @@ def write_repository_handles(model, interfaces, library, out):
         lines.append(f"// The interfaces of {folder}, in table order, null-terminated.")
         lines.append(f"extern const InterfaceDescriptor *const {folder_list(folder)}[];")
     lines += ["", "} // namespace pim", ""]
-    write_file(os.path.join(out, "repository", "handles.h"), "\n".join(lines))
+    write_file(os.path.join(out, library.handles_header), "\n".join(lines))
 
 
 def folder_list(folder):
     return f"{folder.rsplit('/', 1)[-1]}Interfaces"
 
 
-def write_repository_registry(model, interfaces, library, out):
+def write_repository_registry(model, library, out):
+    interfaces = library.interfaces
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})),
-             f"// The descriptors, enumeration names and proxy registrations of the {library} library.", ""]
+             f"// The descriptors, enumeration names and proxy registrations of the {library.name} library.", ""]
     lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
     lines += ['#include "orb/calls/bindingdef.h"', "", "namespace pim {", "", "namespace {", ""]
     for interface in interfaces:
@@ -1839,24 +1861,25 @@ def write_repository_registry(model, interfaces, library, out):
                for i in interfaces]
     lines.append(" +\n".join(entries) + ";")
     lines += ["", "} // namespace", "", "} // namespace pim", ""]
-    write_file(os.path.join(out, "repository", f"{library}interfaces.cpp"), "\n".join(lines))
+    write_file(os.path.join(out, library.registry), "\n".join(lines))
 
 
-def write_repository_library(model, interfaces, library, out):
+def write_repository_library(model, library, out):
+    interfaces = library.interfaces
     for interface in interfaces:
         for base in interface.virtual_bases:
             if base not in model.interfaces:
                 raise TableError(f"{interface.path}: unknown virtual base {base}")
         for _, type_name, _ in interface.fields:
             field_type(model, type_name, interface.path)
-        write_repository_header(model, interface, out)
+        write_repository_header(model, library, interface, out)
         write_repository_source(model, interface, out)
-    write_repository_handles(model, interfaces, library, out)
-    write_repository_registry(model, interfaces, library, out)
+    write_repository_handles(model, library, out)
+    write_repository_registry(model, library, out)
     lines = [generated_notice(sorted({i.path_in_tree for i in interfaces})), "#pragma once", "",
-             f"// Every proxy class of the {library} library, for code that follows handles anywhere.", ""]
+             f"// Every proxy class of the {library.name} library, for code that follows handles anywhere.", ""]
     lines += [f'#include "{repository_header_path(interface)}"' for interface in interfaces]
-    write_file(os.path.join(out, "repository", "interfaces.h"), "\n".join(lines) + "\n")
+    write_file(os.path.join(out, library.proxies_header), "\n".join(lines) + "\n")
 
 
 # ---------------------------------------------------------------------------------------
@@ -1938,9 +1961,10 @@ def main(argv):
         types.update(enumeration_types(own + known))
         bindings = [read_binding(path, in_tree(path, options.source_root)) for path in options.bindings]
         model = build_model(types, own + known, bindings)
-        if own and all(interface.repository for interface in own):
-            write_repository_library(model, own, options.library, options.out)
-            own = []
+        repository = [interface for interface in own if interface.repository]
+        if repository:
+            write_repository_library(model, RepositoryLibrary(options.library, repository), options.out)
+        own = [interface for interface in own if not interface.repository]
         for interface in own:
             write_interface_header(model, interface, options.out)
             write_interface_source(model, interface, options.out)

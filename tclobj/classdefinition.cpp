@@ -7,6 +7,7 @@
 #include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <string>
 #include <vector>
@@ -36,16 +37,16 @@ bool takeSupers(TclClass *cls, const std::vector<std::string> &supers)
     for (const std::string &name : supers) {
         TclClass *super = TclClass::find(name.c_str(), 0);
         if (!super) {
-            ExceptionHandler::current()->raise(ERROR, 210026) << name.c_str();
+            ExceptionHandler::current()->raise(ERROR, tclmessages::noSuchSuperClass) << name.c_str();
             return false;
         }
         if (super == cls) {
-            ExceptionHandler::current()->raise(ERROR, 210089) << name.c_str();
+            ExceptionHandler::current()->raise(ERROR, tclmessages::ownSuperClass) << name.c_str();
             return false;
         }
         if (super->implementationClass() != TclObject::objectClass) {
             if (implemented) {
-                ExceptionHandler::current()->raise(ERROR, 210027) << cls->className().c_str();
+                ExceptionHandler::current()->raise(ERROR, tclmessages::twoProgramClasses) << cls->className().c_str();
                 return false;
             }
             implemented = true;
@@ -72,7 +73,7 @@ bool readBody(TclClass *cls, const std::vector<std::string> &entries)
             continue;
         }
         if (index + 1 >= entries.size() || (entry != "attribute" && entry != "method")) {
-            ExceptionHandler::current()->raise(ERROR, 210024);
+            ExceptionHandler::current()->raise(ERROR, tclmessages::malformedClass);
             return false;
         }
         const std::string &name = entries[++index];
@@ -89,8 +90,8 @@ bool readBody(TclClass *cls, const std::vector<std::string> &entries)
 
 int defineClass(Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 5 || std::string_view(argv[2]) != ":") return TclException(210024).raise();
-    if (TclClass::find(argv[1], 0)) return (TclException(210025) << argv[1]).raise();
+    if (argc != 5 || std::string_view(argv[2]) != ":") return TclException(tclmessages::malformedClass).raise();
+    if (TclClass::find(argv[1], 0)) return (TclException(tclmessages::classExists) << argv[1]).raise();
     // Keep the words: making the class's command may replace a command whose words these are.
     std::string superText = argv[3];
     std::string body = argv[4];
@@ -106,7 +107,7 @@ int defineClass(Tcl_Interp *interp, int argc, const char **argv)
     std::vector<std::string> supers;
     if (!splitList(interp, superText.c_str(), supers)) return fail(false);
     if (supers.empty()) {
-        ExceptionHandler::current()->raise(ERROR, 210024);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::malformedClass);
         return fail(true);
     }
     if (!takeSupers(cls, supers)) return fail(true);
@@ -130,13 +131,14 @@ int classDefinitionCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *co
 
 int methodDefinitionCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
-    if (argc != 4) return TclException(210015).raise();
+    if (argc != 4) return TclException(tclmessages::methodUsage).raise();
     MethodName name(argv[1]);
-    if (name.isPlain()) return (TclException(210016) << argv[1]).raise();
+    if (name.isPlain()) return (TclException(tclmessages::unqualifiedMethod) << argv[1]).raise();
     TclClass *cls = TclClass::find(name.className.c_str(), 0);
-    if (!cls) return (TclException(210020) << name.className.c_str()).raise();
+    if (!cls) return (TclException(tclmessages::noSuchClass) << name.className.c_str()).raise();
     auto *method = dynamic_cast<TclMethod *>(cls->ownMember(name.method));
-    if (!method) return (TclException(210021) << name.method.c_str() << name.className.c_str()).raise();
+    if (!method)
+        return (TclException(tclmessages::noSuchMember) << name.method.c_str() << name.className.c_str()).raise();
     if (method->define(argc, argv) != TCL_OK) return returnTclError();
     return TCL_OK;
 }

@@ -16,6 +16,7 @@
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -40,9 +41,9 @@ int contextPosition(int argc, const char **argv, int from)
 // q5_var set name value ?-context qualifier? ?mode?
 int q5VarSet(int argc, const char **argv)
 {
-    if (argc < 4) return TclException(210042).raise();
+    if (argc < 4) return TclException(tclmessages::configurationUsage).raise();
     int context = contextPosition(argc, argv, 4);
-    if (context < 0) return TclException(210042).raise();
+    if (context < 0) return TclException(tclmessages::configurationUsage).raise();
     int modeWord = context == 4 ? 6 : 4;
     int mode = Q5Var::PW;
     if (modeWord < argc && modeWord != context) {
@@ -52,14 +53,14 @@ int q5VarSet(int argc, const char **argv)
         else if (word == "PO")
             mode = Q5Var::PO;
         else
-            return (TclException(210043) << argv[modeWord]).raise();
+            return (TclException(tclmessages::badAccessMode) << argv[modeWord]).raise();
     }
     String name = context > 0 ? String(argv[2]) + "__" + argv[context + 1] : String(argv[2]);
-    if (!Q5Environment::isStorable(name, argv[3])) return (TclException(210050) << name).raise();
+    if (!Q5Environment::isStorable(name, argv[3])) return (TclException(tclmessages::notStorable) << name).raise();
     Q5Environment *environment = Q5Environment::current();
     int result = context > 0 ? environment->set(argv[2], argv[context + 1], argv[3], mode)
                              : environment->set(argv[2], argv[3], mode);
-    if (result < 0) return (TclException(210044) << argv[2]).raise();
+    if (result < 0) return (TclException(tclmessages::readOnlyVariable) << argv[2]).raise();
     Tcl_ResetResult(ZlTclGlobs::interp);
     return TCL_OK;
 }
@@ -67,9 +68,9 @@ int q5VarSet(int argc, const char **argv)
 // q5_var get name ?-context qualifier? ?modeVariable?
 int q5VarGet(int argc, const char **argv)
 {
-    if (argc < 3 || argc > 6) return TclException(210042).raise();
+    if (argc < 3 || argc > 6) return TclException(tclmessages::configurationUsage).raise();
     int context = contextPosition(argc, argv, 3);
-    if (context < 0) return TclException(210042).raise();
+    if (context < 0) return TclException(tclmessages::configurationUsage).raise();
     Q5Environment *environment = Q5Environment::current();
     Q5Var *var = context > 0 ? environment->find(argv[2], argv[context + 1]) : environment->find(argv[2]);
     int modeWord = context == 3 ? 5 : 3;
@@ -85,17 +86,16 @@ int q5VarGet(int argc, const char **argv)
 // q5_var foreach variable ?file? script
 int q5VarForeach(int argc, const char **argv)
 {
-    if (argc != 4 && argc != 5) return TclException(210055).raise();
+    if (argc != 4 && argc != 5) return TclException(tclmessages::configurationForeachUsage).raise();
     Tcl_Interp *interp = ZlTclGlobs::interp;
     Q5FileEnvironment fileEnvironment;
     Q5Environment *environment = Q5Environment::current();
     if (argc == 5) {
         fileEnvironment.setPath(PathName(argv[3]));
-        ExceptionHandler *handler = ExceptionHandler::current();
-        int before = handler->count();
+        const MessageMark mark;
         if (fileEnvironment.load() < 0) {
-            handler->truncate(before);
-            return (TclException(210064) << argv[3]).raise();
+            mark.drop();
+            return (TclException(tclmessages::environmentFileUnreadable) << argv[3]).raise();
         }
         environment = &fileEnvironment;
     }
@@ -127,7 +127,7 @@ int q5VarForeach(int argc, const char **argv)
 // q5_var saveStatus name ?changed?
 int q5VarSaveStatus(int argc, const char **argv)
 {
-    if (argc != 3 && argc != 4) return TclException(210056).raise();
+    if (argc != 3 && argc != 4) return TclException(tclmessages::saveUsage).raise();
     Q5Var *var = Q5Environment::current()->find(argv[2]);
     Tcl_Interp *interp = ZlTclGlobs::interp;
     if (argc == 3) {
@@ -135,7 +135,8 @@ int q5VarSaveStatus(int argc, const char **argv)
         return TCL_OK;
     }
     int changed = 0;
-    if (!var || Tcl_GetBoolean(interp, argv[3], &changed) != TCL_OK) return TclException(210056).raise();
+    if (!var || Tcl_GetBoolean(interp, argv[3], &changed) != TCL_OK)
+        return TclException(tclmessages::saveUsage).raise();
     var->setChanged(changed != 0);
     Tcl_ResetResult(interp);
     return TCL_OK;
@@ -143,16 +144,16 @@ int q5VarSaveStatus(int argc, const char **argv)
 
 int q5VarSave(int argc, const char **)
 {
-    if (argc != 2) return TclException(210056).raise();
+    if (argc != 2) return TclException(tclmessages::saveUsage).raise();
     // The file's own messages say why; 210057 comes on top of them.
-    if (Q5Environment::current()->save() == -1) return TclException(210057).raise();
+    if (Q5Environment::current()->save() == -1) return TclException(tclmessages::configurationNotSaved).raise();
     Tcl_ResetResult(ZlTclGlobs::interp);
     return TCL_OK;
 }
 
 int q5VarUserEnv(int argc, const char **)
 {
-    if (argc != 2) return TclException(210063).raise();
+    if (argc != 2) return TclException(tclmessages::userEnvironmentUsage).raise();
     setTclResult(Q5UserEnvPart::fileName().path());
     return TCL_OK;
 }
@@ -175,10 +176,9 @@ template <const String &(*query)()> int loginCommand(ClientData, Tcl_Interp *int
         wrongArgsError(argv[0], "");
         return returnTclError();
     }
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     const String &value = query();
-    if (handler->count() > before) return returnTclError();
+    if (mark.raised()) return returnTclError();
     setTclResult(value);
     return TCL_OK;
 }
@@ -204,10 +204,10 @@ int locationCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 
 int pathNameCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
-    if (argc < 3 || argc > 5) return TclException(210046).raise();
+    if (argc < 3 || argc > 5) return TclException(tclmessages::pathNameUsage).raise();
     std::string_view what = argv[1];
     if (what == "concat") {
-        if (argc < 4) return TclException(210046).raise();
+        if (argc < 4) return TclException(tclmessages::pathNameUsage).raise();
         PathName path(Location(argv[2]), argv[3], argc == 5 ? argv[4] : "");
         setTclResult(path.path());
         return TCL_OK;
@@ -222,50 +222,50 @@ int pathNameCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
     else if (what == "type")
         setTclResult(path.extension());
     else
-        return (TclException(210047) << argv[1]).raise();
+        return (TclException(tclmessages::unknownPathNameCommand) << argv[1]).raise();
     return TCL_OK;
 }
 
 int q5PathNameCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
-    if (argc != 3) return TclException(210039).raise();
+    if (argc != 3) return TclException(tclmessages::homePathUsage).raise();
     String file(argv[2]);
     int dot = file.rindex('.');
     String base = dot < 0 ? file : String(file.text(), dot);
     String extension = dot < 0 ? String() : String(file.text() + dot + 1);
     Q5_PathName path(Location(argv[1]), base, extension);
-    if (!path.found()) return (TclException(210040) << base << extension << argv[1]).raise();
+    if (!path.found()) return (TclException(tclmessages::notInHome) << base << extension << argv[1]).raise();
     setTclResult(path.path());
     return TCL_OK;
 }
 
 int argsFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 2) return TclException(210041).raise();
+    if (argc != 2) return TclException(tclmessages::argsFileUsage).raise();
     std::vector<std::string> elements;
     if (!splitList(interp, argv[1], elements)) return TCL_ERROR;
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     FileArg file;
     for (const std::string &element : elements) file.append(element.c_str());
     const PathName &path = file.close();
-    if (handler->count() > before) return returnTclError();
+    if (mark.raised()) return returnTclError();
     setTclResult(path.path());
     return TCL_OK;
 }
 
 int q5VarCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
-    if (argc < 2 || argc > 7) return TclException(210042).raise();
+    if (argc < 2 || argc > 7) return TclException(tclmessages::configurationUsage).raise();
     for (const Q5VarSubcommand &subcommand : q5VarSubcommands)
         if (std::strcmp(argv[1], subcommand.name) == 0) return subcommand.run(argc, argv);
-    return (TclException(210045) << argv[1]).raise();
+    return (TclException(tclmessages::unknownConfigurationCommand) << argv[1]).raise();
 }
 
 int q5MsgCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 3) return TclException(210088).raise();
-    if (std::strcmp(argv[1], "get") != 0) return (TclException(210021) << argv[1] << "q5_msg").raise();
+    if (argc != 3) return TclException(tclmessages::messageUsage).raise();
+    if (std::strcmp(argv[1], "get") != 0)
+        return (TclException(tclmessages::noSuchMember) << argv[1] << "q5_msg").raise();
     char *end = nullptr;
     errno = 0;
     long number = std::strtol(argv[2], &end, 10);
@@ -273,18 +273,17 @@ int q5MsgCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("expected integer but got \"%s\"", argv[2]));
         return TCL_ERROR;
     }
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     const MessageTemplate &text = Message::lookupText(static_cast<int>(number / 1000), static_cast<int>(number % 1000));
     // A number the catalogue does not know fails with the catalogue's own message.
-    if (handler->count() > before) return returnTclError();
+    if (mark.raised()) return returnTclError();
     setTclResult(text.text());
     return TCL_OK;
 }
 
 int versionInfoCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
-    if (argc != 2) return TclException(210067).raise();
+    if (argc != 2) return TclException(tclmessages::versionInfoUsage).raise();
     const VersionTexts &texts = versionTexts();
     struct Option {
         const char *name;
@@ -300,7 +299,7 @@ int versionInfoCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
             setTclResult(texts.*option.text);
             return TCL_OK;
         }
-    return TclException(210067).raise();
+    return TclException(tclmessages::versionInfoUsage).raise();
 }
 
 void registerQ5LoginClass(Tcl_Interp *interp)

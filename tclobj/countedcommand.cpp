@@ -17,12 +17,11 @@ int countedCommand(ClientData clientData, Tcl_Interp *interp, int argc, const ch
         wrongArgsError(argv[0], detail == WrongCountDetail::firstArgument && count > 0 ? argv[1] : "");
         return returnTclError();
     }
-    ExceptionHandler *handler = ExceptionHandler::current();
-    const int before = handler->count();
+    const MessageMark mark;
     const int status = command->operation(interp, count, argv + 1);
     // The foundation says why an operation failed in the messages it raised; a conversion that
     // failed left Tcl's own words in the result.
-    if (handler->count() > before) return returnTclError();
+    if (mark.raised()) return returnTclError();
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 namespace pim {
 
@@ -33,7 +34,7 @@ int DeferredClasses::placeholderCommand(ClientData loader, Tcl_Interp *interp, i
     // The real class has taken the name; a name still held by a placeholder would call itself.
     Tcl_CmdInfo command;
     if (!Tcl_GetCommandInfo(interp, Tcl_GetString(objv[0]), &command) || command.objProc == placeholderCommand) {
-        ExceptionHandler::current()->raise(ERROR, 210036) << Tcl_GetString(objv[0]);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::noSuchObject) << Tcl_GetString(objv[0]);
         return returnTclError();
     }
     return Tcl_EvalObjv(interp, objc, objv, 0);

@@ -12,6 +12,7 @@
 #include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -306,7 +307,7 @@ namespace {
 // stands; errorCode still carries it as a message of the error stack.
 int startFailed(Tcl_Interp *interp, const std::string &line, int error)
 {
-    TclException failure(210091);
+    TclException failure(tclmessages::commandFailed);
     failure << line.c_str() << std::strerror(error);
     const String text = failure.text();
     failure.raise();
@@ -328,7 +329,7 @@ int systemCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         wait = false;
     }
     std::vector<String> words = parseArgs(line.c_str());
-    if (words.empty()) return (TclException(210097) << argv[1]).raise();
+    if (words.empty()) return (TclException(tclmessages::noProgram) << argv[1]).raise();
     std::vector<char *> arguments;
     for (String &word : words) arguments.push_back(const_cast<char *>(word.text()));
     arguments.push_back(nullptr);

@@ -1,6 +1,7 @@
 #include "tclobj/methodpath.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclobject.h"
 
@@ -30,7 +31,7 @@ public:
 bool checkLive(TclObject *object)
 {
     if (TclObject::isLive(object)) return true;
-    ExceptionHandler::current()->raise(ERROR, 150018);
+    ExceptionHandler::current()->raise(ERROR, querymessages::objectDeleted);
     return false;
 }
 
@@ -145,7 +146,7 @@ int parseObjectList(const String &text, bool skipNil, SList<TclObject> &objects,
 {
     count = 0;
     if (listNesting >= maxListNesting) {
-        ExceptionHandler::current()->raise(ERROR, 150019) << maxListNesting;
+        ExceptionHandler::current()->raise(ERROR, querymessages::pathsTooDeep) << maxListNesting;
         return 1;
     }
     NestingGuard nesting;

@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <cctype>
 #include <cerrno>
@@ -127,7 +128,7 @@ int propertygetMember(TclObject *self, int argc, const char **argv)
 
 int knownDispatchMember(TclObject *self, int argc, const char **argv)
 {
-    if (argc < 4) return TclError(210079).raise();
+    if (argc < 4) return TclError(tclmessages::knownDispatchUsage).raise();
     return automation(self)->callTyped(argv[2], argv[3], argc - 4, argv + 4);
 }
 
@@ -151,13 +152,13 @@ const TclMethodEntry oleAutoObjectMembers[] = {
 TclObject *oleAutoObjectCreator(TclClass *cls, int argc, const char **argv)
 {
     if (argc != 3) {
-        ExceptionHandler::current()->raise(ERROR, 210078);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::automationNewUsage);
         return nullptr;
     }
     AutomationError error;
     std::shared_ptr<AutomationDispatch> dispatch = AutomationDispatch::create(argv[2], error);
     if (!dispatch) {
-        ExceptionHandler::current()->raise(ERROR, 210082) << argv[2] << error.text.c_str();
+        ExceptionHandler::current()->raise(ERROR, tclmessages::automationNotCreated) << argv[2] << error.text.c_str();
         return nullptr;
     }
     return new TclOleAutoObject(cls, argv[2], std::move(dispatch));
@@ -186,7 +187,8 @@ bool OleAutoObject::memberId(const char *name, long &id)
         AutomationError error;
         id = dispatch_->memberId(name, error);
         if (id == 0) {
-            ExceptionHandler::current()->raise(ERROR, 210085) << programIdentifier_ << name << error.text.c_str();
+            ExceptionHandler::current()->raise(ERROR, tclmessages::automationNoMember)
+                << programIdentifier_ << name << error.text.c_str();
             return false;
         }
     }
@@ -262,7 +264,8 @@ bool OleAutoObject::toText(const AutomationValue &value, const char *member, std
             return converted;
         }
         default:
-            ExceptionHandler::current()->raise(ERROR, 210084) << programIdentifier_ << member;
+            ExceptionHandler::current()->raise(ERROR, tclmessages::automationResultUnconvertible)
+                << programIdentifier_ << member;
             text.clear();
             return false;
     }
@@ -295,14 +298,18 @@ int OleAutoObject::callMethod(const char *name, int argc, const char **argv)
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083, name, true)) return TCL_ERROR;
+    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, tclmessages::automationCallFailed, name,
+                       true))
+        return TCL_ERROR;
     return setResult(result, name);
 }
 
 int OleAutoObject::getProperty(const char *name, long id, const std::vector<AutomationValue> &arguments)
 {
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyGet, arguments, result, 210087, name)) return TCL_ERROR;
+    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyGet, arguments, result,
+                       tclmessages::automationPropertyNotGot, name))
+        return TCL_ERROR;
     return setResult(result, name);
 }
 
@@ -311,8 +318,8 @@ int OleAutoObject::putProperty(const char *name, const char *value)
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyPut, {AutomationValue::ofText(value)}, result, 210086,
-                       name))
+    if (!invokeOrRaise(id, AutomationDispatch::Call::propertyPut, {AutomationValue::ofText(value)}, result,
+                       tclmessages::automationPropertyNotSet, name))
         return TCL_ERROR;
     return TCL_OK;
 }
@@ -320,19 +327,20 @@ int OleAutoObject::putProperty(const char *name, const char *value)
 int OleAutoObject::callTyped(const char *name, const char *types, int argc, const char **argv)
 {
     int count = static_cast<int>(std::strlen(types) / 4);
-    if (count != argc) return (TclError(210080) << types << count << argc).raise();
+    if (count != argc) return (TclError(tclmessages::typeCountMismatch) << types << count << argc).raise();
     std::vector<AutomationValue> arguments(static_cast<std::size_t>(argc));
     for (int k = 0; k < argc; ++k) {
         std::string code(types + 4 * k, 4);
         char *end = nullptr;
         long number = std::strtol(code.c_str(), &end, 16);
         if (*end != '\0' || !typedValue(static_cast<int>(number), argv[k], arguments[std::size_t(k)]))
-            return (TclError(210081) << code.c_str() << k + 1).raise();
+            return (TclError(tclmessages::typeNotPassable) << code.c_str() << k + 1).raise();
     }
     long id = 0;
     if (!memberId(name, id)) return TCL_ERROR;
     AutomationValue result;
-    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, 210083, unknownIdentifier))
+    if (!invokeOrRaise(id, AutomationDispatch::Call::method, arguments, result, tclmessages::automationCallFailed,
+                       unknownIdentifier))
         return TCL_ERROR;
     return setResult(result, name);
 }

@@ -7,6 +7,7 @@
 #include "foundation/versionnumber.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/methodpath.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/rwparse.h"
 #include "tclobj/rwtable.h"
 #include "tclobj/tclcollectordisabler.h"
@@ -249,7 +250,6 @@ int queryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     if (readQueryOptions(interp, argc, argv, options) != TCL_OK) return TCL_ERROR;
     // Until the command returns, objects may be named only in the texts it works on.
     TclCollectorDisabler disabler;
-    ExceptionHandler *handler = ExceptionHandler::current();
     const char *listText = argv[argc - 1];
     SList<TclObject> objects;
     int count = 0;
@@ -263,12 +263,12 @@ int queryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     if (!queryObject) temporary = std::make_unique<RWTable>(&objects);
     RWTable &table = queryObject ? queryObject->table() : *temporary;
 
-    int before = handler->count();
+    const MessageMark mark;
     if (options.hash) {
         TclListWords paths(options.hash, interp);
         if (!paths.isValid()) return TCL_ERROR;
         for (int index = 0; index < paths.count(); ++index) table.addIndex(paths[index]);
-        if (handler->count() > before) return returnTclError();
+        if (mark.raised()) return returnTclError();
     }
     std::unique_ptr<RWTable> result;
     if (options.condition && *options.condition) {
@@ -308,17 +308,16 @@ int osortCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     SListIter<TclObject> next(list);
     while (TclObject *object = next()) objects.push_back(object);
     // The last key first: each sort is stable, so the first key decides and the others break ties.
-    ExceptionHandler *handler = ExceptionHandler::current();
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        int before = handler->count();
+        const MessageMark mark;
         // A failing method's own error says more than the empty result it leaves behind.
-        if (sortByKey(interp, *key, objects) != TCL_OK) return handler->count() > before ? returnTclError() : TCL_ERROR;
-        if (handler->count() > before) return returnTclError();
+        if (sortByKey(interp, *key, objects) != TCL_OK) return mark.raised() ? returnTclError() : TCL_ERROR;
+        if (mark.raised()) return returnTclError();
     }
     Tcl_ResetResult(interp);
     for (TclObject *object : objects) {
         if (!TclObject::isLive(object)) {
-            handler->raise(ERROR, 150018);
+            raiseError(querymessages::objectDeleted);
             return returnTclError();
         }
         Tcl_AppendElement(interp, object->getName());

@@ -5,6 +5,7 @@
 #include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <cerrno>
 
@@ -22,19 +23,19 @@ struct SubCommand {
 };
 
 constexpr SubCommand subCommands[] = {
-    {"get", 5, 210069},
-    {"set", 6, 210070},
-    {"create", 4, 210071},
-    {"delete", 4, 210072},
+    {"get", 5, tclmessages::registryGetUsage},
+    {"set", 6, tclmessages::registrySetUsage},
+    {"create", 4, tclmessages::registryCreateUsage},
+    {"delete", 4, tclmessages::registryDeleteUsage},
 };
 
 int storeFailure(int code)
 {
     if (code == ENAMETOOLONG)
-        return (TclException(210100) << static_cast<unsigned>(RegistryStore::maxNameLength)
-                                     << static_cast<unsigned>(RegistryStore::maxDepth))
+        return (TclException(tclmessages::registryKeyTooLong) << static_cast<unsigned>(RegistryStore::maxNameLength)
+                                                              << static_cast<unsigned>(RegistryStore::maxDepth))
             .raise();
-    return (TclException(210074) << RegistryStore::errorText(code).c_str()).raise();
+    return (TclException(tclmessages::registryFailure) << RegistryStore::errorText(code).c_str()).raise();
 }
 
 // 210068 names what was wrong: the number of words, or the sub-command.
@@ -42,7 +43,7 @@ int wrongUse(int messageNumber, const char *argument)
 {
     Message fault(ERROR, messageNumber);
     fault << argument;
-    return (TclException(210068) << fault.text()).raise();
+    return (TclException(tclmessages::registryUsage) << fault.text()).raise();
 }
 
 // "\"<name>\"" as the command was typed, for logdrives' own results.
@@ -55,13 +56,13 @@ std::string quotedName(const char *name)
 
 int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc < 4 || argc > 6) return wrongUse(210099, std::to_string(argc).c_str());
+    if (argc < 4 || argc > 6) return wrongUse(tclmessages::registryWordCount, std::to_string(argc).c_str());
     std::string_view root = argv[2];
-    if (!RegistryStore::isRootName(argv[2])) return (TclException(210073) << argv[2]).raise();
+    if (!RegistryStore::isRootName(argv[2])) return (TclException(tclmessages::notARootKey) << argv[2]).raise();
     const SubCommand *command = nullptr;
     for (const SubCommand &candidate : subCommands)
         if (std::string_view(argv[1]) == candidate.name) command = &candidate;
-    if (!command) return wrongUse(210098, argv[1]);
+    if (!command) return wrongUse(tclmessages::registrySubCommand, argv[1]);
     if (argc != command->words) return TclException(command->wrongCountMessage).raise();
 
     RegistryStore store(RegistryStore::defaultDirectory());
@@ -72,7 +73,7 @@ int registryCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         RegistryStore::Value value;
         failure = store.getValue(root, key, argv[4], value);
         if (!failure && value.kind != RegistryStore::Kind::String)
-            return (TclException(210074) << "no string type as result").raise();
+            return (TclException(tclmessages::registryFailure) << "no string type as result").raise();
         if (!failure) setTclResult(value.text);
     } else if (command->name == std::string_view("set")) {
         RegistryStore::Value value;

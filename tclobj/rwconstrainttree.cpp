@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "tclobj/methodpath.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/rwtable.h"
 #include "tclobj/tclobject.h"
 
@@ -42,7 +43,7 @@ int compareNumbersOrTexts(const char *result, const char *value)
 
 std::unique_ptr<RWTable> RWConstraintTree::evaluate(RWTable &)
 {
-    ExceptionHandler::current()->raise(INTERNAL, 150001);
+    ExceptionHandler::current()->raise(INTERNAL, querymessages::unknownNode);
     return nullptr;
 }
 
@@ -56,7 +57,7 @@ bool RWConstraintTreeCompare::matches(int kind, const char *result, const char *
         case RW_LESS_EQUAL: return compareNumbersOrTexts(result, value) <= 0;
         case RW_GREATER_EQUAL: return compareNumbersOrTexts(result, value) >= 0;
         case RW_LIKE: return Tcl_StringMatch(result, value) != 0;
-        default: ExceptionHandler::current()->raise(INTERNAL, 150002); return false;
+        default: ExceptionHandler::current()->raise(INTERNAL, querymessages::unknownComparison); return false;
     }
 }
 
@@ -64,7 +65,7 @@ std::unique_ptr<RWTable> RWConstraintTreeCompare::evaluate(RWTable &table)
 {
     bool known = (kind() >= RW_EQUAL && kind() <= RW_NOT_EQUAL) || kind() == RW_LIKE;
     if (!known) {
-        ExceptionHandler::current()->raise(INTERNAL, 150002);
+        ExceptionHandler::current()->raise(INTERNAL, querymessages::unknownComparison);
         return nullptr;
     }
     if ((kind() == RW_EQUAL || kind() == RW_NOT_EQUAL) && table.findIndex(path_)) return evaluateByIndex(table);
@@ -127,17 +128,17 @@ std::unique_ptr<RWTable> RWConstraintTreeList::evaluate(RWTable &table)
             else if (list->kind() == RW_NOT)
                 result = list->evaluateNot(*current);
             else
-                ExceptionHandler::current()->raise(INTERNAL, 150003);
+                ExceptionHandler::current()->raise(INTERNAL, querymessages::unknownLogicalOperator);
             break;
         }
-        int before = ExceptionHandler::current()->count();
+        const MessageMark mark;
         std::unique_ptr<RWTable> left = list->left_->evaluate(*current);
         if (list->kind() == RW_AND) {
             if (!left) break;
             current = left.get();
             narrowed.push_back(std::move(left));
         } else {
-            if (!left && ExceptionHandler::current()->count() > before) break;
+            if (!left && mark.raised()) break;
             orLefts.push_back(std::move(left));
         }
         node = list->right_.get();

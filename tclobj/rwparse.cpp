@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/message.h"
 #include "tclobj/methodpath.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/rwtable.h"
 
 #include <cctype>
@@ -46,12 +47,11 @@ const OperatorToken singles[] = {
 std::unique_ptr<RWConstraintTree> RWParse::parse(const String &condition)
 {
     if (condition.isEmpty()) return nullptr;
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     RWParse reader(condition);
     std::unique_ptr<RWConstraintTree> tree = reader.expression();
-    if (reader.kind_ != RW_END && handler->count() == before) reader.syntaxError(150005);
-    if (handler->count() > before) return nullptr;
+    if (reader.kind_ != RW_END && !mark.raised()) reader.syntaxError(querymessages::unexpectedText);
+    if (mark.raised()) return nullptr;
     return tree;
 }
 
@@ -85,7 +85,7 @@ void RWParse::nextToken(bool operatorExpected)
             kind_ = single.kind;
             return;
         }
-    ExceptionHandler::current()->raise(ERROR, 150011) << rest.front();
+    ExceptionHandler::current()->raise(ERROR, querymessages::notAnOperator) << rest.front();
     kind_ = RW_ERROR;
 }
 
@@ -99,7 +99,7 @@ void RWParse::readWord(bool operatorExpected)
         if (end == std::string_view::npos) {
             token_ = String(rest.substr(1));
             position_ = rest_.length();
-            syntaxError(150010);
+            syntaxError(querymessages::unterminatedText);
             kind_ = RW_ERROR;
             return;
         }
@@ -144,11 +144,11 @@ std::unique_ptr<RWConstraintTree> RWParse::primary()
     nextToken(false);
     if (kind_ == RW_WORD) return comparison();
     if (kind_ != RW_OPEN && kind_ != RW_NOT) {
-        syntaxError(150007);
+        syntaxError(querymessages::comparisonExpected);
         return nullptr;
     }
     if (nesting_ >= maxNesting) {
-        ExceptionHandler::current()->raise(ERROR, 150020) << maxNesting;
+        ExceptionHandler::current()->raise(ERROR, querymessages::conditionTooDeep) << maxNesting;
         return nullptr;
     }
     ++nesting_;
@@ -157,7 +157,7 @@ std::unique_ptr<RWConstraintTree> RWParse::primary()
         if (std::unique_ptr<RWConstraintTree> operand = primary())
             tree = std::make_unique<RWConstraintTreeList>(RW_NOT, std::move(operand), nullptr);
     } else if ((tree = expression()) && kind_ != RW_CLOSE) {
-        syntaxError(150006);
+        syntaxError(querymessages::closingParenthesisExpected);
         tree.reset();
     }
     --nesting_;
@@ -170,10 +170,10 @@ std::unique_ptr<RWConstraintTree> RWParse::comparison()
     nextToken(true);
     int kind = kind_;
     bool isOperator = isComparisonOperator(kind);
-    if (!isOperator) syntaxError(150008);
+    if (!isOperator) syntaxError(querymessages::operatorExpected);
     nextToken(false);
     if (kind_ != RW_WORD) {
-        syntaxError(150009);
+        syntaxError(querymessages::valueExpected);
         return nullptr;
     }
     if (!isOperator) return nullptr;
@@ -186,7 +186,7 @@ std::unique_ptr<RWConstraintTree> RWParse::memberChain(const String &path, const
 {
     TclListWords words(values.text());
     if (!words.isValid() || words.count() == 0) {
-        syntaxError(150005);
+        syntaxError(querymessages::unexpectedText);
         return nullptr;
     }
     std::unique_ptr<RWConstraintTree> chain =
@@ -200,16 +200,16 @@ std::unique_ptr<RWConstraintTree> RWParse::memberChain(const String &path, const
 void RWParse::syntaxError(int number)
 {
     const String &reason = Message::lookupText(number / 1000, number % 1000).text();
-    ExceptionHandler::current()->raise(ERROR, 150004) << reason << (token_.isEmpty() ? String("empty") : token_);
+    ExceptionHandler::current()->raise(ERROR, querymessages::syntaxError)
+        << reason << (token_.isEmpty() ? String("empty") : token_);
 }
 
 bool evaluateCondition(const String &condition, RWTable &table, std::unique_ptr<RWTable> &result)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    int before = handler->count();
+    const MessageMark mark;
     std::unique_ptr<RWConstraintTree> tree = RWParse::parse(condition);
-    if (handler->count() == before) result = tree ? tree->evaluate(table) : std::make_unique<RWTable>(table.objects());
-    return handler->count() > before;
+    if (!mark.raised()) result = tree ? tree->evaluate(table) : std::make_unique<RWTable>(table.objects());
+    return mark.raised();
 }
 
 }  // namespace pim

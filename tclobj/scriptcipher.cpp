@@ -2,6 +2,7 @@
 
 #include "foundation/q5environment.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <cctype>
 #include <cstdint>
@@ -97,9 +98,9 @@ std::string ScriptCipher::configuredKey()
 
 int evalEncryptedCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 2) return TclException(210095).raise();
+    if (argc != 2) return TclException(tclmessages::evalEncryptedUsage).raise();
     std::optional<std::string> script = ScriptCipher(ScriptCipher::configuredKey()).decipher(argv[1]);
-    if (!script) return TclException(210096).raise();
+    if (!script) return TclException(tclmessages::notEnciphered).raise();
     return Tcl_EvalEx(interp, script->data(), static_cast<int>(script->size()), 0);
 }
 

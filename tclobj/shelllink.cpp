@@ -5,6 +5,7 @@
 #include "platform/desktopentry.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <cerrno>
 #include <charconv>
@@ -41,7 +42,7 @@ int fileFailure(int number, const PathName &file, int code)
 {
     Message &message = ExceptionHandler::current()->raise(ERROR, number);
     // Saving names no file, as the system's own failure text did not.
-    if (number != 210094) message << file.path();
+    if (number != tclmessages::shortcutNotSaved) message << file.path();
     message << std::strerror(code);
     return -1;
 }
@@ -154,7 +155,7 @@ int showCmdMember(TclObject *self, int argc, const char **argv)
                     return TCL_OK;
                 }
             }
-            return (TclError(210054) << value << "NORMAL, MINIMIZED or MAXIMIZED").raise();
+            return (TclError(tclmessages::badValue) << value << "NORMAL, MINIMIZED or MAXIMIZED").raise();
         });
 }
 
@@ -189,7 +190,7 @@ const TclMethodEntry shellLinkMembers[] = {
 TclObject *shellLinkCreator(TclClass *cls, int argc, const char **)
 {
     if (argc != 2) {
-        ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
+        ExceptionHandler::current()->raise(ERROR, tclmessages::newUsage) << cls->className().c_str();
         return nullptr;
     }
     return new TclShellLink(cls);
@@ -226,23 +227,26 @@ int ShellLink::save(const PathName &file) const
     }
     entry.set(showCmdKey, showName(showCmd));
     entry.set("Path", workingDirectory.text());
-    if (int failure = entry.write(file.path())) return fileFailure(210094, file, failure);
+    if (int failure = entry.write(file.path())) return fileFailure(tclmessages::shortcutNotSaved, file, failure);
     return 0;
 }
 
 int ShellLink::load(const PathName &file)
 {
     DesktopEntry entry;
-    if (int failure = DesktopEntry::read(file.path(), entry)) return fileFailure(210180, file, failure);
+    if (int failure = DesktopEntry::read(file.path(), entry))
+        return fileFailure(tclmessages::shortcutUnreadable, file, failure);
     std::vector<std::string> words;
-    if (!DesktopEntry::splitExecLine(entry.value("Exec"), words)) return fileFailure(210180, file, EINVAL);
+    if (!DesktopEntry::splitExecLine(entry.value("Exec"), words))
+        return fileFailure(tclmessages::shortcutUnreadable, file, EINVAL);
     path = PathName(words.empty() ? "" : words.front().c_str());
     arguments = joinArgs(words.empty() ? words : std::vector<std::string>(words.begin() + 1, words.end())).c_str();
     description = entry.value("Comment").c_str();
     std::string hot = entry.value(hotkeyKey);
     hotkey = (hot.starts_with(hotkeyModifiers) ? hot.substr(hotkeyModifiers.size()) : hot).c_str();
     iconLocation = PathName(entry.value("Icon").c_str());
-    if (!readIconIndex(entry.value(iconIndexKey), iconIndex)) return fileFailure(210180, file, EINVAL);
+    if (!readIconIndex(entry.value(iconIndexKey), iconIndex))
+        return fileFailure(tclmessages::shortcutUnreadable, file, EINVAL);
     showCmd = normal;
     for (const ShowName &show : showNames)
         if (entry.value(showCmdKey) == show.name) showCmd = show.value;

@@ -4,6 +4,7 @@
 #include "tclobj/classdefinition.h"
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,7 +24,7 @@ void appendListElement(const std::string &text)
 int classInfo(TclObject *self, int argc, const char **argv)
 {
     auto *cls = static_cast<TclClass *>(self);
-    if (argc != 3) return TclError(210029).raise();
+    if (argc != 3) return TclError(tclmessages::infoUsage).raise();
     std::string_view what = argv[2];
     if (what == "supers") {
         for (TclClass *super : cls->supers()) appendListElement(super->className());
@@ -32,7 +33,7 @@ int classInfo(TclObject *self, int argc, const char **argv)
     } else if (what == "methods") {
         for (const auto &[name, callback] : cls->ownMembers()) appendListElement(name);
     } else {
-        return TclError(210029).raise();
+        return TclError(tclmessages::infoUsage).raise();
     }
     return TCL_OK;
 }
@@ -40,14 +41,18 @@ int classInfo(TclObject *self, int argc, const char **argv)
 int classPromote(TclObject *self, int argc, const char **argv)
 {
     auto *cls = static_cast<TclClass *>(self);
-    if (argc <= 2) return TclError(210030).raise();
+    if (argc <= 2) return TclError(tclmessages::promoteUsage).raise();
     TclObject *object = TclObject::find(argv[2], 1);
     if (!object) return TCL_ERROR;
     TclClass *current = object->getClass();
     if (cls->implementationClass() != current->implementationClass())
-        return (TclError(210033) << cls->className().c_str() << current->className().c_str()).raise();
+        return (TclError(tclmessages::differentProgramClasses)
+                << cls->className().c_str() << current->className().c_str())
+            .raise();
     if (!cls->isA(current))
-        return (TclError(210031) << current->className().c_str() << argv[2] << cls->className().c_str()).raise();
+        return (TclError(tclmessages::objectClassNotSuper)
+                << current->className().c_str() << argv[2] << cls->className().c_str())
+            .raise();
     object->setClass(cls);
     int options = TclClass::firstOption(argc, argv, 3);
     if (cls->callMethod(object, "promoter", options - 3, argv + 3, 0) != TCL_OK) return TCL_ERROR;
@@ -89,7 +94,7 @@ TclObject *abstractCreator(TclClass *, int, const char **)
 bool takesOnlyAName(TclClass *cls, int argc)
 {
     if (argc == 2) return true;
-    ExceptionHandler::current()->raise(ERROR, 210049) << cls->className().c_str();
+    ExceptionHandler::current()->raise(ERROR, tclmessages::newUsage) << cls->className().c_str();
     return false;
 }
 
@@ -231,7 +236,7 @@ int TclClass::callMethod(TclObject *object, const char *name, int argc, const ch
     TclClassCB *callback = effectiveMember(name);
     if (!callback) {
         if (!report) return TCL_OK;
-        return (TclError(210021) << name << className_.c_str()).raise();
+        return (TclError(tclmessages::noSuchMember) << name << className_.c_str()).raise();
     }
     std::vector<const char *> words;
     words.reserve(static_cast<std::size_t>(argc) + 3);
@@ -244,9 +249,9 @@ int TclClass::callMethod(TclObject *object, const char *name, int argc, const ch
 
 int TclClass::configure(TclObject *object, int argc, const char **argv)
 {
-    if (argc % 2 != 0) return TclError(210010).raise();
+    if (argc % 2 != 0) return TclError(tclmessages::badOptionList).raise();
     for (int index = 0; index < argc; index += 2)
-        if (argv[index][0] != '-') return TclError(210010).raise();
+        if (argv[index][0] != '-') return TclError(tclmessages::badOptionList).raise();
     for (int index = 0; index < argc; index += 2)
         if (callMethod(object, argv[index] + 1, 1, argv + index + 1, 1) != TCL_OK) return TCL_ERROR;
     return TCL_OK;

@@ -4,6 +4,7 @@
 #include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 #include "tclobj/tclobject.h"
 
 #include <cstring>
@@ -59,7 +60,7 @@ int AttribAccesser::call(TclObject *object, int argc, const char **argv)
         object->setAttribute(String(key.c_str()), String(argv[2]));
         return TCL_OK;
     }
-    return TclError(210001).raise();
+    return TclError(tclmessages::attributeUsage).raise();
 }
 
 std::string TclCodeAttrib::replaceThis(const char *value, const char *objectName)
@@ -145,7 +146,8 @@ int TclMethod::call(TclObject *object, int argc, const char **argv)
 int TclMethod::callObjects(TclObject *object, int objc, Tcl_Obj *const objv[])
 {
     if (!isDefined())
-        return (TclError(210035) << object->getClass()->className().c_str() << Tcl_GetString(objv[1])).raise();
+        return (TclError(tclmessages::noProcedure) << object->getClass()->className().c_str() << Tcl_GetString(objv[1]))
+            .raise();
     // The procedure gets the command's first word first (the object's name; for "unknown" the
     // word "unknown", so that the missing member's name comes second), then the arguments
     // after the member word.

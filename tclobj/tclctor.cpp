@@ -4,6 +4,7 @@
 #include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <vector>
 
@@ -15,11 +16,6 @@ std::vector<std::unique_ptr<TclCtor>> &constructorPool()
 {
     static std::vector<std::unique_ptr<TclCtor>> pool;
     return pool;
-}
-
-bool messagesSince(int count)
-{
-    return ExceptionHandler::current()->count() > count;
 }
 
 // Destroys a half-made object; its destructor's messages join the pending ones.
@@ -60,7 +56,7 @@ void TclCtor::keep(std::unique_ptr<TclCtor> constructor)
 
 int TclCtor::define(int, const char **)
 {
-    return (TclError(210019) << (tclClass ? tclClass->className().c_str() : "")).raise();
+    return (TclError(tclmessages::noScriptConstructor) << (tclClass ? tclClass->className().c_str() : "")).raise();
 }
 
 void TclCtor::setClass(TclClass *cls)
@@ -78,9 +74,9 @@ TclStdCtor::TclStdCtor(TclClass *cls, TclCreator creator) : TclCtor(cls), creato
 
 TclObject *TclStdCtor::create(TclClass *cls, int argc, const char **argv)
 {
-    int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     TclObject *object = creator_(cls, argc, argv);
-    if (messagesSince(before)) {
+    if (mark.raised()) {
         discard(object);
         return nullptr;
     }
@@ -95,27 +91,28 @@ TclCtor *TclStdCtor::clone(TclClass *cls)
 int TclStdCtor::constructorCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     auto *constructor = static_cast<TclStdCtor *>(clientData);
-    if (argc < 3) return (TclException(210017) << argv[0]).raise();
+    if (argc < 3) return (TclException(tclmessages::creatorUsage) << argv[0]).raise();
     if (argv[2][0] != '\0') {
         Tcl_SetObjResult(interp, Tcl_NewStringObj(argv[2], -1));
         return TCL_OK;
     }
     TclClass *own = constructor->tclClass;
-    if (!own) return (TclException(210020) << argv[0]).raise();
+    if (!own) return (TclException(tclmessages::noSuchClass) << argv[0]).raise();
     TclClass *cls = own;
     if (own->className() != argv[1]) {
         cls = TclClass::find(argv[1], 0);
-        if (!cls) return (TclException(210020) << argv[1]).raise();
+        if (!cls) return (TclException(tclmessages::noSuchClass) << argv[1]).raise();
         if (cls->implementationClass() != own->implementationClass())
-            return (TclException(210033) << own->className().c_str() << argv[1]).raise();
-        if (!cls->isA(own)) return (TclException(210032) << own->className().c_str() << argv[1]).raise();
+            return (TclException(tclmessages::differentProgramClasses) << own->className().c_str() << argv[1]).raise();
+        if (!cls->isA(own))
+            return (TclException(tclmessages::notSuperClass) << own->className().c_str() << argv[1]).raise();
     }
     std::vector<const char *> words(argv, argv + argc);
     words.erase(words.begin() + 2);
     words.push_back(nullptr);
-    int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     TclObject *object = constructor->creator_(cls, argc - 1, words.data());
-    if (object && !messagesSince(before)) {
+    if (object && !mark.raised()) {
         Tcl_SetObjResult(interp, Tcl_NewStringObj(object->getName(), -1));
         return TCL_OK;
     }
@@ -135,7 +132,8 @@ TclObject *TclUserCtor::create(TclClass *cls, int argc, const char **argv)
 {
     Tcl_Interp *interp = ZlTclGlobs::interp;
     if (!isDefined()) {
-        ExceptionHandler::current()->raise(ERROR, 210035) << cls->className().c_str() << "constructor";
+        ExceptionHandler::current()->raise(ERROR, tclmessages::noProcedure)
+            << cls->className().c_str() << "constructor";
         return nullptr;
     }
     // <procedure> <class> {} <arguments>: an empty this asks the super constructor to make it.
@@ -148,7 +146,7 @@ TclObject *TclUserCtor::create(TclClass *cls, int argc, const char **argv)
     int code = callProcedure(static_cast<int>(words.size()), words.data());
     for (std::size_t index = 1; index < words.size(); ++index) Tcl_DecrRefCount(words[index]);
     if (code != TCL_OK) {
-        ExceptionHandler::current()->raise(ERROR, 210048) << Tcl_GetStringResult(interp);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << Tcl_GetStringResult(interp);
         Tcl_ResetResult(interp);
         return nullptr;
     }
@@ -177,7 +175,8 @@ int TclSelfPromoter::promote(TclObject *object)
     if (!isDefined()) {
         // A promoter without a procedure fails the creation rather than leave its message
         // pending behind a success.
-        ExceptionHandler::current()->raise(ERROR, 210035) << before->className().c_str() << "selfPromoter";
+        ExceptionHandler::current()->raise(ERROR, tclmessages::noProcedure)
+            << before->className().c_str() << "selfPromoter";
         returnTclError();
         return 1;
     }
@@ -186,7 +185,7 @@ int TclSelfPromoter::promote(TclObject *object)
     int code = callProcedure(2, words);
     Tcl_DecrRefCount(words[1]);
     if (code != TCL_OK) {
-        ExceptionHandler::current()->raise(ERROR, 210048) << Tcl_GetStringResult(interp);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << Tcl_GetStringResult(interp);
         returnTclError();
         return 1;
     }
@@ -197,19 +196,19 @@ int TclSelfPromoter::promote(TclObject *object)
 
 int constructorDefinitionCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
-    if (argc != 4) return TclException(210018).raise();
+    if (argc != 4) return TclException(tclmessages::constructorUsage).raise();
     TclClass *cls = TclClass::find(argv[1], 0);
-    if (!cls) return (TclException(210020) << argv[1]).raise();
-    if (!cls->constructor()) return (TclException(210019) << argv[1]).raise();
+    if (!cls) return (TclException(tclmessages::noSuchClass) << argv[1]).raise();
+    if (!cls->constructor()) return (TclException(tclmessages::noScriptConstructor) << argv[1]).raise();
     if (cls->constructor()->define(argc, argv) != TCL_OK) return returnTclError();
     return TCL_OK;
 }
 
 int selfPromoterDefinitionCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
 {
-    if (argc != 4) return TclException(210077).raise();
+    if (argc != 4) return TclException(tclmessages::selfPromoterUsage).raise();
     TclClass *cls = TclClass::find(argv[1], 0);
-    if (!cls) return (TclException(210020) << argv[1]).raise();
+    if (!cls) return (TclException(tclmessages::noSuchClass) << argv[1]).raise();
     bool made = false;
     if (!cls->promoter()) {
         cls->setPromoter(std::make_unique<TclSelfPromoter>());

@@ -3,6 +3,7 @@
 #include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ const char *dictionarySupers[] = {"GCObject", nullptr};
 
 int wrongCount()
 {
-    return TclError(210004).raise();
+    return TclError(tclmessages::dictionaryUsage).raise();
 }
 
 Tcl_Obj *newString(const std::string &text)
@@ -146,7 +147,8 @@ int dictionaryContents(TclObject *self, int argc, const char **argv)
         TclError();
         return TCL_ERROR;
     }
-    if (elements.size() % 2 != 0) return (TclError(210075) << static_cast<int>(elements.size())).raise();
+    if (elements.size() % 2 != 0)
+        return (TclError(tclmessages::oddDictionaryContents) << static_cast<int>(elements.size())).raise();
     removeAll(self);
     for (std::size_t index = 0; index < elements.size(); index += 2)
         self->setAttribute(elements[index].c_str(), elements[index + 1].c_str());

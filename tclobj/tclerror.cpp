@@ -1,6 +1,7 @@
 #include "tclobj/tclerror.h"
 
 #include "tclobj/backgrounderrordisplay.h"
+#include "tclobj/tclmessages.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -30,7 +31,7 @@ Tcl_Obj *errorStackEntry(const Message &message)
 
 void raiseMalformedErrorStack()
 {
-    ExceptionHandler::current()->raise(ERROR, 210090);
+    ExceptionHandler::current()->raise(ERROR, tclmessages::malformedErrorStack);
 }
 
 // Raises the entries of an ErrorStack list, oldest (last) first, so that the handler ends in
@@ -141,7 +142,7 @@ void tclErrorToMessages()
     if (errorCode && std::strncmp(Tcl_GetString(errorCode), "ErrorStack", 10) == 0) {
         raiseErrorStack(errorCode);
     } else {
-        ExceptionHandler::current()->raise(ERROR, 210048) << Tcl_GetStringResult(interp);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << Tcl_GetStringResult(interp);
         Tcl_ResetResult(interp);
     }
     Tcl_DecrRefCount(options);
@@ -198,19 +199,19 @@ void setTclIntResult(int value)
 
 int wrongArgsError(const char *name, const char *member)
 {
-    ExceptionHandler::current()->raise(ERROR, 210023) << name << member;
+    ExceptionHandler::current()->raise(ERROR, tclmessages::wrongWordCount) << name << member;
     return TCL_ERROR;
 }
 
 int wrongClassError(const char *name, const char *className)
 {
-    ExceptionHandler::current()->raise(ERROR, 210037) << name << className;
+    ExceptionHandler::current()->raise(ERROR, tclmessages::wrongClass) << name << className;
     return TCL_ERROR;
 }
 
 int notOneCharError(const char *value)
 {
-    ExceptionHandler::current()->raise(ERROR, 210038) << value;
+    ExceptionHandler::current()->raise(ERROR, tclmessages::notOneCharacter) << value;
     return TCL_ERROR;
 }
 

@@ -3,6 +3,7 @@
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstring>
 #include <string_view>
@@ -49,7 +50,7 @@ void TclGCObject::registerGCObjectClass()
 int gcControlCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     GarbageCollector &collector = GarbageCollector::instance();
-    if (argc < 2 || argc > 3) return TclException(210062).raise();
+    if (argc < 2 || argc > 3) return TclException(tclmessages::gcControlUsage).raise();
     std::string_view what = argv[1];
     if (what == "collect" && argc == 2) {
         collector.collect();
@@ -78,7 +79,7 @@ int gcControlCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv
         setTclIntResult(*value);
         return TCL_OK;
     }
-    return TclException(210062).raise();
+    return TclException(tclmessages::gcControlUsage).raise();
 }
 
 }  // namespace pim

@@ -4,6 +4,7 @@
 #include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstring>
 #include <string>
@@ -20,7 +21,7 @@ const char *listSupers[] = {"GCObject", nullptr};
 
 int wrongCount()
 {
-    return TclError(210005).raise();
+    return TclError(tclmessages::listUsage).raise();
 }
 
 // A script constructor of a derived class can make a plain object of it; that one has no items.
@@ -79,7 +80,8 @@ int listRemove(TclObject *self, int argc, const char **argv)
     int last = first;
     if (argc == 4 && !readIndex(list, argv[3], last)) return TCL_ERROR;
     if (first < 0 || last < first || last >= list->items().count()) {
-        ExceptionHandler::current()->raise(ERROR, 210006) << argv[argc - 1] << list->items().count();
+        ExceptionHandler::current()->raise(ERROR, tclmessages::listIndexOutOfRange)
+            << argv[argc - 1] << list->items().count();
         return TCL_ERROR;
     }
     list->items().deleteRange(first, last);
@@ -128,7 +130,8 @@ int listIndex(TclObject *self, int argc, const char **argv)
     const char *indexText = argc > 2 ? argv[2] : "0";
     if (!readIndex(list, indexText, index)) return TCL_ERROR;
     if (index < 0 || index >= list->items().count()) {
-        ExceptionHandler::current()->raise(ERROR, 210006) << indexText << list->items().count();
+        ExceptionHandler::current()->raise(ERROR, tclmessages::listIndexOutOfRange)
+            << indexText << list->items().count();
         return TCL_ERROR;
     }
     String *item = list->items()[index];
@@ -188,7 +191,8 @@ int listSearch(TclObject *self, int argc, const char **argv)
     if (!list) return TCL_ERROR;
     std::string_view mode = argc == 4 ? argv[2] : "-glob";
     const char *pattern = argv[argc - 1];
-    if (mode != "-exact" && mode != "-glob" && mode != "-regexp") return (TclError(210076) << argv[2]).raise();
+    if (mode != "-exact" && mode != "-glob" && mode != "-regexp")
+        return (TclError(tclmessages::badSearchMode) << argv[2]).raise();
     VtList<String> &items = list->items();
     for (int index = 0; index < items.count(); ++index) {
         const char *item = items[index]->text();

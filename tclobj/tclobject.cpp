@@ -7,6 +7,7 @@
 #include "tclobj/tclerror.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstring>
 
@@ -28,27 +29,27 @@ std::unordered_set<TclObject *> &registry()
 
 int objectConfig(TclObject *self, int argc, const char **argv)
 {
-    if (argc <= 3) return TclError(210010).raise();
+    if (argc <= 3) return TclError(tclmessages::badOptionList).raise();
     return self->getClass()->configure(self, argc - 2, argv + 2);
 }
 
 int objectDelete(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 2) return TclError(210011).raise();
-    if (self->isCollectable()) return (TclError(210012) << argv[0]).raise();
+    if (argc != 2) return TclError(tclmessages::deleteUsage).raise();
+    if (self->isCollectable()) return (TclError(tclmessages::collectedNotDeletable) << argv[0]).raise();
     return self->destroy();
 }
 
 int objectIsA(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return TclError(210013).raise();
+    if (argc != 3) return TclError(tclmessages::isAUsage).raise();
     Tcl_SetResult(ZlTclGlobs::interp, const_cast<char *>(self->getClass()->isA(argv[2]) ? "1" : "0"), TCL_STATIC);
     return TCL_OK;
 }
 
 int objectObjType(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 2) return TclError(210014).raise();
+    if (argc != 2) return TclError(tclmessages::objTypeUsage).raise();
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(self->getClass()->className().c_str(), -1));
     return TCL_OK;
 }
@@ -103,7 +104,7 @@ TclObject *TclObject::find(const char *name, int report)
     if (found && DeferredClasses::loadIfPlaceholder(info)) found = Tcl_GetCommandInfo(interp, name, &info);
     if (found && info.isNativeObjectProc && info.objProc == objectCommand)
         return static_cast<TclObject *>(info.objClientData);
-    if (report) ExceptionHandler::current()->raise(ERROR, 210036) << name;
+    if (report) ExceptionHandler::current()->raise(ERROR, tclmessages::noSuchObject) << name;
     return nullptr;
 }
 
@@ -149,14 +150,13 @@ int TclObject::callDestructor()
     if (!tclClass_ || !interp) return TCL_OK;
     int code = TCL_OK;
     if (tclClass_->effectiveMember("destructor")) {
-        ExceptionHandler *handler = ExceptionHandler::current();
-        int before = handler->count();
+        const MessageMark mark;
         // An error in progress (the destructor runs while it unwinds) survives a destructor
         // that succeeds; a failing destructor's own error replaces it.
         Tcl_InterpState state = Tcl_SaveInterpState(interp, TCL_OK);
         Tcl_ResetResult(interp);
         code = tclClass_->callMethod(this, "destructor", 0, nullptr, 0);
-        if (code == TCL_ERROR || handler->count() > before) {
+        if (code == TCL_ERROR || mark.raised()) {
             Tcl_DiscardInterpState(state);
             code = TCL_ERROR;
         } else {
@@ -219,7 +219,7 @@ int TclObject::objectCommand(ClientData clientData, Tcl_Interp *, int objc, Tcl_
 
 int TclObject::dispatch(int objc, Tcl_Obj *const objv[])
 {
-    if (objc < 2 || !tclClass_) return TclException(210022).raise();
+    if (objc < 2 || !tclClass_) return TclException(tclmessages::memberUsage).raise();
     const char *member = Tcl_GetString(objv[1]);
     if (TclClassCB *callback = tclClass_->effectiveMember(member)) {
         int code = callback->callObjects(this, objc, objv);
@@ -228,7 +228,8 @@ int TclObject::dispatch(int objc, Tcl_Obj *const objv[])
     MethodName qualified(member);
     if (qualified.isPlain()) {
         TclClassCB *unknown = tclClass_->effectiveMember("unknown");
-        if (!unknown) return (TclException(210021) << member << tclClass_->className().c_str()).raise();
+        if (!unknown)
+            return (TclException(tclmessages::noSuchMember) << member << tclClass_->className().c_str()).raise();
         std::vector<Tcl_Obj *> words;
         words.reserve(static_cast<std::size_t>(objc) + 1);
         words.push_back(Tcl_NewStringObj("unknown", -1));
@@ -239,11 +240,14 @@ int TclObject::dispatch(int objc, Tcl_Obj *const objv[])
         return code == TCL_ERROR ? returnTclError() : code;
     }
     TclClass *cls = TclClass::find(qualified.className.c_str(), 0);
-    if (!cls) return (TclException(210020) << qualified.className.c_str()).raise();
+    if (!cls) return (TclException(tclmessages::noSuchClass) << qualified.className.c_str()).raise();
     if (!tclClass_->isA(cls))
-        return (TclException(210032) << cls->className().c_str() << tclClass_->className().c_str()).raise();
+        return (TclException(tclmessages::notSuperClass) << cls->className().c_str() << tclClass_->className().c_str())
+            .raise();
     TclClassCB *callback = cls->effectiveMember(qualified.method);
-    if (!callback) return (TclException(210021) << qualified.method.c_str() << qualified.className.c_str()).raise();
+    if (!callback)
+        return (TclException(tclmessages::noSuchMember) << qualified.method.c_str() << qualified.className.c_str())
+            .raise();
     int code = callback->callObjects(this, objc, objv);
     return code == TCL_ERROR ? returnTclError() : code;
 }
@@ -301,7 +305,7 @@ void ResultSaver::discard()
 
 int isCommandCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 2) return TclException(210065).raise();
+    if (argc != 2) return TclException(tclmessages::isCommandUsage).raise();
     Tcl_CmdInfo info;
     Tcl_SetResult(interp, const_cast<char *>(Tcl_GetCommandInfo(interp, argv[1], &info) ? "1" : "0"), TCL_STATIC);
     return TCL_OK;

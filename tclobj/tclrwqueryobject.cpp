@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "tclobj/methodpath.h"
+#include "tclobj/querymessages.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 
@@ -20,10 +21,10 @@ TclObject *queryCreator(TclClass *cls, int argc, const char **argv)
 {
     ExceptionHandler *handler = ExceptionHandler::current();
     if (argc < 3) {
-        handler->raise(ERROR, 150013);
+        handler->raise(ERROR, querymessages::newUsage);
         return nullptr;
     }
-    int before = handler->count();
+    const MessageMark mark;
     const char *value = Tcl_GetVar2(ZlTclGlobs::interp, argv[2], nullptr, TCL_LEAVE_ERR_MSG);
     if (!value) {
         TclError();
@@ -36,7 +37,7 @@ TclObject *queryCreator(TclClass *cls, int argc, const char **argv)
     SListIter<TclObject> next(objects);
     while (TclObject *object = next()) table->prependObject(object);
     for (int index = 3; index < argc; ++index) table->addIndex(argv[index]);
-    if (handler->count() > before) return nullptr;
+    if (mark.raised()) return nullptr;
     return new TclRWQueryObject(cls, std::move(table));
 }
 
@@ -50,19 +51,19 @@ TclRWQueryObject *queryObject(TclObject *self)
 
 int queryHash(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return TclError(150014).raise();
+    if (argc != 3) return TclError(querymessages::hashUsage).raise();
     TclRWQueryObject *query = queryObject(self);
     if (!query) return TCL_ERROR;
     RWTable &table = query->table();
-    if (table.findIndex(argv[2])) return (TclError(150015) << argv[2]).raise();
-    int before = ExceptionHandler::current()->count();
+    if (table.findIndex(argv[2])) return (TclError(querymessages::alreadyIndexed) << argv[2]).raise();
+    const MessageMark mark;
     table.addIndex(argv[2]);
-    return ExceptionHandler::current()->count() > before ? TCL_ERROR : TCL_OK;
+    return mark.raised() ? TCL_ERROR : TCL_OK;
 }
 
 int queryContents(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return TclError(150016).raise();
+    if (argc != 2) return TclError(querymessages::contentsUsage).raise();
     TclRWQueryObject *query = queryObject(self);
     if (!query) return TCL_ERROR;
     std::string names;
@@ -79,7 +80,7 @@ int queryContents(TclObject *self, int argc, const char **)
 
 int queryHashedOn(TclObject *self, int argc, const char **argv)
 {
-    if (argc > 3) return TclError(150017).raise();
+    if (argc > 3) return TclError(querymessages::hashedOnUsage).raise();
     TclRWQueryObject *query = queryObject(self);
     if (!query) return TCL_ERROR;
     if (argc == 2)

@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ const char *sectionSupers[] = {"GCObject", nullptr};
 
 int wrongCount()
 {
-    return TclError(210007).raise();
+    return TclError(tclmessages::textSectionUsage).raise();
 }
 
 // A script constructor of a derived class can make a plain object of it; that one has no text.
@@ -111,7 +112,7 @@ int sectionTabWidth(TclObject *self, int argc, const char **argv)
     }
     int width = 0;
     if (!readInt(argv[2], width)) return TCL_ERROR;
-    if (width <= 0) return (TclError(210053) << width).raise();
+    if (width <= 0) return (TclError(tclmessages::badTabWidth) << width).raise();
     s->setTabWidth(width);
     return TCL_OK;
 }
@@ -172,7 +173,7 @@ int sectionPushIndent(TclObject *self, int argc, const char **argv)
     if (!s) return TCL_ERROR;
     int col = s->currentColumn();
     if (argc == 3 && !readInt(argv[2], col)) return TCL_ERROR;
-    if (s->pushIndent(col) < 0) return (TclError(210008) << col).raise();
+    if (s->pushIndent(col) < 0) return (TclError(tclmessages::indentLeftOfPrefix) << col).raise();
     return TCL_OK;
 }
 
@@ -181,7 +182,7 @@ int sectionPopIndent(TclObject *self, int argc, const char **)
     if (argc != 2) return wrongCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
-    if (s->popIndent() < 0) return TclError(210009).raise();
+    if (s->popIndent() < 0) return TclError(tclmessages::noPushedIndent).raise();
     return TCL_OK;
 }
 

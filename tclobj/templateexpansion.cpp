@@ -4,6 +4,7 @@
 #include "tclobj/filecontents.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
+#include "tclobj/tclmessages.h"
 #include "tclobj/tcltextsection.h"
 
 #include <cstring>
@@ -137,7 +138,7 @@ int expandIntoSection(Tcl_Interp *interp, int argc, const char **argv, const cha
         return writeIntoSection(interp, argc, argv, templateText);
     }
     bool noContext = argc == 4 && std::strcmp(argv[3], "nocontext") == 0;
-    if (!noContext && (argc - 3) % 2 != 0) return TclException(210059).raise();
+    if (!noContext && (argc - 3) % 2 != 0) return TclException(tclmessages::badContextWords).raise();
     return expandInNewScope(interp, argc, argv, templateText);
 }
 
@@ -183,14 +184,14 @@ int expandText(Tcl_Interp *interp, TextSection &section, const char *templateTex
 
 int expandTextCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc < 3) return TclException(210061).raise();
+    if (argc < 3) return TclException(tclmessages::expandTextUsage).raise();
     ExpTextFilter filter(argv[2]);
     return expandIntoSection(interp, argc, argv, filter.contents());
 }
 
 int expandFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc < 3) return TclException(210060).raise();
+    if (argc < 3) return TclException(tclmessages::expandFileUsage).raise();
     // A template file that cannot be read expands to nothing.
     FileContents file{PathName(argv[2])};
     return expandIntoSection(interp, argc, argv, file.contents());
@@ -198,7 +199,7 @@ int expandFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **arg
 
 int getCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 2 && argc != 3) return TclException(210066).raise();
+    if (argc != 2 && argc != 3) return TclException(tclmessages::getUsage).raise();
     const char *value = Tcl_GetVar(interp, argv[1], 0);
     if (!value && argc == 3) value = argv[2];
     if (value)

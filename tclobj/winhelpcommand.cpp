@@ -3,6 +3,7 @@
 #include "foundation/parseargs.h"
 #include "foundation/q5environment.h"
 #include "tclobj/childreaper.h"
+#include "tclobj/helpmessages.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclexception.h"
 
@@ -19,9 +20,6 @@ extern char **environ;
 namespace pim {
 
 namespace {
-
-constexpr int wrongArguments = 205001;
-constexpr int viewerFailed = 205002;
 
 // The topic a viewer is asked for: a context number, or "finder".
 const char finderTopic[] = "finder";
@@ -72,7 +70,7 @@ int startViewer(std::vector<std::string> &words)
 
 int winHelpCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
-    if (argc != 4) return TclException(wrongArguments).raise();
+    if (argc != 4) return TclException(helpmessages::winHelpUsage).raise();
     std::string topic = finderTopic;
     if (std::strcmp(argv[2], "CONTEXT") == 0) {
         int context = 0;
@@ -82,7 +80,7 @@ int winHelpCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     std::vector<std::string> words = viewerWords(argv[1], topic);
     const std::string program = words.empty() ? std::string() : words.front();
     if (const int error = startViewer(words))
-        return (TclException(viewerFailed) << program.c_str() << std::strerror(error)).raise();
+        return (TclException(helpmessages::viewerFailed) << program.c_str() << std::strerror(error)).raise();
     Tcl_ResetResult(interp);
     return TCL_OK;
 }

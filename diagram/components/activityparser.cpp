@@ -3,10 +3,10 @@
 #include "diagram/components/core/labident.h"
 #include "diagram/components/core/labpunctuation.h"
 #include "diagram/components/core/typevocabulary.h"
+#include "diagram/components/diagramlook.h"
 #include "diagram/components/qualspec.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/filabel.h"
-#include "foundation/q5environment.h"
 
 #include <string>
 
@@ -15,12 +15,6 @@ namespace pim {
 namespace {
 
 const ItemTypeWord processElement = "pe";
-
-bool umlLook()
-{
-    const Q5Var *look = Q5Environment::current()->find("Q5_diagram_look");
-    return look && look->value() == "UML";
-}
 
 FILabel *firstLabelOf(const FIComponent *component)
 {
@@ -42,7 +36,7 @@ int ActivityParser::parseActivity(const String &text, unsigned &pos, int store)
     unsigned p = pos;
     LabIdent keyword(1);
     if (keyword.match(text, p) != 0 || keyword.strippedText(text) != "do") return -1;
-    const char character = umlLook() ? '/' : ':';
+    const char character = isUmlLook() ? '/' : ':';
     LabPunctuation separator(1, character);
     const bool separated = separator.match(text, p) == 0;
     if (p < text.length() && !separated) return -1;
@@ -68,7 +62,7 @@ void ActivityParser::activityText(const FIComponent *component, String &result)
     String shown = label->value();
     LabIdent keyword(1);
     unsigned p = 0;
-    if (umlLook() && keyword.match(shown, p) == 0 && p < shown.length() && shown[p] == ':') {
+    if (isUmlLook() && keyword.match(shown, p) == 0 && p < shown.length() && shown[p] == ':') {
         std::string uml(shown.view());
         uml[p] = '/';
         shown = String(std::string_view(uml));

@@ -1,7 +1,13 @@
 #include "diagram/components/editorcomponent.h"
 
+#include "diagram/components/compcollection.h"
+#include "diagram/components/core/compfact.h"
 #include "diagram/components/core/typevocabulary.h"
+#include "diagram/components/editorconnector.h"
+#include "diagram/components/editorconode.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/image/ficonnectednode.h"
+#include "diagram/image/ficonnector.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/grselection.h"
@@ -28,15 +34,15 @@ std::vector<EditorLabel *> EditorComponent::drawnLabelsLastFirst() const
     return drawn;
 }
 
-const std::type_info &EditorComponent::typeInfo() const
+EditorLabel *EditorComponent::firstLabel() const
 {
-    return typeid(EditorComponent);
+    const VtList<FILabel> &labels = fiComponent()->labels();
+    return labels.isEmpty() ? nullptr : dynamic_cast<EditorLabel *>(labels.first());
 }
 
 void *EditorComponent::castTo(const std::type_info &type)
 {
-    if (type == typeid(EditorComponent)) return this;
-    return RTTI::castTo(type);
+    return castToSelfOr<EditorComponent, RTTI>(this, type);
 }
 
 void EditorComponent::select()
@@ -46,17 +52,17 @@ void EditorComponent::select()
 
 void EditorComponent::showLabels()
 {
-    for (EditorLabel *label : drawnLabelsLastFirst()) label->GrText::show();
+    for (EditorLabel *label : drawnLabelsLastFirst()) static_cast<GrText *>(label)->show();
 }
 
 void EditorComponent::hideLabels()
 {
-    for (EditorLabel *label : drawnLabelsLastFirst()) label->GrText::hide();
+    for (EditorLabel *label : drawnLabelsLastFirst()) static_cast<GrText *>(label)->hide();
 }
 
 void EditorComponent::drawLabels()
 {
-    for (EditorLabel *label : drawnLabelsLastFirst()) label->GrText::draw();
+    for (EditorLabel *label : drawnLabelsLastFirst()) static_cast<GrText *>(label)->draw();
 }
 
 int EditorComponent::hasLabels()
@@ -78,6 +84,49 @@ void EditorComponent::commitLabels()
 void EditorComponent::restoreLabels()
 {
     for (EditorLabel *label : drawnLabelsLastFirst()) label->restoreText();
+}
+
+void EditorComponent::addMissingLabels()
+{
+    CompCollection *owner = collection();
+    if (!owner || !fact_) return;
+    for (const LabelFact *labelFact : fact_->labelFacts.inOrder()) {
+        if (labelFact->onSegment) continue;
+        if (!fiComponent()->findLabel(labelFact->type)) owner->newLabel(fiComponent(), labelFact);
+    }
+}
+
+void EditorComponent::collectAttached(std::set<EditorConnector *> &connectors, std::set<EditorCoNode *> &nodes)
+{
+    const FIGraphComponent *record = fiGraphComponent();
+    if (!record) return;
+    for (const VtList<FIConnector> *ends : {&record->connectorsFrom(), &record->connectorsTo()})
+        for (int i = ends->count() - 1; i >= 0; --i) {
+            auto *connector = rttiCast<EditorConnector>(ends->at(i));
+            if (connector && connector->shown() && connectors.insert(connector).second)
+                connector->collectAttached(connectors, nodes);
+        }
+    const VtList<FIConnectedNode> &onThis = record->connectedNodes();
+    for (int i = onThis.count() - 1; i >= 0; --i) {
+        auto *node = rttiCast<EditorCoNode>(onThis[i]);
+        if (node && node->shown() && nodes.insert(node).second) node->collectAttached(connectors, nodes);
+    }
+}
+
+void EditorComponent::updateAttached()
+{
+    const FIGraphComponent *record = fiGraphComponent();
+    if (!record || updating_) return;
+    updating_ = true;
+    for (FIConnectedNode *onThis : record->connectedNodes())
+        if (auto *node = rttiCast<EditorCoNode>(onThis)) node->followOwner();
+    updating_ = false;
+}
+
+void EditorComponent::prepare()
+{
+    addMissingLabels();
+    restoreLabels();
 }
 
 FIGraphComponent *EditorComponent::fiGraphComponent()
@@ -147,6 +196,17 @@ void EditorComponent::deselect()
 const String &EditorComponent::type() const
 {
     return fiComponent()->type();
+}
+
+CompCollection *EditorComponent::collection() const
+{
+    return CompCollection::holding(fiComponent());
+}
+
+const Brush *EditorComponent::handleBrush() const
+{
+    const CompCollection *owner = collection();
+    return owner ? owner->brush(3) : nullptr;
 }
 
 }  // namespace pim

@@ -18,11 +18,16 @@
 #include "foundation/vtlist.h"
 #include "graphics/fpoint.h"
 
+#include <set>
 #include <vector>
 
 namespace pim {
 
+class Brush;
+class CompCollection;
 class CompFact;
+class EditorCoNode;
+class EditorConnector;
 class EditorLabel;
 class FIComponent;
 class FIGraphComponent;
@@ -38,7 +43,6 @@ public:
     EditorComponent &operator=(const EditorComponent &) = delete;
     // Deletes the handles; the concrete destructors have left the selection list before.
     ~EditorComponent() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Enters a shown component into its selection list; the subclasses then make the handles.
@@ -63,16 +67,25 @@ public:
     virtual void labelEdited(FILabel *label) {}
     // Places the labels again after one was attached.
     virtual void updateLabelLayout() {}
+    // Asks the collection for a label of every label type of the knowledge that the component
+    // lacks; the types that segments carry are left to them.
+    virtual void addMissingLabels();
     // The components inside this one; a container that must open something to list them
     // clears the open flag when that fails.
     virtual void containedComponents(VtList<FIComponent> &components, int &open) {}
+    // Adds, transitively, the shown connectors that start or end at the component and the shown
+    // connected nodes on it, each once: the sets stop the walk on cycles.
+    virtual void collectAttached(std::set<EditorConnector *> &connectors, std::set<EditorCoNode *> &nodes);
+    // Every connected node on the component follows it. A component that is already updating
+    // (connected nodes that sit on each other, as a damaged file may have them) is left alone.
+    virtual void updateAttached();
     // The drawn labels' texts into the records and back, last first.
     virtual void commitLabels();
     virtual void restoreLabels();
     // Writes the editing state into the image before a save; prepare does the opposite after a
     // load, an edit, a read or a rename.
     virtual void commit() { commitLabels(); }
-    virtual void prepare() { restoreLabels(); }
+    virtual void prepare();
     // The record as one of a graph image (what connectors end at); null for the rows and cells
     // of a matrix.
     virtual FIGraphComponent *fiGraphComponent();
@@ -107,6 +120,10 @@ public:
     // The image record's type: the name the knowledge and the diagram rules know it by. A
     // concrete component, which also has the record's type(), names the one it means.
     const String &type() const;
+    // The collection whose image holds the record; null outside one.
+    CompCollection *collection() const;
+    // The collection's selection brush, with which every kind of handles is drawn.
+    const Brush *handleBrush() const;
 
     int shown() const { return shown_; }
     GrSelection *selection() const { return selection_; }
@@ -115,12 +132,15 @@ public:
 protected:
     // The labels that are drawn, last first: hidden labels have no text on screen.
     std::vector<EditorLabel *> drawnLabelsLastFirst() const;
+    // The first label when it is drawn, else null.
+    EditorLabel *firstLabel() const;
 
 private:
     // Exactly two labels, the first of type "name".
     bool nameComesFirst() const;
 
     int shown_ = 0;
+    bool updating_ = false;  // within updateAttached
     GrSelection *selection_ = nullptr;  // owned
     const CompFact *fact_;  // not owned
 };

@@ -1,7 +1,14 @@
 #include "diagram/components/egraphnode.h"
 
+#include "diagram/components/compcollection.h"
 #include "diagram/components/core/nodeconofact.h"
+#include "diagram/components/editorconnector.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/components/editornode.h"
+#include "diagram/components/editorsegment.h"
+#include "diagram/image/ficonnector.h"
+#include "diagram/image/figraphcomponent.h"
+#include "diagram/image/finode.h"
 #include "graphics/grnode.h"
 #include "graphics/grnodeselection.h"
 
@@ -56,15 +63,16 @@ EGraphNode::~EGraphNode()
     delete drawing_;
 }
 
-const std::type_info &EGraphNode::typeInfo() const
-{
-    return typeid(EGraphNode);
-}
-
 void *EGraphNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(EGraphNode)) return this;
-    return EditorComponent::castTo(type);
+    return castToSelfOr<EGraphNode, EditorComponent>(this, type);
+}
+
+void EGraphNode::select()
+{
+    if (selection()) return;
+    EditorComponent::select();
+    setSelection(new GrNodeSelection(drawing_, handleBrush(), true));
 }
 
 void EGraphNode::show()
@@ -116,7 +124,7 @@ void EGraphNode::placeLabels()
 {
     const std::vector<EditorLabel *> labels = drawnLabelsLastFirst();
     if (labels.empty()) return;
-    const FRectangle box = boundingBox();
+    const FRectangle box = drawing_->getBox();
     const FPoint anchor(labelAnchor(box.x(), box.width, labelHAlign_), labelAnchor(box.y(), box.height, labelVAlign_));
     for (EditorLabel *label : labels) label->placeAt(anchor);
 }
@@ -168,11 +176,18 @@ void EGraphNode::commit()
     storeSize(width(), height());
 }
 
+FRectangle EGraphNode::boxAt(const FPoint &position)
+{
+    FRectangle box = drawing_->getBox();
+    box.origin = position - (this->position() - box.origin);
+    return box;
+}
+
 void EGraphNode::prepare()
 {
     EditorComponent::prepare();
-    FRectangle box = boundingBox();
-    if (const FPoint stored = storedPosition(); isFinite(stored)) box.origin = stored;
+    FRectangle box = drawing_->getBox();
+    if (const FPoint stored = storedPosition(); isFinite(stored)) box = boxAt(stored);
     const float storedW = storedWidth();
     const float storedH = storedHeight();
     const bool soundSize = isSoundSize(storedW) && isSoundSize(storedH);
@@ -189,8 +204,7 @@ void EGraphNode::prepare()
 
 int EGraphNode::adoptGeometry(EGraphNode *other)
 {
-    FRectangle box = boundingBox();
-    box.origin = other->position();
+    FRectangle box = boxAt(other->position());
     switch (resizeMode()) {
         case NodeConoFact::fixedSize: break;
         case NodeConoFact::proportional:
@@ -212,17 +226,34 @@ void EGraphNode::moveTo(const FPoint &point)
     if (point == old) return;
     drawing_->moveTo(point);
     geometryChanged(point - old);
+    updateAttached();
 }
 
 void EGraphNode::setBox(const FRectangle &box)
 {
     drawing_->setBox(box);
     geometryChanged(FPoint(0, 0));
+    updateAttached();
 }
 
-void EGraphNode::geometryChanged(const FPoint &)
+void EGraphNode::geometryChanged(const FPoint &offset)
 {
     placeLabels();
+    moveConnectorEnds(offset);
+}
+
+void EGraphNode::moveConnectorEnds(const FPoint &offset)
+{
+    const FIGraphComponent *record = fiGraphComponent();
+    if (!record) return;
+    const VtList<FIConnector> &ending = record->connectorsTo();
+    for (int i = ending.count() - 1; i >= 0; --i)
+        if (auto *connector = rttiCast<EditorConnector>(ending[i]); connector && connector->shown())
+            connector->setEndPoint(connector->endPoint() + offset);
+    const VtList<FIConnector> &starting = record->connectorsFrom();
+    for (int i = starting.count() - 1; i >= 0; --i)
+        if (auto *connector = rttiCast<EditorConnector>(starting[i]); connector && connector->shown())
+            connector->setStartPoint(connector->startPoint() + offset);
 }
 
 FPoint EGraphNode::attachPoint(const FPoint &toward)
@@ -236,6 +267,21 @@ FPoint EGraphNode::connectionPoint(const FPoint &wanted, int)
     const FRectangle box = boundingBox();
     return FPoint(std::clamp(wanted.x, box.x(), box.x() + box.width),
                   std::clamp(wanted.y, box.y(), box.y() + box.height));
+}
+
+void EGraphNode::collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorSegment *> &segments)
+{
+    const CompCollection *owner = collection();
+    if (!owner) return;
+    for (FINode *record : owner->nodes()) {
+        auto *node = rttiCast<EditorNode>(record);
+        if (node && node->shown() && enclosesNode(node)) nodes.insert(node);
+    }
+    for (FIConnector *record : owner->connectors())
+        for (FISegment *segmentRecord : record->segments()) {
+            auto *segment = rttiCast<EditorSegment>(segmentRecord);
+            if (segment && segment->shown() && enclosesSegment(segment)) segments.insert(segment);
+        }
 }
 
 FPoint EGraphNode::snapToGrid(const FPoint &wanted, int grid)

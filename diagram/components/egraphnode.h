@@ -27,9 +27,10 @@ public:
     // The drawing is made with the type's default size, which is read from it; owned.
     EGraphNode(const CompFact *fact, GrNode *drawing);
     ~EGraphNode() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
+    // Eight handles on the drawing, once.
+    void select() override;
     void show() override;
     void hide() override;
     void draw() override;
@@ -83,11 +84,17 @@ public:
     // Each coordinate to the nearest multiple of the grid, halves away from zero on the
     // positive side and toward zero on the negative one (-1.5 steps round to -1).
     static FPoint roundToGrid(const FPoint &point, int grid);
-    // The labels follow the new geometry; offset is how far the node moved.
+    // The labels and the connector ends follow the new geometry; offset is how far the node
+    // moved.
     void geometryChanged(const FPoint &offset);
+    // Every shown connector ending, then every one starting, at the node moves that end by the
+    // offset, last first; the node's connection point clips it again.
+    void moveConnectorEnds(const FPoint &offset);
     // One coordinate of the label anchor: 0 before the node, 1 inside near its start, 2 the
     // middle, 3 inside near the end, 4 after it.
     float labelAnchor(float start, float size, int mode);
+    // Adds the shown nodes and segments of the collection that this node encloses.
+    void collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorSegment *> &segments);
 
     float defaultWidth() const { return defaultWidth_; }
     float defaultHeight() const { return defaultHeight_; }
@@ -102,6 +109,10 @@ public:
     const NodeConoFact *nodeFact() const { return nodeFact_; }
 
 private:
+    // The drawing's box moved so that the node's position (an arrow's anchor, say) lies at the
+    // point.
+    FRectangle boxAt(const FPoint &position);
+
     float defaultWidth_;
     float defaultHeight_;
     int labelHAlign_ = 2;

@@ -1,7 +1,6 @@
 #include "diagram/components/sxminwlabel.h"
 
-#include "foundation/substring.h"
-#include "graphics/grdevice.h"
+#include "diagram/components/minlabelwidth.h"
 
 namespace pim {
 
@@ -21,11 +20,7 @@ SxMinWLabel::SxMinWLabel(FIFileInfo *image, const CompLabel &label, int copy, Gr
 
 float SxMinWLabel::minTextWidth()
 {
-    GrDevice *measure = device();
-    const FontColor *style = displayStyle();
-    if (!measure || !style) return 0;
-    String twoChars("nn");
-    return measure->stringWidth(SubString(twoChars, Range(0, 2)), style->font);
+    return minimumLabelWidth(*this);
 }
 
 }  // namespace pim

@@ -16,10 +16,6 @@ public:
 
     // The width of "nn" in the display font on the picture's device.
     float minTextWidth() override;
-
-protected:
-    // The display style, also while the editing one is in force.
-    const FontColor *displayStyle() const { return isEditing() ? otherFontColor() : fontColor(); }
 };
 
 }  // namespace pim

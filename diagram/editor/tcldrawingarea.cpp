@@ -3,6 +3,7 @@
 #include "gui/drawing/msdrawingarea.h"
 #include "gui/tcl/kernel/controlmembers.h"
 #include "gui/tcl/transfer/tcltransfer.h"
+#include "tclobj/tclmessages.h"
 
 #include <cfloat>
 #include <cmath>
@@ -40,7 +41,8 @@ int scaleMember(TclObject *object, int argc, const char **argv)
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     double zoom = 0;
     if (!TclValue<double>::read(argv[2], zoom)) return TCL_ERROR;
-    if (!(zoom > 0 && zoom <= FLT_MAX)) return (TclError(210054) << argv[2] << "a number above 0").raise();
+    if (!(zoom > 0 && zoom <= FLT_MAX))
+        return (TclError(tclmessages::badValue) << argv[2] << "a number above 0").raise();
     area.setScale(float(zoom));
     return setterStatus();
 }

@@ -17,7 +17,6 @@ public:
     // The Tcl object first, then the node and its subtree with theirs.
     ~TclTrAreaNode() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override { return typeid(*this); }
     void *castTo(const std::type_info &type) override { return bindingCast<TrAreaNode>(this, type); }
 
     void selected() override { fireGuiEvent(this, "selected"); }

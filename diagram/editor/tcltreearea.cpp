@@ -6,6 +6,7 @@
 #include "gui/tcl/kernel/objectlist.h"
 #include "gui/tcl/kernel/tclbinding.h"
 #include "gui/tcl/transfer/tcltransfer.h"
+#include "tclobj/tclmessages.h"
 
 namespace pim {
 
@@ -44,7 +45,8 @@ template <auto get, auto set> int cellSizeMember(TclObject *object, int argc, co
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     int size = 0;
     if (!TclValue<int>::read(argv[2], size)) return TCL_ERROR;
-    if (!std::invoke(set, area, size)) return (TclError(210054) << argv[2] << "a whole number from 1 to 10000").raise();
+    if (!std::invoke(set, area, size))
+        return (TclError(tclmessages::badValue) << argv[2] << "a whole number from 1 to 10000").raise();
     return setterStatus();
 }
 

@@ -57,7 +57,7 @@ TrAreaNode::~TrAreaNode()
 
 void *TrAreaNode::castTo(const std::type_info &type)
 {
-    return type == typeid(TrAreaNode) ? this : RTTI::castTo(type);
+    return castToSelfOr<TrAreaNode, RTTI>(this, type);
 }
 
 void TrAreaNode::buildFigures()

@@ -37,7 +37,6 @@ public:
     explicit TrAreaNode(TrAreaNode *parent);
     ~TrAreaNode() override;
 
-    const std::type_info &typeInfo() const override { return typeid(*this); }
     void *castTo(const std::type_info &type) override;
 
     // Hooks for the scripting layer. Nothing calls selected; the area calls activated on a

@@ -49,7 +49,7 @@ TreeArea::~TreeArea()
 
 void *TreeArea::castTo(const std::type_info &type)
 {
-    return type == typeid(TreeArea) ? this : MsDrawingArea::castTo(type);
+    return castToSelfOr<TreeArea, MsDrawingArea>(this, type);
 }
 
 std::vector<TreeArea *> &TreeArea::liveAreas()

@@ -35,7 +35,6 @@ public:
     // the merge arrows go.
     ~TreeArea() override;
 
-    const std::type_info &typeInfo() const override { return typeid(*this); }
     void *castTo(const std::type_info &type) override;
 
     // The user changed the selection with a click, or a right press is about to open the menu.

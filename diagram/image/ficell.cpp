@@ -91,14 +91,9 @@ void FICell::setState(int state)
     followStep(moveState(state), matrix(), this, &FIMatrix::addCellChange, &FIMatrix::removeCellChange);
 }
 
-const std::type_info &FICell::typeInfo() const
-{
-    return typeid(FICell);
-}
-
 void *FICell::castTo(const std::type_info &type)
 {
-    return type == typeid(FICell) ? this : FIMatrixComponent::castTo(type);
+    return castToSelfOr<FICell, FIMatrixComponent>(this, type);
 }
 
 // The cell joins the new row right after `after` or as its first cell, whatever it was before:

@@ -33,7 +33,6 @@ public:
     // Unlinks, leaves the row, then the deletion rule.
     ~FICell() override;
     void setState(int state) override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Moves the cell to another row (none: out of any), right after `after` there (none: its
     // first cell). Nothing for a row of another image.

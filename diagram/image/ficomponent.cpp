@@ -41,14 +41,9 @@ FIComponent::~FIComponent()
     if (FIFileInfo *image = fileInfo()) image->removeComponent(this);
 }
 
-const std::type_info &FIComponent::typeInfo() const
-{
-    return typeid(FIComponent);
-}
-
 void *FIComponent::castTo(const std::type_info &type)
 {
-    return type == typeid(FIComponent) ? this : RTTI::castTo(type);
+    return castToSelfOr<FIComponent, RTTI>(this, type);
 }
 
 void FIComponent::setType(const String &type)

@@ -34,7 +34,6 @@ public:
 
     // Deletes the labels (each by its own deletion rule), then leaves the image's components.
     ~FIComponent() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Only in an image and only when the type differs: stored, and the component Changed.
     virtual void setType(const String &type);

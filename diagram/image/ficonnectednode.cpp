@@ -76,14 +76,9 @@ void FIConnectedNode::setState(int state)
     followStep(moveState(state), graph(), this, &FIGraph::addConnectedNodeChange, &FIGraph::removeConnectedNodeChange);
 }
 
-const std::type_info &FIConnectedNode::typeInfo() const
-{
-    return typeid(FIConnectedNode);
-}
-
 void *FIConnectedNode::castTo(const std::type_info &type)
 {
-    return type == typeid(FIConnectedNode) ? this : FIGraphComponent::castTo(type);
+    return castToSelfOr<FIConnectedNode, FIGraphComponent>(this, type);
 }
 
 void FIConnectedNode::setComponent(FIGraphComponent *component)

@@ -27,7 +27,6 @@ public:
 
     ~FIConnectedNode() override;
     void setState(int state) override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Nothing for the current component, for one of another image, or outside an image; else
     // the node moves there (none: nil) and is Changed.

@@ -83,14 +83,9 @@ void FIConnector::setState(int state)
     followStep(moveState(state), graph(), this, &FIGraph::addConnectorChange, &FIGraph::removeConnectorChange);
 }
 
-const std::type_info &FIConnector::typeInfo() const
-{
-    return typeid(FIConnector);
-}
-
 void *FIConnector::castTo(const std::type_info &type)
 {
-    return type == typeid(FIConnector) ? this : FIComponent::castTo(type);
+    return castToSelfOr<FIConnector, FIComponent>(this, type);
 }
 
 void FIConnector::setType(const String &type)

@@ -34,7 +34,6 @@ public:
     // deletion rule.
     ~FIConnector() override;
     void setState(int state) override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // The connector's type, then each segment's, from the last to the first.
     void setType(const String &type) override;

@@ -49,14 +49,9 @@ FIGraphComponent::~FIGraphComponent()
     }
 }
 
-const std::type_info &FIGraphComponent::typeInfo() const
-{
-    return typeid(FIGraphComponent);
-}
-
 void *FIGraphComponent::castTo(const std::type_info &type)
 {
-    return type == typeid(FIGraphComponent) ? this : FIComponent::castTo(type);
+    return castToSelfOr<FIGraphComponent, FIComponent>(this, type);
 }
 
 FIGraph *FIGraphComponent::graph() const

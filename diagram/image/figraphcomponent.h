@@ -30,7 +30,6 @@ public:
 
     // The connected nodes leave it, then the connectors' ends: each of those records is Changed.
     ~FIGraphComponent() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The component's image as a graph image; null outside one.

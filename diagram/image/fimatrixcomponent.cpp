@@ -29,14 +29,9 @@ FIMatrixComponent &FIMatrixComponent::operator=(const FIMatrixComponent &other)
 
 FIMatrixComponent::~FIMatrixComponent() = default;
 
-const std::type_info &FIMatrixComponent::typeInfo() const
-{
-    return typeid(FIMatrixComponent);
-}
-
 void *FIMatrixComponent::castTo(const std::type_info &type)
 {
-    return type == typeid(FIMatrixComponent) ? this : FIComponent::castTo(type);
+    return castToSelfOr<FIMatrixComponent, FIComponent>(this, type);
 }
 
 FIMatrix *FIMatrixComponent::matrix() const

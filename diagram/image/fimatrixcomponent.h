@@ -24,7 +24,6 @@ public:
     FIMatrixComponent &operator=(const FIMatrixComponent &other);
 
     ~FIMatrixComponent() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The component's image as a matrix image; null outside one.

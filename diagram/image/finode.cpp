@@ -67,14 +67,9 @@ void FINode::setState(int state)
     followStep(moveState(state), graph(), this, &FIGraph::addNodeChange, &FIGraph::removeNodeChange);
 }
 
-const std::type_info &FINode::typeInfo() const
-{
-    return typeid(FINode);
-}
-
 void *FINode::castTo(const std::type_info &type)
 {
-    return type == typeid(FINode) ? this : FIGraphComponent::castTo(type);
+    return castToSelfOr<FINode, FIGraphComponent>(this, type);
 }
 
 void FINode::setPosition(float x, float y)

@@ -24,7 +24,6 @@ public:
 
     ~FINode() override;
     void setState(int state) override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Each stores both values and marks the node Changed once, when either differs; nothing
     // outside an image.

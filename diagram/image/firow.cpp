@@ -76,14 +76,9 @@ void FIRow::setState(int state)
     followStep(moveState(state), matrix(), this, &FIMatrix::addRowChange, &FIMatrix::removeRowChange);
 }
 
-const std::type_info &FIRow::typeInfo() const
-{
-    return typeid(FIRow);
-}
-
 void *FIRow::castTo(const std::type_info &type)
 {
-    return type == typeid(FIRow) ? this : FIMatrixComponent::castTo(type);
+    return castToSelfOr<FIRow, FIMatrixComponent>(this, type);
 }
 
 void FIRow::setHeight(float height)

@@ -32,7 +32,6 @@ public:
     // Deletes the cells (each leaving its deletion record), unlinks, then the deletion rule.
     ~FIRow() override;
     void setState(int state) override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     virtual void setHeight(float height);
     virtual void unlink();

@@ -99,14 +99,9 @@ void FISegment::setState(int state)
     followStep(moveState(state), graph(), this, &FIGraph::addSegmentChange, &FIGraph::removeSegmentChange);
 }
 
-const std::type_info &FISegment::typeInfo() const
-{
-    return typeid(FISegment);
-}
-
 void *FISegment::castTo(const std::type_info &type)
 {
-    return type == typeid(FISegment) ? this : FIGraphComponent::castTo(type);
+    return castToSelfOr<FISegment, FIGraphComponent>(this, type);
 }
 
 void FISegment::setConnector(FIConnector *connector, FISegment *after)

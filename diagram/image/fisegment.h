@@ -34,7 +34,6 @@ public:
     // Unlinks (the chain closes over the gap), leaves the connector, then the deletion rule.
     ~FISegment() override;
     void setState(int state) override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Moves the segment to another connector (none: out of any), right after `after` there
     // (none: at the start of the chain). Nothing for a connector of another image.

@@ -55,14 +55,9 @@ PIObject &PIObject::operator=(const PIObject &other)
 
 PIObject::~PIObject() = default;
 
-const std::type_info &PIObject::typeInfo() const
-{
-    return typeid(PIObject);
-}
-
 void *PIObject::castTo(const std::type_info &type)
 {
-    return type == typeid(PIObject) ? this : RTTI::castTo(type);
+    return castToSelfOr<PIObject, RTTI>(this, type);
 }
 
 void PIObject::setState(int state)

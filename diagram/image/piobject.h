@@ -38,7 +38,6 @@ public:
     PIObject &operator=(const PIObject &other);
 
     ~PIObject() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Only stores the state; the records apply the change-list rule.
     virtual void setState(int state);

@@ -60,14 +60,9 @@ PIProperty::~PIProperty()
     owner->detachProperty(this);
 }
 
-const std::type_info &PIProperty::typeInfo() const
-{
-    return typeid(PIProperty);
-}
-
 void *PIProperty::castTo(const std::type_info &type)
 {
-    return type == typeid(PIProperty) ? this : PIObject::castTo(type);
+    return castToSelfOr<PIProperty, PIObject>(this, type);
 }
 
 void PIProperty::setState(int state)

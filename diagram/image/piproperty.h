@@ -33,7 +33,6 @@ public:
 
     // Deletes the item references, then the deletion rule; it leaves the owner's properties.
     ~PIProperty() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Changed marks every item reference Changed (a New one stays New) and recomputes its names.
     void setState(int state) override;

@@ -27,14 +27,9 @@ PIPropInfo::~PIPropInfo()
     fileInfo_ = nullptr;
 }
 
-const std::type_info &PIPropInfo::typeInfo() const
-{
-    return typeid(PIPropInfo);
-}
-
 void *PIPropInfo::castTo(const std::type_info &type)
 {
-    return type == typeid(PIPropInfo) ? this : RTTI::castTo(type);
+    return castToSelfOr<PIPropInfo, RTTI>(this, type);
 }
 
 void PIPropInfo::quit()

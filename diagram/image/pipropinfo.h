@@ -48,7 +48,6 @@ public:
 
     // The image it is attached to forgets it; then quit.
     ~PIPropInfo() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // Discards every record (no deletion records) and unbinds; an unattached information that is
     // editing first calls the object's remote quit(), whose answer is not looked at.

@@ -99,14 +99,9 @@ PIPropItemRef::~PIPropItemRef()
     if (leavesDeletionRecord()) new PIPropItemRef(*this, deletionRecord);  // owned by itemRefChanges
 }
 
-const std::type_info &PIPropItemRef::typeInfo() const
-{
-    return typeid(PIPropItemRef);
-}
-
 void *PIPropItemRef::castTo(const std::type_info &type)
 {
-    return type == typeid(PIPropItemRef) ? this : PIObject::castTo(type);
+    return castToSelfOr<PIPropItemRef, PIObject>(this, type);
 }
 
 void PIPropItemRef::setState(int state)

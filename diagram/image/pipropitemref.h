@@ -39,7 +39,6 @@ public:
     PIPropItemRef &operator=(const PIPropItemRef &other);
 
     ~PIPropItemRef() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     void setState(int state) override;
     // A new value marks the reference Changed and recomputes its names; any integer is taken.

@@ -94,14 +94,9 @@ TclPIProperty::~TclPIProperty()
     callDestructor();
 }
 
-const std::type_info &TclPIProperty::typeInfo() const
-{
-    return typeid(TclPIProperty);
-}
-
 void *TclPIProperty::castTo(const std::type_info &type)
 {
-    return type == typeid(TclPIProperty) ? this : PIProperty::castTo(type);
+    return castToSelfOr<TclPIProperty, PIProperty>(this, type);
 }
 
 void TclPIProperty::registerClass()

@@ -20,7 +20,6 @@ public:
 
     // The Tcl destructor and the command go first, then the property.
     ~TclPIProperty() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static TclClass *tclClass;

@@ -175,14 +175,9 @@ TclPIPropInfo::~TclPIPropInfo()
     callDestructor();
 }
 
-const std::type_info &TclPIPropInfo::typeInfo() const
-{
-    return typeid(TclPIPropInfo);
-}
-
 void *TclPIPropInfo::castTo(const std::type_info &type)
 {
-    return type == typeid(TclPIPropInfo) ? this : PIPropInfo::castTo(type);
+    return castToSelfOr<TclPIPropInfo, PIPropInfo>(this, type);
 }
 
 PIProperty *TclPIPropInfo::newProperty(const PropertyValue &value, int copy)

@@ -19,7 +19,6 @@ public:
     explicit TclPIPropInfo(TclClass *cls);
 
     ~TclPIPropInfo() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     // The records it makes are Tcl objects, self-promoted.
     PIProperty *newProperty(const PropertyValue &value, int copy) override;

@@ -9,6 +9,7 @@
 #include "tclobj/garbagecollector.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ int scopeCodeOf(const char *text)
     std::string accepted;
     for (int i = 0; i < ScopeCode::names.count(); ++i)
         accepted += std::string(i ? ", " : "") + ScopeCode::names.at(i).name;
-    ExceptionHandler::current()->raise(ERROR, 210054) << text << accepted.c_str();
+    ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << text << accepted.c_str();
     return -1;
 }
 
@@ -193,14 +194,9 @@ TclPIPropItemRef::~TclPIPropItemRef()
     callDestructor();
 }
 
-const std::type_info &TclPIPropItemRef::typeInfo() const
-{
-    return typeid(TclPIPropItemRef);
-}
-
 void *TclPIPropItemRef::castTo(const std::type_info &type)
 {
-    return type == typeid(TclPIPropItemRef) ? this : PIPropItemRef::castTo(type);
+    return castToSelfOr<TclPIPropItemRef, PIPropItemRef>(this, type);
 }
 
 void TclPIPropItemRef::registerClass()

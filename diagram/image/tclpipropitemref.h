@@ -22,7 +22,6 @@ public:
                      int nameLength);
 
     ~TclPIPropItemRef() override;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static TclClass *tclClass;

@@ -8,25 +8,21 @@ namespace {
 // A diamond over a virtual base: Shape is reached through Left and Right but is one part.
 class Shape : public virtual RTTI {
 public:
-    const std::type_info &typeInfo() const override { return typeid(Shape); }
-    void *castTo(const std::type_info &t) override { return t == typeid(Shape) ? this : RTTI::castTo(t); }
+    void *castTo(const std::type_info &t) override { return castToSelfOr<Shape, RTTI>(this, t); }
 };
 
 class Left : public virtual Shape {
 public:
-    const std::type_info &typeInfo() const override { return typeid(Left); }
-    void *castTo(const std::type_info &t) override { return t == typeid(Left) ? this : Shape::castTo(t); }
+    void *castTo(const std::type_info &t) override { return castToSelfOr<Left, Shape>(this, t); }
 };
 
 class Right : public virtual Shape {
 public:
-    const std::type_info &typeInfo() const override { return typeid(Right); }
-    void *castTo(const std::type_info &t) override { return t == typeid(Right) ? this : Shape::castTo(t); }
+    void *castTo(const std::type_info &t) override { return castToSelfOr<Right, Shape>(this, t); }
 };
 
 class Both : public Left, public Right {
 public:
-    const std::type_info &typeInfo() const override { return typeid(Both); }
     void *castTo(const std::type_info &t) override
     {
         if (t == typeid(Both)) return this;
@@ -37,24 +33,22 @@ public:
 // Twice holds two distinct Counter parts, so a cast to Counter is ambiguous.
 class Counter : public virtual RTTI {
 public:
-    const std::type_info &typeInfo() const override { return typeid(Counter); }
-    void *castTo(const std::type_info &t) override { return t == typeid(Counter) ? this : RTTI::castTo(t); }
+    void *castTo(const std::type_info &t) override { return castToSelfOr<Counter, RTTI>(this, t); }
     int value = 0;
 };
 
 class First : public Counter {
 public:
-    void *castTo(const std::type_info &t) override { return t == typeid(First) ? this : Counter::castTo(t); }
+    void *castTo(const std::type_info &t) override { return castToSelfOr<First, Counter>(this, t); }
 };
 
 class Second : public Counter {
 public:
-    void *castTo(const std::type_info &t) override { return t == typeid(Second) ? this : Counter::castTo(t); }
+    void *castTo(const std::type_info &t) override { return castToSelfOr<Second, Counter>(this, t); }
 };
 
 class Twice : public First, public Second {
 public:
-    const std::type_info &typeInfo() const override { return typeid(Twice); }
     void *castTo(const std::type_info &t) override
     {
         if (t == typeid(Twice)) return this;

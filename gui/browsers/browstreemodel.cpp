@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QPalette>
 
-#include <algorithm>
-
 namespace pim {
 
 BrowsTreeModel::BrowsTreeModel(MsBrowsTree *tree) : QAbstractItemModel(tree), tree_(tree) {}
@@ -22,10 +20,10 @@ MsBrowsNode *BrowsTreeModel::nodeOf(const QModelIndex &index)
 QModelIndex BrowsTreeModel::indexOf(const MsBrowsNode *node) const
 {
     if (!node || !node->isShown()) return QModelIndex();
-    const std::vector<MsBrowsNode *> &rows = node->parent() ? node->parent()->shownChildren() : tree_->shownRoots();
-    auto found = std::find(rows.begin(), rows.end(), node);
-    if (found == rows.end()) return QModelIndex();
-    return createIndex(int(found - rows.begin()), 0, const_cast<MsBrowsNode *>(node));
+    const MsBrowsNode::Rows &rows = node->parent() ? node->parent()->shownChildren() : tree_->shownRoots();
+    int row = rows.indexOf(node);
+    if (row < 0) return QModelIndex();
+    return createIndex(row, 0, const_cast<MsBrowsNode *>(node));
 }
 
 void BrowsTreeModel::nodeChanged(const MsBrowsNode *node)
@@ -40,7 +38,7 @@ void BrowsTreeModel::expandersChanged()
     emit layoutChanged();
 }
 
-const std::vector<MsBrowsNode *> &BrowsTreeModel::rowsUnder(const QModelIndex &parent) const
+const MsBrowsNode::Rows &BrowsTreeModel::rowsUnder(const QModelIndex &parent) const
 {
     MsBrowsNode *node = nodeOf(parent);
     return node ? node->shownChildren() : tree_->shownRoots();
@@ -48,9 +46,9 @@ const std::vector<MsBrowsNode *> &BrowsTreeModel::rowsUnder(const QModelIndex &p
 
 QModelIndex BrowsTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
-    const std::vector<MsBrowsNode *> &rows = rowsUnder(parent);
-    if (column != 0 || row < 0 || row >= int(rows.size())) return QModelIndex();
-    return createIndex(row, 0, rows[std::size_t(row)]);
+    const MsBrowsNode::Rows &rows = rowsUnder(parent);
+    if (column != 0 || row < 0 || row >= rows.count()) return QModelIndex();
+    return createIndex(row, 0, rows[row]);
 }
 
 QModelIndex BrowsTreeModel::parent(const QModelIndex &child) const
@@ -62,7 +60,7 @@ QModelIndex BrowsTreeModel::parent(const QModelIndex &child) const
 int BrowsTreeModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.column() > 0) return 0;
-    return int(rowsUnder(parent).size());
+    return rowsUnder(parent).count();
 }
 
 int BrowsTreeModel::columnCount(const QModelIndex &) const
@@ -73,8 +71,8 @@ int BrowsTreeModel::columnCount(const QModelIndex &) const
 bool BrowsTreeModel::hasChildren(const QModelIndex &parent) const
 {
     MsBrowsNode *node = nodeOf(parent);
-    if (!node) return !tree_->shownRoots().empty();
-    return !node->shownChildren().empty() || node->keepsExpander();
+    if (!node) return !tree_->shownRoots().isEmpty();
+    return !node->shownChildren().isEmpty() || node->keepsExpander();
 }
 
 QVariant BrowsTreeModel::data(const QModelIndex &index, int role) const

@@ -4,11 +4,12 @@
 // parent's row, in the order of the siblings. The nodes change their lists themselves and tell
 // the model around each change, so the view follows without a copy of the tree.
 
+#include "gui/browsers/msbrowsnode.h"
+
 #include <QAbstractItemModel>
 
 namespace pim {
 
-class MsBrowsNode;
 class MsBrowsTree;
 
 class BrowsTreeModel : public QAbstractItemModel {
@@ -38,7 +39,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    const std::vector<MsBrowsNode *> &rowsUnder(const QModelIndex &parent) const;
+    const MsBrowsNode::Rows &rowsUnder(const QModelIndex &parent) const;
 
     MsBrowsTree *tree_;
 };

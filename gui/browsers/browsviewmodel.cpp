@@ -24,8 +24,8 @@ BrowsViewModel::BrowsViewModel(MsBrowsView *view) : QAbstractTableModel(view), v
 
 MsBrowsObject *BrowsViewModel::objectAt(int row) const
 {
-    const std::vector<MsBrowsObject *> &rows = view_->shownObjects();
-    return row >= 0 && row < int(rows.size()) ? rows[std::size_t(row)] : nullptr;
+    const MsBrowsObject::Rows &rows = view_->shownObjects();
+    return row >= 0 && row < rows.count() ? rows[row] : nullptr;
 }
 
 void BrowsViewModel::rowChanged(int row)
@@ -55,7 +55,7 @@ void BrowsViewModel::endReorder(const std::vector<int> &newRowOfOld)
 
 int BrowsViewModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(view_->shownObjects().size());
+    return parent.isValid() ? 0 : view_->shownObjects().count();
 }
 
 int BrowsViewModel::columnCount(const QModelIndex &parent) const

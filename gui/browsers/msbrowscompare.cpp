@@ -25,24 +25,14 @@ int signOf(double difference)
 
 int MsBrowsCompare::sortStatus = 0;
 
-const std::type_info &MsBrowsCompare::typeInfo() const
-{
-    return typeid(MsBrowsCompare);
-}
-
 void *MsBrowsCompare::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsCompare) ? this : RTTI::castTo(type);
-}
-
-const std::type_info &MsCompareHeader::typeInfo() const
-{
-    return typeid(MsCompareHeader);
+    return castToSelfOr<MsBrowsCompare, RTTI>(this, type);
 }
 
 void *MsCompareHeader::castTo(const std::type_info &type)
 {
-    return type == typeid(MsCompareHeader) ? this : MsBrowsCompare::castTo(type);
+    return castToSelfOr<MsCompareHeader, MsBrowsCompare>(this, type);
 }
 
 int MsCompareHeader::compare(const MsBrowsObject *a, const MsBrowsObject *b)
@@ -56,14 +46,9 @@ int MsCompareHeader::compare(const MsBrowsObject *a, const MsBrowsObject *b)
     return order_ == DECREASING ? -result : result;
 }
 
-const std::type_info &MsAsciiCompare::typeInfo() const
-{
-    return typeid(MsAsciiCompare);
-}
-
 void *MsAsciiCompare::castTo(const std::type_info &type)
 {
-    return type == typeid(MsAsciiCompare) ? this : MsCompareHeader::castTo(type);
+    return castToSelfOr<MsAsciiCompare, MsCompareHeader>(this, type);
 }
 
 bool MsAsciiCompare::compareTexts(const String &first, const String &second, int &result) const
@@ -72,14 +57,9 @@ bool MsAsciiCompare::compareTexts(const String &first, const String &second, int
     return true;
 }
 
-const std::type_info &MsRealCompare::typeInfo() const
-{
-    return typeid(MsRealCompare);
-}
-
 void *MsRealCompare::castTo(const std::type_info &type)
 {
-    return type == typeid(MsRealCompare) ? this : MsCompareHeader::castTo(type);
+    return castToSelfOr<MsRealCompare, MsCompareHeader>(this, type);
 }
 
 bool MsRealCompare::readReal(const String &text, double &value)
@@ -101,14 +81,9 @@ bool MsRealCompare::compareTexts(const String &first, const String &second, int 
     return true;
 }
 
-const std::type_info &MsIntegerCompare::typeInfo() const
-{
-    return typeid(MsIntegerCompare);
-}
-
 void *MsIntegerCompare::castTo(const std::type_info &type)
 {
-    return type == typeid(MsIntegerCompare) ? this : MsCompareHeader::castTo(type);
+    return castToSelfOr<MsIntegerCompare, MsCompareHeader>(this, type);
 }
 
 bool MsIntegerCompare::readInteger(const String &text, int &value)

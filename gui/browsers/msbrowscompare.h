@@ -19,7 +19,6 @@ public:
     // 0 while a sort may go on; the status of the failure after a criterion failed.
     static int sortStatus;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     virtual int compare(const MsBrowsObject *a, const MsBrowsObject *b) = 0;
@@ -33,7 +32,6 @@ public:
     enum Order { INCREASING = 1, DECREASING = 2 };
     MsCompareHeader(int order, const MsBrowsHeader *header) : order_(order), header_(header) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     int compare(const MsBrowsObject *a, const MsBrowsObject *b) override;
@@ -54,7 +52,6 @@ private:
 class MsAsciiCompare : public MsCompareHeader {
 public:
     using MsCompareHeader::MsCompareHeader;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     MsBrowsCompare *clone() const override { return new MsAsciiCompare(order(), header()); }
 
@@ -66,7 +63,6 @@ protected:
 class MsRealCompare : public MsCompareHeader {
 public:
     using MsCompareHeader::MsCompareHeader;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     MsBrowsCompare *clone() const override { return new MsRealCompare(order(), header()); }
 
@@ -82,7 +78,6 @@ protected:
 class MsIntegerCompare : public MsCompareHeader {
 public:
     using MsCompareHeader::MsCompareHeader;
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     MsBrowsCompare *clone() const override { return new MsIntegerCompare(order(), header()); }
 

@@ -22,14 +22,9 @@ MsBrowsHeader::~MsBrowsHeader()
     if (inserted_ && view_->hasRows()) view_->rebuildColumns();
 }
 
-const std::type_info &MsBrowsHeader::typeInfo() const
-{
-    return typeid(MsBrowsHeader);
-}
-
 void *MsBrowsHeader::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsHeader) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsBrowsHeader, RTTI>(this, type);
 }
 
 void MsBrowsHeader::setLabel(const String &label)

@@ -20,7 +20,6 @@ public:
     MsBrowsHeader &operator=(const MsBrowsHeader &) = delete;
     ~MsBrowsHeader() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Event hook: the user clicked the column's title.

@@ -4,8 +4,6 @@
 #include "gui/browsers/browstreemodel.h"
 #include "gui/browsers/msbrowstree.h"
 
-#include <algorithm>
-
 namespace pim {
 
 MsBrowsNode::MsBrowsNode(MsBrowsTree *tree) : tree_(tree)
@@ -36,22 +34,17 @@ MsBrowsNode::~MsBrowsNode()
     tree_->forgetHooks(this);
 }
 
-const std::type_info &MsBrowsNode::typeInfo() const
-{
-    return typeid(MsBrowsNode);
-}
-
 void *MsBrowsNode::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsNode) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsBrowsNode, RTTI>(this, type);
 }
 
-VtList<MsBrowsNode> &MsBrowsNode::siblings() const
+MsBrowsNode::Siblings &MsBrowsNode::siblings() const
 {
     return parent_ ? parent_->children_ : tree_->roots_;
 }
 
-std::vector<MsBrowsNode *> &MsBrowsNode::shownSiblings() const
+MsBrowsNode::Rows &MsBrowsNode::shownSiblings() const
 {
     return parent_ ? parent_->shownChildren_ : tree_->shownRoots_;
 }
@@ -73,23 +66,23 @@ void MsBrowsNode::show()
     if (filteredOutFlag_ || shown_ || !tree_->hasRows()) return;
     if (parent_ && !parent_->shown_) return;
     // After the nearest earlier sibling that is shown, else first.
-    std::vector<MsBrowsNode *> &rows = shownSiblings();
-    VtList<MsBrowsNode> &all = siblings();
+    Rows &rows = shownSiblings();
+    const Siblings &all = siblings();
     int row = 0;
     for (int position = all.indexOf(this) - 1; position >= 0; --position)
         if (all[position]->shown_) {
-            row = int(std::find(rows.begin(), rows.end(), all[position]) - rows.begin()) + 1;
+            row = rows.indexOf(all[position]) + 1;
             break;
         }
     keepsExpander_ = hasChildrenFlag_;
     tree_->itemModel()->beginInsert(parent_, row);
-    rows.insert(rows.begin() + row, this);
+    rows.insertAt(row, this);
     shown_ = true;
     if (parent_) parent_->keepsExpander_ = false;
     tree_->itemModel()->endInsert();
     if (selectFlag_ || tree_->pendingSelection_ == this) setSelectState(true);
     for (MsBrowsNode *child : children_) child->show();
-    if (!foldFlag_ && (!shownChildren_.empty() || keepsExpander_))
+    if (!foldFlag_ && (!shownChildren_.isEmpty() || keepsExpander_))
         tree_->setExpandedQuietly(tree_->indexOf(this), true);
 }
 
@@ -103,19 +96,19 @@ void MsBrowsNode::forgetRows()
 void MsBrowsNode::hide()
 {
     if (!shown_) return;
-    std::vector<MsBrowsNode *> &rows = shownSiblings();
-    int row = int(std::find(rows.begin(), rows.end(), this) - rows.begin());
+    Rows &rows = shownSiblings();
+    int row = rows.indexOf(this);
     if (!tree_->hasRows()) {
-        rows.erase(rows.begin() + row);
+        rows.removeAt(row);
         forgetRows();
         return;
     }
     tree_->itemModel()->beginRemove(parent_, row);
-    rows.erase(rows.begin() + row);
+    rows.removeAt(row);
     forgetRows();
     tree_->itemModel()->endRemove();
     // A node whose shown children all went keeps its expander.
-    if (parent_ && parent_->shownChildren_.empty() && !parent_->keepsExpander_) {
+    if (parent_ && parent_->shownChildren_.isEmpty() && !parent_->keepsExpander_) {
         parent_->keepsExpander_ = true;
         tree_->itemModel()->expandersChanged();
     }
@@ -149,7 +142,7 @@ void MsBrowsNode::setHasChildren(bool flag)
     hasChildrenFlag_ = flag;
     if (!shown_) return;
     // Only an expander without rows comes or goes; shown children stay as they are.
-    bool keeps = flag && shownChildren_.empty();
+    bool keeps = flag && shownChildren_.isEmpty();
     if (keeps == keepsExpander_) return;
     keepsExpander_ = keeps;
     tree_->itemModel()->expandersChanged();
@@ -231,7 +224,7 @@ int MsBrowsNode::index() const
 void MsBrowsNode::setIndex(int position)
 {
     MsBrowsTree::EventHold hold(*tree_);
-    VtList<MsBrowsNode> &all = siblings();
+    Siblings &all = siblings();
     int last = all.count() - 1;
     if (position < 0 || position > last) position = last;
     if (position == index()) return;

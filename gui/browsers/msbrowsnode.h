@@ -12,19 +12,26 @@
 // A node is a transfer source of its own: copies and drags from a tree take the selected node's
 // conversion set.
 
+#include "foundation/indexedlist.h"
 #include "foundation/rtti.h"
 #include "foundation/string.h"
-#include "foundation/vtlist.h"
 #include "gui/transfer/mstfrsource.h"
-
-#include <vector>
 
 namespace pim {
 
 class MsBrowsTree;
 
 class MsBrowsNode : public MsTfrSource, public virtual RTTI {
+    // Written by the lists that hold the node: its place among its siblings, and among the
+    // shown rows under its parent's row.
+    long siblingSlot_ = 0;
+    long rowSlot_ = 0;
+
 public:
+    // The children of a node or the roots of a tree; the shown ones among them.
+    using Siblings = IndexedList<MsBrowsNode, &MsBrowsNode::siblingSlot_>;
+    using Rows = IndexedList<MsBrowsNode, &MsBrowsNode::rowSlot_>;
+
     // A root, appended to the tree's roots.
     explicit MsBrowsNode(MsBrowsTree *tree);
     // A child, appended to the parent's children; it starts filtered out when the parent is.
@@ -33,7 +40,6 @@ public:
     MsBrowsNode &operator=(const MsBrowsNode &) = delete;
     ~MsBrowsNode() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsTfrSource *transferSource() override { return this; }
@@ -75,10 +81,10 @@ public:
     void makeVisible();
 
     MsBrowsTree *tree() const { return tree_; }
-    const VtList<MsBrowsNode> &children() const { return children_; }
+    const Siblings &children() const { return children_; }
     bool isShown() const { return shown_; }
     // The shown children, in order: the rows under this node's row.
-    const std::vector<MsBrowsNode *> &shownChildren() const { return shownChildren_; }
+    const Rows &shownChildren() const { return shownChildren_; }
     // The node shows an expander without shown children.
     bool keepsExpander() const { return keepsExpander_; }
     bool isDescendantOf(const MsBrowsNode *node) const;
@@ -86,8 +92,8 @@ public:
 private:
     friend class MsBrowsTree;
 
-    VtList<MsBrowsNode> &siblings() const;
-    std::vector<MsBrowsNode *> &shownSiblings() const;
+    Siblings &siblings() const;
+    Rows &shownSiblings() const;
     void show();
     void hide();
     // Marks the subtree as not shown, without telling the view (its rows go with this one).
@@ -107,8 +113,8 @@ private:
     bool keepsExpander_ = false;
     MsBrowsNode *parent_ = nullptr;
     MsBrowsTree *tree_;
-    VtList<MsBrowsNode> children_;
-    std::vector<MsBrowsNode *> shownChildren_;
+    Siblings children_;
+    Rows shownChildren_;
 };
 
 }  // namespace pim

@@ -22,14 +22,9 @@ MsBrowsObject::~MsBrowsObject()
     view_->objects_.remove(this);
 }
 
-const std::type_info &MsBrowsObject::typeInfo() const
-{
-    return typeid(MsBrowsObject);
-}
-
 void *MsBrowsObject::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsObject) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsBrowsObject, RTTI>(this, type);
 }
 
 const String &MsBrowsObject::columnText(int subItem) const

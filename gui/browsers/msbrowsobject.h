@@ -4,6 +4,7 @@
 // names of its small and large icons, and its marks. The row is the model: while the view has
 // a window and the row is not filtered out it is shown, and the view reads it from here.
 
+#include "foundation/indexedlist.h"
 #include "foundation/rtti.h"
 #include "foundation/string.h"
 #include "gui/transfer/mstfrsource.h"
@@ -15,14 +16,20 @@ namespace pim {
 class MsBrowsView;
 
 class MsBrowsObject : public MsTfrSource, public virtual RTTI {
+    // Written by the view's lists: the place among all its rows, and among the shown ones.
+    long objectSlot_ = 0;
+    long rowSlot_ = 0;
+
 public:
+    using Objects = IndexedList<MsBrowsObject, &MsBrowsObject::objectSlot_>;
+    using Rows = IndexedList<MsBrowsObject, &MsBrowsObject::rowSlot_>;
+
     // Appended to the view's rows (shown last when the view has a window).
     explicit MsBrowsObject(MsBrowsView *view);
     MsBrowsObject(const MsBrowsObject &) = delete;
     MsBrowsObject &operator=(const MsBrowsObject &) = delete;
     ~MsBrowsObject() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsTfrSource *transferSource() override { return this; }

@@ -110,14 +110,9 @@ bool MsBrowsTree::viewportEvent(QEvent *event)
     return QTreeView::viewportEvent(event);
 }
 
-const std::type_info &MsBrowsTree::typeInfo() const
-{
-    return typeid(MsBrowsTree);
-}
-
 void *MsBrowsTree::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsTree) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsBrowsTree, MsDlgElement>(this, type);
 }
 
 MsBrowsView *MsBrowsTree::view() const

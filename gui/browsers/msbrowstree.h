@@ -19,7 +19,7 @@
 // Transfer: the tree's source is its selected node; data dropped or pasted reaches drop with
 // the neighbours of the drop position, by the drop mode.
 
-#include "foundation/vtlist.h"
+#include "gui/browsers/msbrowsnode.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
@@ -33,7 +33,6 @@
 namespace pim {
 
 class BrowsTreeModel;
-class MsBrowsNode;
 class MsBrowsView;
 class MsTreePopUpMenu;
 struct TextMetrics;
@@ -63,7 +62,6 @@ public:
     MsBrowsTree(MsGuiParent *parent, const String &name);
     ~MsBrowsTree() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Event hook: the reported selection may have changed.
@@ -95,7 +93,7 @@ public:
     MsBrowsView *view() const;
     void setView(MsBrowsView *view);
     MsTreePopUpMenu *popUpMenu() const { return popUpMenu_; }
-    const VtList<MsBrowsNode> &roots() const { return roots_; }
+    const MsBrowsNode::Siblings &roots() const { return roots_; }
     MsBrowsNode *activeNode() const { return activeNode_; }
     MsBrowsNode *cutNode() const { return cutNode_; }
     // Activates the current node: the last active one is set inactive first.
@@ -112,7 +110,7 @@ public:
     bool hasRows() const { return isSetUp() && !tearingDown_; }
     BrowsTreeModel *itemModel() const { return model_; }
     QModelIndex indexOf(const MsBrowsNode *node) const;
-    const std::vector<MsBrowsNode *> &shownRoots() const { return shownRoots_; }
+    const MsBrowsNode::Rows &shownRoots() const { return shownRoots_; }
 
     // Line height (at least 16) and natural size from the font's metrics.
     static int lineHeight(const TextMetrics &metrics);
@@ -168,8 +166,8 @@ private:
     std::vector<WaitingHook> waitingHooks_;
     QPointer<MsBrowsView> view_;
     MsTreePopUpMenu *popUpMenu_ = nullptr;
-    VtList<MsBrowsNode> roots_;
-    std::vector<MsBrowsNode *> shownRoots_;
+    MsBrowsNode::Siblings roots_;
+    MsBrowsNode::Rows shownRoots_;
     MsBrowsNode *pendingSelection_ = nullptr;
     MsBrowsNode *activeNode_ = nullptr;
     MsBrowsNode *cutNode_ = nullptr;

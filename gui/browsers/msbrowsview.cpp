@@ -153,14 +153,9 @@ MsBrowsView::~MsBrowsView()
     }
 }
 
-const std::type_info &MsBrowsView::typeInfo() const
-{
-    return typeid(MsBrowsView);
-}
-
 void *MsBrowsView::castTo(const std::type_info &type)
 {
-    return type == typeid(MsBrowsView) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsBrowsView, MsDlgElement>(this, type);
 }
 
 MsBrowsTree *MsBrowsView::tree() const
@@ -303,8 +298,7 @@ void MsBrowsView::changeEvent(QEvent *event)
 
 int MsBrowsView::rowOf(const MsBrowsObject *object) const
 {
-    auto found = std::find(shown_.begin(), shown_.end(), object);
-    return found == shown_.end() ? -1 : int(found - shown_.begin());
+    return shown_.indexOf(object);
 }
 
 MsBrowsObject *MsBrowsView::objectAt(int row) const
@@ -318,7 +312,7 @@ void MsBrowsView::showObject(MsBrowsObject *object)
     // Right after the nearest earlier row that is shown, so the rows keep the view's order.
     int row = 0;
     if (objects_.last() == object) {
-        row = int(shown_.size());
+        row = shown_.count();
     } else {
         for (int position = objects_.indexOf(object) - 1; position >= 0; --position)
             if (objects_[position]->shown_) {
@@ -327,7 +321,7 @@ void MsBrowsView::showObject(MsBrowsObject *object)
             }
     }
     model_->beginInsert(row);
-    shown_.insert(shown_.begin() + row, object);
+    shown_.insertAt(row, object);
     object->shown_ = true;
     model_->endInsert();
     if (object->selectMark_) selectRow(row, true);
@@ -340,7 +334,7 @@ void MsBrowsView::hideObject(MsBrowsObject *object)
     object->selectMark_ = rowSelected(row);
     ++quietSelection_;
     model_->beginRemove(row);
-    shown_.erase(shown_.begin() + row);
+    shown_.removeAt(row);
     object->shown_ = false;
     model_->endRemove();
     --quietSelection_;
@@ -389,14 +383,14 @@ VtList<MsBrowsObject> MsBrowsView::selectedSet() const
         return result;
     }
     if (tree_ && !hasViewFocus()) return result;
-    for (int row : selectedRows()) result.append(shown_[std::size_t(row)]);
+    for (int row : selectedRows()) result.append(shown_[row]);
     return result;
 }
 
 void MsBrowsView::setSelectedSet(const VtList<MsBrowsObject> &objects)
 {
     if (hasRows()) {
-        for (int row : selectedRows()) shown_[std::size_t(row)]->setSelectState(false);
+        for (int row : selectedRows()) shown_[row]->setSelectState(false);
     } else {
         for (MsBrowsObject *object : objects_) object->selectMark_ = false;
     }
@@ -416,7 +410,7 @@ void MsBrowsView::rowSelectionChanged(const QItemSelection &selected, const QIte
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     // A hook may delete rows: each is asked only while it is still there.
     for (MsBrowsObject *object : changed)
-        if (objects_.indexOf(object) >= 0) object->selected();
+        if (std::find(objects_.begin(), objects_.end(), object) != objects_.end()) object->selected();
 }
 
 void MsBrowsView::setTree(MsBrowsTree *tree)
@@ -454,7 +448,7 @@ void MsBrowsView::rightClick(QAbstractItemView *from, const QPoint &point, Qt::K
         if (!hit.isValid()) return;
         if (!rowSelected(hit.row())) {
             VtList<MsBrowsObject> only;
-            only.append(shown_[std::size_t(hit.row())]);
+            only.append(shown_[hit.row()]);
             setSelectedSet(only);
             selectionChanged();
         }
@@ -465,7 +459,7 @@ void MsBrowsView::rightClick(QAbstractItemView *from, const QPoint &point, Qt::K
 void MsBrowsView::activateFirstSelected()
 {
     std::vector<int> rows = selectedRows();
-    if (!rows.empty()) shown_[std::size_t(rows.front())]->activated();
+    if (!rows.empty()) shown_[rows.front()]->activated();
 }
 
 void MsBrowsView::columnClicked(int column)
@@ -492,7 +486,7 @@ MsBrowsView::DropPlace MsBrowsView::dropPlace(const QPoint &point, bool paste) c
         place.before = objectAt(hit.row());
         return place;
     }
-    if (shown_.empty()) return place;
+    if (shown_.isEmpty()) return place;
     bool detail = inDetailMode();
     if (!hit.isValid() && !detail) {
         // Between icons: try the neighbouring spots of the icon grid.
@@ -501,7 +495,7 @@ MsBrowsView::DropPlace MsBrowsView::dropPlace(const QPoint &point, bool paste) c
             if ((hit = shownView->indexAt(point + offset)).isValid()) break;
     }
     if (!hit.isValid()) {
-        if (shownView->viewport()->rect().contains(point)) place.before = shown_.back();
+        if (shownView->viewport()->rect().contains(point)) place.before = shown_.last();
         return place;
     }
     QRect item = shownView->visualRect(hit);
@@ -523,7 +517,7 @@ MsBrowsView::DropPlace MsBrowsView::dropPlace(const QPoint &point, bool paste) c
 MsTfrSource *MsBrowsView::transferSource()
 {
     std::vector<int> rows = selectedRows();
-    if (rows.size() == 1) return shown_[std::size_t(rows.front())];
+    if (rows.size() == 1) return shown_[rows.front()];
     if (rows.size() > 1) return this;
     if (!hasRows()) return nullptr;
     // Nothing selected: the row under the pointer becomes the selection.
@@ -532,7 +526,7 @@ MsTfrSource *MsBrowsView::transferSource()
     if (!shownView->viewport()->rect().contains(point)) return nullptr;
     QModelIndex hit = shownView->indexAt(point);
     if (!hit.isValid()) return nullptr;
-    MsBrowsObject *object = shown_[std::size_t(hit.row())];
+    MsBrowsObject *object = shown_[hit.row()];
     VtList<MsBrowsObject> only;
     only.append(object);
     setSelectedSet(only);
@@ -604,7 +598,7 @@ void MsBrowsView::applyWidths()
 void MsBrowsView::rebuildColumns()
 {
     std::vector<MsBrowsObject *> selected;
-    for (int row : selectedRows()) selected.push_back(shown_[std::size_t(row)]);
+    for (int row : selectedRows()) selected.push_back(shown_[row]);
     MsBrowsObject *current = objectAt(detail_->selectionModel()->currentIndex().row());
     ++quietSelection_;
     model_->beginRebuild();
@@ -662,11 +656,10 @@ void MsBrowsView::sortNow(const VtList<MsBrowsCompare> &criteria)
             newShown.push_back(object);
         }
     std::vector<int> newRowOfOld;
-    newRowOfOld.reserve(shown_.size());
+    newRowOfOld.reserve(std::size_t(shown_.count()));
     for (MsBrowsObject *object : shown_) newRowOfOld.push_back(newRow[object]);
-    shown_ = std::move(newShown);
-    objects_.clear();
-    for (MsBrowsObject *object : final) objects_.append(object);
+    shown_.assign(newShown);
+    objects_.assign(final);
     model_->endReorder(newRowOfOld);
 }
 
@@ -690,11 +683,11 @@ void MsBrowsView::setUpWindow()
     model_->beginRebuild();
     for (MsBrowsObject *object : objects_) {
         object->shown_ = !object->filteredOut_;
-        if (object->shown_) shown_.push_back(object);
+        if (object->shown_) shown_.append(object);
     }
     model_->endRebuild();
-    for (int row = 0; row < int(shown_.size()); ++row)
-        if (shown_[std::size_t(row)]->selectMark_) selectRow(row, true);
+    for (int row = 0; row < shown_.count(); ++row)
+        if (shown_[row]->selectMark_) selectRow(row, true);
     --quietSelection_;
     applyWidths();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { clearCutMarks(); });

@@ -16,6 +16,7 @@
 // several are selected; data dropped or pasted reaches drop with the rows around the position.
 
 #include "foundation/vtlist.h"
+#include "gui/browsers/msbrowsobject.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
@@ -37,7 +38,6 @@ namespace pim {
 class BrowsViewModel;
 class MsBrowsCompare;
 class MsBrowsHeader;
-class MsBrowsObject;
 class MsBrowsTree;
 class MsViewPopUpMenu;
 struct TextMetrics;
@@ -56,7 +56,6 @@ public:
     MsBrowsView(MsGuiParent *parent, const String &name);
     ~MsBrowsView() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Event hook: the reported selection may have changed.
@@ -93,7 +92,7 @@ public:
     MsBrowsTree *tree() const;
     void setTree(MsBrowsTree *tree);
     const VtList<MsBrowsHeader> &headerSet() const { return headers_; }
-    const VtList<MsBrowsObject> &objectSet() const { return objects_; }
+    const MsBrowsObject::Objects &objectSet() const { return objects_; }
     MsViewPopUpMenu *popUpMenu() const { return popUpMenu_; }
     void setPopUpMenu(MsViewPopUpMenu *menu) { popUpMenu_ = menu; }
     // The row shown at the position, or null.
@@ -109,7 +108,7 @@ public:
     QAbstractItemView *currentView() const;
     QTreeView *detailView() const { return detail_; }
     QListView *iconView() const { return icons_; }
-    const std::vector<MsBrowsObject *> &shownObjects() const { return shown_; }
+    const MsBrowsObject::Rows &shownObjects() const { return shown_; }
     BrowsViewModel *itemModel() const { return model_; }
     bool hasRows() const { return isSetUp() && !tearingDown_; }
     bool hasViewFocus() const;
@@ -178,8 +177,8 @@ private:
     bool sortPending_ = false;
     bool sorting_ = false;
     std::vector<MsBrowsObject *> goneWhileSorting_;
-    VtList<MsBrowsObject> objects_;
-    std::vector<MsBrowsObject *> shown_;
+    MsBrowsObject::Objects objects_;
+    MsBrowsObject::Rows shown_;
     BrowsViewModel *model_;
     QTreeView *detail_;
     QListView *icons_;

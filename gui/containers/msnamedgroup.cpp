@@ -15,14 +15,9 @@ MsNamedGroup::MsNamedGroup(MsGuiParent *parent, const String &name) : MsWidgetCo
     hide();
 }
 
-const std::type_info &MsNamedGroup::typeInfo() const
-{
-    return typeid(MsNamedGroup);
-}
-
 void *MsNamedGroup::castTo(const std::type_info &type)
 {
-    return type == typeid(MsNamedGroup) ? this : MsDlgContainer::castTo(type);
+    return castToSelfOr<MsNamedGroup, MsDlgContainer>(this, type);
 }
 
 String MsNamedGroup::label() const

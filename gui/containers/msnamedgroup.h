@@ -14,7 +14,6 @@ class MsNamedGroup : public MsWidgetContainer<QGroupBox> {
 public:
     MsNamedGroup(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The caption without its first "&"; a new label keeps the mnemonic letter.

@@ -37,14 +37,9 @@ void MsNoteBkPage::leave()
     noteBkDialog_ = nullptr;
 }
 
-const std::type_info &MsNoteBkPage::typeInfo() const
-{
-    return typeid(MsNoteBkPage);
-}
-
 void *MsNoteBkPage::castTo(const std::type_info &type)
 {
-    return type == typeid(MsNoteBkPage) ? this : MsGuiParent::castTo(type);
+    return castToSelfOr<MsNoteBkPage, MsGuiParent>(this, type);
 }
 
 void MsNoteBkPage::setLabel(const String &label)

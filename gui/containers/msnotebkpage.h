@@ -25,7 +25,6 @@ public:
     explicit MsNoteBkPage(MsNoteBkDialog *dialog);
     ~MsNoteBkPage() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     using MsGuiParent::children;

@@ -39,14 +39,9 @@ MsNoteBook::~MsNoteBook()
     if (currentPage_ && currentPage_->noteBook() == this) currentPage_->unlinkNoteBook();
 }
 
-const std::type_info &MsNoteBook::typeInfo() const
-{
-    return typeid(MsNoteBook);
-}
-
 void *MsNoteBook::castTo(const std::type_info &type)
 {
-    return type == typeid(MsNoteBook) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsNoteBook, MsDlgElement>(this, type);
 }
 
 MsNoteBkPage *MsNoteBook::currentPage() const

@@ -25,7 +25,6 @@ public:
     MsNoteBook(MsGuiParent *parent, const String &name);
     ~MsNoteBook() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const VtList<MsNoteBkPage> &pages() const { return pages_; }

@@ -15,14 +15,9 @@ MsOneOf::MsOneOf(MsGuiParent *parent, const String &name) : MsWidgetContainer(pa
     hide();
 }
 
-const std::type_info &MsOneOf::typeInfo() const
-{
-    return typeid(MsOneOf);
-}
-
 void *MsOneOf::castTo(const std::type_info &type)
 {
-    return type == typeid(MsOneOf) ? this : MsDlgContainer::castTo(type);
+    return castToSelfOr<MsOneOf, MsDlgContainer>(this, type);
 }
 
 void MsOneOf::naturalSizeFor(const DlgLayoutItem *items, int count, int &width, int &height)

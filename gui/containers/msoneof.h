@@ -15,7 +15,6 @@ class MsOneOf : public MsWidgetContainer<QWidget> {
 public:
     MsOneOf(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     int currentOne() const { return currentOne_; }

@@ -23,14 +23,9 @@ MsSplitter::~MsSplitter()
     for (int index = bars_.count() - 1; index >= 0; --index) bars_[index]->clearSplitter();
 }
 
-const std::type_info &MsSplitter::typeInfo() const
-{
-    return typeid(MsSplitter);
-}
-
 void *MsSplitter::castTo(const std::type_info &type)
 {
-    return type == typeid(MsSplitter) ? this : MsDlgContainer::castTo(type);
+    return castToSelfOr<MsSplitter, MsDlgContainer>(this, type);
 }
 
 void MsSplitter::planPanes(const Pane *panes, int count, int clientMain, int barThickness, bool firstLayout,
@@ -179,24 +174,14 @@ void MsSplitter::resizeEvent(QResizeEvent *event)
     layoutChildren();
 }
 
-const std::type_info &MsVerSplitter::typeInfo() const
-{
-    return typeid(MsVerSplitter);
-}
-
 void *MsVerSplitter::castTo(const std::type_info &type)
 {
-    return type == typeid(MsVerSplitter) ? this : MsSplitter::castTo(type);
-}
-
-const std::type_info &MsHorSplitter::typeInfo() const
-{
-    return typeid(MsHorSplitter);
+    return castToSelfOr<MsVerSplitter, MsSplitter>(this, type);
 }
 
 void *MsHorSplitter::castTo(const std::type_info &type)
 {
-    return type == typeid(MsHorSplitter) ? this : MsSplitter::castTo(type);
+    return castToSelfOr<MsHorSplitter, MsSplitter>(this, type);
 }
 
 }  // namespace pim

@@ -31,7 +31,6 @@ public:
 
     ~MsSplitter() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // True for panes side by side.
@@ -77,14 +76,12 @@ private:
 class MsVerSplitter : public MsSplitter {
 public:
     MsVerSplitter(MsGuiParent *parent, const String &name) : MsSplitter(parent, name, DlgLayout::Axis::Horizontal) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 
 class MsHorSplitter : public MsSplitter {
 public:
     MsHorSplitter(MsGuiParent *parent, const String &name) : MsSplitter(parent, name, DlgLayout::Axis::Vertical) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

@@ -23,14 +23,9 @@ MsViewport::MsViewport(MsGuiParent *parent, const String &name) : MsWidgetContai
     hide();
 }
 
-const std::type_info &MsViewport::typeInfo() const
-{
-    return typeid(MsViewport);
-}
-
 void *MsViewport::castTo(const std::type_info &type)
 {
-    return type == typeid(MsViewport) ? this : MsDlgContainer::castTo(type);
+    return castToSelfOr<MsViewport, MsDlgContainer>(this, type);
 }
 
 int MsViewport::horPosition() const

@@ -28,7 +28,6 @@ public:
 
     MsViewport(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     int requestedWidth() const { return width_; }

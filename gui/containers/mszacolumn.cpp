@@ -20,14 +20,9 @@ MsZaColumn::~MsZaColumn()
     for (MsZaEntry *entry : entries_) entry->clearColumn();
 }
 
-const std::type_info &MsZaColumn::typeInfo() const
-{
-    return typeid(MsZaColumn);
-}
-
 void *MsZaColumn::castTo(const std::type_info &type)
 {
-    return type == typeid(MsZaColumn) ? this : MsDlgRow::castTo(type);
+    return castToSelfOr<MsZaColumn, MsDlgRow>(this, type);
 }
 
 }  // namespace pim

@@ -16,7 +16,6 @@ public:
     MsZaColumn(MsZelArea *area, const String &name);
     ~MsZaColumn() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsZelArea *area() const { return area_; }

@@ -23,14 +23,9 @@ MsZaEntry::~MsZaEntry()
     if (column_) column_->removeEntry(this);
 }
 
-const std::type_info &MsZaEntry::typeInfo() const
-{
-    return typeid(MsZaEntry);
-}
-
 void *MsZaEntry::castTo(const std::type_info &type)
 {
-    return type == typeid(MsZaEntry) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsZaEntry, RTTI>(this, type);
 }
 
 void MsZaEntry::setLabelText(const String &text)

@@ -19,7 +19,6 @@ public:
     MsZaEntry(const MsZaEntry &) = delete;
     MsZaEntry &operator=(const MsZaEntry &) = delete;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The two labels; null once their column is gone.

@@ -18,14 +18,9 @@ MsZelArea::~MsZelArea()
     for (MsZaColumn *column : columns_) column->clearArea();
 }
 
-const std::type_info &MsZelArea::typeInfo() const
-{
-    return typeid(MsZelArea);
-}
-
 void *MsZelArea::castTo(const std::type_info &type)
 {
-    return type == typeid(MsZelArea) ? this : MsDlgRow::castTo(type);
+    return castToSelfOr<MsZelArea, MsDlgRow>(this, type);
 }
 
 void MsZelArea::relayout()

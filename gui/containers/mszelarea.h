@@ -16,7 +16,6 @@ public:
     MsZelArea(MsGuiParent *parent, const String &name);
     ~MsZelArea() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const String &pixmap() const { return image_->pixmap(); }

@@ -18,14 +18,9 @@ MsCheckButton::MsCheckButton(MsGuiParent *parent, const String &name) : MsWidget
     hide();
 }
 
-const std::type_info &MsCheckButton::typeInfo() const
-{
-    return typeid(MsCheckButton);
-}
-
 void *MsCheckButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsCheckButton) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsCheckButton, MsDlgElement>(this, type);
 }
 
 String MsCheckButton::label() const

@@ -14,7 +14,6 @@ class MsCheckButton : public MsWidgetElement<QCheckBox> {
 public:
     MsCheckButton(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The caption without its first "&"; a new label keeps the mnemonic letter.

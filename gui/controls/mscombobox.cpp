@@ -35,14 +35,9 @@ MsComboBox::MsComboBox(MsGuiParent *parent, const String &name)
 
 MsComboBox::~MsComboBox() = default;
 
-const std::type_info &MsComboBox::typeInfo() const
-{
-    return typeid(MsComboBox);
-}
-
 void *MsComboBox::castTo(const std::type_info &type)
 {
-    return type == typeid(MsComboBox) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsComboBox, MsDlgElement>(this, type);
 }
 
 QStringList MsComboBox::entryTexts() const

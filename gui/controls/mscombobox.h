@@ -28,7 +28,6 @@ public:
     MsComboBox(MsGuiParent *parent, const String &name);
     ~MsComboBox() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     std::vector<String> entrySet() const;

@@ -25,14 +25,9 @@ MsControlPanel::MsControlPanel(MsGuiParent *parent, const String &name, bool byR
 
 MsControlPanel::~MsControlPanel() = default;
 
-const std::type_info &MsControlPanel::typeInfo() const
-{
-    return typeid(MsControlPanel);
-}
-
 void *MsControlPanel::castTo(const std::type_info &type)
 {
-    return type == typeid(MsControlPanel) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsControlPanel, MsDlgElement>(this, type);
 }
 
 int MsControlPanel::find(const String &name) const
@@ -174,24 +169,14 @@ void MsControlPanel::setUpWindow()
     layout();
 }
 
-const std::type_info &MsHorControlPanel::typeInfo() const
-{
-    return typeid(MsHorControlPanel);
-}
-
 void *MsHorControlPanel::castTo(const std::type_info &type)
 {
-    return type == typeid(MsHorControlPanel) ? this : MsControlPanel::castTo(type);
-}
-
-const std::type_info &MsVerControlPanel::typeInfo() const
-{
-    return typeid(MsVerControlPanel);
+    return castToSelfOr<MsHorControlPanel, MsControlPanel>(this, type);
 }
 
 void *MsVerControlPanel::castTo(const std::type_info &type)
 {
-    return type == typeid(MsVerControlPanel) ? this : MsControlPanel::castTo(type);
+    return castToSelfOr<MsVerControlPanel, MsControlPanel>(this, type);
 }
 
 }  // namespace pim

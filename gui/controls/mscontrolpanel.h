@@ -23,7 +23,6 @@ class MsControlPanel : public MsWidgetElement<QWidget> {
 public:
     ~MsControlPanel() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const std::vector<String> &entrySet() const { return entries_; }
@@ -80,7 +79,6 @@ private:
 class MsHorControlPanel : public MsControlPanel {
 public:
     MsHorControlPanel(MsGuiParent *parent, const String &name) : MsControlPanel(parent, name, true) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     int rowCount() const { return lines(); }
     void setRowCount(int count) { setLines(count); }
@@ -89,7 +87,6 @@ public:
 class MsVerControlPanel : public MsControlPanel {
 public:
     MsVerControlPanel(MsGuiParent *parent, const String &name) : MsControlPanel(parent, name, false) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     int columnCount() const { return lines(); }
     void setColumnCount(int count) { setLines(count); }

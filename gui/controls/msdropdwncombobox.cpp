@@ -15,14 +15,9 @@ MsDropDwnComboBox::MsDropDwnComboBox(MsGuiParent *parent, const String &name) : 
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { notify(EditChange); });
 }
 
-const std::type_info &MsDropDwnComboBox::typeInfo() const
-{
-    return typeid(MsDropDwnComboBox);
-}
-
 void *MsDropDwnComboBox::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDropDwnComboBox) ? this : MsDropDwnList::castTo(type);
+    return castToSelfOr<MsDropDwnComboBox, MsDropDwnList>(this, type);
 }
 
 String MsDropDwnComboBox::text() const

@@ -12,7 +12,6 @@ class MsDropDwnComboBox : public MsDropDwnList {
 public:
     MsDropDwnComboBox(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     String text() const;

@@ -21,14 +21,9 @@ MsDropDwnList::MsDropDwnList(MsGuiParent *parent, const String &name) : MsWidget
 
 MsDropDwnList::~MsDropDwnList() = default;
 
-const std::type_info &MsDropDwnList::typeInfo() const
-{
-    return typeid(MsDropDwnList);
-}
-
 void *MsDropDwnList::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDropDwnList) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsDropDwnList, MsDlgElement>(this, type);
 }
 
 QStringList MsDropDwnList::entryTexts() const

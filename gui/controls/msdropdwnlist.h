@@ -23,7 +23,6 @@ public:
     MsDropDwnList(MsGuiParent *parent, const String &name);
     ~MsDropDwnList() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     std::vector<String> entrySet() const;

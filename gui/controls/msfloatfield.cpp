@@ -13,14 +13,9 @@ MsFloatField::MsFloatField(MsGuiParent *parent, const String &name) : MsSingleLi
     filterCharacters("-+0-9. ");
 }
 
-const std::type_info &MsFloatField::typeInfo() const
-{
-    return typeid(MsFloatField);
-}
-
 void *MsFloatField::castTo(const std::type_info &type)
 {
-    return type == typeid(MsFloatField) ? this : MsSingleLineText::castTo(type);
+    return castToSelfOr<MsFloatField, MsSingleLineText>(this, type);
 }
 
 float MsFloatField::convert(const char *text)

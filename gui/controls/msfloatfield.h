@@ -12,7 +12,6 @@ class MsFloatField : public MsSingleLineText {
 public:
     MsFloatField(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     float floatValue() const;

@@ -15,14 +15,9 @@ MsImage::MsImage(MsGuiParent *parent, const String &name) : MsWidgetElement(pare
     hide();
 }
 
-const std::type_info &MsImage::typeInfo() const
-{
-    return typeid(MsImage);
-}
-
 void *MsImage::castTo(const std::type_info &type)
 {
-    return type == typeid(MsImage) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsImage, MsDlgElement>(this, type);
 }
 
 void MsImage::setPixmap(const String &name)

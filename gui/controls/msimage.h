@@ -16,7 +16,6 @@ class MsImage : public MsWidgetElement<QWidget> {
 public:
     MsImage(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const String &pixmap() const { return pixmap_; }

@@ -11,14 +11,9 @@ MsIntField::MsIntField(MsGuiParent *parent, const String &name) : MsSingleLineTe
     filterCharacters("-+0-9 ");
 }
 
-const std::type_info &MsIntField::typeInfo() const
-{
-    return typeid(MsIntField);
-}
-
 void *MsIntField::castTo(const std::type_info &type)
 {
-    return type == typeid(MsIntField) ? this : MsSingleLineText::castTo(type);
+    return castToSelfOr<MsIntField, MsSingleLineText>(this, type);
 }
 
 int MsIntField::convert(const char *text)

@@ -11,7 +11,6 @@ class MsIntField : public MsSingleLineText {
 public:
     MsIntField(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     int intValue() const;

@@ -18,14 +18,9 @@ MsLabel::MsLabel(MsGuiParent *parent, const String &name) : MsWidgetElement(pare
     hide();
 }
 
-const std::type_info &MsLabel::typeInfo() const
-{
-    return typeid(MsLabel);
-}
-
 void *MsLabel::castTo(const std::type_info &type)
 {
-    return type == typeid(MsLabel) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsLabel, MsDlgElement>(this, type);
 }
 
 String MsLabel::text() const

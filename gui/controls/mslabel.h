@@ -18,7 +18,6 @@ public:
 
     MsLabel(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The text without its first "&"; a new text keeps the current mnemonic letter.

@@ -51,14 +51,9 @@ MsMultiLineText::MsMultiLineText(MsGuiParent *parent, const String &name) : MsWi
 
 MsMultiLineText::~MsMultiLineText() = default;
 
-const std::type_info &MsMultiLineText::typeInfo() const
-{
-    return typeid(MsMultiLineText);
-}
-
 void *MsMultiLineText::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMultiLineText) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsMultiLineText, MsDlgElement>(this, type);
 }
 
 QString MsMultiLineText::withLineFeeds(QString text)

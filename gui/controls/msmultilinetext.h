@@ -24,7 +24,6 @@ public:
     MsMultiLineText(MsGuiParent *parent, const String &name);
     ~MsMultiLineText() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     String text() const;

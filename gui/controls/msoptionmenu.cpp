@@ -16,14 +16,9 @@ MsOptionMenu::~MsOptionMenu()
     if (list_) list_->optionMenu_ = nullptr;
 }
 
-const std::type_info &MsOptionMenu::typeInfo() const
-{
-    return typeid(MsOptionMenu);
-}
-
 void *MsOptionMenu::castTo(const std::type_info &type)
 {
-    return type == typeid(MsOptionMenu) ? this : MsDlgColumn::castTo(type);
+    return castToSelfOr<MsOptionMenu, MsDlgColumn>(this, type);
 }
 
 String MsOptionMenu::selected() const

@@ -17,7 +17,6 @@ public:
     MsOptionMenu(MsGuiParent *parent, const String &name);
     ~MsOptionMenu() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     String selected() const;

@@ -15,14 +15,9 @@ MsOptMenuList::~MsOptMenuList()
     if (optionMenu_) optionMenu_->list_ = nullptr;
 }
 
-const std::type_info &MsOptMenuList::typeInfo() const
-{
-    return typeid(MsOptMenuList);
-}
-
 void *MsOptMenuList::castTo(const std::type_info &type)
 {
-    return type == typeid(MsOptMenuList) ? this : MsDropDwnList::castTo(type);
+    return castToSelfOr<MsOptMenuList, MsDropDwnList>(this, type);
 }
 
 void MsOptMenuList::selectionChanged()

@@ -13,7 +13,6 @@ public:
     MsOptMenuList(MsGuiParent *parent, const String &name, MsOptionMenu *optionMenu);
     ~MsOptMenuList() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void selectionChanged() override;

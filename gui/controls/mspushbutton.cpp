@@ -44,14 +44,9 @@ MsPushButton::MsPushButton(MsGuiParent *parent, const String &name)
     QObject::connect(this, &QPushButton::clicked, this, [this] { notify(0); });
 }
 
-const std::type_info &MsPushButton::typeInfo() const
-{
-    return typeid(MsPushButton);
-}
-
 void *MsPushButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsPushButton) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsPushButton, MsDlgElement>(this, type);
 }
 
 String MsPushButton::caption() const

@@ -23,7 +23,6 @@ public:
     // A template dialog as parent means its button row.
     MsPushButton(MsGuiParent *parent, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void setFont(const FontSpec &font) override;

@@ -31,14 +31,9 @@ MsRadioGroup::MsRadioGroup(MsGuiParent *parent, const String &name, bool inRow)
 
 MsRadioGroup::~MsRadioGroup() = default;
 
-const std::type_info &MsRadioGroup::typeInfo() const
-{
-    return typeid(MsRadioGroup);
-}
-
 void *MsRadioGroup::castTo(const std::type_info &type)
 {
-    return type == typeid(MsRadioGroup) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsRadioGroup, MsDlgElement>(this, type);
 }
 
 std::vector<String> MsRadioGroup::entries() const
@@ -188,24 +183,14 @@ void MsRadioGroup::setUpWindow()
     MsDlgElement::setUpWindow();
 }
 
-const std::type_info &MsHorRadioGroup::typeInfo() const
-{
-    return typeid(MsHorRadioGroup);
-}
-
 void *MsHorRadioGroup::castTo(const std::type_info &type)
 {
-    return type == typeid(MsHorRadioGroup) ? this : MsRadioGroup::castTo(type);
-}
-
-const std::type_info &MsVerRadioGroup::typeInfo() const
-{
-    return typeid(MsVerRadioGroup);
+    return castToSelfOr<MsHorRadioGroup, MsRadioGroup>(this, type);
 }
 
 void *MsVerRadioGroup::castTo(const std::type_info &type)
 {
-    return type == typeid(MsVerRadioGroup) ? this : MsRadioGroup::castTo(type);
+    return castToSelfOr<MsVerRadioGroup, MsRadioGroup>(this, type);
 }
 
 }  // namespace pim

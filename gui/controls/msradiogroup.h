@@ -22,7 +22,6 @@ class MsRadioGroup : public MsWidgetElement<QWidget> {
 public:
     ~MsRadioGroup() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The buttons' captions without their first "&", in order.
@@ -72,14 +71,12 @@ private:
 class MsHorRadioGroup : public MsRadioGroup {
 public:
     MsHorRadioGroup(MsGuiParent *parent, const String &name) : MsRadioGroup(parent, name, true) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 
 class MsVerRadioGroup : public MsRadioGroup {
 public:
     MsVerRadioGroup(MsGuiParent *parent, const String &name) : MsRadioGroup(parent, name, false) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

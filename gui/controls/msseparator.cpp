@@ -18,14 +18,9 @@ MsSeparator::MsSeparator(MsGuiParent *parent, const String &name, Direction dire
     hide();
 }
 
-const std::type_info &MsSeparator::typeInfo() const
-{
-    return typeid(MsSeparator);
-}
-
 void *MsSeparator::castTo(const std::type_info &type)
 {
-    return type == typeid(MsSeparator) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsSeparator, MsDlgElement>(this, type);
 }
 
 void MsSeparator::setUpWindow()

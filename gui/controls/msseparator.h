@@ -17,7 +17,6 @@ public:
 
     MsSeparator(MsGuiParent *parent, const String &name, Direction direction);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     Direction direction() const { return direction_; }

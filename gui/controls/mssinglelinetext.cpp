@@ -34,14 +34,9 @@ MsSingleLineText::MsSingleLineText(MsGuiParent *parent, const String &name) : Ms
 
 MsSingleLineText::~MsSingleLineText() = default;
 
-const std::type_info &MsSingleLineText::typeInfo() const
-{
-    return typeid(MsSingleLineText);
-}
-
 void *MsSingleLineText::castTo(const std::type_info &type)
 {
-    return type == typeid(MsSingleLineText) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsSingleLineText, MsDlgElement>(this, type);
 }
 
 String MsSingleLineText::text() const

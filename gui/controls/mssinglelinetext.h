@@ -19,7 +19,6 @@ public:
     MsSingleLineText(MsGuiParent *parent, const String &name);
     ~MsSingleLineText() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     String text() const;

@@ -23,14 +23,9 @@ MsSlider::MsSlider(MsGuiParent *parent, const String &name, bool horizontal)
 
 MsSlider::~MsSlider() = default;
 
-const std::type_info &MsSlider::typeInfo() const
-{
-    return typeid(MsSlider);
-}
-
 void *MsSlider::castTo(const std::type_info &type)
 {
-    return type == typeid(MsSlider) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsSlider, MsDlgElement>(this, type);
 }
 
 int MsSlider::stepCount(float min, float max, float step)
@@ -126,24 +121,14 @@ void MsSlider::setUpWindow()
     setValue(lastValue_);
 }
 
-const std::type_info &MsHorSlider::typeInfo() const
-{
-    return typeid(MsHorSlider);
-}
-
 void *MsHorSlider::castTo(const std::type_info &type)
 {
-    return type == typeid(MsHorSlider) ? this : MsSlider::castTo(type);
-}
-
-const std::type_info &MsVerSlider::typeInfo() const
-{
-    return typeid(MsVerSlider);
+    return castToSelfOr<MsHorSlider, MsSlider>(this, type);
 }
 
 void *MsVerSlider::castTo(const std::type_info &type)
 {
-    return type == typeid(MsVerSlider) ? this : MsSlider::castTo(type);
+    return castToSelfOr<MsVerSlider, MsSlider>(this, type);
 }
 
 }  // namespace pim

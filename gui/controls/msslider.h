@@ -17,7 +17,6 @@ class MsSlider : public MsWidgetElement<QSlider> {
 public:
     ~MsSlider() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void setRange(float min, float max);
@@ -67,14 +66,12 @@ private:
 class MsHorSlider : public MsSlider {
 public:
     MsHorSlider(MsGuiParent *parent, const String &name) : MsSlider(parent, name, true) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 
 class MsVerSlider : public MsSlider {
 public:
     MsVerSlider(MsGuiParent *parent, const String &name) : MsSlider(parent, name, false) {}
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

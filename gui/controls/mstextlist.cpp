@@ -49,14 +49,9 @@ MsTextList::MsTextList(MsGuiParent *parent, const String &name) : MsWidgetElemen
 
 MsTextList::~MsTextList() = default;
 
-const std::type_info &MsTextList::typeInfo() const
-{
-    return typeid(MsTextList);
-}
-
 void *MsTextList::castTo(const std::type_info &type)
 {
-    return type == typeid(MsTextList) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsTextList, MsDlgElement>(this, type);
 }
 
 int MsTextList::selectionPolicy() const

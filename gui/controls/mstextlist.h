@@ -24,7 +24,6 @@ public:
     MsTextList(MsGuiParent *parent, const String &name);
     ~MsTextList() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Browse reads back as Single: the two select alike.

@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "tclobj/querycommands.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmessages.h"
 #include "tclobj/zltclglobs.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ int groupCommand(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *c
 {
     auto group = static_cast<BindingGroup>(reinterpret_cast<std::intptr_t>(clientData));
     if (objc != 1) {
-        ExceptionHandler::current()->raise(ERROR, 210023) << Tcl_GetString(objv[0]) << "";
+        ExceptionHandler::current()->raise(ERROR, tclmessages::wrongWordCount) << Tcl_GetString(objv[0]) << "";
         return returnTclError();
     }
     BindingGroups::registerGroup(group);

@@ -9,14 +9,9 @@
 
 namespace pim {
 
-const std::type_info &MsChooser::typeInfo() const
-{
-    return typeid(MsChooser);
-}
-
 void *MsChooser::castTo(const std::type_info &type)
 {
-    return type == typeid(MsChooser) ? this : MsModalDialog::castTo(type);
+    return castToSelfOr<MsChooser, MsModalDialog>(this, type);
 }
 
 QDialogButtonBox *MsChooser::buttonBox(QDialog &window) const

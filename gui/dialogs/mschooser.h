@@ -18,7 +18,6 @@ class MsChooser : public MsModalDialog {
 public:
     MsChooser(MsMainWindow *owner, const String &name) : MsModalDialog(owner, name) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
 protected:

@@ -27,14 +27,9 @@ MsColorChooser::MsColorChooser(MsMainWindow *owner, const String &name) : MsChoo
     startCustomColours();
 }
 
-const std::type_info &MsColorChooser::typeInfo() const
-{
-    return typeid(MsColorChooser);
-}
-
 void *MsColorChooser::castTo(const std::type_info &type)
 {
-    return type == typeid(MsColorChooser) ? this : MsChooser::castTo(type);
+    return castToSelfOr<MsColorChooser, MsChooser>(this, type);
 }
 
 std::uint32_t MsColorChooser::pack(int red, int green, int blue)

@@ -15,7 +15,6 @@ class MsColorChooser : public MsChooser {
 public:
     MsColorChooser(MsMainWindow *owner, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     Color value() const { return unpack(packed_); }

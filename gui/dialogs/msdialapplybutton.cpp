@@ -13,14 +13,9 @@ MsDialApplyButton::MsDialApplyButton(MsGuiParent *row, const String &name, MsNot
     setJustification(CENTER);
 }
 
-const std::type_info &MsDialApplyButton::typeInfo() const
-{
-    return typeid(MsDialApplyButton);
-}
-
 void *MsDialApplyButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDialApplyButton) ? this : MsPushButton::castTo(type);
+    return castToSelfOr<MsDialApplyButton, MsPushButton>(this, type);
 }
 
 void MsDialApplyButton::activated()

@@ -13,7 +13,6 @@ class MsDialApplyButton : public MsPushButton {
 public:
     MsDialApplyButton(MsGuiParent *row, const String &name, MsNoteBkDialog *dialog);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void activated() override;

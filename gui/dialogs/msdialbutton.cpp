@@ -18,28 +18,18 @@ MsDialButton::~MsDialButton()
     if (dialog_) dialog_->forgetButton(this);
 }
 
-const std::type_info &MsDialButton::typeInfo() const
-{
-    return typeid(MsDialButton);
-}
-
 void *MsDialButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDialButton) ? this : MsPushButton::castTo(type);
+    return castToSelfOr<MsDialButton, MsPushButton>(this, type);
 }
 
 MsDialOkButton::MsDialOkButton(MsGuiParent *row, MsTemplateDialog *dialog)
     : MsDialButton(row, "OK", GuiTexts::text(GuiTexts::OK_LABEL), dialog)
 {}
 
-const std::type_info &MsDialOkButton::typeInfo() const
-{
-    return typeid(MsDialOkButton);
-}
-
 void *MsDialOkButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDialOkButton) ? this : MsDialButton::castTo(type);
+    return castToSelfOr<MsDialOkButton, MsDialButton>(this, type);
 }
 
 void MsDialOkButton::activated()
@@ -54,14 +44,9 @@ MsDialCancelButton::MsDialCancelButton(MsGuiParent *row, MsTemplateDialog *dialo
     : MsDialButton(row, "Cancel", GuiTexts::text(GuiTexts::CANCEL_LABEL), dialog)
 {}
 
-const std::type_info &MsDialCancelButton::typeInfo() const
-{
-    return typeid(MsDialCancelButton);
-}
-
 void *MsDialCancelButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDialCancelButton) ? this : MsDialButton::castTo(type);
+    return castToSelfOr<MsDialCancelButton, MsDialButton>(this, type);
 }
 
 void MsDialCancelButton::activated()
@@ -76,14 +61,9 @@ MsDialHelpButton::MsDialHelpButton(MsGuiParent *row, MsTemplateDialog *dialog)
     : MsDialButton(row, "Help", GuiTexts::text(GuiTexts::HELP_LABEL), dialog)
 {}
 
-const std::type_info &MsDialHelpButton::typeInfo() const
-{
-    return typeid(MsDialHelpButton);
-}
-
 void *MsDialHelpButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDialHelpButton) ? this : MsDialButton::castTo(type);
+    return castToSelfOr<MsDialHelpButton, MsDialButton>(this, type);
 }
 
 void MsDialHelpButton::activated()

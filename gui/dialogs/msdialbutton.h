@@ -15,7 +15,6 @@ public:
     MsDialButton(MsGuiParent *row, const String &name, const String &label, MsTemplateDialog *dialog);
     ~MsDialButton() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsTemplateDialog *dialog() const { return dialog_; }
@@ -28,7 +27,6 @@ private:
 class MsDialOkButton : public MsDialButton {
 public:
     MsDialOkButton(MsGuiParent *row, MsTemplateDialog *dialog);
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     void activated() override;
 };
@@ -36,7 +34,6 @@ public:
 class MsDialCancelButton : public MsDialButton {
 public:
     MsDialCancelButton(MsGuiParent *row, MsTemplateDialog *dialog);
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     void activated() override;
 };
@@ -44,7 +41,6 @@ public:
 class MsDialHelpButton : public MsDialButton {
 public:
     MsDialHelpButton(MsGuiParent *row, MsTemplateDialog *dialog);
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     void activated() override;
 };

@@ -50,14 +50,9 @@ MsEntryDialog::~MsEntryDialog()
     if (field_) static_cast<EntryField *>(field_)->forgetDialog();
 }
 
-const std::type_info &MsEntryDialog::typeInfo() const
-{
-    return typeid(MsEntryDialog);
-}
-
 void *MsEntryDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsEntryDialog) ? this : MsTemplateDialog::castTo(type);
+    return castToSelfOr<MsEntryDialog, MsTemplateDialog>(this, type);
 }
 
 MsDlgElement *MsEntryDialog::workElement() const
@@ -91,14 +86,9 @@ MsLoginDialog::MsLoginDialog(MsMainWindow *owner, const String &name) : MsEntryD
     field()->setEchoMode(QLineEdit::Password);
 }
 
-const std::type_info &MsLoginDialog::typeInfo() const
-{
-    return typeid(MsLoginDialog);
-}
-
 void *MsLoginDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsLoginDialog) ? this : MsEntryDialog::castTo(type);
+    return castToSelfOr<MsLoginDialog, MsEntryDialog>(this, type);
 }
 
 }  // namespace pim

@@ -18,7 +18,6 @@ public:
     MsEntryDialog(MsMainWindow *owner, const String &name);
     ~MsEntryDialog() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsDlgElement *workElement() const override;
@@ -46,7 +45,6 @@ class MsLoginDialog : public MsEntryDialog {
 public:
     MsLoginDialog(MsMainWindow *owner, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

@@ -20,14 +20,9 @@ String fileNameOf(const String &path)
 
 }  // namespace
 
-const std::type_info &MsFileChooser::typeInfo() const
-{
-    return typeid(MsFileChooser);
-}
-
 void *MsFileChooser::castTo(const std::type_info &type)
 {
-    return type == typeid(MsFileChooser) ? this : MsChooser::castTo(type);
+    return castToSelfOr<MsFileChooser, MsChooser>(this, type);
 }
 
 String MsFileChooser::initialName() const

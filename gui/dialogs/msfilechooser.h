@@ -19,7 +19,6 @@ public:
 
     MsFileChooser(MsMainWindow *owner, const String &name) : MsChooser(owner, name) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const Location &directory() const { return directory_; }

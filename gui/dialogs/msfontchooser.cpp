@@ -25,14 +25,9 @@ int styleOf(bool bold, bool italic)
 
 }  // namespace
 
-const std::type_info &MsFontChooser::typeInfo() const
-{
-    return typeid(MsFontChooser);
-}
-
 void *MsFontChooser::castTo(const std::type_info &type)
 {
-    return type == typeid(MsFontChooser) ? this : MsChooser::castTo(type);
+    return castToSelfOr<MsFontChooser, MsChooser>(this, type);
 }
 
 FontSpec MsFontChooser::value() const

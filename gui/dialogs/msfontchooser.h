@@ -15,7 +15,6 @@ class MsFontChooser : public MsChooser {
 public:
     MsFontChooser(MsMainWindow *owner, const String &name) : MsChooser(owner, name) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     FontSpec value() const;

@@ -13,14 +13,9 @@ MsLabelledDialog::MsLabelledDialog(MsMainWindow *owner, const String &name, cons
     label_ = new MsLabel(column_, "label");
 }
 
-const std::type_info &MsLabelledDialog::typeInfo() const
-{
-    return typeid(MsLabelledDialog);
-}
-
 void *MsLabelledDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsLabelledDialog) ? this : MsTemplateDialog::castTo(type);
+    return castToSelfOr<MsLabelledDialog, MsTemplateDialog>(this, type);
 }
 
 MsDlgElement *MsLabelledDialog::workElement() const

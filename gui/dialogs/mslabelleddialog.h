@@ -15,7 +15,6 @@ class MsLabelledDialog : public MsTemplateDialog {
 public:
     MsLabelledDialog(MsMainWindow *owner, const String &name, const String &columnName);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsDlgElement *workElement() const override;

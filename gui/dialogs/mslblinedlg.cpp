@@ -15,14 +15,9 @@ MsLblInEDlg::~MsLblInEDlg()
     if (dialog_) dialog_->setLabel(nullptr);
 }
 
-const std::type_info &MsLblInEDlg::typeInfo() const
-{
-    return typeid(MsLblInEDlg);
-}
-
 void *MsLblInEDlg::castTo(const std::type_info &type)
 {
-    return type == typeid(MsLblInEDlg) ? this : MsLabel::castTo(type);
+    return castToSelfOr<MsLblInEDlg, MsLabel>(this, type);
 }
 
 }  // namespace pim

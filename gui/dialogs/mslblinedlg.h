@@ -14,7 +14,6 @@ public:
     MsLblInEDlg(MsGuiParent *parent, const String &name, MsEntryDialog *dialog);
     ~MsLblInEDlg() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The dialog is going first.

@@ -17,14 +17,9 @@ MsListDialog::~MsListDialog()
     if (list_) list_->forgetDialog();
 }
 
-const std::type_info &MsListDialog::typeInfo() const
-{
-    return typeid(MsListDialog);
-}
-
 void *MsListDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsListDialog) ? this : MsLabelledDialog::castTo(type);
+    return castToSelfOr<MsListDialog, MsLabelledDialog>(this, type);
 }
 
 FontSpec MsListDialog::font() const

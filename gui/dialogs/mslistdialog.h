@@ -17,7 +17,6 @@ public:
     MsListDialog(MsMainWindow *owner, const String &name);
     ~MsListDialog() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The dialog's font is its list's.

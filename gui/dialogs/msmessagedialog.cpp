@@ -123,14 +123,9 @@ private:
 
 }  // namespace
 
-const std::type_info &MsMessageDialog::typeInfo() const
-{
-    return typeid(MsMessageDialog);
-}
-
 void *MsMessageDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMessageDialog) ? this : MsModalDialog::castTo(type);
+    return castToSelfOr<MsMessageDialog, MsModalDialog>(this, type);
 }
 
 String MsMessageDialog::caption() const

@@ -17,7 +17,6 @@ public:
 
     MsMessageDialog(MsMainWindow *owner, const String &name) : MsModalDialog(owner, name) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     virtual int messageBoxType() const { return 0; }
@@ -45,10 +44,9 @@ public:
     {
         if (!OffersCancel) delCancelButton();
     }
-    const std::type_info &typeInfo() const override { return typeid(MsMessageDialogKind); }
     void *castTo(const std::type_info &type) override
     {
-        return type == typeid(MsMessageDialogKind) ? this : MsMessageDialog::castTo(type);
+        return castToSelfOr<MsMessageDialogKind, MsMessageDialog>(this, type);
     }
     int messageBoxType() const override { return Type; }
 };
@@ -59,10 +57,9 @@ using MsInfoDialog = MsMessageDialogKind<MsMessageDialog::ICON_INFORMATION, fals
 class MsFatalDialog : public MsMessageDialogKind<MsMessageDialog::ICON_STOP, false> {
 public:
     using MsMessageDialogKind::MsMessageDialogKind;
-    const std::type_info &typeInfo() const override { return typeid(MsFatalDialog); }
     void *castTo(const std::type_info &type) override
     {
-        return type == typeid(MsFatalDialog) ? this : MsMessageDialogKind::castTo(type);
+        return castToSelfOr<MsFatalDialog, MsMessageDialogKind>(this, type);
     }
 };
 using MsWarningDialog = MsMessageDialogKind<MsMessageDialog::ICON_EXCLAMATION, true>;

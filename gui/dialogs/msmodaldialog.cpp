@@ -19,14 +19,9 @@ MsModalDialog::MsModalDialog(MsMainWindow *owner, const String &name)
     : MsStandardDialog(owner, name), ownerWindow_(owner)
 {}
 
-const std::type_info &MsModalDialog::typeInfo() const
-{
-    return typeid(MsModalDialog);
-}
-
 void *MsModalDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsModalDialog) ? this : MsStandardDialog::castTo(type);
+    return castToSelfOr<MsModalDialog, MsStandardDialog>(this, type);
 }
 
 MsMainWindow *MsModalDialog::liveOwner() const

@@ -23,7 +23,6 @@ class MsModalDialog : public MsStandardDialog {
 public:
     MsModalDialog(MsMainWindow *owner, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void popUp() final;

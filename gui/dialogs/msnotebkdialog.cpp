@@ -26,14 +26,9 @@ MsNoteBkDialog::~MsNoteBkDialog()
     noteBook_ = nullptr;
 }
 
-const std::type_info &MsNoteBkDialog::typeInfo() const
-{
-    return typeid(MsNoteBkDialog);
-}
-
 void *MsNoteBkDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsNoteBkDialog) ? this : MsTemplateDialog::castTo(type);
+    return castToSelfOr<MsNoteBkDialog, MsTemplateDialog>(this, type);
 }
 
 MsDlgElement *MsNoteBkDialog::workElement() const

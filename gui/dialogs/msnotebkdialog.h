@@ -20,7 +20,6 @@ public:
     MsNoteBkDialog(MsMainWindow *owner, const String &name);
     ~MsNoteBkDialog() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsDlgElement *workElement() const override;

@@ -16,14 +16,9 @@ MsNtBkInDialog::~MsNtBkInDialog()
     if (dialog_) dialog_->setNoteBook(nullptr);
 }
 
-const std::type_info &MsNtBkInDialog::typeInfo() const
-{
-    return typeid(MsNtBkInDialog);
-}
-
 void *MsNtBkInDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsNtBkInDialog) ? this : MsNoteBook::castTo(type);
+    return castToSelfOr<MsNtBkInDialog, MsNoteBook>(this, type);
 }
 
 void MsNtBkInDialog::pageChanged()

@@ -17,7 +17,6 @@ public:
     explicit MsNtBkInDialog(MsNoteBkDialog *dialog);
     ~MsNtBkInDialog() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsNoteBkDialog *dialog() const { return dialog_; }

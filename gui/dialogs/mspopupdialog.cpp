@@ -2,14 +2,9 @@
 
 namespace pim {
 
-const std::type_info &MsPopupDialog::typeInfo() const
-{
-    return typeid(MsPopupDialog);
-}
-
 void *MsPopupDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsPopupDialog) ? this : MsDialog::castTo(type);
+    return castToSelfOr<MsPopupDialog, MsDialog>(this, type);
 }
 
 }  // namespace pim

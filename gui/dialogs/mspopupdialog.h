@@ -10,7 +10,6 @@ class MsPopupDialog : public MsDialog {
 public:
     explicit MsPopupDialog(const String &name) : MsDialog(name) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void setValue(int value) override { lastValue_ = value; }

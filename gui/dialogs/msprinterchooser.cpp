@@ -140,14 +140,9 @@ private:
 
 }  // namespace
 
-const std::type_info &MsPrinterChooser::typeInfo() const
-{
-    return typeid(MsPrinterChooser);
-}
-
 void *MsPrinterChooser::castTo(const std::type_info &type)
 {
-    return type == typeid(MsPrinterChooser) ? this : MsChooser::castTo(type);
+    return castToSelfOr<MsPrinterChooser, MsChooser>(this, type);
 }
 
 std::unique_ptr<QDialog> MsPrinterChooser::makeWindow(QWidget *parent)

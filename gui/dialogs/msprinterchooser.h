@@ -16,7 +16,6 @@ class MsPrinterChooser : public MsChooser {
 public:
     MsPrinterChooser(MsMainWindow *owner, const String &name) : MsChooser(owner, name) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The chosen printer's name, also called its print command.

@@ -20,14 +20,9 @@ MsSelectionDialog::~MsSelectionDialog()
     if (comboBox_) comboBox_->forgetDialog();
 }
 
-const std::type_info &MsSelectionDialog::typeInfo() const
-{
-    return typeid(MsSelectionDialog);
-}
-
 void *MsSelectionDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsSelectionDialog) ? this : MsLabelledDialog::castTo(type);
+    return castToSelfOr<MsSelectionDialog, MsLabelledDialog>(this, type);
 }
 
 FontSpec MsSelectionDialog::font() const

@@ -19,7 +19,6 @@ public:
     MsSelectionDialog(MsMainWindow *owner, const String &name);
     ~MsSelectionDialog() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The dialog's font is its combo box's.

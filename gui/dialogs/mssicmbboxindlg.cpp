@@ -15,14 +15,9 @@ MsSiCmbBoxInDlg::~MsSiCmbBoxInDlg()
     if (dialog_) dialog_->setComboBox(nullptr);
 }
 
-const std::type_info &MsSiCmbBoxInDlg::typeInfo() const
-{
-    return typeid(MsSiCmbBoxInDlg);
-}
-
 void *MsSiCmbBoxInDlg::castTo(const std::type_info &type)
 {
-    return type == typeid(MsSiCmbBoxInDlg) ? this : MsComboBox::castTo(type);
+    return castToSelfOr<MsSiCmbBoxInDlg, MsComboBox>(this, type);
 }
 
 void MsSiCmbBoxInDlg::selectionChanged()

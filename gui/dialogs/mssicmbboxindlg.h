@@ -17,7 +17,6 @@ public:
     MsSiCmbBoxInDlg(MsGuiParent *parent, const String &name, MsSelectionDialog *dialog);
     ~MsSiCmbBoxInDlg() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void selectionChanged() override;

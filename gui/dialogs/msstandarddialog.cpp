@@ -19,14 +19,9 @@ const ResultHook resultHooks[] = {
 
 }  // namespace
 
-const std::type_info &MsStandardDialog::typeInfo() const
-{
-    return typeid(MsStandardDialog);
-}
-
 void *MsStandardDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsStandardDialog) ? this : MsPopupDialog::castTo(type);
+    return castToSelfOr<MsStandardDialog, MsPopupDialog>(this, type);
 }
 
 void MsStandardDialog::buttonPressed(int result)

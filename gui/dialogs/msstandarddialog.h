@@ -16,7 +16,6 @@ public:
 
     MsStandardDialog(MsMainWindow *owner, const String &name) : MsPopupDialog(name), owner_(owner) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     virtual void okPressed() {}

@@ -62,14 +62,9 @@ MsTemplateDialog::~MsTemplateDialog()
     if (currentModal == this) currentModal = nullptr;
 }
 
-const std::type_info &MsTemplateDialog::typeInfo() const
-{
-    return typeid(MsTemplateDialog);
-}
-
 void *MsTemplateDialog::castTo(const std::type_info &type)
 {
-    return type == typeid(MsTemplateDialog) ? this : MsStandardDialog::castTo(type);
+    return castToSelfOr<MsTemplateDialog, MsStandardDialog>(this, type);
 }
 
 QWidget *MsTemplateDialog::currentModalWindow()

@@ -34,7 +34,6 @@ public:
     MsTemplateDialog(MsMainWindow *owner, const String &name);
     ~MsTemplateDialog() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The toolkit's names win over the widget's of the same name.

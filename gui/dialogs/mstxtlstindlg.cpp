@@ -15,14 +15,9 @@ MsTxtLstInDlg::~MsTxtLstInDlg()
     if (dialog_) dialog_->setList(nullptr);
 }
 
-const std::type_info &MsTxtLstInDlg::typeInfo() const
-{
-    return typeid(MsTxtLstInDlg);
-}
-
 void *MsTxtLstInDlg::castTo(const std::type_info &type)
 {
-    return type == typeid(MsTxtLstInDlg) ? this : MsTextList::castTo(type);
+    return castToSelfOr<MsTxtLstInDlg, MsTextList>(this, type);
 }
 
 void MsTxtLstInDlg::activated()

@@ -100,14 +100,9 @@ MsDrawingArea::~MsDrawingArea()
     setDC(nullptr);
 }
 
-const std::type_info &MsDrawingArea::typeInfo() const
-{
-    return typeid(MsDrawingArea);
-}
-
 void *MsDrawingArea::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDrawingArea) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsDrawingArea, MsDlgElement>(this, type);
 }
 
 void MsDrawingArea::setUpWindow()

@@ -45,7 +45,6 @@ public:
     // Unlinks the pop-up menu and revokes the drop target.
     ~MsDrawingArea() override;
 
-    const std::type_info &typeInfo() const override;
     // The area's own type and the element part's types only.
     void *castTo(const std::type_info &type) override;
 

@@ -2,14 +2,9 @@
 
 namespace pim {
 
-const std::type_info &MsComponent::typeInfo() const
-{
-    return typeid(MsComponent);
-}
-
 void *MsComponent::castTo(const std::type_info &type)
 {
-    return type == typeid(MsComponent) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsComponent, RTTI>(this, type);
 }
 
 }  // namespace pim

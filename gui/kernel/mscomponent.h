@@ -17,7 +17,6 @@ public:
 
     const String &name() const { return name_; }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
 private:

@@ -7,11 +7,6 @@
 
 namespace pim {
 
-const std::type_info &MsDialog::typeInfo() const
-{
-    return typeid(MsDialog);
-}
-
 void *MsDialog::castTo(const std::type_info &type)
 {
     if (type == typeid(MsDialog)) return this;

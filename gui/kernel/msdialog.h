@@ -14,7 +14,6 @@ class MsDialog : public MsGuiElement, public MsGuiParent {
 public:
     explicit MsDialog(const String &name) : MsGuiElement(name) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Shown windows are restored when minimised, shown, raised and given the focus; a main

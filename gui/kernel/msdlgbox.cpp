@@ -23,14 +23,9 @@ MsDlgBox::MsDlgBox(MsGuiParent *parent, const String &name, DlgLayout::Axis axis
     setFocusPolicy(Qt::NoFocus);
 }
 
-const std::type_info &MsDlgBox::typeInfo() const
-{
-    return typeid(MsDlgBox);
-}
-
 void *MsDlgBox::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDlgBox) ? this : MsDlgContainer::castTo(type);
+    return castToSelfOr<MsDlgBox, MsDlgContainer>(this, type);
 }
 
 void MsDlgBox::computeNaturalSize()

@@ -16,7 +16,6 @@ class MsDlgBox : public MsWidgetContainer<QWidget> {
 public:
     MsDlgBox(MsGuiParent *parent, const String &name, DlgLayout::Axis axis);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void layoutChildren() override;

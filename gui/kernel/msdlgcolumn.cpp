@@ -2,14 +2,9 @@
 
 namespace pim {
 
-const std::type_info &MsDlgColumn::typeInfo() const
-{
-    return typeid(MsDlgColumn);
-}
-
 void *MsDlgColumn::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDlgColumn) ? this : MsDlgBox::castTo(type);
+    return castToSelfOr<MsDlgColumn, MsDlgBox>(this, type);
 }
 
 }  // namespace pim

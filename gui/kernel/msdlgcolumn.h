@@ -11,7 +11,6 @@ class MsDlgColumn : public MsDlgBox {
 public:
     MsDlgColumn(MsGuiParent *parent, const String &name) : MsDlgBox(parent, name, DlgLayout::Axis::Vertical) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

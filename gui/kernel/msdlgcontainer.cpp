@@ -11,11 +11,6 @@ MsDlgContainer::MsDlgContainer(MsGuiParent *parent, const String &name, QWidget 
     setStretchFactors(10, 10, 10, 10);
 }
 
-const std::type_info &MsDlgContainer::typeInfo() const
-{
-    return typeid(MsDlgContainer);
-}
-
 void *MsDlgContainer::castTo(const std::type_info &type)
 {
     if (type == typeid(MsDlgContainer)) return this;

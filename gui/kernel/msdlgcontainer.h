@@ -14,7 +14,6 @@ class MsDlgContainer : public MsDlgElement, public MsGuiParent {
 public:
     MsDlgContainer(MsGuiParent *parent, const String &name, QWidget *window);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Integers passed up go on to the container's own parent unchanged.

@@ -49,14 +49,9 @@ MsDlgElement::~MsDlgElement()
     if (parent_) parent_->children_.remove(this);
 }
 
-const std::type_info &MsDlgElement::typeInfo() const
-{
-    return typeid(MsDlgElement);
-}
-
 void *MsDlgElement::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDlgElement) ? this : MsGuiElement::castTo(type);
+    return castToSelfOr<MsDlgElement, MsGuiElement>(this, type);
 }
 
 void MsDlgElement::setFont(const FontSpec &font)

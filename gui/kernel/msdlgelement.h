@@ -28,7 +28,6 @@ public:
     // Leaves the parent's children (without marking its layout).
     ~MsDlgElement() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void setFont(const FontSpec &font) override;

@@ -11,7 +11,6 @@ class MsDlgRow : public MsDlgBox {
 public:
     MsDlgRow(MsGuiParent *parent, const String &name) : MsDlgBox(parent, name, DlgLayout::Axis::Horizontal) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

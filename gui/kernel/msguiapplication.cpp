@@ -72,11 +72,6 @@ MsGuiApplication::~MsGuiApplication()
     for (const QPointer<QWidget> &window : windows) delete window.data();
 }
 
-const std::type_info &MsGuiApplication::typeInfo() const
-{
-    return typeid(MsGuiApplication);
-}
-
 void *MsGuiApplication::castTo(const std::type_info &type)
 {
     if (type == typeid(MsGuiApplication)) return this;

@@ -41,7 +41,6 @@ public:
 
     static MsGuiApplication *current() { return current_; }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void setValue(int value) override { lastValue_ = value; }

@@ -2,14 +2,9 @@
 
 namespace pim {
 
-const std::type_info &MsGuiElement::typeInfo() const
-{
-    return typeid(MsGuiElement);
-}
-
 void *MsGuiElement::castTo(const std::type_info &type)
 {
-    return type == typeid(MsGuiElement) ? this : MsComponent::castTo(type);
+    return castToSelfOr<MsGuiElement, MsComponent>(this, type);
 }
 
 }  // namespace pim

@@ -16,7 +16,6 @@ public:
 
     explicit MsGuiElement(const String &name) : MsComponent(name), fontSpec_(defaultFont()) {}
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     virtual void setFont(const FontSpec &font) { fontSpec_ = font; }

@@ -12,14 +12,9 @@ MsGuiParent::~MsGuiParent()
     for (int index = children_.count() - 1; index >= 0; --index) children_[index]->parent_ = nullptr;
 }
 
-const std::type_info &MsGuiParent::typeInfo() const
-{
-    return typeid(MsGuiParent);
-}
-
 void *MsGuiParent::castTo(const std::type_info &type)
 {
-    return type == typeid(MsGuiParent) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsGuiParent, RTTI>(this, type);
 }
 
 void MsGuiParent::addChild(MsDlgElement *element)

@@ -21,7 +21,6 @@ public:
     // Clears each child's parent link, from the last child to the first.
     ~MsGuiParent() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     virtual void addChild(MsDlgElement *element);

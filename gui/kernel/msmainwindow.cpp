@@ -72,14 +72,9 @@ void MsMainWindow::withdraw()
     liveMainWindows.erase(std::remove(liveMainWindows.begin(), liveMainWindows.end(), this), liveMainWindows.end());
 }
 
-const std::type_info &MsMainWindow::typeInfo() const
-{
-    return typeid(MsMainWindow);
-}
-
 void *MsMainWindow::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMainWindow) ? this : MsDialog::castTo(type);
+    return castToSelfOr<MsMainWindow, MsDialog>(this, type);
 }
 
 void MsMainWindow::setTitle(const String &title)

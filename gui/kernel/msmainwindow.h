@@ -60,7 +60,6 @@ public:
     // they may be destroyed by the window's own destruction).
     static bool exists(const MsMainWindow *window);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The toolkit's names win over the widget's of the same name.

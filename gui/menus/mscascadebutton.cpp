@@ -11,14 +11,9 @@ MsCascadeButton::MsCascadeButton(MsMenu *menu, const String &name) : MsMenuButto
     showItem();
 }
 
-const std::type_info &MsCascadeButton::typeInfo() const
-{
-    return typeid(MsCascadeButton);
-}
-
 void *MsCascadeButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsCascadeButton) ? this : MsMenuButton::castTo(type);
+    return castToSelfOr<MsCascadeButton, MsMenuButton>(this, type);
 }
 
 }  // namespace pim

@@ -13,7 +13,6 @@ class MsCascadeButton : public MsMenuButton, public MenuPopup {
 public:
     MsCascadeButton(MsMenu *menu, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsMenu *cascadeMenu() const { return ownedMenu(); }

@@ -8,14 +8,9 @@ MsDrAreaPopUpMenu::MsDrAreaPopUpMenu(MsDrawingArea *area, const String &name) : 
 
 MsDrAreaPopUpMenu::~MsDrAreaPopUpMenu() = default;
 
-const std::type_info &MsDrAreaPopUpMenu::typeInfo() const
-{
-    return typeid(MsDrAreaPopUpMenu);
-}
-
 void *MsDrAreaPopUpMenu::castTo(const std::type_info &type)
 {
-    return type == typeid(MsDrAreaPopUpMenu) ? this : MsPopUpMenu::castTo(type);
+    return castToSelfOr<MsDrAreaPopUpMenu, MsPopUpMenu>(this, type);
 }
 
 }  // namespace pim

@@ -14,7 +14,6 @@ public:
     MsDrAreaPopUpMenu(MsDrawingArea *area, const String &name);
     ~MsDrAreaPopUpMenu() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsDrawingArea *area() const { return owner(); }

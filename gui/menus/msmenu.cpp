@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <vector>
+
 namespace pim {
 
 MsMenu::MsMenu(MsMenuBarButton *owner, const String &name) : MsGuiElement(name)
@@ -21,18 +23,16 @@ MsMenu::MsMenu(MsCascadeButton *owner, const String &name) : MsGuiElement(name)
 
 MsMenu::~MsMenu()
 {
-    entries_.deleteAll();
+    // Out of the list before any is deleted, first to last, as deleteAll did.
+    std::vector<MsMenuEntry *> entries(entries_.begin(), entries_.end());
+    entries_.clear();
+    for (MsMenuEntry *entry : entries) delete entry;
     if (owner_) owner_->releaseMenu();
-}
-
-const std::type_info &MsMenu::typeInfo() const
-{
-    return typeid(MsMenu);
 }
 
 void *MsMenu::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenu) ? this : MsGuiElement::castTo(type);
+    return castToSelfOr<MsMenu, MsGuiElement>(this, type);
 }
 
 MsMenuBarButton *MsMenu::menuBarButton() const
@@ -67,7 +67,8 @@ void MsMenu::placeItem(MsMenuEntry *entry)
     QMenu *host = hostMenu();
     int position = entries_.indexOf(entry);
     if (!host || position < 0) return;
-    host->removeAction(entry->item());
+    // Asking the action is cheap; the host would search all its actions.
+    if (entry->item()->associatedObjects().contains(host)) host->removeAction(entry->item());
     QAction *before = position + 1 < entries_.count() ? entries_[position + 1]->item() : nullptr;
     host->insertAction(before, entry->item());
 }

@@ -4,8 +4,8 @@
 // The menu owns its entries; their items live in the owner's popup (the host menu), in the
 // order of the entries. A menu without owner keeps its entries and shows them nowhere.
 
-#include "foundation/vtlist.h"
 #include "gui/kernel/msguielement.h"
+#include "gui/menus/msmenuentry.h"
 
 class QMenu;
 
@@ -14,7 +14,6 @@ namespace pim {
 class MenuPopup;
 class MsCascadeButton;
 class MsMenuBarButton;
-class MsMenuEntry;
 
 class MsMenu : public MsGuiElement {
 public:
@@ -24,7 +23,6 @@ public:
     // Deletes the entries from the first to the last, then leaves the owner.
     ~MsMenu() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsMenuBarButton *menuBarButton() const;
@@ -36,7 +34,7 @@ public:
     bool pinnable() const { return pinnable_; }
     void setPinnable(bool pinnable) { pinnable_ = pinnable; }
 
-    const VtList<MsMenuEntry> &entries() const { return entries_; }
+    const MsMenuEntry::Entries &entries() const { return entries_; }
     // List operations only; the entry's own operations keep its item in step.
     void addEntry(MsMenuEntry *entry);
     void removeEntry(MsMenuEntry *entry);
@@ -56,7 +54,7 @@ public:
 private:
     MenuPopup *owner_ = nullptr;
     bool pinnable_ = false;
-    VtList<MsMenuEntry> entries_;
+    MsMenuEntry::Entries entries_;
 };
 
 }  // namespace pim

@@ -9,14 +9,9 @@ MsMenuArbiter::~MsMenuArbiter()
     for (int index = buttons_.count() - 1; index >= 0; --index) buttons_[index]->attachTo(nullptr);
 }
 
-const std::type_info &MsMenuArbiter::typeInfo() const
-{
-    return typeid(MsMenuArbiter);
-}
-
 void *MsMenuArbiter::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuArbiter) ? this : RTTI::castTo(type);
+    return castToSelfOr<MsMenuArbiter, RTTI>(this, type);
 }
 
 void MsMenuArbiter::setCurrent(int position)

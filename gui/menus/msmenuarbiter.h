@@ -21,7 +21,6 @@ public:
     // The members forget the group.
     ~MsMenuArbiter() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Position of the checked member in buttons(); -1 when there is none.

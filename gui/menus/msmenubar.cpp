@@ -24,14 +24,9 @@ MsMenuBar::~MsMenuBar()
     if (bar_) bar_->deleteLater();
 }
 
-const std::type_info &MsMenuBar::typeInfo() const
-{
-    return typeid(MsMenuBar);
-}
-
 void *MsMenuBar::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuBar) ? this : MsGuiElement::castTo(type);
+    return castToSelfOr<MsMenuBar, MsGuiElement>(this, type);
 }
 
 void MsMenuBar::setWindow(MsMainWindow *window)

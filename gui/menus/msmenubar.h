@@ -21,7 +21,6 @@ public:
     // Leaves the window and deletes every button (with its menu and entries).
     ~MsMenuBar() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsMainWindow *window() const { return window_; }

@@ -30,14 +30,9 @@ MsMenuBarButton::~MsMenuBarButton()
     menuBar_->removeButton(this);
 }
 
-const std::type_info &MsMenuBarButton::typeInfo() const
-{
-    return typeid(MsMenuBarButton);
-}
-
 void *MsMenuBarButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuBarButton) ? this : MsComponent::castTo(type);
+    return castToSelfOr<MsMenuBarButton, MsComponent>(this, type);
 }
 
 String MsMenuBarButton::menuText() const

@@ -16,7 +16,6 @@ public:
     // Deletes the menu and takes the title out of the bar.
     ~MsMenuBarButton() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The label with "&" before the first occurrence of the mnemonic.

@@ -33,14 +33,9 @@ MsMenuButton::~MsMenuButton()
     window->removeAccelerator(commandId());
 }
 
-const std::type_info &MsMenuButton::typeInfo() const
-{
-    return typeid(MsMenuButton);
-}
-
 void *MsMenuButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuButton) ? this : MsMenuEntry::castTo(type);
+    return castToSelfOr<MsMenuButton, MsMenuEntry>(this, type);
 }
 
 String MsMenuButton::menuText() const

@@ -31,7 +31,6 @@ public:
     // Leaves the command ids, the tool bar and the accelerators.
     ~MsMenuButton() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The label with "&" before the first occurrence of the mnemonic (exact comparison), then a

@@ -16,14 +16,9 @@ MsMenuCheckButton::MsMenuCheckButton(MsMenu *menu, const String &name) : MsMenuB
     showItem();
 }
 
-const std::type_info &MsMenuCheckButton::typeInfo() const
-{
-    return typeid(MsMenuCheckButton);
-}
-
 void *MsMenuCheckButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuCheckButton) ? this : MsMenuButton::castTo(type);
+    return castToSelfOr<MsMenuCheckButton, MsMenuButton>(this, type);
 }
 
 void MsMenuCheckButton::activate()

@@ -11,7 +11,6 @@ class MsMenuCheckButton : public MsMenuButton {
 public:
     MsMenuCheckButton(MsMenu *menu, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void activate() override;

@@ -35,14 +35,9 @@ void MsMenuEntry::leaveMenu()
     menu_->removeEntry(this);
 }
 
-const std::type_info &MsMenuEntry::typeInfo() const
-{
-    return typeid(MsMenuEntry);
-}
-
 void *MsMenuEntry::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuEntry) ? this : MsGuiElement::castTo(type);
+    return castToSelfOr<MsMenuEntry, MsGuiElement>(this, type);
 }
 
 int MsMenuEntry::index() const

@@ -4,6 +4,7 @@
 // process-wide counter that starts at 25000 and never hands an id out twice, and one item (a
 // QAction) that the entry owns and that its menu's host shows at the entry's position.
 
+#include "foundation/indexedlist.h"
 #include "gui/kernel/msguielement.h"
 
 #include <QPointer>
@@ -15,13 +16,17 @@ namespace pim {
 class MsMenu;
 
 class MsMenuEntry : public MsGuiElement {
+    // The place in the menu's entries, written by that list.
+    long menuSlot_ = 0;
+
 public:
+    using Entries = IndexedList<MsMenuEntry, &MsMenuEntry::menuSlot_>;
+
     // Appended to the menu's entries; the concrete classes add the item to the host.
     MsMenuEntry(MsMenu *menu, const String &name);
     // Takes the item out of the host and leaves the menu; the item goes by deleteLater.
     ~MsMenuEntry() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     unsigned commandId() const { return commandId_; }

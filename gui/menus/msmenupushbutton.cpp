@@ -8,14 +8,9 @@ MsMenuPushButton::MsMenuPushButton(MsMenu *menu, const String &name) : MsMenuBut
     showItem();
 }
 
-const std::type_info &MsMenuPushButton::typeInfo() const
-{
-    return typeid(MsMenuPushButton);
-}
-
 void *MsMenuPushButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuPushButton) ? this : MsMenuButton::castTo(type);
+    return castToSelfOr<MsMenuPushButton, MsMenuButton>(this, type);
 }
 
 }  // namespace pim

@@ -10,7 +10,6 @@ class MsMenuPushButton : public MsMenuButton {
 public:
     MsMenuPushButton(MsMenu *menu, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void activate() override { activated(); }

@@ -23,14 +23,9 @@ MsMenuRadioButton::~MsMenuRadioButton()
     if (group_) group_->removeButton(this);
 }
 
-const std::type_info &MsMenuRadioButton::typeInfo() const
-{
-    return typeid(MsMenuRadioButton);
-}
-
 void *MsMenuRadioButton::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuRadioButton) ? this : MsMenuCheckButton::castTo(type);
+    return castToSelfOr<MsMenuRadioButton, MsMenuCheckButton>(this, type);
 }
 
 void MsMenuRadioButton::stateChanged()

@@ -15,7 +15,6 @@ public:
     // Leaves the group.
     ~MsMenuRadioButton() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Tells the group the button was chosen.

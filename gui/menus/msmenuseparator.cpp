@@ -10,14 +10,9 @@ MsMenuSeparator::MsMenuSeparator(MsMenu *menu, const String &name) : MsMenuEntry
     showItem();
 }
 
-const std::type_info &MsMenuSeparator::typeInfo() const
-{
-    return typeid(MsMenuSeparator);
-}
-
 void *MsMenuSeparator::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMenuSeparator) ? this : MsMenuEntry::castTo(type);
+    return castToSelfOr<MsMenuSeparator, MsMenuEntry>(this, type);
 }
 
 }  // namespace pim

@@ -10,7 +10,6 @@ class MsMenuSeparator : public MsMenuEntry {
 public:
     MsMenuSeparator(MsMenu *menu, const String &name);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

@@ -25,14 +25,9 @@ MsMessageArea::~MsMessageArea()
     window->forceRelayout();
 }
 
-const std::type_info &MsMessageArea::typeInfo() const
-{
-    return typeid(MsMessageArea);
-}
-
 void *MsMessageArea::castTo(const std::type_info &type)
 {
-    return type == typeid(MsMessageArea) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsMessageArea, MsDlgElement>(this, type);
 }
 
 void MsMessageArea::setMessage(const String &text)
@@ -41,14 +36,16 @@ void MsMessageArea::setMessage(const String &text)
         pendingText_ = text;
         return;
     }
-    label_->setText(toQString(text));
+    // The bar keeps no more than it reads back: laying out the rest of a long text would only
+    // cost time, the line shows its start.
+    label_->setText(toQString(text).left(maxMessageLength));
     repaint();
 }
 
 String MsMessageArea::message() const
 {
     if (!isSetUp()) return pendingText_;
-    return fromQString(label_->text().left(maxMessageLength));
+    return fromQString(label_->text());
 }
 
 void MsMessageArea::attachTo(MsMainWindow *window)

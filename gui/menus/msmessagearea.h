@@ -22,7 +22,6 @@ public:
     // Leaves the window, which gives the room to its client.
     ~MsMessageArea() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void setMessage(const String &text);

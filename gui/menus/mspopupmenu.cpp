@@ -30,14 +30,9 @@ MsPopUpMenu::~MsPopUpMenu()
     delete menu_;
 }
 
-const std::type_info &MsPopUpMenu::typeInfo() const
-{
-    return typeid(MsPopUpMenu);
-}
-
 void *MsPopUpMenu::castTo(const std::type_info &type)
 {
-    return type == typeid(MsPopUpMenu) ? this : MsComponent::castTo(type);
+    return castToSelfOr<MsPopUpMenu, MsComponent>(this, type);
 }
 
 void MsPopUpMenu::popUp(const QPoint &screenPoint)

@@ -27,7 +27,6 @@ public:
     explicit MsPopUpMenu(const String &name);
     ~MsPopUpMenu() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const VtList<MsMenuButton> &entries() const { return entries_; }

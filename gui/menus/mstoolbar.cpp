@@ -40,14 +40,9 @@ MsToolBar::~MsToolBar()
     window->forceRelayout();
 }
 
-const std::type_info &MsToolBar::typeInfo() const
-{
-    return typeid(MsToolBar);
-}
-
 void *MsToolBar::castTo(const std::type_info &type)
 {
-    return type == typeid(MsToolBar) ? this : MsDlgElement::castTo(type);
+    return castToSelfOr<MsToolBar, MsDlgElement>(this, type);
 }
 
 void MsToolBar::attachTo(MsMainWindow *window)

@@ -25,7 +25,6 @@ public:
     // Leaves the window, which lays itself out again.
     ~MsToolBar() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsMainWindow *mainWindow() const { return MsMainWindow::exists(mainWindow_) ? mainWindow_ : nullptr; }

@@ -8,14 +8,9 @@ MsTreePopUpMenu::MsTreePopUpMenu(MsBrowsTree *tree, const String &name) : MsAtta
 
 MsTreePopUpMenu::~MsTreePopUpMenu() = default;
 
-const std::type_info &MsTreePopUpMenu::typeInfo() const
-{
-    return typeid(MsTreePopUpMenu);
-}
-
 void *MsTreePopUpMenu::castTo(const std::type_info &type)
 {
-    return type == typeid(MsTreePopUpMenu) ? this : MsPopUpMenu::castTo(type);
+    return castToSelfOr<MsTreePopUpMenu, MsPopUpMenu>(this, type);
 }
 
 }  // namespace pim

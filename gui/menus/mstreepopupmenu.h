@@ -14,7 +14,6 @@ public:
     MsTreePopUpMenu(MsBrowsTree *tree, const String &name);
     ~MsTreePopUpMenu() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsBrowsTree *tree() const { return owner(); }

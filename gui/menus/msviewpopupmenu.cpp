@@ -8,14 +8,9 @@ MsViewPopUpMenu::MsViewPopUpMenu(MsBrowsView *view, const String &name) : MsAtta
 
 MsViewPopUpMenu::~MsViewPopUpMenu() = default;
 
-const std::type_info &MsViewPopUpMenu::typeInfo() const
-{
-    return typeid(MsViewPopUpMenu);
-}
-
 void *MsViewPopUpMenu::castTo(const std::type_info &type)
 {
-    return type == typeid(MsViewPopUpMenu) ? this : MsPopUpMenu::castTo(type);
+    return castToSelfOr<MsViewPopUpMenu, MsPopUpMenu>(this, type);
 }
 
 }  // namespace pim

@@ -14,7 +14,6 @@ public:
     MsViewPopUpMenu(MsBrowsView *view, const String &name);
     ~MsViewPopUpMenu() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     MsBrowsView *view() const { return owner(); }

@@ -47,11 +47,6 @@ MsInOutTerm::~MsInOutTerm()
     if (MsGuiApplication *application = MsGuiApplication::current()) application->terminalGone(this);
 }
 
-const std::type_info &MsInOutTerm::typeInfo() const
-{
-    return typeid(MsInOutTerm);
-}
-
 void *MsInOutTerm::castTo(const std::type_info &type)
 {
     return type == typeid(MsInOutTerm) ? this : nullptr;

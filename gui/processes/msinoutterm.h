@@ -37,7 +37,6 @@ public:
 
     static MsInOutTerm *current() { return current_; }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Starts the next command of the list: 1 when one runs (or the list is done and the prompt

@@ -29,14 +29,9 @@ MsOutTermWindow::~MsOutTermWindow()
     if (process_ && processId_ > 0) kill(-processId_, SIGHUP);
 }
 
-const std::type_info &MsOutTermWindow::typeInfo() const
-{
-    return typeid(MsOutTermWindow);
-}
-
 void *MsOutTermWindow::castTo(const std::type_info &type)
 {
-    return type == typeid(MsOutTermWindow) ? this : MsMultiLineText::castTo(type);
+    return castToSelfOr<MsOutTermWindow, MsMultiLineText>(this, type);
 }
 
 void MsOutTermWindow::setUpWindow()

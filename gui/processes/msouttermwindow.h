@@ -20,7 +20,6 @@ public:
     MsOutTermWindow(MsGuiParent *parent, const String &name);
     ~MsOutTermWindow() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Starts the next command of the list: 1 when one runs (or the list is done), -1 when it

@@ -11,11 +11,6 @@ MsQAServer::MsQAServer() = default;
 
 MsQAServer::~MsQAServer() = default;
 
-const std::type_info &MsQAServer::typeInfo() const
-{
-    return typeid(MsQAServer);
-}
-
 void *MsQAServer::castTo(const std::type_info &type)
 {
     return type == typeid(MsQAServer) ? this : nullptr;

@@ -22,7 +22,6 @@ public:
     MsQAServer();
     ~MsQAServer() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // 1 when the child started or one already runs; -1 when the pipes or the child could not

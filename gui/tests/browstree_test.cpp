@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pim {
 namespace {
@@ -155,6 +156,50 @@ TEST(BrowsTree, SetIndexBeyondTheEndOrNegativeMovesTheNodeLast)
     c->setIndex(-1);
     EXPECT_EQ(t.rows(), "b,a,c");
     EXPECT_EQ(c->index(), 2);
+}
+
+// Each child answers its place among the siblings, and each shown one its row: the model's
+// index of the node and the node at that row agree.
+void expectPlacesAgree(const Tree &t, MsBrowsNode *parent)
+{
+    BrowsTreeModel *model = t.tree->itemModel();
+    QModelIndex under = model->indexOf(parent);
+    int position = 0, row = 0;
+    for (MsBrowsNode *child : parent->children()) {
+        EXPECT_EQ(child->index(), position++) << child->label().text();
+        if (!child->isShown()) continue;
+        QModelIndex index = model->indexOf(child);
+        EXPECT_EQ(index.row(), row) << child->label().text();
+        EXPECT_EQ(model->index(row++, 0, under).internalPointer(), child);
+        EXPECT_EQ(model->parent(index), under);
+    }
+    EXPECT_EQ(model->rowCount(under), row);
+}
+
+TEST(BrowsTree, PlacesAndRowsStayRightAfterInsertsDeletesAndMoves)
+{
+    Tree t;
+    CountingNode *top = t.node("top");
+    std::vector<CountingNode *> made;
+    for (const char *label : {"a", "b", "c", "d", "e", "f", "g", "h"}) made.push_back(t.node(label, top));
+    t.host->open();
+    top->setFoldState(false);
+    made[5]->setSelectState(true);
+    t.node("first", top)->setIndex(0);
+    delete made[3];
+    made[1]->setFilteredOutState(true);
+    made[6]->setIndex(1);
+    made[0]->setIndex(99);
+    made[2]->setParent(nullptr);
+    made[2]->setParent(top);
+    t.node("late", top)->setIndex(4);
+    EXPECT_EQ(t.rows(top), "first,g,e,late,f,h,a,c");
+    expectPlacesAgree(t, top);
+    EXPECT_TRUE(made[5]->selectState()) << "the selection follows its row";
+    EXPECT_EQ(t.tree->selected(), made[5]);
+    made[1]->setFilteredOutState(false);
+    EXPECT_EQ(t.rows(top), "first,g,b,e,late,f,h,a,c");
+    expectPlacesAgree(t, top);
 }
 
 TEST(BrowsTree, SetParentRefusesCyclesAndOtherTrees)

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pim {
 namespace {
@@ -135,6 +136,38 @@ TEST(BrowsView, FilteringOutAndInRestoresOrderAndSelection)
     a->setFilteredOutState(true);
     a->setFilteredOutState(false);
     EXPECT_EQ(v.rows(), "a,b*,d");
+}
+
+TEST(BrowsView, RowsStayRightAfterInsertsDeletesAndSorts)
+{
+    View v;
+    MsBrowsHeader *name = v.header("Name");
+    std::vector<CountingObject *> made;
+    for (const char *label : {"h", "c", "f", "a", "g", "b", "e", "d"}) made.push_back(v.row(label));
+    v.host->open();
+    made[2]->setSelectState(true);
+    made[1]->setFilteredOutState(true);
+    delete made[4];
+    made[6]->setFilteredOutState(true);
+    made[1]->setFilteredOutState(false);
+    v.row("i");
+    delete made[0];
+    EXPECT_EQ(v.rows(), "c,f*,a,b,d,i");
+    MsAsciiCompare up(MsCompareHeader::INCREASING, name);
+    VtList<MsBrowsCompare> criteria;
+    criteria.append(&up);
+    v.view->sort(criteria);
+    made[6]->setFilteredOutState(false);
+    EXPECT_EQ(v.rows(), "a,b,c,d,e,f*,i");
+    const MsBrowsObject::Rows &shown = v.view->shownObjects();
+    for (int row = 0; row < shown.count(); ++row) {
+        EXPECT_EQ(v.view->objectAt(row), shown[row]);
+        EXPECT_EQ(shown.indexOf(shown[row]), row);
+    }
+    for (int position = 0; position < v.view->objectSet().count(); ++position)
+        EXPECT_EQ(v.view->objectSet().indexOf(v.view->objectSet()[position]), position);
+    made[5]->setLabel("B");
+    EXPECT_EQ(v.rows(), "a,B,c,d,e,f*,i") << "a changed row repaints its own row";
 }
 
 TEST(BrowsView, MarksAndSelectionSetBeforeTheWindowShow)
@@ -257,7 +290,7 @@ TEST(BrowsView, TheSecondCriterionDecidesTiesAndAFailureKeepsEveryRow)
     v.view->sort(criteria);
     EXPECT_EQ(MsBrowsCompare::sortStatus, 1);
     EXPECT_EQ(v.view->objectSet().count(), 4);
-    EXPECT_EQ(v.view->shownObjects().size(), 4u);
+    EXPECT_EQ(v.view->shownObjects().count(), 4);
     ExceptionHandler::current()->clear();
     bad->setDetails({"0"});
     MsBrowsCompare::sortStatus = 0;
@@ -294,12 +327,7 @@ TEST(BrowsView, DropPositions)
     v.host->open();
     QAbstractItemView *shown = v.view->currentView();
     auto rect = [&](MsBrowsObject *object) {
-        return shown->visualRect(v.view->itemModel()->index(
-            v.view->shownObjects().size() > 0
-                ? int(std::find(v.view->shownObjects().begin(), v.view->shownObjects().end(), object) -
-                      v.view->shownObjects().begin())
-                : 0,
-            0));
+        return shown->visualRect(v.view->itemModel()->index(std::max(v.view->shownObjects().indexOf(object), 0), 0));
     };
     auto top = [&](MsBrowsObject *object) { return rect(object).topLeft() + QPoint(5, 1); };
     auto bottom = [&](MsBrowsObject *object) { return rect(object).bottomLeft() + QPoint(5, -1); };

@@ -20,11 +20,7 @@ public:
         QObject::connect(this, &QLineEdit::returnPressed, this, [this] { activated(); });
     }
 
-    const std::type_info &typeInfo() const override { return typeid(FixtureControl); }
-    void *castTo(const std::type_info &type) override
-    {
-        return type == typeid(FixtureControl) ? this : MsDlgElement::castTo(type);
-    }
+    void *castTo(const std::type_info &type) override { return castToSelfOr<FixtureControl, MsDlgElement>(this, type); }
 
     virtual void activated() {}
 

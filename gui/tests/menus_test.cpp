@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pim {
 namespace {
@@ -75,6 +76,27 @@ TEST(MsMenuEntry, SetIndexMovesItemsAndIgnoresTheCount)
     }
     QMenu *sub = c->popup();
     EXPECT_EQ(c->item()->menu(), sub) << "a moved cascade keeps its sub-menu";
+}
+
+TEST(MsMenuEntry, PlacesAndItemsStayRightAfterInsertsDeletesAndMoves)
+{
+    MenuFixture f;
+    std::vector<MsMenuPushButton *> made;
+    for (const char *label : {"a", "b", "c", "d", "e", "f"}) {
+        made.push_back(new MsMenuPushButton(f.menu, label));
+        made.back()->setLabel(label);
+    }
+    auto *first = new MsMenuPushButton(f.menu, "first");
+    first->setLabel("first");
+    first->setIndex(0);
+    delete made[2];
+    made[4]->setIndex(1);
+    made[0]->setIndex(5);
+    made[1]->setMenu(nullptr);
+    made[1]->setMenu(f.menu);
+    EXPECT_EQ(f.shownTexts(f.file->popup()), "first,e,d,f,a,b");
+    for (int position = 0; position < f.menu->entries().count(); ++position)
+        EXPECT_EQ(f.menu->entries()[position]->index(), position);
 }
 
 TEST(MsMenuButton, MenuTextPlacesTheMnemonicExactly)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -150,6 +151,10 @@ TEST(MsMessageArea, PendingTextAndTheLongestMessage)
     std::string long300(300, 'x');
     area->setMessage(long300.c_str());
     EXPECT_EQ(std::string(area->message().text()), std::string(255, 'x'));
+    std::string megabyte(1 << 20, 'y');
+    area->setMessage(megabyte.c_str());
+    EXPECT_EQ(area->findChild<QLabel *>()->text().size(), 255) << "the label is handed only what the area keeps";
+    EXPECT_EQ(std::string(area->message().text()), std::string(255, 'y'));
 }
 
 TEST(MsMessageArea, TheLastAreaTakesTheHintsAndADeletedOneGivesBackItsRoom)

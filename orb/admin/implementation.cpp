@@ -116,7 +116,7 @@ void Implementation::setProbeTimeout(int seconds)
 
 int Implementation::applyDescriptor(const ImpDescriptor &d)
 {
-    const int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     setLinger(d.linger);
     setReport(d.report);
     setMaxInstances(d.maximumInstances);
@@ -125,7 +125,7 @@ int Implementation::applyDescriptor(const ImpDescriptor &d)
     setProbeControlSecond(d.probeControlSecond);
     setProbeMaxDelay(d.probeMaximumDelay);
     setProbeTimeout(d.probeTimeout);
-    return ExceptionHandler::current()->count() == before ? 0 : -1;
+    return mark.raised() ? -1 : 0;
 }
 
 }  // namespace pim

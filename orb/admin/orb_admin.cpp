@@ -5,6 +5,7 @@
 #include "orb/admin/objectimplementation.h"
 #include "orb/admin/sharedimplementation.h"
 #include "orb/calls/orb_proxy.h"
+#include "orb/orbmessages.h"
 #include "orb/services/addrdescriptor.h"
 #include "orb/services/brokerservices.h"
 #include "orb/services/impdescriptor.h"
@@ -64,7 +65,7 @@ int ORB_admin::bindBroker(const char *brokerText)
 {
     OBID id;
     if (id.fromString(brokerText) != 0) {
-        ExceptionHandler::current()->raise(FATAL, 120019) << brokerText;
+        ExceptionHandler::current()->raise(FATAL, orbmessages::badBrokerIdentifier) << brokerText;
         return -1;
     }
     brokerId_ = id;
@@ -124,8 +125,8 @@ RemoteImp *ORB_admin::remoteImplementation(std::uint32_t id)
     ImpDescriptor descriptor;
     const Broker brokerHandle = broker();
     if (brokerHandle.isNull() || brokerHandle->getImpById(id, descriptor) < 0) {
-        withHalves(ExceptionHandler::current()->raise(ERROR, 120071), id);
-        ExceptionHandler::current()->raise(ERROR, 120033);
+        withHalves(ExceptionHandler::current()->raise(ERROR, orbmessages::brokerKnowsNoImplementation), id);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noServer);
         return nullptr;
     }
     return createImplementation(descriptor);
@@ -139,7 +140,9 @@ RemoteImp *ORB_admin::createImplementation(const ImpDescriptor &descriptor)
         case externalPolicy: made = std::make_unique<SharedImplementation>(descriptor); break;
         case unsharedPolicy: made = std::make_unique<ObjectImplementation>(descriptor); break;
         case brokerPolicy: made = std::make_unique<BrokerImplementation>(descriptor); break;
-        case permethodPolicy: ExceptionHandler::current()->raise(ERROR, 120012) << descriptor.name; return nullptr;
+        case permethodPolicy:
+            ExceptionHandler::current()->raise(ERROR, orbmessages::perMethodPolicy) << descriptor.name;
+            return nullptr;
         default: return nullptr;
     }
     RemoteImp *implementation = made.get();
@@ -150,8 +153,8 @@ RemoteImp *ORB_admin::createImplementation(const ImpDescriptor &descriptor)
 int ORB_admin::removeImplementation(std::uint32_t id)
 {
     if (known_.erase(id) == 0) {
-        withHalves(ExceptionHandler::current()->raise(ERROR, 120070), id);
-        ExceptionHandler::current()->raise(ERROR, 120033);
+        withHalves(ExceptionHandler::current()->raise(ERROR, orbmessages::unknownImplementation), id);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noServer);
         return -1;
     }
     return 0;
@@ -179,8 +182,8 @@ Implementation *ORB_admin::implementationByName(const String &name)
     const bool exists = found != table->end();
     if (answer == -1) {
         if (exists) table->erase(found);
-        ExceptionHandler::current()->raise(ERROR, 120072) << name;
-        ExceptionHandler::current()->raise(ERROR, 120033);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::brokerKnowsNoName) << name;
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noServer);
         return nullptr;
     }
     if (exists) {
@@ -196,8 +199,8 @@ Implementation *ORB_admin::implementationByName(const String &name)
 ServerConnection *ORB_admin::connectionFor(const OBID &target, int method, const String &host)
 {
     if (const ORB_proxy *proxy = cachedProxy(target); proxy && proxy->storedState() == ORB_proxy::deleted) {
-        ExceptionHandler::current()->raise(ERROR, 120064) << target.asString();
-        ExceptionHandler::current()->raise(ERROR, 120015) << target.asString();
+        ExceptionHandler::current()->raise(ERROR, orbmessages::objectDeleted) << target.asString();
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noSuchObject) << target.asString();
         return nullptr;
     }
     RemoteImp *implementation = remoteImplementation(target.implementationId());

@@ -5,6 +5,7 @@
 #include "foundation/q5_host.h"
 #include "foundation/q5environment.h"
 #include "orb/admin/orb_admin.h"
+#include "orb/orbmessages.h"
 #include "orb/transport/orblog.h"
 
 #include <netdb.h>
@@ -123,7 +124,8 @@ int brokerPort(const String &host, const String &protocol)
     if (const servent *service = ::getservbyname(brokerService, protocol.text()))
         return ntohs(static_cast<std::uint16_t>(service->s_port));
     Q5_Host local;
-    ExceptionHandler::current()->raise(FATAL, 120041) << brokerService << (local.name() ? local.name() : "");
+    ExceptionHandler::current()->raise(FATAL, orbmessages::noBrokerPort)
+        << brokerService << (local.name() ? local.name() : "");
     return -1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "orb/admin/implementation.h"
+#include "orb/orbmessages.h"
 #include "orb/transport/timevalue.h"
 
 #include <cstdio>
@@ -52,10 +53,10 @@ String ORB_Parameters::get(const String &name) const
     const int code = codeOf(name);
     ExceptionHandler *handler = ExceptionHandler::current();
     if (code < 0) {
-        handler->raise(ERROR, 120066) << name;
+        handler->raise(ERROR, orbmessages::badParameter) << name;
         return String();
     }
-    const int before = handler->count();
+    const MessageMark mark;
     const ImpDescriptor &f = implementation_->fields();
     String value;
     switch (code) {
@@ -73,8 +74,8 @@ String ORB_Parameters::get(const String &name) const
         case probeMaxDelay: value = formatted("%ld", f.probeMaximumDelay); break;
         default: value = formatted("%ld", f.probeTimeout); break;
     }
-    if (ExceptionHandler::current()->count() != before) {
-        ExceptionHandler::current()->raise(ERROR, 120067) << name;
+    if (mark.raised()) {
+        raiseError(orbmessages::parameterUnreadable, name);
         return String();
     }
     return value;
@@ -85,10 +86,10 @@ int ORB_Parameters::set(const String &name, const String &value)
     const int code = codeOf(name);
     ExceptionHandler *handler = ExceptionHandler::current();
     if (code < 0) {
-        handler->raise(ERROR, 120066) << name;
+        handler->raise(ERROR, orbmessages::badParameter) << name;
         return -1;
     }
-    const int before = handler->count();
+    const MessageMark mark;
     const long number = std::atol(value.text());
     switch (code) {
         case linger: implementation_->setLinger(int(number)); break;
@@ -99,7 +100,7 @@ int ORB_Parameters::set(const String &name, const String &value)
         case probeControl: {
             int first = 0, second = 0;
             if (!parseProbeControl(value.text(), first, second)) {
-                handler->raise(ERROR, 120066) << name;
+                handler->raise(ERROR, orbmessages::badParameter) << name;
                 return -1;
             }
             implementation_->setProbeControlFirst(first);
@@ -109,8 +110,8 @@ int ORB_Parameters::set(const String &name, const String &value)
         case probeMaxDelay: implementation_->setProbeMaxDelay(int(number)); break;
         default: implementation_->setProbeTimeout(int(number)); break;
     }
-    if (ExceptionHandler::current()->count() != before) {
-        ExceptionHandler::current()->raise(ERROR, 120068) << name;
+    if (mark.raised()) {
+        raiseError(orbmessages::parameterNotSet, name);
         return -1;
     }
     return 0;

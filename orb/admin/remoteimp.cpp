@@ -4,12 +4,14 @@
 #include "foundation/q5environment.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/admin/orb_open.h"
+#include "orb/orbmessages.h"
 #include "orb/services/addrdescriptor.h"
 #include "orb/transport/inet_addr.h"
 #include "orb/transport/tcp_serverconnection.h"
 #include "orb/transport/udp_serverconnection.h"
 
 #include <cerrno>
+#include <memory>
 
 namespace pim {
 
@@ -52,7 +54,7 @@ int RemoteImp::setHost(const String &host)
 {
     if (host == fields_.host) return 0;
     if (hostIsFixed()) {
-        ExceptionHandler::current()->raise(WARNING, 120077);
+        ExceptionHandler::current()->raise(WARNING, orbmessages::fixedHost);
         return -1;
     }
     fields_.host = host;
@@ -71,7 +73,6 @@ int RemoteImp::setProtocol(const String &protocol)
 ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, const String &host)
 {
     ExceptionHandler *handler = ExceptionHandler::current();
-    const int before = handler->count();
     const String protocol = fields_.protocol;
     const String where = host.isEmpty() ? fields_.host : host;
     ORB_admin *admin = ORB_admin::instance();
@@ -79,7 +80,7 @@ ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, cons
     if (!(target == admin->brokerId())) {
         AddrDescriptor address;
         if (admin->getAddrFor(where, target, method, protocol, address) < 0) {
-            handler->raise(ERROR, 120033);
+            handler->raise(ERROR, orbmessages::noServer);
             return nullptr;
         }
         remote = INET_Addr(&address.inetAddr(), sizeof(sockaddr_in));
@@ -89,20 +90,16 @@ ServerConnection *RemoteImp::makeConnection(const OBID &target, int method, cons
         if (remote.set(static_cast<std::uint16_t>(port), where.text()) != 0) {
             if (errno == 0) errno = EHOSTUNREACH;
             handler->raise(Message::systemError());
-            handler->raise(ERROR, 120042) << where << port;
+            handler->raise(ERROR, orbmessages::brokerHostUnknown) << where << port;
             return nullptr;
         }
     }
-    ServerConnection *connection = nullptr;
+    std::unique_ptr<ServerConnection> connection;
     if (protocol == "tcp")
-        connection = new tcp_ServerConnection(this, remote, AF_INET, 0, target);
+        connection = tcp_ServerConnection::connectTo(this, remote, AF_INET, 0, target);
     else if (protocol == "udp")
-        connection = new udp_ServerConnection(this, remote, AF_INET, 0);
-    if (connection && ExceptionHandler::current()->count() != before) {
-        delete connection;
-        connection = nullptr;
-    }
-    return connection;
+        connection = udp_ServerConnection::connectTo(this, remote, AF_INET, 0);
+    return connection.release();
 }
 
 }  // namespace pim

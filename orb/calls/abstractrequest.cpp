@@ -1,6 +1,7 @@
 #include "orb/calls/abstractrequest.h"
 
 #include "orb/calls/orb_core.h"
+#include "orb/orbmessages.h"
 #include "orb/transport/requestqueue.h"
 #include "orb/wire/memrecstream.h"
 
@@ -34,7 +35,7 @@ void AbstractRequest::writeBody(ORB_ostream &message)
     writeRecordContent(*record_);
     record_->endRecord();
     if (record_->error()) {
-        ExceptionHandler::current()->raise(ERROR, 120018);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::argumentsUndecodable);
         message.setError(ORB_streamBase::badData);
     } else {
         writeAddressing(message);
@@ -52,7 +53,7 @@ void AbstractRequest::readReplyBody(ORB_istream &message)
     if (record_->readFrom(message) == 0) record_->skipRecord();
     readResults(*record_);
     if (record_->error()) {
-        ExceptionHandler::current()->raise(ERROR, 120018);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::argumentsUndecodable);
         message.setError(ORB_streamBase::badData);
     }
     record_.reset();
@@ -126,14 +127,14 @@ void reportRequestFailure(int code, const ImplementationFacts *implementation, c
                                                                              : String(unknownName);
     ExceptionHandler *handler = ExceptionHandler::current();
     switch (code) {
-        case RequestQueue::noConnection: handler->raise(ERROR, 120020); break;
-        case RequestQueue::notSent: handler->raise(ERROR, 120056) << name << where; break;
-        case RequestQueue::noReply: handler->raise(ERROR, 120057) << name << where; break;
+        case RequestQueue::noConnection: handler->raise(ERROR, orbmessages::noConnection); break;
+        case RequestQueue::notSent: handler->raise(ERROR, orbmessages::notSent) << name << where; break;
+        case RequestQueue::noReply: handler->raise(ERROR, orbmessages::noReply) << name << where; break;
         case RequestQueue::timedOut:
-            handler->raise(ERROR, 120014)
+            handler->raise(ERROR, orbmessages::replyTimedOut)
                 << name << where << (implementation ? implementation->timeoutMilliseconds : 60000L);
             break;
-        case RequestQueue::connectionLost: handler->raise(ERROR, 120063) << name << where; break;
+        case RequestQueue::connectionLost: handler->raise(ERROR, orbmessages::connectionLost) << name << where; break;
         default: break;
     }
 }

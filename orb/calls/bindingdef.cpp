@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/calls/interfacedescriptor.h"
 #include "orb/calls/orb_core.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/obid.h"
 
 #include <memory>
@@ -40,7 +41,7 @@ ProxyFactory replaceProxyFactory(const InterfaceDescriptor &descriptor, ProxyFac
 {
     BindingDef *registration = ORB_core::instance()->findClass(descriptor.className);
     if (!registration) {
-        ExceptionHandler::current()->raise(ERROR, 120032);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::factoryOfUnregisteredClass);
         return nullptr;
     }
     const ProxyFactory previous = registration->factory;
@@ -52,10 +53,10 @@ ORB_proxy *makeProxy(const BindingDef &registration, const OBID &id)
 {
     ORB_proxy *proxy = nullptr;
     if (!registration.factory)
-        ExceptionHandler::current()->raise(ERROR, 120046) << id.asString();
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noProxyFactory) << id.asString();
     else
         proxy = registration.factory(id);
-    if (!proxy) ExceptionHandler::current()->raise(ERROR, 120043) << id.asString();
+    if (!proxy) ExceptionHandler::current()->raise(ERROR, orbmessages::noProxy) << id.asString();
     return proxy;
 }
 

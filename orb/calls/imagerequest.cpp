@@ -1,5 +1,7 @@
 #include "orb/calls/imagerequest.h"
 
+#include "orb/orbmessages.h"
+
 namespace pim {
 
 ImageRequest::ImageRequest(const OBID &target, const InterfaceDescriptor &descriptor, PackedObject &state)
@@ -9,7 +11,7 @@ ImageRequest::ImageRequest(const OBID &target, const InterfaceDescriptor &descri
 
 void ImageRequest::reportFailedCall()
 {
-    ExceptionHandler::current()->raise(ERROR, 120050) << descriptor().displayName;
+    ExceptionHandler::current()->raise(ERROR, orbmessages::stateNotFetched) << descriptor().displayName;
 }
 
 }  // namespace pim

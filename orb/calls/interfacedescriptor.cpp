@@ -1,6 +1,7 @@
 #include "orb/calls/interfacedescriptor.h"
 
 #include "foundation/exceptionhandler.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -10,7 +11,7 @@ const MethodRow *InterfaceDescriptor::rowOfIndex(int index) const
 {
     for (int row = 0; row < rowCount; ++row)
         if (rows[row].index == index) return &rows[row];
-    ExceptionHandler::current()->raise(FATAL, 120045) << index << displayName;
+    ExceptionHandler::current()->raise(FATAL, orbmessages::noMethodIndex) << index << displayName;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/calls/orb_abstractargument.h"
 #include "orb/calls/orb_object.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/memrecstream.h"
 
 namespace pim {
@@ -30,7 +31,8 @@ void ORB_Args::releaseValues()
 int checkRequiredObject(ORB_ostream &stream, const ORB_object &object, const char *parameterName)
 {
     if (!object.isNull()) return 0;
-    ExceptionHandler::current()->raise(ERROR, 120039) << (parameterName ? parameterName : "?");
+    ExceptionHandler::current()->raise(ERROR, orbmessages::objectArgumentMissing)
+        << (parameterName ? parameterName : "?");
     stream.setError(ORB_streamBase::badData);
     return -1;
 }

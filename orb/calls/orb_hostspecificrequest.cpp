@@ -1,5 +1,7 @@
 #include "orb/calls/orb_hostspecificrequest.h"
 
+#include "orb/orbmessages.h"
+
 namespace pim {
 
 ORB_HostSpecificRequest::ORB_HostSpecificRequest(const OBID &target, const String &host,
@@ -9,7 +11,8 @@ ORB_HostSpecificRequest::ORB_HostSpecificRequest(const OBID &target, const Strin
 
 void ORB_HostSpecificRequest::reportFailedCall()
 {
-    ExceptionHandler::current()->raise(ERROR, 120049) << descriptor().displayName << method().signature << host_;
+    ExceptionHandler::current()->raise(ERROR, orbmessages::callOnHostFailed)
+        << descriptor().displayName << method().signature << host_;
 }
 
 }  // namespace pim

@@ -2,14 +2,9 @@
 
 namespace pim {
 
-const std::type_info &ORB_interface::typeInfo() const
-{
-    return typeid(ORB_interface);
-}
-
 void *ORB_interface::castTo(const std::type_info &type)
 {
-    return type == typeid(ORB_interface) ? this : RTTI::castTo(type);
+    return castToSelfOr<ORB_interface, RTTI>(this, type);
 }
 
 }  // namespace pim

@@ -9,7 +9,6 @@ namespace pim {
 
 class ORB_interface : public virtual RTTI {
 public:
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/string.h"
 #include "orb/calls/interfacedescriptor.h"
 #include "orb/calls/orb_proxy.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/obid.h"
 
 #include <utility>
@@ -88,7 +89,7 @@ ORB_object orbObjectFromString(const String &text)
 {
     OBID id;
     if (id.fromString(text) != 0) {
-        ExceptionHandler::current()->raise(ERROR, 120015) << text;
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noSuchObject) << text;
         return ORB_object();
     }
     return ORB_object(id);

@@ -8,6 +8,7 @@
 #include "orb/calls/orb_object.h"
 #include "orb/calls/packedobject.h"
 #include "orb/calls/subscriber.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/objectdelta.h"
 
 namespace pim {
@@ -50,15 +51,9 @@ ORB_proxy::~ORB_proxy()
     if (!retired_) retire();
 }
 
-const std::type_info &ORB_proxy::typeInfo() const
-{
-    return typeid(ORB_proxy);
-}
-
 void *ORB_proxy::castTo(const std::type_info &type)
 {
-    if (type == typeid(ORB_proxy)) return this;
-    return RTTI::castTo(type);
+    return castToSelfOr<ORB_proxy, RTTI>(this, type);
 }
 
 RTTI *ORB_proxy::localObject()
@@ -102,23 +97,22 @@ void ORB_proxy::ensureLoaded()
 {
     ExceptionHandler *handler = ExceptionHandler::current();
     if (state_ == deleted) {
-        handler->raise(ERROR, 120064) << id_.asString();
+        handler->raise(ERROR, orbmessages::objectDeleted) << id_.asString();
         return;
     }
     // Only a load that explains nothing itself gets the general message; messages that were
     // pending before the load do not count as its explanation.
-    const int before = handler->count();
+    const MessageMark mark;
     state_ = load();
-    if (state_ != loaded && ExceptionHandler::current()->count() == before)
-        ExceptionHandler::current()->raise(ERROR, 120010);
+    if (state_ != loaded && !mark.raised()) raiseError(orbmessages::stateNotLoaded);
 }
 
 int ORB_proxy::loadImage(const InterfaceDescriptor &descriptor)
 {
     PackedObject packed(ORB_streamBase::decode);
     ImageRequest request(id_, descriptor, packed);
-    const int before = ExceptionHandler::current()->count();
-    if (request.invoke(0) == 0 && ExceptionHandler::current()->count() == before) {
+    const MessageMark mark;
+    if (request.invoke(0) == 0 && !mark.raised()) {
         unpack(packed);
         state_ = packed.error() ? stale : loaded;
     }
@@ -205,8 +199,8 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
     ORB_core *core = ORB_core::instance();
     const BindingDef *asked = core->findClass(descriptor.className);
     if (!asked) {
-        ExceptionHandler::current()->raise(ERROR, 120044) << descriptor.displayName;
-        ExceptionHandler::current()->raise(ERROR, 120043) << id.asString();
+        ExceptionHandler::current()->raise(ERROR, orbmessages::interfaceNotRegistered) << descriptor.displayName;
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noProxy) << id.asString();
         return nullptr;
     }
     ORB_proxy *proxy = core->objectTable().find(id);

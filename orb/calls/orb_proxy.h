@@ -47,7 +47,6 @@ public:
     ORB_proxy(const InterfaceDescriptor &descriptor, const OBID &id);
     ~ORB_proxy() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The object of this process that answers for the proxy; none in a client.

@@ -3,6 +3,7 @@
 #include "orb/calls/orb_args.h"
 #include "orb/calls/orb_core.h"
 #include "orb/calls/orb_proxy.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/memrecstream.h"
 #include "orb/wire/obid.h"
 
@@ -51,20 +52,20 @@ bool ORB_Request::failedImplementation(int code, ImplementationFacts &facts)
 
 void ORB_Request::reportFailedCall()
 {
-    ExceptionHandler::current()->raise(ERROR, 120048) << descriptor_->displayName << method_.signature;
+    ExceptionHandler::current()->raise(ERROR, orbmessages::callFailed) << descriptor_->displayName << method_.signature;
 }
 
 OBID prepareLocalCall(const OBID &target, MemRecStream &arguments, ORB_Args &vector)
 {
     ORB_proxy *proxy = cachedProxy(target);
     if (!proxy) {
-        ExceptionHandler::current()->raise(ERROR, 120015) << target.asString();
+        ExceptionHandler::current()->raise(ERROR, orbmessages::noSuchObject) << target.asString();
         vector.releaseValues();
         return OBID::nil;
     }
     vector.decode(arguments, 1);
     if (arguments.error()) {
-        ExceptionHandler::current()->raise(ERROR, 120018);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::argumentsUndecodable);
         vector.releaseValues();
         return OBID::nil;
     }

@@ -10,6 +10,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/range.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/orb_istream.h"
 #include "orb/wire/orb_ostream.h"
 
@@ -146,7 +147,7 @@ private:
     // An index outside the contract is a programming error, not a condition to carry on from.
     [[noreturn]] void indexError(int index) const
     {
-        ExceptionHandler::current()->raise(INTERNAL, 120076) << index << count_;
+        ExceptionHandler::current()->raise(INTERNAL, orbmessages::indexOutOfRange) << index << count_;
         ExceptionHandler::current()->printAndAbort();
     }
 

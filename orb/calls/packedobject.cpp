@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -20,7 +21,7 @@ namespace {
 
 void copyFailed(ORB_streamBase &stream)
 {
-    ExceptionHandler::current()->raise(ERROR, 120025);
+    ExceptionHandler::current()->raise(ERROR, orbmessages::packedStateNotCopied);
     stream.setError(ORB_streamBase::badData);
 }
 

@@ -26,10 +26,9 @@ int Subscriber::unsubscribe(const ORB_object &object)
 {
     ORB_proxy *proxy = object.proxy();
     if (!proxy) return -1;
-    ExceptionHandler *handler = ExceptionHandler::current();
-    const int before = handler->count();
+    const MessageMark mark;
     proxy->refreshState();
-    handler->truncate(before);
+    mark.drop();
     if (!watched_.remove(proxy)) return -1;
     proxy->unsubscribe(this);
     return 0;

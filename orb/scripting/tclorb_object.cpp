@@ -8,6 +8,9 @@
 #include "tclobj/tclctor.h"
 #include "tclobj/tclerror.h"
 
+#include <cstring>
+#include <unordered_map>
+
 namespace pim {
 
 TclClass *TclORB_Object::tclClass = nullptr;
@@ -17,6 +20,14 @@ namespace {
 String wrapperName(const ORB_object &object)
 {
     return String("@") + orbObjectToString(object) + "&";
+}
+
+// Each proxy's wrapper, so that a result finds the name it already has without encoding the
+// identifier again; a wrapper holds its proxy, so no other proxy takes its address meanwhile.
+std::unordered_map<const ORB_proxy *, TclORB_Object *> &wrappersByProxy()
+{
+    static auto *wrappers = new std::unordered_map<const ORB_proxy *, TclORB_Object *>;
+    return *wrappers;
 }
 
 class TclORB_NilObject;
@@ -106,19 +117,36 @@ const char *supers[] = {"GCObject", nullptr};
 }  // namespace
 
 TclORB_Object::TclORB_Object(TclClass *cls, const ORB_object &object)
-    : TclGCObject(cls, wrapperName(object).text()), object_(object)
-{}
-
-TclORB_Object::~TclORB_Object() = default;
-
-const std::type_info &TclORB_Object::typeInfo() const
+    : TclGCObject(cls, wrapperName(object).text()), object_(object), nameValue_(Tcl_NewStringObj(getName(), -1))
 {
-    return typeid(TclORB_Object);
+    Tcl_IncrRefCount(nameValue_);
+    if (!object_.isNull()) wrappersByProxy()[object_.proxy()] = this;
+}
+
+TclORB_Object::~TclORB_Object()
+{
+    if (!object_.isNull()) {
+        const auto found = wrappersByProxy().find(object_.proxy());
+        if (found != wrappersByProxy().end() && found->second == this) wrappersByProxy().erase(found);
+    }
+    Tcl_DecrRefCount(nameValue_);
+}
+
+TclORB_Object *TclORB_Object::currentWrapper(const ORB_object &object)
+{
+    if (object.isNull()) return nullptr;
+    const auto found = wrappersByProxy().find(object.proxy());
+    if (found == wrappersByProxy().end()) return nullptr;
+    TclORB_Object *wrapper = found->second;
+    // A renamed command no longer bears the object's name.
+    const bool bearsName =
+        wrapper->hasCommand() && std::strcmp(wrapper->getName(), Tcl_GetString(wrapper->nameValue_)) == 0;
+    return bearsName ? wrapper : nullptr;
 }
 
 void *TclORB_Object::castTo(const std::type_info &type)
 {
-    return type == typeid(TclORB_Object) ? this : RTTI::castTo(type);
+    return castToSelfOr<TclORB_Object, RTTI>(this, type);
 }
 
 TclORB_Object *TclORB_Object::nilObject()
@@ -133,9 +161,10 @@ String TclORB_Object::tclName(const ORB_object &object, TclClass *defaultClass)
 {
     const String nilName(nilObject()->getName());
     if (object.isNull()) return nilName;
-    const int before = ExceptionHandler::current()->count();
+    if (TclORB_Object *wrapper = currentWrapper(object)) return String(Tcl_GetString(wrapper->nameValue()));
+    const MessageMark mark;
     const String text = orbObjectToString(object);
-    if (ExceptionHandler::current()->count() != before) return nilName;
+    if (mark.raised()) return nilName;
     const String name = String("@") + text + "&";
     if (TclObject::find(name.text(), 0)) return name;
     TclClass *cls = ownClassOf(object, defaultClass);

@@ -10,6 +10,8 @@
 #include "orb/calls/orb_object.h"
 #include "tclobj/tclgcobject.h"
 
+#include <tcl.h>
+
 namespace pim {
 
 class TclORB_Object : public TclGCObject, public virtual RTTI {
@@ -17,7 +19,6 @@ public:
     TclORB_Object(TclClass *cls, const ORB_object &object);
     ~TclORB_Object() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const ORB_object &object() const { return object_; }
@@ -28,6 +29,12 @@ public:
     static String tclName(const ORB_object &object, TclClass *defaultClass);
     // The wrapper that bears the object's name, or null.
     static TclObject *wrapperOf(const ORB_object &object);
+    // The same found from the object's proxy, without making its name again: null when the
+    // proxy has no wrapper that still bears the name.
+    static TclORB_Object *currentWrapper(const ORB_object &object);
+    // The wrapper's name as a Tcl value, made with the wrapper and shared by every result
+    // that names it.
+    Tcl_Obj *nameValue() const { return nameValue_; }
     // The Tcl class named like the identifier's class when that derives from TclORB_Object,
     // else the default class; server data must not pick the creator of any other class.
     static TclClass *ownClassOf(const ORB_object &object, TclClass *defaultClass);
@@ -39,6 +46,7 @@ public:
 
 private:
     ORB_object object_;
+    Tcl_Obj *nameValue_;
 };
 
 }  // namespace pim

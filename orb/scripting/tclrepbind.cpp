@@ -4,6 +4,8 @@
 #include "foundation/versionnumber.h"
 #include "orb/calls/interfacedescriptor.h"
 #include "orb/calls/orb_object.h"
+#include "orb/orbmessages.h"
+#include "orb/scripting/scriptingmessages.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/wire/obid.h"
 #include "tclobj/argumentconversion.h"
@@ -100,13 +102,13 @@ int tclRepSelectVariant(TclObject *receiver, int *argc, const char ***argv, cons
         for (int row = 0; variants[row].name && selected < 0; ++row)
             if (std::strcmp(variants[row].name, word + 1) == 0) selected = row;
         if (selected < 0) {
-            ExceptionHandler::current()->raise(ERROR, 113005)
+            ExceptionHandler::current()->raise(ERROR, scriptingmessages::noSuchVariant)
                 << classNameOf(receiver) << method << word << tclRepVariantList(variants);
             return -1;
         }
         consumed = 1;
     } else if (defaultVariant < 0) {
-        ExceptionHandler::current()->raise(ERROR, 113004)
+        ExceptionHandler::current()->raise(ERROR, scriptingmessages::variantNeeded)
             << classNameOf(receiver) << method << tclRepVariantList(variants);
         return -1;
     }
@@ -135,14 +137,14 @@ int tclRepObjectIdArg(TclObject *object, const char *text, ORB_object &handle)
 {
     handle = orbObjectFromString(String(text));
     if (!handle.isNull()) return 0;
-    ExceptionHandler::current()->raise(ERROR, 113001) << text << object->getName();
+    ExceptionHandler::current()->raise(ERROR, scriptingmessages::cannotWrap) << text << object->getName();
     return -1;
 }
 
 int tclRepObidArg(const char *text, OBID &id)
 {
     if (id.fromString(String(text)) == 0) return 0;
-    ExceptionHandler::current()->raise(ERROR, 120015) << text;
+    ExceptionHandler::current()->raise(ERROR, orbmessages::noSuchObject) << text;
     return -1;
 }
 
@@ -334,6 +336,10 @@ void tclRepResetResult()
 int tclRepReturnObject(const ORB_object &object, TclClass *defaultClass)
 {
     if (tclRepErrorsPending()) return 1;
+    if (TclORB_Object *wrapper = TclORB_Object::currentWrapper(object)) {
+        Tcl_SetObjResult(interpreter(), wrapper->nameValue());
+        return 0;
+    }
     const String name = TclORB_Object::tclName(object, defaultClass);
     // A wrapper whose creator failed leaves its messages: the call fails with them.
     if (tclRepErrorsPending()) return 1;
@@ -365,13 +371,22 @@ void tclRepAppendDouble(double value)
 
 void tclRepAppendObject(const ORB_object &object, TclClass *defaultClass)
 {
-    appendText(TclORB_Object::tclName(object, defaultClass).text());
+    // The name first: making a wrapper may touch the result.
+    TclORB_Object *wrapper = TclORB_Object::currentWrapper(object);
+    Tcl_Obj *name =
+        wrapper ? wrapper->nameValue() : Tcl_NewStringObj(TclORB_Object::tclName(object, defaultClass).text(), -1);
+    Tcl_Obj *result = Tcl_GetObjResult(interpreter());
+    if (Tcl_IsShared(result)) {
+        result = Tcl_DuplicateObj(result);
+        Tcl_SetObjResult(interpreter(), result);
+    }
+    Tcl_ListObjAppendElement(nullptr, result, name);
 }
 
 const char *tclRepEnumName(int value, const TclAlternative *table, const char *typeName)
 {
     const char *name = TclAlternatives(table).name(value);
-    if (!name) ExceptionHandler::current()->raise(ERROR, 113003) << value << typeName;
+    if (!name) ExceptionHandler::current()->raise(ERROR, scriptingmessages::noValueName) << value << typeName;
     return name;
 }
 
@@ -384,27 +399,30 @@ int tclRepEnumValue(const char *text, int &value, const TclAlternative *table, c
             value = found;
             return 0;
         }
-        ExceptionHandler::current()->raise(ERROR, 113002) << text << typeName << tclRepAlternativeList(table);
+        ExceptionHandler::current()->raise(ERROR, scriptingmessages::notAValueOf)
+            << text << typeName << tclRepAlternativeList(table);
         return -1;
     }
     std::vector<std::string> names;
     if (!splitList(interpreter(), text, names)) {
         TclError();
-        ExceptionHandler::current()->raise(ERROR, 113002) << text << typeName << tclRepAlternativeList(table);
+        ExceptionHandler::current()->raise(ERROR, scriptingmessages::notAValueOf)
+            << text << typeName << tclRepAlternativeList(table);
         return -1;
     }
     int combined = 0;
     for (const std::string &name : names) {
         const int found = alternatives.value(name.c_str());
         if (found < 0) {
-            ExceptionHandler::current()->raise(ERROR, 113002)
+            ExceptionHandler::current()->raise(ERROR, scriptingmessages::notAValueOf)
                 << name.c_str() << typeName << tclRepAlternativeList(table);
             return -1;
         }
         combined |= found;
     }
     if (!flags && !alternatives.name(combined)) {
-        ExceptionHandler::current()->raise(ERROR, 113002) << text << typeName << tclRepAlternativeList(table);
+        ExceptionHandler::current()->raise(ERROR, scriptingmessages::notAValueOf)
+            << text << typeName << tclRepAlternativeList(table);
         return -1;
     }
     value = combined;
@@ -450,7 +468,7 @@ void tclRepRaiseUsage(const InterfaceDescriptor &descriptor, const char *method,
     }
     while (variants && variants[variant].name && variants[variant].usage)
         addLine(String(method), String(method), variants[variant].usage);
-    if (matched) ExceptionHandler::current()->raise(MESSAGE, 113006) << usage;
+    if (matched) ExceptionHandler::current()->raise(MESSAGE, scriptingmessages::signatures) << usage;
 }
 
 String tclRepUsageLine(const String &name, const String &tclName, const String &signature, const String &tag)

@@ -24,7 +24,6 @@ template <class Self, class Handle> class TclRepBinding : public TclORB_Object {
 public:
     TclRepBinding(TclClass *cls, const ORB_object &object) : TclORB_Object(cls, object) {}
 
-    const std::type_info &typeInfo() const override { return typeid(*this); }
     void *castTo(const std::type_info &type) override
     {
         return type == typeid(*this) ? this : TclORB_Object::castTo(type);

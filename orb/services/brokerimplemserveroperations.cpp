@@ -23,9 +23,9 @@ BrokerImplem BrokerImplemServer_proxy::implementation()
     const BrokerProxy administration = broker();
     if (administration.isNull()) return BrokerImplem();
     // A failed implemId gives 0, which no broker should be asked about.
-    const int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     const std::uint32_t id = implemId();
-    if (ExceptionHandler::current()->count() != before) return BrokerImplem();
+    if (mark.raised()) return BrokerImplem();
     return administration->findImplementation(id);
 }
 

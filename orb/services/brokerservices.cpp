@@ -63,12 +63,12 @@ int findClientAtServers(std::uint32_t implementationId, BrokerImplemServer &serv
 
 void sendCommandLine(std::uint32_t implementationId)
 {
-    const int mark = ExceptionHandler::current()->count();
+    const MessageMark mark;
     BrokerImplemServer server;
     ORBClient client;
     if (findClientAtServers(implementationId, server, client) == 1)
         client->setCommandLine(clientCommandLine(orb_argc(), orb_argv()));
-    ExceptionHandler::current()->truncate(mark);
+    mark.drop();
 }
 
 }  // namespace BrokerServices

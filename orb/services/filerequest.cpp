@@ -1,6 +1,7 @@
 #include "orb/services/filerequest.h"
 
 #include "orb/calls/orb_core.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/memrecstream.h"
 
 namespace pim {
@@ -54,7 +55,7 @@ bool FileRequest::failedImplementation(int code, ImplementationFacts &facts)
 void FileRequest::reportFailedCall()
 {
     const MessageTemplate &direction = Message::lookupText(120, upload_ ? 54 : 55);
-    ExceptionHandler::current()->raise(ERROR, 120053) << direction.text() << file_.asString();
+    ExceptionHandler::current()->raise(ERROR, orbmessages::transferFailed) << direction.text() << file_.asString();
 }
 
 }  // namespace pim

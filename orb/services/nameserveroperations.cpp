@@ -4,6 +4,7 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/brokerproxy.h"
 #include "orb/nameserver.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -19,7 +20,7 @@ std::int32_t NameServer_proxy::changeServerDefinition(std::uint16_t imp, std::ui
                                                       const String &cmdln, const String &host)
 {
     if (changeServerDefinitionStub(imp, vers, name, policy, protocol, exe, cmdln, host) == -1) return -1;
-    const int before = ExceptionHandler::current()->count();
+    const MessageMark mark;
     const std::uint32_t implementationId = static_cast<std::uint32_t>(imp) << 16 | vers;
     // Every broker is told, also after one of them failed.
     const ORB_Sequence<OBID> registered = brokers();
@@ -27,7 +28,7 @@ std::int32_t NameServer_proxy::changeServerDefinition(std::uint16_t imp, std::ui
         const BrokerProxy broker(registered.elementAt(i));
         if (!broker.isNull()) broker->implementationChanged(implementationId);
     }
-    return ExceptionHandler::current()->count() > before ? -1 : 0;
+    return mark.raised() ? -1 : 0;
 }
 
 std::int32_t NameServer_proxy::removeServerDefinition(std::uint32_t id)
@@ -37,12 +38,13 @@ std::int32_t NameServer_proxy::removeServerDefinition(std::uint32_t id)
         for (int i = 0; i < registered.count(); ++i) {
             const BrokerProxy broker(registered.elementAt(i));
             if (broker.isNull()) continue;
-            const int before = ExceptionHandler::current()->count();
+            const MessageMark mark;
             broker->removeImplementation(id);
-            if (ExceptionHandler::current()->count() > before) {
+            if (mark.raised()) {
                 // The brokers asked before this one have let the implementation go already.
                 const String brokerHost = broker->host();
-                ExceptionHandler::current()->raise(ERROR, 120073) << (id >> 16) << (id & 0xFFFFu) << brokerHost;
+                ExceptionHandler::current()->raise(ERROR, orbmessages::removalRefused)
+                    << (id >> 16) << (id & 0xFFFFu) << brokerHost;
                 return -1;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "orb/calls/orb_arg.h"
 #include "orb/calls/orb_args.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -36,7 +37,7 @@ bool NameServiceRequest::failedImplementation(int, ImplementationFacts &facts)
 
 void NameServiceRequest::reportFailedCall()
 {
-    ExceptionHandler::current()->raise(ERROR, 120051) << name_ << implementationName_;
+    ExceptionHandler::current()->raise(ERROR, orbmessages::nameNotResolved) << name_ << implementationName_;
 }
 
 int resolveName(const String &implementationName, const String &name, String &result)

@@ -2,6 +2,7 @@
 
 #include "foundation/fileerrors.h"
 #include "orb/calls/proxysections.h"
+#include "orb/orbmessages.h"
 #include "orb/remotefile.h"
 #include "orb/services/filerequest.h"
 #include "orb/services/rffilter.h"
@@ -56,20 +57,20 @@ void discardTemporary(std::FILE *file, const PathName &name)
 bool copyInto(std::FILE *from, std::FILE *to)
 {
     if (std::fseek(from, 0, SEEK_SET) != 0) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         return false;
     }
     char piece[RFFilter::blockSize];
     for (;;) {
         const std::size_t read = std::fread(piece, 1, sizeof piece, from);
         if (read > 0 && std::fwrite(piece, 1, read, to) != read) {
-            fileerrors::raiseSystemError();
+            raiseSystemError();
             return false;
         }
         if (read < sizeof piece) break;
     }
     if (std::ferror(from)) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         return false;
     }
     return std::feof(from) != 0;
@@ -98,14 +99,9 @@ const InterfaceDescriptor &RemoteFile_proxy::interfaceDescriptor()
     return RemoteFile_descriptor;
 }
 
-const std::type_info &RemoteFile_proxy::typeInfo() const
-{
-    return typeid(RemoteFile_proxy);
-}
-
 void *RemoteFile_proxy::castTo(const std::type_info &type)
 {
-    return type == typeid(RemoteFile_proxy) ? this : ORB_proxy::castTo(type);
+    return castToSelfOr<RemoteFile_proxy, ORB_proxy>(this, type);
 }
 
 void RemoteFile_proxy::unpack(MemRecStream &state)
@@ -143,7 +139,7 @@ std::FILE *RemoteFile_proxy::openTarget()
     if (!transfer_) return nullptr;
     if (!transfer_->replacement) return openLocal(transfer_->openMode.text(), 10202);
     std::FILE *file = transfer_->replacement->stream(transfer_->openMode.text());
-    if (!file) fileerrors::raise(10202) << transfer_->path.path();
+    if (!file) raiseError(10202) << transfer_->path.path();
     return file;
 }
 
@@ -164,7 +160,7 @@ int RemoteFile_proxy::connectData(int upload, int mode)
     const sockaddr_in address = request.dataAddress();
     SOCK_Stream stream;
     if (stream.connect(INET_Addr(&address, sizeof address)) != 0) {
-        fileerrors::raiseAfterSystemError(120013);
+        fileerrors::raiseAfterSystemError(orbmessages::connectionFailed);
         return -1;
     }
     // The handle now belongs to the transfer, which closes it. Its small writes (the last
@@ -219,14 +215,14 @@ int RemoteFile_proxy::downLoadReplacing(int mode)
 {
     transfer_->replacement = std::make_unique<ReplacementFile>(transfer_->path);
     if (transfer_->replacement->open() != 0) {
-        fileerrors::raise(10202) << transfer_->path.path();
+        raiseError(10202) << transfer_->path.path();
         return -1;
     }
     std::FILE *target = openTarget();
     if (!target) return -1;
     bool complete = receiveInto(target, mode);
     if (complete && std::fflush(target) != 0) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         complete = false;
     }
     // The replacement is removed with the state unless it took the target's place.

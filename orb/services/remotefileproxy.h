@@ -38,7 +38,6 @@ public:
     static ORB_proxy *create(const OBID &id);
     static const InterfaceDescriptor &interfaceDescriptor();
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     void unpack(MemRecStream &state) override;
     void pack(PackedObject &state) override;

@@ -1,6 +1,7 @@
 #include "orb/services/rffilter.h"
 
 #include "foundation/fileerrors.h"
+#include "orb/orbmessages.h"
 #include "orb/services/transparentfilter.h"
 #include "orb/transport/sock.h"
 
@@ -16,7 +17,6 @@ namespace pim {
 namespace {
 
 constexpr std::uint32_t flagUnit = 65536;
-constexpr int closedBeforeTheLastBlock = 120078;
 // The most one receive takes: a block of the longest length a header can give fits.
 constexpr std::size_t receiveSize = 65536 + RFFilter::headerSize;
 
@@ -31,7 +31,7 @@ std::uint32_t wordAt(const char *bytes)
 
 int RFFilter::connectionFailed()
 {
-    fileerrors::raiseAfterSystemError(120013);
+    fileerrors::raiseAfterSystemError(orbmessages::connectionFailed);
     state_ = failed;
     return state_;
 }
@@ -41,7 +41,7 @@ int RFFilter::receiveExactly(char *bytes, unsigned length)
     const int received = pim::receiveAll(connection_, bytes, length, 0);
     if (received < 0) return connectionFailed();
     if (static_cast<unsigned>(received) == length) return state_;
-    ExceptionHandler::current()->raise(ERROR, closedBeforeTheLastBlock);
+    ExceptionHandler::current()->raise(ERROR, orbmessages::closedBeforeLastBlock);
     state_ = failed;
     return state_;
 }
@@ -51,7 +51,7 @@ int RFFilter::stateOf(std::uint32_t word, std::uint32_t &length)
     length = word & 0xFFFFu;
     if (word < flagUnit) return more;
     if (word >> 16 == 1) return last;
-    ExceptionHandler::current()->raise(ERROR, 120036);
+    ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
     state_ = badFlag;
     return state_;
 }
@@ -154,7 +154,7 @@ int RFFilter::receiveMore()
     if (count > 0) receivedSize_ += static_cast<std::size_t>(count);
     if (count < 0) return connectionFailed();
     if (count > 0) return state_;
-    ExceptionHandler::current()->raise(ERROR, closedBeforeTheLastBlock);
+    ExceptionHandler::current()->raise(ERROR, orbmessages::closedBeforeLastBlock);
     state_ = failed;
     return state_;
 }

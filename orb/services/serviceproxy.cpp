@@ -2,14 +2,9 @@
 
 namespace pim {
 
-const std::type_info &ServiceProxy::typeInfo() const
-{
-    return typeid(ServiceProxy);
-}
-
 void *ServiceProxy::castTo(const std::type_info &type)
 {
-    return type == typeid(ServiceProxy) ? this : ORB_proxy::castTo(type);
+    return castToSelfOr<ServiceProxy, ORB_proxy>(this, type);
 }
 
 void ServiceProxy::attachLocalObject(RTTI *object)

@@ -11,7 +11,6 @@ namespace pim {
 
 class ServiceProxy : public virtual ORB_proxy {
 public:
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     RTTI *localObject() override { return localObject_.get(); }

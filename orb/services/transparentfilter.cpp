@@ -1,6 +1,7 @@
 #include "orb/services/transparentfilter.h"
 
 #include "foundation/fileerrors.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -8,7 +9,7 @@ std::size_t TransparentFilter::readData(char *data, std::size_t size)
 {
     const std::size_t read = std::fread(data, 1, size, file());
     if (read < size && std::ferror(file())) {
-        fileerrors::raiseSystemError();
+        raiseSystemError();
         setState(failed);
     }
     return read;
@@ -18,9 +19,9 @@ int TransparentFilter::writeData(const char *data, std::size_t size)
 {
     if (std::fwrite(data, 1, size, file()) == size) return state();
     if (std::ferror(file()))
-        fileerrors::raiseSystemError();
+        raiseSystemError();
     else
-        ExceptionHandler::current()->raise(ERROR, 120023);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::streamFull);
     setState(failed);
     return failed;
 }

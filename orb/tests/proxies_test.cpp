@@ -31,11 +31,7 @@ public:
     explicit BaseProxy(const OBID &id) { bind(id, stale); }
     static ORB_proxy *create(const OBID &id) { return new BaseProxy(id); }
 
-    const std::type_info &typeInfo() const override { return typeid(BaseProxy); }
-    void *castTo(const std::type_info &type) override
-    {
-        return type == typeid(BaseProxy) ? this : ORB_proxy::castTo(type);
-    }
+    void *castTo(const std::type_info &type) override { return castToSelfOr<BaseProxy, ORB_proxy>(this, type); }
     void unpack(MemRecStream &state) override
     {
         ORB_proxy::unpack(state);
@@ -54,11 +50,7 @@ public:
     explicit DerivedProxy(const OBID &id) { bind(id, stale); }
     static ORB_proxy *create(const OBID &id) { return new DerivedProxy(id); }
 
-    const std::type_info &typeInfo() const override { return typeid(DerivedProxy); }
-    void *castTo(const std::type_info &type) override
-    {
-        return type == typeid(DerivedProxy) ? this : BaseProxy::castTo(type);
-    }
+    void *castTo(const std::type_info &type) override { return castToSelfOr<DerivedProxy, BaseProxy>(this, type); }
 };
 
 class OtherProxy : public virtual ORB_proxy {
@@ -66,11 +58,7 @@ public:
     explicit OtherProxy(const OBID &id) { bind(id, stale); }
     static ORB_proxy *create(const OBID &id) { return new OtherProxy(id); }
 
-    const std::type_info &typeInfo() const override { return typeid(OtherProxy); }
-    void *castTo(const std::type_info &type) override
-    {
-        return type == typeid(OtherProxy) ? this : ORB_proxy::castTo(type);
-    }
+    void *castTo(const std::type_info &type) override { return castToSelfOr<OtherProxy, ORB_proxy>(this, type); }
     // A load that fails without saying why.
     int load() override { return stale; }
 };

@@ -4,6 +4,7 @@
 #include "foundation/q5_host.h"
 #include "foundation/q5environment.h"
 #include "foundation/userinfo.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/datagramstream.h"
 
 #include <unistd.h>
@@ -81,7 +82,7 @@ int ClientAuth::acceptVerifier(AuthData &replyVerifier)
             replyVerifier = AuthData();
             return 0;
         default:
-            ExceptionHandler::current()->raise(ERROR, 120007);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::unknownVerifierFlavor);
             replyVerifier = AuthData();
             return 6;
     }

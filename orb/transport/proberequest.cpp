@@ -2,6 +2,7 @@
 
 #include "orb/calls/orb_args.h"
 #include "orb/calls/orb_core.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/memrecstream.h"
 
 namespace pim {
@@ -29,7 +30,7 @@ void ProbeRequest::reportFailedCall()
 {
     ImplementationFacts facts;
     const bool known = ORB_core::instance()->implementationOfConnection(connection_, facts);
-    ExceptionHandler::current()->raise(ERROR, 120052) << (known ? facts.name : String("<unknown>"));
+    ExceptionHandler::current()->raise(ERROR, orbmessages::probeFailed) << (known ? facts.name : String("<unknown>"));
 }
 
 }  // namespace pim

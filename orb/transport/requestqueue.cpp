@@ -1,6 +1,7 @@
 #include "orb/transport/requestqueue.h"
 
 #include "foundation/exceptionhandler.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -9,7 +10,7 @@ namespace {
 // The message names the operation that was asked for.
 int unsupported(const char *operation)
 {
-    ExceptionHandler::current()->raise(INTERNAL, 120017) << operation;
+    ExceptionHandler::current()->raise(INTERNAL, orbmessages::deferredUnsupported) << operation;
     return -1;
 }
 

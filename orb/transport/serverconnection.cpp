@@ -7,6 +7,7 @@
 #include "orb/calls/orb_core.h"
 #include "orb/calls/orb_object.h"
 #include "orb/calls/orb_proxy.h"
+#include "orb/orbmessages.h"
 #include "orb/transport/pendingrequest.h"
 #include "orb/wire/replyheader.h"
 #include "orb/wire/requestheader.h"
@@ -15,7 +16,10 @@
 
 namespace pim {
 
-ServerConnection::ServerConnection(RemoteImp *implementation) : implementation_(implementation) {}
+ServerConnection::ServerConnection(RemoteImp *implementation) : implementation_(implementation)
+{
+    addReference();
+}
 
 ServerConnection::~ServerConnection()
 {
@@ -34,15 +38,7 @@ void ServerConnection::discard(ServerConnection *connection)
 {
     if (!connection) return;
     connection->detach();
-    if (connection->holds_ == 0)
-        delete connection;
-    else
-        connection->condemned_ = true;
-}
-
-void ServerConnection::release()
-{
-    if (--holds_ == 0 && condemned_) delete this;
+    connection->release();
 }
 
 String ServerConnection::implementationName() const
@@ -69,7 +65,7 @@ void ServerConnection::applyDeltas(const ORB_Sequence<ObjectDelta> &deltas)
 int ServerConnection::reportInfo(const ReplyHeader &reply)
 {
     if (reply.kind == ReplyHeader::info)
-        Messenger::report(Messenger::message(120037) << implementationName() << reply.text);
+        Messenger::report(Messenger::message(orbmessages::serverInfo) << implementationName() << reply.text);
     return 0;
 }
 
@@ -88,7 +84,7 @@ void ServerConnection::acceptReply(ReplyHeader &reply, PendingRequest &pending, 
     message >> *pending.request();
     if (state_ == none && message.error()) {
         state_ = replyFailed;
-        ExceptionHandler::current()->raise(ERROR, 120036);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
     }
 }
 

@@ -5,6 +5,7 @@
 // surfaces the server's messages. It watches the proxies of the objects it serves; when it
 // goes, they become stale and its implementation forgets it.
 
+#include "foundation/refcounted.h"
 #include "orb/calls/orb_sequence.h"
 #include "orb/calls/subscriber.h"
 #include "orb/transport/clientauth.h"
@@ -19,7 +20,7 @@ class RemoteImp;
 class ReplyHeader;
 class RequestQueue;
 
-class ServerConnection : public Subscriber {
+class ServerConnection : public Subscriber, public RefCounted {
 public:
     // The outcome of the last send.
     enum State { none = 0, timedOut = 1, replyFailed = 2, sendFailed = 3, lost = 4 };
@@ -27,12 +28,10 @@ public:
     explicit ServerConnection(RemoteImp *implementation);
     ~ServerConnection() override;
 
-    // Lets the connection go: its implementation forgets it at once, and it is deleted now, or
-    // when the last caller that holds it lets go (a nested call may discard a connection an
-    // outer one is still using).
+    // Lets the connection go: its implementation forgets it at once and gives up the reference
+    // it was born with. It is deleted now, or when the last caller that holds a reference lets
+    // go (a nested call may discard a connection an outer one is still using).
     static void discard(ServerConnection *connection);
-    void hold() { ++holds_; }
-    void release();
 
     // The client let the object go: the server hears of it with the next request.
     void destroyed(const ORB_object &object) override;
@@ -84,8 +83,6 @@ private:
     void detach();
 
     RemoteImp *implementation_;
-    int holds_ = 0;
-    bool condemned_ = false;
     ORB_Sequence<ObjectDelta> deltas_;
     bool busy_ = false;
 };

@@ -13,7 +13,7 @@ namespace {
 // Keeps a connection alive while this call uses it, whatever nested calls discard.
 class Hold {
 public:
-    explicit Hold(ServerConnection *connection) : connection_(connection) { connection_->hold(); }
+    explicit Hold(ServerConnection *connection) : connection_(connection) { connection_->addReference(); }
     Hold(const Hold &) = delete;
     Hold &operator=(const Hold &) = delete;
     ~Hold() { connection_->release(); }

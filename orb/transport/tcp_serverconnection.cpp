@@ -7,6 +7,7 @@
 #include "orb/calls/abstractrequest.h"
 #include "orb/calls/orb_arg.h"
 #include "orb/calls/orb_args.h"
+#include "orb/orbmessages.h"
 #include "orb/services/brokerservices.h"
 #include "orb/transport/inet_addr.h"
 #include "orb/transport/orblog.h"
@@ -34,11 +35,6 @@ constexpr std::uint32_t lastFragment = 0x80000000u;
 // The longest reply record taken from a server, marks included, as for send frames.
 constexpr std::uint64_t maxRecordBytes = 64u << 20;
 
-void raiseSystemError()
-{
-    ExceptionHandler::current()->raise(Message::systemError());
-}
-
 // The messages raised since the mark go to the log of raised messages, then away.
 void logAndDropSince(int mark)
 {
@@ -56,18 +52,19 @@ void tcp_ServerConnection::setProbeClock(StopWatch::Clock clock)
     probeClock = clock;
 }
 
-tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol,
-                                           const OBID &target)
-    : ServerConnection(implementation), target_(target), probeInterval_(implementation->fields().probeTimeout),
-      watch_(probeClock)
+std::unique_ptr<tcp_ServerConnection> tcp_ServerConnection::connectTo(RemoteImp *implementation,
+                                                                      const INET_Addr &remote, int family, int protocol,
+                                                                      const OBID &target)
 {
-    if (connect(remote, family, protocol) != 0) {
+    std::unique_ptr<tcp_ServerConnection> connection(new tcp_ServerConnection(implementation, target));
+    if (connection->connect(remote, family, protocol) != 0) {
         raiseSystemError();
-        ExceptionHandler::current()->raise(ERROR, 120013);
-        in_.setError(ORB_streamBase::noMemory);
-        return;
+        raiseError(orbmessages::connectionFailed);
+        return nullptr;
     }
-    watch_.start();
+    // The probe interval counts from the moment the server answered.
+    connection->watch_.start();
+    return connection;
 }
 
 tcp_ServerConnection::tcp_ServerConnection(RemoteImp *implementation, const OBID &target)
@@ -84,17 +81,17 @@ int tcp_ServerConnection::waitForReply()
     for (;;) {
         const int ready = ORB_admin::instance()->scheduler().waitReadable(getHandle(), period);
         if (ready > 0) {
-            if (late) Messenger::report(Messenger::message(120061) << implementationName());
+            if (late) Messenger::report(Messenger::message(orbmessages::replyArrived) << implementationName());
             return 0;
         }
         if (ready < 0) {
             raiseSystemError();
-            ExceptionHandler::current()->raise(ERROR, 120013);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::connectionFailed);
             state_ = replyFailed;
             return -1;
         }
         late = true;
-        Messenger::report(Messenger::message(120060) << implementationName());
+        Messenger::report(Messenger::message(orbmessages::stillWaiting) << implementationName());
     }
 }
 
@@ -187,7 +184,7 @@ int tcp_ServerConnection::awaitReply(PendingRequest &pending, ReplyHeader &reply
         if (in_.error()) {
             // What the undecodable reply raised is logged, never shown, and never what the
             // caller had pending before the call.
-            ExceptionHandler::current()->raise(WARNING, 120040);
+            ExceptionHandler::current()->raise(WARNING, orbmessages::replyIgnored);
             logAndDropSince(passMark);
             continue;
         }
@@ -217,7 +214,7 @@ int tcp_ServerConnection::sendRequest(PendingRequest &pending)
         writeRequest(out_, pending);
         if (out_.error() || out_.endRecord() != 0) {
             // A record that failed to encode is not sent: the server could only refuse it.
-            ExceptionHandler::current()->raise(ERROR, 120036);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
             state_ = sendFailed;
             return state_;
         }
@@ -256,10 +253,10 @@ void tcp_ServerConnection::readMessageList()
 {
     const int state = state_;
     ExceptionHandler *handler = ExceptionHandler::current();
-    const int mark = handler->count();
+    const MessageMark mark;
     in_.clearError();
     if (readRecord() != 0 || ServerMessageList::read(in_, *handler) != 0) {
-        handler->truncate(mark);
+        mark.drop();
         state_ = state;
     }
 }

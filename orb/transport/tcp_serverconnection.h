@@ -11,15 +11,18 @@
 #include "orb/wire/memrecstream.h"
 #include "orb/wire/obid.h"
 
+#include <memory>
+
 namespace pim {
 
 class INET_Addr;
 
 class tcp_ServerConnection : public ServerConnection, public SOCK_Stream {
 public:
-    // Connects at once; a failed connection raises the system error and ERROR 120013.
-    tcp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol,
-                         const OBID &target);
+    // A connection to `remote`, connected at once: null when connecting failed, with the
+    // system error and ERROR 120013 raised.
+    static std::unique_ptr<tcp_ServerConnection> connectTo(RemoteImp *implementation, const INET_Addr &remote,
+                                                           int family, int protocol, const OBID &target);
 
     int sendRequest(PendingRequest &pending) override;
     int checkServer(RequestQueue *queue) override;
@@ -33,7 +36,8 @@ public:
     static void setProbeClock(StopWatch::Clock clock);
 
 protected:
-    // A connection whose bytes a subclass carries (the fuzz target): nothing is connected.
+    // A connection not yet connected: `connectTo` connects it; a subclass carrying its own
+    // bytes (the fuzz target) never does.
     tcp_ServerConnection(RemoteImp *implementation, const OBID &target);
 
     // Bytes from the server once the wait for them succeeded: the count, or -1 with the state

@@ -4,6 +4,7 @@
 #include "foundation/messenger.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/calls/abstractrequest.h"
+#include "orb/orbmessages.h"
 #include "orb/transport/inet_addr.h"
 #include "orb/transport/pendingrequest.h"
 #include "orb/transport/requestqueue.h"
@@ -27,11 +28,6 @@ long periodMilliseconds = 10000;
 
 constexpr std::uint32_t offsetWordSize = 4;
 
-void raiseSystemError()
-{
-    ExceptionHandler::current()->raise(Message::systemError());
-}
-
 long millisecondsSince(std::chrono::steady_clock::time_point start)
 {
     using namespace std::chrono;
@@ -40,7 +36,7 @@ long millisecondsSince(std::chrono::steady_clock::time_point start)
 
 void reportUndecodable()
 {
-    Messenger::report(Messenger::warning(120040));
+    Messenger::report(Messenger::warning(orbmessages::replyIgnored));
 }
 
 }  // namespace
@@ -55,14 +51,17 @@ long udp_ServerConnection::resendPeriod()
     return periodMilliseconds;
 }
 
-udp_ServerConnection::udp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol)
-    : ServerConnection(implementation)
+std::unique_ptr<udp_ServerConnection> udp_ServerConnection::connectTo(RemoteImp *implementation,
+                                                                      const INET_Addr &remote, int family, int protocol)
 {
-    if (open(remote, anyAddress, family, protocol) != 0) {
+    std::unique_ptr<udp_ServerConnection> connection(new udp_ServerConnection(implementation));
+    if (connection->open(remote, anyAddress, family, protocol) != 0) {
         raiseSystemError();
-        ExceptionHandler::current()->raise(FATAL, 120059) << remote.port();
-        ExceptionHandler::current()->raise(ERROR, 120013);
+        ExceptionHandler::current()->raise(FATAL, orbmessages::noDatagramSocket) << remote.port();
+        raiseError(orbmessages::connectionFailed);
+        return nullptr;
     }
+    return connection;
 }
 
 bool udp_ServerConnection::decodeReply(std::uint32_t received, ReplyHeader &reply)
@@ -126,7 +125,7 @@ int udp_ServerConnection::exchange(PendingRequest &pending, std::uint32_t length
         const long received = ready > 0 ? receiveDatagram(receive_, datagramSize) : -1;
         if (received < 0) {
             raiseSystemError();
-            ExceptionHandler::current()->raise(ERROR, 120013);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::connectionFailed);
             state_ = replyFailed;
             return -1;
         }
@@ -160,9 +159,9 @@ void udp_ServerConnection::readMessageList(std::uint32_t received)
     // stands, as over TCP.
     DatagramStream list(receive_ + offsetWordSize + offset, body - offset, ORB_streamBase::decode);
     ExceptionHandler *handler = ExceptionHandler::current();
-    const int mark = handler->count();
+    const MessageMark mark;
     if (ServerMessageList::read(list, *handler) != 0) {
-        handler->truncate(mark);
+        mark.drop();
         reportUndecodable();
     }
 }
@@ -177,7 +176,7 @@ int udp_ServerConnection::sendRequest(PendingRequest &pending)
         state_ = none;
         writeRequest(out, pending);
         if (out.error()) {
-            ExceptionHandler::current()->raise(ERROR, 120036);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
             state_ = sendFailed;
             return state_;
         }

@@ -8,6 +8,7 @@
 #include "orb/transport/sock_codgram.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace pim {
 
@@ -18,8 +19,10 @@ class udp_ServerConnection : public ServerConnection, public SOCK_CODgram {
 public:
     static constexpr std::uint32_t datagramSize = 4096;
 
-    // A failed socket raises the system error, FATAL 120059 with the port and ERROR 120013.
-    udp_ServerConnection(RemoteImp *implementation, const INET_Addr &remote, int family, int protocol);
+    // A connection to `remote`: null when its socket failed, with the system error, FATAL
+    // 120059 with the port and ERROR 120013 raised.
+    static std::unique_ptr<udp_ServerConnection> connectTo(RemoteImp *implementation, const INET_Addr &remote,
+                                                           int family, int protocol);
 
     int sendRequest(PendingRequest &pending) override;
 
@@ -28,7 +31,8 @@ public:
     static long resendPeriod();
 
 protected:
-    // A connection whose datagrams a subclass carries (the fuzz target): no socket is opened.
+    // A connection without a socket: `connectTo` opens one; a subclass carrying its own
+    // datagrams (the fuzz target) never does.
     explicit udp_ServerConnection(RemoteImp *implementation) : ServerConnection(implementation) {}
 
     // The transport: as poll, send and recv on the connected socket (MSG_TRUNC: the length

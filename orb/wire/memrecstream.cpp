@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
+#include "orb/orbmessages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,7 +75,7 @@ int MemRecStream::findSection(std::string_view className)
     if (!ORB_istream::ok()) return 0;
     while (ORB_istream::ok() && skipRecord() == 0)
         if (readTextEqualTo(className)) return 1;
-    ExceptionHandler::current()->raise(ERROR, 120026) << String(className);
+    ExceptionHandler::current()->raise(ERROR, orbmessages::noPackedSection) << String(className);
     setError(badData);
     return 0;
 }
@@ -136,7 +137,7 @@ int MemRecStream::grow(std::uint32_t n)
     if (wanted <= UINT32_MAX) larger.reset(new (std::nothrow) char[wanted]);
     if (!larger) {
         ExceptionHandler::current()->raise(ERROR, 10000);
-        ExceptionHandler::current()->raise(ERROR, 120023);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::streamFull);
         setError(noMemory);
         return -1;
     }

@@ -1,6 +1,7 @@
 #include "orb/wire/objectdelta.h"
 
 #include "foundation/exceptionhandler.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/orb_istream.h"
 #include "orb/wire/orb_ostream.h"
 
@@ -17,7 +18,7 @@ ORB_istream &operator>>(ORB_istream &stream, ObjectDelta &delta)
     stream >> read.object >> read.kind;
     if (stream.error()) return stream;
     if (static_cast<std::uint32_t>(read.kind) >= ObjectDelta::firstUnknownKind) {
-        ExceptionHandler::current()->raise(ERROR, 120036);
+        ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
         stream.setError(ORB_streamBase::badData);
         return stream;
     }

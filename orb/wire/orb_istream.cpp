@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
+#include "orb/orbmessages.h"
 
 #include <memory>
 #include <new>
@@ -25,7 +26,7 @@ ORB_istream &ORB_istream::check(bool_t filterResult)
 bool ORB_istream::admits(std::uint64_t bytes, std::uint32_t limit)
 {
     if (bytes <= limit) return true;
-    ExceptionHandler::current()->raise(ERROR, 120074)
+    ExceptionHandler::current()->raise(ERROR, orbmessages::lengthTooLong)
         << static_cast<unsigned long>(bytes) << static_cast<unsigned long>(limit);
     setError(badData);
     return false;
@@ -36,7 +37,7 @@ bool ORB_istream::readCount(std::int32_t &count, std::uint32_t itemSize)
     std::int32_t received = 0;
     if (!(*this >> received).ok()) return false;
     if (received < 0) {
-        ExceptionHandler::current()->raise(ERROR, 120075) << received;
+        ExceptionHandler::current()->raise(ERROR, orbmessages::negativeCount) << received;
         setError(badData);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "orb/wire/replyheader.h"
 
 #include "foundation/exceptionhandler.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -10,6 +11,10 @@ bool knownRejectStatus(std::int32_t status)
 {
     return status == 0 || status == 1;
 }
+
+// The refusal of each authentication detail, 1 to 5.
+constexpr int refusalOfDetail[] = {orbmessages::badCredential, orbmessages::credentialExpired, orbmessages::badVerifier,
+                                   orbmessages::verifierExpired, orbmessages::credentialTooWeak};
 
 }  // namespace
 
@@ -59,13 +64,14 @@ ORB_istream &operator>>(ORB_istream &stream, ReplyHeader &header)
 
 void reportRejectedReply(const ReplyHeader &header)
 {
-    int number = 120035;
+    int number = orbmessages::unknownReplyKind;
     if (header.kind == ReplyHeader::accepted)
-        number = 120028;
+        number = orbmessages::notCarriedOut;
     else if (header.kind == ReplyHeader::rejected && header.rejectStatus != 1)
-        number = 120016;
+        number = orbmessages::requestRejected;
     else if (header.kind == ReplyHeader::rejected)
-        number = header.rejectDetail >= 1 && header.rejectDetail <= 5 ? 120001 + header.rejectDetail : 120008;
+        number = header.rejectDetail >= 1 && header.rejectDetail <= 5 ? refusalOfDetail[header.rejectDetail - 1]
+                                                                      : orbmessages::credentialRefused;
     ExceptionHandler::current()->raise(ERROR, number);
 }
 

@@ -1,6 +1,7 @@
 #include "orb/wire/requestheader.h"
 
 #include "foundation/exceptionhandler.h"
+#include "orb/orbmessages.h"
 
 namespace pim {
 
@@ -9,7 +10,7 @@ namespace {
 bool knownKind(std::int32_t kind, ORB_streamBase &stream)
 {
     if (kind >= 0 && kind <= RequestHeader::lastKind) return true;
-    ExceptionHandler::current()->raise(ERROR, 120036);
+    ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
     stream.setError(ORB_streamBase::badData);
     return false;
 }
@@ -32,7 +33,8 @@ ORB_istream &operator>>(ORB_istream &stream, RequestHeader &header)
 {
     stream >> header.version;
     if (!stream.error() && header.version != RequestHeader::protocolVersion)
-        ExceptionHandler::current()->raise(WARNING, 120038) << header.version / 100 << header.version % 100 << 1 << 1;
+        ExceptionHandler::current()->raise(WARNING, orbmessages::otherProtocolVersion)
+            << header.version / 100 << header.version % 100 << 1 << 1;
     stream >> header.requestId >> header.credential >> header.verifier >> header.deltas >> header.kind;
     if (stream.error() || !knownKind(header.kind, stream)) return stream;
     if (header.kind == RequestHeader::methodCall) {

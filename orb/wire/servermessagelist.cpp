@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/string.h"
+#include "orb/orbmessages.h"
 #include "orb/wire/orb_istream.h"
 #include "orb/wire/orb_ostream.h"
 
@@ -30,7 +31,7 @@ int ServerMessageList::read(ORB_istream &stream, ExceptionHandler &target)
         stream >> severity >> number >> text;
         if (stream.error()) return -1;
         if (severity < MESSAGE || severity > FATAL) {
-            ExceptionHandler::current()->raise(ERROR, 120036);
+            ExceptionHandler::current()->raise(ERROR, orbmessages::undecodable);
             stream.setError(ORB_streamBase::badData);
             return -1;
         }

@@ -5,6 +5,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "orb/calls/orb_args.h"
+#include "orb/orbmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingfile.h"
@@ -29,34 +30,28 @@ constexpr int synchFailed = 112218;
 constexpr int noSelectedVersion = 112264;
 constexpr int keptInCorporate = 112274;
 constexpr int upLoadFailed = 112277;
-constexpr int nullParameter = 120039;
-
-Message &raise(int number)
-{
-    return ExceptionHandler::current()->raise(ERROR, number);
-}
 
 int failWith(int number, const String &text)
 {
-    raise(number) << text;
+    raiseError(number) << text;
     return -1;
 }
 
 int failWith(int number, const String &first, const String &second)
 {
-    raise(number) << first << second;
+    raiseError(number) << first << second;
     return -1;
 }
 
 // The place of the local file, or the empty place when it cannot be computed: the caller's
 // step then fails, message or not.
-bool placeKnown(const Mark &mark, const PathName &place)
+bool placeKnown(const MessageMark &mark, const PathName &place)
 {
     return !mark.raised() && !isEmpty(place);
 }
 
 // A local file the operation may act on: its place is known and it is no symbolic link.
-bool usable(const Mark &mark, const WorkingFile &local)
+bool usable(const MessageMark &mark, const WorkingFile &local)
 {
     return placeKnown(mark, local.place()) && !local.refused();
 }
@@ -93,7 +88,7 @@ PathName ExternalFileVersion_proxy::path(const ConfigVersion &context)
 {
     if (storedState() != loaded) ensureLoaded();
     if (storedState() != loaded) return PathName();
-    const Mark mark;
+    const MessageMark mark;
     ConfigVersion chosen;
     if (chooseConfigVersion(*this, text(), context, noConfigVersion, chosen) != Choice::chosen) return PathName();
     const System owner = system();
@@ -103,7 +98,7 @@ PathName ExternalFileVersion_proxy::path(const ConfigVersion &context)
         return PathName();
     }
     if (holder.isNull()) {
-        raiseWith(noSelectedVersion, owner->text(), chosen->text());
+        raiseError(noSelectedVersion, owner->text(), chosen->text());
         failed(text());
         return PathName();
     }
@@ -139,10 +134,10 @@ PathName ExternalFileVersion_proxy::path(const ConfigVersion &context)
 int ExternalFileVersion_proxy::freeze(const String &comments)
 {
     if (status() != Version::working) {
-        raise(notWorking) << text();
+        raiseError(notWorking) << text();
         return failWith(freezeFailed, text());
     }
-    const Mark mark;
+    const MessageMark mark;
     const WorkingFile local(path(currentContext()));
     if (!usable(mark, local)) return failWith(freezeFailed, text());
     if (local.exists() && upLoadWorkingContents() != 0) return failWith(freezeFailed, text());
@@ -160,14 +155,14 @@ int ExternalFileVersion_proxy::unfreeze()
 int ExternalFileVersion_proxy::unfreeze(const ConfigVersion &context)
 {
     if (status() != Version::frozen) {
-        raise(notFrozen) << text();
+        raiseError(notFrozen) << text();
         return failWith(unfreezeFailed, text());
     }
     if (inCorporate()) {
-        raise(keptInCorporate);
+        raiseError(keptInCorporate);
         return failWith(unfreezeFailed, text());
     }
-    const Mark mark;
+    const MessageMark mark;
     WorkingFile local(path(context));
     if (!usable(mark, local) || local.makeDirectory() != 0) return failWith(unfreezeFailed, text());
     if (local.exists() ? local.makeWritable() != 0 : local.downLoad(*this) != 0)
@@ -185,13 +180,13 @@ int ExternalFileVersion_proxy::unfreeze(const ConfigVersion &context)
 int ExternalFileVersion_proxy::copy(const FileVersion &other)
 {
     if (other.isNull()) {
-        raise(nullParameter) << "other";
+        raiseError(orbmessages::objectArgumentMissing) << "other";
         return -1;
     }
     const File otherFile = other->file();
     if (otherFile.isNull() || !otherFile->isExternal()) return failWith(notExternal, other->text(), text());
     if (status() != Version::working) return failWith(notWorking, text());
-    const Mark mark;
+    const MessageMark mark;
     const ExternalFileVersion source(static_cast<ORB_object>(other));
     WorkingFile local(path(currentContext()));
     if (source.isNull() || !usable(mark, local) || local.makeDirectory() != 0)
@@ -210,7 +205,7 @@ int ExternalFileVersion_proxy::copy(const FileVersion &other)
     if (isFrozenOrReused(source->status())) {
         if (local.downLoad(*source.proxy()) != 0) return failWith(copyFailed, other->text(), text());
     } else {
-        const Mark sourceMark;
+        const MessageMark sourceMark;
         const WorkingFile from(source->path(source->currentContext()));
         if (!usable(sourceMark, from) || from.place().copy(local.place()) != 0)
             return failWith(copyFailed, other->text(), text());
@@ -225,7 +220,7 @@ int ExternalFileVersion_proxy::destroy()
     if (storedState() == deleted) return 0;
     if (storedState() != loaded) ensureLoaded();
     if (storedState() != loaded) return -1;
-    const Mark mark;
+    const MessageMark mark;
     WorkingFile local(path(currentContext()));
     if (!usable(mark, local) || !local.status().valid) return failWith(destroyFailed, text());
     if (destroyStub() != 0) return -1;
@@ -235,7 +230,7 @@ int ExternalFileVersion_proxy::destroy()
 
 int ExternalFileVersion_proxy::downLoadFrozenContents(const ConfigVersion &context)
 {
-    const Mark mark;
+    const MessageMark mark;
     if (storedState() != loaded) ensureLoaded();
     if (storedState() != loaded) return -1;
     const PathName place = path(context);
@@ -260,13 +255,13 @@ int ExternalFileVersion_proxy::synchWithFileSystem(const PathName &file)
 int ExternalFileVersion_proxy::upLoadWorkingContents()
 {
     if (status() != Version::working) return failWith(notWorking, text());
-    const Mark mark;
+    const MessageMark mark;
     const WorkingFile local(path(currentContext()));
     if (!usable(mark, local)) return failWith(upLoadFailed, text());
     if (!local.exists()) return 0;
     if (lockForWrite(String("uploading working contents")) != 0) return failWith(upLoadFailed, text());
     const int sent = RemoteFile_proxy::upLoad(local.place(), transferModeOf(*this), String("r"));
-    if (sent != 0) raise(upLoadFailed) << text();
+    if (sent != 0) raiseError(upLoadFailed) << text();
     unlock();
     return sent == 0 ? 0 : -1;
 }

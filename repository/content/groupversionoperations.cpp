@@ -33,9 +33,9 @@ SavedGroupVersion GroupVersion_proxy::snapshot(const SystemVersion &systemVersio
     const ConfigVersion undoContext = systemVersion->currentContext();
     ORB_Sequence<FileVersion> frozen;
     // Judged by what the selection itself raised, not by older messages in the handler.
-    const int mark = handler->count();
+    const MessageMark mark;
     ORB_Sequence<RepositoryObject> chosen = selectorEngine(systemVersion, context);
-    if (handler->count() != mark) {
+    if (mark.raised()) {
         handler->raise(ERROR, 112254) << text();
         return SavedGroupVersion();
     }

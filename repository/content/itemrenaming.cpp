@@ -24,11 +24,6 @@ constexpr int deactivateFailed = 112135;
 constexpr int useFailed = 112164;
 constexpr int renameFailed = 112275;
 
-Message &raise(int number)
-{
-    return ExceptionHandler::current()->raise(ERROR, number);
-}
-
 OBID idOf(const Item &item)
 {
     return item.isNull() ? OBID() : static_cast<ORB_proxy *>(item.proxy())->id();
@@ -53,10 +48,10 @@ String textOf(const ConfigVersion &context)
 // Moves the directories and local files named after `old` to the places of `renamed`.
 int renameItemDirectories(const PhaseVersion &phase, const Item &old, const Item &renamed, const ConfigVersion &context)
 {
-    const Mark mark;
+    const MessageMark mark;
     if (phase.isNull() || renamed.isNull()) return 0;
     auto fail = [&] {
-        raiseWith(renameFailed, old->text(), renamed->name(), textOf(context));
+        raiseError(renameFailed, old->text(), renamed->name(), textOf(context));
         return -1;
     };
     ORB_Sequence<SystemVersion> systems;
@@ -162,9 +157,9 @@ int ItemFinder_proxy::renameRefs(const Item &ref, const String &newSpacedName, i
                                  const ORB_Sequence<Diagram> &lockedFiles, ORB_Sequence<ItemChange> &changedItems,
                                  ORB_Sequence<FileChange> &fileChanges)
 {
-    const Mark mark;
+    const MessageMark mark;
     auto failBefore = [&] {
-        raiseWith(renameFailed, ref.isNull() ? String() : ref->text(), newSpacedName, textOf(context));
+        raiseError(renameFailed, ref.isNull() ? String() : ref->text(), newSpacedName, textOf(context));
         return -1;
     };
     PhaseVersion phase;
@@ -214,7 +209,7 @@ int recordRole(SecurityLevel_proxy &level, const String &role, int failure,
     named << role;
     const Corporate owner = level.corporate();
     const User user = owner.isNull() ? User() : owner->currentUser();
-    raiseWith(failure, named.text(), (user.isNull() ? String() : user->text()), level.text());
+    raiseError(failure, named.text(), (user.isNull() ? String() : user->text()), level.text());
     return -1;
 }
 
@@ -237,7 +232,7 @@ int UserRoleLink_proxy::use(UserRoleLink::Use newUse)
     if (useStub(newUse) != 0) return -1;
     LevelContext *levels = LevelContext::global();
     if (levels && levels->refreshRoles() == -1) {
-        raise(useFailed) << text();
+        raiseError(useFailed) << text();
         return -1;
     }
     return 0;

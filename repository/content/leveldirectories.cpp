@@ -84,7 +84,7 @@ Location Corporate_proxy::path()
 
 Location Project_proxy::path()
 {
-    const Mark mark;
+    const MessageMark mark;
     const Corporate owner = corporate();
     const Location parent = owner.isNull() ? Location() : owner->path();
     if (mark.raised() || isEmpty(parent)) return failed(text());
@@ -94,7 +94,7 @@ Location Project_proxy::path()
 
 Location ConfigVersion_proxy::path()
 {
-    const Mark mark;
+    const MessageMark mark;
     const Project owner = project();
     const Config versioned = config();
     const Location parent = owner.isNull() ? Location() : owner->path();
@@ -106,7 +106,7 @@ Location ConfigVersion_proxy::path()
 
 Location PhaseVersion_proxy::path(const ConfigVersion &context)
 {
-    const Mark mark;
+    const MessageMark mark;
     ConfigVersion chosen;
     if (!chooseForDirectory(*this, text(), context, noConfigVersionForPhase, chosen)) return Location();
     const Location parent = chosen->path();
@@ -118,7 +118,7 @@ Location PhaseVersion_proxy::path(const ConfigVersion &context)
 
 Location SystemVersion_proxy::path(const ConfigVersion &context)
 {
-    const Mark mark;
+    const MessageMark mark;
     ConfigVersion chosen;
     if (!chooseForDirectory(*this, text(), context, noConfigVersionForSystem, chosen)) return Location();
     const Phase owner = phase();
@@ -126,7 +126,7 @@ Location SystemVersion_proxy::path(const ConfigVersion &context)
     const PhaseVersion holder = owner->selectedVersion(chosen);
     if (mark.raised()) return failed(text());
     if (holder.isNull()) {
-        raiseWith(noSelectedVersion, owner->text(), chosen->text());
+        raiseError(noSelectedVersion, owner->text(), chosen->text());
         return failed(text());
     }
     const Location parent = holder->path(chosen);
@@ -150,7 +150,7 @@ int Config_proxy::name(const String &newName)
         return -1;
     };
     if (reestablishBelow(LevelContext::project) != 0) return restore();
-    const Mark mark;
+    const MessageMark mark;
     const Project owner = project();
     const Location projectDirectory = owner.isNull() ? Location() : owner->path();
     if (mark.raised() || isEmpty(projectDirectory)) return restore();
@@ -187,7 +187,7 @@ int Project_proxy::name(const String &newName)
         return -1;
     };
     if (reestablishBelow(LevelContext::corporate) != 0) return restore();
-    const Mark mark;
+    const MessageMark mark;
     if (placedExplicitly(*this)) return 0;
     const Corporate owner = corporate();
     const Location parent = owner.isNull() ? Location() : owner->path();

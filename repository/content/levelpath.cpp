@@ -7,8 +7,6 @@
 
 namespace pim {
 
-using levelplaces::raiseWith;
-
 namespace {
 
 constexpr int noSlash = 115002;
@@ -26,14 +24,9 @@ LevelPath::LevelPath(const String &text)
     parse(text);
 }
 
-const std::type_info &LevelPath::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *LevelPath::castTo(const std::type_info &type)
 {
-    return type == typeid(LevelPath) ? this : RTTI::castTo(type);
+    return castToSelfOr<LevelPath, RTTI>(this, type);
 }
 
 int LevelPath::parse(const String &text)
@@ -45,7 +38,7 @@ int LevelPath::parse(const String &text)
             clear();
             return 0;
         }
-        raiseWith(noSlash, text);
+        raiseError(noSlash, text);
         return -1;
     }
     std::array<String, deepest + 1> names;
@@ -64,7 +57,7 @@ int LevelPath::parse(const String &text)
 int LevelPath::append(const String &name)
 {
     if (depth_ == deepest) {
-        raiseWith(tooDeep, name);
+        raiseError(tooDeep, name);
         return -1;
     }
     names_[++depth_] = name;
@@ -80,7 +73,7 @@ LevelPath &LevelPath::operator+=(const String &name)
 int LevelPath::removeTail()
 {
     if (depth_ == 0) {
-        raiseWith(emptyPath);
+        raiseError(emptyPath);
         return -1;
     }
     --depth_;
@@ -90,7 +83,7 @@ int LevelPath::removeTail()
 LevelPath &LevelPath::changeTail(const String &name)
 {
     if (depth_ == 0)
-        raiseWith(noSuchLevel, levelKindName(0));
+        raiseError(noSuchLevel, levelKindName(0));
     else
         names_[depth_] = name;
     return *this;
@@ -99,14 +92,14 @@ LevelPath &LevelPath::changeTail(const String &name)
 String LevelPath::nameAt(int position) const
 {
     if (position >= 1 && position <= depth_) return names_[position];
-    raiseWith(noSuchLevel, levelKindName(position));
+    raiseError(noSuchLevel, levelKindName(position));
     return String();
 }
 
 int LevelPath::changeAt(int position, const String &name)
 {
     if (position < 1 || position > depth_) {
-        raiseWith(noSuchLevel, levelKindName(position));
+        raiseError(noSuchLevel, levelKindName(position));
         return -1;
     }
     names_[position] = name;

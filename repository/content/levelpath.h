@@ -28,7 +28,6 @@ public:
     LevelPath &operator=(const LevelPath &other) = default;
     ~LevelPath() override = default;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Replaces the path by a text form: 0; -1 after 115002 for a non-empty text without "/",

@@ -59,7 +59,7 @@ Location failed(const String &objectText)
 Location directoryOf(PropertyObject_proxy &level, const String &levelText, const Location &parent,
                      const String *defaultName)
 {
-    const Mark mark;
+    const MessageMark mark;
     const PropertyValue property = level.findProperty(fileSystemPathName());
     if (mark.raised()) return failed(levelText);
     const String value = property.isNull() ? String() : property->value();
@@ -83,7 +83,7 @@ Choice chooseConfigVersion(Version_proxy &version, const String &versionText, co
         return Choice::chosen;
     }
     if (version.status() == Version::working) {
-        const Mark mark;
+        const MessageMark mark;
         chosen = version.currentContext();
         if (mark.raised()) return Choice::contextFailed;
         return chosen.isNull() ? Choice::none : Choice::chosen;
@@ -95,13 +95,6 @@ Choice chooseConfigVersion(Version_proxy &version, const String &versionText, co
     ExceptionHandler::current()->raise(ERROR, missing);
     failed(versionText);
     return Choice::failed;
-}
-
-Mark::Mark() : count_(ExceptionHandler::current()->count()) {}
-
-bool Mark::raised() const
-{
-    return ExceptionHandler::current()->count() > count_;
 }
 
 }  // namespace pim::levelplaces

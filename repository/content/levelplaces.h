@@ -56,23 +56,5 @@ enum class Choice { chosen, none, contextFailed, failed };
 Choice chooseConfigVersion(Version_proxy &version, const String &versionText, const ConfigVersion &context, int missing,
                            ConfigVersion &chosen);
 
-// Raises `number` (ERROR) with its arguments, every one of them read before the message is
-// raised, so that a load an argument needs cannot put its own messages after this one.
-template <typename... Arguments> void raiseWith(int number, const Arguments &...arguments)
-{
-    Message &message = ExceptionHandler::current()->raise(ERROR, number);
-    ((message << arguments), ...);
-}
-
-// A mark in the error handler: whether messages were raised since it was taken.
-class Mark {
-public:
-    Mark();
-    bool raised() const;
-
-private:
-    int count_;
-};
-
 }  // namespace levelplaces
 }  // namespace pim

@@ -27,12 +27,11 @@ CorporateGroupVersion SavedGroupVersion_proxy::toCorporate(const String &comment
 // Named after the saved group; without one (or when its name cannot be read) nothing is sent.
 CorporateGroupVersion SavedGroupVersion_proxy::toCorporate(const String &comment)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    const int mark = handler->count();
+    const MessageMark mark;
     SavedGroup group = savedGroup();
     const String name = group ? group->name() : String();
-    if (!group || handler->count() != mark) {
-        handler->raise(ERROR, 112273) << text();
+    if (!group || mark.raised()) {
+        raiseError(112273, text());
         return CorporateGroupVersion();
     }
     return toCorporate(comment, name);

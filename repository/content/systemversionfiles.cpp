@@ -5,6 +5,7 @@
 #include "foundation/custominput.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/temporaryfile.h"
+#include "orb/orbmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingexternals.h"
@@ -27,23 +28,16 @@ constexpr int noSystemVersion = 112208;
 constexpr int noCopySpec = 112301;
 constexpr int noCopySpecs = 112303;
 constexpr int customFileNotFetched = 115022;
-constexpr int missingParameter = 120011;
-constexpr int nullParameter = 120039;
-
-Message &raise(int number)
-{
-    return ExceptionHandler::current()->raise(ERROR, number);
-}
 
 template <typename Result> Result failWith(Result failure, int number, const String &first, const String &second)
 {
-    raise(number) << first << second;
+    raiseError(number) << first << second;
     return failure;
 }
 
 int missing(int number, const char *parameter)
 {
-    raise(number) << parameter;
+    raiseError(number) << parameter;
     return -1;
 }
 
@@ -82,19 +76,19 @@ private:
 FileVersion SystemVersion_proxy::derive(const FileVersion &version, const ConfigVersion &configVersion)
 {
     if (version.isNull() || configVersion.isNull()) {
-        missing(nullParameter, version.isNull() ? "version" : "configVersion");
+        missing(orbmessages::objectArgumentMissing, version.isNull() ? "version" : "configVersion");
         return FileVersion();
     }
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull() || status() != Version::working) return deriveStub(version, configVersion);
-    const Mark mark;
+    const MessageMark mark;
     WorkingFile local(external->path(currentContext()));
     if (mark.raised() || isEmpty(local.place()) || local.refused()) {
-        raiseWith(deriveFailed, external->text());
+        raiseError(deriveFailed, external->text());
         return FileVersion();
     }
     if (external->status() == Version::working && local.exists() && external->upLoadWorkingContents() != 0) {
-        raiseWith(deriveFailed, external->text());
+        raiseError(deriveFailed, external->text());
         return FileVersion();
     }
     const FileVersion derived = deriveStub(version, configVersion);
@@ -102,7 +96,7 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
     // The new working version shares the local file.
     if (local.exists() && derived->status() == Version::working) {
         if (local.makeWritable() != 0) {
-            raiseWith(deriveFailed, external->text());
+            raiseError(deriveFailed, external->text());
             return FileVersion();
         }
         local.keep();
@@ -113,12 +107,12 @@ FileVersion SystemVersion_proxy::derive(const FileVersion &version, const Config
 FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVersion &configVersion)
 {
     if (version.isNull() || configVersion.isNull()) {
-        missing(missingParameter, version.isNull() ? "version" : "configVersion");
+        missing(orbmessages::argumentMissing, version.isNull() ? "version" : "configVersion");
         return FileVersion();
     }
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull() || status() != Version::working) return copyStub(version, configVersion);
-    const Mark mark;
+    const MessageMark mark;
     const WorkingFile sourceFile(external->path(configVersion));
     const PathName &source = sourceFile.place();
     if (mark.raised() || isEmpty(source) || sourceFile.refused())
@@ -126,7 +120,7 @@ FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVe
     const FileVersion copied = copyStub(version, configVersion);
     const ExternalFileVersion made(static_cast<ORB_object>(copied));
     if (made.isNull() || made.proxy() == external.proxy()) return made.isNull() ? FileVersion() : copied;
-    const Mark targetMark;
+    const MessageMark targetMark;
     WorkingFile target(made->path(ConfigVersion()));
     if (targetMark.raised() || isEmpty(target.place()) || target.refused())
         return failWith(FileVersion(), copyFailed, external->text(), text());
@@ -141,7 +135,7 @@ FileVersion SystemVersion_proxy::copy(const FileVersion &version, const ConfigVe
 
 int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStatus status)
 {
-    if (version.isNull()) return missing(missingParameter, "version");
+    if (version.isNull()) return missing(orbmessages::argumentMissing, "version");
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull() || this->status() != Version::working) return selectStub(version, status);
     // The version selected so far is frozen first, and unfrozen again when a later step fails.
@@ -154,11 +148,11 @@ int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStat
         frozen.elementAt(0, 1) = current;
     }
     auto fail = [&](bool raiseOwn) {
-        if (raiseOwn) raiseWith(selectFailed, external->text(), text());
+        if (raiseOwn) raiseError(selectFailed, external->text(), text());
         unfreezeExternals(undoContext, frozen);
         return -1;
     };
-    const Mark mark;
+    const MessageMark mark;
     WorkingFile local(external->path(ConfigVersion()));
     if (mark.raised() || isEmpty(local.place()) || local.refused()) return fail(true);
     if (selectStub(version, status) != 0) return fail(false);
@@ -171,10 +165,10 @@ int SystemVersion_proxy::select(const FileVersion &version, LinkObject::LinkStat
 
 int SystemVersion_proxy::deselect(const FileVersion &version)
 {
-    if (version.isNull()) return missing(missingParameter, "version");
+    if (version.isNull()) return missing(orbmessages::argumentMissing, "version");
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull() || status() != Version::working) return deselectStub(version);
-    const Mark mark;
+    const MessageMark mark;
     WorkingFile local(external->path(ConfigVersion()));
     if (mark.raised() || isEmpty(local.place()) || local.refused())
         return failWith(-1, deselectFailed, external->text(), text());
@@ -187,10 +181,10 @@ int SystemVersion_proxy::deselect(const FileVersion &version)
 
 int SystemVersion_proxy::remove(const FileVersion &version)
 {
-    if (version.isNull()) return missing(missingParameter, "version");
+    if (version.isNull()) return missing(orbmessages::argumentMissing, "version");
     const ExternalFileVersion external = externalOf(version);
     if (external.isNull()) return removeStub(version);
-    const Mark mark;
+    const MessageMark mark;
     WorkingFile local(external->path(ConfigVersion()));
     if (mark.raised() || isEmpty(local.place()) || local.refused())
         return failWith(-1, removeFailed, external->text(), text());
@@ -212,8 +206,8 @@ SystemVersion selectedHolder(const ORB_Sequence<FileVersion> &fileVers, const Co
     const System system = first.isNull() ? System() : first->system();
     const SystemVersion holder = system.isNull() ? SystemVersion() : system->selectedVersion(context);
     if (holder.isNull()) {
-        raise(noCopySpecs) << "?" << copyingText;
-        raiseWith(noSystemVersion, context->text(), (first.isNull() ? String("?") : first->text()));
+        raiseError(noCopySpecs) << "?" << copyingText;
+        raiseError(noSystemVersion, context->text(), (first.isNull() ? String("?") : first->text()));
     }
     return holder;
 }
@@ -237,8 +231,8 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, ORB_Seq
 int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemVersion::Conflict atConflict,
                               ORB_Sequence<FileVersion> &copied, const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0) return missing(missingParameter, "version");
-    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(orbmessages::argumentMissing, "version");
+    if (configVersion.isNull()) return missing(orbmessages::argumentMissing, "configVersion");
     ORB_Sequence<PathName> copySpecs;
     for (int i = 0; i < fileVers.count(); ++i) {
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
@@ -247,7 +241,7 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, SystemV
         const File file = version.isNull() ? File() : version->file();
         PathName found;
         if (file.isNull() || findCopySpec(file->type(), found, holder, configVersion) != 0) {
-            raiseWith(noCopySpecs, holder->text(), text());
+            raiseError(noCopySpecs, holder->text(), text());
             return -1;
         }
         copySpecs.elementAt(copySpecs.count(), 1) = found;
@@ -259,16 +253,16 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
                               SystemVersion::Conflict atConflict, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0) return missing(missingParameter, "version");
-    if (!countFits(configFiles.count(), fileVers.count())) return missing(missingParameter, "configFiles");
-    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(orbmessages::argumentMissing, "version");
+    if (!countFits(configFiles.count(), fileVers.count())) return missing(orbmessages::argumentMissing, "configFiles");
+    if (configVersion.isNull()) return missing(orbmessages::argumentMissing, "configVersion");
     ORB_Sequence<String> texts;
     for (int i = 0; i < configFiles.count(); ++i) {
         const SystemVersion holder = selectedHolder(fileVers, configVersion, text());
         if (holder.isNull()) return -1;
         String copySpec;
         if (readCopySpec(configFiles.elementAt(i), copySpec, holder, configVersion) != 0) {
-            raiseWith(noCopySpecs, holder->text(), text());
+            raiseError(noCopySpecs, holder->text(), text());
             return -1;
         }
         texts.elementAt(texts.count(), 1) = copySpec;
@@ -282,16 +276,16 @@ int SystemVersion_proxy::copy(const ORB_Sequence<FileVersion> &fileVers, const O
                               SystemVersion::Conflict atConflict, ORB_Sequence<FileVersion> &copied,
                               const ConfigVersion &configVersion)
 {
-    if (fileVers.count() == 0) return missing(missingParameter, "version");
-    if (!countFits(confSpecs.count(), fileVers.count())) return missing(missingParameter, "configSpecs");
-    if (configVersion.isNull()) return missing(missingParameter, "configVersion");
+    if (fileVers.count() == 0) return missing(orbmessages::argumentMissing, "version");
+    if (!countFits(confSpecs.count(), fileVers.count())) return missing(orbmessages::argumentMissing, "configSpecs");
+    if (configVersion.isNull()) return missing(orbmessages::argumentMissing, "configVersion");
     const int result = copyStub(fileVers, confSpecs, atConflict, copied, configVersion);
     if (result != 0) return result;
     int outcome = 0;
     for (int i = 0; i < fileVers.count(); ++i) {
         const FileVersion &version = fileVers.elementAt(i);
         if (version.isNull() || externalOf(version).isNull()) continue;
-        const Mark mark;
+        const MessageMark mark;
         const FileVersion single = copy(version, configVersion);
         if (single.isNull() && mark.raised()) outcome = -1;
         copied.elementAt(copied.count(), 1) = single;
@@ -305,7 +299,7 @@ int SystemVersion_proxy::findCopySpec(const String &type, PathName &specFile, co
     const String name("copyspecs");
     FetchedCustomFile fetched;
     if (sv.isNull() || fetched.fetch(*sv.proxy(), name, name, c) != 0) {
-        raise(customFileNotFetched) << name << name;
+        raiseError(customFileNotFetched) << name << name;
         return -1;
     }
     // Records of a key and a value; further fields of a record are passed over. The first
@@ -325,7 +319,7 @@ int SystemVersion_proxy::findCopySpec(const String &type, PathName &specFile, co
         specFile = PathName(fallback);
         return 0;
     }
-    raise(noCopySpec) << "for type " << type;
+    raiseError(noCopySpec) << "for type " << type;
     return -1;
 }
 
@@ -336,11 +330,11 @@ int SystemVersion_proxy::readCopySpec(const PathName &specFile, String &spec, co
     const String type("gdr");
     FetchedCustomFile fetched;
     if (sv.isNull() || fetched.fetch(*sv.proxy(), name, type, c) != 0) {
-        raise(noCopySpec) << name << type;
+        raiseError(noCopySpec) << name << type;
         return -1;
     }
     if (fetched.place().read(spec) != 0) {
-        raise(customFileNotFetched) << name << type;
+        raiseError(customFileNotFetched) << name << type;
         return -1;
     }
     return 0;

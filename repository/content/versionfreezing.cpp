@@ -19,16 +19,6 @@ constexpr int deselectFailed = 112139;
 constexpr int freezeFailed = 112145;
 constexpr int selectFailed = 112163;
 
-void raiseFor(int number, const String &text)
-{
-    ExceptionHandler::current()->raise(ERROR, number) << text;
-}
-
-void raiseFor(int number, const String &first, const String &second)
-{
-    ExceptionHandler::current()->raise(ERROR, number) << first << second;
-}
-
 // The versions one operation froze, and the context in which its undo unfreezes them.
 class Freezing {
 public:
@@ -62,7 +52,7 @@ int stubWithFrozenFiles(const Frozen &frozen, const ConfigVersion &undoContext, 
 {
     Freezing freezing(replacedComment);
     if (freezing.freeze(*frozen.proxy()) != 0) {
-        raiseFor(failure, member->text(), holder.text());
+        raiseError(failure, member->text(), holder.text());
         return -1;
     }
     if (stub() != 0) {
@@ -79,7 +69,7 @@ template <typename Target> int freezeWithFiles(Target &target, const String &com
 {
     Freezing freezing(comments);
     if (freezing.freeze(target) != 0) {
-        raiseFor(freezeFailed, target.text());
+        raiseError(freezeFailed, target.text());
         return -1;
     }
     if (target.freezeStub(comments) != 0) {
@@ -104,7 +94,7 @@ ConfigVersion ConfigVersion_proxy::derive()
     if (status() != Version::working) return deriveStub();
     Freezing freezing(derivedComment);
     if (freezing.freeze(*this) != 0) {
-        raiseFor(deriveFailed, text());
+        raiseError(deriveFailed, text());
         return ConfigVersion();
     }
     const ConfigVersion derived = deriveStub();
@@ -119,7 +109,7 @@ PhaseVersion ConfigVersion_proxy::derive(const PhaseVersion &version)
     if (!isWorking(current)) return deriveStub(version);
     Freezing freezing(derivedComment);
     if (freezing.freeze(*current.proxy()) != 0) {
-        raiseFor(deriveOfPartFailed, current->text(), text());
+        raiseError(deriveOfPartFailed, current->text(), text());
         return PhaseVersion();
     }
     const PhaseVersion derived = deriveStub(version);
@@ -137,7 +127,7 @@ int ConfigVersion_proxy::copy(const ConfigVersion &other)
         const PhaseVersion current = phase.isNull() ? PhaseVersion() : findPhaseVersion(phase->phase());
         if (isWorking(current) && freezing.freeze(*current.proxy()) != 0) {
             freezing.undo(ConfigVersion(this));
-            raiseFor(copyFailed, other->text(), text());
+            raiseError(copyFailed, other->text(), text());
             return -1;
         }
     }
@@ -187,7 +177,7 @@ SystemVersion PhaseVersion_proxy::derive(const SystemVersion &version, const Con
     const ConfigVersion undoContext = current->currentContext();
     Freezing freezing(derivedComment);
     if (freezing.freeze(*current.proxy()) != 0) {
-        raiseFor(deriveOfPartFailed, version->text(), text());
+        raiseError(deriveOfPartFailed, version->text(), text());
         return SystemVersion();
     }
     const SystemVersion derived = deriveStub(version, configVersion);
@@ -206,7 +196,7 @@ int PhaseVersion_proxy::copy(const PhaseVersion &other)
         const SystemVersion current = system.isNull() ? SystemVersion() : findSystemVersion(system->system());
         if (isWorking(current) && freezing.freeze(*current.proxy()) != 0) {
             freezing.undo(undoContext);
-            raiseFor(copyFailed, other->text(), text());
+            raiseError(copyFailed, other->text(), text());
             return -1;
         }
     }
@@ -227,7 +217,7 @@ SystemVersion PhaseVersion_proxy::copy(const SystemVersion &version, const Confi
     if (!current.isNull()) {
         const ConfigVersion undoContext = current->currentContext();
         if (freezing.freeze(*current.proxy()) != 0) {
-            raiseFor(copyFailed, version->text(), text());
+            raiseError(copyFailed, version->text(), text());
             return SystemVersion();
         }
         copied = copyStub(version, configVersion);
@@ -248,7 +238,7 @@ SystemVersion PhaseVersion_proxy::copy(const SystemVersion &version, const Confi
         if (file.isNull() || !file->isExternal()) continue;
         const FileVersion target = copied->findFileVersion(file->qualifiedName('/'), file->type());
         if (!target.isNull() && target->copy(source) != 0) {
-            raiseFor(copyFailed, version->text(), text());
+            raiseError(copyFailed, version->text(), text());
             return SystemVersion();
         }
     }
@@ -309,7 +299,7 @@ int SystemVersion_proxy::copy(const SystemVersion &other, const ConfigVersion &c
         const FileVersion current = source.isNull() ? FileVersion() : findFileVersion(source->file());
         if (!isWorking(current)) continue;
         if (current->freeze(freezing.comment()) != 0) {
-            raiseFor(copyFailed, other->text(), text());
+            raiseError(copyFailed, other->text(), text());
             undo();
             return -1;
         }

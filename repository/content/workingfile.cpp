@@ -23,8 +23,8 @@ bool isSymbolicLink(const PathName &place)
 // could act on, so what it raised is dropped.
 template <typename Step> void quietly(Step step)
 {
-    const int before = ExceptionHandler::current()->count();
-    if (step() != 0) ExceptionHandler::current()->truncate(before);
+    const MessageMark mark;
+    if (step() != 0) mark.drop();
 }
 
 }  // namespace

@@ -9,14 +9,9 @@ ClContextSubscriber::~ClContextSubscriber()
     ClientContext::forgetSubscriber(this);
 }
 
-const std::type_info &ClContextSubscriber::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *ClContextSubscriber::castTo(const std::type_info &type)
 {
-    return type == typeid(ClContextSubscriber) ? this : RTTI::castTo(type);
+    return castToSelfOr<ClContextSubscriber, RTTI>(this, type);
 }
 
 }  // namespace pim

@@ -16,7 +16,6 @@ public:
     ClContextSubscriber &operator=(const ClContextSubscriber &) = delete;
     ~ClContextSubscriber() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // Called after each level change of a context that lists the subscriber; it may ask the

@@ -19,9 +19,6 @@ namespace pim {
 
 using namespace contextmessages;
 
-using levelplaces::Mark;
-using levelplaces::raiseWith;
-
 namespace {
 
 ClientContext *instance = nullptr;
@@ -77,14 +74,9 @@ ClientContext::~ClientContext()
     if (instance == this) instance = nullptr;
 }
 
-const std::type_info &ClientContext::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *ClientContext::castTo(const std::type_info &type)
 {
-    return type == typeid(ClientContext) ? this : RTTI::castTo(type);
+    return castToSelfOr<ClientContext, RTTI>(this, type);
 }
 
 ClientContext *ClientContext::global()
@@ -134,13 +126,13 @@ int ClientContext::init()
     } else if (const Q5Var *nameSetting = settings()->find("Q5_levelpath")) {
         names = nameSetting->value();
     } else {
-        raiseWith(settingMissing, "Q5_levelpath");
-        raiseWith(startUpFailed);
+        raiseError(settingMissing, "Q5_levelpath");
+        raiseError(startUpFailed);
         return -1;
     }
     const int result = !ids.isEmpty() ? setLevelIds(ids) : !names.isEmpty() ? setLevelPath(names) : 0;
     if (result != 0) {
-        raiseWith(startUpFailed);
+        raiseError(startUpFailed);
         return -1;
     }
     // What start-up wrote reaches the user's file only once it changes.
@@ -193,7 +185,7 @@ namespace {
 // A change refused before it began: -1 after the message.
 template <class... Arguments> int refuse(int number, const Arguments &...arguments)
 {
-    raiseWith(number, arguments...);
+    raiseError(number, arguments...);
     return -1;
 }
 
@@ -275,7 +267,7 @@ int ClientContext::resolveIds(LevelHandles &levels, const LevelPath &ids)
         const String text = ids.nameAt(level);
         const ControlledObject object(orbObjectFromString(text));
         if (object.isNull()) {
-            raiseWith(noObject, text, LevelPath::levelKindName(level));
+            raiseError(noObject, text, LevelPath::levelKindName(level));
             return -1;
         }
         if (levels.setById(level, object) != 0) return -1;
@@ -379,7 +371,7 @@ int ClientContext::publish(const char *variable, const String &qualifier, const 
     const int result = qualifier.isEmpty() ? settings()->set(String(variable), value, Q5Var::PW)
                                            : settings()->set(String(variable), qualifier, value, Q5Var::PW);
     if (result == 0) return 0;
-    raiseWith(settingNotSet, variable);
+    raiseError(settingNotSet, variable);
     return -1;
 }
 
@@ -425,8 +417,7 @@ int ClientContext::applyConfiguredRoles(const Corporate &oldCorporate, const Pro
 // A role that cannot be taken is simply not active: what the attempts raise is dropped.
 void ClientContext::applyRoles(const RoleTable &roles, const SecurityLevel &level)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    const int before = handler->count();
+    const MessageMark mark;
     for (const RoleTable::Entry &entry : roles.entries()) {
         const User user = levels_.corporate.isNull() ? User() : levels_.corporate->currentUser();
         if (user.isNull() || entry.name == user->name()) continue;
@@ -435,12 +426,12 @@ void ClientContext::applyRoles(const RoleTable &roles, const SecurityLevel &leve
         else
             level->deactivate(entry.name);
     }
-    handler->truncate(before);
+    mark.drop();
 }
 
 int ClientContext::computeRoles(RoleTable &roles, const SecurityLevel &level)
 {
-    const Mark mark;
+    const MessageMark mark;
     if (levels_.corporate.isNull()) return -1;
     ORB_Sequence<Role> collected;
     // A server that names a level among its own upper levels ends the walk there.
@@ -469,7 +460,7 @@ int ClientContext::refreshRoles()
     const SecurityLevel project(levels_.project);
     if ((!corporate.isNull() && computeRoles(corporateRoles_, corporate) != 0) ||
         (!project.isNull() && computeRoles(projectRoles_, project) != 0)) {
-        raiseWith(rolesNotComputed);
+        raiseError(rolesNotComputed);
         return -1;
     }
     return levelChanged();

@@ -50,7 +50,6 @@ public:
     ClientContext(const ClientContext &) = delete;
     ClientContext &operator=(const ClientContext &) = delete;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     // The process's context, made on first use (by the factory when one is installed); its

@@ -1,5 +1,6 @@
 #include "repository/context/customfiles.h"
 
+#include "foundation/exceptionhandler.h"
 #include "foundation/q5_pathname.h"
 #include "foundation/temporaryfile.h"
 #include "repository/content/levelplaces.h"
@@ -11,8 +12,6 @@
 namespace pim {
 
 using namespace contextmessages;
-
-using levelplaces::raiseWith;
 
 namespace {
 
@@ -49,7 +48,7 @@ bool CustomFiles::installationFile(const String &location, const String &name, c
         path = file;
         return true;
     }
-    raiseWith(unknownLocation, location, name, type);
+    raiseError(unknownLocation, location, name, type);
     return false;
 }
 
@@ -57,7 +56,7 @@ int CustomFiles::downLoadVersion(const CustomFileVersion &version, const String 
                                  const PathName &target) const
 {
     if (version->downLoad(target, 0, String("w")) == 0) return 0;
-    raiseWith(customFileNotFetched, name, type);
+    raiseError(customFileNotFetched, name, type);
     return -1;
 }
 
@@ -66,7 +65,7 @@ int CustomFiles::downLoad(const String &name, const String &type, const String &
     const CustomFileVersion found = search(name, type);
     if (!found.isNull()) return downLoadVersion(found, name, type, target);
     if (downLoadAt(0, name, type, location, target) == 0) return 0;
-    raiseWith(customFileNowhere, name, type);
+    raiseError(customFileNowhere, name, type);
     return -1;
 }
 
@@ -83,7 +82,7 @@ int CustomFiles::downLoadAt(int level, const String &name, const String &type, c
     PathName file;
     if (!installationFile(location, name, type, found, file) || !found) return -1;
     if (file.copy(target) == 0) return 0;
-    raiseWith(customFileNotFetched, name, type);
+    raiseError(customFileNotFetched, name, type);
     return -1;
 }
 
@@ -93,7 +92,7 @@ int CustomFiles::fetchContents(const String &name, const String &type, String &t
     const TemporaryFile scratch;
     if (!scratch.created() || fetch(scratch.path()) != 0) return -1;
     if (scratch.path().read(text) == 0) return 0;
-    raiseWith(customFileNotFetched, name, type);
+    raiseError(customFileNotFetched, name, type);
     return -1;
 }
 

@@ -14,9 +14,6 @@ namespace pim {
 
 using namespace contextmessages;
 
-using levelplaces::Mark;
-using levelplaces::raiseWith;
-
 namespace {
 
 // The text before and after the last `separator`; nothing when the text holds none.
@@ -41,12 +38,12 @@ String replaced(const String &text, char from, char to)
 template <class Handle> bool usableAbove(const Handle &above, int levelAbove)
 {
     if (above.isNull()) {
-        raiseWith(noObject, OBID::nil.asString(), LevelPath::levelKindName(levelAbove));
+        raiseError(noObject, OBID::nil.asString(), LevelPath::levelKindName(levelAbove));
         return false;
     }
     ORB_proxy *proxy = above.proxy();
     if (proxy->storedState() == ORB_proxy::loaded) return true;
-    const Mark mark;
+    const MessageMark mark;
     proxy->ensureLoaded();
     return !mark.raised();
 }
@@ -55,7 +52,7 @@ template <class Handle> bool usableAbove(const Handle &above, int levelAbove)
 // messages (-1, nothing added) or found nothing (-1 after `missing`).
 template <class Handle, class Find, class Missing> int takeFound(Handle &slot, Find find, Missing missing)
 {
-    const Mark mark;
+    const MessageMark mark;
     Handle found = find();
     if (mark.raised()) return -1;
     if (found.isNull()) {
@@ -116,14 +113,14 @@ struct NameParts {
 int findCorporate(LevelHandles &levels, const String &name)
 {
     String text;
-    const Mark mark;
+    const MessageMark mark;
     if (resolveName(name, String("Corporate"), text) == -1 || mark.raised()) {
-        raiseWith(corporateUnknown, name);
+        raiseError(corporateUnknown, name);
         return -1;
     }
     const Corporate found(orbObjectFromString(text));
     if (found.isNull()) {
-        raiseWith(noObject, text, LevelPath::levelKindName(1));
+        raiseError(noObject, text, LevelPath::levelKindName(1));
         return -1;
     }
     levels.corporate = found;
@@ -134,14 +131,14 @@ int findProject(LevelHandles &levels, const NameParts &parts)
 {
     return takeFound(
         levels.project, [&] { return levels.corporate->findProject(parts.front); },
-        [&] { raiseWith(noProject, parts.front, levels.corporate->name()); });
+        [&] { raiseError(noProject, parts.front, levels.corporate->name()); });
 }
 
 int findConfigVersion(LevelHandles &levels, const NameParts &parts)
 {
     return takeFound(
         levels.configVersion, [&] { return levels.project->findConfigVersion(parts.front, VersionNumber(parts.back)); },
-        [&] { raiseWith(noConfigVersion, parts.front, parts.back, levels.project->name()); });
+        [&] { raiseError(noConfigVersion, parts.front, parts.back, levels.project->name()); });
 }
 
 int findPhaseVersion(LevelHandles &levels, const NameParts &parts)
@@ -150,8 +147,8 @@ int findPhaseVersion(LevelHandles &levels, const NameParts &parts)
         levels.phaseVersion, [&] { return levels.configVersion->findPhaseVersion(parts.front, parts.back); },
         [&] {
             const Config config = levels.configVersion->config();
-            raiseWith(noPhaseVersion, parts.front, parts.back, config.isNull() ? String() : config->name(),
-                      versionTextOf(*levels.configVersion.proxy()));
+            raiseError(noPhaseVersion, parts.front, parts.back, config.isNull() ? String() : config->name(),
+                       versionTextOf(*levels.configVersion.proxy()));
         });
 }
 
@@ -161,8 +158,8 @@ int findSystemVersion(LevelHandles &levels, const NameParts &parts)
         levels.systemVersion, [&] { return levels.phaseVersion->findSystemVersion(parts.front, parts.back); },
         [&] {
             const Phase phase = levels.phaseVersion->phase();
-            raiseWith(noSystemVersion, parts.front, parts.back, phase.isNull() ? String() : phase->type(),
-                      phase.isNull() ? String() : phase->name(), versionTextOf(*levels.phaseVersion.proxy()));
+            raiseError(noSystemVersion, parts.front, parts.back, phase.isNull() ? String() : phase->type(),
+                       phase.isNull() ? String() : phase->name(), versionTextOf(*levels.phaseVersion.proxy()));
         });
 }
 
@@ -175,8 +172,8 @@ int findFileVersion(LevelHandles &levels, const NameParts &parts)
         [&] { return levels.systemVersion->findFileVersion(replaced(parts.front, ':', '/'), parts.back); },
         [&] {
             const System system = levels.systemVersion->system();
-            raiseWith(noFileVersion, parts.front, parts.back, system.isNull() ? String() : system->type(),
-                      system.isNull() ? String() : system->name(), versionTextOf(*levels.systemVersion.proxy()));
+            raiseError(noFileVersion, parts.front, parts.back, system.isNull() ? String() : system->type(),
+                       system.isNull() ? String() : system->name(), versionTextOf(*levels.systemVersion.proxy()));
         });
 }
 
@@ -207,7 +204,7 @@ int LevelHandles::findByName(int level, const String &name)
     if (lookup.separator) {
         const auto split = splitAtLast(name, lookup.separator);
         if (!split) {
-            raiseWith(lookup.missingSeparator, name);
+            raiseError(lookup.missingSeparator, name);
             return -1;
         }
         parts = {split->first, split->second};
@@ -242,12 +239,12 @@ int LevelHandles::setById(int level, const ControlledObject &object)
         return -1;
     }
     if (proxy && proxy->storedState() != ORB_proxy::loaded) {
-        const Mark mark;
+        const MessageMark mark;
         proxy->ensureLoaded();
         if (mark.raised()) proxy = nullptr;
     }
     if (proxy) return 0;
-    raiseWith(noObject, identifierText(given), LevelPath::levelKindName(level));
+    raiseError(noObject, identifierText(given), LevelPath::levelKindName(level));
     return -1;
 }
 

@@ -18,14 +18,9 @@ ORB_istream &operator>>(ORB_istream &stream, LockUpdateResult &result)
     return stream;
 }
 
-const std::type_info &LockDescription::typeInfo() const
-{
-    return typeid(LockDescription);
-}
-
 void *LockDescription::castTo(const std::type_info &type)
 {
-    return type == typeid(LockDescription) ? this : RTTI::castTo(type);
+    return castToSelfOr<LockDescription, RTTI>(this, type);
 }
 
 void LockDescription::clear()

@@ -57,7 +57,6 @@ public:
     LockDescription &operator=(const LockDescription &) = default;
     ~LockDescription() override = default;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void clear();

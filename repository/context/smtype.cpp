@@ -5,6 +5,7 @@
 #include "repository/context/smtypedb.h"
 
 #include <string>
+#include <string_view>
 
 namespace pim {
 
@@ -42,14 +43,9 @@ SMType &SMType::operator=(const SMType &other)
     return *this;
 }
 
-const std::type_info &SMType::typeInfo() const
-{
-    return typeid(SMType);
-}
-
 void *SMType::castTo(const std::type_info &type)
 {
-    return type == typeid(SMType) ? this : RTTI::castTo(type);
+    return castToSelfOr<SMType, RTTI>(this, type);
 }
 
 String SMType::getCompType(int index) const
@@ -167,7 +163,9 @@ int SMType::read(std::istream &in)
     std::string name, component, scope, label, item;
     in >> name >> component >> scope >> label >> item;
     if (!in.good()) return -1;
-    if (scope != "comp" && scope != "item") {
+    // A word with a zero byte would be cut short into another name.
+    const bool cut = std::string_view(name + component + scope + label + item).find('\0') != std::string_view::npos;
+    if (cut || (scope != "comp" && scope != "item")) {
         in.setstate(std::ios::failbit);
         return -1;
     }

@@ -26,7 +26,6 @@ public:
     SMType &operator=(const SMType &other);
     ~SMType() override = default;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     const String &name() const { return name_; }
@@ -62,8 +61,9 @@ public:
     // the flag left clear.
     int setDefault(int on);
     // One record of five words: name, component type, "comp" or "item", label type, item type.
-    // 0; -1 at the end of the input, for another scope word (the stream failed) or when addComp
-    // refused the pair. The type is unchanged unless all five words were read.
+    // 0; -1 at the end of the input, for another scope word or a word holding a zero byte (the
+    // stream failed) or when addComp refused the pair. The type is unchanged unless all five
+    // words were read.
     int read(std::istream &in);
 
     // The object kind of a component kind.

@@ -152,14 +152,9 @@ SMTypeIter::SMTypeIter(const String &componentType) : filter_(componentType)
     first();
 }
 
-const std::type_info &SMTypeIter::typeInfo() const
-{
-    return typeid(SMTypeIter);
-}
-
 void *SMTypeIter::castTo(const std::type_info &type)
 {
-    return type == typeid(SMTypeIter) ? this : RTTI::castTo(type);
+    return castToSelfOr<SMTypeIter, RTTI>(this, type);
 }
 
 SMType *SMTypeIter::settle()

@@ -38,7 +38,6 @@ public:
     explicit SMTypeIter(const String &componentType);
     ~SMTypeIter() override = default;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     SMType *first();

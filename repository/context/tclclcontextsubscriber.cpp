@@ -34,14 +34,9 @@ TclClContextSubscriber::~TclClContextSubscriber()
     callDestructor();
 }
 
-const std::type_info &TclClContextSubscriber::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclClContextSubscriber::castTo(const std::type_info &type)
 {
-    return type == typeid(TclClContextSubscriber) ? this : ClContextSubscriber::castTo(type);
+    return castToSelfOr<TclClContextSubscriber, ClContextSubscriber>(this, type);
 }
 
 // The script may delete this subscriber: nothing of it is touched once the script ran.

@@ -20,7 +20,6 @@ public:
     explicit TclClContextSubscriber(TclClass *cls);
     ~TclClContextSubscriber() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void notify() override;

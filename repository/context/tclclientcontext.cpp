@@ -3,6 +3,7 @@
 #include "repository/context/tclclcontextsubscriber.h"
 #include "repository/context/tcllevelpath.h"
 #include "repository/context/tclmembers.h"
+#include "repository/context/wrapperclassnames.h"
 #include "tclobj/garbagecollector.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
@@ -17,17 +18,6 @@ using namespace contextmessages;
 TclClass *TclClientContext::tclClass = nullptr;
 
 namespace {
-
-// The default Tcl classes of the objects the members answer.
-constexpr char controlledObjectClass[] = "ControlledObject";
-constexpr char customLevelClass[] = "CustomLevelVersion";
-constexpr char securityLevelClass[] = "SecurityLevel";
-constexpr char corporateClass[] = "Corporate";
-constexpr char projectClass[] = "Project";
-constexpr char configVersionClass[] = "ConfigVersion";
-constexpr char phaseVersionClass[] = "PhaseVersion";
-constexpr char systemVersionClass[] = "SystemVersion";
-constexpr char fileVersionClass[] = "FileVersion";
 
 using C = ClientContext;
 using TextChange = int (C::*)(const String &);
@@ -155,20 +145,20 @@ const TclMethodEntry members[] = {
     {"changeLevelId", member<C, &C::changeLevelId, IntResult, ControlledWord>},
     {"currentLevel", member<C, &C::currentLevel, LevelResult>},
     {"currentLevelName", member<C, &C::currentLevelName, TextResult>},
-    {"currentLevelId", member<C, &C::currentLevelId, Object<controlledObjectClass>>},
+    {"currentLevelId", member<C, &C::currentLevelId, Object<wrapperclass::controlledObject>>},
     {"currentLevelString", member<C, &C::currentLevelString, TextResult>},
     {"currentLevelIdString", member<C, &C::currentLevelIdString, TextResult>},
-    {"currentCustomLevel", member<C, &C::currentCustomLevel, Object<customLevelClass>>},
-    {"currentSecurityLevel", member<C, &C::currentSecurityLevel, Object<securityLevelClass>>},
-    {"currentCorporate", member<C, &C::currentCorporate, Object<corporateClass>>},
-    {"currentProject", member<C, &C::currentProject, Object<projectClass>>},
-    {"currentConfig", member<C, &C::currentConfig, Object<configVersionClass>>},
-    {"currentPhase", member<C, &C::currentPhase, Object<phaseVersionClass>>},
-    {"currentSystem", member<C, &C::currentSystem, Object<systemVersionClass>>},
-    {"currentFile", member<C, &C::currentFile, Object<fileVersionClass>>},
+    {"currentCustomLevel", member<C, &C::currentCustomLevel, Object<wrapperclass::customLevel>>},
+    {"currentSecurityLevel", member<C, &C::currentSecurityLevel, Object<wrapperclass::securityLevel>>},
+    {"currentCorporate", member<C, &C::currentCorporate, Object<wrapperclass::corporate>>},
+    {"currentProject", member<C, &C::currentProject, Object<wrapperclass::project>>},
+    {"currentConfig", member<C, &C::currentConfig, Object<wrapperclass::configVersion>>},
+    {"currentPhase", member<C, &C::currentPhase, Object<wrapperclass::phaseVersion>>},
+    {"currentSystem", member<C, &C::currentSystem, Object<wrapperclass::systemVersion>>},
+    {"currentFile", member<C, &C::currentFile, Object<wrapperclass::fileVersion>>},
     {"levelNameAt", member<C, &C::levelNameAt, TextResult, LevelWord>},
-    {"levelIdAt", member<C, &C::levelIdAt, Object<controlledObjectClass>, LevelWord>},
-    {"customLevelAt", member<C, &C::customLevelAt, Object<customLevelClass>, LevelWord>},
+    {"levelIdAt", member<C, &C::levelIdAt, Object<wrapperclass::controlledObject>, LevelWord>},
+    {"customLevelAt", member<C, &C::customLevelAt, Object<wrapperclass::customLevel>, LevelWord>},
     {"notifyDisable", member<C, &C::notifyDisable, NoResult>},
     {"notifyEnable", member<C, &C::notifyEnable, NoResult>},
     {"getCustomFileContents", member<C, customFileContents, TextResult, TextWord, TextWord, TextWord>},
@@ -232,14 +222,9 @@ TclClientContext::~TclClientContext()
     callDestructor();
 }
 
-const std::type_info &TclClientContext::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclClientContext::castTo(const std::type_info &type)
 {
-    return type == typeid(TclClientContext) ? this : ClientContext::castTo(type);
+    return castToSelfOr<TclClientContext, ClientContext>(this, type);
 }
 
 void TclClientContext::registerClass()

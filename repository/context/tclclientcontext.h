@@ -16,7 +16,6 @@ public:
     explicit TclClientContext(TclClass *cls);
     ~TclClientContext() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static TclClass *tclClass;

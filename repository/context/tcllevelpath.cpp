@@ -49,14 +49,9 @@ TclLevelPath::~TclLevelPath()
     callDestructor();
 }
 
-const std::type_info &TclLevelPath::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclLevelPath::castTo(const std::type_info &type)
 {
-    return type == typeid(TclLevelPath) ? this : LevelPath::castTo(type);
+    return castToSelfOr<TclLevelPath, LevelPath>(this, type);
 }
 
 void TclLevelPath::registerClass()

@@ -21,7 +21,6 @@ public:
     TclLevelPath(TclClass *cls, const String &text);
     ~TclLevelPath() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static TclClass *tclClass;

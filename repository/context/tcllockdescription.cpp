@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/scripting/tclrepbind.h"
 #include "tclobj/tclclass.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstring>
 #include <iterator>
@@ -12,8 +13,6 @@ namespace pim {
 TclClass *TclLockDescription::tclClass = nullptr;
 
 namespace {
-
-constexpr int badValue = 210054;
 
 struct NamedBits {
     const char *name;
@@ -46,7 +45,7 @@ struct LockTypeWord {
                 value = type.bits;
                 return true;
             }
-        ExceptionHandler::current()->raise(ERROR, badValue);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::badValue);
         return false;
     }
 };
@@ -157,14 +156,9 @@ TclLockDescription::~TclLockDescription()
     callDestructor();
 }
 
-const std::type_info &TclLockDescription::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclLockDescription::castTo(const std::type_info &type)
 {
-    return type == typeid(TclLockDescription) ? this : LockDescription::castTo(type);
+    return castToSelfOr<TclLockDescription, LockDescription>(this, type);
 }
 
 void TclLockDescription::registerClass()
@@ -174,7 +168,7 @@ void TclLockDescription::registerClass()
 
 int findLockDescription(const char *name, LockDescription *&description)
 {
-    return OwnWord<LockDescription, lockDescriptionClassName>::read(name, description) ? 0 : -1;
+    return findOwnObject<LockDescription, lockDescriptionClassName>(name, description);
 }
 
 }  // namespace pim

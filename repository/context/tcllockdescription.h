@@ -17,7 +17,6 @@ public:
     explicit TclLockDescription(TclClass *cls);
     ~TclLockDescription() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static TclClass *tclClass;

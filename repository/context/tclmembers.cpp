@@ -1,14 +1,13 @@
 #include "repository/context/tclmembers.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstring>
 
 namespace pim {
 
 namespace {
-
-constexpr int badValue = 210054;
 
 // The level names of the Tcl classes, by level number.
 const char *const levelNames[] = {"None", "Corporate", "Project", "Config", "Phase", "System", "File", "Count"};
@@ -31,7 +30,7 @@ bool LevelWord::read(const char *word, int &value)
         }
     String accepted;
     for (const char *name : levelNames) accepted += String(accepted.isEmpty() ? "" : ", ") + name;
-    ExceptionHandler::current()->raise(ERROR, badValue) << word << accepted;
+    ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << word << accepted;
     return false;
 }
 

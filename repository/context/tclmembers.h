@@ -12,6 +12,8 @@
 // error handler holds a message afterwards, whatever its severity: a script sees either the
 // answer or the ErrorStack error.
 //
+// optionalMember<Self, operation, Result, required, Words...> lets the last words be left out.
+//
 // Words: TextWord (a String), IntWord (Tcl_GetInt; 210048 with Tcl's text), LevelWord (a level
 // name "None" .. "Count" to 0 .. 7; 210054 otherwise), ObjectWord<Handle> (the Tcl name of a
 // wrapper; tclHandleOf), PathWord (a PathName of the text), OwnWord<T> (a Tcl object of
@@ -85,6 +87,12 @@ template <class T, const char *className> struct OwnWord {
     }
 };
 
+// The find function of a Tcl class: 0, or -1 after 210036 or 210037.
+template <class T, const char *className> int findOwnObject(const char *name, T *&found)
+{
+    return OwnWord<T, className>::read(name, found) ? 0 : -1;
+}
+
 // --- results ---
 
 struct NoResult {
@@ -135,25 +143,29 @@ inline int memberStatus()
     return tclRepErrorsPending() ? TCL_ERROR : TCL_OK;
 }
 
-// Reads the words into their values: false when one failed.
-template <class... Words> bool readWords(const char **argv, std::tuple<typename Words::Value...> &values)
+// Reads the words present into their values, the others keeping their value-initialised
+// ones: false when one failed.
+template <class... Words> bool readWords(int argc, const char **argv, std::tuple<typename Words::Value...> &values)
 {
-    return std::apply(
-        [argv](auto &...value) {
-            int word = 2;
-            return (Words::read(argv[word++], value) && ...);
-        },
-        values);
+    int word = 2;
+    auto readOne = [&]<class Word>(typename Word::Value &value) {
+        const bool read = word >= argc || Word::read(argv[word], value);
+        ++word;
+        return read;
+    };
+    return std::apply([&](auto &...value) { return (readOne.template operator()<Words>(value) && ...); }, values);
 }
 
-template <class Self, auto operation, class Result, class... Words>
-int member(TclObject *object, int argc, const char **argv)
+// A member whose last words may be left out: at least `required` of them; the omitted ones are
+// 0, the empty text or a null object.
+template <class Self, auto operation, class Result, int required, class... Words>
+int optionalMember(TclObject *object, int argc, const char **argv)
 {
-    if (argc != 2 + int(sizeof...(Words))) return wrongArgsError(argv[0], argv[1]);
+    if (argc < 2 + required || argc > 2 + int(sizeof...(Words))) return wrongArgsError(argv[0], argv[1]);
     std::tuple<typename Words::Value...> values;
-    if (!readWords<Words...>(argv, values)) return TCL_ERROR;
+    if (!readWords<Words...>(argc, argv, values)) return TCL_ERROR;
     Self &self = partOf<Self>(object);
-    auto call = [&self](auto &...value) { return std::invoke(operation, self, value...); };
+    auto call = [&self](auto &...value) -> decltype(auto) { return std::invoke(operation, self, value...); };
     if constexpr (std::is_void_v<decltype(std::apply(call, values))>) {
         std::apply(call, values);
         Result::write(object);
@@ -161,6 +173,12 @@ int member(TclObject *object, int argc, const char **argv)
         Result::write(object, std::apply(call, values));
     }
     return memberStatus();
+}
+
+template <class Self, auto operation, class Result, class... Words>
+int member(TclObject *object, int argc, const char **argv)
+{
+    return optionalMember<Self, operation, Result, int(sizeof...(Words)), Words...>(object, argc, argv);
 }
 
 }  // namespace pim

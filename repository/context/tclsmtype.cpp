@@ -1,6 +1,9 @@
 #include "repository/context/tclsmtype.h"
 
 #include "repository/context/tclmembers.h"
+#include "repository/context/tclsmmodel.h"
+#include "repository/context/tclsmobject.h"
+#include "repository/context/tclsmobjectfactory.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
@@ -45,13 +48,14 @@ struct TypeResult {
 };
 
 // A member with an optional index word, 0 when left out.
-template <String (SMType::*operation)(int) const> int indexed(TclObject *object, int argc, const char **argv)
+template <String (SMType::*operation)(int) const> constexpr auto indexed =
+    optionalMember<SMType, operation, TextResult, 0, IntWord>;
+
+// The fields of a type are read whatever messages are pending.
+template <TclMethodFunc handler> int field(TclObject *object, int argc, const char **argv)
 {
-    if (argc > 3) return wrongArgsError(argv[0], argv[1]);
-    int index = 0;
-    if (argc == 3 && !IntWord::read(argv[2], index)) return TCL_ERROR;
-    setTclResult((partOf<SMType>(object).*operation)(index));
-    return memberStatus();
+    const int code = handler(object, argc, argv);
+    return argc == 2 ? TCL_OK : code;
 }
 
 // Types the database holds stay; the others go.
@@ -65,9 +69,9 @@ int deleteType(TclObject *object, int argc, const char **argv)
 
 using T = SMType;
 const TclMethodEntry typeMembers[] = {
-    {"name", member<T, &T::name, TextResult>},
-    {"scope", member<T, &T::scope, ScopeResult>},
-    {"itemType", member<T, &T::itemType, TextResult>},
+    {"name", field<member<T, &T::name, TextResult>>},
+    {"scope", field<member<T, &T::scope, ScopeResult>>},
+    {"itemType", field<member<T, &T::itemType, TextResult>>},
     {"getCompCount", member<T, &T::getCompCount, IntResult>},
     {"getCompType", indexed<&T::getCompType>},
     {"isDefault", member<T, &T::isDefault, IntResult>},
@@ -151,6 +155,7 @@ int nameCommand(ClientData data, Tcl_Interp *, int argc, const char **argv)
         wrongArgsError(argv[0], "");
         return returnTclError();
     }
+    if (tclRepErrorsPending()) return returnTclError();
     setTclResult(*static_cast<const String *>(data));
     return TCL_OK;
 }
@@ -166,14 +171,9 @@ TclSMType::~TclSMType()
     callDestructor();
 }
 
-const std::type_info &TclSMType::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclSMType::castTo(const std::type_info &type)
 {
-    return type == typeid(TclSMType) ? this : SMType::castTo(type);
+    return castToSelfOr<TclSMType, SMType>(this, type);
 }
 
 void TclSMType::registerClass()
@@ -190,14 +190,9 @@ TclSMTypeIter::~TclSMTypeIter()
     callDestructor();
 }
 
-const std::type_info &TclSMTypeIter::typeInfo() const
-{
-    return typeid(*this);
-}
-
 void *TclSMTypeIter::castTo(const std::type_info &type)
 {
-    return type == typeid(TclSMTypeIter) ? this : SMTypeIter::castTo(type);
+    return castToSelfOr<TclSMTypeIter, SMTypeIter>(this, type);
 }
 
 void TclSMTypeIter::registerClass()
@@ -207,7 +202,7 @@ void TclSMTypeIter::registerClass()
 
 int findSMType(const char *name, SMType *&type)
 {
-    return OwnWord<SMType, smTypeClassName>::read(name, type) ? 0 : -1;
+    return findOwnObject<SMType, smTypeClassName>(name, type);
 }
 
 void registerSemanticModelClasses()
@@ -215,8 +210,11 @@ void registerSemanticModelClasses()
     static std::optional<unsigned> registeredIn;
     if (registeredIn == TclObject::currentGeneration()) return;
     registeredIn = TclObject::currentGeneration();
-    TclSMType::registerClass();
     SMTypeDB::setTypeCreator(createTclSMType);
+    registerSMModelClasses();
+    registerSMObjectClasses();
+    TclSMObjectFactory::registerClass();
+    TclSMType::registerClass();
     for (const TypeCommand &command : typeCommands)
         createProgramCommand(ZlTclGlobs::interp, command.name, typeCommand, const_cast<TypeCommand *>(&command));
     // The names live as long as the process.

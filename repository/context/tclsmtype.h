@@ -19,7 +19,6 @@ public:
     TclSMType(TclClass *cls, bool ownedByDatabase);
     ~TclSMType() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     bool ownedByDatabase() const { return ownedByDatabase_; }
@@ -36,7 +35,6 @@ public:
     TclSMTypeIter(TclClass *cls, const String &componentType);
     ~TclSMTypeIter() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static TclClass *tclClass;

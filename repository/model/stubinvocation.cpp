@@ -8,12 +8,11 @@ namespace pim {
 
 int invokeStub(ORB_Request &request)
 {
-    ExceptionHandler *handler = ExceptionHandler::current();
-    const int before = handler->count();
+    const MessageMark mark;
     if (request.invoke(0) != 0) return -1;
     // Outputs that did not decode (120018) and errors of the server come as ERROR messages.
     for (int severity = ERROR; severity <= FATAL; ++severity)
-        if (ExceptionHandler::current()->hasSeverity(severity, before)) return -1;
+        if (ExceptionHandler::current()->hasSeverity(severity, mark.index())) return -1;
     return 0;
 }
 

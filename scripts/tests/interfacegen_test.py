@@ -110,10 +110,52 @@ class RepositoryTest(unittest.TestCase):
         self.assertIn('ORB_BaseArg orbArgument2(ORB_AbstractArgument::in, "from", 0);', source)
         self.assertIn("std::int32_t orbValue3 = static_cast<std::int32_t>(mode);", source)
         self.assertIn("if (!state.error())\n        mode_ = static_cast<Derived::Mode>(modeRead);", source)
-        handles = files[os.path.join("repository", "handles.h")]
+        # One folder of classes holds the library's handles and registry too.
+        handles = files[os.path.join("repository", "model", "handles.h")]
         self.assertIn("enum Mode : std::int32_t { off = 0, on = 1 };", handles)
         self.assertIn("const InterfaceDescriptor *const modelInterfaces[] = {",
-                      files[os.path.join("repository", "testinterfaces.cpp")])
+                      files[os.path.join("repository", "model", "modelinterfaces.cpp")])
+
+    def test_a_library_of_service_and_repository_interfaces_gets_both_kinds_of_file(self):
+        service = "interface Service\nlocal yes\n1 | ping() | int\n"
+        own = ("interface Own\nrepository context\n1 | find(Base const & base) | Own | virtual\n"
+               "2 | destroy() | void\n")
+        derived = "interface Derived\nrepository context\nbase Own\n1 | find(Base const & base) | Own | virtual\n"
+        files = {}
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for number, text in enumerate([self.BASE, service, own, derived]):
+                paths.append(os.path.join(folder, "context", "interfaces", f"t{number}.table"))
+                os.makedirs(os.path.dirname(paths[-1]), exist_ok=True)
+                with open(paths[-1], "w", encoding="utf-8") as handle:
+                    handle.write(text)
+            out = os.path.join(folder, "out")
+            result = subprocess.run(
+                [sys.executable, os.path.join(os.path.dirname(HERE), "interfacegen.py"), "--out", out,
+                 "--library", "lib", "--types", TYPES, "--source-root", folder, "--known", paths[0],
+                 "--interfaces", *paths[1:]], capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            for root, _, names in os.walk(out):
+                for name in names:
+                    with open(os.path.join(root, name), encoding="utf-8") as handle:
+                        files[os.path.relpath(os.path.join(root, name), out)] = handle.read()
+        context = os.path.join("repository", "context")
+        self.assertEqual(sorted(files), sorted([
+            os.path.join("context", "t1.h"), os.path.join("context", "t1.cpp"), os.path.join("context", "libinterfaces.cpp"),
+            *[os.path.join(context, name) for name in ("t2.h", "t2.cpp", "t3.h", "t3.cpp", "handles.h", "interfaces.h",
+                                                        "contextinterfaces.cpp")]]))
+        self.assertNotIn("Own", files[os.path.join("context", "libinterfaces.cpp")])
+        registry = files[os.path.join(context, "contextinterfaces.cpp")]
+        self.assertIn("const InterfaceDescriptor *const contextInterfaces[] = {", registry)
+        self.assertNotIn("Service", registry)
+        header = files[os.path.join(context, "t2.h")]
+        # Its own handles, and the other library's through that class's header.
+        self.assertIn('#include "repository/context/handles.h"', header)
+        self.assertIn('#include "repository/model/t0.h"', header)
+        self.assertNotIn('"repository/handles.h"', header)
+        # A redeclared row is the derived interface's own; an inherited one stays the base's.
+        self.assertIn("Own find(const Base &base) override;", files[os.path.join(context, "t3.h")])
+        self.assertNotIn("destroy", files[os.path.join(context, "t3.cpp")])
 
     def test_external_rows_are_written_where_their_records_are(self):
         table = "interface Store\nrepository model\n1 | save(Store const & other) | int | external\n2 | load() | int\n"

@@ -36,6 +36,12 @@ from peerwire import receive_exactly
 # --- XDR -----------------------------------------------------------------------------------
 
 
+# The broker carries a string's bytes as they are, and the program's strings are Tcl's, in
+# UTF-8: a scenario's texts go out in UTF-8, and bytes that are no UTF-8 come back as they came
+# (as lone surrogates), so that a name read from a request and written into a reply keeps them.
+STRING_ERRORS = "surrogateescape"
+
+
 class Reader:
     def __init__(self, data):
         self.data = data
@@ -61,7 +67,7 @@ class Reader:
         return chunk
 
     def string(self):
-        return self.opaque().decode("latin-1")
+        return self.opaque().decode("utf-8", STRING_ERRORS)
 
     def obid(self):
         serial, host, stamp = self.u32(), self.u32(), self.i32()
@@ -86,7 +92,7 @@ def opaque(b):
 
 
 def string(s):
-    return opaque(s.encode("latin-1"))
+    return opaque(s.encode("utf-8", STRING_ERRORS))
 
 
 def obid(o):
@@ -733,7 +739,12 @@ def file_contents(remote):
 # Modules that answer for a part of a scenario, each under the scenario key that describes it:
 # the module's attach(scenario, peer) gives an object whose answer(request) is an answer, or
 # None for the requests it leaves to the others.
-EXTENSIONS = {"context": "repositorycontext", "locks": "lockserver"}
+EXTENSIONS = {
+    "context": "repositorycontext",
+    "locks": "lockserver",
+    "semantic": "semanticmodel",
+    "classMatrices": "classmatrices",
+}
 
 
 class Peer:

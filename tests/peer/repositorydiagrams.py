@@ -26,7 +26,8 @@ the serials after the largest. The peer answers their "_packObject()", "edit()" 
 line of kind "decoded", and applies to its model, binding each reference without an item to
 one found or created by name), "itemKeeper", "qualItem()", the project's "findCreateItem",
 "findDeclareItem", "findDeclaration", "workItem()", "loadGraph", "saveGraph", "loadMatrix" and
-"saveMatrix" (decoded and applied as the properties' saves are). Identifiers of the client's own making
+"saveMatrix" (decoded and applied as the properties' saves are), and a diagram's
+"renameRefs" (renames.py). Identifiers of the client's own making
 are written in the log as placeholders, "new1", "new2", ... in the order the peer first saw
 them. Failures come from the scenario's rules, which the peer consults first.
 """
@@ -204,7 +205,7 @@ class Diagrams:
             return (section("RepositoryObject", string(item.get("name", "")) + obid(corporate)) + section("PropertyObject")
                     + section("WorkItem", string(item.get("name", "")) + string(item.get("type", ""))
                               + i32(entry.get("scope", 3)) + i32(1) + i32(0) + i32(0) + obid(self.project_of(entry))
-                              + obid(self.work_item_item(entry)) + obid(self.id_of("diagram", entry.get("owner")))))
+                              + obid(self.work_item_item(entry)) + obid(self.owner_of(entry))))
         if kind == "itemProperties":
             return section("ItemProperties", string("properties") + obid(corporate))
         if kind == "property":
@@ -215,6 +216,10 @@ class Diagrams:
 
     def qualifier_of(self, item):
         return item.get("qualifierId") or self.id_of("item", item.get("qualifier"))
+
+    def owner_of(self, entry):
+        """A work item's keeper: a diagram of the model by serial, or any object by "ownerId"."""
+        return entry.get("ownerId") or self.id_of("diagram", entry.get("owner"))
 
     def work_item_item(self, entry):
         return entry.get("itemId") or self.id_of("item", entry.get("item"))
@@ -482,3 +487,7 @@ class Diagrams:
         return "%s property=%s %s scope=%d qual=%s span=%d,%d '%s' name=%s item=%s" % (
             self.record_head(r), self.text(r["propertyId"]), r["type"], r["scope"], self.text(r["qualItem"]),
             r["nameBegin"], r["nameLength"], r["spacedName"], r["name"], self.text(r["item"]))
+
+    def ItemFinder_7(self, entry, args, req):  # renameRefs with the locked files
+        import renames  # imported here: it takes the model's helpers from this module
+        return renames.rename_refs(self, entry, args, req)

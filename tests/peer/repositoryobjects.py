@@ -9,7 +9,8 @@ A scenario's corporate takes:
     "corporateGroups": [{"name": "shared", "versions": [{"number": 1, "comments": "first",
         "files": [{"name": "ledger.txt", "type": "text", "item": "Ledger", "version": "1.0"}]}]}]
 
-and a system version's entry "files" of the same form: the file versions its file links hold.
+and a system version's entry "files" of the same form: the file versions its file links hold,
+of the system and its project.
 A custom file's versions take "base", "merged" and generators as a level's versions do
 (versionlinks.py).
 """
@@ -78,19 +79,25 @@ def add_file_version(repository, entry):
     return add_file_and_version(repository, entry)[1]
 
 
-def add_file_and_version(repository, entry):
-    """A file with its item and one version: the file and the version."""
+def add_file_and_version(repository, entry, project=NIL, system=NIL):
+    """A file with its item and one version: the file and the version. An entry with
+    "external" true is an external text file of the system, its version an external file
+    version outside the corporate, whose contents the scenario's "services" files give."""
     from repositorypeer import section
-    item, f, version = repository.new("Item"), repository.new("File"), repository.new("FileVersion")
+    external = entry.get("external", False)
+    item, f = repository.new("Item"), repository.new("File")
+    version = repository.new("ExternalFileVersion" if external else "FileVersion")
     repository.store(item, section("RepositoryObject", string(entry.get("item", "")) + obid(repository.corporate)),
                      section("Item", string(entry.get("item", "")) + string(entry.get("itemType", "")) + obid(NIL)
                              + obid(NIL)))
     repository.store(f, repository.controlled(entry.get("name", ""), NIL), section("Versionable", obid(NIL)),
                      section("File", string(entry.get("name", "")) + string(entry.get("type", "")) + i32(3)
-                             + obid(NIL) + obid(NIL) + obid(item) + obid(NIL)))
-    repository.store(version, repository.controlled("FileVersion", NIL),
-                     repository.version(entry.get("version", ""), entry, f, NIL),
-                     section("FileVersion", i32(1) + obid(NIL) * 2 + obid(f) + obid(NIL) * 3))
+                             + obid(project) + obid(system) + obid(item) + obid(NIL)))
+    own = ([section("FileVersion", i32(0) + obid(project) + obid(system) + obid(f) + obid(NIL) * 3),
+            section("RemoteFile"), section("ExternalFileVersion")] if external else
+           [section("FileVersion", i32(1) + obid(NIL) * 2 + obid(f) + obid(NIL) * 3)])
+    repository.store(version, repository.controlled(version["class"], NIL),
+                     repository.version(entry.get("version", ""), entry, f, NIL), *own)
     return f, version
 
 
@@ -102,7 +109,7 @@ def add_file_links(repository, system_version, entry, system, project):
     links = repository.new("SystemFileLinkList")
     members = []
     for file_entry in entry["files"]:
-        f, version = add_file_and_version(repository, file_entry)
+        f, version = add_file_and_version(repository, file_entry, project, system)
         link = repository.new("SystemFileLink")
         repository.store(link, repository.controlled("SystemFileLink", NIL), section("LinkObject", i32(1)),
                          section("SystemFileLink", obid(f) + obid(version) + obid(system_version)

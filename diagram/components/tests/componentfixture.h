@@ -70,21 +70,10 @@ struct Handles : GrSelection {
     void update() override {}
 };
 
-// A node of the tests: an image record that is a component of the editor, with a selection
-// list of its own.
-class TestNode : public TestComponent, public EditorComponent {
+// A component that is no drawing: selected, it holds handles that draw nothing.
+class UndrawnComponent : public EditorComponent {
 public:
-    TestNode(TestImage *image, const char *type, VtList<EditorComponent> *selected)
-        : TestComponent(image, type), EditorComponent(CompKnowledgeDB::findCompFact(type)), selected_(selected)
-    {}
-    ~TestNode() override { deselect(); }
-    using FIComponent::type;
-    const std::type_info &typeInfo() const override { return typeid(TestNode); }
-    void *castTo(const std::type_info &type) override
-    {
-        if (type == typeid(TestNode)) return this;
-        return RTTI::uniqueCast(type, TestComponent::castTo(type), EditorComponent::castTo(type));
-    }
+    explicit UndrawnComponent(const char *type) : EditorComponent(CompKnowledgeDB::findCompFact(type)) {}
     void select() override
     {
         const bool wasSelected = selection() != nullptr;
@@ -92,6 +81,22 @@ public:
         if (!wasSelected) setSelection(new Handles);
     }
     int contains(const FPoint &) override { return 0; }
+};
+
+// A node of the tests: an image record that is a component of the editor, with a selection
+// list of its own.
+class TestNode : public TestComponent, public UndrawnComponent {
+public:
+    TestNode(TestImage *image, const char *type, VtList<EditorComponent> *selected)
+        : TestComponent(image, type), UndrawnComponent(type), selected_(selected)
+    {}
+    ~TestNode() override { deselect(); }
+    using FIComponent::type;
+    void *castTo(const std::type_info &type) override
+    {
+        if (type == typeid(TestNode)) return this;
+        return RTTI::uniqueCast(type, TestComponent::castTo(type), EditorComponent::castTo(type));
+    }
     FIComponent *fiComponent() override { return this; }
     const FIComponent *fiComponent() const override { return this; }
     void addToSelectionList() override { selected_->append(this); }

@@ -222,7 +222,6 @@ TEST_F(EditorLabelTest, TheSelectionListHoldsExactlyTheShownSelectedComponents)
 struct GraphNode : FINode, EditorComponent {
     GraphNode(testing::TestImage *image) : FINode(image, "cad_class"), EditorComponent(nullptr) {}
     ~GraphNode() override { deselect(); }
-    const std::type_info &typeInfo() const override { return typeid(GraphNode); }
     void *castTo(const std::type_info &type) override
     {
         if (type == typeid(GraphNode)) return this;

@@ -3,7 +3,7 @@
 // that change nothing.
 
 #include "diagram/components/egraphnode.h"
-#include "diagram/components/tests/componentfixture.h"
+#include "diagram/components/tests/collectionfixture.h"
 #include "diagram/image/finode.h"
 #include "diagram/components/editorlabel.h"
 #include "graphics/grrectangle.h"
@@ -20,30 +20,11 @@ namespace {
 
 using testing::DrawnFixture;
 
-// A free node of the tests, its geometry stored in its node record.
-class TestGraphNode : public FINode, public EGraphNode {
-public:
+// A free node of the tests at the origin, its geometry stored in its node record.
+struct TestGraphNode : testing::BoxNode {
     TestGraphNode(testing::TestImage *image, GrPicture *picture, const char *type, float width, float height)
-        : FINode(image, type),
-          EGraphNode(CompKnowledgeDB::findCompFact(type), new GrRectangle(picture, FPoint(0, 0), width, height))
+        : BoxNode(image, picture, type, FRectangle(FPoint(0, 0), width, height))
     {}
-    ~TestGraphNode() override { deselect(); }
-    using FIComponent::type;
-    const std::type_info &typeInfo() const override { return typeid(TestGraphNode); }
-    void *castTo(const std::type_info &type) override
-    {
-        if (type == typeid(TestGraphNode)) return this;
-        return RTTI::uniqueCast(type, FINode::castTo(type), EGraphNode::castTo(type));
-    }
-    FIComponent *fiComponent() override { return this; }
-    const FIComponent *fiComponent() const override { return this; }
-    void addToSelectionList() override {}
-    void removeFromSelectionList() override {}
-    void storePosition(const FPoint &p) override { setPosition(p.x, p.y); }
-    FPoint storedPosition() override { return FPoint(x(), y()); }
-    void storeSize(float width, float height) override { setSize(width, height); }
-    float storedWidth() override { return sizeX(); }
-    float storedHeight() override { return sizeY(); }
 };
 
 struct EGraphNodeTest : DrawnFixture {

@@ -7,6 +7,7 @@
 #include "gui/browsers/msbrowsview.h"
 #include "gui/kernel/qtstring.h"
 #include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/kernel/testcommandfailure.h"
 #include "gui/transfer/dragsimulation.h"
 #include "tclobj/tclobject.h"
 #include "tclobj/zltclglobs.h"
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace pim {
@@ -31,12 +31,6 @@ struct Place {
     QWidget *dropTarget = nullptr;
     QPoint point;
 };
-
-int fail(const char *format, const char *word)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_ObjPrintf(format, word));
-    return TCL_ERROR;
-}
 
 QPoint belowTheLastLine(QAbstractItemView *view)
 {
@@ -55,8 +49,7 @@ bool placeOf(TclObject *object, Place &place)
     if (auto *row = toolkitPart<MsBrowsObject>(object)) {
         MsBrowsView *view = row->view();
         if (!view || !view->hasRows() || !row->isShown()) return false;
-        const std::vector<MsBrowsObject *> &shown = view->shownObjects();
-        int index = int(std::find(shown.begin(), shown.end(), row) - shown.begin());
+        int index = view->shownObjects().indexOf(row);
         QAbstractItemView *inner = view->currentView();
         place = {inner, view, inner->visualRect(view->itemModel()->index(index, 0)).center()};
         return true;
@@ -78,7 +71,7 @@ bool findPlace(const char *name, Place &place)
 {
     TclObject *object = TclObject::find(name, 0);
     if (!object || !placeOf(object, place)) {
-        fail("\"%s\" is no shown node, row, tree or view", name);
+        testCommandFailure("\"%s\" is no shown node, row, tree or view", name);
         return false;
     }
     return true;
@@ -96,7 +89,7 @@ int drag(const char *sourceName, const char *ontoName)
         source = row;
         origin = row->view();
     } else {
-        return fail("\"%s\" is no node or row", sourceName);
+        return testCommandFailure("\"%s\" is no node or row", sourceName);
     }
     Place onto;
     if (!findPlace(ontoName, onto)) return TCL_ERROR;
@@ -134,9 +127,9 @@ QWidget *keyTarget(const char *name)
 int pressKeys(const char *name, const char *text)
 {
     QPointer<QWidget> target = keyTarget(name);
-    if (!target) return fail("\"%s\" is no shown tree or view", name);
+    if (!target) return testCommandFailure("\"%s\" is no shown tree or view", name);
     QKeySequence keys = QKeySequence::fromString(toQString(text), QKeySequence::PortableText);
-    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown) return fail("cannot press \"%s\"", text);
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown) return testCommandFailure("cannot press \"%s\"", text);
     target->setFocus(Qt::OtherFocusReason);
     QKeyCombination combination = keys[0];
     // A script run by the press may delete the widget.

@@ -3,6 +3,7 @@
 #include "foundation/message.h"
 #include "gui/browsers/msbrowsobject.h"
 #include "gui/tcl/kernel/guibinding.h"
+#include "tclobj/tclmessages.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -120,7 +121,7 @@ int CompareByTcl::compare(const MsBrowsObject *a, const MsBrowsObject *b)
     int value = 0;
     if (!readResult(Tcl_GetObjResult(interp), value)) {
         sortStatus = TCL_ERROR;
-        ExceptionHandler::current()->raise(ERROR, 210406);
+        ExceptionHandler::current()->raise(ERROR, tclmessages::nonNumericComparison);
     }
     return value;
 }

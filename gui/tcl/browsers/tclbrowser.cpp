@@ -18,6 +18,7 @@
 #include "gui/tcl/kernel/tclbinding.h"
 #include "gui/tcl/menus/popupentryset.h"
 #include "gui/tcl/transfer/tcltransfer.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstring>
 #include <memory>
@@ -89,7 +90,7 @@ public:
 // A deleted tree or view goes when the loop next runs, but its nodes, rows and headers go at
 // once with their commands, as a deleted node's children do: their names are free again for a
 // script that builds the browser anew.
-template <class Part> void deleteParts(const VtList<Part> &parts)
+template <class Parts> void deleteParts(const Parts &parts)
 {
     while (!parts.isEmpty()) delete parts.last();
 }
@@ -157,9 +158,9 @@ int nodeParentMember(TclObject *object, int argc, const char **argv)
 constexpr char browsObjectClassName[] = "BrowsObject";
 
 // The sort grammar's errors are numbered messages, as every error of a member.
-int sortError(int entry, const char *word = nullptr)
+int sortError(int number, const char *word = nullptr)
 {
-    TclError error(210000 + entry);
+    TclError error(number);
     if (word) error << word;
     return error.raise();
 }
@@ -172,7 +173,7 @@ int columnCriterion(const char *spec, std::unique_ptr<MsBrowsCompare> &criterion
     if (Tcl_SplitList(ZlTclGlobs::interp, spec, &count, &words) != TCL_OK) return TclError().raise();
     std::unique_ptr<const char *, void (*)(const char **)> held(
         words, [](const char **w) { Tcl_Free(reinterpret_cast<char *>(w)); });
-    if (count < 1 || count > 3) return sortError(403);
+    if (count < 1 || count > 3) return sortError(tclmessages::badColumnSpecifierCount);
     int order = MsCompareHeader::INCREASING;
     if (count == 3) {
         if (std::strcmp(words[2], "increasing") == 0)
@@ -180,11 +181,11 @@ int columnCriterion(const char *spec, std::unique_ptr<MsBrowsCompare> &criterion
         else if (std::strcmp(words[2], "decreasing") == 0)
             order = MsCompareHeader::DECREASING;
         else
-            return sortError(402, words[2]);
+            return sortError(tclmessages::badColumnOrder, words[2]);
     }
     TclObject *found = TclObject::find(words[0], 0);
     MsBrowsHeader *header = found ? toolkitPart<MsBrowsHeader>(found) : nullptr;
-    if (!header) return sortError(404);
+    if (!header) return sortError(tclmessages::badBrowsHeader);
     const char *type = count >= 2 ? words[1] : "ascii";
     if (std::strcmp(type, "ascii") == 0)
         criterion = std::make_unique<MsAsciiCompare>(order, header);
@@ -193,7 +194,7 @@ int columnCriterion(const char *spec, std::unique_ptr<MsBrowsCompare> &criterion
     else if (std::strcmp(type, "real") == 0)
         criterion = std::make_unique<MsRealCompare>(order, header);
     else
-        return sortError(405);
+        return sortError(tclmessages::badColumnType);
     return TCL_OK;
 }
 
@@ -209,12 +210,12 @@ int sortMember(TclObject *object, int argc, const char **argv)
 {
     std::vector<std::unique_ptr<MsBrowsCompare>> criteria;
     for (int index = 2; index < argc; index += 2) {
-        if (index + 1 >= argc) return sortError(401);
+        if (index + 1 >= argc) return sortError(tclmessages::badSortSpecification);
         std::unique_ptr<MsBrowsCompare> criterion;
         if (isOption(argv[index], "-command"))
             criterion = std::make_unique<CompareByTcl>(argv[index + 1]);
         else if (!isOption(argv[index], "-column"))
-            return sortError(401);
+            return sortError(tclmessages::badSortSpecification);
         else if (columnCriterion(argv[index + 1], criterion) != TCL_OK)
             return TCL_ERROR;
         criteria.push_back(std::move(criterion));

@@ -10,6 +10,7 @@
 #include "gui/tcl/kernel/controlclasses.h"
 #include "gui/tcl/kernel/controlmembers.h"
 #include "gui/tcl/kernel/tclbinding.h"
+#include "tclobj/tclmessages.h"
 
 namespace pim {
 
@@ -47,7 +48,7 @@ int currentPageMember(TclObject *object, int argc, const char **argv)
     if (!page) return TCL_ERROR;
     auto *noteBook = toolkitPart<MsNoteBook>(object);
     if (page->listedBy() != noteBook) {
-        ExceptionHandler::current()->raise(ERROR, 210150) << argv[2] << argv[0];
+        ExceptionHandler::current()->raise(ERROR, tclmessages::noSuchPage) << argv[2] << argv[0];
         return TCL_ERROR;
     }
     noteBook->setCurrentPage(page);

@@ -23,11 +23,6 @@ TclPushButton::~TclPushButton()
     callDestructor();
 }
 
-const std::type_info &TclPushButton::typeInfo() const
-{
-    return typeid(TclPushButton);
-}
-
 void *TclPushButton::castTo(const std::type_info &type)
 {
     return bindingCast<MsPushButton>(this, type);

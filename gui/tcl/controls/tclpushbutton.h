@@ -15,7 +15,6 @@ public:
     {}
     ~TclPushButton() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
     void activated() override;
 

@@ -17,7 +17,6 @@ public:
     {}
     ~TclDialogBinding() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override { return typeid(TclDialogBinding); }
     void *castTo(const std::type_info &type) override { return bindingCast<Dialog>(this, type); }
 
     void okPressed() override

@@ -11,10 +11,9 @@ namespace {
 template <class Dialog> class TclEntryDialogBinding : public TclDialogBinding<Dialog> {
 public:
     using TclDialogBinding<Dialog>::TclDialogBinding;
-    const std::type_info &typeInfo() const override { return typeid(TclEntryDialogBinding); }
     void *castTo(const std::type_info &type) override
     {
-        return type == typeid(TclEntryDialogBinding) ? this : TclDialogBinding<Dialog>::castTo(type);
+        return castToSelfOr<TclEntryDialogBinding, TclDialogBinding<Dialog>>(this, type);
     }
     void textModified() override
     {

@@ -12,10 +12,9 @@ namespace {
 class TclListDialog : public TclDialogBinding<MsListDialog> {
 public:
     using TclDialogBinding::TclDialogBinding;
-    const std::type_info &typeInfo() const override { return typeid(TclListDialog); }
     void *castTo(const std::type_info &type) override
     {
-        return type == typeid(TclListDialog) ? this : TclDialogBinding::castTo(type);
+        return castToSelfOr<TclListDialog, TclDialogBinding>(this, type);
     }
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
 };

@@ -18,10 +18,9 @@ namespace {
 class TclNoteBkDialog : public TclDialogBinding<MsNoteBkDialog> {
 public:
     using TclDialogBinding::TclDialogBinding;
-    const std::type_info &typeInfo() const override { return typeid(TclNoteBkDialog); }
     void *castTo(const std::type_info &type) override
     {
-        return type == typeid(TclNoteBkDialog) ? this : TclDialogBinding::castTo(type);
+        return castToSelfOr<TclNoteBkDialog, TclDialogBinding>(this, type);
     }
 
     void applyNowPressed() override { fireGuiEvent(this, "applyNowPressed"); }

@@ -12,10 +12,9 @@ namespace {
 class TclSelectionDialog : public TclDialogBinding<MsSelectionDialog> {
 public:
     using TclDialogBinding::TclDialogBinding;
-    const std::type_info &typeInfo() const override { return typeid(TclSelectionDialog); }
     void *castTo(const std::type_info &type) override
     {
-        return type == typeid(TclSelectionDialog) ? this : TclDialogBinding::castTo(type);
+        return castToSelfOr<TclSelectionDialog, TclDialogBinding>(this, type);
     }
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
     void textModified() override { fireGuiEvent(this, "textModified"); }

@@ -3,6 +3,8 @@
 #include "gui/drawing/msdrawingarea.h"
 #include "gui/menus/msdrareapopupmenu.h"
 #include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/kernel/testcommandfailure.h"
+#include "gui/transfer/dragsimulation.h"
 #include "gui/transfer/mstfrformat.h"
 #include "tclobj/tclobject.h"
 #include "tclobj/zltclglobs.h"
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <cstdlib>
 #include <cstring>
@@ -23,17 +26,6 @@
 namespace pim {
 
 namespace {
-
-Tcl_Interp *interp()
-{
-    return ZlTclGlobs::interp;
-}
-
-int fail(const char *format, const char *word)
-{
-    Tcl_SetObjResult(interp(), Tcl_ObjPrintf(format, word));
-    return TCL_ERROR;
-}
 
 // The words of one command: the area and the pixel that shows the world point.
 struct AreaPlace {
@@ -45,7 +37,7 @@ MsDrawingArea *findArea(const char *name)
 {
     TclObject *object = TclObject::find(name, 0);
     MsDrawingArea *area = object ? toolkitPart<MsDrawingArea>(object) : nullptr;
-    if (!area || !area->isSetUp()) fail("\"%s\" is no drawing area that is set up", name);
+    if (!area || !area->isSetUp()) testCommandFailure("\"%s\" is no drawing area that is set up", name);
     return area;
 }
 
@@ -53,8 +45,8 @@ bool readPlace(Tcl_Obj *const words[], AreaPlace &place)
 {
     double x = 0, y = 0;
     if (!(place.area = findArea(Tcl_GetString(words[0])))) return false;
-    if (Tcl_GetDoubleFromObj(interp(), words[1], &x) != TCL_OK ||
-        Tcl_GetDoubleFromObj(interp(), words[2], &y) != TCL_OK)
+    if (Tcl_GetDoubleFromObj(ZlTclGlobs::interp, words[1], &x) != TCL_OK ||
+        Tcl_GetDoubleFromObj(ZlTclGlobs::interp, words[2], &y) != TCL_OK)
         return false;
     place.pixel = place.area->devicePoint(FPoint(float(x), float(y)));
     return true;
@@ -81,7 +73,7 @@ bool readKeys(Tcl_Obj *list, Qt::KeyboardModifiers &keys)
 {
     int count = 0;
     Tcl_Obj **words = nullptr;
-    if (Tcl_ListObjGetElements(interp(), list, &count, &words) != TCL_OK) return false;
+    if (Tcl_ListObjGetElements(ZlTclGlobs::interp, list, &count, &words) != TCL_OK) return false;
     for (int index = 0; index < count; ++index) {
         const char *word = Tcl_GetString(words[index]);
         if (std::strcmp(word, "Control") == 0)
@@ -89,7 +81,7 @@ bool readKeys(Tcl_Obj *list, Qt::KeyboardModifiers &keys)
         else if (std::strcmp(word, "Shift") == 0)
             keys |= Qt::ShiftModifier;
         else {
-            fail("bad key \"%s\": use Control or Shift", word);
+            testCommandFailure("bad key \"%s\": use Control or Shift", word);
             return false;
         }
     }
@@ -105,14 +97,14 @@ int click(const AreaPlace &place, Qt::MouseButton button, Qt::KeyboardModifiers 
         sendMouse(place, QEvent::MouseButtonDblClick, button, button, keys);
         sendMouse(place, QEvent::MouseButtonRelease, button, Qt::NoButton, keys);
     }
-    Tcl_ResetResult(interp());
+    Tcl_ResetResult(ZlTclGlobs::interp);
     return TCL_OK;
 }
 
 int pressKey(MsDrawingArea *area, const char *text)
 {
     QKeySequence keys = QKeySequence::fromString(QString::fromUtf8(text), QKeySequence::PortableText);
-    if (keys.isEmpty()) return fail("cannot press \"%s\"", text);
+    if (keys.isEmpty()) return testCommandFailure("cannot press \"%s\"", text);
     QKeyCombination combination = keys[0];
     activate(area);
     area->setFocus(Qt::OtherFocusReason);
@@ -120,7 +112,29 @@ int pressKey(MsDrawingArea *area, const char *text)
     QApplication::sendEvent(area, &press);
     QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
     QApplication::sendEvent(area, &release);
-    Tcl_ResetResult(interp());
+    Tcl_ResetResult(ZlTclGlobs::interp);
+    return TCL_OK;
+}
+
+// A press at the place, the pointer moved with the button held past the drag distance to the
+// pixel of the second point, and the release there. Once the pointer passed the distance the
+// window system would carry whatever the area's transfer source gives to the second point:
+// 1 when it gave data to drop there, else 0.
+int dragTo(const AreaPlace &place, Tcl_Obj *const to[])
+{
+    double x = 0, y = 0;
+    if (Tcl_GetDoubleFromObj(ZlTclGlobs::interp, to[0], &x) != TCL_OK ||
+        Tcl_GetDoubleFromObj(ZlTclGlobs::interp, to[1], &y) != TCL_OK)
+        return TCL_ERROR;
+    const AreaPlace end{place.area, place.area->devicePoint(FPoint(float(x), float(y)))};
+    activate(place.area);
+    QPointer<MsDrawingArea> area = place.area;
+    sendMouse(place, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    // A script run by the press may delete the area.
+    if (area) sendMouse(end, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    bool dropped = area && DragSimulation::dropAt(*area, area, area->viewport(), end.pixel);
+    if (area) sendMouse(end, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewBooleanObj(dropped));
     return TCL_OK;
 }
 
@@ -140,7 +154,7 @@ int drop(const AreaPlace &place, const char *format, Tcl_Obj *data)
     QApplication::sendEvent(viewport, &move);
     QDropEvent dropped(point, actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &dropped);
-    Tcl_SetObjResult(interp(), Tcl_NewBooleanObj(enter.isAccepted()));
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewBooleanObj(enter.isAccepted()));
     return TCL_OK;
 }
 
@@ -164,36 +178,36 @@ int listMenu(MsDrawingArea *area)
             }
             Tcl_ListObjAppendElement(nullptr, list, state);
         }
-    Tcl_SetObjResult(interp(), list);
+    Tcl_SetObjResult(ZlTclGlobs::interp, list);
     return TCL_OK;
 }
 
 int chooseItem(MsDrawingArea *area, Tcl_Obj *word)
 {
     int index = 0;
-    if (Tcl_GetIntFromObj(interp(), word, &index) != TCL_OK) return TCL_ERROR;
+    if (Tcl_GetIntFromObj(ZlTclGlobs::interp, word, &index) != TCL_OK) return TCL_ERROR;
     QMenu *menu = openMenuOf(area);
     QList<QAction *> items = menu ? menu->actions() : QList<QAction *>();
     if (index < 0 || index >= items.size() || items[index]->isSeparator())
-        return fail("no item %s in an open menu", Tcl_GetString(word));
+        return testCommandFailure("no item %s in an open menu", Tcl_GetString(word));
     menu->close();
     items[index]->trigger();
-    Tcl_ResetResult(interp());
+    Tcl_ResetResult(ZlTclGlobs::interp);
     return TCL_OK;
 }
 
 int pixelAt(const AreaPlace &place)
 {
     const QImage &contents = place.area->contents();
-    if (!contents.rect().contains(place.pixel)) return fail("the point %s is not in the window", "");
+    if (!contents.rect().contains(place.pixel)) return testCommandFailure("the point %s is not in the window", "");
     QColor color = contents.pixelColor(place.pixel);
-    Tcl_SetObjResult(interp(), Tcl_ObjPrintf("#%d#%d#%d", color.red(), color.green(), color.blue()));
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_ObjPrintf("#%d#%d#%d", color.red(), color.green(), color.blue()));
     return TCL_OK;
 }
 
 int grab(MsDrawingArea *area, const char *file)
 {
-    if (!area->grab().save(QString::fromUtf8(file), "PNG")) return fail("cannot write \"%s\"", file);
+    if (!area->grab().save(QString::fromUtf8(file), "PNG")) return testCommandFailure("cannot write \"%s\"", file);
     return TCL_OK;
 }
 
@@ -208,6 +222,7 @@ const Subcommand subcommands[] = {
     {"doubleClick", 2, "area x y"},
     {"rightClick", 2, "area x y"},
     {"move", 2, "area x y"},
+    {"drag", 4, "area x y toX toY"},
     {"key", 1, "area keys"},
     {"drop", 4, "area x y format data"},
     {"menu", 0, "area"},
@@ -215,14 +230,14 @@ const Subcommand subcommands[] = {
     {"pixel", 2, "area x y"},
     {"grab", 1, "area file"},
 };
-enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
+enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, DRAG, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
 
 int run(int which, int objc, Tcl_Obj *const objv[])
 {
     Tcl_Obj *const *words = objv + 2;
     AreaPlace place;
-    bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DROP ||
-                  which == PIXEL;
+    bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DRAG ||
+                  which == DROP || which == PIXEL;
     if (placed ? !readPlace(words, place) : !(place.area = findArea(Tcl_GetString(words[0])))) return TCL_ERROR;
     switch (which) {
         case CLICK: {
@@ -234,8 +249,9 @@ int run(int which, int objc, Tcl_Obj *const objv[])
         case RIGHT_CLICK: return click(place, Qt::RightButton, Qt::NoModifier, false);
         case MOVE:
             sendMouse(place, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            Tcl_ResetResult(interp());
+            Tcl_ResetResult(ZlTclGlobs::interp);
             return TCL_OK;
+        case DRAG: return dragTo(place, words + 3);
         case KEY: return pressKey(place.area, Tcl_GetString(words[1]));
         case DROP: return drop(place, Tcl_GetString(words[3]), words[4]);
         case MENU: return listMenu(place.area);

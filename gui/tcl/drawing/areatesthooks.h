@@ -10,6 +10,10 @@
 //                                         release)
 //     testArea rightClick area x y        a right click; an area's pop-up menu opens on it
 //     testArea move area x y              the pointer moves there
+//     testArea drag area x y toX toY      a press, a move with the button held to the second
+//                                         point and a release there, with a drag of what the
+//                                         area gives to that point between; 1 when something
+//                                         was dropped there, 0 when the area gave nothing
 //     testArea key area keys              the key ("PgDown", "Ctrl+PgUp") pressed and released
 //                                         in the area
 //     testArea drop area x y format data  data dropped in the format from another program

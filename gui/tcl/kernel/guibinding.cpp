@@ -4,6 +4,7 @@
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/msmainwindow.h"
 #include "tclobj/dotpathname.h"
+#include "tclobj/tclmessages.h"
 
 #include <QObject>
 
@@ -30,7 +31,7 @@ MsMainWindow *getMainWindow(const char *name)
 bool readCreatorPath(int argc, const char **argv, bool topLevel, CreatorPath &path)
 {
     if (argc < 3) {
-        ExceptionHandler::current()->raise(ERROR, 210051) << argv[0];
+        ExceptionHandler::current()->raise(ERROR, tclmessages::creatorPathUsage) << argv[0];
         return false;
     }
     DotPathName dotted(argv[2]);
@@ -38,7 +39,7 @@ bool readCreatorPath(int argc, const char **argv, bool topLevel, CreatorPath &pa
     path.parentPath = std::string(dotted.parent().path().view());
     path.baseName = std::string(dotted.baseName().view());
     bool fits = !path.baseName.empty() && (topLevel ? path.parentPath == "." : !path.parentPath.empty());
-    if (!fits) ExceptionHandler::current()->raise(ERROR, 210052) << argv[2];
+    if (!fits) ExceptionHandler::current()->raise(ERROR, tclmessages::pathOutsideParent) << argv[2];
     return fits;
 }
 
@@ -74,7 +75,7 @@ int EnumWords::valueOf(const char *word) const
         if (value > 0) choices += value + 1 == count ? " or " : ", ";
         choices += words[value];
     }
-    ExceptionHandler::current()->raise(ERROR, 210054) << word << choices.c_str();
+    ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << word << choices.c_str();
     return -1;
 }
 

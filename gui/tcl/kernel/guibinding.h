@@ -11,7 +11,6 @@
 //         TclDlgRow(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
 //             : MsDlgRow(parent, name), TclObject(cls, path) {}
 //         ~TclDlgRow() override { callDestructor(); }
-//         const std::type_info &typeInfo() const override { return typeid(TclDlgRow); }
 //         void *castTo(const std::type_info &type) override { return bindingCast<MsDlgRow>(this, type); }
 //     };
 //     const TclMethodEntry members[] = {{"sizeEqual", attributeMember<MsDlgBox, &MsDlgBox::sizeEqual,
@@ -178,10 +177,10 @@ int setterStatus();
 // ---- Member handlers ----
 
 // The result: a list of the objects' Tcl names; a null element gives the word.
-template <class T> void setNameListResult(const VtList<T> &objects, const char *nullWord = "")
+template <class List> void setNameListResult(const List &objects, const char *nullWord = "")
 {
     Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
-    for (T *object : objects)
+    for (auto *object : objects)
         Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(object ? tclNameOf(object) : nullWord, -1));
     Tcl_SetObjResult(ZlTclGlobs::interp, list);
 }

@@ -23,7 +23,6 @@ public:
     {}
     ~TclBinding() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override { return typeid(*this); }
     void *castTo(const std::type_info &type) override
     {
         if (type == typeid(*this)) return this;

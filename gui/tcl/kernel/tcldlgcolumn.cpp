@@ -16,11 +16,6 @@ TclDlgColumn::~TclDlgColumn()
     callDestructor();
 }
 
-const std::type_info &TclDlgColumn::typeInfo() const
-{
-    return typeid(TclDlgColumn);
-}
-
 void *TclDlgColumn::castTo(const std::type_info &type)
 {
     return bindingCast<MsDlgColumn>(this, type);

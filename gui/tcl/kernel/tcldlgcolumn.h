@@ -14,7 +14,6 @@ public:
     {}
     ~TclDlgColumn() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static void registerDlgColumnClass();

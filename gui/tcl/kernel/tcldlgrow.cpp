@@ -26,11 +26,6 @@ TclDlgRow::~TclDlgRow()
     callDestructor();
 }
 
-const std::type_info &TclDlgRow::typeInfo() const
-{
-    return typeid(TclDlgRow);
-}
-
 void *TclDlgRow::castTo(const std::type_info &type)
 {
     return bindingCast<MsDlgRow>(this, type);

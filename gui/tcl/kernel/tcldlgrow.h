@@ -16,7 +16,6 @@ public:
     {}
     ~TclDlgRow() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static void registerDlgRowClass();

@@ -46,14 +46,9 @@ TclGuiToolkit::TclGuiToolkit(const String &name, const char *programName, Regist
     installDBusAutomation();
 }
 
-const std::type_info &TclGuiToolkit::typeInfo() const
-{
-    return typeid(TclGuiToolkit);
-}
-
 void *TclGuiToolkit::castTo(const std::type_info &type)
 {
-    return type == typeid(TclGuiToolkit) ? this : MsGuiApplication::castTo(type);
+    return castToSelfOr<TclGuiToolkit, MsGuiApplication>(this, type);
 }
 
 void TclGuiToolkit::showSplash(int argc, const char *const *argv)

@@ -16,7 +16,6 @@ public:
     // extGuiClasses registers the module's classes of the "extGui" group; null for none.
     TclGuiToolkit(const String &name, const char *programName, Registrar extGuiClasses = nullptr);
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void showSplash(int argc, const char *const *argv) override;

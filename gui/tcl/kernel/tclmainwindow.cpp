@@ -52,11 +52,6 @@ TclMainWindow::~TclMainWindow()
     callDestructor();
 }
 
-const std::type_info &TclMainWindow::typeInfo() const
-{
-    return typeid(TclMainWindow);
-}
-
 void *TclMainWindow::castTo(const std::type_info &type)
 {
     return bindingCast<MsMainWindow>(this, type);

@@ -13,7 +13,6 @@ public:
     TclMainWindow(TclClass *cls, const char *path, const String &name) : MsMainWindow(name), TclObject(cls, path) {}
     ~TclMainWindow() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void closed() override;

@@ -8,6 +8,7 @@
 #include "gui/menus/msmessagearea.h"
 #include "gui/menus/mstoolbar.h"
 #include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/kernel/testcommandfailure.h"
 #include "tclobj/tclobject.h"
 #include "tclobj/zltclglobs.h"
 
@@ -31,17 +32,6 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int 
 namespace pim {
 
 namespace {
-
-Tcl_Interp *interp()
-{
-    return ZlTclGlobs::interp;
-}
-
-int fail(const char *format, const char *word)
-{
-    Tcl_SetObjResult(interp(), Tcl_ObjPrintf(format, word));
-    return TCL_ERROR;
-}
 
 template <class T> T *findPart(const char *name)
 {
@@ -80,7 +70,7 @@ int openMenu(const char *name)
 {
     QMenu *popup = popupOf(name);
     MsMainWindow *window = MsMainWindow::current();
-    if (!popup || !window) return fail("\"%s\" has no menu to open", name);
+    if (!popup || !window) return testCommandFailure("\"%s\" has no menu to open", name);
     for (QObject *object : popup->menuAction()->associatedObjects()) {
         if (auto *bar = qobject_cast<QMenuBar *>(object)) {
             bar->setActiveAction(popup->menuAction());
@@ -91,16 +81,16 @@ int openMenu(const char *name)
             return TCL_OK;
         }
     }
-    return fail("the menu of \"%s\" is not reachable", name);
+    return testCommandFailure("the menu of \"%s\" is not reachable", name);
 }
 
 int listItems(const char *name)
 {
     QMenu *popup = popupOf(name);
-    if (!popup) return fail("\"%s\" has no menu", name);
+    if (!popup) return testCommandFailure("\"%s\" has no menu", name);
     Tcl_Obj *list = Tcl_NewObj();
     for (QAction *item : popup->actions()) Tcl_ListObjAppendElement(nullptr, list, itemState(item, item->text()));
-    Tcl_SetObjResult(interp(), list);
+    Tcl_SetObjResult(ZlTclGlobs::interp, list);
     return TCL_OK;
 }
 
@@ -119,12 +109,12 @@ int actOnItem(const char *name, bool choose)
     auto *entry = findPart<MsMenuEntry>(name);
     QAction *item = entry ? entry->item() : nullptr;
     QMenu *host = item ? hostOf(item) : nullptr;
-    if (!host) return fail("\"%s\" is not in an open menu", name);
+    if (!host) return testCommandFailure("\"%s\" is not in an open menu", name);
     if (!choose) {
         host->setActiveAction(item);
         return TCL_OK;
     }
-    if (!item->isEnabled()) return fail("\"%s\" cannot be chosen", name);
+    if (!item->isEnabled()) return testCommandFailure("\"%s\" cannot be chosen", name);
     // As a click does: the menus close, then the item fires.
     closeMenus();
     item->trigger();
@@ -135,7 +125,7 @@ int pressKeys(const char *text)
 {
     MsMainWindow *window = MsMainWindow::current();
     QKeySequence keys = QKeySequence::fromString(toQString(text), QKeySequence::PortableText);
-    if (!window || keys.isEmpty()) return fail("cannot press \"%s\"", text);
+    if (!window || keys.isEmpty()) return testCommandFailure("cannot press \"%s\"", text);
     QKeyCombination combination = keys[0];
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
     bool taken = qt_sendShortcutOverrideEvent(target, 0, combination.key(), combination.keyboardModifiers());
@@ -143,7 +133,7 @@ int pressKeys(const char *text)
         QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
         QApplication::sendEvent(target, &press);
     }
-    Tcl_SetObjResult(interp(), Tcl_NewBooleanObj(taken));
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewBooleanObj(taken));
     return TCL_OK;
 }
 
@@ -158,7 +148,7 @@ int clickTool(const char *name)
     auto *button = findPart<MsMenuButton>(name);
     MsToolBar *bar = currentToolBar();
     QAction *tool = bar && button ? bar->buttonOf(button->commandId()) : nullptr;
-    if (!tool || !tool->isEnabled()) return fail("\"%s\" has no tool-bar button to click", name);
+    if (!tool || !tool->isEnabled()) return testCommandFailure("\"%s\" has no tool-bar button to click", name);
     tool->trigger();
     return TCL_OK;
 }
@@ -168,7 +158,7 @@ int listTools()
     Tcl_Obj *list = Tcl_NewObj();
     if (MsToolBar *bar = currentToolBar())
         for (QAction *tool : bar->actions()) Tcl_ListObjAppendElement(nullptr, list, itemState(tool, tool->toolTip()));
-    Tcl_SetObjResult(interp(), list);
+    Tcl_SetObjResult(ZlTclGlobs::interp, list);
     return TCL_OK;
 }
 
@@ -177,7 +167,7 @@ int temporaryMessage()
     MsMainWindow *window = MsMainWindow::current();
     auto *area = window ? rttiCast<MsMessageArea>(window->messageArea()) : nullptr;
     QString text = area ? area->currentMessage() : QString();
-    Tcl_SetObjResult(interp(), textObject(text));
+    Tcl_SetObjResult(ZlTclGlobs::interp, textObject(text));
     return TCL_OK;
 }
 
@@ -185,7 +175,7 @@ int temporaryMessage()
 int grabWindow(const char *file)
 {
     MsMainWindow *window = MsMainWindow::current();
-    if (!window) return fail("no main window to grab for \"%s\"", file);
+    if (!window) return testCommandFailure("no main window to grab for \"%s\"", file);
     QRect area(QPoint(0, 0), window->size());
     QList<QMenu *> open;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -199,14 +189,14 @@ int grabWindow(const char *file)
     painter.drawPixmap(-area.topLeft(), window->grab());
     for (QMenu *menu : open) painter.drawPixmap(window->mapFromGlobal(menu->pos()) - area.topLeft(), menu->grab());
     painter.end();
-    if (!picture.save(toQString(file), "PNG")) return fail("cannot write \"%s\"", file);
+    if (!picture.save(toQString(file), "PNG")) return testCommandFailure("cannot write \"%s\"", file);
     return TCL_OK;
 }
 
 int closeWindow()
 {
     MsMainWindow *window = MsMainWindow::current();
-    if (!window) return fail("no main window to close%s", "");
+    if (!window) return testCommandFailure("no main window to close%s", "");
     window->close();
     return TCL_OK;
 }

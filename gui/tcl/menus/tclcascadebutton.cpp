@@ -17,11 +17,6 @@ const TclMethodEntry members[] = {
 
 }  // namespace
 
-const std::type_info &TclCascadeButton::typeInfo() const
-{
-    return typeid(TclCascadeButton);
-}
-
 void *TclCascadeButton::castTo(const std::type_info &type)
 {
     return bindingCast<MsCascadeButton>(this, type);

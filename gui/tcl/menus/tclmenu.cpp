@@ -51,11 +51,6 @@ MsMenu *getMenu(const char *name)
     return castGuiObject<MsMenu>(name, "Menu");
 }
 
-const std::type_info &TclMenu::typeInfo() const
-{
-    return typeid(TclMenu);
-}
-
 void *TclMenu::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenu>(this, type);

@@ -18,7 +18,6 @@ public:
     {}
     ~TclMenu() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static void registerMenuClass();

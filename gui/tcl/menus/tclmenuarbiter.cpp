@@ -48,11 +48,6 @@ MsMenuArbiter *getMenuArbiter(const char *name)
     return castGuiObject<MsMenuArbiter>(name, "MenuArbiter");
 }
 
-const std::type_info &TclMenuArbiter::typeInfo() const
-{
-    return typeid(TclMenuArbiter);
-}
-
 void *TclMenuArbiter::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenuArbiter>(this, type);

@@ -15,7 +15,6 @@ public:
     {}
     ~TclMenuArbiter() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void currentButtonChanged() override;

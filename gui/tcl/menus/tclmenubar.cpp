@@ -52,11 +52,6 @@ MsMenuBar *getMenuBar(const char *name)
     return castGuiObject<MsMenuBar>(name, "MenuBar");
 }
 
-const std::type_info &TclMenuBar::typeInfo() const
-{
-    return typeid(TclMenuBar);
-}
-
 void *TclMenuBar::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenuBar>(this, type);

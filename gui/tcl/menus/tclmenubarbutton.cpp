@@ -43,11 +43,6 @@ MsMenuBarButton *getMenuBarButton(const char *name)
     return castGuiObject<MsMenuBarButton>(name, "MenuBarButton");
 }
 
-const std::type_info &TclMenuBarButton::typeInfo() const
-{
-    return typeid(TclMenuBarButton);
-}
-
 void *TclMenuBarButton::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenuBarButton>(this, type);

@@ -34,11 +34,6 @@ const char *events[] = {"stateChanged", nullptr};
 
 }  // namespace
 
-const std::type_info &TclMenuCheckButton::typeInfo() const
-{
-    return typeid(TclMenuCheckButton);
-}
-
 void *TclMenuCheckButton::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenuCheckButton>(this, type);

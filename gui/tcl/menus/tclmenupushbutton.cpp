@@ -19,11 +19,6 @@ const char *events[] = {"activated", nullptr};
 
 }  // namespace
 
-const std::type_info &TclMenuPushButton::typeInfo() const
-{
-    return typeid(TclMenuPushButton);
-}
-
 void *TclMenuPushButton::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenuPushButton>(this, type);

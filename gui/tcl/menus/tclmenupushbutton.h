@@ -14,7 +14,6 @@ public:
     {}
     ~TclMenuPushButton() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void activated() override;

@@ -37,11 +37,6 @@ const char *events[] = {"stateChanged", nullptr};
 
 }  // namespace
 
-const std::type_info &TclMenuRadioButton::typeInfo() const
-{
-    return typeid(TclMenuRadioButton);
-}
-
 void *TclMenuRadioButton::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenuRadioButton>(this, type);

@@ -15,7 +15,6 @@ public:
     {}
     ~TclMenuRadioButton() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void stateChanged() override;

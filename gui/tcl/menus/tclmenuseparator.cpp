@@ -16,11 +16,6 @@ const TclMethodEntry members[] = {
 
 }  // namespace
 
-const std::type_info &TclMenuSeparator::typeInfo() const
-{
-    return typeid(TclMenuSeparator);
-}
-
 void *TclMenuSeparator::castTo(const std::type_info &type)
 {
     return bindingCast<MsMenuSeparator>(this, type);

@@ -18,11 +18,6 @@ const TclMethodEntry members[] = {
 
 }  // namespace
 
-const std::type_info &TclMessageArea::typeInfo() const
-{
-    return typeid(TclMessageArea);
-}
-
 void *TclMessageArea::castTo(const std::type_info &type)
 {
     return bindingCast<MsMessageArea>(this, type);

@@ -14,7 +14,6 @@ public:
     {}
     ~TclMessageArea() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     static void registerMessageAreaClass();

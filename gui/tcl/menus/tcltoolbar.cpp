@@ -59,11 +59,6 @@ MsToolBar *getToolBar(const char *name)
     return castGuiObject<MsToolBar>(name, "ToolBar");
 }
 
-const std::type_info &TclToolBar::typeInfo() const
-{
-    return typeid(TclToolBar);
-}
-
 void *TclToolBar::castTo(const std::type_info &type)
 {
     return bindingCast<MsToolBar>(this, type);

@@ -29,11 +29,6 @@ TclInOutTerm::~TclInOutTerm()
     callDestructor();
 }
 
-const std::type_info &TclInOutTerm::typeInfo() const
-{
-    return typeid(TclInOutTerm);
-}
-
 void *TclInOutTerm::castTo(const std::type_info &type)
 {
     return bindingCast<MsInOutTerm>(this, type);

@@ -13,7 +13,6 @@ public:
     TclInOutTerm(TclClass *cls, const char *name) : TclObject(cls, name) {}
     ~TclInOutTerm() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void started() override;

@@ -38,11 +38,6 @@ TclQAServer::~TclQAServer()
     callDestructor();
 }
 
-const std::type_info &TclQAServer::typeInfo() const
-{
-    return typeid(TclQAServer);
-}
-
 void *TclQAServer::castTo(const std::type_info &type)
 {
     return bindingCast<MsQAServer>(this, type);

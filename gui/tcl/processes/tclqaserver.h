@@ -15,7 +15,6 @@ public:
     TclQAServer(TclClass *cls, const char *name) : TclObject(cls, name) {}
     ~TclQAServer() override;
 
-    const std::type_info &typeInfo() const override;
     void *castTo(const std::type_info &type) override;
 
     void started() override;

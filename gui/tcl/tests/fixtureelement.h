@@ -15,7 +15,6 @@ public:
     {}
     ~TclFixtureElement() override { callDestructor(); }
 
-    const std::type_info &typeInfo() const override { return typeid(TclFixtureElement); }
     void *castTo(const std::type_info &type) override { return bindingCast<FixtureControl>(this, type); }
 
     void activated() override { fireGuiEvent(this, "activated"); }

@@ -2,6 +2,7 @@
 
 #include "gui/tcl/transfer/tcltfrformat.h"
 #include "tclobj/tclclass.h"
+#include "tclobj/tclmessages.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ int formatSetMember(int argc, const char **argv, VtList<MsTfrFormat> &formats, c
     if (Tcl_SplitList(ZlTclGlobs::interp, argv[2], &count, &words) != TCL_OK) return TclError().raise();
     if (count % 2 != 0) {
         Tcl_Free(reinterpret_cast<char *>(words));
-        return TclError(210400).raise();
+        return TclError(tclmessages::notPairs).raise();
     }
     clear();
     for (int index = 0; index < count; index += 2) add(new TclTfrFormat(words[index], words[index + 1]));

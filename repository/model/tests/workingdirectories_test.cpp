@@ -10,7 +10,7 @@
 #include "orb/calls/packedobject.h"
 #include "orb/services/filerequest.h"
 #include "orb/tests/datapeer.h"
-#include "repository/content/levelcontext.h"
+#include "repository/model/tests/fakecontext.h"
 #include "repository/model/tests/proxystates.h"
 #include "repository/model/tests/repositoryfixture.h"
 
@@ -35,6 +35,7 @@ namespace pim {
 namespace {
 
 using testing::DataPeer;
+using testing::FakeContext;
 using testing::Ident;
 using testing::idOf;
 using testing::StateBytes;
@@ -108,51 +109,6 @@ public:
     std::map<std::string, testing::Answer> standing;
     std::deque<Results> grants;
     std::vector<std::string> log;
-};
-
-// A client context that stands where the test puts it.
-class FakeContext : public LevelContext {
-public:
-    FakeContext() { install(this); }
-    ~FakeContext() override { install(nullptr); }
-
-    int currentLevel() override { return level; }
-    LevelPath currentLevelIdPath() override { return path; }
-    int setLevelIds(const LevelPath &ids) override
-    {
-        reestablished.push_back(ids);
-        return setLevelIdsResult;
-    }
-    ConfigVersion currentConfig() override { return config; }
-    PhaseVersion currentPhase() override { return PhaseVersion(); }
-    SystemVersion currentSystem() override { return SystemVersion(); }
-    FileVersion currentFile() override { return FileVersion(); }
-    int customFileExistsAt(int, const String &name, const String &type, const String &) override
-    {
-        return etcFiles.count(std::string(name.text()) + "." + type.text()) ? 1 : 0;
-    }
-    int downLoadCustomFile(const String &name, const String &type, const String &, const PathName &target) override
-    {
-        const auto found = etcFiles.find(std::string(name.text()) + "." + type.text());
-        return found == etcFiles.end() ? -1 : target.write(String(found->second.c_str()));
-    }
-    int roleActivated(const SecurityLevel &, const String &role) override { return recordRole("activate", role); }
-    int roleDeactivated(const SecurityLevel &, const String &role) override { return recordRole("deactivate", role); }
-    int refreshRoles() override { return recordRole("update", String("")); }
-    int recordRole(const std::string &what, const String &role)
-    {
-        roleCalls.push_back(what + " " + role.text());
-        return roleResult;
-    }
-
-    int level = 0;
-    LevelPath path;
-    int setLevelIdsResult = 0;
-    std::vector<LevelPath> reestablished;
-    ConfigVersion config;
-    std::map<std::string, std::string> etcFiles;
-    int roleResult = 0;
-    std::vector<std::string> roleCalls;
 };
 
 // The objects of a small project, each with its packed state laid in directly.

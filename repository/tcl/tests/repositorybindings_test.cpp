@@ -11,6 +11,7 @@
 #include "orb/calls/orb_proxy.h"
 #include "repository/content/levelcontext.h"
 #include "repository/model/cachedstate.h"
+#include "repository/model/tests/fakecontext.h"
 #include "repository/model/tests/proxystates.h"
 #include "repository/tcl/controlled_tcl.h"
 #include "repository/tcl/linkobject_tcl.h"
@@ -726,6 +727,22 @@ TEST_F(RepositoryBindingsTest, AFailedFreezeLeavesTheVersionsFrozenBeforeIt)
     // made; the version's own state loads for the message's text.
     EXPECT_EQ(services.calls(), (std::vector<std::string>{"SavedGroupVersion.3", "FileVersion.0", "File.0", "Version.4",
                                                           "FileVersion.0", "Version.4", "SavedGroupVersion.0"}));
+}
+
+// With a client context installed, the roles that scripts activate and use are the context's
+// to record too.
+TEST_F(RepositoryBindingsTest, TheCurrentContextRecordsTheRolesScriptsChange)
+{
+    testing::FakeContext context;
+    context.level = LevelContext::configVersion;
+    for (const char *key : {"SecurityLevel.8", "SecurityLevel.9", "UserRoleLink.1"})
+        services.answer(key, [](MemRecStream &record) { record << std::int32_t(0); });
+    const std::string level = wrapper("Project", 90);
+    EXPECT_EQ(eval((level + " activate admin").c_str()), "0");
+    EXPECT_EQ(eval((level + " deactivate admin").c_str()), "0");
+    EXPECT_EQ(eval((wrapper("UserRoleLink", 91) + " use defaultOn").c_str()), "0");
+    EXPECT_EQ(context.roleCalls, (std::vector<std::string>{"activate admin", "deactivate admin", "update "}));
+    EXPECT_EQ(services.calls(), (std::vector<std::string>{"SecurityLevel.8", "SecurityLevel.9", "UserRoleLink.1"}));
 }
 
 PropertyDiff diffOf(std::uint32_t first, std::uint32_t second, const char *name)

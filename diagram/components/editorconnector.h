@@ -1,0 +1,124 @@
+#pragma once
+
+// A connector of a graph diagram: it joins a start and an end component (a node, a connected
+// node or a segment of another connector; none for a free end), is drawn as one labelled
+// poly-line and stored as a connector record with a chain of segments. Each segment owns one
+// vertex of the line, its start vertex: the first shown segment's vertex is the connector's
+// start point, the connector holds its end point. Moving, inserting (splitting) and removing
+// (hiding) vertices keep the line clipped at the end components and carry along the ends of
+// other connectors and the connected nodes on the segments.
+//
+// The line's label is the first label of the one segment that carries the connector's
+// segment labels; the line draws it at the middle of that segment but does not own it.
+
+#include "diagram/components/editorcomponent.h"
+#include "diagram/image/ficonnector.h"
+
+#include <set>
+
+namespace pim {
+
+class CompCollection;
+class EditorConnector;
+class EditorSegment;
+class GrLabeledLine;
+
+// What a group move moves: nodes, connectors, connected nodes and segments.
+struct MovedSets {
+    std::set<EditorComponent *> nodes;
+    std::set<EditorConnector *> connectors;
+    std::set<EditorComponent *> connectedNodes;
+    std::set<EditorSegment *> segments;
+};
+
+class EditorConnector : public FIConnector, public EditorComponent {
+public:
+    // A new connector of the fact's type between the components (either may be null), with
+    // its first segment shown at the start point; the line is owned from now on.
+    EditorConnector(CompCollection *collection, const CompFact *fact, GrLabeledLine *line, const FPoint &start,
+                    EditorComponent *from, EditorComponent *to);
+    // A stored connector ending at its record's point; the segments are loaded on their own.
+    EditorConnector(FIFileInfo *image, const Connector &connector, int copy, const CompFact *fact, GrLabeledLine *line);
+    ~EditorConnector() override;
+    using FIComponent::type;
+    void *castTo(const std::type_info &type) override;
+
+    void select() override;
+    void show() override;
+    void hide() override;
+    void draw() override;
+    int contains(const FPoint &point) override;
+    // Labels of its own or on a segment.
+    int hasLabels() override;
+    // The segment label first, else the only own label.
+    FILabel *labelAt(const FPoint &point) override;
+    // The own labels, the end point, then every segment of the chain, first to last.
+    void commit() override;
+    // Every segment of the chain in order prepared and shown, then the own labels.
+    void prepare() override;
+    FIComponent *fiComponent() override { return this; }
+    const FIComponent *fiComponent() const override { return this; }
+    // Whatever is given: the segment label.
+    FILabel *primaryLabel(FILabel *given) override;
+    FILabel *secondaryLabel(FILabel *given) override;
+    void addToSelectionList() override;
+    void removeFromSelectionList() override;
+
+    // The label texts, then every property of the other that this one lacks. 0.
+    virtual int copyFrom(EditorConnector *other);
+    // Told that the first or the last segment of the line changed.
+    virtual void lineChanged() {}
+    virtual FPoint startPoint();
+    virtual FPoint endPoint() { return endPoint_; }
+    // The end joins the component (null: a free end), then goes to the point.
+    virtual void connectFrom(EditorComponent *component, const FPoint &point);
+    virtual void connectTo(EditorComponent *component, const FPoint &point);
+
+    // The point as the end component takes it, then the first shown segment's vertex.
+    void setStartPoint(const FPoint &point);
+    // The point as the end component takes it, then the last shown segment follows.
+    void setEndPoint(const FPoint &point);
+    EditorComponent *fromComponent() const;
+    EditorComponent *toComponent() const;
+    // The ends of the chain, shown or not, and the first and last shown segments.
+    EditorSegment *headSegment() const;
+    EditorSegment *tailSegment() const;
+    EditorSegment *firstSegment() const;
+    EditorSegment *lastSegment() const;
+    // The shown segments in chain order.
+    std::vector<EditorSegment *> shownSegments() const;
+    // The line point that draws the start (null without a shown segment) and the end.
+    FPoint *startVertex() const;
+    FPoint *endVertex() const { return endVertex_; }
+    // The shown segment under the point, or null; the one whose vertex is grabbed there.
+    EditorSegment *segmentAt(const FPoint &point);
+    EditorSegment *segmentAtVertex(const FPoint &point);
+    // The first segment of the chain that carries labels, or null.
+    EditorSegment *labelledSegment() const;
+    int hasSegmentLabels() const { return labelledSegment() ? 1 : 0; }
+    // The line label: the only label of the labelled segment, or null.
+    FILabel *segmentLabelAt(const FPoint &point);
+    // An empty line label moves to the segment under the point, where the user edits it.
+    void moveLabelToSegmentAt(const FPoint &point);
+    // A group move: both drag points start at the start point; each step moves what the group
+    // does not move itself. A fixed end on a component of attach mode 1 stops the step; a free
+    // end moves with the group.
+    void initDrag();
+    void dragTo(const FPoint &point, const MovedSets &moved);
+
+    GrLabeledLine *line() const { return line_; }
+    const FPoint &dragPoint() const { return dragPoint_; }
+    const FPoint &previousDragPoint() const { return previousDragPoint_; }
+
+private:
+    // Whether an end on the component moves with the group; a free end (null) does.
+    static bool movesWithGroup(EditorComponent *component, const MovedSets &moved);
+
+    FPoint endPoint_;
+    FPoint dragPoint_;
+    FPoint previousDragPoint_;
+    FPoint *endVertex_;  // a point of the line
+    GrLabeledLine *line_;  // owned
+};
+
+}  // namespace pim

@@ -1,0 +1,39 @@
+#include "diagram/components/editornode.h"
+
+#include "diagram/components/compcollection.h"
+#include "diagram/components/core/compfact.h"
+
+namespace pim {
+
+EditorNode::EditorNode(FIFileInfo *image, const CompFact *fact, GrNode *drawing)
+    : EGraphNode(fact, drawing), FINode(image, fact->type)
+{
+    storeSize(defaultWidth(), defaultHeight());
+}
+
+EditorNode::EditorNode(FIFileInfo *image, const Node &node, int copy, const CompFact *fact, GrNode *drawing)
+    : EGraphNode(fact, drawing), FINode(image, node, copy)
+{}
+
+EditorNode::~EditorNode()
+{
+    deselect();
+}
+
+void *EditorNode::castTo(const std::type_info &type)
+{
+    if (type == typeid(EditorNode)) return this;
+    return RTTI::uniqueCast(type, EGraphNode::castTo(type), FINode::castTo(type));
+}
+
+void EditorNode::addToSelectionList()
+{
+    if (CompCollection *owner = collection()) owner->selectedNodes().append(this);
+}
+
+void EditorNode::removeFromSelectionList()
+{
+    if (CompCollection *owner = collection()) owner->selectedNodes().remove(this);
+}
+
+}  // namespace pim

@@ -1,0 +1,105 @@
+#pragma once
+
+// One segment of a connector: it owns the line vertex where it starts and ends where the next
+// shown segment starts, or at the connector's end point. Hiding a segment removes its vertex
+// (the previous shown segment takes over its attachments, at the same place on the merged
+// stretch); showing one inserts it. While live, every change of its geometry carries along the
+// ends of the connectors that end on it and the connected nodes on it; loaded segments become
+// live at their first show, so stored positions stay as loaded.
+//
+// Segments are known by their class: the editor's own are of type "Segment", but the type is
+// not looked at. Their component knowledge is that of the type "Vertex".
+//
+// Ratios over a zero length (a degenerate segment) leave the attachments in place, and
+// clipped ends that would not be finite fall back to the unclipped points.
+
+#include "diagram/components/editorcomponent.h"
+#include "diagram/image/fisegment.h"
+
+namespace pim {
+
+class EditorConnector;
+
+class EditorSegment : public EditorComponent, public FISegment {
+public:
+    // A new live segment of the connector starting at the vertex, after `after` in the chain
+    // (null: first).
+    EditorSegment(FIFileInfo *image, const String &type, const FPoint &vertex, EditorConnector *connector,
+                  EditorSegment *after);
+    // A stored segment at its record's point, not live until shown.
+    EditorSegment(FIFileInfo *image, const Segment &segment, int copy);
+    ~EditorSegment() override;
+    using FIComponent::type;
+    void *castTo(const std::type_info &type) override;
+
+    // Handles on the vertex; the first vertex (the connector's start) has none.
+    void select() override;
+    // Inserts the vertex into the line; hide removes it.
+    void show() override;
+    void hide() override;
+    int contains(const FPoint &point) override;
+    void addLabel(FILabel *label) override;
+    // The line draws the first label at this segment.
+    void updateLabelLayout() override;
+    // Only the segment that carries the connector's segment labels makes those it lacks.
+    void addMissingLabels();
+    // The labels, then the vertex.
+    void commit() override;
+    FIComponent *fiComponent() override { return this; }
+    const FIComponent *fiComponent() const override { return this; }
+    // Shown: the point of the segment nearest to the wanted one.
+    FPoint connectionPoint(const FPoint &wanted, int side) override;
+    // With a label given or none of its own: the connector's; else the own first label.
+    FILabel *primaryLabel(FILabel *given) override;
+    FILabel *secondaryLabel(FILabel *given) override;
+    void addToSelectionList() override;
+    void removeFromSelectionList() override;
+    // Takes over a stored segment's label texts, gathering the connector's segment labels here
+    // when the stored one has a labelled first label.
+    virtual void copyStoredLabel(EditorSegment *stored);
+
+    // 0 near the start vertex, 2 near the end, 1 in the middle third (its bounds included).
+    int partAt(const FPoint &point);
+    void setStartPoint(const FPoint &point);
+    void setEndPoint(const FPoint &point);
+    // Before a new segment after this one is shown at its vertex: the label, and the ends that
+    // lie beyond the new vertex, go to it.
+    void splitAttachments(EditorSegment *inserted);
+    // After the vertex moved, or after a show or hide.
+    void refresh();
+    // The ends on this segment follow its new geometry, keeping their share of the old length.
+    void carryAttachments(const FPoint &oldStart, float oldLength);
+
+    EditorConnector *connector() const;
+    // The nearest shown segments before and after it in the chain.
+    EditorSegment *previous() const;
+    EditorSegment *next() const;
+    FPoint endPoint() const;
+    FPoint *endVertex() const;
+    // The index of its vertex in the line.
+    int lineIndex() const;
+    // The start and end where the line meets the end components.
+    FPoint clippedStart() const;
+    FPoint clippedEnd() const;
+    // The end point and the vertex differ by less than 0.0001 in y (horizontal), in x.
+    bool isHorizontal() const;
+    bool isVertical() const;
+
+    const FPoint &vertex() const { return vertex_; }
+    FPoint *lineVertex() const { return lineVertex_; }
+    int live() const { return live_; }
+
+private:
+    // A refresh during which the segment carries nothing unless `carry`.
+    void refreshCarrying(bool carry);
+    // The hidden segment's attachments pass to the previous one, which now spans from its
+    // start to this segment's old end; c and b are the old lengths of both.
+    void handOverAttachments(EditorSegment *previous, float c, float b);
+
+    FPoint vertex_;
+    int live_;
+    FPoint *lineVertex_ = nullptr;  // a point of the line while shown
+    bool carrying_ = false;  // stops a cycle of connectors ending on each other's segments
+};
+
+}  // namespace pim

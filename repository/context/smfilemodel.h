@@ -1,0 +1,20 @@
+#pragma once
+
+// The semantic model of one file version.
+
+#include "repository/context/smmodelof.h"
+
+namespace pim {
+
+class SMFileModel : public SMModelOf<SMRepFileModel, FileVersion> {
+public:
+    // The remote model is created here; null after the messages when it cannot be.
+    SMFileModel(const ConfigVersion &configVersion, const FileVersion &fileVersion);
+
+    const std::type_info &typeInfo() const override;
+    void *castTo(const std::type_info &type) override;
+
+    const FileVersion &getFileVersion() const { return version(); }
+};
+
+}  // namespace pim

@@ -1,0 +1,34 @@
+#include "repository/context/smnode.h"
+
+namespace pim {
+
+const std::type_info &SMNode::typeInfo() const
+{
+    return typeid(SMNode);
+}
+
+void *SMNode::castTo(const std::type_info &type)
+{
+    return type == typeid(SMNode) ? this : SMObject::castTo(type);
+}
+
+CompLabel SMNode::getLabel(int compNr, const String &labelType)
+{
+    return repObject()->getLabel(compNr, labelType);
+}
+
+ORB_Sequence<GraphComponent> SMNode::getGraphComponents()
+{
+    const SMRepNode node{ORB_object(repObject())};
+    return node ? node->graphComponents() : ORB_Sequence<GraphComponent>();
+}
+
+ORB_Sequence<Component> SMNode::getComponents()
+{
+    const ORB_Sequence<GraphComponent> shown = getGraphComponents();
+    ORB_Sequence<Component> components;
+    for (int i = 0; i < shown.count(); ++i) components.elementAt(i, 1) = Component(shown.elementAt(i));
+    return components;
+}
+
+}  // namespace pim
