@@ -62,6 +62,9 @@ function(pim_subsystem_tests name folder)
   if(test_sources)
     add_executable(${name}-tests ${test_sources})
     target_compile_options(${name}-tests PRIVATE ${PIM_WARNINGS})
+    # Test sources share their headers (GoogleTest, the fixtures, the headers they test), so
+    # compiling them in batches saves most of their compile time.
+    set_target_properties(${name}-tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     if(TARGET ${name})
       target_link_libraries(${name}-tests PRIVATE ${name})
     endif()
