@@ -64,7 +64,8 @@ function(pim_subsystem_tests name folder)
     target_compile_options(${name}-tests PRIVATE ${PIM_WARNINGS})
     # Test sources share their headers (GoogleTest, the fixtures, the headers they test), so
     # compiling them in batches saves most of their compile time.
-    set_target_properties(${name}-tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name}-tests PROPERTIES
+      UNITY_BUILD ${PIM_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
     if(TARGET ${name})
       target_link_libraries(${name}-tests PRIVATE ${name})
     endif()
