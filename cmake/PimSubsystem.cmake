@@ -33,7 +33,7 @@ set(PIM_TEST_ENVIRONMENT
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(pim_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "PARTS;DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PARTS;DEPENDS;LIBRARIES;TEST_LIBRARIES;PRECOMPILE" ${ARGN})
   string(REPLACE "/" "-" name "${folder}")
   set(patterns "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
   foreach(part ${ARG_PARTS})
@@ -45,6 +45,9 @@ function(pim_subsystem folder)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${PIM_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBRARIES})
+    if(ARG_PRECOMPILE)
+      pim_precompile(${name} ${ARG_PRECOMPILE})
+    endif()
   else()
     # A folder of headers only (or not yet written): its users still link it by name.
     add_library(${name} INTERFACE)
@@ -53,6 +56,17 @@ function(pim_subsystem folder)
   endif()
   if(PIM_TESTS)
     pim_subsystem_tests(${name} "${folder}" ${ARG_TEST_LIBRARIES})
+  endif()
+endfunction()
+
+# Precompiles the system headers that nearly every file of the library includes, where reading
+# them is most of a file's compile (Qt's widget headers). ccache caches such compiles only when
+# told that the precompiled header's macros and the time macros may be taken as they are.
+function(pim_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
   endif()
 endfunction()
 
@@ -97,7 +111,11 @@ function(pim_script_test label script)
   add_test(NAME ${label}.${base}
            COMMAND pim "${script}"
            WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+  # A script starts pim at least once, often several times: the scripts are the suite's longest
+  # tests, so without the timings of an earlier run (a fresh build folder) CTest starts them
+  # first and the short GoogleTest cases fill the cores at the end.
   set_tests_properties(${label}.${base} PROPERTIES
+    COST 10
     LABELS ${label}
     ENVIRONMENT "${PIM_TEST_ENVIRONMENT};PIM_TESTLIB=${PROJECT_SOURCE_DIR}/tests/testlib.tcl"
     FAIL_REGULAR_EXPRESSION "Failed[ \t]+[1-9][0-9]*")
