@@ -18,7 +18,7 @@ PimRegister::repository
 proc startPeer {} {
     set here [file dirname [file normalize [info script]]]
     set peer [file join $here .. tests peer orbpeer.py]
-    set channel [open |[list python3 $peer [file join $here broker-scenario.json] --limit=120] r+]
+    set channel [open |[list python3 $peer [file join $here broker-scenario.json] --limit=600] r+]
     if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
         error "the test peer did not start: $line"
     }

@@ -179,7 +179,7 @@ int main(int argc, char **argv)
     close(logFile);
     int status = 1;
     {
-        const PeerBroker broker(argv[0], peer, {scenario, "--log=" + logPath, "--limit=60"});
+        const PeerBroker broker(argv[0], peer, {scenario, "--log=" + logPath, "--limit=600"});
         if (broker.opened()) status = work(logPath);
         if (broker.opened() && status != 0) ExceptionHandler::current()->print();
     }

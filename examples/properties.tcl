@@ -18,7 +18,7 @@ proc startPeer {log} {
     set here [file dirname [file normalize [info script]]]
     set peer [file join $here .. tests peer orbpeer.py]
     set scenario [file join $here diagramimage-scenario.json]
-    set channel [open |[list python3 $peer $scenario --log=$log --limit=120] r+]
+    set channel [open |[list python3 $peer $scenario --log=$log --limit=600] r+]
     if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
         error "the test peer did not start: $line"
     }

@@ -105,7 +105,7 @@ int main(int argc, char **argv)
 {
     const char *peer = argc == 3 ? argv[1] : PIM_PEER;
     const char *scenario = argc == 3 ? argv[2] : PIM_SCENARIO;
-    const PeerBroker broker(argv[0], peer, {scenario, "--limit=60"});
+    const PeerBroker broker(argv[0], peer, {scenario, "--limit=600"});
     if (!broker.opened()) return 1;
     const int status = printTree();
     if (status != 0) ExceptionHandler::current()->print();

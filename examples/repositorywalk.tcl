@@ -20,7 +20,7 @@ source [file join $here .. tests peer orbpeer.tcl]
 
 # Starts the test peer and points the broker at it; the peer stops when this program ends.
 proc startPeer {scenario} {
-    set channel [open |[list python3 $orbPeer::script $scenario --limit=120] r+]
+    set channel [open |[list python3 $orbPeer::script $scenario --limit=600] r+]
     if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
         error "the test peer did not start: $line"
     }

@@ -25,7 +25,7 @@ source [file join $here .. tests peer orbpeer.tcl]
 
 proc startPeer {scenario log} {
     set logging [expr {$log eq "" ? {} : [list --log=$log]}]
-    set channel [open |[list python3 $orbPeer::script $scenario --limit=300 {*}$logging] r+]
+    set channel [open |[list python3 $orbPeer::script $scenario --limit=600 {*}$logging] r+]
     if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
         error "the test peer did not start: $line"
     }

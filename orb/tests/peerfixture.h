@@ -83,7 +83,7 @@ class OrbPeer {
 public:
     explicit OrbPeer(const std::string &scenario)
         : scenarioPath_(writeScenario(scenario)), logPath_(scenarioPath_ + ".log"),
-          process_(PIM_PEER, {scenarioPath_, "--log=" + logPath_, "--limit=60"}), brokerPort(process_.brokerPort),
+          process_(PIM_PEER, {scenarioPath_, "--log=" + logPath_, "--limit=600"}), brokerPort(process_.brokerPort),
           udpPort(process_.udpPort), tcpPort(process_.tcpPort)
     {
         if (!process_.started()) ADD_FAILURE() << "the peer did not name its ports: " << process_.firstLine;

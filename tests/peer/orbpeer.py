@@ -1047,7 +1047,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("scenario", nargs="?", help="JSON scenario file")
     parser.add_argument("--log", help="file that receives every request, one JSON line each")
-    parser.add_argument("--limit", type=float, default=120.0, help="seconds until the peer stops by itself")
+    parser.add_argument("--limit", type=float, default=600.0, help="seconds until the peer stops by itself")
     parser.add_argument("--self-test", action="store_true")
     parser.add_argument("--data", nargs="+", metavar="WORD", help="play one data connection alone")
     options = parser.parse_args()

@@ -13,7 +13,9 @@ namespace eval orbPeer {
 }
 
 # Starts a peer with the scenario (JSON text); a dictionary of its channel, ports and log.
-proc orbPeer::start {scenario {limit 60}} {
+# The limit only ends a peer whose test hung without closing the pipe: on a loaded machine one
+# test's programs can take minutes, and a peer gone early refuses their connections.
+proc orbPeer::start {scenario {limit 600}} {
     variable script
     set scenarioFile [makeFile $scenario orbpeer-scenario.json]
     set log [file join [file dirname $scenarioFile] orbpeer-[pid].log]

@@ -237,7 +237,7 @@ def main():
     with os.fdopen(handle, "w") as out:
         json.dump(scenario(), out)
     peer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orbpeer.py")
-    limit = [a for a in sys.argv[1:] if a.startswith("--limit=")] or ["--limit=60"]
+    limit = [a for a in sys.argv[1:] if a.startswith("--limit=")] or ["--limit=600"]
     output, peer_output = os.pipe()
     pid = os.fork()
     if pid == 0:
