@@ -60,13 +60,10 @@ function(pim_subsystem folder)
 endfunction()
 
 # Precompiles the system headers that nearly every file of the library includes, where reading
-# them is most of a file's compile (Qt's widget headers). ccache caches such compiles only when
-# told that the precompiled header's macros and the time macros may be taken as they are.
+# them is most of a file's compile (Qt's widget headers).
 function(pim_precompile target)
-  target_precompile_headers(${target} PRIVATE ${ARGN})
-  if(CCACHE_PROGRAM)
-    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+  if(PIM_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
 
