@@ -180,8 +180,10 @@ int main(int argc, char **argv)
     for (const Case &c : cases) {
         for (int size : kSizes) {
             std::string suffix = std::string(c.name) + "/" + std::to_string(size);
+            // The int insert of 10,000 keys is the row with a goal.
+            const char *goal = suffix == "int/insert/10000" ? " (goal: 1.2)" : "";
             if (auto ratio = reporter.ratio("ValueDict/" + suffix, "std::unordered_map/" + suffix))
-                std::printf("%-20s ValueDict / std::unordered_map = %.2f\n", suffix.c_str(), *ratio);
+                std::printf("%-20s ValueDict / std::unordered_map = %.2f%s\n", suffix.c_str(), *ratio, goal);
             if (auto ratio = reporter.ratio("ValueDict/" + suffix, ourHash + suffix))
                 std::printf("%-20s ValueDict / std::unordered_map with our hash = %.2f\n", suffix.c_str(), *ratio);
         }

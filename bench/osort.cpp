@@ -91,7 +91,8 @@ int main(int argc, char **argv)
     if (auto ratio = reporter.ratio("osort/100000", "lsort-command/100000/iterations:2"))
         std::printf("osort / lsort -command (two keys, 100000 objects) = %.3f\n", *ratio);
     if (auto ratio = reporter.ratio("osort/100000", "lsort-index/100000"))
-        std::printf("osort / lsort -index on keys computed once (two keys, 100000 objects) = %.3f\n", *ratio);
+        std::printf("osort / lsort -index on keys computed once (two keys, 100000 objects) = %.3f (goal: 1.2)\n",
+                    *ratio);
     benchmark::Shutdown();
     holder.reset();
     return 0;

@@ -207,7 +207,9 @@ int main(int argc, char **argv)
                               {"pim offscreen GUI startUp", "wish8.6 startUp", startUpSettings}};
     for (const auto &[name, peer, settings] : pairs) {
         const std::string mine = std::string(name) + settings, theirs = std::string(peer) + settings;
-        if (auto ratio = reporter.ratio(mine, theirs)) std::printf("%-25s pim / %s = %.2f\n", name, peer, *ratio);
+        const char *goal = std::strcmp(name, "pim startUp") == 0 ? " (goal: 1.5)" : "";
+        if (auto ratio = reporter.ratio(mine, theirs))
+            std::printf("%-25s pim / %s = %.2f%s\n", name, peer, *ratio, goal);
         if (auto ratio = reporter.counterRatio(mine, theirs, "childCpu"))
             std::printf("%-25s pim / %s = %.2f in processor time\n", name, peer, *ratio);
     }

@@ -2,7 +2,21 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(TCL 8.6 QUIET)
-pkg_check_modules(TIRPC REQUIRED IMPORTED_TARGET libtirpc)
+pkg_check_modules(TIRPC REQUIRED libtirpc)
+# The broker takes libtirpc's archive: it uses only the XDR streams, and the shared library would
+# bring its GSS security part and the seven Kerberos libraries behind it into every start of the
+# program, where the loader resolves their symbols before the first script line.
+# The sanitizers' runtime intercepts xdrmem_create and xdrrec_create and forwards each call to the
+# next definition in a shared library: their build keeps the shared one, or there would be none.
+if(PIM_SANITIZE)
+  set(pim_tirpc_names tirpc)
+else()
+  set(pim_tirpc_names libtirpc.a)
+endif()
+find_library(PIM_TIRPC_LIBRARY NAMES ${pim_tirpc_names} HINTS ${TIRPC_LIBRARY_DIRS} NO_CACHE REQUIRED)
+add_library(pim::tirpc INTERFACE IMPORTED)
+target_include_directories(pim::tirpc INTERFACE ${TIRPC_INCLUDE_DIRS})
+target_link_libraries(pim::tirpc INTERFACE "${PIM_TIRPC_LIBRARY}" Threads::Threads)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport DBus Test)
 
 # Tcl 8.6, TclX 8.4 and Expect's debugger: Debian installs their headers under /usr/include/tcl8.6.

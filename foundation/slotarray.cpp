@@ -8,8 +8,10 @@ namespace pim {
 
 namespace {
 
-// Arrays below this many slots come and go cheaply through the allocator's own caches.
-constexpr unsigned smallestKept = 4096;
+// Arrays below this many slots (1 KiB) come and go cheaply through the allocator's own caches; from
+// there on the C library serves each request by first merging every small block freed since, which
+// a table growing while the blocks of its last generation are still fresh pays at each doubling.
+constexpr unsigned smallestKept = 128;
 constexpr int sizeClasses = 32;
 
 // One kept array per power-of-two size. Its destructor frees them when the thread ends; arrays

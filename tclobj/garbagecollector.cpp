@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 namespace pim {
@@ -22,6 +23,13 @@ std::unordered_map<std::uint64_t, int> &nameHolders()
 {
     static auto *holders = new std::unordered_map<std::uint64_t, int>;
     return *holders;
+}
+
+// Never destroyed, like the name holders.
+std::unordered_set<TclObject *> &collectables()
+{
+    static auto *objects = new std::unordered_set<TclObject *>;
+    return *objects;
 }
 
 void holdName(std::uint64_t serial)
@@ -71,9 +79,15 @@ void markValue(ObjectMarks &marked, Tcl_Obj *value)
 
 }  // namespace
 
+bool ObjectMarks::isSweepable(const TclObject *object)
+{
+    return object->generation() == TclObject::currentGeneration() && object->isCollectable();
+}
+
 bool ObjectMarks::mark(TclObject *object)
 {
     if (!marked_.insert(object).second) return false;
+    if (counting_ && unmarkedSweepable_ > 0 && isSweepable(object)) --unmarkedSweepable_;
     pending_.push_back(object);
     return true;
 }
@@ -82,11 +96,12 @@ void ObjectMarks::clear()
 {
     marked_.clear();
     pending_.clear();
+    counting_ = false;
 }
 
 void ObjectMarks::follow()
 {
-    while (!pending_.empty()) {
+    while (!pending_.empty() && !isComplete()) {
         TclObject *object = pending_.back();
         pending_.pop_back();
         object->markReferences(*this);
@@ -95,15 +110,24 @@ void ObjectMarks::follow()
 
 void markObjectNames(ObjectMarks &marked, std::string_view text)
 {
-    std::size_t candidate = std::string_view::npos;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == '@') {
-            candidate = index;
-        } else if (text[index] == '&' && candidate != std::string_view::npos) {
-            std::string name(text.substr(candidate, index - candidate + 1));
-            candidate = std::string_view::npos;
-            if (TclObject *object = TclObject::find(name.c_str(), 0)) marked.mark(object);
+    if (text.empty() || marked.isComplete()) return;
+    // Most texts name nothing: jump from '@' to '@', and look at every character only after one.
+    const char *end = text.data() + text.size();
+    auto nextAt = [end](const char *from) {
+        return static_cast<const char *>(std::memchr(from, '@', static_cast<std::size_t>(end - from)));
+    };
+    const char *candidate = nextAt(text.data());
+    while (candidate) {
+        const char *close = candidate + 1;
+        while (close != end && *close != '@' && *close != '&') ++close;
+        if (close == end) return;
+        if (*close == '@') {
+            candidate = close;
+            continue;
         }
+        std::string name(candidate, static_cast<std::size_t>(close - candidate + 1));
+        if (TclObject *object = TclObject::find(name.c_str(), 0)) marked.mark(object);
+        candidate = nextAt(close + 1);
     }
 }
 
@@ -128,6 +152,16 @@ Tcl_Obj *GarbageCollector::newNameObj(TclObject *object)
     value->typePtr = &nameHolderType;
     holdName(object->serial());
     return value;
+}
+
+void GarbageCollector::collectableMade(TclObject *object)
+{
+    collectables().insert(object);
+}
+
+void GarbageCollector::collectableGone(TclObject *object)
+{
+    collectables().erase(object);
 }
 
 void GarbageCollector::objectCreated()
@@ -194,19 +228,49 @@ void GarbageCollector::markRunningCommands(ObjectMarks &marked)
         if (TclObject::isLive(object)) marked.mark(object);
 }
 
-void GarbageCollector::markRoots(ObjectMarks &marked, Tcl_Obj *result)
+std::vector<TclObject *> GarbageCollector::sweepCandidates() const
 {
-    VariableRoots::mark(interp, marked);
-    markValue(marked, result);
-    markRunningCommands(marked);
-    for (auto &[id, scanner] : scanners_) scanner(marked);
+    std::vector<TclObject *> candidates;
+    for (TclObject *object : collectables())
+        if (ObjectMarks::isSweepable(object)) candidates.push_back(object);
+    return candidates;
+}
+
+// The objects of the program (not collectable) keep what their attributes name.
+void GarbageCollector::markUncollectable(ObjectMarks &marked)
+{
     unsigned generation = TclObject::currentGeneration();
-    const auto &holders = nameHolders();
     for (TclObject *object : TclObject::liveObjects()) {
-        if (object->generation() != generation || !object->hasCommand()) continue;
-        if (!object->isCollectable() || holders.contains(object->serial())) marked.mark(object);
+        if (marked.isComplete()) return;
+        if (object->generation() != generation || !object->hasCommand() || object->isCollectable()) continue;
+        if (marked.mark(object)) marked.follow();
     }
-    marked.follow();
+}
+
+// The cheaper roots first: marking stops as soon as every candidate is marked, and at once when
+// there is none, since then no root can change what the sweep takes.
+void GarbageCollector::markRoots(ObjectMarks &marked, Tcl_Obj *result, const std::vector<TclObject *> &candidates)
+{
+    marked.expectSweepable(candidates.size());
+    const auto &holders = nameHolders();
+    const std::function<void()> steps[] = {
+        [&] {
+            for (TclObject *object : candidates)
+                if (object->hasCommand() && holders.contains(object->serial())) marked.mark(object);
+        },
+        [&] { markValue(marked, result); },
+        [&] { markRunningCommands(marked); },
+        [&] {
+            for (auto &[id, scanner] : scanners_) scanner(marked);
+        },
+        [&] { VariableRoots::mark(interp, marked); },
+        [&] { markUncollectable(marked); },
+    };
+    for (const auto &step : steps) {
+        if (marked.isComplete()) return;
+        step();
+        marked.follow();
+    }
 }
 
 int GarbageCollector::collect()
@@ -224,12 +288,9 @@ int GarbageCollector::collect()
     auto start = std::chrono::steady_clock::now();
 
     ObjectMarks marked;
-    markRoots(marked, result);
-    unsigned generation = TclObject::currentGeneration();
-    std::vector<TclObject *> sweep;
-    for (TclObject *object : TclObject::liveObjects())
-        if (object->generation() == generation && object->isCollectable() && !marked.contains(object))
-            sweep.push_back(object);
+    std::vector<TclObject *> sweep = sweepCandidates();
+    markRoots(marked, result, sweep);
+    std::erase_if(sweep, [&marked](TclObject *object) { return marked.contains(object); });
     std::sort(sweep.begin(), sweep.end(), [](TclObject *a, TclObject *b) { return a->serial() < b->serial(); });
     lastCollectTime = milliseconds(start);
 

@@ -30,18 +30,34 @@ class TclObject;
 
 // The objects marked so far and the work list of those whose references are still to be
 // marked: marking follows that list, not the C++ stack, so nesting of any depth is safe.
+//
+// A collection first tells the marks how many objects its sweep could take; once all of them
+// are marked, nothing further can change what the sweep finds, and marking stops early.
 class ObjectMarks {
 public:
     // Marks the object; false when it was marked already.
     bool mark(TclObject *object);
     bool contains(TclObject *object) const { return marked_.contains(object); }
     void clear();
-    // Marks what the marked objects name, until nothing is left to follow.
+    // Marks what the marked objects name, until nothing is left to follow (or marking is
+    // complete).
     void follow();
+
+    // The objects a sweep could take: collectable ones of the current interpreter.
+    static bool isSweepable(const TclObject *object);
+    void expectSweepable(std::size_t count)
+    {
+        unmarkedSweepable_ = count;
+        counting_ = true;
+    }
+    // Every sweepable object is marked: further marking would change nothing.
+    bool isComplete() const { return counting_ && unmarkedSweepable_ == 0; }
 
 private:
     std::unordered_set<TclObject *> marked_;
     std::vector<TclObject *> pending_;
+    std::size_t unmarkedSweepable_ = 0;
+    bool counting_ = false;
 };
 
 // Marks the objects named in the text; what they name in turn is marked by `follow`.
@@ -60,6 +76,10 @@ public:
 
     // Counts a new object; past the interval a collection runs at once.
     void objectCreated();
+    // Collectable objects announce themselves, so that a collection need not look through all
+    // objects for them. Static: objects may go after the collector's static is gone.
+    static void collectableMade(TclObject *object);
+    static void collectableGone(TclObject *object);
     // Keeps a new object until the program command that made it returns.
     void objectMade(TclObject *object);
     void setCollectInterval(int interval);
@@ -98,8 +118,10 @@ private:
     };
 
     void runScript(const std::string &script);
-    void markRoots(ObjectMarks &marked, Tcl_Obj *result);
+    std::vector<TclObject *> sweepCandidates() const;
+    void markRoots(ObjectMarks &marked, Tcl_Obj *result, const std::vector<TclObject *> &candidates);
     void markRunningCommands(ObjectMarks &marked);
+    void markUncollectable(ObjectMarks &marked);
 
     int collectInterval_ = 1024;
     int createdCount_ = 0;

@@ -38,9 +38,17 @@ int *statistic(GarbageCollector &collector, std::string_view name)
 
 }  // namespace
 
-TclGCObject::TclGCObject(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str()) {}
+TclGCObject::TclGCObject(TclClass *cls) : TclGCObject(cls, makeObjectName(cls->className().c_str()).c_str()) {}
 
-TclGCObject::TclGCObject(TclClass *cls, const char *name) : TclObject(cls, name) {}
+TclGCObject::TclGCObject(TclClass *cls, const char *name) : TclObject(cls, name)
+{
+    GarbageCollector::collectableMade(this);
+}
+
+TclGCObject::~TclGCObject()
+{
+    GarbageCollector::collectableGone(this);
+}
 
 void TclGCObject::registerGCObjectClass()
 {

@@ -11,6 +11,7 @@ class TclGCObject : public TclObject {
 public:
     explicit TclGCObject(TclClass *cls);
     TclGCObject(TclClass *cls, const char *name);
+    ~TclGCObject() override;
 
     int isCollectable() const override { return 1; }
 

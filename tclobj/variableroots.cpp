@@ -105,6 +105,8 @@ char *peekTrace(ClientData, Tcl_Interp *interp, const char *name1, const char *,
 // Marks what a variable of the current frame (or a qualified one) names.
 void markVariable(Tcl_Interp *interp, Tcl_Obj *name)
 {
+    // Once every object a sweep could take is marked, the rest of the scan is of no use.
+    if (activeMarks->isComplete()) return;
     const char *characters = Tcl_GetString(name);
     const int flags = TCL_TRACE_READS;
     if (Tcl_TraceVar2(interp, characters, nullptr, flags, peekTrace, nullptr) != TCL_OK) return;

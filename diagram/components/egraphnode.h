@@ -78,8 +78,9 @@ public:
     virtual FRectangle boundingBox();
     // Outside this box the drawing is not hit.
     FRectangle hitBox();
-    // Containers answer whether a node or a segment's vertex lies inside them.
-    virtual int enclosesNode(EditorNode *node) { return 0; }
+    // Containers answer whether a node (a connected one too) or a segment's vertex lies inside
+    // them.
+    virtual int enclosesNode(EGraphNode *node) { return 0; }
     virtual int enclosesSegment(EditorSegment *segment) { return 0; }
 
     float width();
@@ -104,7 +105,8 @@ public:
     // One coordinate of the label anchor: 0 before the node, 1 inside near its start, 2 the
     // middle, 3 inside near the end, 4 after it.
     float labelAnchor(float start, float size, int mode);
-    // Adds the shown nodes and segments of the collection that this node encloses.
+    // Adds the shown nodes and segments of the collection that this node encloses. Connected
+    // nodes are not asked: they move, and go, with what they are on (collectAttached).
     void collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorSegment *> &segments);
 
     float defaultWidth() const { return defaultWidth_; }

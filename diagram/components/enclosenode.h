@@ -45,10 +45,8 @@ public:
     int contains(const FPoint &point) override;
     int enclosesPoint(const FPoint &point) override;
     // A region when it lies on this super state (wherever its box is); any other node when the
-    // four midpoints of its box's sides lie inside the drawing. Regions are connected nodes, so
-    // the editor node's entry below cannot be handed one.
-    int enclosesNode(EGraphNode *node);
-    int enclosesNode(EditorNode *node) override { return enclosesNode(static_cast<EGraphNode *>(node)); }
+    // four midpoints of its box's sides lie inside the drawing.
+    int enclosesNode(EGraphNode *node) override;
     // A segment that is not its connector's first whose start vertex lies inside.
     int enclosesSegment(EditorSegment *segment) override;
     // Toward a point inside, where the line crosses the outline.

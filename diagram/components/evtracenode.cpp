@@ -91,23 +91,31 @@ FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 FPoint EvTraceNode::attachPoint(const FPoint &toward)
 {
     const FPoint at = EvTraceNode::connectionPoint(toward, 1);
-    const VtList<FIConnectedNode> &onThis = connectedNodes();
-    for (int i = onThis.count() - 1; i >= 0; --i) {
-        auto *node = rttiCast<EditorCoNode>(onThis[i]);
-        if (!node || !node->shown() || !node->contains(at)) continue;
-        const FPoint side = node->attachPoint(toward);
-        const FRectangle box = node->boundingBox();
-        if (side.x > box.x() && side.x < box.x() + box.width) return FPoint(center().x, at.y);
-        return FPoint(side.x, at.y);
-    }
-    return at;
+    EditorCoNode *node = index_.nodeAt(*this, at);
+    if (!node) return at;
+    const FPoint side = node->attachPoint(toward);
+    const FRectangle box = node->boundingBox();
+    if (side.x > box.x() && side.x < box.x() + box.width) return FPoint(center().x, at.y);
+    return FPoint(side.x, at.y);
 }
 
 void EvTraceNode::followDrawing(const FPoint &offset)
 {
     placeLabels();
     updateAttached();
-    moveConnectorEnds(offset);
+    moveEnds(offset);
+}
+
+// As EGraphNode::moveConnectorEnds, through the index. Moving an end changes no list, but the
+// lists are read by position as that does, should it.
+void EvTraceNode::moveEnds(const FPoint &offset)
+{
+    const std::vector<EditorConnector *> &ending = index_.ending(*this);
+    for (std::size_t i = ending.size(); i-- > 0;)
+        if (i < ending.size() && ending[i]->shown()) ending[i]->setEndPoint(ending[i]->endPoint() + offset);
+    const std::vector<EditorConnector *> &starting = index_.starting(*this);
+    for (std::size_t i = starting.size(); i-- > 0;)
+        if (i < starting.size() && starting[i]->shown()) starting[i]->setStartPoint(starting[i]->startPoint() + offset);
 }
 
 // A node on the line is met where the end's level crosses the line (attachPoint), and a drawn
@@ -115,14 +123,19 @@ void EvTraceNode::followDrawing(const FPoint &offset)
 void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region)
 {
     // The line's first point is where it starts (startVertex, without the walk along the chain).
-    auto levelWithRegion = [&region](const FPoint *end) { return region.contains(FPoint(region.center().x, end->y)); };
-    for (FIConnector *ending : connectorsTo())
-        if (auto *connector = rttiCast<EditorConnector>(ending);
-            connector && levelWithRegion(connector->endVertex()) && connector->shown())
+    const LifelineIndex::Levels outside = LifelineIndex::levelsOutside(region);
+    const float middle = region.center().x;
+    auto levelWithRegion = [&](const FPoint *end) {
+        return !outside.excludes(end->y) && region.contains(FPoint(middle, end->y));
+    };
+    const std::vector<EditorConnector *> &ending = index_.ending(*this);
+    for (std::size_t i = 0; i < ending.size(); ++i)
+        if (EditorConnector *connector = ending[i]; levelWithRegion(connector->endVertex()) && connector->shown())
             connector->setEndPoint(connector->endPoint());
-    for (FIConnector *starting : connectorsFrom())
-        if (auto *connector = rttiCast<EditorConnector>(starting);
-            connector && levelWithRegion(connector->line()->points().first()) && connector->shown())
+    const std::vector<EditorConnector *> &starting = index_.starting(*this);
+    for (std::size_t i = 0; i < starting.size(); ++i)
+        if (EditorConnector *connector = starting[i];
+            levelWithRegion(connector->line()->points().first()) && connector->shown())
             connector->setStartPoint(connector->startPoint());
 }
 

@@ -10,6 +10,7 @@
 // an activation box on it that the message reaches from the side. A message is drawn to the
 // line level with its other point.
 
+#include "diagram/components/lifelineindex.h"
 #include "diagram/components/nametypenode.h"
 
 namespace pim {
@@ -56,9 +57,13 @@ protected:
 
 private:
     static GrComposite *compositeOf(GrNode *drawing);
+    // The shown connector ends at the node move by the offset, ending ones first, last first.
+    void moveEnds(const FPoint &offset);
 
     // The drawing as the composite of line and head, looked up once: every message end asks.
     GrComposite *const composite_ = compositeOf(drawing());
+    // The nodes on the line and the connectors at it, as every end asks for them.
+    LifelineIndex index_;
 };
 
 }  // namespace pim

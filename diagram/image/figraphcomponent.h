@@ -35,12 +35,39 @@ public:
     // The component's image as a graph image; null outside one.
     FIGraph *graph() const;
 
-    void addConnectorFrom(FIConnector *connector) { connectorsFrom_.append(connector); }
-    void removeConnectorFrom(FIConnector *connector) { connectorsFrom_.remove(connector); }
-    void addConnectorTo(FIConnector *connector) { connectorsTo_.append(connector); }
-    void removeConnectorTo(FIConnector *connector) { connectorsTo_.remove(connector); }
-    void addConnectedNode(FIConnectedNode *node) { connectedNodes_.append(node); }
-    void removeConnectedNode(FIConnectedNode *node) { connectedNodes_.remove(node); }
+    void addConnectorFrom(FIConnector *connector)
+    {
+        connectorsFrom_.append(connector);
+        ++listChanges_;
+    }
+    void removeConnectorFrom(FIConnector *connector)
+    {
+        connectorsFrom_.remove(connector);
+        ++listChanges_;
+    }
+    void addConnectorTo(FIConnector *connector)
+    {
+        connectorsTo_.append(connector);
+        ++listChanges_;
+    }
+    void removeConnectorTo(FIConnector *connector)
+    {
+        connectorsTo_.remove(connector);
+        ++listChanges_;
+    }
+    void addConnectedNode(FIConnectedNode *node)
+    {
+        connectedNodes_.append(node);
+        ++listChanges_;
+    }
+    void removeConnectedNode(FIConnectedNode *node)
+    {
+        connectedNodes_.remove(node);
+        ++listChanges_;
+    }
+    // Counts every change of the three lists: what a reader derived from them holds until the
+    // count moves on.
+    unsigned listChanges() const { return listChanges_; }
 
     const VtList<FIConnector> &connectorsFrom() const { return connectorsFrom_; }
     const VtList<FIConnector> &connectorsTo() const { return connectorsTo_; }
@@ -50,6 +77,7 @@ private:
     VtList<FIConnector> connectorsFrom_;  // not owned
     VtList<FIConnector> connectorsTo_;  // not owned
     VtList<FIConnectedNode> connectedNodes_;  // not owned
+    unsigned listChanges_ = 0;
 };
 
 }  // namespace pim

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -92,7 +93,10 @@ private:
         matches.later.erase(matches.later.begin());
     }
 
-    std::unordered_map<OBID, Matches, IdentityHash> entries_;
+    // The entries come from a pool of their own: a load enters one per record, tens of
+    // thousands, and a clear gives them all back for the next load to take again.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::unordered_map<OBID, Matches, IdentityHash> entries_{&pool_};
 };
 
 }  // namespace pim

@@ -4,6 +4,8 @@
 #include "foundation/string.h"
 #include "orb/orbmessages.h"
 
+#include <algorithm>
+
 namespace pim {
 
 // The same bytes as the name written as a String: its length, then its characters.
@@ -17,10 +19,16 @@ void PackedObject::beginSection(const String &className)
     beginSection(className.view());
 }
 
-VBaseTbl &PackedObject::visited()
+bool PackedObject::firstVisit(const void *part)
 {
-    if (!virtualBases_) virtualBases_ = std::make_unique<VBaseTbl>();
-    return *virtualBases_;
+    const auto inPlace = parts_.begin() + firstParts_;
+    if (std::find(parts_.begin(), inPlace, part) != inPlace) return false;
+    if (std::find(moreParts_.begin(), moreParts_.end(), part) != moreParts_.end()) return false;
+    if (firstParts_ < parts_.size())
+        parts_[firstParts_++] = part;
+    else
+        moreParts_.push_back(part);
+    return true;
 }
 
 namespace {

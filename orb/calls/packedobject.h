@@ -9,22 +9,15 @@
 // findSection for each class in the order the classes were packed. The first findSection
 // enters the first record itself, so the reader never skips a record before it.
 
-#include "foundation/genericidentset.h"
 #include "orb/wire/memrecstream.h"
 
-#include <memory>
+#include <array>
 #include <string_view>
+#include <vector>
 
 namespace pim {
 
 class String;
-
-// The virtual-base parts (the proxy base that diamond-shaped proxy classes share) that have
-// been packed or unpacked into one PackedObject already. Identity set; owns nothing.
-class VBaseTbl : public GenericIdentSet {
-public:
-    VBaseTbl() : GenericIdentSet(16) {}
-};
 
 class PackedObject : public MemRecStream {
 public:
@@ -35,17 +28,18 @@ public:
     void beginSection(const char *className) { beginSection(std::string_view(className)); }
     void beginSection(const String &className);
 
-    // True the first time a virtual-base part is met in this state, so that it is packed or
-    // unpacked exactly once.
-    bool firstVisit(const void *part) { return visited().insert(const_cast<void *>(part)); }
-
-    const VBaseTbl &virtualBases() { return visited(); }
+    // True the first time a virtual-base part (the proxy base that diamond-shaped proxy
+    // classes share) is met in this state, so that it is packed or unpacked exactly once.
+    bool firstVisit(const void *part) override;
+    // How many virtual-base parts have been met.
+    int visitedCount() const { return static_cast<int>(firstParts_ + moreParts_.size()); }
 
 private:
-    // Made on the first visit: most states have no virtual-base part.
-    VBaseTbl &visited();
-
-    std::unique_ptr<VBaseTbl> virtualBases_;
+    // A state meets one or two such parts, and one is unpacked for every reference a reply
+    // carries: the first few are kept in place, without an allocation, and searched in turn.
+    std::array<const void *, 4> parts_{};
+    std::uint32_t firstParts_ = 0;
+    std::vector<const void *> moreParts_;
 };
 
 // A packed state inside another stream: counted bytes holding its records. A state that

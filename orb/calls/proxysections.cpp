@@ -12,8 +12,7 @@ void packProxyBase(PackedObject &state, ORB_proxy &proxy)
 
 void unpackProxyBase(MemRecStream &state, ORB_proxy &proxy)
 {
-    auto *packed = dynamic_cast<PackedObject *>(&state);
-    if (!packed || packed->firstVisit(&proxy)) proxy.ORB_proxy::unpack(state);
+    if (state.firstVisit(&proxy)) proxy.ORB_proxy::unpack(state);
 }
 
 void packSection(PackedObject &state, const char *className)

@@ -52,6 +52,10 @@ TEST(NameTableTest, KeepsFewShortNamesAndAnswersEveryText)
     std::vector<String> kept;
     for (unsigned i = 0; i < NameTable::capacity + 8; ++i) kept.push_back(table.intern("Class" + std::to_string(i)));
     EXPECT_EQ(&table.intern("Class0").buffer(), &kept[0].buffer());
+    // The search starts after the name found last and wraps round to the names before it.
+    EXPECT_EQ(&table.intern("Class5").buffer(), &kept[5].buffer());
+    EXPECT_EQ(&table.intern("Class2").buffer(), &kept[2].buffer());
+    EXPECT_EQ(table.intern(withZero).view(), withZero);
     const String beyond = table.intern("Class" + std::to_string(NameTable::capacity + 7));
     EXPECT_EQ(beyond.view(), kept.back().view());
     EXPECT_NE(&beyond.buffer(), &kept.back().buffer());

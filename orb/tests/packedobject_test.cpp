@@ -141,11 +141,15 @@ TEST(PackedObjectTest, NamesAcrossFragmentBoundariesAreReadWhole)
 TEST(PackedObjectTest, SharedVirtualBaseIsVisitedOnce)
 {
     PackedObject state(0);
-    int sharedBase = 0, otherBase = 0;
-    EXPECT_TRUE(state.firstVisit(&sharedBase));
-    EXPECT_FALSE(state.firstVisit(&sharedBase));
-    EXPECT_TRUE(state.firstVisit(&otherBase));
-    EXPECT_EQ(state.virtualBases().count(), 2);
+    // More parts than the state keeps in place, each met twice.
+    int bases[7] = {};
+    for (int &base : bases) EXPECT_TRUE(state.firstVisit(&base));
+    for (int &base : bases) EXPECT_FALSE(state.firstVisit(&base));
+    EXPECT_EQ(state.visitedCount(), 7);
+    // Any other stream has no parts in common with anything: every visit is the first.
+    MemRecStream plain(1);
+    EXPECT_TRUE(plain.firstVisit(&bases[0]));
+    EXPECT_TRUE(plain.firstVisit(&bases[0]));
 }
 
 TEST(PackedObjectTest, DamagedStatesFailTheOuterStream)

@@ -316,6 +316,34 @@ TEST_F(ProxyTest, ReferencesCarryNestedStates)
     EXPECT_EQ(queue.sends, 0);
 }
 
+// Runs of consecutive serials, the same numbers under two class names, and identifiers whose
+// hashes all collide; every third proxy then leaves. Each remaining one is found, also through
+// an OBID of its own whose class name is an equal text in another buffer, and no other.
+TEST_F(ProxyTest, TheTableFindsEveryProxyThroughRunsCollisionsAndRemovals)
+{
+    std::vector<OBID> ids;
+    for (std::uint32_t serial = 1; serial <= 300; ++serial) {
+        ids.push_back(idOf("Base", serial));
+        ids.push_back(idOf("Derived", serial));
+        // serial ^ host ^ time is the same for every one of these.
+        ids.push_back(OBID(serial, 0x7F000001, static_cast<std::int32_t>(serial ^ 5000), "Other", 0x00020001, 0));
+    }
+    std::vector<ORB_object> held(ids.begin(), ids.end());
+    ASSERT_EQ(tableCount(), 900);
+    for (std::size_t i = 0; i < held.size(); i += 3) held[i] = ORB_object();
+    EXPECT_EQ(tableCount(), 600);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const OBID &id = ids[i];
+        const OBID equal(id.serial(), id.host(), id.time(), String(id.className().view()), id.implementationId(), 7);
+        ORB_proxy *expected = i % 3 == 0 ? nullptr : held[i].proxy();
+        EXPECT_EQ(cachedProxy(id), expected) << i;
+        EXPECT_EQ(cachedProxy(equal), expected) << i;
+    }
+    EXPECT_EQ(cachedProxy(idOf("Base", 301)), nullptr);
+    held.clear();
+    EXPECT_EQ(tableCount(), 0);
+}
+
 TEST_F(ProxyTest, AHeldProxyOutlivesTheObjectTable)
 {
     RecordingSubscriber subscriber;

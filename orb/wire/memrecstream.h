@@ -66,6 +66,11 @@ public:
     // The unread content plus what the record stream may hold buffered.
     std::uint32_t bytesLeft() const override;
 
+    // Whether a part shared by several bases of an object (a virtual base) is met for the first
+    // time in this stream, and is to be packed or unpacked now. Only a packed state keeps count
+    // (PackedObject); any other stream carries each part as often as it is met.
+    virtual bool firstVisit(const void *part) { return true; }
+
 private:
     static int writeBuffer(void *self, void *data, int length);
     void setDirection(int direction);

@@ -8,6 +8,7 @@
 
 #include "foundation/string.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
 
 private:
     std::vector<String> names_;
+    // Where the next search starts: after the name found last, because the references of one
+    // object after another name their classes in the same order (the object's own, then its
+    // owners').
+    std::size_t next_ = 0;
 };
 
 }  // namespace pim

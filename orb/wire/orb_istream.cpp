@@ -10,14 +10,6 @@
 
 namespace pim {
 
-bool ORB_istream::ok()
-{
-    if (error()) return false;
-    if (decodes()) return true;
-    setError(badData);
-    return false;
-}
-
 ORB_istream &ORB_istream::check(bool_t filterResult)
 {
     if (!filterResult) setError(badData);
@@ -102,7 +94,7 @@ const char *ORB_istream::inlineText(std::uint32_t length)
     const std::uint32_t padded = (length + 3) & ~3u;
     if (padded < length) return nullptr;
     XDR *handle = healthyHandle(XDR_DECODE);
-    return handle ? static_cast<const char *>(static_cast<const void *>(XDR_INLINE(handle, padded))) : nullptr;
+    return handle ? RecordReader::inlineRoom(handle, padded) : nullptr;
 }
 
 bool ORB_istream::getWordThroughFilter(std::uint32_t &word)

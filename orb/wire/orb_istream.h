@@ -5,6 +5,7 @@
 // it was. All return the stream.
 
 #include "orb/wire/orb_streambase.h"
+#include "orb/wire/recordreader.h"
 #include "orb/wire/wiresize.h"
 
 #include <arpa/inet.h>
@@ -24,7 +25,13 @@ public:
 
     // True when no error bit is set and the handle decodes; a healthy stream that encodes is
     // used in the wrong direction and gets error bit 2.
-    bool ok();
+    bool ok()
+    {
+        if (error()) return false;
+        if (decodes()) return true;
+        setError(badData);
+        return false;
+    }
 
     // Each primitive is one XDR word (a double two, high word first), cut to the target's type.
     ORB_istream &operator>>(String &value);
@@ -70,7 +77,7 @@ private:
     bool getWord(std::uint32_t &word)
     {
         if (XDR *handle = healthyHandle(XDR_DECODE)) {
-            if (const void *bytes = XDR_INLINE(handle, 4)) {
+            if (const char *bytes = RecordReader::inlineRoom(handle, 4)) {
                 std::uint32_t wire;
                 std::memcpy(&wire, bytes, sizeof wire);
                 word = ntohl(wire);

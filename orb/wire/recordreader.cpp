@@ -111,6 +111,9 @@ bool_t RecordReader::getLong(XDR *xdr, long *value)
 {
     RecordReader &reader = of(xdr);
     std::uint32_t word;
+    // The first word of every section follows a fragment header: entered here as readInRecord
+    // would, so that the word is then taken in place too.
+    if (reader.fragmentLeft_ == 0 && !reader.lastFragment_ && !reader.enterFragment()) return FALSE;
     if (reader.fragmentLeft_ >= sizeof word && reader.unread() >= sizeof word) {
         std::memcpy(&word, reader.content_ + reader.position_, sizeof word);
         reader.position_ += sizeof word;
@@ -127,17 +130,10 @@ bool_t RecordReader::getBytes(XDR *xdr, char *bytes, u_int length)
     return of(xdr).readInRecord(bytes, length) ? TRUE : FALSE;
 }
 
-// Room in place only within the current fragment and the content; the callers then read the
-// same bytes through getBytes.
 int32_t *RecordReader::inlineBytes(XDR *xdr, u_int length)
 {
-    RecordReader &reader = of(xdr);
-    if (length > reader.fragmentLeft_ || length > reader.unread() || !reader.content_) return nullptr;
-    const char *bytes = reader.content_ + reader.position_;
-    reader.position_ += length;
-    reader.fragmentLeft_ -= length;
     // A decoding handle's room is only read from.
-    return reinterpret_cast<int32_t *>(const_cast<char *>(bytes));
+    return reinterpret_cast<int32_t *>(const_cast<char *>(of(xdr).takeInFragment(length)));
 }
 
 u_int RecordReader::getPosition(XDR *xdr)

@@ -42,6 +42,16 @@ public:
     // whatever was there at the time.
     void settleFetched() { fetched(); }
 
+    // What XDR_INLINE(xdr, length) answers, for any handle; a reader's own is answered here
+    // without the call through the operations table, because the decoders take every word and
+    // every text in place this way and that call would cost more than the work.
+    static const char *inlineRoom(XDR *xdr, std::uint32_t length)
+    {
+        if (xdr->x_ops != &operations)
+            return static_cast<const char *>(static_cast<const void *>(XDR_INLINE(xdr, static_cast<int>(length))));
+        return of(xdr).takeInFragment(length);
+    }
+
 private:
     static bool_t getLong(XDR *xdr, long *value);
     static bool_t getBytes(XDR *xdr, char *bytes, u_int length);
@@ -56,6 +66,16 @@ private:
     static RecordReader &of(XDR *xdr) { return *static_cast<RecordReader *>(xdr->x_private); }
 
     std::uint32_t unread() const { return size_ - position_; }
+    // Room in place only within the current fragment and the content; the callers then read the
+    // same bytes through getBytes.
+    const char *takeInFragment(std::uint32_t length)
+    {
+        if (length > fragmentLeft_ || length > unread() || !content_) return nullptr;
+        const char *bytes = content_ + position_;
+        position_ += length;
+        fragmentLeft_ -= length;
+        return bytes;
+    }
     // The next `length` bytes of the content regardless of fragments, or null when the content
     // ends first (then all of it counts as read, and the owner has bad data).
     const char *take(std::uint32_t length);

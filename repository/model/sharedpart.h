@@ -16,8 +16,7 @@ template <class Part> void packSharedPart(PackedObject &state, Part &part)
 
 template <class Part> void unpackSharedPart(MemRecStream &state, Part &part)
 {
-    auto *packed = dynamic_cast<PackedObject *>(&state);
-    if (!packed || packed->firstVisit(&part)) part.Part::unpack(state);
+    if (state.firstVisit(&part)) part.Part::unpack(state);
 }
 
 }  // namespace pim

@@ -20,6 +20,33 @@ TEST_F(GarbageCollectorTest, ACandidateNameRestartsAtEveryAt)
     EXPECT_FALSE(marked.contains(object));  // a blank between "@..." and "&" names another text
 }
 
+TEST_F(GarbageCollectorTest, NamesAreFoundWhereverTheyStandInTheText)
+{
+    std::string name = eval("set ::g [GCObject new]");
+    TclObject *object = TclObject::find(name.c_str(), 0);
+    std::string bare = name.substr(1, name.size() - 2);
+    struct Case {
+        std::string text;
+        bool names;
+    };
+    const Case cases[] = {
+        {name, true},
+        {"&&" + name + "&&", true},
+        {"@@" + name, true},
+        {"@x&" + name + "@", true},
+        {"a@" + bare + "\n&", false},
+        {"@" + bare, false},
+        {bare + "&", false},
+        {"@", false},
+        {"", false},
+    };
+    for (const Case &test : cases) {
+        ObjectMarks marked;
+        markObjectNames(marked, test.text);
+        EXPECT_EQ(marked.contains(object), test.names) << test.text;
+    }
+}
+
 TEST_F(GarbageCollectorTest, NoCollectionRunsWhileDisabledAtAll)
 {
     GarbageCollector &collector = GarbageCollector::instance();

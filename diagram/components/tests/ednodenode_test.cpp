@@ -199,7 +199,7 @@ TEST_F(LifelineBoxTest, ABoxFollowsItsLifelineAndKeepsItsMessagesOnIt)
 }
 
 // An activation box that counts how often a lifeline asks it whether it covers an end's level:
-// once for every end the lifeline clips while the box is the last one on it.
+// once for every end level with it that the lifeline clips (the others it does not reach).
 class CountingBox : public EdNodeNode {
 public:
     using EdNodeNode::EdNodeNode;
@@ -235,7 +235,7 @@ struct EndRefreshTest : testing::SequenceFixture {
 TEST_F(EndRefreshTest, AMovedLifelineClipsEachOfItsEndsOnceWithItsBoxesInPlace)
 {
     lifeline->moveTo(lifeline->position() + FPoint(40, 0));
-    EXPECT_EQ(box->asked, 10);
+    EXPECT_EQ(box->asked, 5);  // the ends at 400 to 480
     EXPECT_EQ(box->position(), FPoint(139, 400));
     for (int k : {0, 3}) EXPECT_EQ(drawnEnd(k), FPoint(141.5f, 320 + 20 * k));
     for (int k : {4, 8}) EXPECT_EQ(drawnEnd(k), FPoint(144, 320 + 20 * k));  // the box's right side
@@ -246,7 +246,7 @@ TEST_F(EndRefreshTest, AMovedBoxClipsAgainOnlyTheEndsLevelWithItBeforeOrAfter)
 {
     ASSERT_EQ(drawnEnd(4), FPoint(104, 400));
     box->moveTo(FPoint(99, 420));  // now 420 to 510
-    EXPECT_EQ(box->asked, 6);  // 400 to 500
+    EXPECT_EQ(box->asked, 5);  // of the six ends from 400 to 500, those at 420 to 500
     EXPECT_EQ(drawnEnd(4), FPoint(101.5f, 400));  // left behind: on the line again
     EXPECT_EQ(drawnEnd(9), FPoint(104, 500));  // newly covered: at the side
     EXPECT_EQ(drawnEnd(3), FPoint(101.5f, 380));

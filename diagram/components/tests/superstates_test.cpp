@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -388,9 +389,44 @@ TEST_F(SuperStateTest, ItEnclosesItsOwnRegionsWhereverTheyLieAndOtherNodesByThei
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.state->enclosesNode(c.node), c.encloses);
     }
-    // Through the editor node's entry the same answers.
-    EXPECT_EQ(outer->enclosesNode(static_cast<EditorNode *>(inner)), 1);
-    EXPECT_EQ(outer->enclosesNode(stickingOut.get()), 0);
+    // Through the framework's entry the same answers, for regions too.
+    EGraphNode *asked = outer;
+    EXPECT_EQ(asked->enclosesNode(inner), 1);
+    EXPECT_EQ(asked->enclosesNode(stickingOut.get()), 0);
+    EXPECT_EQ(asked->enclosesNode(own[0]), 1);
+}
+
+// What a group move gathers with a super state: the shown states inside it (itself among them:
+// its side midpoints lie on its outline), the inner super state, and none of the regions.
+// Those come with what they lie on (collectAttached), and the super state's move takes its
+// regions along once.
+TEST_F(SuperStateTest, ItGathersTheShownStatesInsideAndCarriesItsRegions)
+{
+    EncloseNode *outer = superState();
+    const std::vector<StateRegion *> own = layout(outer, sideBySide);
+    auto *inner = state<EncloseNode>("super_state", box(20, 40, 70, 120));
+    layout(inner, {box(20, 60, 35, 100), box(55, 60, 35, 100)});
+    auto plain = [this](const FRectangle &at) {
+        auto made = std::make_unique<EditorNode>(collection, CompKnowledgeDB::findCompFact("state"),
+                                                 new GrRectangle(collection, at.origin, at.width, at.height));
+        made->show();
+        return made;
+    };
+    const auto inside = plain(box(110, 50, 60, 40));
+    const auto hidden = plain(box(110, 120, 60, 40));
+    hidden->hide();
+    const auto outside = plain(box(250, 50, 60, 40));
+    std::set<EditorNode *> nodes;
+    std::set<EditorSegment *> segments;
+    outer->collectEnclosed(nodes, segments);
+    EXPECT_EQ(nodes, (std::set<EditorNode *>{outer, inner, inside.get()}));
+    EXPECT_TRUE(segments.empty());
+    std::set<EditorConnector *> connectors;
+    std::set<EditorCoNode *> carried;
+    outer->collectAttached(connectors, carried);
+    EXPECT_EQ(carried, (std::set<EditorCoNode *>(own.begin(), own.end())));
+    outer->moveTo(FPoint(10, 0));
+    EXPECT_EQ(boxesOf(own), (std::vector<std::string>{"10,20 100,180", "110,20 100,180"}));
 }
 
 TEST_F(SuperStateTest, AGrowingNameMovesTheTopUpAndTheBodyAndRegionsStay)

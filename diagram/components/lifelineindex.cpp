@@ -1,0 +1,90 @@
+#include "diagram/components/lifelineindex.h"
+
+#include "diagram/components/editorconnector.h"
+#include "diagram/components/editorconode.h"
+#include "diagram/image/ficonnectednode.h"
+#include "diagram/image/figraphcomponent.h"
+#include "graphics/grnode.h"
+
+#include <limits>
+
+namespace pim {
+
+namespace {
+
+// Levels are compared by their coordinates: a box taken again for a tiny change costs nothing
+// but the time.
+bool sameBox(const FRectangle &a, const FRectangle &b)
+{
+    return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+// FRectangle::contains finds a coordinate outside an interval of positive coordinates when it
+// lies beyond it by more than twice its tolerance of the larger coordinate, and a point is
+// asked almost always far from a box: the levels beyond which that holds, one unit further out
+// against rounding, spare the full test. Other boxes (at negative or huge coordinates, not
+// finite) exclude no level.
+LifelineIndex::Levels LifelineIndex::levelsOutside(const FRectangle &box)
+{
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
+    constexpr float largest = 1e6f;
+    constexpr float shrink = 1 - 2 * geometryTolerance;
+    const float top = box.y();
+    const float bottom = box.y() + box.height;
+    if (!(top >= 1 && box.height >= 0 && bottom < largest)) return {-unbounded, unbounded};
+    return {top * shrink - 1, (bottom + 1) / shrink};
+}
+
+LifelineIndex::Node LifelineIndex::entry(EditorCoNode *node)
+{
+    const FRectangle hit = node->hitBox();
+    return {node, node->drawing(), node->drawing()->getBox(), hit, levelsOutside(hit)};
+}
+
+void LifelineIndex::update(const FIGraphComponent &record)
+{
+    if (listChanges_ == record.listChanges()) return;
+    listChanges_ = record.listChanges();
+    nodes_.clear();
+    for (FIConnectedNode *onThis : record.connectedNodes())
+        if (auto *node = rttiCast<EditorCoNode>(onThis)) nodes_.push_back(entry(node));
+    ending_ = editorConnectors(record.connectorsTo());
+    starting_ = editorConnectors(record.connectorsFrom());
+}
+
+std::vector<EditorConnector *> LifelineIndex::editorConnectors(const VtList<FIConnector> &records)
+{
+    std::vector<EditorConnector *> found;
+    found.reserve(records.count());
+    for (FIConnector *record : records)
+        if (auto *connector = rttiCast<EditorConnector>(record)) found.push_back(connector);
+    return found;
+}
+
+EditorCoNode *LifelineIndex::nodeAt(const FIGraphComponent &record, const FPoint &point)
+{
+    update(record);
+    for (auto entry = nodes_.rbegin(); entry != nodes_.rend(); ++entry) {
+        if (!entry->node->shown()) continue;
+        if (!sameBox(entry->drawing->getBox(), entry->box)) *entry = LifelineIndex::entry(entry->node);
+        if (entry->outside.excludes(point.y)) continue;
+        if (entry->hit.contains(point) && entry->node->contains(point)) return entry->node;
+    }
+    return nullptr;
+}
+
+const std::vector<EditorConnector *> &LifelineIndex::ending(const FIGraphComponent &record)
+{
+    update(record);
+    return ending_;
+}
+
+const std::vector<EditorConnector *> &LifelineIndex::starting(const FIGraphComponent &record)
+{
+    update(record);
+    return starting_;
+}
+
+}  // namespace pim

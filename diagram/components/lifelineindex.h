@@ -1,0 +1,62 @@
+#pragma once
+
+// What a lifeline looks up at every message end it clips or moves: the nodes on it (activation
+// boxes, its termination) with the boxes outside which they are not hit, and the connectors
+// ending and starting at it, as the editor's. It is taken again from the lifeline's record when
+// the record's lists changed (FIGraphComponent::listChanges), and a node's hit box again when
+// its drawing's box changed, so that nothing has to tell it of a move. Whether a node and a
+// connector are shown is read at every use.
+//
+// It relies on a node never being hit outside its drawing's hit box (EGraphNode::contains).
+
+#include "graphics/frectangle.h"
+
+#include <optional>
+#include <vector>
+
+namespace pim {
+
+class EditorCoNode;
+class EditorConnector;
+class FIConnector;
+class FIGraphComponent;
+class GrNode;
+template <class T> class VtList;
+
+class LifelineIndex {
+public:
+    // The levels above low and below high, where a point is outside the box whatever its x.
+    struct Levels {
+        float low;
+        float high;
+        bool excludes(float y) const { return y < low || y > high; }
+    };
+    static Levels levelsOutside(const FRectangle &box);
+
+    // The last shown node on the record, in list order, that contains the point; null if none.
+    EditorCoNode *nodeAt(const FIGraphComponent &record, const FPoint &point);
+    // The record's connectors that are the editor's, in list order.
+    const std::vector<EditorConnector *> &ending(const FIGraphComponent &record);
+    const std::vector<EditorConnector *> &starting(const FIGraphComponent &record);
+
+private:
+    struct Node {
+        EditorCoNode *node;
+        const GrNode *drawing;
+        FRectangle box;  // of the drawing when the hit box was taken
+        FRectangle hit;
+        Levels outside;  // of the hit box
+    };
+
+    // The node with its drawing's present box and hit box.
+    static Node entry(EditorCoNode *node);
+    void update(const FIGraphComponent &record);
+    static std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records);
+
+    std::optional<unsigned> listChanges_;
+    std::vector<Node> nodes_;
+    std::vector<EditorConnector *> ending_;
+    std::vector<EditorConnector *> starting_;
+};
+
+}  // namespace pim

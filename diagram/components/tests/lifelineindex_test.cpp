@@ -1,0 +1,115 @@
+// The index a lifeline keeps of the nodes on it and the connectors at it: it follows every
+// change of the lists and of a node's box without being told, reads whether a node is shown
+// at every use, and the levels it excludes before the full hit test are never levels at which
+// the box could be hit.
+
+#include "diagram/components/lifelineindex.h"
+#include "diagram/components/tests/sequencefixture.h"
+#include "graphics/grlabeledline.h"
+#include "graphics/grnode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace pim {
+namespace {
+
+struct LifelineIndexTest : testing::SequenceFixture {
+    // A lifeline 3 wide at x 100 from y 100 down to 700, a box on it from 150 to 240.
+    LifelineIndexTest() : lifeline(object(100, "a:Order", 600)), box(activation(lifeline, 150)) {}
+
+    EvTraceObject *lifeline;
+    EdNodeNode *box;
+    LifelineIndex index;
+};
+
+TEST_F(LifelineIndexTest, FindsTheNodeAtALevelAfterItMovesHidesAndGoes)
+{
+    const FPoint inBox(101.5f, 200), below(101.5f, 300);
+    EXPECT_EQ(index.nodeAt(*lifeline, inBox), box);
+    EXPECT_EQ(index.nodeAt(*lifeline, below), nullptr);
+    box->moveTo(FPoint(99, 260));  // 260 to 350
+    EXPECT_EQ(index.nodeAt(*lifeline, inBox), nullptr);
+    EXPECT_EQ(index.nodeAt(*lifeline, below), box);
+    box->drawing()->setBox(FRectangle(FPoint(99, 150), 5, 90));  // behind the node's back
+    EXPECT_EQ(index.nodeAt(*lifeline, inBox), box);
+    box->hide();
+    EXPECT_EQ(index.nodeAt(*lifeline, inBox), nullptr);
+    box->show();
+    EdNodeNode *later = activation(lifeline, 180);  // overlaps: the later one answers
+    EXPECT_EQ(index.nodeAt(*lifeline, inBox), later);
+    delete later;
+    EXPECT_EQ(index.nodeAt(*lifeline, inBox), box);
+    delete box;
+    EXPECT_EQ(index.nodeAt(*lifeline, inBox), nullptr);
+}
+
+TEST_F(LifelineIndexTest, KnowsTheConnectorsAddedAndRemovedSinceItsLastUse)
+{
+    EvTraceObject *sender = object(300, "s:Shop", 600);
+    EventConnector *first = message(sender, lifeline, 300);
+    EXPECT_EQ(index.ending(*lifeline), std::vector<EditorConnector *>{first});
+    EXPECT_TRUE(index.starting(*lifeline).empty());
+    EventConnector *answer = message(lifeline, sender, 320);
+    EventConnector *second = message(sender, lifeline, 340);
+    EXPECT_EQ(index.ending(*lifeline), (std::vector<EditorConnector *>{first, second}));
+    EXPECT_EQ(index.starting(*lifeline), std::vector<EditorConnector *>{answer});
+    delete first;
+    EXPECT_EQ(index.ending(*lifeline), std::vector<EditorConnector *>{second});
+}
+
+// A message added, and a box hidden, after the lifeline last moved: the next move takes the
+// new end along and clips it to the line where the box was.
+TEST_F(LifelineIndexTest, ALifelineMoveSeesWhatChangedSinceTheLastOne)
+{
+    EvTraceObject *sender = object(300, "s:Shop", 600);
+    EventConnector *early = message(sender, lifeline, 200);
+    ASSERT_EQ(*early->line()->points().last(), FPoint(104, 200));  // the box's right side
+    lifeline->moveTo(lifeline->position() + FPoint(10, 0));
+    EventConnector *late = message(sender, lifeline, 400);
+    box->hide();
+    lifeline->moveTo(lifeline->position() + FPoint(10, 0));
+    EXPECT_EQ(*early->line()->points().last(), FPoint(121.5f, 200));
+    EXPECT_EQ(*late->line()->points().last(), FPoint(121.5f, 400));
+}
+
+// Every box of the table against every level and a few x: where the levels exclude y, the
+// box holds no point at y.
+TEST(LifelineIndexLevels, ExcludeOnlyLevelsTheBoxDoesNotReach)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    const std::vector<FRectangle> boxes = {
+        FRectangle(FPoint(99, 150), 5, 90),    FRectangle(FPoint(99, 1), 5, 0),
+        FRectangle(FPoint(99, 0.5f), 5, 10),   FRectangle(FPoint(99, -300), 5, 90),
+        FRectangle(FPoint(-50, 9000), 500, 1), FRectangle(FPoint(99, 999990), 5, 20),
+        FRectangle(FPoint(99, 3e7f), 5, 1e7f), FRectangle(FPoint(99, 150), 5, -20),
+        FRectangle(FPoint(99, nan), 5, 90),    FRectangle(FPoint(99, 150), 5, inf),
+    };
+    std::vector<float> levels = {-inf, -1e30f, -1000, -1, 0, 0.5f, 1, inf, nan, 1e30f};
+    for (const FRectangle &box : boxes)
+        for (float edge : {box.y(), box.y() + box.height})
+            for (float offset : {0.0f, 1e-4f, 1e-2f, 0.5f, 1.0f, 1.5f, 2.0f, 3.0f, 10.0f, 1000.0f}) {
+                levels.push_back(edge - offset);
+                levels.push_back(edge + offset);
+                levels.push_back(edge * (1 - 2e-4f) - offset);
+                levels.push_back(edge * (1 + 2e-4f) + offset);
+            }
+    for (const FRectangle &box : boxes) {
+        const LifelineIndex::Levels outside = LifelineIndex::levelsOutside(box);
+        for (float y : levels)
+            for (float x : {box.x(), box.center().x, box.x() + box.width, -1e6f})
+                if (outside.excludes(y))
+                    EXPECT_FALSE(box.contains(FPoint(x, y))) << box.y() << " " << box.height << " " << y;
+    }
+    // And it is worth asking: far levels are excluded from a box of the usual kind.
+    const LifelineIndex::Levels usual = LifelineIndex::levelsOutside(boxes[0]);
+    EXPECT_TRUE(usual.excludes(140) && usual.excludes(250) && !usual.excludes(200));
+}
+
+}  // namespace
+}  // namespace pim
