@@ -33,7 +33,7 @@ set(PIM_TEST_ENVIRONMENT
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(pim_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "PARTS;DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PARTS;DEPENDS;LIBRARIES;TEST_LIBRARIES;PRECOMPILE" ${ARGN})
   string(REPLACE "/" "-" name "${folder}")
   set(patterns "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
   foreach(part ${ARG_PARTS})
@@ -45,6 +45,9 @@ function(pim_subsystem folder)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${PIM_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBRARIES})
+    if(ARG_PRECOMPILE)
+      pim_precompile(${name} ${ARG_PRECOMPILE})
+    endif()
   else()
     # A folder of headers only (or not yet written): its users still link it by name.
     add_library(${name} INTERFACE)
@@ -56,12 +59,24 @@ function(pim_subsystem folder)
   endif()
 endfunction()
 
+# Precompiles the system headers that nearly every file of the library includes, where reading
+# them is most of a file's compile (Qt's widget headers).
+function(pim_precompile target)
+  if(PIM_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 function(pim_subsystem_tests name folder)
   # Extra arguments are further libraries the tests link.
   file(GLOB test_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/tests/*.cpp")
   if(test_sources)
     add_executable(${name}-tests ${test_sources})
     target_compile_options(${name}-tests PRIVATE ${PIM_WARNINGS})
+    # Test sources share their headers (GoogleTest, the fixtures, the headers they test), so
+    # compiling them in batches saves most of their compile time.
+    set_target_properties(${name}-tests PROPERTIES
+      UNITY_BUILD ${PIM_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
     if(TARGET ${name})
       target_link_libraries(${name}-tests PRIVATE ${name})
     endif()
@@ -93,7 +108,11 @@ function(pim_script_test label script)
   add_test(NAME ${label}.${base}
            COMMAND pim "${script}"
            WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+  # A script starts pim at least once, often several times: the scripts are the suite's longest
+  # tests, so without the timings of an earlier run (a fresh build folder) CTest starts them
+  # first and the short GoogleTest cases fill the cores at the end.
   set_tests_properties(${label}.${base} PROPERTIES
+    COST 10
     LABELS ${label}
     ENVIRONMENT "${PIM_TEST_ENVIRONMENT};PIM_TESTLIB=${PROJECT_SOURCE_DIR}/tests/testlib.tcl"
     FAIL_REGULAR_EXPRESSION "Failed[ \t]+[1-9][0-9]*")

@@ -12,18 +12,18 @@
 namespace pim {
 namespace {
 
-struct Item {
-    explicit Item(char name) : name(name) {}
+struct ListItem {
+    explicit ListItem(char name) : name(name) {}
     char name;
     long slot = 0;
 };
 
-using Items = IndexedList<Item, &Item::slot>;
+using Items = IndexedList<ListItem, &ListItem::slot>;
 
 std::string names(const Items &list)
 {
     std::string text;
-    for (Item *item : list) text += item->name;
+    for (ListItem *item : list) text += item->name;
     return text;
 }
 
@@ -31,14 +31,14 @@ std::string names(const Items &list)
 void expectIndexesAgree(const Items &list)
 {
     int place = 0;
-    for (Item *item : list) EXPECT_EQ(list.indexOf(item), place++) << item->name;
+    for (ListItem *item : list) EXPECT_EQ(list.indexOf(item), place++) << item->name;
 }
 
 TEST(IndexedList, InsertsAndRemovalsOnEitherSideKeepEveryIndex)
 {
-    Item a('a'), b('b'), c('c'), d('d'), e('e'), f('f');
+    ListItem a('a'), b('b'), c('c'), d('d'), e('e'), f('f');
     Items list;
-    for (Item *item : {&a, &b, &c, &d}) list.append(item);
+    for (ListItem *item : {&a, &b, &c, &d}) list.append(item);
     list.insertAt(0, &e);  // the front: the base moves
     list.insertAt(4, &f);  // the back half
     EXPECT_EQ(names(list), "eabcfd");
@@ -55,7 +55,7 @@ TEST(IndexedList, InsertsAndRemovalsOnEitherSideKeepEveryIndex)
 
 TEST(IndexedList, AnElementOfAnotherListWithTheSameSlotIsNotFound)
 {
-    Item a('a'), b('b');
+    ListItem a('a'), b('b');
     Items one, other;
     one.append(&a);
     other.append(&b);
@@ -65,27 +65,27 @@ TEST(IndexedList, AnElementOfAnotherListWithTheSameSlotIsNotFound)
 
 TEST(IndexedList, AssignTakesTheNewOrder)
 {
-    Item a('a'), b('b'), c('c');
+    ListItem a('a'), b('b'), c('c');
     Items list;
-    for (Item *item : {&a, &b, &c}) list.insertAt(0, item);
+    for (ListItem *item : {&a, &b, &c}) list.insertAt(0, item);
     EXPECT_EQ(names(list), "cba");
-    list.assign(std::deque<Item *>{&b, &c, &a});
+    list.assign(std::deque<ListItem *>{&b, &c, &a});
     EXPECT_EQ(names(list), "bca");
     expectIndexesAgree(list);
 }
 
 TEST(IndexedList, RandomChangesAgreeWithAPlainList)
 {
-    std::deque<Item> storage;
+    std::deque<ListItem> storage;
     for (char name = 'A'; name <= 'z'; ++name) storage.emplace_back(name);
-    std::deque<Item *> plain;
+    std::deque<ListItem *> plain;
     Items list;
     std::mt19937 random(11);
     for (int step = 0; step < 2000; ++step) {
         bool grow = plain.empty() || (plain.size() < storage.size() && random() % 2);
         if (grow) {
-            Item *item = nullptr;
-            for (Item &candidate : storage)
+            ListItem *item = nullptr;
+            for (ListItem &candidate : storage)
                 if (list.indexOf(&candidate) < 0) item = &candidate;
             int place = int(random() % (plain.size() + 1));
             plain.insert(plain.begin() + place, item);
