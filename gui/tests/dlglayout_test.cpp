@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,12 @@ const LayoutCase layoutCases[] = {
      100,
      {{0, 0, 30, 10}, {0, 10, 30, 90}}},
 };
+
+// A case prints as its name, so that its test's name stays the same from build to build.
+void PrintTo(const LayoutCase &layoutCase, std::ostream *out)
+{
+    *out << layoutCase.what;
+}
 
 class LayoutCaseTest : public testing::TestWithParam<LayoutCase> {};
 

@@ -67,7 +67,7 @@ class RepositoryQueue : public testing::ServiceQueue {
 public:
     int send(AbstractRequest *request, int flags) override
     {
-        if (auto *file = dynamic_cast<FileRequest *>(request)) {
+        if (dynamic_cast<FileRequest *>(request)) {
             log.push_back(std::string("transfer"));
             code = grants.empty() ? RequestQueue::noConnection : RequestQueue::done;
             results = grants.empty() ? Results() : grants.front();
@@ -751,7 +751,9 @@ TEST_F(WorkingDirectoriesTest, DerivingAFileVersionKeepsItsLocalFile)
         const bool failing = !one.stubAnswers || (one.sourceStatus == Version::working && !one.uploads);
         const FileVersion derived = systemVersion->derive(FileVersion(source), configVersion);
         EXPECT_EQ(derived.isNull(), failing);
-        if (peer) EXPECT_EQ(peer->report()["data"], "776f726b");
+        if (peer) {
+            EXPECT_EQ(peer->report()["data"], "776f726b");
+        }
         const bool stubSent = one.sourceStatus != Version::working || one.uploads;
         EXPECT_EQ(repository.sentTo("SystemVersion.23").size(), stubs + (stubSent ? 1 : 0));
         EXPECT_EQ(contents(localFile(name)), "work");
@@ -871,8 +873,9 @@ TEST_F(WorkingDirectoriesTest, AProjectRenameMovesItsDirectory)
         repository.on("Project.21", projectId.serial, intAnswer(0));
         EXPECT_EQ(project->name("New Name"), one.expected);
         EXPECT_EQ(entries(home), one.after);
-        if (one.after == std::vector<std::string>{"New_Name"})
+        if (one.after == std::vector<std::string>{"New_Name"}) {
             EXPECT_EQ(entries(home + "/New_Name"), std::vector<std::string>{"kept"});
+        }
         EXPECT_EQ(repository.sentTo("Project.21").size() - stubs, one.stubs);
         EXPECT_EQ(context.reestablished.size(), one.reestablished);
         const std::vector<int> raised = raisedNumbers();
