@@ -156,8 +156,8 @@ TEST_F(RemoteFileTest, AFailingSenderEndsTheDownload)
     std::FILE *other = std::tmpfile();
     EXPECT_EQ(RFFilter::make(1, other, cut.ours())->receiveFile(), RFFilter::failed);
     EXPECT_EQ(raisedNumbers(), std::vector<int>{120078});
-    std::fclose(other);
     EXPECT_EQ(RFFilter::make(2, other, cut.ours()), nullptr);
+    std::fclose(other);
 }
 
 TEST(FtpStateTest, LocalFilesAreAlwaysOpenedInBinaryMode)
