@@ -32,8 +32,13 @@ set(PIM_TEST_ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+find_program(PIM_ENV_PROGRAM env REQUIRED)
+
 function(pim_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "PARTS;DEPENDS;LIBRARIES;TEST_LIBRARIES;PRECOMPILE" ${ARGN})
+  # The Tcl bindings each define their tables under the same names ("members", "supers"), so
+  # they cannot share a compile: NO_UNITY compiles a folder of bindings file by file, SEPARATE
+  # names the files (patterns in the folder) that compile on their own in a folder of others.
+  cmake_parse_arguments(ARG "NO_UNITY" "" "PARTS;DEPENDS;LIBRARIES;TEST_LIBRARIES;PRECOMPILE;SEPARATE" ${ARGN})
   string(REPLACE "/" "-" name "${folder}")
   set(patterns "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
   foreach(part ${ARG_PARTS})
@@ -45,6 +50,13 @@ function(pim_subsystem folder)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${PIM_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBRARIES})
+    if(NOT ARG_NO_UNITY)
+      pim_unity(${name})
+    endif()
+    foreach(pattern ${ARG_SEPARATE})
+      file(GLOB separate CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/${pattern}")
+      set_source_files_properties(${separate} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
     if(ARG_PRECOMPILE)
       pim_precompile(${name} ${ARG_PRECOMPILE})
     endif()
@@ -57,6 +69,14 @@ function(pim_subsystem folder)
   if(PIM_TESTS)
     pim_subsystem_tests(${name} "${folder}" ${ARG_TEST_LIBRARIES})
   endif()
+endfunction()
+
+# Compiles the target's sources in batches: a file of this code spends most of its compile in
+# the headers it shares with its neighbours (the standard library, Tcl, the repository
+# interfaces), and the sanitizers' data of every inline function it instantiates is registered
+# again at each start of a program, once per object file that holds a copy.
+function(pim_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${PIM_UNITY} UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # Precompiles the system headers that nearly every file of the library includes, where reading
@@ -73,19 +93,18 @@ function(pim_subsystem_tests name folder)
   if(test_sources)
     add_executable(${name}-tests ${test_sources})
     target_compile_options(${name}-tests PRIVATE ${PIM_WARNINGS})
-    # Test sources share their headers (GoogleTest, the fixtures, the headers they test), so
-    # compiling them in batches saves most of their compile time.
-    set_target_properties(${name}-tests PROPERTIES
-      UNITY_BUILD ${PIM_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+    pim_unity(${name}-tests)
     if(TARGET ${name})
       target_link_libraries(${name}-tests PRIVATE ${name})
     endif()
     target_link_libraries(${name}-tests PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     # The discovered tests' properties are written out as a flat list, which would cut the
-    # environment into separate properties; so the programs are started through `cmake -E env`
-    # instead (as listing and as test), the one launcher gtest_discover_tests passes on whole.
+    # environment into separate properties; so the programs are started through env(1) instead
+    # (as listing and as test), the one launcher gtest_discover_tests passes on whole. Not
+    # `cmake -E env`: the suite starts a launcher per test case, and cmake's own start costs
+    # several times what most test cases do.
     set_target_properties(${name}-tests PROPERTIES
-      CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${PIM_TEST_ENVIRONMENT}")
+      CROSSCOMPILING_EMULATOR "${PIM_ENV_PROGRAM};${PIM_TEST_ENVIRONMENT}")
     # Listing the tests starts the sanitized program, which on a loaded machine takes longer than
     # the default five seconds.
     gtest_discover_tests(${name}-tests

@@ -3,8 +3,19 @@
 #include "graphics/grtext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pim {
+
+int GrQualAssoc::sideOf(const FRectangle &box, const FPoint &point)
+{
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= 0.0001f; };
+    if (near(point.x, box.origin.x)) return Left;
+    if (near(point.y, box.origin.y)) return Above;
+    if (near(point.x, box.origin.x + box.width)) return Right;
+    if (near(point.y, box.origin.y + box.height)) return Below;
+    return -1;
+}
 
 GrQualAssoc::GrQualAssoc(GrPicture *picture)
     : GrCadAssoc(picture), box_(picture, FPoint(0, 0), minimumWidth, minimumHeight)

@@ -17,6 +17,10 @@ public:
 
     explicit GrQualAssoc(GrPicture *picture);
 
+    // The side of the box on whose edge the point lies, tested left, top, right, bottom within
+    // 0.0001; -1 for none.
+    static int sideOf(const FRectangle &box, const FPoint &point);
+
     using GrObject::draw;
     int draw() override;
     void layout() override;

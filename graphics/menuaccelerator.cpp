@@ -23,12 +23,12 @@ constexpr std::array<ModifierWord, 3> modifierWords = {{
     {"Alt", MenuAccelerator::Alt},
 }};
 
-struct NamedKey {
+struct AcceleratorKey {
     std::string_view name;
     int keyCode;
 };
 
-constexpr std::array<NamedKey, 5> namedKeys = {{
+constexpr std::array<AcceleratorKey, 5> acceleratorKeys = {{
     {"Backspace", BackspaceKey},
     {"Delete", DeleteKey},
     {"Del", DeleteKey},
@@ -62,7 +62,7 @@ MenuAccelerator::MenuAccelerator(const String &text)
     }
 
     value = 0;
-    for (const NamedKey &key : namedKeys) {
+    for (const AcceleratorKey &key : acceleratorKeys) {
         if (rest == key.name) {
             keyCode = key.keyCode;
             return;

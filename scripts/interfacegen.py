@@ -739,7 +739,7 @@ def write_registry(model, interfaces, library, sources, out):
         count = len(interface.rows()) + 1
         lines.append(f'const InterfaceDescriptor {interface.name}_descriptor{{"{interface.name}", "{interface.name}", '
                      f"{count}, {interface.name}_rows, {{0, 0}}}};")
-    lines += ["", "namespace {", "", "const int registrations ="]
+    lines += ["", "namespace {", "", "const int proxyRegistrations ="]
     entries = [f"    registerProxyFactory({i.name}_descriptor, typeid({i.name}_proxy), {i.name}_proxy::create)"
                for i in interfaces]
     lines.append(" +\n".join(entries) + ";")
@@ -981,16 +981,21 @@ def write_binding(model, binding, out):
         handlers += member_handler(model, binding, interface, member, rows, includes)
     lines = [generated_notice([binding.path_in_tree])]
     lines += [f'#include "{include}"' for include in sorted(includes)]
+    # The handlers live in a namespace of the class's own, so that a build compiling several
+    # bindings as one unit keeps each class's "copy" or "methods" apart.
+    members = f"{binding.klass}_members"
     lines += ["", "namespace pim {", "", "namespace {", ""]
     lines += enumeration_definitions(interface) if interface.repository else []
+    lines += [f"namespace {members} {{", ""]
     lines += handlers
     lines += ["const TclMethodEntry methods[] = {"]
     lines += [f'    {{"{member}", {handler_name(member)}}},' for member in binding.members()]
     lines += ["    {nullptr, nullptr},", "};", ""]
     supers = "".join(f'"{super_name}", ' for super_name in binding.supers)
-    lines += [f"const char *supers[] = {{{supers}nullptr}};", "", "} // namespace", "",
-              f'void {name}::registerClass() {{ registerAs("{binding.klass}", supers, methods); }}', "",
-              "} // namespace pim", ""]
+    lines += [f"const char *supers[] = {{{supers}nullptr}};", "", f"}} // namespace {members}", "",
+              "} // namespace", "",
+              f'void {name}::registerClass() {{ registerAs("{binding.klass}", {members}::supers, {members}::methods); }}',
+              "", "} // namespace pim", ""]
     write_file(os.path.join(out, binding.folder, f"{binding.file}_tcl.cpp"), "\n".join(lines))
 
 
@@ -1457,7 +1462,7 @@ def write_registration(model, registration, out):
     lines = [generated_notice([registration.path_in_tree])]
     lines += [f'#include "{include}"' for include in sorted(includes)]
     lines += ["", "#include <optional>", "", "namespace pim {", "", "namespace {", "",
-              "// Superclasses before their subclasses.", "void (*const registrations[])() = {"]
+              "// Superclasses before their subclasses.", "void (*const classRegistrations[])() = {"]
     lines += [f"    {klass}_tcl::registerClass," for klass, _, _ in registration.classes]
     lines += ["};", "", "} // namespace", "", f"TclClass **const {registration.slots}[{count}] = {{"]
     lines += [f"    &{klass}_tcl::tclClass," for klass, _, _ in sorted(registration.classes, key=lambda entry: entry[1])]
@@ -1468,7 +1473,7 @@ def write_registration(model, registration, out):
               "    registeredIn = TclObject::currentGeneration();"]
     if registration.first:
         lines.append(f"    {registration.first[0]}();")
-    lines += ["    for (auto registration : registrations)", "        registration();", "}", "", "} // namespace pim", ""]
+    lines += ["    for (auto registration : classRegistrations)", "        registration();", "}", "", "} // namespace pim", ""]
     write_file(os.path.join(out, registration.folder, f"{registration.file}.cpp"), "\n".join(lines))
 
 
@@ -1856,7 +1861,7 @@ def write_repository_registry(model, library, out):
         members = [f"&{i.name}_descriptor" for i in interfaces if i.repository == folder]
         lines += [f"const InterfaceDescriptor *const {folder_list(folder)}[] = {{"]
         lines += [f"    {member}," for member in members] + ["    nullptr,", "};", ""]
-    lines += ["namespace {", "", "const int registrations ="]
+    lines += ["namespace {", "", "const int repositoryProxyRegistrations ="]
     entries = [f"    registerProxyFactory({i.name}_descriptor, typeid({i.name}_proxy), {i.name}_proxy::create)"
                for i in interfaces]
     lines.append(" +\n".join(entries) + ";")

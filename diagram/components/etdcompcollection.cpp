@@ -1,6 +1,7 @@
 #include "diagram/components/etdcompcollection.h"
 
 #include "diagram/components/componentmessages.h"
+#include "diagram/components/componentwords.h"
 #include "diagram/components/core/compknowledgedb.h"
 #include "diagram/components/core/nodeconofact.h"
 #include "diagram/components/core/typevocabulary.h"
@@ -35,14 +36,14 @@ namespace pim {
 namespace {
 
 const char *const kindCode = "ETD";
-const ComponentTypeWord objectType = "etd_object";
+using componentwords::objectType;
 const ComponentTypeWord initiatorType = "etd_initiator";
 const ComponentTypeWord timingConstraintType = "etd_timing_constr";
 const ComponentTypeWord noteType = "note";
 const ComponentTypeWord messageType = "etd_event";
 const ComponentTypeWord noteLineType = "note_conn";
 const ComponentTypeWord activationType = "in_scope_region";
-const ComponentTypeWord terminationType = "object_termination";
+using componentwords::terminationType;
 const LabelTypeWord nameTypeLabel = "name_type";
 
 // The stick figure of the program's table of symbol sizes.

@@ -1,6 +1,7 @@
 #include "diagram/components/eventconnector.h"
 
 #include "diagram/components/compcollection.h"
+#include "diagram/components/componentwords.h"
 #include "diagram/components/core/typevocabulary.h"
 #include "diagram/components/evtraceobject.h"
 #include "diagram/image/filabel.h"
@@ -16,8 +17,8 @@ namespace {
 
 const LabelTypeWord startMarkLabel = "timing_mark_start";
 const LabelTypeWord endMarkLabel = "timing_mark_end";
-const ComponentTypeWord objectType = "etd_object";
-const ComponentTypeWord terminationType = "object_termination";
+using componentwords::objectType;
+using componentwords::terminationType;
 
 // The arrowheads of the program's table of symbol sizes are 10 by 10.
 constexpr float arrowSize = 10;

@@ -1,5 +1,6 @@
 #include "diagram/components/evtraceinitiator.h"
 
+#include "diagram/components/componentwords.h"
 #include "diagram/components/core/compfact.h"
 #include "diagram/components/core/labident.h"
 #include "diagram/components/core/labpunctuation.h"
@@ -13,7 +14,7 @@ namespace pim {
 
 namespace {
 
-const ItemTypeWord classItem = "cl";
+using componentwords::classItem;
 
 }  // namespace
 

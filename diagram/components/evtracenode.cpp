@@ -1,5 +1,6 @@
 #include "diagram/components/evtracenode.h"
 
+#include "diagram/components/componentwords.h"
 #include "diagram/components/core/labident.h"
 #include "diagram/components/core/labpunctuation.h"
 #include "diagram/components/core/typevocabulary.h"
@@ -18,7 +19,7 @@ namespace pim {
 
 namespace {
 
-const ItemTypeWord classItem = "cl";
+using componentwords::classItem;
 
 // Whether the label's first reference names a class.
 bool namesClassFirst(const FILabel *label)

@@ -1,6 +1,7 @@
 #include "diagram/components/nametypenode.h"
 
 #include "diagram/components/componentmessages.h"
+#include "diagram/components/componentwords.h"
 #include "diagram/components/core/compfact.h"
 #include "diagram/components/core/labident.h"
 #include "diagram/components/core/labpunctuation.h"
@@ -14,7 +15,7 @@ namespace pim {
 namespace {
 
 const ItemTypeWord dataElement = "de";
-const ItemTypeWord classItem = "cl";
+using componentwords::classItem;
 
 }  // namespace
 

@@ -4,30 +4,7 @@
 #include "diagram/components/egraphnode.h"
 #include "graphics/grqualassoc.h"
 
-#include <cmath>
-
 namespace pim {
-
-namespace {
-
-constexpr float edgeTolerance = 0.0001f;
-
-bool near(float a, float b)
-{
-    return std::fabs(a - b) <= edgeTolerance;
-}
-
-// The side of the box whose edge the point lies on, or -1.
-int sideOf(const FPoint &point, const FRectangle &box)
-{
-    if (near(point.x, box.x())) return GrQualAssoc::Left;
-    if (near(point.y, box.y())) return GrQualAssoc::Above;
-    if (near(point.x, box.x() + box.width)) return GrQualAssoc::Right;
-    if (near(point.y, box.y() + box.height)) return GrQualAssoc::Below;
-    return -1;
-}
-
-}  // namespace
 
 QualConnector::QualConnector(CompCollection *collection, const CompFact *fact, GrQualAssoc *line, const FPoint &start,
                              EditorComponent *from, EditorComponent *to, const Brush *hollow, const Brush *filled)
@@ -71,7 +48,7 @@ void QualConnector::lineChanged()
 {
     auto *node = rttiCast<EGraphNode>(fromComponent());
     if (!node || qualLine()->pointCount() == 0) return;
-    const int side = sideOf(qualLine()->anchor(), node->boundingBox());
+    const int side = GrQualAssoc::sideOf(node->boundingBox(), qualLine()->anchor());
     if (side >= 0) qualLine()->setSide(side);
 }
 

@@ -6,8 +6,6 @@
 #include "graphics/grqualassoc.h"
 #include "graphics/grtext.h"
 
-#include <cmath>
-
 namespace pim {
 
 namespace {
@@ -20,11 +18,6 @@ constexpr LinkConnector::CycleStep qualifiedSteps[] = {
     {"qualifier", "role_end", "name"},  {"role_end", "role_start", "qualifier"},
     {"role_start", "name", "role_end"},
 };
-
-bool near(float a, float b)
-{
-    return std::fabs(a - b) <= 0.0001f;
-}
 
 }  // namespace
 
@@ -67,20 +60,11 @@ FILabel *QualLinkConnector::secondaryLabel(FILabel *given)
     return cycledLabel(given, qualifiedSteps, false);
 }
 
-int QualLinkConnector::sideOf(const FRectangle &box, const FPoint &point)
-{
-    if (near(point.x, box.origin.x)) return GrQualAssoc::Left;
-    if (near(point.y, box.origin.y)) return GrQualAssoc::Above;
-    if (near(point.x, box.origin.x + box.width)) return GrQualAssoc::Right;
-    if (near(point.y, box.origin.y + box.height)) return GrQualAssoc::Below;
-    return -1;
-}
-
 void QualLinkConnector::lineChanged()
 {
     auto *start = rttiCast<EGraphNode>(fromComponent());
     if (!start) return;
-    const int side = sideOf(start->boundingBox(), qualifiedAssociation()->anchor());
+    const int side = GrQualAssoc::sideOf(start->boundingBox(), qualifiedAssociation()->anchor());
     if (side >= 0) qualifiedAssociation()->setSide(side);
 }
 

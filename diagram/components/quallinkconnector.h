@@ -28,9 +28,6 @@ public:
     // side (a start that is no graph node, say) it stays where it is.
     void lineChanged() override;
 
-    // The side of the box (GrQualAssoc's sides) on which the point lies, tested left, top,
-    // right, bottom within 0.0001; -1 for none.
-    static int sideOf(const FRectangle &box, const FPoint &point);
     GrQualAssoc *qualifiedAssociation() const;
 };
 

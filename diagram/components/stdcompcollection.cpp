@@ -133,19 +133,19 @@ template <class Component> EditorNode *storedNodeOf(STDCompCollection *collectio
 template <class Component> constexpr NodeClass nodeClass{&newNodeOf<Component>, &storedNodeOf<Component>};
 
 // Label anchors: 0 outside before the node, 2 centred, 4 outside after it.
-constexpr int before = 0;
+constexpr int outsideBefore = 0;
 constexpr int centred = 2;
-constexpr int after = 4;
+constexpr int outsideAfter = 4;
 
 const NodeRow nodeRows[] = {
     {"state", outlined<GrRoundedRectangle>, nodeClass<StateSymbol>, centred, centred, true},
     {"name_state", outlined<GrRoundedRectangle>, nodeClass<StateNode>, centred, centred, true},
     {"super_state", outlined<GrRoundedRectangle>, nodeClass<EncloseNode>},
-    {"start_state", filled<GrArc>, nodeClass<EditorNode>, before, centred},
-    {"final_state", bullsEye, nodeClass<EditorNode>, after, centred},
+    {"start_state", filled<GrArc>, nodeClass<EditorNode>, outsideBefore, centred},
+    {"final_state", bullsEye, nodeClass<EditorNode>, outsideAfter, centred},
     {"std_class", outlined<GrRectangle>, nodeClass<EditorNode>},
-    {"hor_compl_trans", thick<GrHorLine>, nodeClass<ComplexTransNode>, after, centred},
-    {"ver_compl_trans", thick<GrVerLine>, nodeClass<ComplexTransNode>, centred, after},
+    {"hor_compl_trans", thick<GrHorLine>, nodeClass<ComplexTransNode>, outsideAfter, centred},
+    {"ver_compl_trans", thick<GrVerLine>, nodeClass<ComplexTransNode>, centred, outsideAfter},
     {"note", outlined<GrBentRectangle>, nodeClass<NoteSymbol>, centred, centred, true},
 };
 

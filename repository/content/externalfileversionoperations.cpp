@@ -6,6 +6,7 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/calls/orb_args.h"
 #include "orb/orbmessages.h"
+#include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingfile.h"
@@ -13,23 +14,12 @@
 
 namespace pim {
 
+using namespace contentmessages;
+
 using namespace levelplaces;
 
 namespace {
 
-constexpr int copyFailed = 112132;
-constexpr int destroyFailed = 112140;
-constexpr int downLoadFailed = 112142;
-constexpr int freezeFailed = 112145;
-constexpr int unfreezeFailed = 112166;
-constexpr int notWorking = 112175;
-constexpr int notFrozen = 112176;
-constexpr int notExternal = 112199;
-constexpr int noConfigVersion = 112200;
-constexpr int synchFailed = 112218;
-constexpr int noSelectedVersion = 112264;
-constexpr int keptInCorporate = 112274;
-constexpr int upLoadFailed = 112277;
 
 int failWith(int number, const String &text)
 {

@@ -6,6 +6,7 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/filestatus.h"
 #include "foundation/message.h"
+#include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/interfaces.h"
@@ -14,15 +15,12 @@
 
 namespace pim {
 
+using namespace contentmessages;
+
 using namespace levelplaces;
 
 namespace {
 
-constexpr int roleText = 112053;
-constexpr int activateFailed = 112120;
-constexpr int deactivateFailed = 112135;
-constexpr int useFailed = 112164;
-constexpr int renameFailed = 112275;
 
 OBID idOf(const Item &item)
 {
@@ -51,7 +49,7 @@ int renameItemDirectories(const PhaseVersion &phase, const Item &old, const Item
     const MessageMark mark;
     if (phase.isNull() || renamed.isNull()) return 0;
     auto fail = [&] {
-        raiseError(renameFailed, old->text(), renamed->name(), textOf(context));
+        raiseError(itemRenameFailed, old->text(), renamed->name(), textOf(context));
         return -1;
     };
     ORB_Sequence<SystemVersion> systems;
@@ -159,7 +157,7 @@ int ItemFinder_proxy::renameRefs(const Item &ref, const String &newSpacedName, i
 {
     const MessageMark mark;
     auto failBefore = [&] {
-        raiseError(renameFailed, ref.isNull() ? String() : ref->text(), newSpacedName, textOf(context));
+        raiseError(itemRenameFailed, ref.isNull() ? String() : ref->text(), newSpacedName, textOf(context));
         return -1;
     };
     PhaseVersion phase;

@@ -6,6 +6,7 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/messenger.h"
 #include "foundation/userinfo.h"
+#include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/interfaces.h"
@@ -16,15 +17,12 @@
 
 namespace pim {
 
+using namespace contentmessages;
+
 using namespace levelplaces;
 
 namespace {
 
-constexpr int noConfigVersionForPhase = 112202;
-constexpr int noConfigVersionForSystem = 112203;
-constexpr int noSelectedVersion = 112264;
-constexpr int directoryRenamed = 112091;
-constexpr int renameFailed = 112276;
 
 // The home directory as the environment names it now, so that a session (or a test) that
 // moves HOME moves the corporate's directory with it.
@@ -146,7 +144,7 @@ int Config_proxy::name(const String &newName)
     auto restore = [&] {
         nameStub(oldName);
         reestablishBelow(LevelContext::project);
-        ExceptionHandler::current()->raise(ERROR, renameFailed) << text() << newName;
+        ExceptionHandler::current()->raise(ERROR, levelRenameFailed) << text() << newName;
         return -1;
     };
     if (reestablishBelow(LevelContext::project) != 0) return restore();
@@ -183,7 +181,7 @@ int Project_proxy::name(const String &newName)
     auto restore = [&] {
         nameStub(oldName);
         reestablishBelow(LevelContext::corporate);
-        ExceptionHandler::current()->raise(ERROR, renameFailed) << text() << newName;
+        ExceptionHandler::current()->raise(ERROR, levelRenameFailed) << text() << newName;
         return -1;
     };
     if (reestablishBelow(LevelContext::corporate) != 0) return restore();

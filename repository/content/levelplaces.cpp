@@ -1,16 +1,13 @@
 #include "repository/content/levelplaces.h"
 
 #include "foundation/exceptionhandler.h"
+#include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/interfaces.h"
 
 namespace pim::levelplaces {
 
-namespace {
-
-constexpr int placeNotComputed = 112201;
-
-}  // namespace
+using namespace contentmessages;
 
 const String &fileSystemPathName()
 {

@@ -6,6 +6,7 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/temporaryfile.h"
 #include "orb/orbmessages.h"
+#include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/content/workingexternals.h"
@@ -14,19 +15,12 @@
 
 namespace pim {
 
+using namespace contentmessages;
+
 using namespace levelplaces;
 
 namespace {
 
-constexpr int replacedComment = 112112;
-constexpr int copyFailed = 112132;
-constexpr int deriveFailed = 112138;
-constexpr int deselectFailed = 112139;
-constexpr int removeFailed = 112155;
-constexpr int selectFailed = 112163;
-constexpr int noSystemVersion = 112208;
-constexpr int noCopySpec = 112301;
-constexpr int noCopySpecs = 112303;
 constexpr int customFileNotFetched = 115022;
 
 template <typename Result> Result failWith(Result failure, int number, const String &first, const String &second)

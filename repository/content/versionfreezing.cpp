@@ -3,21 +3,16 @@
 // frozen are frozen first, and unfrozen again when the stub fails.
 
 #include "foundation/exceptionhandler.h"
+#include "repository/content/contentmessages.h"
 #include "repository/content/workingexternals.h"
 #include "repository/interfaces.h"
 
 namespace pim {
 
+using namespace contentmessages;
+
 namespace {
 
-constexpr int replacedComment = 112112;
-constexpr int derivedComment = 112114;
-constexpr int copyFailed = 112132;
-constexpr int deriveOfPartFailed = 112137;
-constexpr int deriveFailed = 112138;
-constexpr int deselectFailed = 112139;
-constexpr int freezeFailed = 112145;
-constexpr int selectFailed = 112163;
 
 // The versions one operation froze, and the context in which its undo unfreezes them.
 class Freezing {

@@ -1,15 +1,16 @@
 #include "repository/content/workingfile.h"
 
 #include "foundation/exceptionhandler.h"
+#include "repository/content/contentmessages.h"
 #include "repository/interfaces.h"
 
 #include <sys/stat.h>
 
 namespace pim {
 
-namespace {
+using namespace contentmessages;
 
-constexpr int isALink = 112278;
+namespace {
 
 // Whether the entry itself, not what it may point to, is a symbolic link; asked only of a path
 // the status could examine, so one with a zero byte never reaches lstat.

@@ -105,7 +105,7 @@ TEST_F(CodLinksTest, TheQualifierBoxGoesToTheSideWhereTheLineLeavesTheStartInsta
         {FPoint(70, 40), -1},
         {FPoint(70, 20.001f), -1},
     };
-    for (const auto &row : rows) EXPECT_EQ(QualLinkConnector::sideOf(box, row.point), row.side);
+    for (const auto &row : rows) EXPECT_EQ(GrQualAssoc::sideOf(box, row.point), row.side);
 
     EditorComponent *start = instance(0, "k : Key");
     auto *qualified =
