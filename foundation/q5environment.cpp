@@ -115,15 +115,16 @@ void Q5Environment::destroyElement(void *element, int) const
 String Q5Environment::normalName(const String &name)
 {
     if (!isConfigurationName(name)) return name;
+    // Names are mostly written in lower case: those go back as they are, looked at once up to
+    // their '=' and never copied; the others are lowered from their first capital on.
+    const char *text = name.text();
+    const unsigned length = name.length();
+    unsigned first = 3;
+    while (first < length && text[first] != '=' && !std::isupper(static_cast<unsigned char>(text[first]))) ++first;
+    if (first == length || text[first] == '=') return name;
     String normal(name);
-    int end = normal.index('=');
-    unsigned stop = end < 0 ? normal.length() : unsigned(end);
-    bool lower = true;
-    for (unsigned i = 3; i < stop; ++i)
-        if (std::isupper(static_cast<unsigned char>(name.text()[i]))) lower = false;
-    if (lower) return normal;
-    for (unsigned i = 3; i < stop; ++i)
-        normal[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(normal[i])));
+    for (unsigned i = first; i < length && text[i] != '='; ++i)
+        normal[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
     return normal;
 }
 

@@ -1,7 +1,6 @@
 #include "tclobj/tclenvironsubscriber.h"
 
 #include <cstring>
-#include <string>
 
 namespace pim {
 
@@ -20,13 +19,19 @@ void TclEnvironSubscriber::setUp(Tcl_Interp *interp)
 {
     // Tcl's own tie to the C environment goes with the array: the store is the one copy.
     Tcl_UnsetVar2(interp, "env", nullptr, TCL_GLOBAL_ONLY);
+    // Filled at every start, in one "array set": the array is looked up once, not once an entry.
+    Tcl_Obj *pairs = Tcl_NewListObj(0, nullptr);
     EnvironIter entries;
     for (const char *entry = entries.first(); entry; entry = entries.next()) {
         const char *equals = std::strchr(entry, '=');
         if (!equals || equals == entry) continue;
-        std::string name(entry, static_cast<std::size_t>(equals - entry));
-        Tcl_SetVar2(interp, "env", name.c_str(), equals + 1, TCL_GLOBAL_ONLY);
+        Tcl_ListObjAppendElement(nullptr, pairs, Tcl_NewStringObj(entry, static_cast<int>(equals - entry)));
+        Tcl_ListObjAppendElement(nullptr, pairs, Tcl_NewStringObj(equals + 1, -1));
     }
+    Tcl_Obj *command[] = {Tcl_NewStringObj("array", 5), Tcl_NewStringObj("set", 3), Tcl_NewStringObj("env", 3), pairs};
+    for (Tcl_Obj *word : command) Tcl_IncrRefCount(word);
+    Tcl_EvalObjv(interp, 4, command, TCL_EVAL_GLOBAL);
+    for (Tcl_Obj *word : command) Tcl_DecrRefCount(word);
     auto *subscriber = new TclEnvironSubscriber(interp);
     Environ::subscribe(subscriber);
     Tcl_TraceVar2(interp, "env", nullptr, TCL_GLOBAL_ONLY | TCL_TRACE_WRITES | TCL_TRACE_UNSETS, traceEnvironment,

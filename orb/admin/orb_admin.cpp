@@ -11,6 +11,8 @@
 #include "orb/services/impdescriptor.h"
 #include "orb/transport/serverconnection.h"
 
+#include <optional>
+
 namespace pim {
 
 namespace {
@@ -29,6 +31,18 @@ bool factsOf(const Implementation *implementation, ImplementationFacts &facts)
     facts.host = implementation->host();
     facts.timeoutMilliseconds = implementation->timeoutMilliseconds();
     return true;
+}
+
+// Set while an open broker waits for its administration.
+std::optional<OBID> &brokerToBind()
+{
+    static std::optional<OBID> id;
+    return id;
+}
+
+ORB_core *makeAdministration()
+{
+    return ORB_admin::instance();
 }
 
 }  // namespace
@@ -58,16 +72,36 @@ ORB_admin *ORB_admin::instance()
     auto made = std::make_unique<ORB_admin>();
     ORB_admin *admin = made.get();
     ORB_core::install(std::move(made));
+    if (brokerToBind()) admin->bindBroker(*brokerToBind());
     return admin;
+}
+
+void ORB_admin::bindBrokerWhenMade(const OBID *brokerId)
+{
+    if (brokerId)
+        brokerToBind() = *brokerId;
+    else
+        brokerToBind().reset();
+    ORB_core::setMaker(brokerId ? makeAdministration : nullptr);
+}
+
+int ORB_admin::brokerIdFrom(const char *brokerText, OBID &id)
+{
+    if (id.fromString(brokerText) == 0) return 0;
+    ExceptionHandler::current()->raise(FATAL, orbmessages::badBrokerIdentifier) << brokerText;
+    return -1;
 }
 
 int ORB_admin::bindBroker(const char *brokerText)
 {
     OBID id;
-    if (id.fromString(brokerText) != 0) {
-        ExceptionHandler::current()->raise(FATAL, orbmessages::badBrokerIdentifier) << brokerText;
-        return -1;
-    }
+    if (brokerIdFrom(brokerText, id) != 0) return -1;
+    bindBroker(id);
+    return 0;
+}
+
+void ORB_admin::bindBroker(const OBID &id)
+{
     brokerId_ = id;
     ImpDescriptor descriptor;
     descriptor.implementationId = id.implementationId();
@@ -82,7 +116,6 @@ int ORB_admin::bindBroker(const char *brokerText)
     descriptor.probeMaximumDelay = 5;
     descriptor.probeTimeout = 10;
     createImplementation(descriptor);
-    return 0;
 }
 
 Broker ORB_admin::broker() const

@@ -56,9 +56,18 @@ public:
     // Known so far, without asking the broker.
     RemoteImp *knownImplementation(std::uint32_t id) const;
 
+    // An open broker's administration is made on first use, so that a script that never calls
+    // the broker never pays for it: from now on instance() and ORB_core::instance() make it with
+    // the broker bound to the identifier. Null: they make a bare administration and a plain core
+    // again.
+    static void bindBrokerWhenMade(const OBID *brokerId);
+
+    // The identifier of a text form of OBIDs; FATAL 120019 and -1 when it does not parse.
+    static int brokerIdFrom(const char *brokerText, OBID &id);
     // The broker's implementation and handle on the well-known OBID (its text form); FATAL
     // 120019 and -1 when it does not parse.
     int bindBroker(const char *brokerText = WellKnownOBID::broker);
+    void bindBroker(const OBID &id);
     // Handles on the well-known OBIDs, made when asked for: a handle the administration kept
     // would outlive the object table it is destroyed with. The broker is null until
     // bindBroker bound it: its implementation is known only from then on.

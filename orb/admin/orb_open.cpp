@@ -65,6 +65,23 @@ void openLog()
     logOpen(state.programName.text(), flags, state.loggerKey->text());
 }
 
+// Most scripts never call the broker: its administration (the table of proxy classes, the
+// broker's implementation) is made when something first asks for it, bound as it would be
+// here. A core installed already is bound at once, with the classes registered since.
+int bindAdministration()
+{
+    OBID brokerId;
+    if (ORB_admin::brokerIdFrom(WellKnownOBID::broker, brokerId) != 0) return -1;
+    if (!ORB_core::existing()) {
+        ORB_admin::bindBrokerWhenMade(&brokerId);
+        return 0;
+    }
+    ORB_admin *admin = ORB_admin::instance();
+    admin->bindClasses();
+    admin->bindBroker(brokerId);
+    return 0;
+}
+
 }  // namespace
 
 int filterConfigArguments(int &argc, char **argv)
@@ -81,15 +98,14 @@ int orb_open(int &argc, char **argv)
     filterConfigArguments(argc, argv);
     state.programName = argc > 0 ? PathName(argv[0]).fileName() : String();
     openLog();
-    ORB_admin *admin = ORB_admin::instance();
-    admin->bindClasses();
-    if (admin->bindBroker() != 0) return -1;
+    if (bindAdministration() != 0) return -1;
     state.open = true;
     return 0;
 }
 
 void orb_close()
 {
+    ORB_admin::bindBrokerWhenMade(nullptr);
     ORB_core::install(nullptr);
     Kept &state = kept();
     state.strings.clear();

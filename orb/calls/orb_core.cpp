@@ -8,6 +8,7 @@ namespace pim {
 namespace {
 
 ORB_core *installed = nullptr;
+ORB_core::Maker coreMaker = nullptr;
 
 // Destroys the core at the end of the run; the pointer is cleared first, so that proxies
 // destroyed with the object table do not look for the table they are leaving.
@@ -26,8 +27,15 @@ ORB_core::~ORB_core() = default;
 
 ORB_core *ORB_core::instance()
 {
-    if (!installed) installed = new ORB_core;
+    if (installed) return installed;
+    if (coreMaker) return coreMaker();
+    installed = new ORB_core;
     return installed;
+}
+
+void ORB_core::setMaker(Maker maker)
+{
+    coreMaker = maker;
 }
 
 ORB_core *ORB_core::existing()

@@ -44,6 +44,10 @@ public:
     static ORB_core *existing();
     // Installs a core (null: none) and destroys the previous one with its object table.
     static void install(std::unique_ptr<ORB_core> core);
+    // What instance() calls, when no core is installed, to make and install one; null (as at
+    // first) makes a plain core.
+    using Maker = ORB_core *(*)();
+    static void setMaker(Maker maker);
 
     ObjectCache &objectTable() { return objectTable_; }
 

@@ -5,6 +5,7 @@
 #include "orb/admin/orb_admin.h"
 #include "orb/admin/orb_open.h"
 #include "orb/admin/sharedimplementation.h"
+#include "orb/calls/interfacedescriptor.h"
 #include "orb/tests/peerfixture.h"
 #include "orb/transport/timevalue.h"
 
@@ -62,6 +63,45 @@ TEST_F(AdminTest, OpeningKeepsTheArgumentsAndTakesTheConfigurationOnesOut)
     EXPECT_EQ(otherCount, 2);
     EXPECT_EQ(orb_argc(), 7);
     EXPECT_EQ(valueOf("Q5_second"), "<unset>");
+}
+
+OBID wellKnownBroker()
+{
+    OBID broker;
+    broker.fromString(WellKnownOBID::broker);
+    return broker;
+}
+
+// Bound as opening promises: the proxy classes known and the broker's implementation there.
+void expectBound(ORB_admin *admin)
+{
+    ASSERT_NE(admin, nullptr);
+    EXPECT_EQ(admin->brokerId(), wellKnownBroker());
+    EXPECT_NE(admin->knownImplementation(wellKnownBroker().implementationId()), nullptr);
+    EXPECT_NE(admin->findClass(BindingDef::first()->descriptor->className), nullptr);
+}
+
+TEST_F(AdminTest, AnOpenBrokersAdministrationIsMadeBoundWhenFirstAskedFor)
+{
+    int argc = 1;
+    char *argv[] = {const_cast<char *>("program"), nullptr};
+    ASSERT_EQ(orb_open(argc, argv), 0);
+    EXPECT_EQ(ORB_core::existing(), nullptr);
+    expectBound(dynamic_cast<ORB_admin *>(ORB_core::instance()));
+    // Closed, the broker makes none again: a plain core is what the proxies find.
+    orb_close();
+    EXPECT_EQ(dynamic_cast<ORB_admin *>(ORB_core::instance()), nullptr);
+}
+
+TEST_F(AdminTest, AnAdministrationMadeBeforeOpeningIsBoundByIt)
+{
+    ORB_admin *before = ORB_admin::instance();
+    EXPECT_EQ(before->knownImplementation(wellKnownBroker().implementationId()), nullptr);
+    int argc = 1;
+    char *argv[] = {const_cast<char *>("program"), nullptr};
+    ASSERT_EQ(orb_open(argc, argv), 0);
+    EXPECT_EQ(ORB_core::existing(), before);
+    expectBound(before);
 }
 
 TEST_F(AdminTest, ABrokerConstantThatDoesNotParseIsFatal)

@@ -11,7 +11,8 @@ namespace pim {
 
 void releaseCachedStates()
 {
-    ORB_core *core = ORB_core::instance();
+    // Without a core no proxy was ever made: there is nothing to release, and nothing to make.
+    ORB_core *core = ORB_core::existing();
     if (!core) return;
     // Held while clearing: a cleared field may release the last other reference of a proxy,
     // which would leave the table under the walk.
