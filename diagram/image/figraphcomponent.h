@@ -78,6 +78,10 @@ private:
     VtList<FIConnector> connectorsTo_;  // not owned
     VtList<FIConnectedNode> connectedNodes_;  // not owned
     unsigned listChanges_ = 0;
+    // The image graph() last cast and what the cast gave; an image lives as long as its
+    // records, so the same address is the same image.
+    mutable FIFileInfo *castImage_ = nullptr;
+    mutable FIGraph *castGraph_ = nullptr;
 };
 
 }  // namespace pim
