@@ -168,7 +168,7 @@ void FIConnector::resolveEnds()
 
 FIGraph *FIConnector::graph() const
 {
-    return dynamic_cast<FIGraph *>(fileInfo());
+    return graph_.of(fileInfo());
 }
 
 void FIConnector::linkFrom(FIGraphComponent *from)

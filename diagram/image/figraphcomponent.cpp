@@ -54,16 +54,9 @@ void *FIGraphComponent::castTo(const std::type_info &type)
     return castToSelfOr<FIGraphComponent, FIComponent>(this, type);
 }
 
-// Every change of a component asks for its graph, mostly twice (the change and the commit), and
-// the cast cost more than the change: it is made again only when the record's image is another.
 FIGraph *FIGraphComponent::graph() const
 {
-    FIFileInfo *image = fileInfo();
-    if (image != castImage_) {
-        castImage_ = image;
-        castGraph_ = dynamic_cast<FIGraph *>(image);
-    }
-    return castGraph_;
+    return graph_.of(fileInfo());
 }
 
 }  // namespace pim

@@ -11,6 +11,7 @@
 // On the wire: FIComponent's fields.
 
 #include "diagram/image/ficomponent.h"
+#include "diagram/image/imagecast.h"
 
 namespace pim {
 
@@ -78,10 +79,7 @@ private:
     VtList<FIConnector> connectorsTo_;  // not owned
     VtList<FIConnectedNode> connectedNodes_;  // not owned
     unsigned listChanges_ = 0;
-    // The image graph() last cast and what the cast gave; an image lives as long as its
-    // records, so the same address is the same image.
-    mutable FIFileInfo *castImage_ = nullptr;
-    mutable FIGraph *castGraph_ = nullptr;
+    ImageCast<FIGraph> graph_;
 };
 
 }  // namespace pim

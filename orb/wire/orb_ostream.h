@@ -50,9 +50,9 @@ public:
 protected:
     ORB_ostream() = default;
 
-    // What takeRoom asks of the stream's kind, which alone knows its handle's buffer; by
-    // default no room, as a record stream's buffer that only fills to its end has sent a
-    // fragment by then, which taking the room would not.
+    // What takeRoom asks of the stream's kind. By default none: only a stream that knows
+    // where its handle's buffer ends can tell that taking room changes nothing on the wire (a
+    // record stream sends a fragment the moment bytes fill it; taken room never does).
     virtual char *roomInBuffer(XDR *handle, std::uint64_t length);
 
 private:

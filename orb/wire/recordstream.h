@@ -48,8 +48,8 @@ private:
     // The output position of an empty fragment, where the stream starts and where every sent
     // record leaves it.
     const void *emptyFragment_ = nullptr;
-    // The end of the fragment buffer, which libtirpc places behind the fragment's header word
-    // (the buffer size rounded up to whole units); fragments are always made in it.
+    // The end of libtirpc's fragment buffer, in which every fragment is made: the buffer
+    // begins with the fragment's header word, just before emptyFragment_.
     const char *fragmentEnd_ = nullptr;
     unsigned writes_ = 0;
     unsigned writesWhenSent_ = 0;
