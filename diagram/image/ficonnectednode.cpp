@@ -5,6 +5,7 @@
 #include "diagram/image/handleidentity.h"
 #include "repository/content/graphcomponent.h"
 #include "orb/wire/memrecstream.h"
+#include "orb/wire/wireblock.h"
 #include "repository/content/connectednode.h"
 
 namespace pim {
@@ -126,7 +127,7 @@ void FIConnectedNode::link(FIGraphComponent *component)
 ORB_ostream &operator<<(ORB_ostream &stream, const FIConnectedNode &record)
 {
     stream << static_cast<const FIComponent &>(record) << record.componentId_;
-    return stream << record.x_ << record.y_ << record.sizeX_ << record.sizeY_;
+    return writeWords(stream, record.x_, record.y_, record.sizeX_, record.sizeY_);
 }
 
 MemRecStream &operator>>(MemRecStream &stream, FIConnectedNode &record)

@@ -8,6 +8,7 @@
 #include "diagram/image/handleidentity.h"
 #include "repository/content/graphcomponent.h"
 #include "orb/wire/memrecstream.h"
+#include "orb/wire/wireblock.h"
 #include "repository/content/connector.h"
 
 namespace pim {
@@ -167,7 +168,7 @@ void FIConnector::resolveEnds()
 
 FIGraph *FIConnector::graph() const
 {
-    return dynamic_cast<FIGraph *>(fileInfo());
+    return graph_.of(fileInfo());
 }
 
 void FIConnector::linkFrom(FIGraphComponent *from)
@@ -187,7 +188,7 @@ void FIConnector::linkTo(FIGraphComponent *to)
 ORB_ostream &operator<<(ORB_ostream &stream, const FIConnector &record)
 {
     stream << static_cast<const FIComponent &>(record) << record.fromId_ << record.toId_;
-    return stream << record.width_ << record.endX_ << record.endY_;
+    return writeWords(stream, record.width_, record.endX_, record.endY_);
 }
 
 MemRecStream &operator>>(MemRecStream &stream, FIConnector &record)

@@ -56,7 +56,7 @@ void *FIGraphComponent::castTo(const std::type_info &type)
 
 FIGraph *FIGraphComponent::graph() const
 {
-    return dynamic_cast<FIGraph *>(fileInfo());
+    return graph_.of(fileInfo());
 }
 
 }  // namespace pim

@@ -11,6 +11,7 @@
 // On the wire: FIComponent's fields.
 
 #include "diagram/image/ficomponent.h"
+#include "diagram/image/imagecast.h"
 
 namespace pim {
 
@@ -78,6 +79,7 @@ private:
     VtList<FIConnector> connectorsTo_;  // not owned
     VtList<FIConnectedNode> connectedNodes_;  // not owned
     unsigned listChanges_ = 0;
+    ImageCast<FIGraph> graph_;
 };
 
 }  // namespace pim

@@ -36,7 +36,7 @@ void *FIMatrixComponent::castTo(const std::type_info &type)
 
 FIMatrix *FIMatrixComponent::matrix() const
 {
-    return dynamic_cast<FIMatrix *>(fileInfo());
+    return matrix_.of(fileInfo());
 }
 
 }  // namespace pim

@@ -8,6 +8,7 @@
 // On the wire: FIComponent's fields.
 
 #include "diagram/image/ficomponent.h"
+#include "diagram/image/imagecast.h"
 
 namespace pim {
 
@@ -28,6 +29,9 @@ public:
 
     // The component's image as a matrix image; null outside one.
     FIMatrix *matrix() const;
+
+private:
+    ImageCast<FIMatrix> matrix_;
 };
 
 }  // namespace pim

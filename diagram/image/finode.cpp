@@ -4,6 +4,7 @@
 #include "diagram/image/figraph.h"
 #include "repository/content/graphcomponent.h"
 #include "orb/wire/memrecstream.h"
+#include "orb/wire/wireblock.h"
 #include "repository/content/node.h"
 
 namespace pim {
@@ -91,7 +92,7 @@ void FINode::setSize(float sizeX, float sizeY)
 ORB_ostream &operator<<(ORB_ostream &stream, const FINode &record)
 {
     stream << static_cast<const FIComponent &>(record);
-    return stream << record.x_ << record.y_ << record.sizeX_ << record.sizeY_;
+    return writeWords(stream, record.x_, record.y_, record.sizeX_, record.sizeY_);
 }
 
 MemRecStream &operator>>(MemRecStream &stream, FINode &record)

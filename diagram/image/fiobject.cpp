@@ -3,6 +3,7 @@
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/handleidentity.h"
 #include "orb/wire/memrecstream.h"
+#include "orb/wire/wireblock.h"
 #include "repository/content/diagram.h"
 #include "repository/model/repositoryobject.h"
 
@@ -68,8 +69,17 @@ bool FIObject::leavesDeletionRecord() const
     return fileInfo_ && !fileInfo_->clearing() && state_ != New;
 }
 
+// Every record of a save begins so: its fields go in one piece where the buffer has room.
 ORB_ostream &operator<<(ORB_ostream &stream, const FIObject &record)
 {
+    constexpr std::uint64_t stateSize = 4;
+    if (char *room = stream.takeRoom(record.obid_.wireSize() + record.copiedFrom_.wireSize() + stateSize)) {
+        WireBlock block(room);
+        record.obid_.writeTo(block);
+        record.copiedFrom_.writeTo(block);
+        block.word(record.state_);
+        return stream;
+    }
     if (stream.ok()) stream << record.obid_ << record.copiedFrom_ << record.state_;
     return stream;
 }

@@ -7,6 +7,7 @@
 #include "diagram/image/handleidentity.h"
 #include "repository/content/graphcomponent.h"
 #include "orb/wire/memrecstream.h"
+#include "orb/wire/wireblock.h"
 #include "repository/content/connector.h"
 #include "repository/content/segment.h"
 
@@ -184,7 +185,7 @@ void FISegment::setLoadedLinks(FISegment *previous, FISegment *next)
 ORB_ostream &operator<<(ORB_ostream &stream, const FISegment &record)
 {
     stream << static_cast<const FIComponent &>(record) << record.connectorId_ << record.previousId_ << record.nextId_;
-    return stream << record.startX_ << record.startY_;
+    return writeWords(stream, record.startX_, record.startY_);
 }
 
 MemRecStream &operator>>(MemRecStream &stream, FISegment &record)

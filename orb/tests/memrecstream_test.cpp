@@ -5,6 +5,7 @@
 #include "orb/wire/obid.h"
 
 #include <gtest/gtest.h>
+#include <rpc/xdr.h>
 
 #include <cstring>
 #include <vector>
@@ -54,6 +55,66 @@ TEST(MemRecStreamTest, RecordsAreSplitIntoFragmentsOf1020Bytes)
             ASSERT_EQ(value, i);
         }
         EXPECT_EQ(reader.error(), 0);
+    }
+}
+
+// libtirpc's record stream given the same fields through its filters, as the reference for
+// texts and identities that the stream writes in one piece: filler words, a text, an identity
+// (each when asked for), the record ended.
+std::vector<unsigned char> throughFilters(int fillerWords, const char *text, const OBID *id)
+{
+    std::vector<unsigned char> out;
+    const auto append = [](void *sink, void *data, int length) {
+        auto *bytes = static_cast<unsigned char *>(data);
+        static_cast<std::vector<unsigned char> *>(sink)->insert(static_cast<std::vector<unsigned char> *>(sink)->end(),
+                                                                bytes, bytes + length);
+        return length;
+    };
+    const auto readNothing = [](void *, void *, int) { return -1; };
+    XDR x;
+    xdrrec_create(&x, MemRecStream::sendSize, MemRecStream::receiveSize, &out, readNothing, append);
+    x.x_op = XDR_ENCODE;
+    const auto counted = [&x](const char *bytes) {
+        u_int length = static_cast<u_int>(std::strlen(bytes));
+        return xdr_u_int(&x, &length) && xdr_opaque(&x, const_cast<char *>(bytes), length);
+    };
+    for (int i = 0; i < fillerWords; ++i) xdr_int(&x, &i);
+    if (text) counted(text);
+    if (id) {
+        u_int serial = id->serial(), host = id->host(), implementation = id->implementationId();
+        int time = id->time(), userData = id->userData();
+        xdr_u_int(&x, &serial);
+        xdr_u_int(&x, &host);
+        xdr_int(&x, &time);
+        counted(id->className().text());
+        xdr_u_int(&x, &implementation);
+        xdr_int(&x, &userData);
+    }
+    xdrrec_endofrecord(&x, TRUE);
+    xdr_destroy(&x);
+    return out;
+}
+
+// A text or identity that fits the fragment with room to spare is written in one piece; one
+// that would fill it to its end, or cross it, goes field by field, so that libtirpc sends a full
+// fragment where it always did. Every position around the first fragment's end is tried, with
+// texts of every padding, alone and followed by an identity, the record ended right behind.
+TEST(MemRecStreamTest, PiecesWrittenAtOnceGiveTheFragmentsOfFieldsWrittenOneByOne)
+{
+    wire::ClearMessages clean;
+    const OBID id(7, 0x7F000001, 1000, "Node", 0x00020001, -3);
+    for (int filler = 240; filler <= 255; ++filler) {
+        for (const char *text : {"", "a", "ab", "abc", "abcd", "abcde", "Segment"}) {
+            for (const OBID *identity : {static_cast<const OBID *>(nullptr), &id}) {
+                MemRecStream stream(0);
+                for (int i = 0; i < filler; ++i) stream << i;
+                stream << String(text);
+                if (identity) stream << *identity;
+                ASSERT_EQ(stream.endRecord(), 0);
+                EXPECT_EQ(content(stream), throughFilters(filler, text, identity))
+                    << filler << " words, \"" << text << "\"" << (identity ? ", an identity" : "");
+            }
+        }
     }
 }
 

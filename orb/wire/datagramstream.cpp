@@ -18,6 +18,13 @@ std::uint32_t DatagramStream::position() const
     return xdr_getpos(const_cast<XDR *>(&memory_));
 }
 
+// A memory stream sends nothing when its buffer fills, so any room it has will do.
+char *DatagramStream::roomInBuffer(XDR *handle, std::uint64_t length)
+{
+    if (length > size_) return nullptr;
+    return reinterpret_cast<char *>(XDR_INLINE(handle, static_cast<u_int>(length)));
+}
+
 std::uint32_t DatagramStream::bytesLeft() const
 {
     return size_ - position();

@@ -19,6 +19,9 @@ public:
     std::uint32_t position() const;
     std::uint32_t bytesLeft() const override;
 
+protected:
+    char *roomInBuffer(XDR *handle, std::uint64_t length) override;
+
 private:
     XDR memory_{};
     std::uint32_t size_;

@@ -189,6 +189,12 @@ std::uint32_t MemRecStream::bytesLeft() const
     return writePosition_ - readPosition() + receiveSize;
 }
 
+// Only the record stream knows where its fragment ends.
+char *MemRecStream::roomInBuffer(XDR *, std::uint64_t length)
+{
+    return record_ ? record_->takeRoom(length) : nullptr;
+}
+
 int MemRecStream::writeBuffer(void *self, void *data, int length)
 {
     MemRecStream &stream = *static_cast<MemRecStream *>(self);

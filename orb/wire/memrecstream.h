@@ -71,6 +71,9 @@ public:
     // (PackedObject); any other stream carries each part as often as it is met.
     virtual bool firstVisit(const void *part) { return true; }
 
+protected:
+    char *roomInBuffer(XDR *handle, std::uint64_t length) override;
+
 private:
     static int writeBuffer(void *self, void *data, int length);
     void setDirection(int direction);

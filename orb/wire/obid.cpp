@@ -4,6 +4,7 @@
 #include "foundation/q5_host.h"
 #include "orb/wire/orb_istream.h"
 #include "orb/wire/orb_ostream.h"
+#include "orb/wire/wireblock.h"
 
 #include <unistd.h>
 
@@ -188,8 +189,25 @@ std::uint32_t localHostAddress()
     return address;
 }
 
+std::uint64_t OBID::wireSize() const
+{
+    return 5 * 4 + WireBlock::textSize(className_.length());
+}
+
+void OBID::writeTo(WireBlock &block) const
+{
+    block.word(serial_).word(host_).word(time_).text(className_.text(), className_.length());
+    block.word(implementationId_).word(userData_);
+}
+
+// Every reference a record carries is one, so it goes in one piece where the buffer has room.
 ORB_ostream &operator<<(ORB_ostream &stream, const OBID &id)
 {
+    if (char *room = stream.takeRoom(id.wireSize())) {
+        WireBlock block(room);
+        id.writeTo(block);
+        return stream;
+    }
     return stream << id.serial() << id.host() << id.time() << id.className() << id.implementationId() << id.userData();
 }
 

@@ -14,6 +14,7 @@ namespace pim {
 
 class ORB_istream;
 class ORB_ostream;
+class WireBlock;
 
 class OBID {
 public:
@@ -54,6 +55,11 @@ public:
     // blocks, because every reference in every reply makes one.
     static void *operator new(std::size_t size);
     static void operator delete(void *p, std::size_t size);
+
+    // Bytes of the binary form, and the binary form written into room taken for it: a record
+    // that carries identities takes room for all its fields at once.
+    std::uint64_t wireSize() const;
+    void writeTo(WireBlock &block) const;
 
     friend ORB_istream &operator>>(ORB_istream &stream, OBID &id);
 

@@ -1,6 +1,7 @@
 #include "orb/wire/orb_ostream.h"
 
 #include "foundation/string.h"
+#include "orb/wire/wireblock.h"
 
 namespace pim {
 
@@ -23,9 +24,14 @@ ORB_ostream &ORB_ostream::putWordThroughFilter(std::uint32_t word)
     return ok() ? check(xdr_u_int(handle(), &word)) : *this;
 }
 
-// The length is the String's own, so a text holding a zero byte travels whole.
+// The length is the String's own, so a text holding a zero byte travels whole. Most texts of a
+// record are short names, which fit the room left in the buffer and go in one piece.
 ORB_ostream &ORB_ostream::operator<<(const String &value)
 {
+    if (char *room = takeRoom(WireBlock::textSize(value.length()))) {
+        WireBlock(room).text(value.text(), value.length());
+        return *this;
+    }
     return writeBytes(value.text(), value.length());
 }
 
@@ -44,6 +50,11 @@ ORB_ostream &ORB_ostream::operator<<(double value)
     std::memcpy(&bits, &value, sizeof bits);
     putWord(static_cast<std::uint32_t>(bits >> 32));
     return putWord(static_cast<std::uint32_t>(bits));
+}
+
+char *ORB_ostream::roomInBuffer(XDR *, std::uint64_t)
+{
+    return nullptr;
 }
 
 ORB_ostream &ORB_ostream::writeBytes(const char *data, std::uint32_t length)

@@ -37,8 +37,23 @@ public:
     // The bytes and their padding, without a length word.
     ORB_ostream &writeRaw(const char *data, std::uint32_t length);
 
+    // Room for `length` bytes (whole XDR units) taken at once in the buffer of a healthy
+    // stream, for a writer that fills it in place (WireBlock) where a record's fields would cost
+    // a call each; null when the stream cannot promise that the bytes and the fragments come out
+    // as the fields written one by one would give them, and the caller then writes those.
+    char *takeRoom(std::uint64_t length)
+    {
+        XDR *handle = healthyHandle(XDR_ENCODE);
+        return handle ? roomInBuffer(handle, length) : nullptr;
+    }
+
 protected:
     ORB_ostream() = default;
+
+    // What takeRoom asks of the stream's kind. By default none: only a stream that knows
+    // where its handle's buffer ends can tell that taking room changes nothing on the wire (a
+    // record stream sends a fragment the moment bytes fill it; taken room never does).
+    virtual char *roomInBuffer(XDR *handle, std::uint64_t length);
 
 private:
     // Calls are made per word, so the common case stays inline: a healthy stream whose buffer

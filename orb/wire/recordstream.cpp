@@ -61,6 +61,10 @@ RecordStream::RecordStream(unsigned sendSize, unsigned receiveSize) : sendSize_(
     xdrrec_create(&xdr_, sendSize, receiveSize, this, readNothing, writeThrough);
     xdr_.x_op = XDR_ENCODE;
     emptyFragment_ = XDR_INLINE(&xdr_, 0);
+    // libtirpc's own sizing: below 100 bytes its default, then whole units.
+    const unsigned bufferSize = ((sendSize < 100 ? 4000 : sendSize) + 3) & ~3u;
+    constexpr unsigned header = 4;
+    fragmentEnd_ = static_cast<const char *>(emptyFragment_) - header + bufferSize;
 }
 
 RecordStream::~RecordStream()
@@ -82,6 +86,13 @@ void RecordStream::release(RecordStream *stream)
     if (!stream) return;
     stream->owner_ = nullptr;
     if (!stream->asNew() || !keptStreams.keep(stream)) delete stream;
+}
+
+char *RecordStream::takeRoom(std::uint64_t length)
+{
+    const char *at = reinterpret_cast<const char *>(XDR_INLINE(&xdr_, 0));
+    if (!at || length >= static_cast<std::uint64_t>(fragmentEnd_ - at)) return nullptr;
+    return reinterpret_cast<char *>(XDR_INLINE(&xdr_, static_cast<u_int>(length)));
 }
 
 // Asking for no room returns the output position without moving it.

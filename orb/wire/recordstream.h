@@ -8,6 +8,8 @@
 
 #include <rpc/xdr.h>
 
+#include <cstdint>
+
 namespace pim {
 
 class RecordStream {
@@ -20,6 +22,12 @@ public:
     static void release(RecordStream *stream);
 
     XDR *handle() { return &xdr_; }
+    // Room for `length` bytes in the current fragment, taken, when the fragment has more room
+    // than that; else null. Writing the bytes one by one would fill such a room just the same,
+    // while bytes that fill the fragment to its end make libtirpc send it at once, which taking
+    // the room does not: a record whose last bytes end a fragment would then close in one
+    // fragment, not in a full one and an empty last one.
+    char *takeRoom(std::uint64_t length);
     // The owner closed its record and it was sent whole: nothing is pending on output.
     void markSent() { writesWhenSent_ = writes_; }
 
@@ -40,6 +48,9 @@ private:
     // The output position of an empty fragment, where the stream starts and where every sent
     // record leaves it.
     const void *emptyFragment_ = nullptr;
+    // The end of libtirpc's fragment buffer, in which every fragment is made: the buffer
+    // begins with the fragment's header word, just before emptyFragment_.
+    const char *fragmentEnd_ = nullptr;
     unsigned writes_ = 0;
     unsigned writesWhenSent_ = 0;
 };
