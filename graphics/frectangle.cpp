@@ -107,10 +107,23 @@ std::array<FLineSegment, 4> FRectangle::edges() const
             FLineSegment(bottomRight, bottomLeft)};
 }
 
+// Every line end at a node is clipped here on every move, and most edges lie beyond the
+// segment: an edge is passed over when FLineSegment::crossing would refuse it by the segment's
+// range alone. The crossing with a side lies at the side's x, with the top or bottom of a
+// steep segment (one it takes as vertical) at the edge's y, and the segment's range test reads
+// x for a segment that is not steep and y for a steep one.
 FPoint FRectangle::crossingPoint(const FLineSegment &segment) const
 {
-    for (const FLineSegment &edge : edges()) {
-        FPoint crossing = edge.crossing(segment);
+    const auto [minX, maxX] = std::minmax(segment.start.x, segment.end.x);
+    const auto [minY, maxY] = std::minmax(segment.start.y, segment.end.y);
+    const bool steep = maxX - minX < geometryTolerance;
+    const std::array<FLineSegment, 4> sides = edges();
+    for (std::size_t i = 0; i < sides.size(); i++) {
+        const FPoint &level = sides[i].start;
+        const bool side = i % 2 == 0;  // left, top, right, bottom
+        if (side ? !steep && (level.x < minX || level.x > maxX) : steep && (level.y < minY || level.y > maxY))
+            continue;
+        FPoint crossing = sides[i].crossing(segment);
         if (crossing != FPoint::invalidPoint && crossing != segment.start) return crossing;
     }
     return contains(segment.start) ? segment.start : center();

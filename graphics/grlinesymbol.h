@@ -22,7 +22,8 @@ public:
     void erase() override;
 
     // Erases, computes the figure for the new place, invalidates. A from-point equal to the tip
-    // is taken as lying towards the lower right, so that there always is a direction.
+    // is taken as lying towards the lower right, so that there always is a direction. A place
+    // that gives the figure it has changes nothing (sameFigure).
     virtual void place(const FPoint &tip, const FPoint &from);
     virtual void calculate(const FPoint &tip, const FPoint &from) = 0;
     // Fills before outlines; either may be null.
@@ -38,6 +39,12 @@ public:
 
 protected:
     static FPoint definedFrom(const FPoint &tip, const FPoint &from);
+    // Whether the figure computed last stays what calculate would make of the tip and the
+    // (defined) from-point: the same tip, and the same from-point or one on the same side of
+    // the tip on a line that runs exactly along an axis, as every figure is made by Frame,
+    // whose points then depend on the side alone. A line end moved along its own line (a
+    // message's start when its lifeline moves) thus leaves the other end's symbol as it is.
+    bool sameFigure(const FPoint &tip, const FPoint &from) const;
 
     // Points of the figure on the line from `from` to `tip`: back by d from the tip, and d across
     // from a point, on the side of the quarter-turned direction for positive d.
@@ -52,6 +59,9 @@ protected:
 private:
     float width_;
     float length_;
+    bool placed_ = false;
+    FPoint placedTip_;
+    FPoint placedFrom_;
     const Pen *pen_ = nullptr;
     const Brush *brush_ = nullptr;
 };

@@ -49,7 +49,7 @@ void *EdNodeNode::castTo(const std::type_info &type)
 
 EGraphNode *EdNodeNode::host() const
 {
-    return rttiCast<EGraphNode>(component());
+    return host_(component());
 }
 
 void EdNodeNode::takePlacement()

@@ -15,6 +15,7 @@
 // captured sets refer to connectors, they do not own them; they live until the next
 // placeConnectedNodes.
 
+#include "diagram/components/castmemo.h"
 #include "diagram/components/editorconode.h"
 #include "foundation/identset.h"
 
@@ -66,6 +67,8 @@ protected:
 
 private:
     FPoint offset_{0, 0};
+    // Every move asks for the host several times.
+    mutable CastMemo<EGraphNode> host_;
     IdentSet<EditorConnector> capturedEnds_;
     IdentSet<EditorConnector> capturedStarts_;
     FPoint wantedPosition_{0, 0};

@@ -43,9 +43,8 @@ LifelineIndex::Node LifelineIndex::entry(EditorCoNode *node)
     return {node, node->drawing(), node->drawing()->getBox(), hit, levelsOutside(hit)};
 }
 
-void LifelineIndex::update(const FIGraphComponent &record)
+void LifelineIndex::rebuild(const FIGraphComponent &record)
 {
-    if (listChanges_ == record.listChanges()) return;
     listChanges_ = record.listChanges();
     nodes_.clear();
     for (FIConnectedNode *onThis : record.connectedNodes())

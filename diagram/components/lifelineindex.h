@@ -9,6 +9,7 @@
 //
 // It relies on a node never being hit outside its drawing's hit box (EGraphNode::contains).
 
+#include "diagram/image/figraphcomponent.h"
 #include "graphics/frectangle.h"
 
 #include <optional>
@@ -19,7 +20,6 @@ namespace pim {
 class EditorCoNode;
 class EditorConnector;
 class FIConnector;
-class FIGraphComponent;
 class GrNode;
 template <class T> class VtList;
 
@@ -50,7 +50,12 @@ private:
 
     // The node with its drawing's present box and hit box.
     static Node entry(EditorCoNode *node);
-    void update(const FIGraphComponent &record);
+    // Inline: every message end clipped at the lifeline asks, and the lists almost never changed.
+    void update(const FIGraphComponent &record)
+    {
+        if (listChanges_ != record.listChanges()) rebuild(record);
+    }
+    void rebuild(const FIGraphComponent &record);
     static std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records);
 
     std::optional<unsigned> listChanges_;

@@ -132,6 +132,13 @@ TEST(FRectangleTest, CrossingPoint)
         {FLineSegment(FPoint(40, 5), FPoint(10, 5)), FPoint(20, 5)},  // from outside inwards
         {FLineSegment(FPoint(2, 2), FPoint(8, 8)), FPoint(2, 2)},  // wholly inside: its start
         {FLineSegment(FPoint(30, 30), FPoint(40, 50)), FPoint(10, 5)},  // misses the box: the centre
+        {FLineSegment(FPoint(10, 5), FPoint(10, 40)), FPoint(10, 10)},  // straight down
+        {FLineSegment(FPoint(10.00005f, 5), FPoint(10, 40)), FPoint(10, 10)},  // all but straight down
+        {FLineSegment(FPoint(0, 5), FPoint(-30, 5)), FPoint(0, 5)},  // from the left side outwards: its start
+        {FLineSegment(FPoint(0, 5), FPoint(30, 5)), FPoint(20, 5)},  // from the left side across
+        {FLineSegment(FPoint(10, 5), FPoint(20, 5)), FPoint(20, 5)},  // ending on the right side
+        {FLineSegment(FPoint(-10, -5), FPoint(30, 15)), FPoint(0, 0)},  // through two corners: the first met
+        {FLineSegment(FPoint(25, 5), FPoint(25, 40)), FPoint(10, 5)},  // steep beside the box: the centre
     };
     for (const Case &c : cases) {
         FPoint crossing = box.crossingPoint(c.segment);

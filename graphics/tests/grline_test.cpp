@@ -312,6 +312,45 @@ TEST_F(LineSymbolTest, PairPlacesTheSecondSymbolBehindTheFirst)
     EXPECT_TRUE(second->isShown());
 }
 
+// A symbol placed again keeps the figure it has only where a fresh one would come out the
+// same; it then paints nothing, as a message's arrowhead whose start slides along the message.
+TEST_F(LineSymbolTest, APlaceAgainGivesTheFigureOfAFreshPlace)
+{
+    const FPoint tip(100, 50);
+    struct Case {
+        const char *course;
+        FPoint first;
+        FPoint second;
+        bool kept;
+    } cases[] = {
+        {"same point", {0, 50}, {0, 50}, true},
+        {"longer along a level line", {0, 50}, {-300, 50}, true},
+        {"shorter along a vertical line", {100, -200}, {100, 40}, true},
+        {"the other side of a level line", {0, 50}, {300, 50}, false},
+        {"the other side of a vertical line", {100, -200}, {100, 300}, false},
+        {"a hair off the level", {0, 50}, {-300, 50.001f}, false},
+        {"longer along a diagonal", {0, 0}, {-100, -50}, false},
+        {"onto the tip", {0, 50}, {100, 50}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.course);
+        GrFullStickArrow placedTwice(&picture, 8, 10), fresh(&picture, 8, 10);
+        placedTwice.setPen(&pen);
+        placedTwice.place(tip, c.first);
+        placedTwice.show();
+        device.clear();
+        placedTwice.place(tip, c.second);
+        fresh.place(tip, c.second);
+        std::vector<FPoint> placed = pointsOf(placedTwice.points()), expected = pointsOf(fresh.points());
+        ASSERT_EQ(placed.size(), expected.size());
+        for (std::size_t i = 0; i < placed.size(); i++) {
+            EXPECT_EQ(placed[i].x, expected[i].x);
+            EXPECT_EQ(placed[i].y, expected[i].y);
+        }
+        EXPECT_EQ(device.calls().empty(), c.kept);
+    }
+}
+
 TEST_F(LineSymbolTest, SymbolsFillBeforeTheirOutlineAndEraseInTheBackground)
 {
     GrTriangle triangle(&picture, 8, 12);
