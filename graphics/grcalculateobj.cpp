@@ -7,6 +7,7 @@ int GrCalculateObj::replaceBox(const FRectangle &rectangle)
     if (rectangle == box) return 1;
     erase();
     box = rectangle;
+    noteBoxChange();
     refreshSelection();
     calculate();
     return invalidate();

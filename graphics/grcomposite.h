@@ -30,10 +30,18 @@ public:
     FPoint attachPoint(const FLineSegment &segment) override { return parts_.first()->attachPoint(segment); }
     void drawShape(const Pen *, const Brush *) override {}
 
-    // Owned from now on; nothing is redrawn or arranged.
-    void addPart(GrPositional *part) { parts_.append(part); }
+    // Owned from now on; nothing is redrawn or arranged. Counted as a change of the geometry.
+    void addPart(GrPositional *part)
+    {
+        parts_.append(part);
+        noteBoxChange();
+    }
     // Not deleted.
-    void removePart(GrPositional *part) { parts_.remove(part); }
+    void removePart(GrPositional *part)
+    {
+        parts_.remove(part);
+        noteBoxChange();
+    }
     const VtList<GrPositional> &parts() const { return parts_; }
 
 protected:

@@ -8,15 +8,20 @@ namespace pim {
 
 // A box-shaped figure drawn with a pen (outline) and a brush (fill), either of which may be
 // missing. Neither is owned: the node's owner keeps them alive while the node can be drawn, and
-// several nodes share them.
+// several nodes share them. Every change of its box is counted in its picture
+// (GrPicture::nodeGeometryChanges).
 class GrNode : public GrPositional {
 public:
     GrNode(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrPositional(picture, origin, width, height)
-    {}
+    {
+        countsAsNode = true;
+    }
     GrNode(GrPicture *picture, const FPoint &corner, const FPoint &otherCorner)
         : GrPositional(picture, corner, otherCorner)
-    {}
+    {
+        countsAsNode = true;
+    }
 
     using GrObject::draw;
     int draw() override;

@@ -51,6 +51,12 @@ public:
     void addDamage(const FRectangle &area);
     const std::vector<FRectangle> &damage() const { return damage_; }
 
+    // Counts every change of a node's box and of a composite's parts (GrNode): what a reader
+    // derived from the nodes' geometry holds until the count moves on. Texts and lines do not
+    // count, as they change with every move of a line.
+    unsigned nodeGeometryChanges() const { return nodeGeometryChanges_; }
+    void noteNodeGeometryChange() { ++nodeGeometryChanges_; }
+
     // Every object that meets the area, in drawing order: the path of window exposure and
     // printing.
     void draw(const FRectangle &area);
@@ -65,6 +71,7 @@ private:
     GrDevice *device_ = nullptr;
     VtList<GrObject> objects_;
     GrText *selectedText_ = nullptr;
+    unsigned nodeGeometryChanges_ = 0;
 };
 
 }  // namespace pim

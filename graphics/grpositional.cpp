@@ -1,6 +1,7 @@
 #include "graphics/grpositional.h"
 
 #include "graphics/grnodeselection.h"
+#include "graphics/grpicture.h"
 
 namespace pim {
 
@@ -58,6 +59,7 @@ void GrPositional::moveTo(const FPoint &origin)
     if (origin == box.origin) return;
     erase();
     box.origin = origin;
+    noteBoxChange();
     refreshSelection();
     invalidate();
     refreshSelection();
@@ -78,8 +80,14 @@ int GrPositional::setBox(const FRectangle &rectangle)
     if (rectangle == box) return 1;
     erase();
     box = rectangle;
+    noteBoxChange();
     refreshSelection();
     return invalidate();
+}
+
+void GrPositional::noteBoxChange()
+{
+    if (countsAsNode && picture()) picture()->noteNodeGeometryChange();
 }
 
 void GrPositional::refreshSelection()

@@ -39,6 +39,8 @@ public:
     virtual int minHeight() { return 20; }
 
     const FRectangle &getBox() const { return box; }
+    // Whether a change of the box is counted in the picture (a node's is).
+    bool countsInPicture() const { return countsAsNode; }
     int horizontalAlignment() const { return hAlign; }
     int verticalAlignment() const { return vAlign; }
     GrNodeSelection *selection() const { return selection_; }
@@ -46,10 +48,13 @@ public:
 protected:
     // Erases, refreshes and invalidates the handles after the box changed.
     void refreshSelection();
+    // After the box changed: a node's change is counted in its picture.
+    void noteBoxChange();
 
     FRectangle box;
     int hAlign = AlignCentre;
     int vAlign = AlignCentre;
+    bool countsAsNode = false;  // set by GrNode
 
 private:
     friend class GrNodeSelection;

@@ -14,6 +14,7 @@
 #include "graphics/flinesegment.h"
 #include "graphics/grcomposite.h"
 #include "graphics/grlabeledline.h"
+#include "graphics/grpicture.h"
 
 namespace pim {
 
@@ -37,7 +38,34 @@ bool hasNameColon(const String &text)
     return name.match(text, pos) == 0 && colon.match(text, pos) == 0;
 }
 
+// A part that is no node, or lies in another picture, changes uncounted.
+bool countedIn(const GrPicture *picture, const GrPositional *part)
+{
+    return !part || (part->picture() == picture && part->countsInPicture());
+}
+
 }  // namespace
+
+void EvTraceNode::takeOutline()
+{
+    GrPositional *line = linePart();
+    const FRectangle box = line ? line->getBox() : boundingBox();
+    const float x = box.x() + box.width / 2;
+    outline_.centreLine = FLineSegment(FPoint(x, box.y()), FPoint(x, box.y() + box.height));
+    outline_.centreX = center().x;
+    GrPositional *head = headPart();
+    outline_.headBox = head ? std::optional(head->boundingBox()) : std::nullopt;
+    const GrPicture *picture = drawing()->picture();
+    const bool counted = picture && countedIn(picture, line) && countedIn(picture, head);
+    outlineChanges_ = counted ? std::optional(picture->nodeGeometryChanges()) : std::nullopt;
+}
+
+const EvTraceNode::Outline &EvTraceNode::outline()
+{
+    const GrPicture *picture = drawing()->picture();
+    if (!outlineChanges_ || !picture || *outlineChanges_ != picture->nodeGeometryChanges()) takeOutline();
+    return outline_;
+}
 
 void *EvTraceNode::castTo(const std::type_info &type)
 {
@@ -81,22 +109,24 @@ void EvTraceNode::restoreLabels()
 
 FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 {
-    GrPositional *line = linePart();
-    const FRectangle box = line ? line->getBox() : boundingBox();
-    const float x = box.x() + box.width / 2;
-    return FLineSegment(FPoint(x, box.y()), FPoint(x, box.y() + box.height)).nearestPoint(wanted);
+    return outline().centreLine.nearestPoint(wanted);
 }
 
 // The line a message is drawn to arrives level with the far point: the line's own crossing
 // from its centre would put every message end at the lifeline's middle.
 FPoint EvTraceNode::attachPoint(const FPoint &toward)
 {
-    const FPoint at = EvTraceNode::connectionPoint(toward, 1);
+    return attachToLine(outline(), toward);
+}
+
+FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward)
+{
+    const FPoint at = shape.centreLine.nearestPoint(toward);
     EditorCoNode *node = index_.nodeAt(*this, at);
     if (!node) return at;
     const FPoint side = node->attachPoint(toward);
     const FRectangle box = node->boundingBox();
-    if (side.x > box.x() && side.x < box.x() + box.width) return FPoint(center().x, at.y);
+    if (side.x > box.x() && side.x < box.x() + box.width) return FPoint(shape.centreX, at.y);
     return FPoint(side.x, at.y);
 }
 
@@ -130,13 +160,14 @@ void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region)
         return !outside.excludes(end->y) && region.contains(FPoint(middle, end->y));
     };
     const std::vector<EditorConnector *> &ending = index_.ending(*this);
+    const std::vector<const FPoint *> &ends = index_.endVertices(*this);
     for (std::size_t i = 0; i < ending.size(); ++i)
-        if (EditorConnector *connector = ending[i]; levelWithRegion(connector->endVertex()) && connector->shown())
+        if (EditorConnector *connector = ending[i]; levelWithRegion(ends[i]) && connector->shown())
             connector->setEndPoint(connector->endPoint());
     const std::vector<EditorConnector *> &starting = index_.starting(*this);
+    const std::vector<const GrLabeledLine *> &lines = index_.startLines(*this);
     for (std::size_t i = 0; i < starting.size(); ++i)
-        if (EditorConnector *connector = starting[i];
-            levelWithRegion(connector->line()->points().first()) && connector->shown())
+        if (EditorConnector *connector = starting[i]; levelWithRegion(lines[i]->points().first()) && connector->shown())
             connector->setStartPoint(connector->startPoint());
 }
 

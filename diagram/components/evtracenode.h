@@ -12,6 +12,9 @@
 
 #include "diagram/components/lifelineindex.h"
 #include "diagram/components/nametypenode.h"
+#include "graphics/flinesegment.h"
+
+#include <optional>
 
 namespace pim {
 
@@ -52,18 +55,34 @@ public:
     FRectangle labelBox() const;
 
 protected:
+    // What every message end reads of the drawing: the centre line of the line part (of the
+    // node without one), the node's centre and the head part's box.
+    struct Outline {
+        FLineSegment centreLine;
+        float centreX;
+        std::optional<FRectangle> headBox;
+    };
+
     // The line part and then the node take the box; the head is not laid out.
     void setLineBox(const FRectangle &box);
+    // Taken again when the picture counted a change of some node's geometry since (every part
+    // is a node then), else at every call.
+    const Outline &outline();
+    // attachPoint of this node, with its outline.
+    FPoint attachToLine(const Outline &shape, const FPoint &toward);
 
 private:
     static GrComposite *compositeOf(GrNode *drawing);
     // The shown connector ends at the node move by the offset, ending ones first, last first.
     void moveEnds(const FPoint &offset);
+    void takeOutline();
 
     // The drawing as the composite of line and head, looked up once: every message end asks.
     GrComposite *const composite_ = compositeOf(drawing());
     // The nodes on the line and the connectors at it, as every end asks for them.
     LifelineIndex index_;
+    Outline outline_;
+    std::optional<unsigned> outlineChanges_;  // the picture's count when the outline was taken
 };
 
 }  // namespace pim

@@ -30,7 +30,12 @@ void *EvTraceObject::castTo(const std::type_info &type)
 
 FRectangle EvTraceObject::headBox()
 {
-    if (GrPositional *head = headPart()) return head->boundingBox();
+    return headBoxIn(outline());
+}
+
+FRectangle EvTraceObject::headBoxIn(const Outline &shape)
+{
+    if (shape.headBox) return *shape.headBox;
     FRectangle box = labelBox();
     box.height += headMargin();
     return box;
@@ -77,18 +82,20 @@ void EvTraceObject::layoutHead()
 // A message level with the head meets the head's border on its way to the head's centre line.
 FPoint EvTraceObject::attachPoint(const FPoint &toward)
 {
-    const FRectangle head = headBox();
+    const Outline &shape = outline();
+    const FRectangle head = headBoxIn(shape);
     const FPoint onCentreLine(head.center().x, toward.y);
     if (inHeadRegion(head, onCentreLine) || inHeadRegion(head, toward))
         return head.crossingPoint(FLineSegment(onCentreLine, toward));
-    return EvTraceNode::attachPoint(toward);
+    return attachToLine(shape, toward);
 }
 
 FPoint EvTraceObject::connectionPoint(const FPoint &wanted, int side)
 {
     if (!clipHeadEnds_) return inHeadRegion(lastHeadBox_, wanted) ? wanted : EvTraceNode::connectionPoint(wanted, side);
-    const FRectangle head = headBox();
-    if (!inHeadRegion(head, wanted)) return EvTraceNode::connectionPoint(wanted, side);
+    const Outline &shape = outline();
+    const FRectangle head = headBoxIn(shape);
+    if (!inHeadRegion(head, wanted)) return shape.centreLine.nearestPoint(wanted);
     const FRectangle name = labelBox();
     const float y = std::min(std::max(wanted.y, name.y()), bottomOf(name) + headMargin());
     return FPoint(head.center().x, y);

@@ -36,6 +36,8 @@ public:
     int clipHeadEnds() const { return clipHeadEnds_; }
 
 private:
+    FRectangle headBoxIn(const Outline &shape);
+
     FRectangle lastHeadBox_;
     int clipHeadEnds_ = 1;
 };

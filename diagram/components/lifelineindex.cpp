@@ -5,6 +5,7 @@
 #include "diagram/image/ficonnectednode.h"
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/grnode.h"
+#include "graphics/grpicture.h"
 
 #include <limits>
 
@@ -49,8 +50,23 @@ void LifelineIndex::rebuild(const FIGraphComponent &record)
     nodes_.clear();
     for (FIConnectedNode *onThis : record.connectedNodes())
         if (auto *node = rttiCast<EditorCoNode>(onThis)) nodes_.push_back(entry(node));
+    picture_ = nodes_.empty() ? nullptr : nodes_.front().drawing->picture();
+    for (const Node &node : nodes_)
+        if (node.drawing->picture() != picture_) picture_ = nullptr;
+    geometryChanges_ = picture_ ? std::optional(picture_->nodeGeometryChanges()) : std::nullopt;
     ending_ = editorConnectors(record.connectorsTo());
     starting_ = editorConnectors(record.connectorsFrom());
+    endVertices_.clear();
+    for (const EditorConnector *connector : ending_) endVertices_.push_back(connector->endVertex());
+    startLines_.clear();
+    for (const EditorConnector *connector : starting_) startLines_.push_back(connector->line());
+}
+
+void LifelineIndex::refreshBoxes()
+{
+    for (Node &node : nodes_)
+        if (!sameBox(node.drawing->getBox(), node.box)) node = entry(node.node);
+    if (picture_) geometryChanges_ = picture_->nodeGeometryChanges();
 }
 
 std::vector<EditorConnector *> LifelineIndex::editorConnectors(const VtList<FIConnector> &records)
@@ -65,10 +81,9 @@ std::vector<EditorConnector *> LifelineIndex::editorConnectors(const VtList<FICo
 EditorCoNode *LifelineIndex::nodeAt(const FIGraphComponent &record, const FPoint &point)
 {
     update(record);
+    if (!picture_ || geometryChanges_ != picture_->nodeGeometryChanges()) refreshBoxes();
     for (auto entry = nodes_.rbegin(); entry != nodes_.rend(); ++entry) {
-        if (!entry->node->shown()) continue;
-        if (!sameBox(entry->drawing->getBox(), entry->box)) *entry = LifelineIndex::entry(entry->node);
-        if (entry->outside.excludes(point.y)) continue;
+        if (entry->outside.excludes(point.y) || !entry->node->shown()) continue;
         if (entry->hit.contains(point) && entry->node->contains(point)) return entry->node;
     }
     return nullptr;
@@ -84,6 +99,18 @@ const std::vector<EditorConnector *> &LifelineIndex::starting(const FIGraphCompo
 {
     update(record);
     return starting_;
+}
+
+const std::vector<const FPoint *> &LifelineIndex::endVertices(const FIGraphComponent &record)
+{
+    update(record);
+    return endVertices_;
+}
+
+const std::vector<const GrLabeledLine *> &LifelineIndex::startLines(const FIGraphComponent &record)
+{
+    update(record);
+    return startLines_;
 }
 
 }  // namespace pim

@@ -4,10 +4,13 @@
 // boxes, its termination) with the boxes outside which they are not hit, and the connectors
 // ending and starting at it, as the editor's. It is taken again from the lifeline's record when
 // the record's lists changed (FIGraphComponent::listChanges), and a node's hit box again when
-// its drawing's box changed, so that nothing has to tell it of a move. Whether a node and a
-// connector are shown is read at every use.
+// its drawing's box changed, so that nothing has to tell it of a move. The boxes are compared
+// only when the nodes' picture counted a change of some node's geometry since they were last
+// compared (GrPicture::nodeGeometryChanges): between two moves of nodes, every message end
+// asks. Whether a node and a connector are shown is read at every use.
 //
-// It relies on a node never being hit outside its drawing's hit box (EGraphNode::contains).
+// It relies on a node never being hit outside its drawing's hit box (EGraphNode::contains), and
+// on the drawings staying in the picture they were in when the lists were taken.
 
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/frectangle.h"
@@ -20,7 +23,9 @@ namespace pim {
 class EditorCoNode;
 class EditorConnector;
 class FIConnector;
+class GrLabeledLine;
 class GrNode;
+class GrPicture;
 template <class T> class VtList;
 
 class LifelineIndex {
@@ -38,6 +43,11 @@ public:
     // The record's connectors that are the editor's, in list order.
     const std::vector<EditorConnector *> &ending(const FIGraphComponent &record);
     const std::vector<EditorConnector *> &starting(const FIGraphComponent &record);
+    // By the same index: the line point that draws each ending connector's end (which stays the
+    // connector's for its life), and each starting connector's line. A box move reads the drawn
+    // end of every connector at the lifeline, and most lie far from the box.
+    const std::vector<const FPoint *> &endVertices(const FIGraphComponent &record);
+    const std::vector<const GrLabeledLine *> &startLines(const FIGraphComponent &record);
 
 private:
     struct Node {
@@ -57,11 +67,17 @@ private:
     }
     void rebuild(const FIGraphComponent &record);
     static std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records);
+    // The entries whose drawing's box changed taken again.
+    void refreshBoxes();
 
     std::optional<unsigned> listChanges_;
+    const GrPicture *picture_ = nullptr;  // of every node's drawing; null when they differ or none
+    std::optional<unsigned> geometryChanges_;  // the picture's count at the last look
     std::vector<Node> nodes_;
     std::vector<EditorConnector *> ending_;
     std::vector<EditorConnector *> starting_;
+    std::vector<const FPoint *> endVertices_;
+    std::vector<const GrLabeledLine *> startLines_;
 };
 
 }  // namespace pim

@@ -1,8 +1,11 @@
+#include "graphics/grcomposite.h"
 #include "graphics/grdirectednode.h"
 #include "graphics/grdiamond.h"
 #include "graphics/grrectangle.h"
+#include "graphics/grtext.h"
 #include "graphics/tests/grfixture.h"
 
+#include <functional>
 #include <memory>
 
 namespace pim {
@@ -117,6 +120,45 @@ TEST_F(GraphicObjectTest, CalculatedShapesRecalculateWhenMovedOrResized)
     diamond.setSize(40, 40);
     EXPECT_POINT(*diamond.points()[3], 50, 40);
     EXPECT_EQ(diamond.points()[4], diamond.points()[0]);
+}
+
+// Readers of the nodes' geometry (a lifeline's index of its boxes) hold what they derived until
+// the count moves on: every way a node's box or a composite's parts change counts, a text's
+// moves and a change to the box it has do not.
+TEST_F(GraphicObjectTest, EveryChangeOfANodesGeometryIsCounted)
+{
+    GrRectangle rectangle(&picture, FPoint(0, 0), 30, 20);
+    GrDiamond diamond(&picture, FPoint(0, 0), 100, 50);
+    auto *composite = new GrComposite(&picture, FPoint(0, 0), 30, 20);
+    std::unique_ptr<GrComposite> owner(composite);
+    FontColor style(FontSpec("Courier", 0, 10, 0), Color(0, 0, 0), Color(255, 255, 255));
+    GrText text(&picture, FPoint(0, 0), &style, &style);
+    auto *part = new GrRectangle(&picture, FPoint(0, 0), 5, 5);
+    const struct {
+        const char *change;
+        std::function<void()> make;
+        bool counted;
+    } changes[] = {
+        {"move", [&] { rectangle.moveTo(FPoint(5, 5)); }, true},
+        {"same origin", [&] { rectangle.moveTo(FPoint(5, 5)); }, false},
+        {"box", [&] { rectangle.setBox(FRectangle(FPoint(5, 5), 40, 20)); }, true},
+        {"same box", [&] { rectangle.setBox(FRectangle(FPoint(5, 5), 40, 20)); }, false},
+        {"size", [&] { rectangle.setSize(10, 10); }, true},
+        {"calculated move", [&] { diamond.moveTo(FPoint(10, 20)); }, true},
+        {"calculated size", [&] { diamond.setSize(40, 40); }, true},
+        {"part added", [&] { composite->addPart(part); }, true},
+        {"composite move", [&] { composite->moveTo(FPoint(50, 50)); }, true},
+        {"part behind the composite's back", [&] { part->moveTo(FPoint(0, 0)); }, true},
+        {"part removed", [&] { composite->removePart(part); }, true},
+        {"text move", [&] { text.moveTo(FPoint(70, 70)); }, false},
+        {"text box", [&] { text.setBox(FRectangle(FPoint(0, 0), 50, 12)); }, false},
+    };
+    for (const auto &c : changes) {
+        const unsigned before = picture.nodeGeometryChanges();
+        c.make();
+        EXPECT_EQ(picture.nodeGeometryChanges() != before, c.counted) << c.change;
+    }
+    delete part;
 }
 
 using PictureRepaintTest = PictureTest;

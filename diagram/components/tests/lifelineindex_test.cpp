@@ -77,6 +77,21 @@ TEST_F(LifelineIndexTest, ALifelineMoveSeesWhatChangedSinceTheLastOne)
     EXPECT_EQ(*late->line()->points().last(), FPoint(121.5f, 400));
 }
 
+// The line and the head part changed behind the node's back: the next end set clips to the line
+// where it is now, and a point at the head snaps to the head where it is now.
+TEST_F(LifelineIndexTest, MessageEndsMeetTheLineAndTheHeadWhereTheirPartsAreNow)
+{
+    EvTraceObject *sender = object(300, "s:Shop", 600);
+    EventConnector *early = message(sender, lifeline, 400);
+    ASSERT_EQ(*early->line()->points().last(), FPoint(101.5f, 400));
+    lifeline->linePart()->setBox(FRectangle(FPoint(120, 100), 3, 600));
+    early->setEndPoint(early->endPoint());
+    EXPECT_EQ(*early->line()->points().last(), FPoint(121.5f, 400));
+    const FRectangle head = lifeline->headPart()->getBox();
+    lifeline->headPart()->setBox(FRectangle(FPoint(500, head.y()), head.width, head.height));
+    EXPECT_EQ(lifeline->connectionPoint(FPoint(510, head.y() + 20), 1).x, 500 + head.width / 2);
+}
+
 // Every box of the table against every level and a few x: where the levels exclude y, the
 // box holds no point at y.
 TEST(LifelineIndexLevels, ExcludeOnlyLevelsTheBoxDoesNotReach)
