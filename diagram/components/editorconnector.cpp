@@ -209,13 +209,16 @@ void EditorConnector::setEndPoint(const FPoint &point)
     if (EditorSegment *last = lastSegment()) last->refresh();
 }
 
+// A graph node's component part is its node's: the casts every end move makes already.
 EditorComponent *EditorConnector::fromComponent() const
 {
+    if (EGraphNode *node = fromNode()) return node;
     return fromComponent_(from());
 }
 
 EditorComponent *EditorConnector::toComponent() const
 {
+    if (EGraphNode *node = toNode()) return node;
     return toComponent_(to());
 }
 
@@ -239,18 +242,13 @@ EditorSegment *EditorConnector::tailSegment() const
     return asSegment(FIConnector::lastSegment());
 }
 
-EditorSegment *EditorConnector::firstSegment() const
+void EditorConnector::findShownSegments() const
 {
-    EditorSegment *segment = headSegment();
-    while (segment && !segment->shown()) segment = asSegment(segment->FISegment::next());
-    return segment;
-}
-
-EditorSegment *EditorConnector::lastSegment() const
-{
-    EditorSegment *segment = tailSegment();
-    while (segment && !segment->shown()) segment = asSegment(segment->FISegment::previous());
-    return segment;
+    firstShown_ = headSegment();
+    while (firstShown_ && !firstShown_->shown()) firstShown_ = asSegment(firstShown_->FISegment::next());
+    lastShown_ = tailSegment();
+    while (lastShown_ && !lastShown_->shown()) lastShown_ = asSegment(lastShown_->FISegment::previous());
+    shownAt_ = segmentChanges();
 }
 
 std::vector<EditorSegment *> EditorConnector::shownSegments() const

@@ -89,11 +89,20 @@ public:
     // The end components that are graph nodes, whose borders clip the line; else null.
     EGraphNode *fromNode() const;
     EGraphNode *toNode() const;
-    // The ends of the chain, shown or not, and the first and last shown segments.
+    // The ends of the chain, shown or not, and the first and last shown segments (looked up
+    // again only after the chain changed: every end move asks).
     EditorSegment *headSegment() const;
     EditorSegment *tailSegment() const;
-    EditorSegment *firstSegment() const;
-    EditorSegment *lastSegment() const;
+    EditorSegment *firstSegment() const
+    {
+        if (shownAt_ != segmentChanges()) findShownSegments();
+        return firstShown_;
+    }
+    EditorSegment *lastSegment() const
+    {
+        if (shownAt_ != segmentChanges()) findShownSegments();
+        return lastShown_;
+    }
     // The shown segments in chain order.
     std::vector<EditorSegment *> shownSegments() const;
     // The line point that draws the start (null without a shown segment) and the end.
@@ -122,17 +131,26 @@ public:
 private:
     // Whether an end on the component moves with the group; a free end (null) does.
     static bool movesWithGroup(EditorComponent *component, const MovedSets &moved);
+    // The first and last shown segments looked up along the chain.
+    void findShownSegments() const;
 
-    // The end records as the editor's components and graph nodes.
-    mutable CastMemo<EditorComponent> fromComponent_;
-    mutable CastMemo<EditorComponent> toComponent_;
+    // What every end move reads lies together, right after the record's ends and chain and the
+    // shown flag: the end, the line, the end records as graph nodes, and the first and last
+    // shown segments as they were at a count of the chain's changes (FIConnector::segmentChanges;
+    // any other count at first).
+    FPoint endPoint_;
+    FPoint *const endVertex_;  // a point of the line
+    GrLabeledLine *const line_;  // owned
     mutable CastMemo<EGraphNode> fromNode_;
     mutable CastMemo<EGraphNode> toNode_;
-    FPoint endPoint_;
+    mutable EditorSegment *firstShown_ = nullptr;
+    mutable EditorSegment *lastShown_ = nullptr;
+    mutable unsigned shownAt_ = segmentChanges() - 1;
+    // Ends that are no graph nodes (segments) as the editor's components.
+    mutable CastMemo<EditorComponent> fromComponent_;
+    mutable CastMemo<EditorComponent> toComponent_;
     FPoint dragPoint_;
     FPoint previousDragPoint_;
-    FPoint *endVertex_;  // a point of the line
-    GrLabeledLine *line_;  // owned
 };
 
 }  // namespace pim

@@ -57,16 +57,22 @@ std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &conne
 
 }  // namespace
 
+// The record joined its connector's chain before it was an editor's segment: the connector's
+// readers of the chain take it again.
 EditorSegment::EditorSegment(FIFileInfo *image, const String &type, const FPoint &vertex, EditorConnector *connector,
                              EditorSegment *after)
     : EditorComponent(CompKnowledgeDB::findCompFact(vertexType)), FISegment(image, type, connector, after),
       vertex_(vertex), live_(1)
-{}
+{
+    noteChainChange();
+}
 
 EditorSegment::EditorSegment(FIFileInfo *image, const Segment &segment, int copy)
     : EditorComponent(CompKnowledgeDB::findCompFact(vertexType)), FISegment(image, segment, copy),
       vertex_(startX(), startY()), live_(0)
-{}
+{
+    noteChainChange();
+}
 
 // While its connector lives (it deletes its segments after its own part is gone), a shown
 // segment takes its vertex, and the line its label, with it.
@@ -124,6 +130,17 @@ int EditorSegment::lineIndex() const
     int before = 0;
     for (const EditorSegment *segment = previous(); segment; segment = segment->previous()) ++before;
     return before - 1 + (shown() ? 1 : 0);
+}
+
+void EditorSegment::noteChainChange()
+{
+    if (FIConnector *owner = FISegment::connector()) owner->noteSegmentChange();
+}
+
+void EditorSegment::setShown(int shown)
+{
+    EditorComponent::setShown(shown);
+    noteChainChange();
 }
 
 void EditorSegment::select()
@@ -238,29 +255,36 @@ void EditorSegment::refreshCarrying(bool carry)
     live_ = wasLive;
 }
 
+// Every end move of a connector refreshes its last or first segment: the neighbours, the end
+// vertex and the far point are looked up once here, for the clips that clippedStart and
+// clippedEnd make.
 void EditorSegment::refresh()
 {
     EditorConnector *owner = connector();
     GrLabeledLine *line = owner->line();
-    const FPoint old = shown() ? *lineVertex_ : *endVertex();
-    const float oldLength = old.distance(*endVertex());
+    EditorSegment *before = previous();
+    EditorSegment *after = next();
+    FPoint *end = after ? after->lineVertex_ : owner->endVertex();
+    const FPoint oldEnd = *end;
+    const FPoint old = shown() ? *lineVertex_ : oldEnd;
+    const FPoint endAt = after ? after->vertex_ : owner->endPoint();
     bool startChanged = false;
     if (shown()) {
-        const FPoint start = clippedStart();
+        const FPoint start = before ? vertex_ : clippedAt(owner->fromNode(), vertex_, endAt);
         if (start != old) {
             line->movePoint(lineVertex_, start);
             startChanged = true;
         }
     }
-    EditorSegment *before = previous();
-    EditorSegment *after = next();
     if ((!before && !live_) || !after) {
-        line->movePoint(endVertex(), clippedEnd());
+        EGraphNode *to = owner->toNode();
+        const FPoint near = shown() || !before ? vertex_ : before->vertex_;
+        line->movePoint(end, after || !to ? endAt : clippedAt(to, endAt, near));
         if (after && after == owner->lastSegment()) line->movePoint(after->endVertex(), after->clippedEnd());
     }
     if (!before || !after) owner->lineChanged();
     if (live_) {
-        if (shown()) carryAttachments(old, oldLength);
+        if (shown() && hasAttachments()) carryAttachments(old, old.distance(oldEnd));
         if (shown() && !before && after && *endVertex() != clippedEnd()) after->refresh();
     }
     if (startChanged && before) {
@@ -285,6 +309,15 @@ void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
         if (starting->shown()) starting->setStartPoint(carried(starting->startPoint()));
     if (!connectedNodes().isEmpty()) updateAttached();
     carrying_ = false;
+}
+
+bool EditorSegment::hasAttachments() const
+{
+    const unsigned changes = listChanges();
+    if (bareAt_ == changes) return false;
+    const bool has = !connectorsTo().isEmpty() || !connectorsFrom().isEmpty() || !connectedNodes().isEmpty();
+    bareAt_ = has ? changes - 1 : changes;
+    return has;
 }
 
 FPoint EditorSegment::clippedStart() const

@@ -38,6 +38,9 @@ public:
     // Inserts the vertex into the line; hide removes it.
     void show() override;
     void hide() override;
+    // Counted by the connector with the changes of its chain: its first and last shown
+    // segments depend on it.
+    void setShown(int shown) override;
     int contains(const FPoint &point) override;
     void addLabel(FILabel *label) override;
     // The line draws the first label at this segment.
@@ -94,17 +97,25 @@ public:
     int live() const { return live_; }
 
 private:
+    // The connector's readers of the chain take it again (FIConnector::segmentChanges).
+    void noteChainChange();
     // A refresh during which the segment carries nothing unless `carry`.
     void refreshCarrying(bool carry);
+    // Connectors end or start on it, or connected nodes sit on it.
+    bool hasAttachments() const;
     // The hidden segment's attachments pass to the previous one, which now spans from its
     // start to this segment's old end; c and b are the old lengths of both.
     void handOverAttachments(EditorSegment *previous, float c, float b);
 
+    // What a refresh reads lies together, after the record's chain.
     FPoint vertex_;
-    int live_;
     FPoint *lineVertex_ = nullptr;  // a point of the line while shown
-    bool carrying_ = false;  // stops a cycle of connectors ending on each other's segments
+    int live_;
+    // The record's count of list changes when nothing hung on it (any other count at first):
+    // every refresh asks, and the lists lie apart from what else it reads.
+    mutable unsigned bareAt_ = listChanges() - 1;
     mutable CastMemo<EditorConnector> connector_;  // the record's connector as the editor's
+    bool carrying_ = false;  // stops a cycle of connectors ending on each other's segments
 };
 
 }  // namespace pim

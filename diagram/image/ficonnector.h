@@ -55,8 +55,21 @@ public:
     // After loading: the ends of fromId and toId in the image, or none (nil); nothing marked.
     void resolveEnds();
 
-    void addSegment(FISegment *segment) { segments_.append(segment); }
-    void removeSegment(FISegment *segment) { segments_.remove(segment); }
+    void addSegment(FISegment *segment)
+    {
+        segments_.append(segment);
+        noteSegmentChange();
+    }
+    void removeSegment(FISegment *segment)
+    {
+        segments_.remove(segment);
+        noteSegmentChange();
+    }
+    // Counts every change of the segments list, of a link between segments (FISegment) and of
+    // what else a reader of the chain depends on (the editor's segments tell when they are shown
+    // or hidden): what a reader derived from the chain holds until the count moves on.
+    void noteSegmentChange() { ++segmentChanges_; }
+    unsigned segmentChanges() const { return segmentChanges_; }
     FIGraph *graph() const;
 
     const OBID &fromId() const { return fromId_; }
@@ -80,6 +93,7 @@ private:
     float width_ = 0;
     float endX_ = 0;
     float endY_ = 0;
+    unsigned segmentChanges_ = 0;
     VtList<FISegment> segments_;  // owned
     FIGraphComponent *from_ = nullptr;  // not owned
     FIGraphComponent *to_ = nullptr;  // not owned

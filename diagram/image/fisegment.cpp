@@ -78,6 +78,7 @@ FISegment &FISegment::operator=(const FISegment &other)
     nextId_ = other.nextId_;
     startX_ = other.startX_;
     startY_ = other.startY_;
+    noteLinkChange();
     next_ = nullptr;
     connector_ = nullptr;
     previous_ = nullptr;
@@ -158,11 +159,17 @@ void FISegment::moveAfter(FISegment *after)
         chainlinks::linkInFront(*this, *first);
 }
 
+void FISegment::noteLinkChange()
+{
+    if (connector_) connector_->noteSegmentChange();
+}
+
 void FISegment::setPrevious(FISegment *previous)
 {
     if (previous == previous_) return;
     previous_ = previous;
     previousId_ = previous ? previous->obid() : OBID();
+    noteLinkChange();
     setState(Changed);
 }
 
@@ -171,6 +178,7 @@ void FISegment::setNext(FISegment *next)
     if (next == next_) return;
     next_ = next;
     nextId_ = next ? next->obid() : OBID();
+    noteLinkChange();
     setState(Changed);
 }
 
@@ -180,6 +188,7 @@ void FISegment::setLoadedLinks(FISegment *previous, FISegment *next)
     previousId_ = previous ? previous->obid() : OBID();
     next_ = next;
     nextId_ = next ? next->obid() : OBID();
+    noteLinkChange();
 }
 
 ORB_ostream &operator<<(ORB_ostream &stream, const FISegment &record)

@@ -69,6 +69,8 @@ public:
 private:
     // The guards both moves share.
     bool mayMoveNear(const FISegment *target) const;
+    // A link changed: counted by the connector (FIConnector::segmentChanges).
+    void noteLinkChange();
     void insertInto(FIConnector *connector, FISegment *after);
 
     OBID connectorId_;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace pim {
 namespace {
 
@@ -166,6 +169,43 @@ TEST_F(EditorConnectorTest, AConnectorEndingOnAnothersSegmentIsCarried)
     EXPECT_EQ(*hanging->endVertex(), FPoint(50, 50));
     line->setStartPoint(FPoint(100, 0));  // the segment turns upright: still halfway
     EXPECT_EQ(hanging->endPoint(), FPoint(100, 50));
+}
+
+// A segment that last refreshed with nothing on it carries what joined it since.
+TEST_F(EditorConnectorTest, AnEndThatJoinedASegmentIsCarriedByItsNextMove)
+{
+    EditorConnector *line = polyline({}, FPoint(100, 0));
+    line->setStartPoint(FPoint(0, 10));
+    EditorConnector *hanging = endingOn(line->firstSegment(), FPoint(50, 80), FPoint(50, 5));
+    ASSERT_EQ(hanging->endPoint(), FPoint(50, 5));
+    line->setStartPoint(FPoint(0, 0));
+    EXPECT_NEAR(hanging->endPoint().x, 50, 1e-3);
+    EXPECT_NEAR(hanging->endPoint().y, 0, 1e-3);
+}
+
+// The connector looks its first and last shown segments up again after every change of the
+// chain: a segment shown or hidden (also by its flag alone), the chain reordered through the
+// records, a segment gone.
+TEST_F(EditorConnectorTest, TheFirstAndLastShownSegmentsFollowEveryChangeOfTheChain)
+{
+    EditorConnector *connector = polyline({FPoint(50, 0), FPoint(100, 0)}, FPoint(150, 0));
+    const std::vector<EditorSegment *> s = connector->shownSegments();
+    ASSERT_EQ(s.size(), 3u);
+    auto ends = [&] { return std::pair(connector->firstSegment(), connector->lastSegment()); };
+    EXPECT_EQ(ends(), std::pair(s[0], s[2]));
+    s[2]->hide();
+    EXPECT_EQ(ends(), std::pair(s[0], s[1]));
+    s[0]->setShown(0);
+    EXPECT_EQ(ends(), std::pair(s[1], s[1]));
+    s[0]->setShown(1);
+    s[2]->show();
+    EXPECT_EQ(ends(), std::pair(s[0], s[2]));
+    s[0]->moveAfter(s[2]);
+    EXPECT_EQ(ends(), std::pair(s[1], s[0]));
+    s[0]->moveBefore(s[1]);
+    EXPECT_EQ(ends(), std::pair(s[0], s[2]));
+    delete s[2];
+    EXPECT_EQ(ends(), std::pair(s[0], s[1]));
 }
 
 TEST_F(EditorConnectorTest, ConnectorsEndingOnEachOthersSegmentsStopCarrying)
