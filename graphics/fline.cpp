@@ -71,15 +71,18 @@ FPoint FLine::footOf(const FPoint &point) const
     return intersection(perpendicularThrough(point));
 }
 
+// yAt twice, with the slope divided out once: every placed line symbol walks back from its tip.
 FPoint FLine::pointAlong(const FPoint &point, float distance) const
 {
     if (isVertical()) return FPoint(point.x, dy >= 0.0f ? point.y + distance : point.y - distance);
     if (std::fabs(distance) < geometryFineTolerance) return point;
+    const float slope = dy / dx;
+    auto yAtX = [&](float x) { return origin.y + (x - origin.x) * slope; };
     float step = dx < 0.0f ? -distance : distance;
-    FPoint probe(point.x + step, yAt(point.x + step));
+    FPoint probe(point.x + step, yAtX(point.x + step));
     float probeDistance = point.distance(probe);
     float x = point.x + (probe.x - point.x) * std::fabs(step) / probeDistance;
-    return FPoint(x, yAt(x));
+    return FPoint(x, yAtX(x));
 }
 
 FPoint FLine::pointBeside(const FPoint &point, float distance) const

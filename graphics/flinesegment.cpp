@@ -1,6 +1,7 @@
 #include "graphics/flinesegment.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pim {
 
@@ -19,8 +20,16 @@ bool FLineSegment::contains(const FPoint &point) const
     return inRange(point) && line().contains(point);
 }
 
+// A segment exactly along the y axis (a lifeline's) is asked most: its foot is found without the
+// line, as the line would find it.
 FPoint FLineSegment::nearestPoint(const FPoint &point) const
 {
+    if (start.x == end.x && std::isfinite(start.x)) {
+        const FPoint foot(start.x, point.y);
+        auto [minY, maxY] = std::minmax(start.y, end.y);
+        if (minY <= foot.y && foot.y <= maxY) return foot;
+        return point.squaredDistance(start) < point.squaredDistance(end) ? start : end;
+    }
     FPoint foot = line().footOf(point);
     if (inRange(foot)) return foot;
     return point.squaredDistance(start) < point.squaredDistance(end) ? start : end;

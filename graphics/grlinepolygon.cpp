@@ -8,9 +8,9 @@
 namespace pim {
 
 GrLinePolygon::GrLinePolygon(GrPicture *picture, float width, float length, int corners)
-    : GrLineSymbol(picture, width, length), corners_(corners)
+    : GrLineSymbol(picture, width, length), cornerCount_(std::clamp(corners, 0, maxCorners))
 {
-    viewPoints(points_, corners_, true);
+    viewPoints(points_, std::span(corners_.data(), cornerCount_), true);
 }
 
 void GrLinePolygon::drawShape(const Pen *pen, const Brush *brush)
@@ -18,16 +18,17 @@ void GrLinePolygon::drawShape(const Pen *pen, const Brush *brush)
     if (GrDevice *target = device()) target->paintPolygon(points_, pen, brush);
 }
 
+// From the corners themselves: the view is for drawing, and every placed symbol is invalidated.
 FRectangle GrLinePolygon::boundingBox()
 {
-    FRectangle box(*points_.first(), 0, 0);
-    for (int i = 1; i < points_.count() - 1; i++) box.include(*points_[i]);
+    FRectangle box(corners_.front(), 0, 0);
+    for (int i = 1; i < cornerCount_; i++) box.include(corners_[i]);
     return box;
 }
 
 void GrLinePolygon::setCorners(std::initializer_list<FPoint> corners)
 {
-    std::copy(corners.begin(), corners.end(), corners_.begin());
+    std::copy_n(corners.begin(), std::min(int(corners.size()), cornerCount_), corners_.begin());
 }
 
 }  // namespace pim

@@ -3,15 +3,18 @@
 #include "foundation/vtlist.h"
 #include "graphics/grlinesymbol.h"
 
-#include <vector>
+#include <array>
 
 namespace pim {
 
-// A line symbol whose figure is a closed polygon. The list holds the first point once more at its
-// end (the same point object), so that drawing it as a poly-line closes the outline.
+// A line symbol whose figure is a closed polygon of at most four corners (a diamond's). The list
+// holds the first point once more at its end (the same point object), so that drawing it as a
+// poly-line closes the outline.
 class GrLinePolygon : public GrLineSymbol {
 public:
-    // Makes the corners at (0, 0); the first place computes them.
+    static constexpr int maxCorners = 4;
+
+    // Makes the corners at (0, 0), at most maxCorners; the first place computes them.
     GrLinePolygon(GrPicture *picture, float width, float length, int corners);
 
     void drawShape(const Pen *pen, const Brush *brush) override;
@@ -26,7 +29,9 @@ protected:
     void setCorners(std::initializer_list<FPoint> corners);
 
 private:
-    std::vector<FPoint> corners_;  // sized once, so the view stays valid
+    // In the symbol itself: a line's every move places its symbols.
+    std::array<FPoint, maxCorners> corners_{};
+    int cornerCount_;
     VtList<FPoint> points_;  // a view of the corners, the first twice
 };
 

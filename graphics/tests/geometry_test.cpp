@@ -226,9 +226,26 @@ TEST(FLineSegmentTest, NearestPoint)
     EXPECT_EQ(segment.nearestPoint(FPoint(15, 3)), FPoint(10, 0));
     EXPECT_EQ(segment.nearestPoint(FPoint(-2, -3)), FPoint(0, 0));
     EXPECT_FLOAT_EQ(segment.distance(FPoint(13, 4)), 5);
-    // A vertical segment tests its range on y.
+    // A vertical segment tests its range on y, whichever way it runs and however far the point
+    // lies beside it; beyond its ends the nearer end (the end itself at equal distances).
     FLineSegment vertical(FPoint(0, 0), FPoint(0, 10));
     EXPECT_EQ(vertical.nearestPoint(FPoint(3, 12)), FPoint(0, 10));
+    const float nan = std::nanf("");
+    const struct {
+        FLineSegment segment;
+        FPoint point;
+        FPoint nearest;
+    } upright[] = {
+        {{FPoint(5, 20), FPoint(5, 10)}, FPoint(1e6f, 15), FPoint(5, 15)},
+        {{FPoint(5, 20), FPoint(5, 10)}, FPoint(0, 20), FPoint(5, 20)},
+        {{FPoint(5, 20), FPoint(5, 10)}, FPoint(0, 25), FPoint(5, 20)},
+        {{FPoint(5, 20), FPoint(5, 10)}, FPoint(-3, 0), FPoint(5, 10)},
+        {{FPoint(5, 10), FPoint(5, 20)}, FPoint(9, 10.5f), FPoint(5, 10.5f)},
+        {{FPoint(5, 10), FPoint(5, 10)}, FPoint(9, 10), FPoint(5, 10)},
+        {{FPoint(5, 10), FPoint(5, 20)}, FPoint(5, nan), FPoint(5, 20)},
+    };
+    for (const auto &c : upright)
+        EXPECT_EQ(c.segment.nearestPoint(c.point), c.nearest) << c.point.x << " " << c.point.y;
     // A degenerate segment: both ends at the same distance give the end point.
     FLineSegment dot(FPoint(1, 1), FPoint(1, 1));
     EXPECT_EQ(dot.nearestPoint(FPoint(5, -3)), dot.end);
