@@ -71,17 +71,38 @@ FPoint FLine::footOf(const FPoint &point) const
     return intersection(perpendicularThrough(point));
 }
 
-// yAt twice, with the slope divided out once: every placed line symbol walks back from its tip.
+namespace {
+
+// dy / dx, a level line's without the division: a zero signed by both signs.
+float slopeOf(float dx, float dy)
+{
+    if (dy != 0 || std::isnan(dx)) return dy / dx;
+    return std::signbit(dx) == std::signbit(dy) ? 0.0f : -0.0f;
+}
+
+// The length of (run, rise). Level, the square root of the square gives the run's length back
+// exactly wherever the square is a normal number, so it is taken only elsewhere.
+float lengthOf(float run, float rise)
+{
+    const float length = std::fabs(run);
+    if (rise == 0 && length >= 0x1p-60f && length < 0x1p60f) return length;
+    return std::sqrt(run * run + rise * rise);
+}
+
+}  // namespace
+
+// yAt twice with the slope taken once, and the probe's distance as FPoint::distance gives it:
+// every placed line symbol walks back from its tip, and most lines of a diagram lie level.
 FPoint FLine::pointAlong(const FPoint &point, float distance) const
 {
     if (isVertical()) return FPoint(point.x, dy >= 0.0f ? point.y + distance : point.y - distance);
     if (std::fabs(distance) < geometryFineTolerance) return point;
-    const float slope = dy / dx;
+    const float slope = slopeOf(dx, dy);
     auto yAtX = [&](float x) { return origin.y + (x - origin.x) * slope; };
     float step = dx < 0.0f ? -distance : distance;
     FPoint probe(point.x + step, yAtX(point.x + step));
-    float probeDistance = point.distance(probe);
-    float x = point.x + (probe.x - point.x) * std::fabs(step) / probeDistance;
+    const float run = probe.x - point.x;
+    float x = point.x + run * std::fabs(step) / lengthOf(run, probe.y - point.y);
     return FPoint(x, yAtX(x));
 }
 

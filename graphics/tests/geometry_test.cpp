@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace pim {
@@ -217,6 +221,35 @@ TEST(FLineTest, WalkingAlongAndBeside)
     EXPECT_EQ(FLine(FPoint(2, 0), 0, -1).pointAlong(FPoint(2, 6), 4), FPoint(2, 2));
     // Beside goes along (-dy, dx): for a line to the right that is downwards.
     EXPECT_EQ(FLine(FPoint(0, 0), 1, 0).pointBeside(FPoint(5, 0), 2), FPoint(5, 2));
+}
+
+// Walking along a line takes shortcuts on level lines; the results are, to the bit, the
+// probe-and-scale computation along yAt that the walk is defined by.
+TEST(FLineTest, WalkingAlongALevelLineGivesWhatTheFullComputationGives)
+{
+    auto defined = [](const FLine &line, const FPoint &point, float distance) {
+        if (std::fabs(distance) < geometryFineTolerance) return point;
+        float step = line.dx < 0.0f ? -distance : distance;
+        FPoint probe(point.x + step, line.yAt(point.x + step));
+        float x = point.x + (probe.x - point.x) * std::fabs(step) / point.distance(probe);
+        return FPoint(x, line.yAt(x));
+    };
+    auto bits = [](const FPoint &p) { return std::pair(std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y)); };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-3000, 3000);
+    const float scales[] = {1e-30f, 1e-6f, 1, 1e3f, 1e20f};
+    for (int i = 0; i < 20000; ++i) {
+        const float scale = scales[i % 5];
+        const FPoint origin(coordinate(random) * scale, i % 7 == 0 ? -0.0f : coordinate(random));
+        const FPoint point(coordinate(random) * scale, i % 3 == 0 ? origin.y : coordinate(random));
+        const float dx = coordinate(random) * scale, dy = i % 2 ? (i % 4 == 1 ? 0.0f : -0.0f) : coordinate(random);
+        const float distance = coordinate(random) / 100 * scale;
+        const FLine line(origin, dx, dy);
+        if (line.isVertical()) continue;
+        EXPECT_EQ(bits(line.pointAlong(point, distance)), bits(defined(line, point, distance)))
+            << origin.x << " " << origin.y << " " << dx << " " << dy << " " << point.x << " " << point.y << " "
+            << distance;
+    }
 }
 
 TEST(FLineSegmentTest, NearestPoint)
