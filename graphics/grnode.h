@@ -15,12 +15,12 @@ public:
     GrNode(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrPositional(picture, origin, width, height)
     {
-        countsAsNode = true;
+        countsInPicture_ = true;
     }
     GrNode(GrPicture *picture, const FPoint &corner, const FPoint &otherCorner)
         : GrPositional(picture, corner, otherCorner)
     {
-        countsAsNode = true;
+        countsInPicture_ = true;
     }
 
     using GrObject::draw;

@@ -62,12 +62,16 @@ public:
     // Moves the object to the end of its picture's drawing order, on top of the others.
     void raise();
     void setPicture(GrPicture *picture);
+    // Whether the picture counts the changes of its geometry (GrPicture::nodeGeometryChanges):
+    // a node's it does.
+    bool countsInPicture() const { return countsInPicture_; }
 
 protected:
     // Records an area of this object's picture as damaged.
     void addDamage(const FRectangle &area);
 
     int shown = 0;
+    bool countsInPicture_ = false;  // beside shown, where the pointer below leaves room
 
 private:
     friend class GrPicture;

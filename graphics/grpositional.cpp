@@ -87,7 +87,7 @@ int GrPositional::setBox(const FRectangle &rectangle)
 
 void GrPositional::noteBoxChange()
 {
-    if (countsAsNode && picture()) picture()->noteNodeGeometryChange();
+    if (countsInPicture_ && picture()) picture()->noteNodeGeometryChange();
 }
 
 void GrPositional::refreshSelection()

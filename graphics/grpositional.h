@@ -39,8 +39,6 @@ public:
     virtual int minHeight() { return 20; }
 
     const FRectangle &getBox() const { return box; }
-    // Whether a change of the box is counted in the picture (a node's is).
-    bool countsInPicture() const { return countsAsNode; }
     int horizontalAlignment() const { return hAlign; }
     int verticalAlignment() const { return vAlign; }
     GrNodeSelection *selection() const { return selection_; }
@@ -54,7 +52,6 @@ protected:
     FRectangle box;
     int hAlign = AlignCentre;
     int vAlign = AlignCentre;
-    bool countsAsNode = false;  // set by GrNode
 
 private:
     friend class GrNodeSelection;
