@@ -244,20 +244,20 @@ void EditorSegment::refresh()
     GrLabeledLine *line = owner->line();
     const FPoint old = shown() ? *lineVertex_ : *endVertex();
     const float oldLength = old.distance(*endVertex());
-    bool startChanged = false;
-    if (shown()) {
-        const FPoint start = clippedStart();
-        if (start != old) {
-            line->movePoint(lineVertex_, start);
-            startChanged = true;
-        }
-    }
+    const FPoint start = shown() ? clippedStart() : old;
+    const bool startChanged = start != old;
     EditorSegment *before = previous();
     EditorSegment *after = next();
-    if ((!before && !live_) || !after) {
+    const bool endFollows = (!before && !live_) || !after;
+    // Neither clip reads the line, so a segment whose both ends move moves them in one step.
+    if (startChanged && endFollows)
+        line->movePoints(lineVertex_, start, endVertex(), clippedEnd());
+    else if (startChanged)
+        line->movePoint(lineVertex_, start);
+    else if (endFollows)
         line->movePoint(endVertex(), clippedEnd());
-        if (after && after == owner->lastSegment()) line->movePoint(after->endVertex(), after->clippedEnd());
-    }
+    if (endFollows && after && after == owner->lastSegment())
+        line->movePoint(after->endVertex(), after->clippedEnd());
     if (!before || !after) owner->lineChanged();
     if (live_) {
         if (shown()) carryAttachments(old, oldLength);
