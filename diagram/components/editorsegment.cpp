@@ -271,7 +271,8 @@ void EditorSegment::refresh()
 
 void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
 {
-    if (carrying_) return;
+    // Most segments carry nothing, and every end move of their connector asks.
+    if (carrying_ || (connectorsTo().isEmpty() && connectorsFrom().isEmpty() && connectedNodes().isEmpty())) return;
     carrying_ = true;
     const FPoint start = lineVertex_ ? *lineVertex_ : vertex_;
     const FPoint vector = *endVertex() - start;
