@@ -1,5 +1,7 @@
 #include "graphics/frectangle.h"
 
+#include "graphics/fline.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,23 +109,76 @@ std::array<FLineSegment, 4> FRectangle::edges() const
             FLineSegment(bottomRight, bottomLeft)};
 }
 
+namespace {
+
+// The segment's line, which FLineSegment::crossing would build again for every side.
+struct CrossedLine {
+    explicit CrossedLine(const FLineSegment &segment)
+        : line(segment), vertical(line.isVertical()), slope(vertical ? 0.0f : line.dy / line.dx)
+    {}
+
+    FLine line;
+    bool vertical;
+    float slope;  // only when not vertical
+};
+
+// FLineSegment::crossing of a side with finite corners at x with the segment, its arithmetic
+// unchanged: the side is vertical, so the two are parallel exactly when the segment is
+// vertical too, and the crossing lies on the segment's line at x.
+FPoint crossingOfVerticalSide(const FLineSegment &side, const FLineSegment &segment, const CrossedLine &crossed)
+{
+    if (crossed.vertical) return FPoint::invalidPoint;
+    const float x = side.start.x;
+    const FPoint point(x, crossed.line.origin.y + (x - crossed.line.origin.x) * crossed.slope);
+    return side.inRange(point) && segment.inRange(point) ? point : FPoint::invalidPoint;
+}
+
+// The same for the top or the bottom, which is vertical only when the box is narrower than the
+// tolerance; that case is left to the general crossing.
+FPoint crossingOfHorizontalSide(const FLineSegment &side, const FLineSegment &segment, const CrossedLine &crossed)
+{
+    const FLine own(side);
+    if (own.isVertical()) return side.crossing(segment);
+    const float m1 = own.dy / own.dx;
+    FPoint point;
+    if (crossed.vertical) {
+        const float x = crossed.line.origin.x;
+        point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
+    } else {
+        const float m2 = crossed.slope;
+        if (nearlyEqual(m1, m2, geometryTolerance)) return FPoint::invalidPoint;
+        const float x =
+            (crossed.line.origin.y - own.origin.y + own.origin.x * m1 - crossed.line.origin.x * m2) / (m1 - m2);
+        point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
+    }
+    return side.inRange(point) && segment.inRange(point) ? point : FPoint::invalidPoint;
+}
+
+}  // namespace
+
 // Every line end at a node is clipped here on every move, and most edges lie beyond the
 // segment: an edge is passed over when FLineSegment::crossing would refuse it by the segment's
 // range alone. The crossing with a side lies at the side's x, with the top or bottom of a
 // steep segment (one it takes as vertical) at the edge's y, and the segment's range test reads
-// x for a segment that is not steep and y for a steep one.
+// x for a segment that is not steep and y for a steep one. The edges of a box with finite
+// corners are exactly vertical or horizontal, which settles the general crossing's tests of
+// direction: they are crossed without them, by the same operations.
 FPoint FRectangle::crossingPoint(const FLineSegment &segment) const
 {
     const auto [minX, maxX] = std::minmax(segment.start.x, segment.end.x);
     const auto [minY, maxY] = std::minmax(segment.start.y, segment.end.y);
     const bool steep = maxX - minX < geometryTolerance;
     const std::array<FLineSegment, 4> sides = edges();
+    const bool finite = isFinite(sides[1].start) && isFinite(sides[2].end);
+    const CrossedLine crossed(segment);
     for (std::size_t i = 0; i < sides.size(); i++) {
         const FPoint &level = sides[i].start;
         const bool side = i % 2 == 0;  // left, top, right, bottom
         if (side ? !steep && (level.x < minX || level.x > maxX) : steep && (level.y < minY || level.y > maxY))
             continue;
-        FPoint crossing = sides[i].crossing(segment);
+        const FPoint crossing = !finite ? sides[i].crossing(segment)
+                                : side  ? crossingOfVerticalSide(sides[i], segment, crossed)
+                                        : crossingOfHorizontalSide(sides[i], segment, crossed);
         if (crossing != FPoint::invalidPoint && crossing != segment.start) return crossing;
     }
     return contains(segment.start) ? segment.start : center();
