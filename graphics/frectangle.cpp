@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace pim {
 
@@ -111,75 +112,83 @@ std::array<FLineSegment, 4> FRectangle::edges() const
 
 namespace {
 
-// The segment's line, which FLineSegment::crossing would build again for every side.
-struct CrossedLine {
-    explicit CrossedLine(const FLineSegment &segment)
-        : line(segment), vertical(line.isVertical()), slope(vertical ? 0.0f : line.dy / line.dx)
-    {}
-
-    FLine line;
-    bool vertical;
-    float slope;  // only when not vertical
-};
-
-// FLineSegment::crossing of a side with finite corners at x with the segment, its arithmetic
-// unchanged: the side is vertical, so the two are parallel exactly when the segment is
-// vertical too, and the crossing lies on the segment's line at x.
-FPoint crossingOfVerticalSide(const FLineSegment &side, const FLineSegment &segment, const CrossedLine &crossed)
-{
-    if (crossed.vertical) return FPoint::invalidPoint;
-    const float x = side.start.x;
-    const FPoint point(x, crossed.line.origin.y + (x - crossed.line.origin.x) * crossed.slope);
-    return side.inRange(point) && segment.inRange(point) ? point : FPoint::invalidPoint;
-}
-
-// The same for the top or the bottom, which is vertical only when the box is narrower than the
-// tolerance; that case is left to the general crossing.
-FPoint crossingOfHorizontalSide(const FLineSegment &side, const FLineSegment &segment, const CrossedLine &crossed)
-{
-    const FLine own(side);
-    if (own.isVertical()) return side.crossing(segment);
-    const float m1 = own.dy / own.dx;
-    FPoint point;
-    if (crossed.vertical) {
-        const float x = crossed.line.origin.x;
-        point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
-    } else {
-        const float m2 = crossed.slope;
-        if (nearlyEqual(m1, m2, geometryTolerance)) return FPoint::invalidPoint;
-        const float x =
-            (crossed.line.origin.y - own.origin.y + own.origin.x * m1 - crossed.line.origin.x * m2) / (m1 - m2);
-        point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
+// A segment as FLineSegment::crossing meets the sides of a box with finite corners: its line,
+// which the general crossing builds again for every side, and its ranges. Such sides are exactly
+// vertical or horizontal, which settles the general crossing's tests of direction; the sides are
+// crossed here by the same operations without them, and those the segment's range test would
+// refuse are passed over before any arithmetic. That range test reads x for a segment that is
+// not steep (one it takes as vertical) and y for a steep one.
+class CrossedSegment {
+public:
+    explicit CrossedSegment(const FLineSegment &segment)
+        : segment_(segment), line_(segment), steep_(line_.isVertical()), slope_(steep_ ? 0.0f : line_.dy / line_.dx)
+    {
+        std::tie(minX_, maxX_) = std::minmax(segment.start.x, segment.end.x);
+        std::tie(minY_, maxY_) = std::minmax(segment.start.y, segment.end.y);
     }
-    return side.inRange(point) && segment.inRange(point) ? point : FPoint::invalidPoint;
-}
+
+    // The side at x from one y to the other: parallel to a steep segment, else met on the
+    // segment's line at x.
+    FPoint atVerticalSide(float x, float fromY, float toY) const
+    {
+        if (steep_ || !(minX_ <= x && x <= maxX_)) return FPoint::invalidPoint;
+        const FPoint point(x, line_.origin.y + (x - line_.origin.x) * slope_);
+        const auto [low, high] = std::minmax(fromY, toY);
+        return low <= point.y && point.y <= high ? point : FPoint::invalidPoint;
+    }
+
+    // The side from the point to the other x at its y, which is vertical only when the box is
+    // narrower than the tolerance; that case is left to the general crossing.
+    FPoint atHorizontalSide(const FPoint &from, float toX) const
+    {
+        const FLineSegment side(from, FPoint(toX, from.y));
+        const FLine own(side);
+        if (steep_ && !(minY_ <= own.origin.y && own.origin.y <= maxY_)) return FPoint::invalidPoint;
+        if (own.isVertical()) return side.crossing(segment_);
+        // The side's slope, own.dy / own.dx, without the division: dy is exactly 0 and dx is
+        // finite and not 0, so the quotient is a zero of dx's sign.
+        const float m1 = std::copysign(0.0f, own.dx);
+        FPoint point;
+        if (steep_) {
+            const float x = line_.origin.x;
+            point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
+        } else {
+            if (nearlyEqual(m1, slope_, geometryTolerance)) return FPoint::invalidPoint;
+            const float x = (line_.origin.y - own.origin.y + own.origin.x * m1 - line_.origin.x * slope_) / (m1 - slope_);
+            point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
+        }
+        const auto [low, high] = std::minmax(from.x, toX);
+        return low <= point.x && point.x <= high && segment_.inRange(point) ? point : FPoint::invalidPoint;
+    }
+
+private:
+    const FLineSegment &segment_;
+    FLine line_;
+    bool steep_;
+    float slope_;  // only when not steep
+    float minX_, maxX_, minY_, maxY_;
+};
 
 }  // namespace
 
-// Every line end at a node is clipped here on every move, and most edges lie beyond the
-// segment: an edge is passed over when FLineSegment::crossing would refuse it by the segment's
-// range alone. The crossing with a side lies at the side's x, with the top or bottom of a
-// steep segment (one it takes as vertical) at the edge's y, and the segment's range test reads
-// x for a segment that is not steep and y for a steep one. The edges of a box with finite
-// corners are exactly vertical or horizontal, which settles the general crossing's tests of
-// direction: they are crossed without them, by the same operations.
+// Every line end at a node is clipped here on every move. The sides are those of edges(): left,
+// top, right, bottom.
 FPoint FRectangle::crossingPoint(const FLineSegment &segment) const
 {
-    const auto [minX, maxX] = std::minmax(segment.start.x, segment.end.x);
-    const auto [minY, maxY] = std::minmax(segment.start.y, segment.end.y);
-    const bool steep = maxX - minX < geometryTolerance;
-    const std::array<FLineSegment, 4> sides = edges();
-    const bool finite = isFinite(sides[1].start) && isFinite(sides[2].end);
-    const CrossedLine crossed(segment);
-    for (std::size_t i = 0; i < sides.size(); i++) {
-        const FPoint &level = sides[i].start;
-        const bool side = i % 2 == 0;  // left, top, right, bottom
-        if (side ? !steep && (level.x < minX || level.x > maxX) : steep && (level.y < minY || level.y > maxY))
-            continue;
-        const FPoint crossing = !finite ? sides[i].crossing(segment)
-                                : side  ? crossingOfVerticalSide(sides[i], segment, crossed)
-                                        : crossingOfHorizontalSide(sides[i], segment, crossed);
-        if (crossing != FPoint::invalidPoint && crossing != segment.start) return crossing;
+    FPoint crossing;
+    const auto meets = [&](const FPoint &candidate) {
+        crossing = candidate;
+        return candidate != FPoint::invalidPoint && candidate != segment.start;
+    };
+    const FPoint far(origin.x + width, origin.y + height);
+    if (isFinite(origin) && isFinite(far)) {
+        const CrossedSegment crossed(segment);
+        if (meets(crossed.atVerticalSide(origin.x, far.y, origin.y)) || meets(crossed.atHorizontalSide(origin, far.x)) ||
+            meets(crossed.atVerticalSide(far.x, origin.y, far.y)) || meets(crossed.atHorizontalSide(far, origin.x)))
+            return crossing;
+    } else {
+        for (const FLineSegment &edge : edges())
+            if (meets(edge.crossing(segment))) return crossing;
     }
     return contains(segment.start) ? segment.start : center();
 }
