@@ -243,7 +243,7 @@ void EditorSegment::refresh()
     EditorConnector *owner = connector();
     GrLabeledLine *line = owner->line();
     const FPoint old = shown() ? *lineVertex_ : *endVertex();
-    const float oldLength = old.distance(*endVertex());
+    const FPoint oldEnd = *endVertex();
     const FPoint start = shown() ? clippedStart() : old;
     const bool startChanged = start != old;
     EditorSegment *before = previous();
@@ -260,7 +260,7 @@ void EditorSegment::refresh()
         line->movePoint(after->endVertex(), after->clippedEnd());
     if (!before || !after) owner->lineChanged();
     if (live_) {
-        if (shown()) carryAttachments(old, oldLength);
+        if (shown() && !carriesNothing()) carryAttachments(old, old.distance(oldEnd));
         if (shown() && !before && after && *endVertex() != clippedEnd()) after->refresh();
     }
     if (startChanged && before) {
@@ -271,8 +271,7 @@ void EditorSegment::refresh()
 
 void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
 {
-    // Most segments carry nothing, and every end move of their connector asks.
-    if (carrying_ || (connectorsTo().isEmpty() && connectorsFrom().isEmpty() && connectedNodes().isEmpty())) return;
+    if (carrying_ || carriesNothing()) return;
     carrying_ = true;
     const FPoint start = lineVertex_ ? *lineVertex_ : vertex_;
     const FPoint vector = *endVertex() - start;

@@ -96,6 +96,12 @@ public:
 private:
     // A refresh during which the segment carries nothing unless `carry`.
     void refreshCarrying(bool carry);
+    // No connector ends on the segment and no node sits on it, as for most segments, which
+    // every end move of their connector asks to carry what is on them.
+    bool carriesNothing() const
+    {
+        return connectorsTo().isEmpty() && connectorsFrom().isEmpty() && connectedNodes().isEmpty();
+    }
     // The hidden segment's attachments pass to the previous one, which now spans from its
     // start to this segment's old end; c and b are the old lengths of both.
     void handOverAttachments(EditorSegment *previous, float c, float b);
