@@ -154,7 +154,8 @@ public:
             point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
         } else {
             if (nearlyEqual(m1, slope_, geometryTolerance)) return FPoint::invalidPoint;
-            const float x = (line_.origin.y - own.origin.y + own.origin.x * m1 - line_.origin.x * slope_) / (m1 - slope_);
+            const float x =
+                (line_.origin.y - own.origin.y + own.origin.x * m1 - line_.origin.x * slope_) / (m1 - slope_);
             point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
         }
         const auto [low, high] = std::minmax(from.x, toX);
@@ -183,8 +184,9 @@ FPoint FRectangle::crossingPoint(const FLineSegment &segment) const
     const FPoint far(origin.x + width, origin.y + height);
     if (isFinite(origin) && isFinite(far)) {
         const CrossedSegment crossed(segment);
-        if (meets(crossed.atVerticalSide(origin.x, far.y, origin.y)) || meets(crossed.atHorizontalSide(origin, far.x)) ||
-            meets(crossed.atVerticalSide(far.x, origin.y, far.y)) || meets(crossed.atHorizontalSide(far, origin.x)))
+        if (meets(crossed.atVerticalSide(origin.x, far.y, origin.y)) ||
+            meets(crossed.atHorizontalSide(origin, far.x)) || meets(crossed.atVerticalSide(far.x, origin.y, far.y)) ||
+            meets(crossed.atHorizontalSide(far, origin.x)))
             return crossing;
     } else {
         for (const FLineSegment &edge : edges())

@@ -179,9 +179,9 @@ TEST(FRectangleTest, CrossingPointGivesTheCrossingOfTheFirstEdgeToTheBit)
     std::uniform_int_distribution<int> pick(0, 7);
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<FRectangle> boxes = {
-        FRectangle(FPoint(0, 0), 20, 10),      FRectangle(FPoint(-37.3f, 12.9f), 81.7f, 0.3f),
+        FRectangle(FPoint(0, 0), 20, 10),       FRectangle(FPoint(-37.3f, 12.9f), 81.7f, 0.3f),
         FRectangle(FPoint(5, 5), 0.00005f, 40), FRectangle(FPoint(4400.25f, -0.1f), 133, 57.5f),
-        FRectangle(FPoint(1, 1), 0, 0),        FRectangle(FPoint(-inf, 0), 10, 10),
+        FRectangle(FPoint(1, 1), 0, 0),         FRectangle(FPoint(-inf, 0), 10, 10),
         FRectangle(FPoint(0, 0), inf, 10),
     };
     for (const FRectangle &box : boxes) {
@@ -213,8 +213,8 @@ TEST(FRectangleTest, CrossingPointGivesTheCrossingOfTheFirstEdgeToTheBit)
             const FPoint expected = crossingByEveryEdge(box, segment);
             const FPoint crossing = box.crossingPoint(segment);
             EXPECT_TRUE(sameBits(crossing, expected))
-                << describe(box) << " from " << start.x << "," << start.y << " to " << end.x << "," << end.y
-                << ": " << crossing.x << "," << crossing.y << " instead of " << expected.x << "," << expected.y;
+                << describe(box) << " from " << start.x << "," << start.y << " to " << end.x << "," << end.y << ": "
+                << crossing.x << "," << crossing.y << " instead of " << expected.x << "," << expected.y;
         }
     }
 }
