@@ -109,8 +109,12 @@ EditorSegment *EditorSegment::next() const
 
 FPoint EditorSegment::endPoint() const
 {
-    const EditorSegment *following = next();
-    return following ? following->vertex_ : connector()->endPoint();
+    return endPoint(connector(), next());
+}
+
+FPoint EditorSegment::endPoint(EditorConnector *owner, const EditorSegment *after) const
+{
+    return after ? after->vertex_ : owner->endPoint();
 }
 
 FPoint *EditorSegment::endVertex() const
@@ -242,22 +246,23 @@ void EditorSegment::refresh()
 {
     EditorConnector *owner = connector();
     GrLabeledLine *line = owner->line();
-    const FPoint old = shown() ? *lineVertex_ : *endVertex();
-    const FPoint oldEnd = *endVertex();
-    const FPoint start = shown() ? clippedStart() : old;
-    const bool startChanged = start != old;
+    // Found once for the moves: what the line's points are set to changes none of them.
     EditorSegment *before = previous();
     EditorSegment *after = next();
+    FPoint *end = after ? after->lineVertex_ : owner->endVertex();
+    const FPoint old = shown() ? *lineVertex_ : *end;
+    const FPoint oldEnd = *end;
+    const FPoint start = shown() ? clippedStart(owner, before, after) : old;
+    const bool startChanged = start != old;
     const bool endFollows = (!before && !live_) || !after;
     // Neither clip reads the line, so a segment whose both ends move moves them in one step.
     if (startChanged && endFollows)
-        line->movePoints(lineVertex_, start, endVertex(), clippedEnd());
+        line->movePoints(lineVertex_, start, end, clippedEnd(owner, before, after));
     else if (startChanged)
         line->movePoint(lineVertex_, start);
     else if (endFollows)
-        line->movePoint(endVertex(), clippedEnd());
-    if (endFollows && after && after == owner->lastSegment())
-        line->movePoint(after->endVertex(), after->clippedEnd());
+        line->movePoint(end, clippedEnd(owner, before, after));
+    if (endFollows && after && after == owner->lastSegment()) line->movePoint(after->endVertex(), after->clippedEnd());
     if (!before || !after) owner->lineChanged();
     if (live_) {
         if (shown() && !carriesNothing()) carryAttachments(old, old.distance(oldEnd));
@@ -289,17 +294,27 @@ void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
 
 FPoint EditorSegment::clippedStart() const
 {
-    if (previous()) return vertex_;
-    return clippedAt(connector()->fromNode(), vertex_, endPoint());
+    return clippedStart(connector(), previous(), next());
 }
 
 FPoint EditorSegment::clippedEnd() const
 {
-    EGraphNode *to = connector()->toNode();
-    if (next() || !to) return endPoint();
-    const EditorSegment *before = previous();
+    return clippedEnd(connector(), previous(), next());
+}
+
+FPoint EditorSegment::clippedStart(EditorConnector *owner, const EditorSegment *before,
+                                   const EditorSegment *after) const
+{
+    if (before) return vertex_;
+    return clippedAt(owner->fromNode(), vertex_, endPoint(owner, after));
+}
+
+FPoint EditorSegment::clippedEnd(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const
+{
+    EGraphNode *to = owner->toNode();
+    if (after || !to) return endPoint(owner, after);
     const FPoint near = shown() || !before ? vertex_ : before->vertex_;
-    return clippedAt(to, endPoint(), near);
+    return clippedAt(to, endPoint(owner, after), near);
 }
 
 int EditorSegment::contains(const FPoint &point)

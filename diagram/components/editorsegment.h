@@ -96,6 +96,11 @@ public:
 private:
     // A refresh during which the segment carries nothing unless `carry`.
     void refreshCarrying(bool carry);
+    // endPoint, clippedStart and clippedEnd with the connector and the neighbours already
+    // found, as a refresh has them.
+    FPoint endPoint(EditorConnector *owner, const EditorSegment *after) const;
+    FPoint clippedStart(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const;
+    FPoint clippedEnd(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const;
     // No connector ends on the segment and no node sits on it, as for most segments, which
     // every end move of their connector asks to carry what is on them.
     bool carriesNothing() const
