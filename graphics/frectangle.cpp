@@ -26,13 +26,19 @@ float relativeExcess(float excess, float scale)
     return scale > 0.0f ? excess / scale : 0.0f;
 }
 
-// Whether a coordinate lies beyond the interval [start, start + length] by a share of at least the
+// Within the interval [start, start + length]: the common answer of every hit test, decided
+// without the tolerance and inline.
+bool within(float start, float length, float coordinate)
+{
+    return coordinate >= start && coordinate <= start + length;
+}
+
+// Whether a coordinate that is not within the interval lies beyond it by a share of at least the
 // tolerance, the share being taken of the truncated size of the coordinates involved.
 bool outside(float start, float length, float coordinate)
 {
-    // Within the interval, or beyond it by twice the tolerance of a scale of at least 1 that
-    // truncation only makes smaller: decided without the truncations, which every hit test asks.
-    if (coordinate >= start && coordinate <= start + length) return false;
+    // Beyond it by twice the tolerance of a scale of at least 1 that truncation only makes
+    // smaller: decided without the truncations.
     if (const float scale = std::max(start, coordinate);
         scale >= 1 && start - coordinate >= 2 * geometryTolerance * scale)
         return true;
@@ -49,7 +55,8 @@ bool outside(float start, float length, float coordinate)
 
 bool FRectangle::contains(const FPoint &point) const
 {
-    return !outside(origin.x, width, point.x) && !outside(origin.y, height, point.y);
+    return (within(origin.x, width, point.x) || !outside(origin.x, width, point.x)) &&
+           (within(origin.y, height, point.y) || !outside(origin.y, height, point.y));
 }
 
 bool FRectangle::intersects(const FRectangle &other) const
