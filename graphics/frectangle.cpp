@@ -124,7 +124,8 @@ namespace {
 // vertical or horizontal, which settles the general crossing's tests of direction; the sides are
 // crossed here by the same operations without them, and those the segment's range test would
 // refuse are passed over before any arithmetic. That range test reads x for a segment that is
-// not steep (one it takes as vertical) and y for a steep one.
+// not steep (one it takes as vertical) and y for a steep one. A side the general crossing
+// refuses answers false; else the point is where the general crossing meets it.
 class CrossedSegment {
 public:
     explicit CrossedSegment(const FLineSegment &segment)
@@ -136,37 +137,39 @@ public:
 
     // The side at x from one y to the other: parallel to a steep segment, else met on the
     // segment's line at x.
-    FPoint atVerticalSide(float x, float fromY, float toY) const
+    bool meetsVerticalSide(float x, float fromY, float toY, FPoint &point) const
     {
-        if (steep_ || !(minX_ <= x && x <= maxX_)) return FPoint::invalidPoint;
-        const FPoint point(x, line_.origin.y + (x - line_.origin.x) * slope_);
+        if (steep_ || !(minX_ <= x && x <= maxX_)) return false;
+        point = FPoint(x, line_.origin.y + (x - line_.origin.x) * slope_);
         const auto [low, high] = std::minmax(fromY, toY);
-        return low <= point.y && point.y <= high ? point : FPoint::invalidPoint;
+        return low <= point.y && point.y <= high;
     }
 
     // The side from the point to the other x at its y, which is vertical only when the box is
     // narrower than the tolerance; that case is left to the general crossing.
-    FPoint atHorizontalSide(const FPoint &from, float toX) const
+    bool meetsHorizontalSide(const FPoint &from, float toX, FPoint &point) const
     {
         const FLineSegment side(from, FPoint(toX, from.y));
         const FLine own(side);
-        if (steep_ && !(minY_ <= own.origin.y && own.origin.y <= maxY_)) return FPoint::invalidPoint;
-        if (own.isVertical()) return side.crossing(segment_);
+        if (steep_ && !(minY_ <= own.origin.y && own.origin.y <= maxY_)) return false;
+        if (own.isVertical()) {
+            point = side.crossing(segment_);
+            return true;
+        }
         // The side's slope, own.dy / own.dx, without the division: dy is exactly 0 and dx is
         // finite and not 0, so the quotient is a zero of dx's sign.
         const float m1 = std::copysign(0.0f, own.dx);
-        FPoint point;
         if (steep_) {
             const float x = line_.origin.x;
             point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
         } else {
-            if (nearlyEqual(m1, slope_, geometryTolerance)) return FPoint::invalidPoint;
+            if (nearlyEqual(m1, slope_, geometryTolerance)) return false;
             const float x =
                 (line_.origin.y - own.origin.y + own.origin.x * m1 - line_.origin.x * slope_) / (m1 - slope_);
             point = FPoint(x, own.origin.y + (x - own.origin.x) * m1);
         }
         const auto [low, high] = std::minmax(from.x, toX);
-        return low <= point.x && point.x <= high && segment_.inRange(point) ? point : FPoint::invalidPoint;
+        return low <= point.x && point.x <= high && segment_.inRange(point);
     }
 
 private:
@@ -184,20 +187,20 @@ private:
 FPoint FRectangle::crossingPoint(const FLineSegment &segment) const
 {
     FPoint crossing;
-    const auto meets = [&](const FPoint &candidate) {
-        crossing = candidate;
-        return candidate != FPoint::invalidPoint && candidate != segment.start;
-    };
+    const auto counts = [&] { return crossing != FPoint::invalidPoint && crossing != segment.start; };
     const FPoint far(origin.x + width, origin.y + height);
     if (isFinite(origin) && isFinite(far)) {
         const CrossedSegment crossed(segment);
-        if (meets(crossed.atVerticalSide(origin.x, far.y, origin.y)) ||
-            meets(crossed.atHorizontalSide(origin, far.x)) || meets(crossed.atVerticalSide(far.x, origin.y, far.y)) ||
-            meets(crossed.atHorizontalSide(far, origin.x)))
+        if ((crossed.meetsVerticalSide(origin.x, far.y, origin.y, crossing) && counts()) ||
+            (crossed.meetsHorizontalSide(origin, far.x, crossing) && counts()) ||
+            (crossed.meetsVerticalSide(far.x, origin.y, far.y, crossing) && counts()) ||
+            (crossed.meetsHorizontalSide(far, origin.x, crossing) && counts()))
             return crossing;
     } else {
-        for (const FLineSegment &edge : edges())
-            if (meets(edge.crossing(segment))) return crossing;
+        for (const FLineSegment &edge : edges()) {
+            crossing = edge.crossing(segment);
+            if (counts()) return crossing;
+        }
     }
     return contains(segment.start) ? segment.start : center();
 }
