@@ -109,7 +109,10 @@ EditorSegment *EditorSegment::next() const
 
 FPoint EditorSegment::endPoint() const
 {
-    return endPoint(connector(), next());
+    // The connector is only asked when no segment follows: a layout asks every connector end
+    // at a node whether its segment is level or upright, each through here.
+    const EditorSegment *following = next();
+    return endPoint(following ? nullptr : connector(), following);
 }
 
 FPoint EditorSegment::endPoint(EditorConnector *owner, const EditorSegment *after) const

@@ -97,7 +97,7 @@ private:
     // A refresh during which the segment carries nothing unless `carry`.
     void refreshCarrying(bool carry);
     // endPoint, clippedStart and clippedEnd with the connector and the neighbours already
-    // found, as a refresh has them.
+    // found, as a refresh has them; endPoint reads the connector only without a segment after.
     FPoint endPoint(EditorConnector *owner, const EditorSegment *after) const;
     FPoint clippedStart(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const;
     FPoint clippedEnd(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const;
