@@ -81,6 +81,11 @@ TclObject::~TclObject()
     ++deletions;
 }
 
+void *TclObject::castTo(const std::type_info &type)
+{
+    return castToSelfOr<TclObject, RTTI>(this, type);
+}
+
 void TclObject::commandDeleted(ClientData clientData)
 {
     auto *object = static_cast<TclObject *>(clientData);
