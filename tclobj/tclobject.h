@@ -6,6 +6,7 @@
 // virtual RTTI base with the program class a binding joins it to, so a member handler reaches
 // that part through the object's castTo alone.
 
+#include "foundation/identset.h"
 #include "foundation/rtti.h"
 #include "foundation/string.h"
 #include "tclobj/garbagecollector.h"
@@ -64,7 +65,7 @@ public:
     unsigned generation() const { return generation_; }
 
     // Every object of the process that has not been deleted, in no particular order.
-    static const std::unordered_set<TclObject *> &liveObjects();
+    static const IdentSet<TclObject> &liveObjects();
     static bool isLive(TclObject *object);
     // Interpreters come and go in tests; objects of an earlier one are never collected.
     static unsigned currentGeneration();
