@@ -341,6 +341,7 @@ void MsBrowsView::showObject(MsBrowsObject *object)
     model_->beginInsert(row);
     shown_.insertAt(row, object);
     object->shown_ = true;
+    object->readByViews_ = false;
     model_->endInsert();
     if (object->selectMark_) selectRow(row, true);
 }

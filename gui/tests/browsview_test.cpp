@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,28 @@ TEST(BrowsView, RowsStayRightAfterInsertsDeletesAndSorts)
         EXPECT_EQ(v.view->objectSet().indexOf(v.view->objectSet()[position]), position);
     made[5]->setLabel("B");
     EXPECT_EQ(v.rows(), "a,B,c,d,e,f*,i") << "a changed row repaints its own row";
+}
+
+// A view that has read a row is told of each of its changes, also after the row was filtered
+// out and shown again.
+TEST(BrowsView, ARowReadByAViewAnnouncesItsChanges)
+{
+    View v;
+    v.header("Name");
+    CountingObject *a = v.row("a", {"1"});
+    v.host->open();
+    BrowsViewModel *model = v.view->itemModel();
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "a");
+    a->setLabel("b");
+    a->setDetails({"2"});
+    EXPECT_EQ(changes.count(), 2);
+    a->setFilteredOutState(true);
+    a->setFilteredOutState(false);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "b");
+    a->setCutState(true);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.last().at(0).value<QModelIndex>().row(), 0);
 }
 
 TEST(BrowsView, MarksAndSelectionSetBeforeTheWindowShow)
