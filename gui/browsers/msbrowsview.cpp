@@ -87,17 +87,10 @@ private:
 // rows for nothing.
 void showRows(QAbstractItemView &view, QItemSelectionModel *selection)
 {
-    if (view.model() == selection->model()) return;
     view.setModel(selection->model());
     view.setSelectionModel(selection);
     for (QItemSelectionModel *made : view.findChildren<QItemSelectionModel *>())
         if (made != selection) delete made;
-}
-
-// A view out of sight has no rows to keep up with.
-void withoutRows(QAbstractItemView &view)
-{
-    if (view.model()) view.setModel(nullptr);
 }
 
 struct SortContext {
@@ -137,6 +130,10 @@ MsBrowsView::MsBrowsView(MsGuiParent *parent, const String &name)
     icons_->setResizeMode(QListView::Adjust);
     icons_->setFlow(QListView::LeftToRight);
     icons_->setWrapping(true);
+    // Both views keep the rows, the hidden one too, so that each keeps its own place in them
+    // across mode switches.
+    showRows(*detail_, selection_);
+    showRows(*icons_, selection_);
     addWidget(detail_);
     addWidget(icons_);
     connect(selection_, &QItemSelectionModel::selectionChanged, this,
@@ -226,11 +223,8 @@ void MsBrowsView::applyMode()
         icons_->setWrapping(true);
         icons_->setSpacing(2);
     }
-    QAbstractItemView *shown = currentView();
-    withoutRows(shown == detail_ ? static_cast<QAbstractItemView &>(*icons_) : *detail_);
-    showRows(*shown, selection_);
-    setCurrentWidget(shown);
-    setFocusProxy(shown);
+    setCurrentWidget(currentView());
+    setFocusProxy(currentView());
 }
 
 void MsBrowsView::setSelectionPolicy(int policy)

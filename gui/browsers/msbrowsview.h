@@ -3,10 +3,8 @@
 // The list browser: a dialog element showing its rows (MsBrowsObject) in one of three modes,
 // ICON (large icons), SMALLICON (small icons in a list) and DETAIL (a row per object under the
 // column headers, MsBrowsHeader). The rows and headers are the model; one item model shows it
-// through a tree view with header columns (DETAIL) or a list view (the icon modes), with one
-// selection. Only the view of the current mode is given the model: the other would handle
-// every change of the rows out of sight. Everything set before the window exists is carried
-// into it.
+// through a tree view with header columns (DETAIL) or a list view (the icon modes), both
+// sharing one selection. Everything set before the window exists is carried into it.
 //
 // Events follow the browser's cases: a snapshot of the selection is taken when a mouse button
 // goes down and compared when it comes up (selectionChanged when they differ); every key

@@ -87,27 +87,23 @@ TEST(BrowsView, WidthsInCharactersSurviveModeSwitches)
     EXPECT_EQ(size->width(), 30);
 }
 
-TEST(BrowsView, OnlyTheShownViewHoldsTheRowsAndTheSelectionCrossesModes)
+TEST(BrowsView, TheSelectionAndRowsChangedOutOfSightCrossModes)
 {
     View v;
     v.header("Name");
     v.row("a");
     CountingObject *b = v.row("b");
     v.host->open();
-    EXPECT_EQ(v.view->detailView()->model(), v.view->itemModel());
-    EXPECT_EQ(v.view->iconView()->model(), nullptr);
     b->setSelectState(true);
     v.view->setMode(MsBrowsView::ICON);
-    EXPECT_EQ(v.view->detailView()->model(), nullptr);
-    ASSERT_EQ(v.view->iconView()->model(), v.view->itemModel());
     EXPECT_TRUE(v.view->iconView()->selectionModel()->isSelected(v.view->itemModel()->index(1, 0)));
     v.row("c");
     b->setLabel("B");
     v.view->setMode(MsBrowsView::DETAIL);
-    ASSERT_EQ(v.view->detailView()->model(), v.view->itemModel());
     EXPECT_EQ(v.view->detailView()->model()->rowCount(), 3);
     EXPECT_EQ(v.rows(), "a,B*,c");
     EXPECT_EQ(v.view->detailView()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(v.view->iconView()->selectionModel(), v.view->detailView()->selectionModel());
     EXPECT_EQ(v.view->selectedSet().count(), 1);
 }
 
