@@ -4,7 +4,7 @@
 // floats), then six empty sequences. Decoded by the stub's argument classes into the node
 // proxies, and the nodes written again as a reply carries them (each reference with its packed
 // state), against plain libtirpc memory-stream code doing the same with plain records. Prints
-// the time ratios.
+// the time ratios and their goals.
 
 #include "bench/plainxdr.h"
 #include "bench/ratioreporter.h"
@@ -236,5 +236,6 @@ void BM_PlainWrite(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    return pim::runAgainstXdrmem(argc, argv, BM_BrokerUnpack, BM_PlainUnpack, BM_BrokerWrite, BM_PlainWrite);
+    return pim::runAgainstXdrmem(argc, argv, BM_BrokerUnpack, BM_PlainUnpack, BM_BrokerWrite, BM_PlainWrite,
+                                 {" (goal: 1.5)", " (goal: 1.5)"});
 }

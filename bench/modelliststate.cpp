@@ -3,7 +3,8 @@
 // references), then the sequence of the 10,000 models, each reference with its nested state
 // ("Model": three strings, a date, an int, a date, two strings). Unpacked into the proxies and
 // written again (the list's packed state) against plain libtirpc memory-stream code that reads
-// the same bytes into plain records and writes the same list state. Prints the time ratios.
+// the same bytes into plain records and writes the same list state. Prints the time ratios and
+// the unpacking's goal.
 
 #include "bench/plainxdr.h"
 #include "bench/ratioreporter.h"
@@ -233,5 +234,7 @@ void BM_PlainWrite(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    return pim::runAgainstXdrmem(argc, argv, BM_BrokerUnpack, BM_PlainUnpack, BM_BrokerWrite, BM_PlainWrite);
+    // The list's unpacking is the row with a goal.
+    return pim::runAgainstXdrmem(argc, argv, BM_BrokerUnpack, BM_PlainUnpack, BM_BrokerWrite, BM_PlainWrite,
+                                 {" (goal: 1.5)", ""});
 }

@@ -66,11 +66,17 @@ private:
     std::map<std::string, double> counters_;
 };
 
+// The goals of a repository benchmark's two ratios, as printed after them; empty for none.
+struct XdrmemGoals {
+    const char *unpack = "";
+    const char *write = "";
+};
+
 // The repository benchmarks' main: unpacking and writing by the broker and by plain xdrmem
-// code, then the two ratios.
+// code, then the two ratios with their goals.
 inline int runAgainstXdrmem(int argc, char **argv, void (*brokerUnpack)(benchmark::State &),
                             void (*plainUnpack)(benchmark::State &), void (*brokerWrite)(benchmark::State &),
-                            void (*plainWrite)(benchmark::State &))
+                            void (*plainWrite)(benchmark::State &), const XdrmemGoals &goals)
 {
     benchmark::RegisterBenchmark("broker/unpack", brokerUnpack)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("xdrmem/unpack", plainUnpack)->Unit(benchmark::kMillisecond);
@@ -79,9 +85,10 @@ inline int runAgainstXdrmem(int argc, char **argv, void (*brokerUnpack)(benchmar
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char *direction : {"unpack", "write"}) {
+    const char *directions[][2] = {{"unpack", goals.unpack}, {"write", goals.write}};
+    for (const auto &[direction, goal] : directions) {
         if (auto ratio = reporter.ratio(std::string("broker/") + direction, std::string("xdrmem/") + direction))
-            std::printf("%s: repository proxies / plain xdrmem = %.2f\n", direction, *ratio);
+            std::printf("%s: repository proxies / plain xdrmem = %.2f%s\n", direction, *ratio, goal);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,5 @@
 // String against std::string in one run: copying, comparing and hashing short and long texts;
-// prints the time ratio per case.
+// prints the time ratio per case, and the goal of the comparisons.
 #include "bench/ratioreporter.h"
 #include "foundation/string.h"
 
@@ -103,8 +103,10 @@ int main(int argc, char **argv)
     for (const Operation &operation : operations)
         for (const auto &entry : texts) {
             const std::string suffix = std::string(operation.name) + "/" + entry.first;
+            // The comparisons are the rows with a goal.
+            const char *goal = std::string(operation.name) == "compare" ? " (goal: 1.0)" : "";
             if (auto ratio = reporter.ratio("String/" + suffix, "std::string/" + suffix))
-                std::printf("%-14s String / std::string = %.2f\n", suffix.c_str(), *ratio);
+                std::printf("%-14s String / std::string = %.2f%s\n", suffix.c_str(), *ratio, goal);
         }
     for (const auto &entry : texts)
         if (auto ratio = reporter.ratio("String/copy/" + entry.first, "shared std::string/copy/" + entry.first))

@@ -26,17 +26,31 @@ add_library(pim::tcl INTERFACE IMPORTED)
 target_include_directories(pim::tcl INTERFACE "${PIM_TCL_INCLUDE}")
 target_link_libraries(pim::tcl INTERFACE "${PIM_TCL_LIBRARY}")
 
-# TclX 8.4 (its list commands) and the script debugger of Expect 5.45.
+# TclX 8.4 (its list commands) and the script debugger of Expect 5.45. The program loads them
+# by their library names when a script first calls on them, so only their headers are used
+# here: a start-up whose script needs neither does not map them and bind their symbols.
 find_path(PIM_TCLX_INCLUDE tclExtend.h PATHS /usr/include/tclx8.4 REQUIRED)
 find_library(PIM_TCLX_LIBRARY NAMES tclx8.4 PATHS /usr/lib REQUIRED)
-add_library(pim::tclx INTERFACE IMPORTED)
-target_include_directories(pim::tclx INTERFACE "${PIM_TCLX_INCLUDE}")
-target_link_libraries(pim::tclx INTERFACE "${PIM_TCLX_LIBRARY}" pim::tcl)
 find_path(PIM_EXPECT_INCLUDE tcldbg.h PATHS /usr/include/tcl8.6 REQUIRED)
 find_library(PIM_EXPECT_LIBRARY NAMES expect REQUIRED)
+# The name the loader knows a library by (its SONAME), else its file's own name.
+function(pim_library_name library variable)
+  get_filename_component(name "${library}" REALPATH)
+  get_filename_component(name "${name}" NAME)
+  execute_process(COMMAND "${CMAKE_OBJDUMP}" -p "${library}" OUTPUT_VARIABLE headers ERROR_QUIET)
+  if(headers MATCHES "SONAME +([^ \n]+)")
+    set(name "${CMAKE_MATCH_1}")
+  endif()
+  set(${variable} "${name}" PARENT_SCOPE)
+endfunction()
+pim_library_name("${PIM_TCLX_LIBRARY}" PIM_TCLX_NAME)
+pim_library_name("${PIM_EXPECT_LIBRARY}" PIM_EXPECT_NAME)
+add_library(pim::tclx INTERFACE IMPORTED)
+target_include_directories(pim::tclx INTERFACE "${PIM_TCLX_INCLUDE}")
+target_link_libraries(pim::tclx INTERFACE pim::tcl ${CMAKE_DL_LIBS})
 add_library(pim::expect INTERFACE IMPORTED)
 target_include_directories(pim::expect INTERFACE "${PIM_EXPECT_INCLUDE}")
-target_link_libraries(pim::expect INTERFACE "${PIM_EXPECT_LIBRARY}" pim::tcl)
+target_link_libraries(pim::expect INTERFACE pim::tcl ${CMAKE_DL_LIBS})
 
 # The generator of the interface classes and their Tcl bindings (standard library only).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

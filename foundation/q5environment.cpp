@@ -158,7 +158,9 @@ Q5Var *Q5Environment::define(const String &name, const String &value, int mode, 
 
 void Q5Environment::removeAll()
 {
-    HashTable::clear(1);
+    // The slots stay: a load removes everything and then defines a hundred variables again,
+    // which would otherwise grow the table from four slots by doubling six times.
+    destroyAll(1);
 }
 
 int Q5Environment::set(const String &name, const String &value, int mode)

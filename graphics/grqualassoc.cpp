@@ -127,6 +127,12 @@ int GrQualAssoc::movePoint(FPoint *moved, const FPoint &position)
     return 1;
 }
 
+int GrQualAssoc::movePoints(FPoint *first, const FPoint &firstPosition, FPoint *second, const FPoint &secondPosition)
+{
+    movePoint(first, firstPosition);
+    return movePoint(second, secondPosition);
+}
+
 FPoint *GrQualAssoc::insertPoint(const FPoint &position, int index)
 {
     FPoint *inserted = GrCadAssoc::insertPoint(position, index);

@@ -28,6 +28,8 @@ public:
     void hide() override;
     // Moving the first point moves the anchor; the first point follows to the box's outer side.
     int movePoint(FPoint *point, const FPoint &position) override;
+    // One point after the other, so that a moved first point moves the anchor.
+    int movePoints(FPoint *first, const FPoint &firstPosition, FPoint *second, const FPoint &secondPosition) override;
     FPoint *insertPoint(const FPoint &position, int index) override;
     void removePoint(FPoint *point) override;
 

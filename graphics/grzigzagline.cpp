@@ -81,6 +81,18 @@ int GrZigZagLine::movePoint(FPoint *point, const FPoint &position)
     return invalidate();
 }
 
+int GrZigZagLine::movePoints(FPoint *first, const FPoint &firstPosition, FPoint *second, const FPoint &secondPosition)
+{
+    const bool firstMoves = *first != firstPosition;
+    const bool secondMoves = *second != secondPosition;
+    if (!firstMoves && !secondMoves) return 1;
+    erase();
+    if (firstMoves) *first = firstPosition;
+    if (secondMoves) *second = secondPosition;
+    updateAttachments();
+    return invalidate();
+}
+
 FPoint *GrZigZagLine::insertPoint(const FPoint &position, int index)
 {
     auto *point = new FPoint(position);

@@ -16,7 +16,7 @@ class GrVertexSelection;
 //
 // Virtual operations in slot order: 0 to 10 those of GrObject, then
 //   11 movePoint  12 insertPoint  13 removePoint  14 updateAttachments  15 drawShape
-//   16 vertexAt  17 segmentAt
+//   16 vertexAt  17 segmentAt  18 movePoints
 class GrZigZagLine : public GrObject {
 public:
     // Squared distance within which a bend is grabbed, and distance within which a segment is hit.
@@ -48,6 +48,11 @@ public:
     virtual FPoint *vertexAt(const FPoint &position);
     // The index of the first segment near the position, or -1.
     virtual int segmentAt(const FPoint &position);
+    // Two different points of the line (both ends of a segment, say) at once: one erase, one
+    // re-placement of what hangs on the line and one damage, where two movePoint calls would do
+    // each twice and place the attachments once at a shape the line never shows. A point already
+    // at its position is left as it is; nonzero without any change when both are.
+    virtual int movePoints(FPoint *first, const FPoint &firstPosition, FPoint *second, const FPoint &secondPosition);
 
     FPoint *appendPoint(const FPoint &position) { return insertPoint(position, points_.count()); }
     // After the existing point (which must be the line's), or first when it is null.

@@ -1,25 +1,32 @@
 #include "tclobj/dotpathname.h"
 
-#include <string_view>
-
 namespace pim {
+
+std::string_view DotPathName::parentOf(std::string_view path)
+{
+    if (path == ".") return path;
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    if (dot == 0) return ".";
+    return path.substr(0, dot);
+}
+
+std::string_view DotPathName::baseNameOf(std::string_view path)
+{
+    std::size_t dot = path.rfind('.');
+    if (path == "." || dot == std::string_view::npos) return {};
+    return path.substr(dot + 1);
+}
 
 DotPathName DotPathName::parent() const
 {
     if (isRoot()) return *this;
-    std::string_view path = path_.view();
-    std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos) return DotPathName("");
-    if (dot == 0) return DotPathName();
-    return DotPathName(String(path_.text(), static_cast<int>(dot)));
+    return DotPathName(String(parentOf(path_.view())));
 }
 
 String DotPathName::baseName() const
 {
-    std::string_view path = path_.view();
-    std::size_t dot = path.rfind('.');
-    if (isRoot() || dot == std::string_view::npos) return String();
-    return String(path_.text() + dot + 1);
+    return String(baseNameOf(path_.view()));
 }
 
 DotPathName &DotPathName::append(const char *name)

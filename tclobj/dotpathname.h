@@ -5,6 +5,8 @@
 
 #include "foundation/string.h"
 
+#include <string_view>
+
 namespace pim {
 
 class DotPathName {
@@ -20,6 +22,10 @@ public:
     DotPathName parent() const;
     // The text after the last "."; empty for "." and for a path without ".".
     String baseName() const;
+    // The same two parts of a path's text, as views into it: a creator splits every new
+    // element's path, and needs no Strings for that.
+    static std::string_view parentOf(std::string_view path);
+    static std::string_view baseNameOf(std::string_view path);
 
     DotPathName &append(const char *name);
     DotPathName &append(const String &name) { return append(name.text()); }

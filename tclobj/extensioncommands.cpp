@@ -1,5 +1,6 @@
 #include "tclobj/extensioncommands.h"
 
+#include <dlfcn.h>
 #include <tcldbg.h>
 
 #include <cstring>
@@ -9,6 +10,20 @@ extern "C" int Tclx_Init(Tcl_Interp *interp);
 namespace pim {
 
 namespace {
+
+// The libraries are loaded when a script first calls on them, and stay for the life of the
+// process: their procedures are then installed as commands. Most scripts never call them, and
+// loading them with the program cost every start-up their mapping and symbol binding.
+void *loadLibrary(const char *name)
+{
+    return dlopen(name, RTLD_NOW | RTLD_LOCAL);
+}
+
+// The library's function of that name and type, or null.
+template <class Function> Function *functionOf(void *library, const char *name)
+{
+    return library ? reinterpret_cast<Function *>(dlsym(library, name)) : nullptr;
+}
 
 struct ImportedCommand {
     const char *name;
@@ -25,8 +40,10 @@ void loadListHelpers()
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
+    auto *initialise = functionOf<decltype(Tclx_Init)>(loadLibrary(PIM_TCLX_NAME), "Tclx_Init");
+    if (!initialise) return;
     Tcl_Interp *scratch = Tcl_CreateInterp();
-    if (Tcl_Init(scratch) == TCL_OK && Tclx_Init(scratch) == TCL_OK)
+    if (Tcl_Init(scratch) == TCL_OK && initialise(scratch) == TCL_OK)
         for (ImportedCommand &command : listHelpers)
             command.found = Tcl_GetCommandInfo(scratch, command.name, &command.info) && command.info.isNativeObjectProc;
     Tcl_DeleteInterp(scratch);
@@ -51,8 +68,33 @@ int loadingListHelper(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_O
     return command->info.objProc(command->info.objClientData, interp, objc, objv);
 }
 
+// Expect's script debugger; all null when its library cannot be loaded.
+struct Debugger {
+    decltype(Dbg_On) *on = nullptr;
+    decltype(Dbg_Off) *off = nullptr;
+    decltype(Dbg_Active) *active = nullptr;
+};
+
+const Debugger &debugger()
+{
+    static const Debugger loaded = [] {
+        void *library = loadLibrary(PIM_EXPECT_NAME);
+        Debugger functions{functionOf<decltype(Dbg_On)>(library, "Dbg_On"),
+                           functionOf<decltype(Dbg_Off)>(library, "Dbg_Off"),
+                           functionOf<decltype(Dbg_Active)>(library, "Dbg_Active")};
+        if (!functions.on || !functions.off || !functions.active) functions = Debugger();
+        return functions;
+    }();
+    return loaded;
+}
+
 int debugCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
+    const Debugger &debug = debugger();
+    if (!debug.on) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("debug is not available: the debugger library failed to load", -1));
+        return TCL_ERROR;
+    }
     int index = 1;
     bool now = false;
     if (index < objc && std::strcmp(Tcl_GetString(objv[index]), "-now") == 0) {
@@ -61,10 +103,10 @@ int debugCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
     }
     if (index == objc) {
         if (now) {
-            Dbg_On(interp, 1);
+            debug.on(interp, 1);
             return TCL_OK;
         }
-        Tcl_SetObjResult(interp, Tcl_NewIntObj(Dbg_Active(interp)));
+        Tcl_SetObjResult(interp, Tcl_NewIntObj(debug.active(interp)));
         return TCL_OK;
     }
     int on = 0;
@@ -74,9 +116,9 @@ int debugCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
     }
     if (Tcl_GetBooleanFromObj(interp, objv[index], &on) != TCL_OK) return TCL_ERROR;
     if (on)
-        Dbg_On(interp, now ? 1 : 0);
+        debug.on(interp, now ? 1 : 0);
     else
-        Dbg_Off(interp);
+        debug.off(interp);
     return TCL_OK;
 }
 
@@ -84,7 +126,8 @@ int debugCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]
 
 bool registerListHelpers(Tcl_Interp *interp)
 {
-    // The library is loaded on the first call: start-up need not pay for a scratch interpreter.
+    // The library is loaded on the first call: start-up need not pay for it or for a scratch
+    // interpreter.
     for (ImportedCommand &command : listHelpers)
         Tcl_CreateObjCommand(interp, command.name, loadingListHelper, &command, nullptr);
     return true;

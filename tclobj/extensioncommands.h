@@ -1,7 +1,7 @@
 #pragma once
 
-// Commands that come from the libraries the program links: lempty and lvarpop of the extended
-// Tcl library, and the script debugger's debug command.
+// Commands that come from libraries the program loads when a script first calls one of them:
+// lempty and lvarpop of the extended Tcl library, and the script debugger's debug command.
 
 #include <tcl.h>
 
@@ -11,7 +11,7 @@ namespace pim {
 // is loaded on their first call.
 bool registerListHelpers(Tcl_Interp *interp);
 // debug ?-now? ?0|1?: starts (1) or stops (0) the script debugger; without a value, whether it
-// is on.
+// is on. Its library is loaded on the first call.
 void registerDebugCommand(Tcl_Interp *interp);
 
 }  // namespace pim

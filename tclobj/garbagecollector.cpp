@@ -240,7 +240,8 @@ std::vector<TclObject *> GarbageCollector::sweepCandidates() const
 void GarbageCollector::markUncollectable(ObjectMarks &marked)
 {
     unsigned generation = TclObject::currentGeneration();
-    for (TclObject *object : TclObject::liveObjects()) {
+    IdentSetIter<TclObject> live(TclObject::liveObjects());
+    for (TclObject *object = live.first(); object; object = live.next()) {
         if (marked.isComplete()) return;
         if (object->generation() != generation || !object->hasCommand() || object->isCollectable()) continue;
         if (marked.mark(object)) marked.follow();

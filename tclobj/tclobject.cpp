@@ -23,9 +23,11 @@ std::uint64_t deletions = 0;
 unsigned generationCounter = 0;
 
 // Never destroyed: objects outlive the interpreter, and the set must stay reachable at exit.
-std::unordered_set<TclObject *> &registry()
+// Its slots lie side by side, so that entering and finding an object among many thousands
+// touches one or two cache lines, not a node of its own.
+IdentSet<TclObject> &registry()
 {
-    static auto *objects = new std::unordered_set<TclObject *>;
+    static auto *objects = new IdentSet<TclObject>;
     return *objects;
 }
 
@@ -77,8 +79,13 @@ TclObject::~TclObject()
 {
     if (tclClass_ && tclClass_->implementationClass() == objectClass && objectClass) callDestructor();
     if (token_ && interp) Tcl_DeleteCommandFromToken(interp, token_);
-    registry().erase(this);
+    registry().remove(this);
     ++deletions;
+}
+
+void *TclObject::castTo(const std::type_info &type)
+{
+    return castToSelfOr<TclObject, RTTI>(this, type);
 }
 
 void TclObject::commandDeleted(ClientData clientData)
@@ -194,7 +201,7 @@ void TclObject::markReferences(ObjectMarks &marked)
     for (const auto &[key, value] : attributeValues_) markObjectNames(marked, value);
 }
 
-const std::unordered_set<TclObject *> &TclObject::liveObjects()
+const IdentSet<TclObject> &TclObject::liveObjects()
 {
     return registry();
 }

@@ -2,8 +2,12 @@
 
 // The base of every program object that scripts can see. The object is a Tcl command of its
 // own name; «<object> <member> args...» dispatches to the members of its class. It keeps a
-// dictionary of attribute values (script-set attributes and event scripts).
+// dictionary of attribute values (script-set attributes and event scripts). It shares the
+// virtual RTTI base with the program class a binding joins it to, so a member handler reaches
+// that part through the object's castTo alone.
 
+#include "foundation/identset.h"
+#include "foundation/rtti.h"
 #include "foundation/string.h"
 #include "tclobj/garbagecollector.h"
 #include "tclobj/zltclglobs.h"
@@ -17,12 +21,14 @@ namespace pim {
 
 class TclClass;
 
-class TclObject : public ZlTclGlobs {
+class TclObject : public ZlTclGlobs, public virtual RTTI {
 public:
     TclObject(TclClass *cls, const char *name);
     ~TclObject() override;
     TclObject(const TclObject &) = delete;
     TclObject &operator=(const TclObject &) = delete;
+
+    void *castTo(const std::type_info &type) override;
 
     // The name of the object's command (the last one it had once the command is gone).
     const char *getName() const;
@@ -59,7 +65,7 @@ public:
     unsigned generation() const { return generation_; }
 
     // Every object of the process that has not been deleted, in no particular order.
-    static const std::unordered_set<TclObject *> &liveObjects();
+    static const IdentSet<TclObject> &liveObjects();
     static bool isLive(TclObject *object);
     // Interpreters come and go in tests; objects of an earlier one are never collected.
     static unsigned currentGeneration();

@@ -272,8 +272,8 @@ void CompartmentNode::placeSeparators(float x0, float x1)
         const CompartInfo *compartment = compartments_[k];
         if (!compartment->shown) continue;
         GrZigZagLine *separator = separators_[k - 1];
-        separator->movePoint(separator->point(0), FPoint(x0, compartment->top));
-        separator->movePoint(separator->point(1), FPoint(x1, compartment->top));
+        separator->movePoints(separator->point(0), FPoint(x0, compartment->top), separator->point(1),
+                              FPoint(x1, compartment->top));
     }
 }
 

@@ -115,8 +115,15 @@ EditorSegment *EditorSegment::next() const
 
 FPoint EditorSegment::endPoint() const
 {
+    // The connector is only asked when no segment follows: a layout asks every connector end
+    // at a node whether its segment is level or upright, each through here.
     const EditorSegment *following = next();
-    return following ? following->vertex_ : connector()->endPoint();
+    return endPoint(following ? nullptr : connector(), following);
+}
+
+FPoint EditorSegment::endPoint(EditorConnector *owner, const EditorSegment *after) const
+{
+    return after ? after->vertex_ : owner->endPoint();
 }
 
 FPoint *EditorSegment::endVertex() const
@@ -262,26 +269,23 @@ void EditorSegment::refresh()
 {
     EditorConnector *owner = connector();
     GrLabeledLine *line = owner->line();
+    // Found once for the moves: what the line's points are set to changes none of them.
     EditorSegment *before = previous();
     EditorSegment *after = next();
     FPoint *end = after ? after->lineVertex_ : owner->endVertex();
+    const FPoint old = shown() ? *lineVertex_ : *end;
     const FPoint oldEnd = *end;
-    const FPoint old = shown() ? *lineVertex_ : oldEnd;
-    const FPoint endAt = after ? after->vertex_ : owner->endPoint();
-    bool startChanged = false;
-    if (shown()) {
-        const FPoint start = before ? vertex_ : clippedAt(owner->fromNode(), vertex_, endAt);
-        if (start != old) {
-            line->movePoint(lineVertex_, start);
-            startChanged = true;
-        }
-    }
-    if ((!before && !live_) || !after) {
-        EGraphNode *to = owner->toNode();
-        const FPoint near = shown() || !before ? vertex_ : before->vertex_;
-        line->movePoint(end, after || !to ? endAt : clippedAt(to, endAt, near));
-        if (after && after == owner->lastSegment()) line->movePoint(after->endVertex(), after->clippedEnd());
-    }
+    const FPoint start = shown() ? clippedStart(owner, before, after) : old;
+    const bool startChanged = start != old;
+    const bool endFollows = (!before && !live_) || !after;
+    // Neither clip reads the line, so a segment whose both ends move moves them in one step.
+    if (startChanged && endFollows)
+        line->movePoints(lineVertex_, start, end, clippedEnd(owner, before, after));
+    else if (startChanged)
+        line->movePoint(lineVertex_, start);
+    else if (endFollows)
+        line->movePoint(end, clippedEnd(owner, before, after));
+    if (endFollows && after && after == owner->lastSegment()) line->movePoint(after->endVertex(), after->clippedEnd());
     if (!before || !after) owner->lineChanged();
     if (live_) {
         if (shown() && hasAttachments()) carryAttachments(old, old.distance(oldEnd));
@@ -295,7 +299,7 @@ void EditorSegment::refresh()
 
 void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
 {
-    if (carrying_) return;
+    if (carrying_ || !hasAttachments()) return;
     carrying_ = true;
     const FPoint start = lineVertex_ ? *lineVertex_ : vertex_;
     const FPoint vector = *endVertex() - start;
@@ -322,17 +326,27 @@ bool EditorSegment::hasAttachments() const
 
 FPoint EditorSegment::clippedStart() const
 {
-    if (previous()) return vertex_;
-    return clippedAt(connector()->fromNode(), vertex_, endPoint());
+    return clippedStart(connector(), previous(), next());
 }
 
 FPoint EditorSegment::clippedEnd() const
 {
-    EGraphNode *to = connector()->toNode();
-    if (next() || !to) return endPoint();
-    const EditorSegment *before = previous();
+    return clippedEnd(connector(), previous(), next());
+}
+
+FPoint EditorSegment::clippedStart(EditorConnector *owner, const EditorSegment *before,
+                                   const EditorSegment *after) const
+{
+    if (before) return vertex_;
+    return clippedAt(owner->fromNode(), vertex_, endPoint(owner, after));
+}
+
+FPoint EditorSegment::clippedEnd(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const
+{
+    EGraphNode *to = owner->toNode();
+    if (after || !to) return endPoint(owner, after);
     const FPoint near = shown() || !before ? vertex_ : before->vertex_;
-    return clippedAt(to, endPoint(), near);
+    return clippedAt(to, endPoint(owner, after), near);
 }
 
 int EditorSegment::contains(const FPoint &point)

@@ -103,6 +103,11 @@ private:
     void refreshCarrying(bool carry);
     // Connectors end or start on it, or connected nodes sit on it.
     bool hasAttachments() const;
+    // endPoint, clippedStart and clippedEnd with the connector and the neighbours already
+    // found, as a refresh has them; endPoint reads the connector only without a segment after.
+    FPoint endPoint(EditorConnector *owner, const EditorSegment *after) const;
+    FPoint clippedStart(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const;
+    FPoint clippedEnd(EditorConnector *owner, const EditorSegment *before, const EditorSegment *after) const;
     // The hidden segment's attachments pass to the previous one, which now spans from its
     // start to this segment's old end; c and b are the old lengths of both.
     void handOverAttachments(EditorSegment *previous, float c, float b);

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <utility>
@@ -148,6 +150,73 @@ TEST(FRectangleTest, CrossingPoint)
         FPoint crossing = box.crossingPoint(c.segment);
         EXPECT_NEAR(crossing.x, c.expected.x, 1e-4) << c.segment.end.x << "," << c.segment.end.y;
         EXPECT_NEAR(crossing.y, c.expected.y, 1e-4) << c.segment.end.x << "," << c.segment.end.y;
+    }
+}
+
+// The crossing by its definition: each edge's general crossing in order, the first that is not
+// the segment's start; else the start when the box holds it, else the centre.
+FPoint crossingByEveryEdge(const FRectangle &box, const FLineSegment &segment)
+{
+    for (const FLineSegment &edge : box.edges()) {
+        const FPoint crossing = edge.crossing(segment);
+        if (crossing != FPoint::invalidPoint && crossing != segment.start) return crossing;
+    }
+    return box.contains(segment.start) ? segment.start : box.center();
+}
+
+bool sameBits(const FPoint &a, const FPoint &b)
+{
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+
+// Boxes that are wide, thin or narrower than the tolerance, fractional or not finite; segments
+// from the centre, from corners and sides, steep, all but steep, level, degenerate and wild: the
+// shortcuts of crossingPoint must give every bit of the general answer.
+TEST(FRectangleTest, CrossingPointGivesTheCrossingOfTheFirstEdgeToTheBit)
+{
+    std::mt19937 random(20261216);
+    std::uniform_real_distribution<float> coordinate(-300, 300);
+    std::uniform_int_distribution<int> pick(0, 7);
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<FRectangle> boxes = {
+        FRectangle(FPoint(0, 0), 20, 10),       FRectangle(FPoint(-37.3f, 12.9f), 81.7f, 0.3f),
+        FRectangle(FPoint(5, 5), 0.00005f, 40), FRectangle(FPoint(4400.25f, -0.1f), 133, 57.5f),
+        FRectangle(FPoint(1, 1), 0, 0),         FRectangle(FPoint(-inf, 0), 10, 10),
+        FRectangle(FPoint(0, 0), inf, 10),
+    };
+    for (const FRectangle &box : boxes) {
+        const std::array<FLineSegment, 4> edges = box.edges();
+        // Points the cases start or end at: anywhere, on the box's corners and sides, near them.
+        auto point = [&] {
+            const FPoint anywhere(coordinate(random), coordinate(random));
+            const FPoint corner = edges[pick(random) % 4].start;
+            switch (pick(random)) {
+                case 0: return corner;
+                case 1: return box.center();
+                case 2: return FPoint(corner.x, anywhere.y);
+                case 3: return FPoint(anywhere.x, corner.y);
+                case 4: return FPoint(corner.x + 0.00005f, corner.y - 0.00003f);
+                default: return anywhere + box.center();
+            }
+        };
+        for (int k = 0; k < 4000; ++k) {
+            const FPoint start = point();
+            FPoint end = point();
+            switch (pick(random)) {
+                case 0: end.x = start.x; break;  // steep
+                case 1: end.x = start.x + 0.00009f; break;  // all but steep
+                case 2: end.y = start.y; break;  // level
+                case 3: end = start; break;  // degenerate
+                default: break;
+            }
+            const FLineSegment segment(start, end);
+            const FPoint expected = crossingByEveryEdge(box, segment);
+            const FPoint crossing = box.crossingPoint(segment);
+            EXPECT_TRUE(sameBits(crossing, expected))
+                << describe(box) << " from " << start.x << "," << start.y << " to " << end.x << "," << end.y << ": "
+                << crossing.x << "," << crossing.y << " instead of " << expected.x << "," << expected.y;
+        }
     }
 }
 

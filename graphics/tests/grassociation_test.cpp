@@ -142,6 +142,12 @@ TEST_F(AssociationTest, LargeQualifiersGrowTheBoxAndTheAnchorFollowsTheFirstPoin
     line.movePoint(line.point(0), FPoint(10, 10));
     EXPECT_POINT(line.anchor(), 10, 10);
     EXPECT_POINT(*line.point(0), 46, 10);
+    // Both points at once: the first still moves the anchor.
+    line.movePoints(line.point(0), FPoint(20, 10), line.point(1), FPoint(300, 10));
+    EXPECT_POINT(line.anchor(), 20, 10);
+    EXPECT_POINT(*line.point(0), 56, 10);
+    EXPECT_POINT(*line.point(1), 300, 10);
+    line.movePoint(line.point(0), FPoint(10, 10));
 
     // A new first point becomes the anchor; removing it hands the anchor to the next one.
     FPoint *first = line.insertPoint(FPoint(-100, 10), 0);

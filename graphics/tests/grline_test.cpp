@@ -84,6 +84,51 @@ TEST_F(LineTest, MovingAPointErasesTheOldLineAndRecordsTheNewOne)
     EXPECT_POINT(*line->point(1), 110, 60);
 }
 
+TEST_F(LineTest, MovingBothEndsAtOnceErasesOnceAndEndsWhereTwoMovesWould)
+{
+    auto labelled = [&] {
+        auto line = makeLine({FPoint(0, 0), FPoint(100, 0)});
+        line->setEndSymbol(new GrTriangle(&picture, 8, 10));
+        line->setLabel(makeLabel(AlignCentre, AlignStart));
+        line->show();
+        return line;
+    };
+    auto oneStep = labelled();
+    auto twoSteps = labelled();
+    repaint();
+    EXPECT_NE(oneStep->movePoints(oneStep->point(0), FPoint(0, 0), oneStep->point(1), FPoint(100, 0)), 0);
+    EXPECT_TRUE(picture.damage().empty());
+    EXPECT_EQ(calls(), "");
+
+    oneStep->movePoints(oneStep->point(0), FPoint(0, 100), oneStep->point(1), FPoint(300, 50));
+    // Only the old line is painted over: the line never shows the shape with one end moved.
+    EXPECT_EQ(calls().find("lines (0,100) (100,0)"), std::string::npos);
+    const std::string erased = calls();
+    const std::string oldLine = "lines (0,0) (100,0)\n";
+    ASSERT_NE(erased.find(oldLine), std::string::npos);
+    EXPECT_EQ(erased.find(oldLine, erased.find(oldLine) + 1), std::string::npos);
+    bool oldDamaged = false, newDamaged = false;
+    for (const FRectangle &area : picture.damage()) {
+        oldDamaged |= area.intersects(FRectangle(FPoint(50, 0), 1, 1));
+        newDamaged |= area.intersects(FRectangle(FPoint(150, 75), 1, 1));
+    }
+    EXPECT_TRUE(oldDamaged && newDamaged);
+
+    twoSteps->movePoint(twoSteps->point(0), FPoint(0, 100));
+    twoSteps->movePoint(twoSteps->point(1), FPoint(300, 50));
+    EXPECT_EQ(pointsOf(oneStep->points()), pointsOf(twoSteps->points()));
+    EXPECT_EQ(oneStep->label()->getBox(), twoSteps->label()->getBox());
+    EXPECT_EQ(oneStep->endSymbol()->boundingBox(), twoSteps->endSymbol()->boundingBox());
+
+    // One end already in place: the other moves as movePoint moves it alone.
+    oneStep->movePoints(oneStep->point(0), FPoint(0, 100), oneStep->point(1), FPoint(300, 0));
+    twoSteps->movePoint(twoSteps->point(1), FPoint(300, 0));
+    EXPECT_EQ(pointsOf(oneStep->points()), pointsOf(twoSteps->points()));
+    EXPECT_EQ(oneStep->label()->getBox(), twoSteps->label()->getBox());
+    oneStep->hide();
+    twoSteps->hide();
+}
+
 TEST_F(LineTest, LabelStaysBesideTheSameStretchWhenPointsComeAndGo)
 {
     auto line = makeLine({FPoint(0, 0), FPoint(100, 0), FPoint(100, 100)});

@@ -78,6 +78,7 @@ QVariant BrowsViewModel::data(const QModelIndex &index, int role) const
 {
     MsBrowsObject *object = objectAt(index.row());
     if (!object) return QVariant();
+    object->readByViews_ = true;
     switch (role) {
         case Qt::DisplayRole: {
             const VtList<MsBrowsHeader> &headers = view_->headerSet();

@@ -36,7 +36,7 @@ const String &MsBrowsObject::columnText(int subItem) const
 
 void MsBrowsObject::changed()
 {
-    if (shown_ && view_->hasRows()) view_->itemModel()->rowChanged(view_->rowOf(this));
+    if (shown_ && readByViews_ && view_->hasRows()) view_->itemModel()->rowChanged(view_->rowOf(this));
 }
 
 void MsBrowsObject::setLabel(const String &label)

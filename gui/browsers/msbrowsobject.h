@@ -13,6 +13,7 @@
 
 namespace pim {
 
+class BrowsViewModel;
 class MsBrowsView;
 
 class MsBrowsObject : public MsTfrSource, public virtual RTTI {
@@ -62,13 +63,19 @@ public:
 
 private:
     friend class MsBrowsView;
+    friend class BrowsViewModel;
 
+    // Tells the views of a change, when one of them may hold something of the row.
     void changed();
 
     String smallIcon_;
     String largeIcon_;
     std::vector<String> details_;
     bool shown_ = false;
+    // The model gave a view something of the row since it was shown. Until then no view holds
+    // a size or a text of it that a change could make stale, and a script filling a new row
+    // need not tell them of every setter.
+    mutable bool readByViews_ = false;
     String label_;
     bool filteredOut_ = false;
     bool selectMark_ = false;

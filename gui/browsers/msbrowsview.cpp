@@ -82,6 +82,17 @@ private:
     MsBrowsView *owner_;
 };
 
+// The view shows the rows of the selection's model with that selection. The selection models
+// the view made on the way for itself and its header go: they would follow every change of the
+// rows for nothing.
+void showRows(QAbstractItemView &view, QItemSelectionModel *selection)
+{
+    view.setModel(selection->model());
+    view.setSelectionModel(selection);
+    for (QItemSelectionModel *made : view.findChildren<QItemSelectionModel *>())
+        if (made != selection) delete made;
+}
+
 struct SortContext {
     const VtList<MsBrowsCompare> *criteria;
 };
@@ -103,8 +114,8 @@ int compareRows(const void *a, const void *b, void *context)
 }  // namespace
 
 MsBrowsView::MsBrowsView(MsGuiParent *parent, const String &name)
-    : MsWidgetElement(parent, name), model_(new BrowsViewModel(this)), detail_(new InnerView<QTreeView>(this)),
-      icons_(new InnerView<QListView>(this))
+    : MsWidgetElement(parent, name), model_(new BrowsViewModel(this)), selection_(new QItemSelectionModel(model_, this)),
+      detail_(new InnerView<QTreeView>(this)), icons_(new InnerView<QListView>(this))
 {
     setStretchFactors(10, 10, 10, 10);
     setFocusPolicy(Qt::StrongFocus);
@@ -115,16 +126,17 @@ MsBrowsView::MsBrowsView(MsGuiParent *parent, const String &name)
     detail_->setIconSize(QSize(16, 16));
     detail_->header()->setStretchLastSection(false);
     detail_->header()->setSectionsMovable(false);
-    detail_->setModel(model_);
-    icons_->setModel(model_);
-    icons_->setSelectionModel(detail_->selectionModel());
     icons_->setMovement(QListView::Static);
     icons_->setResizeMode(QListView::Adjust);
     icons_->setFlow(QListView::LeftToRight);
     icons_->setWrapping(true);
+    // Both views keep the rows, the hidden one too, so that each keeps its own place in them
+    // across mode switches.
+    showRows(*detail_, selection_);
+    showRows(*icons_, selection_);
     addWidget(detail_);
     addWidget(icons_);
-    connect(detail_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(selection_, &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
                 rowSelectionChanged(selected, deselected);
             });
@@ -323,6 +335,7 @@ void MsBrowsView::showObject(MsBrowsObject *object)
     model_->beginInsert(row);
     shown_.insertAt(row, object);
     object->shown_ = true;
+    object->readByViews_ = false;
     model_->endInsert();
     if (object->selectMark_) selectRow(row, true);
 }
@@ -351,27 +364,26 @@ void MsBrowsView::clearCutMarks()
 std::vector<int> MsBrowsView::selectedRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex &index : detail_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    for (const QModelIndex &index : selection_->selectedRows()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
 bool MsBrowsView::rowSelected(int row) const
 {
-    return detail_->selectionModel()->isSelected(model_->index(row, 0));
+    return selection_->isSelected(model_->index(row, 0));
 }
 
 void MsBrowsView::selectRow(int row, bool selected)
 {
-    QItemSelectionModel *selection = detail_->selectionModel();
     QModelIndex index = model_->index(row, 0);
     if (!selected) {
-        selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        selection_->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
         return;
     }
     auto command = singleSelection_ ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select;
-    selection->select(index, command | QItemSelectionModel::Rows);
-    selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    selection_->select(index, command | QItemSelectionModel::Rows);
+    selection_->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 VtList<MsBrowsObject> MsBrowsView::selectedSet() const
@@ -599,13 +611,13 @@ void MsBrowsView::rebuildColumns()
 {
     std::vector<MsBrowsObject *> selected;
     for (int row : selectedRows()) selected.push_back(shown_[row]);
-    MsBrowsObject *current = objectAt(detail_->selectionModel()->currentIndex().row());
+    MsBrowsObject *current = objectAt(selection_->currentIndex().row());
     ++quietSelection_;
     model_->beginRebuild();
     model_->endRebuild();
     for (MsBrowsObject *object : selected) selectRow(rowOf(object), true);
     if (current)
-        detail_->selectionModel()->setCurrentIndex(model_->index(rowOf(current), 0), QItemSelectionModel::NoUpdate);
+        selection_->setCurrentIndex(model_->index(rowOf(current), 0), QItemSelectionModel::NoUpdate);
     --quietSelection_;
     applyWidths();
 }

@@ -30,6 +30,7 @@
 
 class QAbstractItemView;
 class QItemSelection;
+class QItemSelectionModel;
 class QListView;
 class QTreeView;
 
@@ -180,6 +181,7 @@ private:
     MsBrowsObject::Objects objects_;
     MsBrowsObject::Rows shown_;
     BrowsViewModel *model_;
+    QItemSelectionModel *selection_;
     QTreeView *detail_;
     QListView *icons_;
 };

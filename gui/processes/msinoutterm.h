@@ -25,7 +25,7 @@ namespace pim {
 class CommandSequence;
 class TerminalView;
 
-class MsInOutTerm : public RTTI, public ChildProcess::Receiver {
+class MsInOutTerm : public virtual RTTI, public ChildProcess::Receiver {
 public:
     // What a line typed at the prompt asks for, by its first character.
     enum Answer { OTHER_ANSWER = 1, EXIT_ANSWER = 2, PREVENT_REUSE_ANSWER = 3, ALLOW_REUSE_ANSWER = 4 };

@@ -15,7 +15,7 @@
 
 namespace pim {
 
-class MsQAServer : public RTTI, public ChildProcess::Receiver {
+class MsQAServer : public virtual RTTI, public ChildProcess::Receiver {
 public:
     enum Mode { LINE = 0, BLOCK = 1 };
 

@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,26 @@ TEST(BrowsView, WidthsInCharactersSurviveModeSwitches)
     v.view->setMode(MsBrowsView::DETAIL);
     EXPECT_EQ(name->width(), 12);
     EXPECT_EQ(size->width(), 30);
+}
+
+TEST(BrowsView, TheSelectionAndRowsChangedOutOfSightCrossModes)
+{
+    View v;
+    v.header("Name");
+    v.row("a");
+    CountingObject *b = v.row("b");
+    v.host->open();
+    b->setSelectState(true);
+    v.view->setMode(MsBrowsView::ICON);
+    EXPECT_TRUE(v.view->iconView()->selectionModel()->isSelected(v.view->itemModel()->index(1, 0)));
+    v.row("c");
+    b->setLabel("B");
+    v.view->setMode(MsBrowsView::DETAIL);
+    EXPECT_EQ(v.view->detailView()->model()->rowCount(), 3);
+    EXPECT_EQ(v.rows(), "a,B*,c");
+    EXPECT_EQ(v.view->detailView()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(v.view->iconView()->selectionModel(), v.view->detailView()->selectionModel());
+    EXPECT_EQ(v.view->selectedSet().count(), 1);
 }
 
 TEST(BrowsView, CharacterWidthOfAnEmptyFirstLabelIsTheAverage)
@@ -168,6 +189,28 @@ TEST(BrowsView, RowsStayRightAfterInsertsDeletesAndSorts)
         EXPECT_EQ(v.view->objectSet().indexOf(v.view->objectSet()[position]), position);
     made[5]->setLabel("B");
     EXPECT_EQ(v.rows(), "a,B,c,d,e,f*,i") << "a changed row repaints its own row";
+}
+
+// A view that has read a row is told of each of its changes, also after the row was filtered
+// out and shown again.
+TEST(BrowsView, ARowReadByAViewAnnouncesItsChanges)
+{
+    View v;
+    v.header("Name");
+    CountingObject *a = v.row("a", {"1"});
+    v.host->open();
+    BrowsViewModel *model = v.view->itemModel();
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "a");
+    a->setLabel("b");
+    a->setDetails({"2"});
+    EXPECT_EQ(changes.count(), 2);
+    a->setFilteredOutState(true);
+    a->setFilteredOutState(false);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "b");
+    a->setCutState(true);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.last().at(0).value<QModelIndex>().row(), 0);
 }
 
 TEST(BrowsView, MarksAndSelectionSetBeforeTheWindowShow)

@@ -34,10 +34,9 @@ bool readCreatorPath(int argc, const char **argv, bool topLevel, CreatorPath &pa
         ExceptionHandler::current()->raise(ERROR, tclmessages::creatorPathUsage) << argv[0];
         return false;
     }
-    DotPathName dotted(argv[2]);
     path.path = argv[2];
-    path.parentPath = std::string(dotted.parent().path().view());
-    path.baseName = std::string(dotted.baseName().view());
+    path.parentPath = DotPathName::parentOf(path.path);
+    path.baseName = DotPathName::baseNameOf(path.path);
     bool fits = !path.baseName.empty() && (topLevel ? path.parentPath == "." : !path.parentPath.empty());
     if (!fits) ExceptionHandler::current()->raise(ERROR, tclmessages::pathOutsideParent) << argv[2];
     return fits;

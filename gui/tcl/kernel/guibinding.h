@@ -43,7 +43,7 @@ class MsMainWindow;
 // The toolkit part of a Tcl object, or null.
 template <class T> T *toolkitPart(TclObject *object)
 {
-    return rttiCast<T>(dynamic_cast<RTTI *>(object));
+    return rttiCast<T>(object);
 }
 
 // The Tcl object of a toolkit object, or null when it has none.
