@@ -1,9 +1,10 @@
 // The sequence diagram components against the plain graphics tree of the same shapes, in one
 // run: 40 lifelines (a composite of the line and the head box, with the name), 2,000 messages
-// between neighbouring lifelines (an event line with its text and two timing marks) and 200
-// activation boxes, five on each lifeline, each holding the message ends it captured. One step
-// moves every lifeline sideways (its boxes and every message end on it follow) and then every
-// box down the lifeline (the ends it captured follow); steps alternate their direction. The
+// between neighbouring lifelines (an event line with its arrowhead, its text and two timing
+// marks) and 200 activation boxes, five on each lifeline, each holding the message ends and
+// starts it captured. One step moves every lifeline sideways (its boxes and every message end
+// on it follow) and then every box down the lifeline (the ends and starts it captured follow);
+// steps alternate their direction. The
 // plain tree makes the same point moves on the same figures, told beforehand which line points
 // belong to which lifeline and box. The difference is the components' own work: the limits,
 // the clipping of every end to its lifeline, the records and the casts. Prints the ratio.
@@ -21,6 +22,7 @@
 #include "graphics/gretdevent.h"
 #include "graphics/grrectangle.h"
 #include "graphics/grtext.h"
+#include "graphics/grtriangle.h"
 #include "graphics/grverline.h"
 #include "graphics/pen.h"
 
@@ -126,15 +128,18 @@ struct PlainScene {
         for (EvTraceObject *object : components.lifelines) lifelines.push_back(lifeline(object));
         for (int k = 0; k < messageCount; ++k) {
             EventConnector *message = components.messages[k];
-            lifelines[k % lifelineCount].ends.push_back({lineOf[k], lineOf[k]->points().first()});
-            lifelines[(k + 1) % lifelineCount].ends.push_back({lineOf[k], lineOf[k]->points().last()});
-            for (std::size_t b = 0; b < components.boxes.size(); ++b)
-                if (components.boxes[b]->capturedEnds().contains(message)) boxEnds[b].push_back({lineOf[k], nullptr});
+            GrLabeledLine *line = lineOf[k];
+            lifelines[k % lifelineCount].ends.push_back({line, line->points().first()});
+            lifelines[(k + 1) % lifelineCount].ends.push_back({line, line->points().last()});
+            for (std::size_t b = 0; b < components.boxes.size(); ++b) {
+                if (components.boxes[b]->capturedEnds().contains(message))
+                    boxEnds[b].push_back({line, line->points().last()});
+                if (components.boxes[b]->capturedStarts().contains(message))
+                    boxEnds[b].push_back({line, line->points().first()});
+            }
         }
         for (std::size_t b = 0; b < components.boxes.size(); ++b) {
-            EdNodeNode *component = components.boxes[b];
-            PlainBox box{rectangle(component->boundingBox()), {}};
-            for (LinePoint end : boxEnds[b]) box.ends.push_back({end.line, end.line->points().last()});
+            PlainBox box{rectangle(components.boxes[b]->boundingBox()), boxEnds[b]};
             lifelines[b / boxesPerLifeline].boxes.push_back(box.drawing.get());
             boxes.push_back(std::move(box));
         }
@@ -187,6 +192,12 @@ struct PlainScene {
         made->setStartText(texts.back().get());
         texts.push_back(text(FRectangle(), String("")));
         made->setEndText(texts.back().get());
+        if (auto *arrow = dynamic_cast<GrTriangle *>(message->line()->endSymbol())) {
+            auto *head = new GrTriangle(&picture, arrow->width(), arrow->length());
+            head->setPen(&pen);
+            head->setBrush(&brush);
+            made->setEndSymbol(head);  // the line owns its symbols
+        }
         made->show();
         lines.push_back(std::move(made));
         return lines.back().get();
