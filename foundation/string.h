@@ -112,10 +112,36 @@ String operator+(const String &a, char b);
 String operator+(const char *a, const String &b);
 String operator+(char a, const String &b);
 
+namespace stringcompare {
+
+// The eight bytes at p as one word, in any alignment.
+inline std::uint64_t wordAt(const char *p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Whether the n bytes at a and b are the same. Most texts compared are short keys, for which a
+// call of the C library's memcmp costs more than the comparison itself: up to sixteen bytes are
+// compared here, byte by byte or as two words, the second read back from the end so that
+// nothing beyond the n bytes is read. Longer texts go to memcmp, whose vector code is faster.
+inline bool sameBytes(const char *a, const char *b, std::size_t n)
+{
+    constexpr std::size_t word = sizeof(std::uint64_t);
+    if (n > 2 * word) return std::memcmp(a, b, n) == 0;
+    if (n >= word) return ((wordAt(a) ^ wordAt(b)) | (wordAt(a + n - word) ^ wordAt(b + n - word))) == 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace stringcompare
+
 // Comparisons use the C library's byte order.
 inline bool operator==(const String &a, const String &b)
 {
-    return a.length() == b.length() && std::memcmp(a.text(), b.text(), a.length()) == 0;
+    return a.length() == b.length() && stringcompare::sameBytes(a.text(), b.text(), a.length());
 }
 inline bool operator==(const String &a, const char *b)
 {

@@ -311,6 +311,22 @@ TEST(String, ComparisonsUseByteOrder)
     EXPECT_TRUE("a" <= String("b"));
 }
 
+// Equal texts of every length around the word sizes are equal, and one byte changed anywhere,
+// the first or last of a word read among them, makes them differ.
+TEST(String, EqualityLooksAtEveryByteOfEveryLength)
+{
+    for (unsigned length = 0; length <= 40; ++length) {
+        const std::string text(length, 'k');
+        const String a(text.c_str());
+        EXPECT_TRUE(a == String(text.c_str())) << length;
+        for (unsigned at = 0; at < length; ++at) {
+            std::string changed = text;
+            changed[at] = 'x';
+            EXPECT_FALSE(a == String(changed.c_str())) << length << " " << at;
+        }
+    }
+}
+
 TEST(SubString, CompareAndCollate)
 {
     String s("abcdef");
