@@ -30,6 +30,8 @@ namespace pim {
 namespace {
 
 constexpr std::size_t blockSize = 4096;
+// What GATHER_MODE hands over at most in one piece: what a pipe holds.
+constexpr std::size_t gatheredSize = 16 * blockSize;
 // How long the output may stay open after the child exited (a grandchild holding it).
 constexpr auto outputGrace = std::chrono::seconds(1);
 
@@ -118,6 +120,23 @@ struct ChildProcess::Shared {
 
 namespace {
 
+// Appends the blocks that can be read from the output without waiting, until the piece holds
+// gatheredSize bytes; false when the output ended or failed meanwhile.
+bool gatherWaiting(int output, std::string &piece, char *block)
+{
+    while (piece.size() < gatheredSize) {
+        pollfd waiting = {output, POLLIN, 0};
+        int ready = poll(&waiting, 1, 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return ready == 0;
+        ssize_t count = read(output, block, blockSize);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        piece.append(block, std::size_t(count));
+    }
+    return true;
+}
+
 void readOutput(std::shared_ptr<ChildProcess::Shared> shared, int output, ChildProcess::Mode mode)
 {
     using Clock = std::chrono::steady_clock;
@@ -152,8 +171,10 @@ void readOutput(std::shared_ptr<ChildProcess::Shared> shared, int output, ChildP
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (count <= 0) break;
         if (detached) continue;  // drained, so that the child runs on
-        if (mode == ChildProcess::BLOCK_MODE) {
-            ChildProcess::Shared::deliver(shared, std::string(block, std::size_t(count)));
+        if (mode != ChildProcess::LINE_MODE) {
+            std::string piece(block, std::size_t(count));
+            if (mode == ChildProcess::GATHER_MODE) open = gatherWaiting(output, piece, block);
+            ChildProcess::Shared::deliver(shared, std::move(piece));
             continue;
         }
         rest.append(block, std::size_t(count));

@@ -20,7 +20,11 @@ namespace pim {
 
 class ChildProcess {
 public:
-    enum Mode { LINE_MODE, BLOCK_MODE };
+    // How the output is handed over: LINE_MODE in whole lines, BLOCK_MODE in each block as it
+    // is read, GATHER_MODE in a block together with the blocks already waiting behind it (up
+    // to 64 KiB), so that output written faster than it can be shown costs one hand-over, and
+    // one repaint of its window, per turn of the GUI thread instead of one per block.
+    enum Mode { LINE_MODE, BLOCK_MODE, GATHER_MODE };
 
     // Called on the GUI thread only, never after the object is deleted.
     class Receiver {

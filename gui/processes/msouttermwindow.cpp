@@ -120,7 +120,7 @@ int MsOutTermWindow::startCommand(const String &command, const CommandSequence &
     }
     processId_ = int(pid);
     busy_ = 1;
-    process_ = std::make_unique<ChildProcess>(this, pid, output[0], ChildProcess::BLOCK_MODE);
+    process_ = std::make_unique<ChildProcess>(this, pid, output[0], ChildProcess::GATHER_MODE);
     started();
     return 1;
 }
