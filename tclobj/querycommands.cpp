@@ -259,7 +259,17 @@ int sortByKey(Tcl_Interp *interp, SortKey &key, const LivenessSnapshot &snapshot
     std::vector<RWSortList> records(objects.size());
     std::vector<RWSortList *> order(objects.size());
     MethodPathCall call(key.path);
+    // After the first key the objects come in the order of the previous sort, scattered over
+    // memory, and each call waits for the object and its kept name in turn: both are fetched
+    // some calls ahead. Only prefetched, never read: a call may delete a later object.
+    constexpr std::size_t ahead = 8;
     for (std::size_t index = 0; index < objects.size(); ++index) {
+        if (index + 2 * ahead < objects.size()) __builtin_prefetch(&names[objects[index + 2 * ahead].nameSlot]);
+        if (index + ahead < objects.size()) {
+            const SortEntry &later = objects[index + ahead];
+            __builtin_prefetch(later.object);
+            if (Tcl_Obj *name = names[later.nameSlot]) __builtin_prefetch(name);
+        }
         records[index].entry = objects[index];
         order[index] = &records[index];
         if (fillRecord(interp, key, call, snapshot, names, records[index]) != TCL_OK) return TCL_ERROR;
