@@ -16,6 +16,10 @@
 #include "graphics/grlabeledline.h"
 #include "graphics/grpicture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace pim {
 
 namespace {
@@ -109,6 +113,7 @@ void EvTraceNode::restoreLabels()
 
 FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 {
+    if (atFreeLevel(wanted.y)) return freeLevelPoint(wanted.y);
     return outline().centreLine.nearestPoint(wanted);
 }
 
@@ -116,18 +121,39 @@ FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 // from its centre would put every message end at the lifeline's middle.
 FPoint EvTraceNode::attachPoint(const FPoint &toward)
 {
-    return attachToLine(outline(), toward);
+    if (atFreeLevel(toward.y)) return freeLevelPoint(toward.y);
+    return attachToLine(outline(), toward, -std::numeric_limits<float>::infinity());
 }
 
-FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward)
+FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward, float headless)
 {
     const FPoint at = shape.centreLine.nearestPoint(toward);
+    if (const std::optional<LifelineIndex::Stretch> nodeFree = index_.freeStretch(*this, at.y)) {
+        keepFreeLevels(shape, *nodeFree, headless);
+        return at;
+    }
     EditorCoNode *node = index_.nodeAt(*this, at);
     if (!node) return at;
     const FPoint side = node->attachPoint(toward);
     const FRectangle box = node->boundingBox();
     if (side.x > box.x() && side.x < box.x() + box.width) return FPoint(shape.centreX, at.y);
     return FPoint(side.x, at.y);
+}
+
+// nearestPoint answers the foot at the level on an upright line that spans the level: the
+// line's x with the level itself. Inclusive bounds become strict ones a float further out.
+void EvTraceNode::keepFreeLevels(const Outline &shape, const LifelineIndex::Stretch &nodeFree, float headless)
+{
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
+    const FLineSegment &line = shape.centreLine;
+    const GrPicture *picture = drawing()->picture();
+    if (!outlineChanges_ || !picture || !index_.countedIn(picture) || !(headless < unbounded)) return;
+    if (!(line.start.x == line.end.x && std::isfinite(line.start.x))) return;
+    const auto [top, bottom] = std::minmax(line.start.y, line.end.y);
+    const float above =
+        std::max({nodeFree.above, std::nextafter(top, -unbounded), std::nextafter(headless, -unbounded)});
+    const float below = std::min(nodeFree.below, std::nextafter(bottom, unbounded));
+    free_ = {{above, below}, line.start.x, picture, picture->nodeGeometryChanges(), listChanges()};
 }
 
 void EvTraceNode::followDrawing(const FPoint &offset)

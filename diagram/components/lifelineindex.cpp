@@ -7,6 +7,7 @@
 #include "graphics/grnode.h"
 #include "graphics/grpicture.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace pim {
@@ -78,15 +79,37 @@ std::vector<EditorConnector *> LifelineIndex::editorConnectors(const VtList<FICo
     return found;
 }
 
+void LifelineIndex::refreshBoxesIfMoved()
+{
+    if (!picture_ || geometryChanges_ != picture_->nodeGeometryChanges()) refreshBoxes();
+}
+
 EditorCoNode *LifelineIndex::nodeAt(const FIGraphComponent &record, const FPoint &point)
 {
     update(record);
-    if (!picture_ || geometryChanges_ != picture_->nodeGeometryChanges()) refreshBoxes();
+    refreshBoxesIfMoved();
     for (auto entry = nodes_.rbegin(); entry != nodes_.rend(); ++entry) {
         if (entry->outside.excludes(point.y) || !entry->node->shown()) continue;
         if (entry->hit.contains(point) && entry->node->contains(point)) return entry->node;
     }
     return nullptr;
+}
+
+// Each node excludes the level from above or from below; the nearest of those bound the stretch.
+std::optional<LifelineIndex::Stretch> LifelineIndex::freeStretch(const FIGraphComponent &record, float level)
+{
+    update(record);
+    refreshBoxesIfMoved();
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
+    Stretch around{-unbounded, unbounded};
+    for (const Node &node : nodes_) {
+        if (!node.outside.excludes(level)) return std::nullopt;
+        if (level < node.outside.low)
+            around.below = std::min(around.below, node.outside.low);
+        else
+            around.above = std::max(around.above, node.outside.high);
+    }
+    return around;
 }
 
 const std::vector<EditorConnector *> &LifelineIndex::ending(const FIGraphComponent &record)
