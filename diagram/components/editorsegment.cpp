@@ -265,9 +265,8 @@ void EditorSegment::refreshCarrying(bool carry)
 // Every end move of a connector refreshes its last or first segment: the neighbours, the end
 // vertex and the far point are looked up once here, for the clips that clippedStart and
 // clippedEnd make.
-void EditorSegment::refresh()
+void EditorSegment::refresh(EditorConnector *owner)
 {
-    EditorConnector *owner = connector();
     GrLabeledLine *line = owner->line();
     // Found once for the moves: what the line's points are set to changes none of them.
     EditorSegment *before = previous();
@@ -370,6 +369,12 @@ void EditorSegment::setStartPoint(const FPoint &point)
 {
     vertex_ = point;
     if (shown()) refresh();
+}
+
+void EditorSegment::setStartPoint(const FPoint &point, EditorConnector *owner)
+{
+    vertex_ = point;
+    if (shown()) refresh(owner);
 }
 
 void EditorSegment::setEndPoint(const FPoint &point)

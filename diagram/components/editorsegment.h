@@ -67,12 +67,17 @@ public:
     // 0 near the start vertex, 2 near the end, 1 in the middle third (its bounds included).
     int partAt(const FPoint &point);
     void setStartPoint(const FPoint &point);
+    // The same from the connector it is a shown segment of, which every end move passes: the
+    // segment does not read its record's connector and cast it again.
+    void setStartPoint(const FPoint &point, EditorConnector *owner);
     void setEndPoint(const FPoint &point);
     // Before a new segment after this one is shown at its vertex: the label, and the ends and
     // the segment nodes that lie beyond the new vertex, go to it.
     void splitAttachments(EditorSegment *inserted);
     // After the vertex moved, or after a show or hide.
-    void refresh();
+    void refresh() { refresh(connector()); }
+    // The same from its connector (owner), as setStartPoint.
+    void refresh(EditorConnector *owner);
     // The ends on this segment follow its new geometry, keeping their share of the old length;
     // then the connected nodes on it follow.
     void carryAttachments(const FPoint &oldStart, float oldLength);
