@@ -93,6 +93,8 @@ public:
     // The start and end where the line meets the end components.
     FPoint clippedStart() const;
     FPoint clippedEnd() const;
+    // Connectors end or start on it, or connected nodes sit on it.
+    bool hasAttachments() const;
     // The end point and the vertex differ by less than 0.0001 in y (horizontal), in x.
     bool isHorizontal() const;
     bool isVertical() const;
@@ -106,8 +108,6 @@ private:
     void noteChainChange();
     // A refresh during which the segment carries nothing unless `carry`.
     void refreshCarrying(bool carry);
-    // Connectors end or start on it, or connected nodes sit on it.
-    bool hasAttachments() const;
     // endPoint, clippedStart and clippedEnd with the connector and the neighbours already
     // found, as a refresh has them; endPoint reads the connector only without a segment after.
     FPoint endPoint(EditorConnector *owner, const EditorSegment *after) const;

@@ -7,6 +7,7 @@
 #include "diagram/components/editorconnector.h"
 #include "diagram/components/editorconode.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/components/editorsegment.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficonnectednode.h"
 #include "diagram/image/ficonnector.h"
@@ -40,6 +41,14 @@ bool hasNameColon(const String &text)
     LabPunctuation colon(1, ':');
     unsigned pos = 0;
     return name.match(text, pos) == 0 && colon.match(text, pos) == 0;
+}
+
+// Setting an end again where nothing moved since gives every point as it is, and a segment
+// carries what hangs on it again by its share of its length, which need not give the same
+// point: only an end whose segment carries nothing is left as it was set.
+bool setAlready(const IdentSet<EditorConnector> *set, EditorConnector *connector, const EditorSegment *segment)
+{
+    return set && set->contains(connector) && !(segment && segment->hasAttachments());
 }
 
 // A part that is no node, or lies in another picture, changes uncounted.
@@ -177,7 +186,7 @@ void EvTraceNode::moveEnds(const FPoint &offset)
 
 // A node on the line is met where the end's level crosses the line (attachPoint), and a drawn
 // end lies at that level; an end at the head meets no node.
-void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region)
+void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region, const SetEnds &done)
 {
     // The line's first point is where it starts (startVertex, without the walk along the chain).
     const LifelineIndex::Levels outside = LifelineIndex::levelsOutside(region);
@@ -188,12 +197,15 @@ void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region)
     const std::vector<EditorConnector *> &ending = index_.ending(*this);
     const std::vector<const FPoint *> &ends = index_.endVertices(*this);
     for (std::size_t i = 0; i < ending.size(); ++i)
-        if (EditorConnector *connector = ending[i]; levelWithRegion(ends[i]) && connector->shown())
+        if (EditorConnector *connector = ending[i];
+            levelWithRegion(ends[i]) && connector->shown() && !setAlready(done.ends, connector, connector->lastSegment()))
             connector->setEndPoint(connector->endPoint());
     const std::vector<EditorConnector *> &starting = index_.starting(*this);
     const std::vector<const GrLabeledLine *> &lines = index_.startLines(*this);
     for (std::size_t i = 0; i < starting.size(); ++i)
-        if (EditorConnector *connector = starting[i]; levelWithRegion(lines[i]->points().first()) && connector->shown())
+        if (EditorConnector *connector = starting[i]; levelWithRegion(lines[i]->points().first()) &&
+                                                      connector->shown() &&
+                                                      !setAlready(done.starts, connector, connector->firstSegment()))
             connector->setStartPoint(connector->startPoint());
 }
 

@@ -39,7 +39,7 @@ public:
     // meet them at once.
     void followDrawing(const FPoint &offset) override;
     // Only the ends level with the region: a node on the line meets no other.
-    void refreshConnectorEndsNear(const FRectangle &region) override;
+    void refreshConnectorEndsNear(const FRectangle &region, const SetEnds &done) override;
     void show() override;
     void labelEdited(FILabel *label) override { layoutHead(); }
     void relayout() override { layoutHead(); }
