@@ -61,14 +61,14 @@ std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &conne
 // readers of the chain take it again.
 EditorSegment::EditorSegment(FIFileInfo *image, const String &type, const FPoint &vertex, EditorConnector *connector,
                              EditorSegment *after)
-    : EditorComponent(CompKnowledgeDB::findCompFact(vertexType)), FISegment(image, type, connector, after),
+    : FISegment(image, type, connector, after), EditorComponent(CompKnowledgeDB::findCompFact(vertexType)),
       vertex_(vertex), live_(1)
 {
     noteChainChange();
 }
 
 EditorSegment::EditorSegment(FIFileInfo *image, const Segment &segment, int copy)
-    : EditorComponent(CompKnowledgeDB::findCompFact(vertexType)), FISegment(image, segment, copy),
+    : FISegment(image, segment, copy), EditorComponent(CompKnowledgeDB::findCompFact(vertexType)),
       vertex_(startX(), startY()), live_(0)
 {
     noteChainChange();

@@ -21,7 +21,9 @@ namespace pim {
 
 class EditorConnector;
 
-class EditorSegment : public EditorComponent, public FISegment {
+// The record comes first, so that its chain links lie next to the shown flag and the own fields
+// that a refresh reads: every message end moved reads a segment from memory again.
+class EditorSegment : public FISegment, public EditorComponent {
 public:
     // A new live segment of the connector starting at the vertex, after `after` in the chain
     // (null: first).
