@@ -137,8 +137,8 @@ FPoint EvTraceNode::attachPoint(const FPoint &toward)
 FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward, float headless)
 {
     const FPoint at = shape.centreLine.nearestPoint(toward);
-    if (const std::optional<LifelineIndex::Stretch> nodeFree = index_.freeStretch(*this, at.y)) {
-        keepFreeLevels(shape, *nodeFree, headless);
+    if (index_.freeAt(*this, at.y)) {
+        keepFreeLevels(shape, headless);
         return at;
     }
     EditorCoNode *node = index_.nodeAt(*this, at);
@@ -151,7 +151,7 @@ FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward, flo
 
 // nearestPoint answers the foot at the level on an upright line that spans the level: the
 // line's x with the level itself. Inclusive bounds become strict ones a float further out.
-void EvTraceNode::keepFreeLevels(const Outline &shape, const LifelineIndex::Stretch &nodeFree, float headless)
+void EvTraceNode::keepFreeLevels(const Outline &shape, float headless)
 {
     constexpr float unbounded = std::numeric_limits<float>::infinity();
     const FLineSegment &line = shape.centreLine;
@@ -159,10 +159,20 @@ void EvTraceNode::keepFreeLevels(const Outline &shape, const LifelineIndex::Stre
     if (!outlineChanges_ || !picture || !index_.countedIn(picture) || !(headless < unbounded)) return;
     if (!(line.start.x == line.end.x && std::isfinite(line.start.x))) return;
     const auto [top, bottom] = std::minmax(line.start.y, line.end.y);
-    const float above =
-        std::max({nodeFree.above, std::nextafter(top, -unbounded), std::nextafter(headless, -unbounded)});
-    const float below = std::min(nodeFree.below, std::nextafter(bottom, unbounded));
-    free_ = {{above, below}, line.start.x, picture, picture->nodeGeometryChanges(), listChanges()};
+    const float above = std::max(std::nextafter(top, -unbounded), std::nextafter(headless, -unbounded));
+    const float below = std::nextafter(bottom, unbounded);
+    index_.freeStretches(*this, free_.levels);
+    std::vector<LifelineIndex::Stretch> &levels = free_.levels;
+    auto kept = levels.begin();
+    for (const LifelineIndex::Stretch &stretch : levels)
+        if (const LifelineIndex::Stretch on{std::max(stretch.above, above), std::min(stretch.below, below)};
+            on.above < on.below)
+            *kept++ = on;
+    levels.erase(kept, levels.end());
+    free_.x = line.start.x;
+    free_.picture = picture;
+    free_.geometryChanges = picture->nodeGeometryChanges();
+    free_.listChanges = listChanges();
 }
 
 void EvTraceNode::followDrawing(const FPoint &offset)

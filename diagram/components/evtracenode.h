@@ -77,19 +77,21 @@ protected:
     // or the wanted x: attachPoint and connectionPoint answer freeLevelPoint there.
     bool atFreeLevel(float level) const
     {
-        return free_.levels.holds(level) && drawing()->picture() == free_.picture &&
+        return holdsFreeLevel(level) && drawing()->picture() == free_.picture &&
                free_.picture->nodeGeometryChanges() == free_.geometryChanges && listChanges() == free_.listChanges;
     }
     FPoint freeLevelPoint(float level) const { return FPoint(free_.x, level); }
 
 private:
-    // The levels around one that every node on the line excludes, that the line spans and that
-    // lie below the head: every message end asks, level after level along the line. They hold
-    // while the picture's count of node geometry and the record's count of list changes stay as
-    // they were taken at, and are kept only where those counts see every change of the outline
-    // and of the nodes' boxes.
+    // The levels that every node on the line excludes, that the line spans and that lie below
+    // the head, in stretches lowest first: every message end asks, level after level along the
+    // line, and the ends of a lifeline lie between all of its boxes. They hold while the
+    // picture's count of node geometry and the record's count of list changes stay as they were
+    // taken at, and are kept only where those counts see every change of the outline and of the
+    // nodes' boxes.
     struct FreeLevels {
-        LifelineIndex::Stretch levels{0, 0};  // none at first
+        std::vector<LifelineIndex::Stretch> levels;  // none at first
+        mutable std::size_t lastHeld = 0;  // the stretch that held the level asked last
         float x = 0;
         const GrPicture *picture = nullptr;
         unsigned geometryChanges = 0;
@@ -100,8 +102,22 @@ private:
     // The shown connector ends at the node move by the offset, ending ones first, last first.
     void moveEnds(const FPoint &offset);
     void takeOutline();
-    // After the line was met at a level that no node reaches: the free levels around it.
-    void keepFreeLevels(const Outline &shape, const LifelineIndex::Stretch &nodeFree, float headless);
+    // After the line was met at a level that no node reaches: the free levels along it.
+    void keepFreeLevels(const Outline &shape, float headless);
+    // Ends come level after level, mostly in the stretch of the one before, which is asked
+    // first. The stretches are disjoint and lowest first: else only the first that ends below
+    // the level may hold it.
+    bool holdsFreeLevel(float level) const
+    {
+        const std::vector<LifelineIndex::Stretch> &levels = free_.levels;
+        if (free_.lastHeld < levels.size() && levels[free_.lastHeld].holds(level)) return true;
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (level < levels[i].below) {
+                free_.lastHeld = i;
+                return levels[i].holds(level);
+            }
+        return false;
+    }
 
     // The drawing as the composite of line and head, looked up once: every message end asks.
     GrComposite *const composite_ = compositeOf(drawing());

@@ -95,21 +95,32 @@ EditorCoNode *LifelineIndex::nodeAt(const FIGraphComponent &record, const FPoint
     return nullptr;
 }
 
-// Each node excludes the level from above or from below; the nearest of those bound the stretch.
-std::optional<LifelineIndex::Stretch> LifelineIndex::freeStretch(const FIGraphComponent &record, float level)
+bool LifelineIndex::freeAt(const FIGraphComponent &record, float level)
 {
     update(record);
     refreshBoxesIfMoved();
+    return std::all_of(nodes_.begin(), nodes_.end(), [level](const Node &node) { return node.outside.excludes(level); });
+}
+
+// The nodes' levels by their low ends: a level lies beyond all those before one that it lies
+// above, so a stretch opens between the highest of them and the next low end above it. Levels
+// that overlap or meet leave none between them.
+void LifelineIndex::freeStretches(const FIGraphComponent &record, std::vector<Stretch> &stretches)
+{
+    update(record);
+    refreshBoxesIfMoved();
+    sortedLevels_.clear();
+    for (const Node &node : nodes_) sortedLevels_.push_back(node.outside);
+    std::sort(sortedLevels_.begin(), sortedLevels_.end(),
+              [](const Levels &a, const Levels &b) { return a.low < b.low; });
     constexpr float unbounded = std::numeric_limits<float>::infinity();
-    Stretch around{-unbounded, unbounded};
-    for (const Node &node : nodes_) {
-        if (!node.outside.excludes(level)) return std::nullopt;
-        if (level < node.outside.low)
-            around.below = std::min(around.below, node.outside.low);
-        else
-            around.above = std::max(around.above, node.outside.high);
+    stretches.clear();
+    float above = -unbounded;
+    for (const Levels &levels : sortedLevels_) {
+        if (levels.low > above) stretches.push_back({above, levels.low});
+        above = std::max(above, levels.high);
     }
-    return around;
+    stretches.push_back({above, unbounded});
 }
 
 const std::vector<EditorConnector *> &LifelineIndex::ending(const FIGraphComponent &record)

@@ -1,8 +1,8 @@
 // The index a lifeline keeps of the nodes on it and the connectors at it: it follows every
 // change of the lists and of a node's box without being told, reads whether a node is shown
 // at every use, and the levels it excludes before the full hit test are never levels at which
-// the box could be hit. The levels a lifeline keeps as met only by its line follow the same
-// changes, and those of the line and the head.
+// the box could be hit. The levels a lifeline keeps as met only by its line, in every stretch
+// between its boxes, follow the same changes, and those of the line and the head.
 
 #include "diagram/components/lifelineindex.h"
 #include "diagram/components/tests/sequencefixture.h"
@@ -159,6 +159,30 @@ TEST_F(LifelineIndexTest, AnEndBeyondTheLevelsOnlyTheLineMeetsMeetsWhatIsThere)
         ASSERT_EQ(c.node->attachPoint(FPoint(c.toward.x, c.freeLevel)).y, c.freeLevel);
         EXPECT_EQ(c.node->attachPoint(c.toward), c.met) << c.freeLevel << " " << c.toward.y;
     }
+}
+
+// The lifeline keeps every stretch between its boxes at once: an end met in one stretch, then
+// one in another, in a box, or in a box that lies within another, meets what is there; so does
+// one where a box moved behind the node's back.
+TEST_F(LifelineIndexTest, AnEndInAnotherStretchBetweenTheBoxesMeetsWhatIsThere)
+{
+    activation(lifeline, 400);  // 400 to 490
+    activation(lifeline, 410)->setBox(FRectangle(FPoint(99, 410), 5, 30));  // within the one before
+    struct Case {
+        float freeLevel, level, x;
+    } cases[] = {
+        {300, 450, 104}, {300, 600, 101.5f}, {600, 470, 104}, {600, 200, 104},
+        {130, 300, 101.5f}, {300, 130, 101.5f}, {600, 300, 101.5f}, {130, 600, 101.5f},
+    };
+    const float toward = 400;
+    for (const Case &c : cases) {
+        ASSERT_EQ(lifeline->attachPoint(FPoint(toward, c.freeLevel)), FPoint(101.5f, c.freeLevel));
+        EXPECT_EQ(lifeline->attachPoint(FPoint(toward, c.level)), FPoint(c.x, c.level)) << c.freeLevel << " " << c.level;
+    }
+    ASSERT_EQ(lifeline->attachPoint(FPoint(toward, 130)), FPoint(101.5f, 130));
+    box->drawing()->setBox(FRectangle(FPoint(99, 280), 5, 90));
+    EXPECT_EQ(lifeline->attachPoint(FPoint(toward, 300)), FPoint(104, 300));
+    EXPECT_EQ(lifeline->attachPoint(FPoint(toward, 200)), FPoint(101.5f, 200));
 }
 
 // In the plain look the head is the name's box, which moves uncounted: an end is met at the
