@@ -199,14 +199,14 @@ void EditorConnector::setStartPoint(const FPoint &point)
 {
     EditorComponent *from = fromComponent();
     const FPoint start = from ? from->connectionPoint(point, 0) : point;
-    if (EditorSegment *first = firstSegment()) first->setStartPoint(start);
+    if (EditorSegment *first = firstSegment()) first->setStartPoint(start, this);
 }
 
 void EditorConnector::setEndPoint(const FPoint &point)
 {
     EditorComponent *to = toComponent();
     endPoint_ = to ? to->connectionPoint(point, 1) : point;
-    if (EditorSegment *last = lastSegment()) last->refresh();
+    if (EditorSegment *last = lastSegment()) last->refresh(this);
 }
 
 // A graph node's component part is its node's: the casts every end move makes already.

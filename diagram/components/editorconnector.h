@@ -135,18 +135,20 @@ private:
     void findShownSegments() const;
 
     // What every end move reads lies together, right after the record's ends and chain and the
-    // shown flag: the end, the line, the end records as graph nodes, and the first and last
-    // shown segments as they were at a count of the chain's changes (FIConnector::segmentChanges;
-    // any other count at first).
+    // shown flag, in as few cache lines as it fits: the first and last shown segments as they
+    // were at a count of the chain's changes (FIConnector::segmentChanges; any other count at
+    // first), the end, the line and the end records as graph nodes. A sequence diagram moves
+    // thousands of message ends in a row, and each connector's lines are read from memory again.
+    mutable unsigned shownAt_ = segmentChanges() - 1;
+    mutable EditorSegment *firstShown_ = nullptr;
+    mutable EditorSegment *lastShown_ = nullptr;
     FPoint endPoint_;
     FPoint *const endVertex_;  // a point of the line
     GrLabeledLine *const line_;  // owned
     mutable CastMemo<EGraphNode> fromNode_;
     mutable CastMemo<EGraphNode> toNode_;
-    mutable EditorSegment *firstShown_ = nullptr;
-    mutable EditorSegment *lastShown_ = nullptr;
-    mutable unsigned shownAt_ = segmentChanges() - 1;
-    // Ends that are no graph nodes (segments) as the editor's components.
+    // Ends that are no graph nodes (segments) as the editor's components: apart, since an end
+    // at a node never reads them.
     mutable CastMemo<EditorComponent> fromComponent_;
     mutable CastMemo<EditorComponent> toComponent_;
     FPoint dragPoint_;

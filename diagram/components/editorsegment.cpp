@@ -61,14 +61,14 @@ std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &conne
 // readers of the chain take it again.
 EditorSegment::EditorSegment(FIFileInfo *image, const String &type, const FPoint &vertex, EditorConnector *connector,
                              EditorSegment *after)
-    : EditorComponent(CompKnowledgeDB::findCompFact(vertexType)), FISegment(image, type, connector, after),
+    : FISegment(image, type, connector, after), EditorComponent(CompKnowledgeDB::findCompFact(vertexType)),
       vertex_(vertex), live_(1)
 {
     noteChainChange();
 }
 
 EditorSegment::EditorSegment(FIFileInfo *image, const Segment &segment, int copy)
-    : EditorComponent(CompKnowledgeDB::findCompFact(vertexType)), FISegment(image, segment, copy),
+    : FISegment(image, segment, copy), EditorComponent(CompKnowledgeDB::findCompFact(vertexType)),
       vertex_(startX(), startY()), live_(0)
 {
     noteChainChange();
@@ -265,9 +265,8 @@ void EditorSegment::refreshCarrying(bool carry)
 // Every end move of a connector refreshes its last or first segment: the neighbours, the end
 // vertex and the far point are looked up once here, for the clips that clippedStart and
 // clippedEnd make.
-void EditorSegment::refresh()
+void EditorSegment::refresh(EditorConnector *owner)
 {
-    EditorConnector *owner = connector();
     GrLabeledLine *line = owner->line();
     // Found once for the moves: what the line's points are set to changes none of them.
     EditorSegment *before = previous();
@@ -370,6 +369,12 @@ void EditorSegment::setStartPoint(const FPoint &point)
 {
     vertex_ = point;
     if (shown()) refresh();
+}
+
+void EditorSegment::setStartPoint(const FPoint &point, EditorConnector *owner)
+{
+    vertex_ = point;
+    if (shown()) refresh(owner);
 }
 
 void EditorSegment::setEndPoint(const FPoint &point)

@@ -21,7 +21,9 @@ namespace pim {
 
 class EditorConnector;
 
-class EditorSegment : public EditorComponent, public FISegment {
+// The record comes first, so that its chain links lie next to the shown flag and the own fields
+// that a refresh reads: every message end moved reads a segment from memory again.
+class EditorSegment : public FISegment, public EditorComponent {
 public:
     // A new live segment of the connector starting at the vertex, after `after` in the chain
     // (null: first).
@@ -67,12 +69,17 @@ public:
     // 0 near the start vertex, 2 near the end, 1 in the middle third (its bounds included).
     int partAt(const FPoint &point);
     void setStartPoint(const FPoint &point);
+    // The same from the connector it is a shown segment of, which every end move passes: the
+    // segment does not read its record's connector and cast it again.
+    void setStartPoint(const FPoint &point, EditorConnector *owner);
     void setEndPoint(const FPoint &point);
     // Before a new segment after this one is shown at its vertex: the label, and the ends and
     // the segment nodes that lie beyond the new vertex, go to it.
     void splitAttachments(EditorSegment *inserted);
     // After the vertex moved, or after a show or hide.
-    void refresh();
+    void refresh() { refresh(connector()); }
+    // The same from its connector (owner), as setStartPoint.
+    void refresh(EditorConnector *owner);
     // The ends on this segment follow its new geometry, keeping their share of the old length;
     // then the connected nodes on it follow.
     void carryAttachments(const FPoint &oldStart, float oldLength);
@@ -88,6 +95,8 @@ public:
     // The start and end where the line meets the end components.
     FPoint clippedStart() const;
     FPoint clippedEnd() const;
+    // Connectors end or start on it, or connected nodes sit on it.
+    bool hasAttachments() const;
     // The end point and the vertex differ by less than 0.0001 in y (horizontal), in x.
     bool isHorizontal() const;
     bool isVertical() const;
@@ -101,8 +110,6 @@ private:
     void noteChainChange();
     // A refresh during which the segment carries nothing unless `carry`.
     void refreshCarrying(bool carry);
-    // Connectors end or start on it, or connected nodes sit on it.
-    bool hasAttachments() const;
     // endPoint, clippedStart and clippedEnd with the connector and the neighbours already
     // found, as a refresh has them; endPoint reads the connector only without a segment after.
     FPoint endPoint(EditorConnector *owner, const EditorSegment *after) const;

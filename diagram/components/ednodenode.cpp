@@ -94,28 +94,32 @@ void EdNodeNode::moveWithin(const FPoint &point, bool carry)
     const FRectangle before = hitBox();
     EditorCoNode::moveTo(place);
     if (!carry) return;
-    carryCapturedEnds(distance);
-    refreshHostEnds(before);
+    // The captured ends were set with the node where it is now: the host leaves them.
+    if (carryCapturedEnds(distance))
+        refreshHostEnds(before, {&capturedEnds_, &capturedStarts_});
+    else
+        refreshHostEnds(before);
 }
 
-void EdNodeNode::carryCapturedEnds(float distance)
+bool EdNodeNode::carryCapturedEnds(float distance)
 {
-    if (distance == 0) return;
+    if (distance == 0) return false;
     IdentSetIter<EditorConnector> ends(capturedEnds_);
     for (EditorConnector *connector = ends.first(); connector; connector = ends.next())
         connector->setEndPoint(connector->endPoint() + FPoint(0, distance));
     IdentSetIter<EditorConnector> starts(capturedStarts_);
     for (EditorConnector *connector = starts.first(); connector; connector = starts.next())
         connector->setStartPoint(connector->startPoint() + FPoint(0, distance));
+    return true;
 }
 
-void EdNodeNode::refreshHostEnds(const FRectangle &before)
+void EdNodeNode::refreshHostEnds(const FRectangle &before, const SetEnds &done)
 {
     EGraphNode *on = host();
     if (!on) return;
     FRectangle region = before;
     region.unite(hitBox());
-    on->refreshConnectorEndsNear(region);
+    on->refreshConnectorEndsNear(region, done);
 }
 
 void EdNodeNode::setBox(const FRectangle &box)

@@ -44,7 +44,7 @@ public:
     // The host's shown connector ends that this node may meet, where it could be hit before a
     // change and now, are set again, so they clip anew to the host, whose answer may depend on
     // the nodes on it.
-    void refreshHostEnds(const FRectangle &before);
+    void refreshHostEnds(const FRectangle &before, const SetEnds &done = {});
     // Fills the sets with the shown connectors of the host whose ends lie in this node, skipping
     // those that a selected node before the node in place on the host already holds; on a host
     // that is itself such a node, again one level up.
@@ -60,8 +60,8 @@ public:
 
 protected:
     void setWantedPosition(const FPoint &point) { wantedPosition_ = point; }
-    // The vertical part of a move carried to the captured ends.
-    void carryCapturedEnds(float distance);
+    // The vertical part of a move carried to the captured ends; whether they were set.
+    bool carryCapturedEnds(float distance);
     // The move within the host, carrying the captured ends or not.
     void moveWithin(const FPoint &point, bool carry);
 

@@ -13,6 +13,7 @@
 // are theirs.
 
 #include "diagram/components/editorcomponent.h"
+#include "foundation/identset.h"
 #include "graphics/frectangle.h"
 
 namespace pim {
@@ -24,6 +25,13 @@ class NodeConoFact;
 
 class EGraphNode : public EditorComponent {
 public:
+    // Connectors whose ends (or starts) at the node were set after the nodes on it last
+    // changed: nothing they depend on moved since.
+    struct SetEnds {
+        const IdentSet<EditorConnector> *ends = nullptr;
+        const IdentSet<EditorConnector> *starts = nullptr;
+    };
+
     // The drawing is made with the type's default size, which is read from it; owned.
     EGraphNode(const CompFact *fact, GrNode *drawing);
     ~EGraphNode() override;
@@ -69,8 +77,9 @@ public:
     // (and what lies on it) anew.
     void refreshConnectorEnds() const;
     // A node on this one changed within the region (where it could be hit before and after):
-    // the shown connector ends that it may meet are set again; here every one.
-    virtual void refreshConnectorEndsNear(const FRectangle &region) { refreshConnectorEnds(); }
+    // the shown connector ends that it may meet are set again; here every one. Those already
+    // set may be left out.
+    virtual void refreshConnectorEndsNear(const FRectangle &region, const SetEnds &) { refreshConnectorEnds(); }
     // Nothing when the point is the position.
     virtual void moveTo(const FPoint &point);
     // Also with the present box: the labels are placed again.

@@ -7,6 +7,7 @@
 #include "diagram/components/editorconnector.h"
 #include "diagram/components/editorconode.h"
 #include "diagram/components/editorlabel.h"
+#include "diagram/components/editorsegment.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficonnectednode.h"
 #include "diagram/image/ficonnector.h"
@@ -15,6 +16,10 @@
 #include "graphics/grcomposite.h"
 #include "graphics/grlabeledline.h"
 #include "graphics/grpicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace pim {
 
@@ -36,6 +41,14 @@ bool hasNameColon(const String &text)
     LabPunctuation colon(1, ':');
     unsigned pos = 0;
     return name.match(text, pos) == 0 && colon.match(text, pos) == 0;
+}
+
+// Setting an end again where nothing moved since gives every point as it is, and a segment
+// carries what hangs on it again by its share of its length, which need not give the same
+// point: only an end whose segment carries nothing is left as it was set.
+bool setAlready(const IdentSet<EditorConnector> *set, EditorConnector *connector, const EditorSegment *segment)
+{
+    return set && set->contains(connector) && !(segment && segment->hasAttachments());
 }
 
 // A part that is no node, or lies in another picture, changes uncounted.
@@ -109,6 +122,7 @@ void EvTraceNode::restoreLabels()
 
 FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 {
+    if (atFreeLevel(wanted.y)) return freeLevelPoint(wanted.y);
     return outline().centreLine.nearestPoint(wanted);
 }
 
@@ -116,18 +130,49 @@ FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 // from its centre would put every message end at the lifeline's middle.
 FPoint EvTraceNode::attachPoint(const FPoint &toward)
 {
-    return attachToLine(outline(), toward);
+    if (atFreeLevel(toward.y)) return freeLevelPoint(toward.y);
+    return attachToLine(outline(), toward, -std::numeric_limits<float>::infinity());
 }
 
-FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward)
+FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward, float headless)
 {
     const FPoint at = shape.centreLine.nearestPoint(toward);
+    if (index_.freeAt(*this, at.y)) {
+        keepFreeLevels(shape, headless);
+        return at;
+    }
     EditorCoNode *node = index_.nodeAt(*this, at);
     if (!node) return at;
     const FPoint side = node->attachPoint(toward);
     const FRectangle box = node->boundingBox();
     if (side.x > box.x() && side.x < box.x() + box.width) return FPoint(shape.centreX, at.y);
     return FPoint(side.x, at.y);
+}
+
+// nearestPoint answers the foot at the level on an upright line that spans the level: the
+// line's x with the level itself. Inclusive bounds become strict ones a float further out.
+void EvTraceNode::keepFreeLevels(const Outline &shape, float headless)
+{
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
+    const FLineSegment &line = shape.centreLine;
+    const GrPicture *picture = drawing()->picture();
+    if (!outlineChanges_ || !picture || !index_.countedIn(picture) || !(headless < unbounded)) return;
+    if (!(line.start.x == line.end.x && std::isfinite(line.start.x))) return;
+    const auto [top, bottom] = std::minmax(line.start.y, line.end.y);
+    const float above = std::max(std::nextafter(top, -unbounded), std::nextafter(headless, -unbounded));
+    const float below = std::nextafter(bottom, unbounded);
+    index_.freeStretches(*this, free_.levels);
+    std::vector<LifelineIndex::Stretch> &levels = free_.levels;
+    auto kept = levels.begin();
+    for (const LifelineIndex::Stretch &stretch : levels)
+        if (const LifelineIndex::Stretch on{std::max(stretch.above, above), std::min(stretch.below, below)};
+            on.above < on.below)
+            *kept++ = on;
+    levels.erase(kept, levels.end());
+    free_.x = line.start.x;
+    free_.picture = picture;
+    free_.geometryChanges = picture->nodeGeometryChanges();
+    free_.listChanges = listChanges();
 }
 
 void EvTraceNode::followDrawing(const FPoint &offset)
@@ -151,7 +196,7 @@ void EvTraceNode::moveEnds(const FPoint &offset)
 
 // A node on the line is met where the end's level crosses the line (attachPoint), and a drawn
 // end lies at that level; an end at the head meets no node.
-void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region)
+void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region, const SetEnds &done)
 {
     // The line's first point is where it starts (startVertex, without the walk along the chain).
     const LifelineIndex::Levels outside = LifelineIndex::levelsOutside(region);
@@ -162,12 +207,15 @@ void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region)
     const std::vector<EditorConnector *> &ending = index_.ending(*this);
     const std::vector<const FPoint *> &ends = index_.endVertices(*this);
     for (std::size_t i = 0; i < ending.size(); ++i)
-        if (EditorConnector *connector = ending[i]; levelWithRegion(ends[i]) && connector->shown())
+        if (EditorConnector *connector = ending[i];
+            levelWithRegion(ends[i]) && connector->shown() && !setAlready(done.ends, connector, connector->lastSegment()))
             connector->setEndPoint(connector->endPoint());
     const std::vector<EditorConnector *> &starting = index_.starting(*this);
     const std::vector<const GrLabeledLine *> &lines = index_.startLines(*this);
     for (std::size_t i = 0; i < starting.size(); ++i)
-        if (EditorConnector *connector = starting[i]; levelWithRegion(lines[i]->points().first()) && connector->shown())
+        if (EditorConnector *connector = starting[i]; levelWithRegion(lines[i]->points().first()) &&
+                                                      connector->shown() &&
+                                                      !setAlready(done.starts, connector, connector->firstSegment()))
             connector->setStartPoint(connector->startPoint());
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/grpositional.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace pim {
 
@@ -80,18 +81,22 @@ void EvTraceObject::layoutHead()
 }
 
 // A message level with the head meets the head's border on its way to the head's centre line.
+// Both head tests need the level at least 1 above the head's bottom, so from the bottom on the
+// line alone decides; not so in the plain look, whose head is the name, which moves uncounted.
 FPoint EvTraceObject::attachPoint(const FPoint &toward)
 {
+    if (atFreeLevel(toward.y)) return freeLevelPoint(toward.y);
     const Outline &shape = outline();
     const FRectangle head = headBoxIn(shape);
     const FPoint onCentreLine(head.center().x, toward.y);
     if (inHeadRegion(head, onCentreLine) || inHeadRegion(head, toward))
         return head.crossingPoint(FLineSegment(onCentreLine, toward));
-    return attachToLine(shape, toward);
+    return attachToLine(shape, toward, shape.headBox ? bottomOf(head) : std::numeric_limits<float>::infinity());
 }
 
 FPoint EvTraceObject::connectionPoint(const FPoint &wanted, int side)
 {
+    if (clipHeadEnds_ && atFreeLevel(wanted.y)) return freeLevelPoint(wanted.y);
     if (!clipHeadEnds_) return inHeadRegion(lastHeadBox_, wanted) ? wanted : EvTraceNode::connectionPoint(wanted, side);
     const Outline &shape = outline();
     const FRectangle head = headBoxIn(shape);

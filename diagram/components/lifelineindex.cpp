@@ -7,6 +7,7 @@
 #include "graphics/grnode.h"
 #include "graphics/grpicture.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace pim {
@@ -78,15 +79,48 @@ std::vector<EditorConnector *> LifelineIndex::editorConnectors(const VtList<FICo
     return found;
 }
 
+void LifelineIndex::refreshBoxesIfMoved()
+{
+    if (!picture_ || geometryChanges_ != picture_->nodeGeometryChanges()) refreshBoxes();
+}
+
 EditorCoNode *LifelineIndex::nodeAt(const FIGraphComponent &record, const FPoint &point)
 {
     update(record);
-    if (!picture_ || geometryChanges_ != picture_->nodeGeometryChanges()) refreshBoxes();
+    refreshBoxesIfMoved();
     for (auto entry = nodes_.rbegin(); entry != nodes_.rend(); ++entry) {
         if (entry->outside.excludes(point.y) || !entry->node->shown()) continue;
         if (entry->hit.contains(point) && entry->node->contains(point)) return entry->node;
     }
     return nullptr;
+}
+
+bool LifelineIndex::freeAt(const FIGraphComponent &record, float level)
+{
+    update(record);
+    refreshBoxesIfMoved();
+    return std::all_of(nodes_.begin(), nodes_.end(), [level](const Node &node) { return node.outside.excludes(level); });
+}
+
+// The nodes' levels by their low ends: a level lies beyond all those before one that it lies
+// above, so a stretch opens between the highest of them and the next low end above it. Levels
+// that overlap or meet leave none between them.
+void LifelineIndex::freeStretches(const FIGraphComponent &record, std::vector<Stretch> &stretches)
+{
+    update(record);
+    refreshBoxesIfMoved();
+    sortedLevels_.clear();
+    for (const Node &node : nodes_) sortedLevels_.push_back(node.outside);
+    std::sort(sortedLevels_.begin(), sortedLevels_.end(),
+              [](const Levels &a, const Levels &b) { return a.low < b.low; });
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
+    stretches.clear();
+    float above = -unbounded;
+    for (const Levels &levels : sortedLevels_) {
+        if (levels.low > above) stretches.push_back({above, levels.low});
+        above = std::max(above, levels.high);
+    }
+    stretches.push_back({above, unbounded});
 }
 
 const std::vector<EditorConnector *> &LifelineIndex::ending(const FIGraphComponent &record)

@@ -38,8 +38,24 @@ public:
     };
     static Levels levelsOutside(const FRectangle &box);
 
+    // The levels strictly between above and below.
+    struct Stretch {
+        float above;
+        float below;
+        bool holds(float y) const { return y > above && y < below; }
+    };
+
     // The last shown node on the record, in list order, that contains the point; null if none.
     EditorCoNode *nodeAt(const FIGraphComponent &record, const FPoint &point);
+    // Whether every node on the record, shown or not, excludes the level, so that nodeAt finds
+    // none there whatever the x.
+    bool freeAt(const FIGraphComponent &record, float level);
+    // Every stretch of such levels, lowest first: between the nodes' levels, above the highest
+    // and below the lowest (the whole line without a node), each as wide as it is.
+    void freeStretches(const FIGraphComponent &record, std::vector<Stretch> &stretches);
+    // Whether the picture counts every change of the nodes' boxes (GrPicture::nodeGeometryChanges)
+    // as the lists were last taken: none are on the record, or all lie in that picture.
+    bool countedIn(const GrPicture *picture) const { return nodes_.empty() || picture_ == picture; }
     // The record's connectors that are the editor's, in list order.
     const std::vector<EditorConnector *> &ending(const FIGraphComponent &record);
     const std::vector<EditorConnector *> &starting(const FIGraphComponent &record);
@@ -66,6 +82,8 @@ private:
         if (listChanges_ != record.listChanges()) rebuild(record);
     }
     void rebuild(const FIGraphComponent &record);
+    // refreshBoxes unless the picture counted no change of a node since.
+    void refreshBoxesIfMoved();
     static std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records);
     // The entries whose drawing's box changed taken again.
     void refreshBoxes();
@@ -74,6 +92,7 @@ private:
     const GrPicture *picture_ = nullptr;  // of every node's drawing; null when they differ or none
     std::optional<unsigned> geometryChanges_;  // the picture's count at the last look
     std::vector<Node> nodes_;
+    std::vector<Levels> sortedLevels_;  // freeStretches sorts in it
     std::vector<EditorConnector *> ending_;
     std::vector<EditorConnector *> starting_;
     std::vector<const FPoint *> endVertices_;

@@ -254,5 +254,37 @@ TEST_F(EndRefreshTest, AMovedBoxClipsAgainOnlyTheEndsLevelWithItBeforeOrAfter)
     EXPECT_EQ(drawnEnd(9), FPoint(101.5f, 500));
 }
 
+// The box sets the ends it carries where it is already; the lifeline then sets again only the
+// other ends level with the box. Setting a carried end again would change nothing: every drawn
+// point stays as it is, to the bit. A drawn end keeps the level of the far point, which the box
+// does not carry.
+TEST_F(EndRefreshTest, AMovedBoxClipsTheEndsItCarriedOnceAndTheOthersLevelWithItAgain)
+{
+    EventConnector *reply = message(lifeline, sender, 450);  // a start the box carries
+    box->connectedNodesChanged();
+    ASSERT_EQ(box->capturedEnds().count(), 5);  // the ends at 400 to 480
+    ASSERT_TRUE(box->capturedStarts().contains(reply));
+    box->asked = 0;
+    box->moveTo(FPoint(99, 420));  // down by 20, now 420 to 510
+    // The carried ends drawn at 420 to 480 and the start at 450, then the end at 500 it now
+    // covers; the carried end drawn at 400 lies above the box.
+    EXPECT_EQ(box->asked, 6);
+    EXPECT_EQ(calls[4]->endPoint(), FPoint(101.5f, 420));
+    EXPECT_EQ(drawnEnd(4), FPoint(101.5f, 400));
+    for (int k : {5, 8, 9}) EXPECT_EQ(drawnEnd(k), FPoint(104, 320 + 20 * k));
+    EXPECT_EQ(*reply->line()->points().first(), FPoint(104, 450));
+
+    auto drawnPoints = [&] {
+        std::vector<FPoint> points;
+        for (EventConnector *call : calls)
+            for (const FPoint *point : call->line()->points()) points.push_back(*point);
+        for (const FPoint *point : reply->line()->points()) points.push_back(*point);
+        return points;
+    };
+    const std::vector<FPoint> drawn = drawnPoints();
+    lifeline->refreshConnectorEndsNear(FRectangle(FPoint(99, 400), 5, 110), {});
+    EXPECT_EQ(drawnPoints(), drawn);
+}
+
 }  // namespace
 }  // namespace pim

@@ -1,12 +1,14 @@
 // The index a lifeline keeps of the nodes on it and the connectors at it: it follows every
 // change of the lists and of a node's box without being told, reads whether a node is shown
 // at every use, and the levels it excludes before the full hit test are never levels at which
-// the box could be hit.
+// the box could be hit. The levels a lifeline keeps as met only by its line, in every stretch
+// between its boxes, follow the same changes, and those of the line and the head.
 
 #include "diagram/components/lifelineindex.h"
 #include "diagram/components/tests/sequencefixture.h"
 #include "graphics/grlabeledline.h"
 #include "graphics/grnode.h"
+#include "graphics/grpicture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,112 @@ TEST_F(LifelineIndexTest, MessageEndsMeetTheLineAndTheHeadWhereTheirPartsAreNow)
     const FRectangle head = lifeline->headPart()->getBox();
     lifeline->headPart()->setBox(FRectangle(FPoint(500, head.y()), head.width, head.height));
     EXPECT_EQ(lifeline->connectionPoint(FPoint(510, head.y() + 20), 1).x, 500 + head.width / 2);
+}
+
+// Each change is made after an end was met at the level, where no node reached it, so that
+// the lifeline keeps the level as met by the line alone; the next end there meets what is there
+// now.
+TEST_F(LifelineIndexTest, AnEndAtALevelOnlyTheLineMetMeetsWhatChangedThereSince)
+{
+    const FPoint fromRight(400, 300), fromLeft(-200, 300);
+    auto metAt = [&](const FPoint &toward) { return lifeline->attachPoint(toward); };
+    ASSERT_EQ(metAt(fromRight), FPoint(101.5f, 300));
+    box->drawing()->setBox(FRectangle(FPoint(99, 260), 5, 90));  // behind the node's back
+    EXPECT_EQ(metAt(fromRight), FPoint(104, 300));  // the box's side
+    box->drawing()->setBox(FRectangle(FPoint(99, 150), 5, 90));
+    ASSERT_EQ(metAt(fromLeft), FPoint(101.5f, 300));
+    lifeline->linePart()->setBox(FRectangle(FPoint(120, 100), 3, 600));
+    EXPECT_EQ(metAt(fromLeft), FPoint(121.5f, 300));
+    EXPECT_EQ(lifeline->connectionPoint(FPoint(0, 300), 1), FPoint(121.5f, 300));
+    lifeline->headPart()->setBox(FRectangle(FPoint(60, 50), 120, 300));  // down to 350
+    EXPECT_EQ(metAt(fromRight), FPoint(180, 300));  // the head's right side
+    EXPECT_EQ(lifeline->connectionPoint(FPoint(130, 300), 1).x, 120);  // the head's centre line
+
+    // A box that another lifeline at the same place hands over: the lists change, no geometry.
+    EvTraceObject *twin = object(100, "b:Order", 600);
+    EdNodeNode *handed = activation(twin, 400);
+    const FPoint low(400, 450);
+    ASSERT_EQ(metAt(low), FPoint(121.5f, 450));
+    lifeline->linePart()->setBox(FRectangle(FPoint(100, 100), 3, 600));
+    ASSERT_EQ(metAt(low), FPoint(101.5f, 450));
+    handed->setComponent(lifeline);
+    EXPECT_EQ(metAt(low), FPoint(104, 450));
+}
+
+// A box drawn in another picture moves uncounted in the lifeline's: no level is kept free of it.
+TEST_F(LifelineIndexTest, AnEndMeetsABoxOfAnotherPictureWhereItIsNow)
+{
+    GrPicture elsewhere;
+    box->drawing()->setPicture(&elsewhere);
+    EvTraceObject *sender = object(300, "s:Shop", 600);
+    EventConnector *late = message(sender, lifeline, 300);  // the lists are taken again
+    ASSERT_EQ(*late->line()->points().last(), FPoint(101.5f, 300));
+    box->drawing()->setBox(FRectangle(FPoint(99, 260), 5, 90));
+    EXPECT_EQ(lifeline->attachPoint(FPoint(400, 300)), FPoint(104, 300));
+    box->drawing()->setPicture(lifeline->drawing()->picture());
+}
+
+// An end met at a level that only the line meets, then one beyond each bound of the levels
+// kept around it: beside the box above and below, beyond the line's ends, at the head.
+TEST_F(LifelineIndexTest, AnEndBeyondTheLevelsOnlyTheLineMeetsMeetsWhatIsThere)
+{
+    auto *initiator = SequenceFixture::lifeline<EvTraceInitiator>("etd_initiator", FPoint(300, 100), "c:Customer", 600);
+    const FRectangle head = lifeline->headBox();
+    const float bottom = head.y() + head.height;
+    struct Case {
+        EvTraceNode *node;
+        float freeLevel;
+        FPoint toward, met;
+    } cases[] = {
+        {lifeline, 300, FPoint(400, 200), FPoint(104, 200)},  // the box's side
+        {lifeline, 130, FPoint(400, 200), FPoint(104, 200)},
+        {lifeline, 300, FPoint(400, 800), FPoint(101.5f, 700)},  // the line's end
+        {lifeline, 130, FPoint(400, bottom - 1), FPoint(head.x() + head.width, bottom - 1)},  // the head's side
+        {initiator, 300, FPoint(600, 50), FPoint(301.5f, 100)},  // the line's top
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(c.node->attachPoint(FPoint(c.toward.x, c.freeLevel)).y, c.freeLevel);
+        EXPECT_EQ(c.node->attachPoint(c.toward), c.met) << c.freeLevel << " " << c.toward.y;
+    }
+}
+
+// The lifeline keeps every stretch between its boxes at once: an end met in one stretch, then
+// one in another, in a box, or in a box that lies within another, meets what is there; so does
+// one where a box moved behind the node's back.
+TEST_F(LifelineIndexTest, AnEndInAnotherStretchBetweenTheBoxesMeetsWhatIsThere)
+{
+    activation(lifeline, 400);  // 400 to 490
+    activation(lifeline, 410)->setBox(FRectangle(FPoint(99, 410), 5, 30));  // within the one before
+    struct Case {
+        float freeLevel, level, x;
+    } cases[] = {
+        {300, 450, 104}, {300, 600, 101.5f}, {600, 470, 104}, {600, 200, 104},
+        {130, 300, 101.5f}, {300, 130, 101.5f}, {600, 300, 101.5f}, {130, 600, 101.5f},
+    };
+    const float toward = 400;
+    for (const Case &c : cases) {
+        ASSERT_EQ(lifeline->attachPoint(FPoint(toward, c.freeLevel)), FPoint(101.5f, c.freeLevel));
+        EXPECT_EQ(lifeline->attachPoint(FPoint(toward, c.level)), FPoint(c.x, c.level)) << c.freeLevel << " " << c.level;
+    }
+    ASSERT_EQ(lifeline->attachPoint(FPoint(toward, 130)), FPoint(101.5f, 130));
+    box->drawing()->setBox(FRectangle(FPoint(99, 280), 5, 90));
+    EXPECT_EQ(lifeline->attachPoint(FPoint(toward, 300)), FPoint(104, 300));
+    EXPECT_EQ(lifeline->attachPoint(FPoint(toward, 200)), FPoint(101.5f, 200));
+}
+
+// In the plain look the head is the name's box, which moves uncounted: an end is met at the
+// head wherever the name is now.
+TEST_F(LifelineIndexTest, AnEndMeetsThePlainHeadWhereTheNameIsNow)
+{
+    testing::ScopedSetting look("Q5_diagram_look", "OMT");
+    EvTraceObject *plain = object(300, "p:Part", 600);
+    const FPoint toward(600, 300);
+    ASSERT_EQ(plain->attachPoint(toward), FPoint(301.5f, 300));
+    EditorLabel *name = nameLabel(plain);
+    name->moveTo(FPoint(280, 290));
+    const FRectangle head = plain->headBox();
+    ASSERT_GT(head.y() + head.height - 300, 1);
+    EXPECT_EQ(plain->attachPoint(toward), FPoint(head.x() + head.width, 300));
 }
 
 // Every box of the table against every level and a few x: where the levels exclude y, the
