@@ -75,9 +75,12 @@ FRectangle GrZigZagLine::boundingBox()
 int GrZigZagLine::movePoint(FPoint *point, const FPoint &position)
 {
     if (*point == position) return 1;
+    // Against the old level, before the point takes the new one.
+    const bool told = endLevelWatch_ && point->y != position.y;
     erase();
     *point = position;
     updateAttachments();
+    if (told) noteLevelMoved(point);
     return invalidate();
 }
 
@@ -86,10 +89,14 @@ int GrZigZagLine::movePoints(FPoint *first, const FPoint &firstPosition, FPoint 
     const bool firstMoves = *first != firstPosition;
     const bool secondMoves = *second != secondPosition;
     if (!firstMoves && !secondMoves) return 1;
+    const bool firstTold = endLevelWatch_ && first->y != firstPosition.y;
+    const bool secondTold = endLevelWatch_ && second->y != secondPosition.y;
     erase();
     if (firstMoves) *first = firstPosition;
     if (secondMoves) *second = secondPosition;
     updateAttachments();
+    if (firstTold) noteLevelMoved(first);
+    if (secondTold) noteLevelMoved(second);
     return invalidate();
 }
 
@@ -99,6 +106,7 @@ FPoint *GrZigZagLine::insertPoint(const FPoint &position, int index)
     erase();
     points_.insertAt(index, point);
     updateAttachments();
+    noteEndsMaybeMoved();
     invalidate();
     return point;
 }
@@ -117,6 +125,7 @@ void GrZigZagLine::removePoint(FPoint *point)
     }
     points_.removeAndDelete(point);
     updateAttachments();
+    noteEndsMaybeMoved();
     invalidate();
 }
 
@@ -124,6 +133,21 @@ void GrZigZagLine::updateAttachments()
 {
     if (selection_) selection_->refresh();
     for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->refresh();
+}
+
+// Only a move to another level is told: a line's ends are mostly moved sideways with the node
+// they join, or along it.
+void GrZigZagLine::noteLevelMoved(const FPoint *point)
+{
+    if (point == points_.first()) endLevelWatch_->endLevelChanged(true);
+    if (point == points_.last()) endLevelWatch_->endLevelChanged(false);
+}
+
+void GrZigZagLine::noteEndsMaybeMoved()
+{
+    if (!endLevelWatch_) return;
+    endLevelWatch_->endLevelChanged(true);
+    endLevelWatch_->endLevelChanged(false);
 }
 
 void GrZigZagLine::drawShape(const Pen *pen)
@@ -161,6 +185,7 @@ void GrZigZagLine::translate(const FPoint &offset)
     erase();
     for (FPoint *point : points_) *point = *point + offset;
     updateAttachments();
+    if (offset.y != 0) noteEndsMaybeMoved();
     invalidate();
 }
 
