@@ -12,7 +12,7 @@ namespace pim {
 
 GrZigZagLine::~GrZigZagLine()
 {
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->line_ = nullptr;
+    for (GrVertexSelection *vertexSelection : vertexSelections()) vertexSelection->line_ = nullptr;
     if (selection_) {
         selection_->line_ = nullptr;
         delete selection_;
@@ -40,14 +40,20 @@ void GrZigZagLine::show()
 {
     GrObject::show();
     if (selection_) selection_->show();
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->show();
+    for (GrVertexSelection *vertexSelection : vertexSelections()) vertexSelection->show();
 }
 
 void GrZigZagLine::hide()
 {
     GrObject::hide();
     if (selection_) selection_->hide();
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->hide();
+    for (GrVertexSelection *vertexSelection : vertexSelections()) vertexSelection->hide();
+}
+
+const VtList<GrVertexSelection> &GrZigZagLine::vertexSelections() const
+{
+    static const VtList<GrVertexSelection> none;
+    return vertexSelections_ ? *vertexSelections_ : none;
 }
 
 FRectangle GrZigZagLine::boundingBox()
@@ -115,13 +121,13 @@ void GrZigZagLine::removePoint(FPoint *point)
 {
     erase();
     // A selection of the bend lets go of it before it is deleted, and stays empty.
-    for (int i = vertexSelections_.count() - 1; i >= 0; i--) {
-        GrVertexSelection *vertexSelection = vertexSelections_[i];
+    for (int i = vertexSelections().count() - 1; i >= 0; i--) {
+        GrVertexSelection *vertexSelection = (*vertexSelections_)[i];
         if (vertexSelection->vertex_ != point) continue;
         vertexSelection->hide();
         vertexSelection->vertex_ = nullptr;
         vertexSelection->line_ = nullptr;
-        vertexSelections_.remove(vertexSelection);
+        vertexSelections_->remove(vertexSelection);
     }
     points_.removeAndDelete(point);
     updateAttachments();
@@ -132,7 +138,8 @@ void GrZigZagLine::removePoint(FPoint *point)
 void GrZigZagLine::updateAttachments()
 {
     if (selection_) selection_->refresh();
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->refresh();
+    if (vertexSelections_)
+        for (GrVertexSelection *vertexSelection : *vertexSelections_) vertexSelection->refresh();
 }
 
 // Only a move to another level is told: a line's ends are mostly moved sideways with the node

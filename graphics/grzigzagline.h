@@ -5,6 +5,8 @@
 #include "graphics/grobject.h"
 #include "graphics/pen.h"
 
+#include <memory>
+
 namespace pim {
 
 class GrLineSelection;
@@ -70,7 +72,7 @@ public:
     int pointCount() const { return points_.count(); }
     FPoint *point(int index) const { return points_[index]; }
     GrLineSelection *selection() const { return selection_; }
-    const VtList<GrVertexSelection> &vertexSelections() const { return vertexSelections_; }
+    const VtList<GrVertexSelection> &vertexSelections() const;
 
 private:
     friend class GrLineSelection;
@@ -84,7 +86,9 @@ private:
     GrLineSelection *selection_ = nullptr;  // owned
     const Pen *pen_ = nullptr;
     GrEndLevelWatch *endLevelWatch_ = nullptr;
-    VtList<GrVertexSelection> vertexSelections_;
+    // Made at the first selection of a bend: most lines never have one, and a diagram keeps
+    // thousands of lines, every move of which reads the line.
+    std::unique_ptr<VtList<GrVertexSelection>> vertexSelections_;
     OwnedList<FPoint> points_;
 };
 
