@@ -7,7 +7,8 @@ namespace pim {
 GrVertexSelection::GrVertexSelection(GrZigZagLine *line, FPoint *vertex, const Brush *brush)
     : GrSelection(line->picture(), brush), line_(line), vertex_(vertex)
 {
-    line->vertexSelections_.append(this);
+    if (!line->vertexSelections_) line->vertexSelections_ = std::make_unique<VtList<GrVertexSelection>>();
+    line->vertexSelections_->append(this);
     makeHandles(4);
     update();
     if (line->isShown()) show();
@@ -15,7 +16,7 @@ GrVertexSelection::GrVertexSelection(GrZigZagLine *line, FPoint *vertex, const B
 
 GrVertexSelection::~GrVertexSelection()
 {
-    if (line_) line_->vertexSelections_.remove(this);
+    if (line_) line_->vertexSelections_->remove(this);
 }
 
 void GrVertexSelection::update()

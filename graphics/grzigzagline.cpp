@@ -12,7 +12,7 @@ namespace pim {
 
 GrZigZagLine::~GrZigZagLine()
 {
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->line_ = nullptr;
+    for (GrVertexSelection *vertexSelection : vertexSelections()) vertexSelection->line_ = nullptr;
     if (selection_) {
         selection_->line_ = nullptr;
         delete selection_;
@@ -40,14 +40,20 @@ void GrZigZagLine::show()
 {
     GrObject::show();
     if (selection_) selection_->show();
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->show();
+    for (GrVertexSelection *vertexSelection : vertexSelections()) vertexSelection->show();
 }
 
 void GrZigZagLine::hide()
 {
     GrObject::hide();
     if (selection_) selection_->hide();
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->hide();
+    for (GrVertexSelection *vertexSelection : vertexSelections()) vertexSelection->hide();
+}
+
+const VtList<GrVertexSelection> &GrZigZagLine::vertexSelections() const
+{
+    static const VtList<GrVertexSelection> none;
+    return vertexSelections_ ? *vertexSelections_ : none;
 }
 
 FRectangle GrZigZagLine::boundingBox()
@@ -75,9 +81,12 @@ FRectangle GrZigZagLine::boundingBox()
 int GrZigZagLine::movePoint(FPoint *point, const FPoint &position)
 {
     if (*point == position) return 1;
+    // Against the old level, before the point takes the new one.
+    const bool told = endLevelWatch_ && point->y != position.y;
     erase();
     *point = position;
     updateAttachments();
+    if (told) noteLevelMoved(point);
     return invalidate();
 }
 
@@ -86,10 +95,14 @@ int GrZigZagLine::movePoints(FPoint *first, const FPoint &firstPosition, FPoint 
     const bool firstMoves = *first != firstPosition;
     const bool secondMoves = *second != secondPosition;
     if (!firstMoves && !secondMoves) return 1;
+    const bool firstTold = endLevelWatch_ && first->y != firstPosition.y;
+    const bool secondTold = endLevelWatch_ && second->y != secondPosition.y;
     erase();
     if (firstMoves) *first = firstPosition;
     if (secondMoves) *second = secondPosition;
     updateAttachments();
+    if (firstTold) noteLevelMoved(first);
+    if (secondTold) noteLevelMoved(second);
     return invalidate();
 }
 
@@ -99,6 +112,7 @@ FPoint *GrZigZagLine::insertPoint(const FPoint &position, int index)
     erase();
     points_.insertAt(index, point);
     updateAttachments();
+    noteEndsMaybeMoved();
     invalidate();
     return point;
 }
@@ -107,23 +121,40 @@ void GrZigZagLine::removePoint(FPoint *point)
 {
     erase();
     // A selection of the bend lets go of it before it is deleted, and stays empty.
-    for (int i = vertexSelections_.count() - 1; i >= 0; i--) {
-        GrVertexSelection *vertexSelection = vertexSelections_[i];
+    for (int i = vertexSelections().count() - 1; i >= 0; i--) {
+        GrVertexSelection *vertexSelection = (*vertexSelections_)[i];
         if (vertexSelection->vertex_ != point) continue;
         vertexSelection->hide();
         vertexSelection->vertex_ = nullptr;
         vertexSelection->line_ = nullptr;
-        vertexSelections_.remove(vertexSelection);
+        vertexSelections_->remove(vertexSelection);
     }
     points_.removeAndDelete(point);
     updateAttachments();
+    noteEndsMaybeMoved();
     invalidate();
 }
 
 void GrZigZagLine::updateAttachments()
 {
     if (selection_) selection_->refresh();
-    for (GrVertexSelection *vertexSelection : vertexSelections_) vertexSelection->refresh();
+    if (vertexSelections_)
+        for (GrVertexSelection *vertexSelection : *vertexSelections_) vertexSelection->refresh();
+}
+
+// Only a move to another level is told: a line's ends are mostly moved sideways with the node
+// they join, or along it.
+void GrZigZagLine::noteLevelMoved(const FPoint *point)
+{
+    if (point == points_.first()) endLevelWatch_->endLevelChanged(true);
+    if (point == points_.last()) endLevelWatch_->endLevelChanged(false);
+}
+
+void GrZigZagLine::noteEndsMaybeMoved()
+{
+    if (!endLevelWatch_) return;
+    endLevelWatch_->endLevelChanged(true);
+    endLevelWatch_->endLevelChanged(false);
 }
 
 void GrZigZagLine::drawShape(const Pen *pen)
@@ -161,6 +192,7 @@ void GrZigZagLine::translate(const FPoint &offset)
     erase();
     for (FPoint *point : points_) *point = *point + offset;
     updateAttachments();
+    if (offset.y != 0) noteEndsMaybeMoved();
     invalidate();
 }
 

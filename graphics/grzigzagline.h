@@ -1,8 +1,11 @@
 #pragma once
 
 #include "foundation/ownedlist.h"
+#include "graphics/grendlevelwatch.h"
 #include "graphics/grobject.h"
 #include "graphics/pen.h"
+
+#include <memory>
 
 namespace pim {
 
@@ -61,20 +64,31 @@ public:
 
     // Nothing is redrawn. A line is given its pen before it is shown.
     void setPen(const Pen *pen) { pen_ = pen; }
+    // Told after every change of the point set or of a point that may move the first or the last
+    // point to another level; null: none. Not owned: the watch outlives the line.
+    void watchEndLevels(GrEndLevelWatch *watch) { endLevelWatch_ = watch; }
     const Pen *pen() const { return pen_; }
     const VtList<FPoint> &points() const { return points_; }
     int pointCount() const { return points_.count(); }
     FPoint *point(int index) const { return points_[index]; }
     GrLineSelection *selection() const { return selection_; }
-    const VtList<GrVertexSelection> &vertexSelections() const { return vertexSelections_; }
+    const VtList<GrVertexSelection> &vertexSelections() const;
 
 private:
     friend class GrLineSelection;
     friend class GrVertexSelection;
 
+    // After the point moved to another level: the watch (there is one), if it is an end.
+    void noteLevelMoved(const FPoint *point);
+    // After a change that may have made another point first or last: the watch.
+    void noteEndsMaybeMoved();
+
     GrLineSelection *selection_ = nullptr;  // owned
     const Pen *pen_ = nullptr;
-    VtList<GrVertexSelection> vertexSelections_;
+    GrEndLevelWatch *endLevelWatch_ = nullptr;
+    // Made at the first selection of a bend: most lines never have one, and a diagram keeps
+    // thousands of lines, every move of which reads the line.
+    std::unique_ptr<VtList<GrVertexSelection>> vertexSelections_;
     OwnedList<FPoint> points_;
 };
 

@@ -41,6 +41,7 @@ EditorConnector::EditorConnector(CompCollection *collection, const CompFact *fac
     : FIConnector(collection, fact->type, recordOf(from), recordOf(to)), EditorComponent(fact),
       endPoint_(to ? to->connectionPoint(start, 1) : start), endVertex_(line->appendPoint(endPoint_)), line_(line)
 {
+    line->watchEndLevels(&endWatch_);
     const FPoint first = from ? from->connectionPoint(start, 0) : start;
     auto *segment = asSegment(collection->newSegment(newSegmentType, first, this, nullptr));
     segment->show();
@@ -51,7 +52,9 @@ EditorConnector::EditorConnector(FIFileInfo *image, const Connector &connector, 
                                  GrLabeledLine *line)
     : FIConnector(image, connector, copy), EditorComponent(fact), endPoint_(endX(), endY()),
       endVertex_(line->appendPoint(endPoint_)), line_(line)
-{}
+{
+    line->watchEndLevels(&endWatch_);
+}
 
 // The line lets go of the segment label it draws: the label belongs to its segment.
 EditorConnector::~EditorConnector()

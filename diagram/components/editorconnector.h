@@ -12,6 +12,7 @@
 // segment labels; the line draws it at the middle of that segment but does not own it.
 
 #include "diagram/components/castmemo.h"
+#include "diagram/components/connectorendwatch.h"
 #include "diagram/components/editorcomponent.h"
 #include "diagram/image/ficonnector.h"
 
@@ -125,6 +126,8 @@ public:
     void dragTo(const FPoint &point, const MovedSets &moved);
 
     GrLabeledLine *line() const { return line_; }
+    // Told by the line when its first or last point may have changed level.
+    ConnectorEndWatch &endWatch() { return endWatch_; }
     const FPoint &dragPoint() const { return dragPoint_; }
     const FPoint &previousDragPoint() const { return previousDragPoint_; }
 
@@ -153,6 +156,7 @@ private:
     mutable CastMemo<EditorComponent> toComponent_;
     FPoint dragPoint_;
     FPoint previousDragPoint_;
+    ConnectorEndWatch endWatch_;  // the line's, which goes first
 };
 
 }  // namespace pim

@@ -51,6 +51,23 @@ bool setAlready(const IdentSet<EditorConnector> *set, EditorConnector *connector
     return set && set->contains(connector) && !(segment && segment->hasAttachments());
 }
 
+// The connectors at the positions (near), in order, are refreshed; once a line told of a change
+// of another one, every one after it in the list instead. By position: a nested answer may
+// change the list, and the walk then stops using it.
+template <class Moved, class Refresh>
+void refreshInOrder(const std::vector<unsigned> &near, const std::vector<EditorConnector *> &all, Moved movedBeside,
+                    Refresh refresh)
+{
+    for (std::size_t k = 0; k < near.size(); ++k) {
+        const unsigned position = near[k];
+        refresh(position);
+        if (movedBeside(position)) {
+            for (std::size_t i = position + 1; i < all.size(); ++i) refresh(i);
+            return;
+        }
+    }
+}
+
 // A part that is no node, or lies in another picture, changes uncounted.
 bool countedIn(const GrPicture *picture, const GrPositional *part)
 {
@@ -195,28 +212,40 @@ void EvTraceNode::moveEnds(const FPoint &offset)
 }
 
 // A node on the line is met where the end's level crosses the line (attachPoint), and a drawn
-// end lies at that level; an end at the head meets no node.
+// end lies at that level; an end at the head meets no node. Of the ends in list order, those
+// level with the region are set again, as they come: while no line tells of a change of level
+// of another end, the index's answer holds them all; after that, every further end is asked.
 void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region, const SetEnds &done)
 {
-    // The line's first point is where it starts (startVertex, without the walk along the chain).
     const LifelineIndex::Levels outside = LifelineIndex::levelsOutside(region);
     const float middle = region.center().x;
     auto levelWithRegion = [&](const FPoint *end) {
         return !outside.excludes(end->y) && region.contains(FPoint(middle, end->y));
     };
+    const std::vector<unsigned> &nearEnds = index_.endingWithin(*this, outside);
+    unsigned answer = index_.answers();
     const std::vector<EditorConnector *> &ending = index_.ending(*this);
     const std::vector<const FPoint *> &ends = index_.endVertices(*this);
-    for (std::size_t i = 0; i < ending.size(); ++i)
+    auto refreshEnd = [&](std::size_t i) {
         if (EditorConnector *connector = ending[i];
             levelWithRegion(ends[i]) && connector->shown() && !setAlready(done.ends, connector, connector->lastSegment()))
             connector->setEndPoint(connector->endPoint());
+    };
+    refreshInOrder(nearEnds, ending, [&](unsigned position) { return index_.movedBesideEnd(position, answer); },
+                   refreshEnd);
+    // The line's first point is where it starts (startVertex, without the walk along the chain).
+    const std::vector<unsigned> &nearStarts = index_.startingWithin(*this, outside);
+    answer = index_.answers();
     const std::vector<EditorConnector *> &starting = index_.starting(*this);
     const std::vector<const GrLabeledLine *> &lines = index_.startLines(*this);
-    for (std::size_t i = 0; i < starting.size(); ++i)
+    auto refreshStart = [&](std::size_t i) {
         if (EditorConnector *connector = starting[i]; levelWithRegion(lines[i]->points().first()) &&
                                                       connector->shown() &&
                                                       !setAlready(done.starts, connector, connector->firstSegment()))
             connector->setStartPoint(connector->startPoint());
+    };
+    refreshInOrder(nearStarts, starting, [&](unsigned position) { return index_.movedBesideStart(position, answer); },
+                   refreshStart);
 }
 
 void EvTraceNode::show()

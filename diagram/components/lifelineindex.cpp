@@ -4,6 +4,7 @@
 #include "diagram/components/editorconode.h"
 #include "diagram/image/ficonnectednode.h"
 #include "diagram/image/figraphcomponent.h"
+#include "graphics/grlabeledline.h"
 #include "graphics/grnode.h"
 #include "graphics/grpicture.h"
 
@@ -61,6 +62,8 @@ void LifelineIndex::rebuild(const FIGraphComponent &record)
     for (const EditorConnector *connector : ending_) endVertices_.push_back(connector->endVertex());
     startLines_.clear();
     for (const EditorConnector *connector : starting_) startLines_.push_back(connector->line());
+    levelsTaken_ = false;
+    ++answers_;
 }
 
 void LifelineIndex::refreshBoxes()
@@ -145,6 +148,85 @@ const std::vector<const GrLabeledLine *> &LifelineIndex::startLines(const FIGrap
 {
     update(record);
     return startLines_;
+}
+
+
+float LifelineIndex::endLevel(unsigned position) const
+{
+    return endVertices_[position]->y;
+}
+
+float LifelineIndex::startLevel(unsigned position) const
+{
+    return startLines_[position]->points().first()->y;
+}
+
+// The lines tell from now on, so nothing changes between a level taken and the watch set.
+void LifelineIndex::takeLevels()
+{
+    std::vector<float> levels;
+    for (unsigned i = 0; i < ending_.size(); ++i) {
+        ending_[i]->endWatch().watchEnd(log_, endTag(i));
+        levels.push_back(endLevel(i));
+    }
+    endLevels_.take(levels);
+    levels.clear();
+    for (unsigned i = 0; i < starting_.size(); ++i) {
+        starting_[i]->endWatch().watchStart(log_, startTag(i));
+        levels.push_back(startLevel(i));
+    }
+    startLevels_.take(levels);
+    levelsTaken_ = true;
+}
+
+void LifelineIndex::catchUpLevels()
+{
+    if (!levelsTaken_ || log_->overflowed()) {
+        takeLevels();
+    } else {
+        // A connector that left the lists since still tells by its old position: that end is
+        // taken again for nothing, or none is at it.
+        for (unsigned tag : log_->entries())
+            if (const unsigned position = tag / 2; tag == endTag(position)) {
+                if (position < ending_.size()) endLevels_.retake(position, endLevel(position));
+            } else if (position < starting_.size()) {
+                startLevels_.retake(position, startLevel(position));
+            }
+    }
+    log_->clear(std::max<std::size_t>(16, 2 * (ending_.size() + starting_.size())));
+    logSeen_ = 0;
+    ++answers_;
+}
+
+const std::vector<unsigned> &LifelineIndex::within(const LevelOrder &order, const Levels &levels)
+{
+    within_.clear();
+    order.within(levels.low, levels.high, within_);
+    std::sort(within_.begin(), within_.end());
+    return within_;
+}
+
+const std::vector<unsigned> &LifelineIndex::endingWithin(const FIGraphComponent &record, const Levels &levels)
+{
+    update(record);
+    catchUpLevels();
+    return within(endLevels_, levels);
+}
+
+const std::vector<unsigned> &LifelineIndex::startingWithin(const FIGraphComponent &record, const Levels &levels)
+{
+    update(record);
+    catchUpLevels();
+    return within(startLevels_, levels);
+}
+
+bool LifelineIndex::movedBeside(unsigned tag, unsigned answer)
+{
+    if (answer != answers_ || log_->overflowed()) return true;
+    const std::vector<unsigned> &told = log_->entries();
+    for (; logSeen_ < told.size(); ++logSeen_)
+        if (told[logSeen_] != tag && told[logSeen_] % 2 == tag % 2) return true;
+    return false;
 }
 
 }  // namespace pim

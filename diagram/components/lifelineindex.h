@@ -9,12 +9,20 @@
 // compared (GrPicture::nodeGeometryChanges): between two moves of nodes, every message end
 // asks. Whether a node and a connector are shown is read at every use.
 //
+// The levels of the drawn ends and starts are kept in order, for a box move to find those level
+// with it: the connectors' lines tell of every change of level of their first and last points
+// (GrZigZagLine::watchEndLevels, through the connector's ConnectorEndWatch) to a log that the
+// index shares with them, and the index takes again what the log names.
+//
 // It relies on a node never being hit outside its drawing's hit box (EGraphNode::contains), and
 // on the drawings staying in the picture they were in when the lists were taken.
 
+#include "diagram/components/endlevellog.h"
+#include "diagram/components/levelorder.h"
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/frectangle.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +38,11 @@ template <class T> class VtList;
 
 class LifelineIndex {
 public:
+    LifelineIndex() = default;
+    // The log is the index's own: a copy would take the other's changes away.
+    LifelineIndex(const LifelineIndex &) = delete;
+    LifelineIndex &operator=(const LifelineIndex &) = delete;
+
     // The levels above low and below high, where a point is outside the box whatever its x.
     struct Levels {
         float low;
@@ -64,6 +77,20 @@ public:
     // end of every connector at the lifeline, and most lie far from the box.
     const std::vector<const FPoint *> &endVertices(const FIGraphComponent &record);
     const std::vector<const GrLabeledLine *> &startLines(const FIGraphComponent &record);
+    // The positions of the ending connectors whose drawn end lies at a level within the levels
+    // (the bounds included; a level that is no number too), in list order; the same of the
+    // starting connectors' drawn starts. The levels are kept in order and taken again only for
+    // the ends their lines tell of (GrZigZagLine::watchEndLevels), and all after the lists
+    // changed: a box move sets again only the ends level with it, of about a hundred.
+    const std::vector<unsigned> &endingWithin(const FIGraphComponent &record, const Levels &levels);
+    const std::vector<unsigned> &startingWithin(const FIGraphComponent &record, const Levels &levels);
+    // The count of those answers and of the lists taken, right after an answer its number.
+    unsigned answers() const { return answers_; }
+    // Whether, since the answer of that number, there was another or the lists were taken again,
+    // or a line told of another end of the same kind (ending or starting) than the one at the
+    // position: then the answer may miss an end that came level with the bounds.
+    bool movedBesideEnd(unsigned position, unsigned answer) { return movedBeside(endTag(position), answer); }
+    bool movedBesideStart(unsigned position, unsigned answer) { return movedBeside(startTag(position), answer); }
 
 private:
     struct Node {
@@ -87,6 +114,17 @@ private:
     static std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records);
     // The entries whose drawing's box changed taken again.
     void refreshBoxes();
+    // The log tells an end by its position, ending ones even, starting ones odd.
+    static unsigned endTag(unsigned position) { return 2 * position; }
+    static unsigned startTag(unsigned position) { return 2 * position + 1; }
+    // Every level, with the lines told to tell this index, after the lists were taken; else
+    // those the log holds.
+    void catchUpLevels();
+    void takeLevels();
+    float endLevel(unsigned position) const;
+    float startLevel(unsigned position) const;
+    const std::vector<unsigned> &within(const LevelOrder &order, const Levels &levels);
+    bool movedBeside(unsigned tag, unsigned answer);
 
     std::optional<unsigned> listChanges_;
     const GrPicture *picture_ = nullptr;  // of every node's drawing; null when they differ or none
@@ -97,6 +135,14 @@ private:
     std::vector<EditorConnector *> starting_;
     std::vector<const FPoint *> endVertices_;
     std::vector<const GrLabeledLine *> startLines_;
+    // Taken at the first answer after the lists were, when every connector has its line.
+    bool levelsTaken_ = false;
+    LevelOrder endLevels_;
+    LevelOrder startLevels_;
+    std::shared_ptr<EndLevelLog> log_ = std::make_shared<EndLevelLog>();
+    std::size_t logSeen_ = 0;  // the log's entries that movedBeside has looked at
+    unsigned answers_ = 0;
+    std::vector<unsigned> within_;
 };
 
 }  // namespace pim

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace pim {
@@ -199,17 +201,20 @@ TEST_F(LifelineBoxTest, ABoxFollowsItsLifelineAndKeepsItsMessagesOnIt)
 }
 
 // An activation box that counts how often a lifeline asks it whether it covers an end's level:
-// once for every end level with it that the lifeline clips (the others it does not reach).
+// once for every end level with it that the lifeline clips (the others it does not reach). It
+// can change something else while it is asked, as what an end's move carries along might.
 class CountingBox : public EdNodeNode {
 public:
     using EdNodeNode::EdNodeNode;
     int contains(const FPoint &point) override
     {
         ++asked;
+        if (auto then = std::exchange(whenAsked, nullptr)) then();
         return EdNodeNode::contains(point);
     }
 
     int asked = 0;
+    std::function<void()> whenAsked;  // once, at the next ask
 };
 
 struct EndRefreshTest : testing::SequenceFixture {
@@ -225,6 +230,12 @@ struct EndRefreshTest : testing::SequenceFixture {
         box->asked = 0;
     }
     FPoint drawnEnd(int k) const { return *calls[k]->line()->points().last(); }
+    static std::vector<FPoint> pointsOf(const EventConnector *connector)
+    {
+        std::vector<FPoint> points;
+        for (const FPoint *point : connector->line()->points()) points.push_back(*point);
+        return points;
+    }
 
     EvTraceObject *sender;
     EvTraceObject *lifeline;
@@ -284,6 +295,50 @@ TEST_F(EndRefreshTest, AMovedBoxClipsTheEndsItCarriedOnceAndTheOthersLevelWithIt
     const std::vector<FPoint> drawn = drawnPoints();
     lifeline->refreshConnectorEndsNear(FRectangle(FPoint(99, 400), 5, 110), {});
     EXPECT_EQ(drawnPoints(), drawn);
+}
+
+// The lifeline keeps its ends' levels in order and takes again those whose lines tell of a
+// change: an end or start brought level with the region through its line alone (a point moved,
+// two at once, the line moved as a whole), also of a connector added since, is set again, back
+// to where its connector holds it; one taken away from it through the line is left.
+TEST_F(EndRefreshTest, AnEndBroughtLevelWithTheRegionThroughItsLineIsSetAgain)
+{
+    EventConnector *reply = message(lifeline, sender, 600);
+    const std::vector<std::vector<FPoint>> held = {pointsOf(calls[0]), pointsOf(calls[1]), pointsOf(reply)};
+    const FRectangle region(FPoint(99, 400), 5, 110);
+    lifeline->refreshConnectorEndsNear(region, {});  // the levels are taken
+
+    GrLabeledLine *line = calls[0]->line();
+    line->movePoint(line->points().last(), FPoint(101.5f, 450));
+    line = calls[1]->line();
+    line->movePoints(line->points().first(), *line->points().first(), line->points().last(), FPoint(101.5f, 460));
+    reply->line()->translate(FPoint(0, -130));  // starts at 470
+    line = calls[9]->line();
+    line->movePoint(line->points().last(), FPoint(101.5f, 650));
+    EventConnector *added = message(sender, lifeline, 300);  // after the levels were taken
+    const std::vector<FPoint> addedHeld = pointsOf(added);
+    added->line()->movePoint(added->line()->points().last(), FPoint(101.5f, 455));
+    lifeline->refreshConnectorEndsNear(region, {});
+
+    EXPECT_EQ(pointsOf(calls[0]), held[0]);
+    EXPECT_EQ(pointsOf(calls[1]), held[1]);
+    EXPECT_EQ(pointsOf(reply), held[2]);
+    EXPECT_EQ(pointsOf(added), addedHeld);
+    EXPECT_EQ(drawnEnd(9), FPoint(101.5f, 650));
+}
+
+// While the lifeline sets its ends level with the region again, one set may bring a later end
+// level with it: that end is set too, as the walk comes to it.
+TEST_F(EndRefreshTest, AnEndBroughtLevelWithTheRegionWhileItsEndsAreSetIsSetToo)
+{
+    EventConnector *late = message(sender, lifeline, 600);
+    const std::vector<FPoint> held = pointsOf(late);
+    const FRectangle region(FPoint(99, 400), 5, 110);
+    lifeline->refreshConnectorEndsNear(region, {});  // the levels are taken
+    box->whenAsked = [late] { late->line()->movePoint(late->line()->points().last(), FPoint(101.5f, 450)); };
+    lifeline->refreshConnectorEndsNear(region, {});
+    ASSERT_FALSE(box->whenAsked);
+    EXPECT_EQ(pointsOf(late), held);
 }
 
 }  // namespace
