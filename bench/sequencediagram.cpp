@@ -4,10 +4,10 @@
 // marks) and 200 activation boxes, five on each lifeline, each holding the message ends and
 // starts it captured. One step moves every lifeline sideways (its boxes and every message end
 // on it follow) and then every box down the lifeline (the ends and starts it captured follow);
-// steps alternate their direction. The
-// plain tree makes the same point moves on the same figures, told beforehand which line points
-// belong to which lifeline and box. The difference is the components' own work: the limits,
-// the clipping of every end to its lifeline, the records and the casts. Prints the ratio.
+// steps alternate their direction. The plain tree makes the same point moves on the same
+// figures, told beforehand which line points belong to which lifeline and box. The difference
+// is the components' own work: the limits, the clipping of every end to its lifeline, the
+// records and the casts. Prints the ratio.
 #include "bench/ratioreporter.h"
 #include "diagram/components/core/compknowledgedb.h"
 #include "diagram/components/core/knowledgebuilders.h"

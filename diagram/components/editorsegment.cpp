@@ -365,12 +365,6 @@ int EditorSegment::partAt(const FPoint &point)
     return 1;
 }
 
-void EditorSegment::setStartPoint(const FPoint &point)
-{
-    vertex_ = point;
-    if (shown()) refresh();
-}
-
 void EditorSegment::setStartPoint(const FPoint &point, EditorConnector *owner)
 {
     vertex_ = point;

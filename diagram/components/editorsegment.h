@@ -68,7 +68,7 @@ public:
 
     // 0 near the start vertex, 2 near the end, 1 in the middle third (its bounds included).
     int partAt(const FPoint &point);
-    void setStartPoint(const FPoint &point);
+    void setStartPoint(const FPoint &point) { setStartPoint(point, connector()); }
     // The same from the connector it is a shown segment of, which every end move passes: the
     // segment does not read its record's connector and cast it again.
     void setStartPoint(const FPoint &point, EditorConnector *owner);

@@ -150,7 +150,6 @@ const std::vector<const GrLabeledLine *> &LifelineIndex::startLines(const FIGrap
     return startLines_;
 }
 
-
 float LifelineIndex::endLevel(unsigned position) const
 {
     return endVertices_[position]->y;
