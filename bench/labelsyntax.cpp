@@ -221,12 +221,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("std::regex", checkWithRegex)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("LabIdent split", splitWithTokens)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("string_view split", splitByHand)->Unit(benchmark::kMicrosecond);
-    // The machine may be shared: runs of both sides alternate, and the medians of several count.
-    std::vector<char *> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true", repeat = "--benchmark_repetitions=9";
-    arguments.insert(arguments.begin() + 1, {interleave.data(), repeat.data()});
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    pim::initializeAlternating(argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto ratio = reporter.ratio("checkMultiString", "std::regex"))

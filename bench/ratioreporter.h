@@ -66,6 +66,19 @@ private:
     std::map<std::string, double> counters_;
 };
 
+// benchmark::Initialize for a machine that may be shared: the runs of both sides alternate in
+// random order and the median of `repetitions` runs stands for each, so that a stretch of load
+// weighs on both alike. Flags of the command line come after these and win.
+inline void initializeAlternating(int argc, char **argv, int repetitions = 9)
+{
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {interleave.data(), repeat.data()});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+}
+
 // The goals of a repository benchmark's two ratios, as printed after them; empty for none.
 struct XdrmemGoals {
     const char *unpack = "";

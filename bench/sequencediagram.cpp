@@ -7,7 +7,8 @@
 // steps alternate their direction. The plain tree makes the same point moves on the same
 // figures, told beforehand which line points belong to which lifeline and box. The difference
 // is the components' own work: the limits, the clipping of every end to its lifeline, the
-// records and the casts. Prints the ratio.
+// records and the casts. The runs of both sides alternate, and the median of nine stands for
+// each (the machine may be shared). Prints the ratio.
 #include "bench/ratioreporter.h"
 #include "diagram/components/core/compknowledgedb.h"
 #include "diagram/components/core/knowledgebuilders.h"
@@ -266,7 +267,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("ETDCompCollection/move lifelines and boxes", moveComponents)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GrPicture/move lifelines and boxes", movePlain)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
+    pim::initializeAlternating(argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto ratio = reporter.ratio("ETDCompCollection/move lifelines and boxes", "GrPicture/move lifelines and boxes"))
