@@ -225,16 +225,6 @@ EditorComponent *EditorConnector::toComponent() const
     return toComponent_(to());
 }
 
-EGraphNode *EditorConnector::fromNode() const
-{
-    return fromNode_(from());
-}
-
-EGraphNode *EditorConnector::toNode() const
-{
-    return toNode_(to());
-}
-
 EditorSegment *EditorConnector::headSegment() const
 {
     return asSegment(FIConnector::firstSegment());

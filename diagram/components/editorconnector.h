@@ -15,6 +15,7 @@
 #include "diagram/components/connectorendwatch.h"
 #include "diagram/components/editorcomponent.h"
 #include "diagram/image/ficonnector.h"
+#include "diagram/image/figraphcomponent.h"
 
 #include <set>
 
@@ -87,9 +88,10 @@ public:
     void setEndPoint(const FPoint &point);
     EditorComponent *fromComponent() const;
     EditorComponent *toComponent() const;
-    // The end components that are graph nodes, whose borders clip the line; else null.
-    EGraphNode *fromNode() const;
-    EGraphNode *toNode() const;
+    // The end components that are graph nodes, whose borders clip the line; else null. Inline:
+    // an end move asks for both ends several times.
+    EGraphNode *fromNode() const { return fromNode_(from()); }
+    EGraphNode *toNode() const { return toNode_(to()); }
     // The ends of the chain, shown or not, and the first and last shown segments (looked up
     // again only after the chain changed: every end move asks).
     EditorSegment *headSegment() const;

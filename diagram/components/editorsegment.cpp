@@ -6,6 +6,7 @@
 #include "diagram/components/editorlabel.h"
 #include "diagram/components/edsegmnode.h"
 #include "diagram/components/egraphnode.h"
+#include "diagram/components/freelevels.h"
 #include "diagram/image/figraphcomponent.h"
 #include "graphics/flinesegment.h"
 #include "graphics/grlabeledline.h"
@@ -29,9 +30,12 @@ FPoint scaled(const FPoint &vector, float factor)
 
 // Where the line from the end toward the other point leaves the node: only the borders of graph
 // nodes clip (null: a segment or a free end, where the line starts). Not finite: the end itself.
+// A level the node published as free gives its point there without the node's virtual answer.
 FPoint clippedAt(EGraphNode *node, const FPoint &end, const FPoint &toward)
 {
     if (!node) return end;
+    if (const FreeLevels *levels = node->freeLevels(); levels)
+        if (FPoint free; levels->pointAt(toward.y, free)) return free;
     const FPoint clipped = node->attachPoint(toward);
     return isFinite(clipped) ? clipped : end;
 }
@@ -99,14 +103,14 @@ EditorConnector *EditorSegment::connector() const
     return connector_(FISegment::connector());
 }
 
-EditorSegment *EditorSegment::previous() const
+EditorSegment *EditorSegment::shownBefore() const
 {
     EditorSegment *segment = asSegment(FISegment::previous());
     while (segment && !segment->shown()) segment = asSegment(segment->FISegment::previous());
     return segment;
 }
 
-EditorSegment *EditorSegment::next() const
+EditorSegment *EditorSegment::shownAfter() const
 {
     EditorSegment *segment = asSegment(FISegment::next());
     while (segment && !segment->shown()) segment = asSegment(segment->FISegment::next());

@@ -85,9 +85,10 @@ public:
     void carryAttachments(const FPoint &oldStart, float oldLength);
 
     EditorConnector *connector() const;
-    // The nearest shown segments before and after it in the chain.
-    EditorSegment *previous() const;
-    EditorSegment *next() const;
+    // The nearest shown segments before and after it in the chain. Inline where the chain ends,
+    // as it does at both sides of most segments: every end move asks for both.
+    EditorSegment *previous() const { return FISegment::previous() ? shownBefore() : nullptr; }
+    EditorSegment *next() const { return FISegment::next() ? shownAfter() : nullptr; }
     FPoint endPoint() const;
     FPoint *endVertex() const;
     // The index of its vertex in the line.
@@ -106,6 +107,9 @@ public:
     int live() const { return live_; }
 
 private:
+    // previous() and next() along a chain that goes on.
+    EditorSegment *shownBefore() const;
+    EditorSegment *shownAfter() const;
     // The connector's readers of the chain take it again (FIConnector::segmentChanges).
     void noteChainChange();
     // A refresh during which the segment carries nothing unless `carry`.

@@ -12,6 +12,7 @@
 #include "diagram/image/ficonnectednode.h"
 #include "diagram/image/ficonnector.h"
 #include "diagram/image/figraphcomponent.h"
+#include "foundation/prefetch.h"
 #include "graphics/flinesegment.h"
 #include "graphics/grcomposite.h"
 #include "graphics/grlabeledline.h"
@@ -72,6 +73,21 @@ void refreshInOrder(const std::vector<unsigned> &near, const std::vector<EditorC
 bool countedIn(const GrPicture *picture, const GrPositional *part)
 {
     return !part || (part->picture() == picture && part->countsInPicture());
+}
+
+// An end move reads its connector and then the connector's end segment, which lie scattered
+// over the heap, and a walk down a list meets the connectors in turn: it asks for a connector
+// some ends below the one it moves, and for its segment once the connector has come.
+constexpr std::size_t prefetchDistance = 4;
+
+void prefetchBelow(const std::vector<EditorConnector *> &connectors, std::size_t position, bool starts)
+{
+    if (position >= 2 * prefetchDistance && position - 2 * prefetchDistance < connectors.size())
+        prefetchObject(connectors[position - 2 * prefetchDistance]);
+    if (position >= prefetchDistance && position - prefetchDistance < connectors.size()) {
+        const EditorConnector *near = connectors[position - prefetchDistance];
+        prefetchObject(starts ? near->firstSegment() : near->lastSegment());
+    }
 }
 
 }  // namespace
@@ -139,7 +155,7 @@ void EvTraceNode::restoreLabels()
 
 FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 {
-    if (atFreeLevel(wanted.y)) return freeLevelPoint(wanted.y);
+    if (FPoint free; atFreeLevel(wanted.y, free)) return free;
     return outline().centreLine.nearestPoint(wanted);
 }
 
@@ -147,18 +163,19 @@ FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)
 // from its centre would put every message end at the lifeline's middle.
 FPoint EvTraceNode::attachPoint(const FPoint &toward)
 {
-    if (atFreeLevel(toward.y)) return freeLevelPoint(toward.y);
+    if (FPoint free; atFreeLevel(toward.y, free)) return free;
     return attachToLine(outline(), toward, -std::numeric_limits<float>::infinity());
 }
 
 FPoint EvTraceNode::attachToLine(const Outline &shape, const FPoint &toward, float headless)
 {
     const FPoint at = shape.centreLine.nearestPoint(toward);
-    if (index_.freeAt(*this, at.y)) {
+    bool free = false;
+    EditorCoNode *node = index_.nodeAt(*this, at, &free);
+    if (free) {
         keepFreeLevels(shape, headless);
         return at;
     }
-    EditorCoNode *node = index_.nodeAt(*this, at);
     if (!node) return at;
     const FPoint side = node->attachPoint(toward);
     const FRectangle box = node->boundingBox();
@@ -178,18 +195,16 @@ void EvTraceNode::keepFreeLevels(const Outline &shape, float headless)
     const auto [top, bottom] = std::minmax(line.start.y, line.end.y);
     const float above = std::max(std::nextafter(top, -unbounded), std::nextafter(headless, -unbounded));
     const float below = std::nextafter(bottom, unbounded);
-    index_.freeStretches(*this, free_.levels);
-    std::vector<LifelineIndex::Stretch> &levels = free_.levels;
+    std::vector<LifelineIndex::Stretch> &levels = free_.stretches();
+    index_.freeStretches(*this, levels);
     auto kept = levels.begin();
     for (const LifelineIndex::Stretch &stretch : levels)
         if (const LifelineIndex::Stretch on{std::max(stretch.above, above), std::min(stretch.below, below)};
             on.above < on.below)
             *kept++ = on;
     levels.erase(kept, levels.end());
-    free_.x = line.start.x;
-    free_.picture = picture;
-    free_.geometryChanges = picture->nodeGeometryChanges();
-    free_.listChanges = listChanges();
+    free_.taken(line.start.x, drawing(), this);
+    publishFreeLevels(&free_);
 }
 
 void EvTraceNode::followDrawing(const FPoint &offset)
@@ -204,11 +219,15 @@ void EvTraceNode::followDrawing(const FPoint &offset)
 void EvTraceNode::moveEnds(const FPoint &offset)
 {
     const std::vector<EditorConnector *> &ending = index_.ending(*this);
-    for (std::size_t i = ending.size(); i-- > 0;)
+    for (std::size_t i = ending.size(); i-- > 0;) {
+        prefetchBelow(ending, i, false);
         if (i < ending.size() && ending[i]->shown()) ending[i]->setEndPoint(ending[i]->endPoint() + offset);
+    }
     const std::vector<EditorConnector *> &starting = index_.starting(*this);
-    for (std::size_t i = starting.size(); i-- > 0;)
+    for (std::size_t i = starting.size(); i-- > 0;) {
+        prefetchBelow(starting, i, true);
         if (i < starting.size() && starting[i]->shown()) starting[i]->setStartPoint(starting[i]->startPoint() + offset);
+    }
 }
 
 // A node on the line is met where the end's level crosses the line (attachPoint), and a drawn

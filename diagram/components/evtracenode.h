@@ -10,11 +10,10 @@
 // an activation box on it that the message reaches from the side. A message is drawn to the
 // line level with its other point.
 
+#include "diagram/components/freelevels.h"
 #include "diagram/components/lifelineindex.h"
 #include "diagram/components/nametypenode.h"
 #include "graphics/flinesegment.h"
-#include "graphics/grnode.h"
-#include "graphics/grpicture.h"
 
 #include <optional>
 
@@ -73,51 +72,19 @@ protected:
     // attachPoint of this node, with its outline. From the level headless on (inclusive) no head
     // lies beside the line; infinity when that is not known.
     FPoint attachToLine(const Outline &shape, const FPoint &toward, float headless);
-    // Whether the level lies where the line is met at the level itself, whatever the other point
-    // or the wanted x: attachPoint and connectionPoint answer freeLevelPoint there.
-    bool atFreeLevel(float level) const
-    {
-        return holdsFreeLevel(level) && drawing()->picture() == free_.picture &&
-               free_.picture->nodeGeometryChanges() == free_.geometryChanges && listChanges() == free_.listChanges;
-    }
-    FPoint freeLevelPoint(float level) const { return FPoint(free_.x, level); }
+    // Whether the line is met at the level itself there, whatever the other point or the wanted
+    // x; then the line's point at the level, which attachPoint and connectionPoint answer.
+    bool atFreeLevel(float level, FPoint &point) const { return free_.pointAt(level, point); }
 
 private:
-    // The levels that every node on the line excludes, that the line spans and that lie below
-    // the head, in stretches lowest first: every message end asks, level after level along the
-    // line, and the ends of a lifeline lie between all of its boxes. They hold while the
-    // picture's count of node geometry and the record's count of list changes stay as they were
-    // taken at, and are kept only where those counts see every change of the outline and of the
-    // nodes' boxes.
-    struct FreeLevels {
-        std::vector<LifelineIndex::Stretch> levels;  // none at first
-        mutable std::size_t lastHeld = 0;  // the stretch that held the level asked last
-        float x = 0;
-        const GrPicture *picture = nullptr;
-        unsigned geometryChanges = 0;
-        unsigned listChanges = 0;
-    };
-
     static GrComposite *compositeOf(GrNode *drawing);
     // The shown connector ends at the node move by the offset, ending ones first, last first.
     void moveEnds(const FPoint &offset);
     void takeOutline();
-    // After the line was met at a level that no node reaches: the free levels along it.
+    // After the line was met at a level that no node reaches: the free levels along it, taken
+    // and published (EGraphNode::freeLevels) only where the counts they hold by see every
+    // change of the outline and of the nodes' boxes.
     void keepFreeLevels(const Outline &shape, float headless);
-    // Ends come level after level, mostly in the stretch of the one before, which is asked
-    // first. The stretches are disjoint and lowest first: else only the first that ends below
-    // the level may hold it.
-    bool holdsFreeLevel(float level) const
-    {
-        const std::vector<LifelineIndex::Stretch> &levels = free_.levels;
-        if (free_.lastHeld < levels.size() && levels[free_.lastHeld].holds(level)) return true;
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            if (level < levels[i].below) {
-                free_.lastHeld = i;
-                return levels[i].holds(level);
-            }
-        return false;
-    }
 
     // The drawing as the composite of line and head, looked up once: every message end asks.
     GrComposite *const composite_ = compositeOf(drawing());
@@ -125,6 +92,9 @@ private:
     LifelineIndex index_;
     Outline outline_;
     std::optional<unsigned> outlineChanges_;  // the picture's count when the outline was taken
+    // The levels that every node on the line excludes, that the line spans and that lie below
+    // the head: every message end asks, level after level along the line, and the ends of a
+    // lifeline lie between all of its boxes.
     FreeLevels free_;
 };
 

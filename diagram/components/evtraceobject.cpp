@@ -85,7 +85,7 @@ void EvTraceObject::layoutHead()
 // line alone decides; not so in the plain look, whose head is the name, which moves uncounted.
 FPoint EvTraceObject::attachPoint(const FPoint &toward)
 {
-    if (atFreeLevel(toward.y)) return freeLevelPoint(toward.y);
+    if (FPoint free; atFreeLevel(toward.y, free)) return free;
     const Outline &shape = outline();
     const FRectangle head = headBoxIn(shape);
     const FPoint onCentreLine(head.center().x, toward.y);
@@ -96,7 +96,7 @@ FPoint EvTraceObject::attachPoint(const FPoint &toward)
 
 FPoint EvTraceObject::connectionPoint(const FPoint &wanted, int side)
 {
-    if (clipHeadEnds_ && atFreeLevel(wanted.y)) return freeLevelPoint(wanted.y);
+    if (FPoint free; clipHeadEnds_ && atFreeLevel(wanted.y, free)) return free;
     if (!clipHeadEnds_) return inHeadRegion(lastHeadBox_, wanted) ? wanted : EvTraceNode::connectionPoint(wanted, side);
     const Outline &shape = outline();
     const FRectangle head = headBoxIn(shape);

@@ -87,22 +87,19 @@ void LifelineIndex::refreshBoxesIfMoved()
     if (!picture_ || geometryChanges_ != picture_->nodeGeometryChanges()) refreshBoxes();
 }
 
-EditorCoNode *LifelineIndex::nodeAt(const FIGraphComponent &record, const FPoint &point)
+EditorCoNode *LifelineIndex::nodeAt(const FIGraphComponent &record, const FPoint &point, bool *free)
 {
     update(record);
     refreshBoxesIfMoved();
-    for (auto entry = nodes_.rbegin(); entry != nodes_.rend(); ++entry) {
-        if (entry->outside.excludes(point.y) || !entry->node->shown()) continue;
-        if (entry->hit.contains(point) && entry->node->contains(point)) return entry->node;
+    bool everyExcludes = true;
+    EditorCoNode *found = nullptr;
+    for (auto entry = nodes_.rbegin(); entry != nodes_.rend() && !found; ++entry) {
+        if (entry->outside.excludes(point.y)) continue;
+        everyExcludes = false;
+        if (entry->node->shown() && entry->hit.contains(point) && entry->node->contains(point)) found = entry->node;
     }
-    return nullptr;
-}
-
-bool LifelineIndex::freeAt(const FIGraphComponent &record, float level)
-{
-    update(record);
-    refreshBoxesIfMoved();
-    return std::all_of(nodes_.begin(), nodes_.end(), [level](const Node &node) { return node.outside.excludes(level); });
+    if (free) *free = everyExcludes;
+    return found;
 }
 
 // The nodes' levels by their low ends: a level lies beyond all those before one that it lies

@@ -59,10 +59,9 @@ public:
     };
 
     // The last shown node on the record, in list order, that contains the point; null if none.
-    EditorCoNode *nodeAt(const FIGraphComponent &record, const FPoint &point);
-    // Whether every node on the record, shown or not, excludes the level, so that nodeAt finds
-    // none there whatever the x.
-    bool freeAt(const FIGraphComponent &record, float level);
+    // With `free`, also whether every node on the record, shown or not, excludes the point's
+    // level, so that none is found there whatever the x: a clip asks both, in one walk.
+    EditorCoNode *nodeAt(const FIGraphComponent &record, const FPoint &point, bool *free = nullptr);
     // Every stretch of such levels, lowest first: between the nodes' levels, above the highest
     // and below the lowest (the whole line without a node), each as wide as it is.
     void freeStretches(const FIGraphComponent &record, std::vector<Stretch> &stretches);

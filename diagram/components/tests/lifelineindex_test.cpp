@@ -2,8 +2,10 @@
 // change of the lists and of a node's box without being told, reads whether a node is shown
 // at every use, and the levels it excludes before the full hit test are never levels at which
 // the box could be hit. The levels a lifeline keeps as met only by its line, in every stretch
-// between its boxes, follow the same changes, and those of the line and the head.
+// between its boxes, follow the same changes, and those of the line and the head; where the
+// levels it publishes answer for the clip of an end, they answer as the lifeline itself.
 
+#include "diagram/components/freelevels.h"
 #include "diagram/components/lifelineindex.h"
 #include "diagram/components/tests/sequencefixture.h"
 #include "graphics/grlabeledline.h"
@@ -23,6 +25,20 @@ namespace {
 struct LifelineIndexTest : testing::SequenceFixture {
     // A lifeline 3 wide at x 100 from y 100 down to 700, a box on it from 150 to 240.
     LifelineIndexTest() : lifeline(object(100, "a:Order", 600)), box(activation(lifeline, 150)) {}
+
+    // What the clip of a message end gets there: the free levels the node published first, as
+    // a segment asks them, then the node's own answer, which must agree wherever they answer.
+    static FPoint metByClip(EvTraceNode *node, const FPoint &toward)
+    {
+        FPoint free;
+        const FreeLevels *levels = node->freeLevels();
+        const bool known = levels && levels->pointAt(toward.y, free);
+        const FPoint met = node->attachPoint(toward);
+        if (known) {
+            EXPECT_EQ(free, met) << toward.x << " " << toward.y;
+        }
+        return met;
+    }
 
     EvTraceObject *lifeline;
     EdNodeNode *box;
@@ -100,8 +116,9 @@ TEST_F(LifelineIndexTest, MessageEndsMeetTheLineAndTheHeadWhereTheirPartsAreNow)
 TEST_F(LifelineIndexTest, AnEndAtALevelOnlyTheLineMetMeetsWhatChangedThereSince)
 {
     const FPoint fromRight(400, 300), fromLeft(-200, 300);
-    auto metAt = [&](const FPoint &toward) { return lifeline->attachPoint(toward); };
+    auto metAt = [&](const FPoint &toward) { return metByClip(lifeline, toward); };
     ASSERT_EQ(metAt(fromRight), FPoint(101.5f, 300));
+    ASSERT_NE(lifeline->freeLevels(), nullptr);  // published at the first end met there
     box->drawing()->setBox(FRectangle(FPoint(99, 260), 5, 90));  // behind the node's back
     EXPECT_EQ(metAt(fromRight), FPoint(104, 300));  // the box's side
     box->drawing()->setBox(FRectangle(FPoint(99, 150), 5, 90));
@@ -133,7 +150,7 @@ TEST_F(LifelineIndexTest, AnEndMeetsABoxOfAnotherPictureWhereItIsNow)
     EventConnector *late = message(sender, lifeline, 300);  // the lists are taken again
     ASSERT_EQ(*late->line()->points().last(), FPoint(101.5f, 300));
     box->drawing()->setBox(FRectangle(FPoint(99, 260), 5, 90));
-    EXPECT_EQ(lifeline->attachPoint(FPoint(400, 300)), FPoint(104, 300));
+    EXPECT_EQ(metByClip(lifeline, FPoint(400, 300)), FPoint(104, 300));
     box->drawing()->setPicture(lifeline->drawing()->picture());
 }
 
@@ -156,8 +173,8 @@ TEST_F(LifelineIndexTest, AnEndBeyondTheLevelsOnlyTheLineMeetsMeetsWhatIsThere)
         {initiator, 300, FPoint(600, 50), FPoint(301.5f, 100)},  // the line's top
     };
     for (const Case &c : cases) {
-        ASSERT_EQ(c.node->attachPoint(FPoint(c.toward.x, c.freeLevel)).y, c.freeLevel);
-        EXPECT_EQ(c.node->attachPoint(c.toward), c.met) << c.freeLevel << " " << c.toward.y;
+        ASSERT_EQ(metByClip(c.node, FPoint(c.toward.x, c.freeLevel)).y, c.freeLevel);
+        EXPECT_EQ(metByClip(c.node, c.toward), c.met) << c.freeLevel << " " << c.toward.y;
     }
 }
 
@@ -176,13 +193,13 @@ TEST_F(LifelineIndexTest, AnEndInAnotherStretchBetweenTheBoxesMeetsWhatIsThere)
     };
     const float toward = 400;
     for (const Case &c : cases) {
-        ASSERT_EQ(lifeline->attachPoint(FPoint(toward, c.freeLevel)), FPoint(101.5f, c.freeLevel));
-        EXPECT_EQ(lifeline->attachPoint(FPoint(toward, c.level)), FPoint(c.x, c.level)) << c.freeLevel << " " << c.level;
+        ASSERT_EQ(metByClip(lifeline, FPoint(toward, c.freeLevel)), FPoint(101.5f, c.freeLevel));
+        EXPECT_EQ(metByClip(lifeline, FPoint(toward, c.level)), FPoint(c.x, c.level)) << c.freeLevel << " " << c.level;
     }
-    ASSERT_EQ(lifeline->attachPoint(FPoint(toward, 130)), FPoint(101.5f, 130));
+    ASSERT_EQ(metByClip(lifeline, FPoint(toward, 130)), FPoint(101.5f, 130));
     box->drawing()->setBox(FRectangle(FPoint(99, 280), 5, 90));
-    EXPECT_EQ(lifeline->attachPoint(FPoint(toward, 300)), FPoint(104, 300));
-    EXPECT_EQ(lifeline->attachPoint(FPoint(toward, 200)), FPoint(101.5f, 200));
+    EXPECT_EQ(metByClip(lifeline, FPoint(toward, 300)), FPoint(104, 300));
+    EXPECT_EQ(metByClip(lifeline, FPoint(toward, 200)), FPoint(101.5f, 200));
 }
 
 // In the plain look the head is the name's box, which moves uncounted: an end is met at the
@@ -192,12 +209,12 @@ TEST_F(LifelineIndexTest, AnEndMeetsThePlainHeadWhereTheNameIsNow)
     testing::ScopedSetting look("Q5_diagram_look", "OMT");
     EvTraceObject *plain = object(300, "p:Part", 600);
     const FPoint toward(600, 300);
-    ASSERT_EQ(plain->attachPoint(toward), FPoint(301.5f, 300));
+    ASSERT_EQ(metByClip(plain, toward), FPoint(301.5f, 300));
     EditorLabel *name = nameLabel(plain);
     name->moveTo(FPoint(280, 290));
     const FRectangle head = plain->headBox();
     ASSERT_GT(head.y() + head.height - 300, 1);
-    EXPECT_EQ(plain->attachPoint(toward), FPoint(head.x() + head.width, 300));
+    EXPECT_EQ(metByClip(plain, toward), FPoint(head.x() + head.width, 300));
 }
 
 // Every box of the table against every level and a few x: where the levels exclude y, the
