@@ -67,12 +67,12 @@ private:
 };
 
 // benchmark::Initialize for a machine that may be shared: the runs of both sides alternate in
-// random order and the median of `repetitions` runs stands for each, so that a stretch of load
-// weighs on both alike. Flags of the command line come after these and win.
-inline void initializeAlternating(int argc, char **argv, int repetitions = 9)
+// random order and the median of nine runs stands for each, so that a stretch of load weighs on
+// both alike. Flags of the command line come after these and win.
+inline void initializeAlternating(int argc, char **argv)
 {
     std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
+    std::string repeat = "--benchmark_repetitions=9";
     std::vector<char *> arguments(argv, argv + argc);
     arguments.insert(arguments.begin() + 1, {interleave.data(), repeat.data()});
     int count = static_cast<int>(arguments.size());
