@@ -12,7 +12,6 @@
 #include "diagram/image/ficonnectednode.h"
 #include "diagram/image/ficonnector.h"
 #include "diagram/image/figraphcomponent.h"
-#include "foundation/prefetch.h"
 #include "graphics/flinesegment.h"
 #include "graphics/grcomposite.h"
 #include "graphics/grlabeledline.h"
@@ -73,21 +72,6 @@ void refreshInOrder(const std::vector<unsigned> &near, const std::vector<EditorC
 bool countedIn(const GrPicture *picture, const GrPositional *part)
 {
     return !part || (part->picture() == picture && part->countsInPicture());
-}
-
-// An end move reads its connector and then the connector's end segment, which lie scattered
-// over the heap, and a walk down a list meets the connectors in turn: it asks for a connector
-// some ends below the one it moves, and for its segment once the connector has come.
-constexpr std::size_t prefetchDistance = 4;
-
-void prefetchBelow(const std::vector<EditorConnector *> &connectors, std::size_t position, bool starts)
-{
-    if (position >= 2 * prefetchDistance && position - 2 * prefetchDistance < connectors.size())
-        prefetchObject(connectors[position - 2 * prefetchDistance]);
-    if (position >= prefetchDistance && position - prefetchDistance < connectors.size()) {
-        const EditorConnector *near = connectors[position - prefetchDistance];
-        prefetchObject(starts ? near->firstSegment() : near->lastSegment());
-    }
 }
 
 }  // namespace
@@ -219,15 +203,11 @@ void EvTraceNode::followDrawing(const FPoint &offset)
 void EvTraceNode::moveEnds(const FPoint &offset)
 {
     const std::vector<EditorConnector *> &ending = index_.ending(*this);
-    for (std::size_t i = ending.size(); i-- > 0;) {
-        prefetchBelow(ending, i, false);
+    for (std::size_t i = ending.size(); i-- > 0;)
         if (i < ending.size() && ending[i]->shown()) ending[i]->setEndPoint(ending[i]->endPoint() + offset);
-    }
     const std::vector<EditorConnector *> &starting = index_.starting(*this);
-    for (std::size_t i = starting.size(); i-- > 0;) {
-        prefetchBelow(starting, i, true);
+    for (std::size_t i = starting.size(); i-- > 0;)
         if (i < starting.size() && starting[i]->shown()) starting[i]->setStartPoint(starting[i]->startPoint() + offset);
-    }
 }
 
 // A node on the line is met where the end's level crosses the line (attachPoint), and a drawn
