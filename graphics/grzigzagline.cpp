@@ -17,6 +17,8 @@ GrZigZagLine::~GrZigZagLine()
         selection_->line_ = nullptr;
         delete selection_;
     }
+    for (FPoint *point : points_) deletePoint(point);
+    points_.clear();
 }
 
 int GrZigZagLine::draw()
@@ -108,7 +110,7 @@ int GrZigZagLine::movePoints(FPoint *first, const FPoint &firstPosition, FPoint 
 
 FPoint *GrZigZagLine::insertPoint(const FPoint &position, int index)
 {
-    auto *point = new FPoint(position);
+    FPoint *point = newPoint(position);
     erase();
     points_.insertAt(index, point);
     updateAttachments();
@@ -129,7 +131,8 @@ void GrZigZagLine::removePoint(FPoint *point)
         vertexSelection->line_ = nullptr;
         vertexSelections_->remove(vertexSelection);
     }
-    points_.removeAndDelete(point);
+    points_.remove(point);
+    deletePoint(point);
     updateAttachments();
     noteEndsMaybeMoved();
     invalidate();
@@ -140,6 +143,21 @@ void GrZigZagLine::updateAttachments()
     if (selection_) selection_->refresh();
     if (vertexSelections_)
         for (GrVertexSelection *vertexSelection : *vertexSelections_) vertexSelection->refresh();
+}
+
+FPoint *GrZigZagLine::newPoint(const FPoint &position)
+{
+    for (FPoint &slot : ownSlots_)
+        if (points_.indexOf(&slot) < 0) {
+            slot = position;
+            return &slot;
+        }
+    return new FPoint(position);
+}
+
+void GrZigZagLine::deletePoint(FPoint *point)
+{
+    if (!isOwnSlot(point)) delete point;
 }
 
 // Only a move to another level is told: a line's ends are mostly moved sideways with the node

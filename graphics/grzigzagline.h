@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ownedlist.h"
+#include "foundation/vtlist.h"
 #include "graphics/grendlevelwatch.h"
 #include "graphics/grobject.h"
 #include "graphics/pen.h"
@@ -14,8 +14,9 @@ class GrVertexSelection;
 
 // The poly-line every connecting line of a diagram is drawn with. It owns its points; callers
 // keep pointers to them (an end point, the bend under the mouse) and hand them back to
-// movePoint and removePoint. Lines do not know their nodes: whoever moves a node moves the ends
-// of its lines, and the line then re-places what hangs on it.
+// movePoint and removePoint. Two points live in the line itself (most lines have no more), so an
+// end move reads no block but the line's and its point list's. Lines do not know their nodes:
+// whoever moves a node moves the ends of its lines, and the line then re-places what hangs on it.
 //
 // Virtual operations in slot order: 0 to 10 those of GrObject, then
 //   11 movePoint  12 insertPoint  13 removePoint  14 updateAttachments  15 drawShape
@@ -82,6 +83,10 @@ private:
     void noteLevelMoved(const FPoint *point);
     // After a change that may have made another point first or last: the watch.
     void noteEndsMaybeMoved();
+    // A free slot of the line's own, else a new point; and its counterpart for a point leaving.
+    FPoint *newPoint(const FPoint &position);
+    void deletePoint(FPoint *point);
+    bool isOwnSlot(const FPoint *point) const { return point == &ownSlots_[0] || point == &ownSlots_[1]; }
 
     GrLineSelection *selection_ = nullptr;  // owned
     const Pen *pen_ = nullptr;
@@ -89,7 +94,9 @@ private:
     // Made at the first selection of a bend: most lines never have one, and a diagram keeps
     // thousands of lines, every move of which reads the line.
     std::unique_ptr<VtList<GrVertexSelection>> vertexSelections_;
-    OwnedList<FPoint> points_;
+    // Owned: the points in ownSlots_ (a slot is taken while the list holds it) and new ones.
+    VtList<FPoint> points_;
+    FPoint ownSlots_[2];
 };
 
 }  // namespace pim

@@ -63,6 +63,31 @@ TEST_F(LineTest, OnlyInnerPointsAreGrabbedAsBends)
     EXPECT_EQ(line->vertexAt(FPoint(100, 0)), nullptr);
 }
 
+// The first two points live in the line, the others are made for it; a freed place in the line
+// is taken again. Whatever comes and goes, the points held keep their places and values, and the
+// leak checker sees every made point deleted once.
+TEST_F(LineTest, PointsKeepTheirPlacesWhileOthersComeAndGo)
+{
+    auto line = makeLine({FPoint(0, 0), FPoint(100, 0)});
+    FPoint *start = line->point(0), *end = line->point(1);
+    FPoint *bend = line->insertPoint(FPoint(50, 50), 1);
+    FPoint *second = line->insertPoint(FPoint(75, 25), 2);
+    line->removePoint(start);
+    FPoint *newStart = line->insertPoint(FPoint(-10, 0), 0);
+    line->removePoint(second);
+    FPoint *last = line->appendPoint(FPoint(200, 0));
+    ASSERT_EQ(line->pointCount(), 4);
+    EXPECT_EQ(line->point(0), newStart);
+    EXPECT_EQ(line->point(1), bend);
+    EXPECT_EQ(line->point(2), end);
+    EXPECT_EQ(line->point(3), last);
+    const FPoint expected[] = {FPoint(-10, 0), FPoint(50, 50), FPoint(100, 0), FPoint(200, 0)};
+    for (int i = 0; i < 4; ++i) EXPECT_POINT(*line->point(i), expected[i].x, expected[i].y);
+    line->movePoint(bend, FPoint(60, 40));
+    EXPECT_POINT(*bend, 60, 40);
+    EXPECT_POINT(*end, 100, 0);
+}
+
 TEST_F(LineTest, MovingAPointErasesTheOldLineAndRecordsTheNewOne)
 {
     auto line = makeLine({FPoint(0, 0), FPoint(100, 0)});
