@@ -23,7 +23,10 @@ using testing::rowsOf;
 using testing::ScopedSetting;
 using wire::raisedNumbers;
 
-struct ClassDefMatrixTest : ComponentFixture, wire::ClearMessages {
+struct ClassDefMatrixTest : ComponentFixture {
+    // Clears what the base fixture raised while it was made, and what the test left.
+    wire::ClearMessages clearsMessages;
+
     std::vector<std::string> contents()
     {
         String attributes, operations;
@@ -133,7 +136,9 @@ TEST_F(ClassDefMatrixTest, TheGrammarBuildsRowsLabelsReferencesAndPropertiesAndG
             EXPECT_TRUE(built.rows().isEmpty());
         } else {
             EXPECT_TRUE(raisedNumbers().empty());
-            if (!c.rows.empty()) EXPECT_EQ(rowsOf(built), c.rows);
+            if (!c.rows.empty()) {
+                EXPECT_EQ(rowsOf(built), c.rows);
+            }
             String attributes, operations;
             built.getContents(attributes, operations);
             EXPECT_EQ(attributes, c.attributesBack);

@@ -21,7 +21,9 @@ using testing::ScopedSetting;
 using testing::TestComponent;
 using wire::raisedNumbers;
 
-struct ClassLabelTest : DrawnFixture, wire::ClearMessages {
+struct ClassLabelTest : DrawnFixture {
+    // Clears what the base fixture raised while it was made, and what the test left.
+    wire::ClearMessages clearsMessages;
 
     const LabelFact *factOf(const char *type, const char *label)
     {

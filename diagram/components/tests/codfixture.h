@@ -39,7 +39,10 @@ struct CodResources {
     }
 };
 
-struct CodFixture : ComponentFixture, wire::ClearMessages {
+struct CodFixture : ComponentFixture {
+    // Clears what the base fixture raised while it was made, and what the test left.
+    wire::ClearMessages clearsMessages;
+
     CodFixture() { collection.setDevice(&device); }
 
     // A shown node of the type at the point, its first label's text set when given.

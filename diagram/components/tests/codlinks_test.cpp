@@ -207,9 +207,13 @@ TEST_F(CodLinksTest, MessageTextsGiveTheirReferencesAndProperties)
         EXPECT_EQ(text->value(), row.text);
         EXPECT_EQ(referencesOf(*text), row.references);
         EXPECT_EQ(made->findProperty("msg_pred") != nullptr, row.predecessors != nullptr);
-        if (row.predecessors) EXPECT_EQ(made->getProperty("msg_pred"), row.predecessors);
+        if (row.predecessors) {
+            EXPECT_EQ(made->getProperty("msg_pred"), row.predecessors);
+        }
         EXPECT_EQ(made->findProperty("msg_seq_expr") != nullptr, row.sequence != nullptr);
-        if (row.sequence) EXPECT_EQ(made->getProperty("msg_seq_expr"), row.sequence);
+        if (row.sequence) {
+            EXPECT_EQ(made->getProperty("msg_seq_expr"), row.sequence);
+        }
     }
 }
 

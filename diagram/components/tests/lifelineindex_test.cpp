@@ -243,8 +243,9 @@ TEST(LifelineIndexLevels, ExcludeOnlyLevelsTheBoxDoesNotReach)
         const LifelineIndex::Levels outside = LifelineIndex::levelsOutside(box);
         for (float y : levels)
             for (float x : {box.x(), box.center().x, box.x() + box.width, -1e6f})
-                if (outside.excludes(y))
+                if (outside.excludes(y)) {
                     EXPECT_FALSE(box.contains(FPoint(x, y))) << box.y() << " " << box.height << " " << y;
+                }
     }
     // And it is worth asking: far levels are excluded from a box of the usual kind.
     const LifelineIndex::Levels usual = LifelineIndex::levelsOutside(boxes[0]);

@@ -230,7 +230,9 @@ TEST_F(LifelineTest, HostileNamesAreShownAndParsedWithinTheirText)
                 node->commitLabels();
                 for (const FICompItemRef *itemRef : label->itemRefs())
                     EXPECT_LE(unsigned(itemRef->nameBegin() + itemRef->nameLength()), label->value().length());
-                if (!raisedNumbers().empty()) EXPECT_EQ(label->value(), stored) << type;
+                if (!raisedNumbers().empty()) {
+                    EXPECT_EQ(label->value(), stored) << type;
+                }
                 ExceptionHandler::current()->clear();
                 delete node;
             }

@@ -17,7 +17,10 @@ namespace {
 using testing::referencesOf;
 using wire::raisedNumbers;
 
-struct LinkAttrBoxTest : testing::ClassFixture, wire::ClearMessages {
+struct LinkAttrBoxTest : testing::ClassFixture {
+    // Clears what the base fixture raised while it was made, and what the test left.
+    wire::ClearMessages clearsMessages;
+
     LinkAttrBoxTest() : box(collection.linkAttributes(FPoint(300, 300))) {}
 
     EditorLabel *text() { return static_cast<EditorLabel *>(box->FIComponent::labels().first()); }

@@ -62,7 +62,9 @@ TEST_F(RakeTest, ABarSpansItsDropsAndKeepsItsWidthCentred)
         EXPECT_FLOAT_EQ(box.width, c.width);
         EXPECT_FLOAT_EQ(box.y(), 99.5f);
         EXPECT_FLOAT_EQ(labelX(bar), c.labelX);
-        if (super) EXPECT_FLOAT_EQ(super->line()->point(super->line()->pointCount() - 1)->x, *c.super);
+        if (super) {
+            EXPECT_FLOAT_EQ(super->line()->point(super->line()->pointCount() - 1)->x, *c.super);
+        }
         collection.clear();
     }
 }

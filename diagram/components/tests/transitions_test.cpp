@@ -227,7 +227,9 @@ TEST_F(TransitionTest, AStateRenamedBlankLosesItsReferenceAndAnotherNameKeepsIt)
         EXPECT_EQ(name->value(), step.text);
         EXPECT_EQ(referencesOf(*name), step.references);
         const FICompItemRef *reference = name->itemRefs().isEmpty() ? nullptr : name->itemRefs().first();
-        if (step.sameReference) EXPECT_EQ(reference, previous);
+        if (step.sameReference) {
+            EXPECT_EQ(reference, previous);
+        }
         previous = reference;
     }
 }

@@ -412,8 +412,9 @@ TEST_F(RepositoryBindingsTest, ClassesHaveTheirOwnMembersAndInheritTheRest)
         withMembers.push_back(row.klass);
     }
     for (const ClassRow &row : classRows)
-        if (std::find(withMembers.begin(), withMembers.end(), row.name) == withMembers.end())
+        if (std::find(withMembers.begin(), withMembers.end(), row.name) == withMembers.end()) {
             EXPECT_TRUE(TclClass::find(row.name, 0)->ownMembers().empty()) << row.name;
+        }
     TclClass *configVersion = TclClass::find("ConfigVersion", 0);
     // Its own members come first, then the first superclass's before the second's.
     EXPECT_EQ(configVersion->effectiveMember("copy"), configVersion->ownMember("copy"));
@@ -774,10 +775,11 @@ TEST_F(RepositoryBindingsTest, DifferencesOfPropertiesAreNestedListsOfTheValuesN
 
     services.answer("ItemKeeper.15", [](MemRecStream &record) {
         record.setPackedStates(false);
-        ItemPropertyDiff first{WorkItem(idOf("WorkItem", 71)), {}};
+        ItemPropertyDiff first{WorkItem(idOf("WorkItem", 71)), ORB_Sequence<PropertyDiff>()};
         first.diffs.elementAt(0, 1) = diffOf(72, 73, "t");
         first.diffs.elementAt(1, 1) = diffOf(74, 75, "t");
-        record << std::uint32_t(2) << first << ItemPropertyDiff{WorkItem(idOf("WorkItem", 76)), {}};
+        record << std::uint32_t(2) << first
+               << ItemPropertyDiff{WorkItem(idOf("WorkItem", 76)), ORB_Sequence<PropertyDiff>()};
     });
     const std::string keeper = wrapper("SystemVersion", 70);
     EXPECT_EQ(eval((keeper + " itemPropertyDiffs " + keeper + " {}").c_str()),
@@ -791,9 +793,10 @@ TEST_F(RepositoryBindingsTest, RowDataSelectsByNestedListsAndFillsTheVariable)
 {
     services.answer("Matrix.4", [](MemRecStream &record) {
         record.setPackedStates(false);
-        RowData row{Row(idOf("Row", 81)), {}, {}, {}};
+        RowData row{Row(idOf("Row", 81)), ORB_Sequence<PropertyValue>(), ORB_Sequence<Item>(),
+                    ORB_Sequence<CellData>()};
         row.items.elementAt(0, 1) = Item(idOf("Item", 82));
-        CellData cell{Cell(idOf("Cell", 83)), {}, {}};
+        CellData cell{Cell(idOf("Cell", 83)), ORB_Sequence<PropertyValue>(), ORB_Sequence<Item>()};
         cell.properties.elementAt(0, 1) = PropertyValue(idOf("PropertyValue", 84));
         row.cells.elementAt(0, 1) = cell;
         record << std::int32_t(5) << std::uint32_t(1) << row;
