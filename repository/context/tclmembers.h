@@ -12,13 +12,14 @@
 // error handler holds a message afterwards, whatever its severity: a script sees either the
 // answer or the ErrorStack error.
 //
-// optionalMember<Self, operation, Result, required, Words...> lets the last words be left out.
+// optionalMember<Self, operation, Result, required, Words...> lets the last words be left out;
+// attribute<Self, getter, Result, setter, Word> reads without a word and sets with one.
 //
 // Words: TextWord (a String), IntWord (Tcl_GetInt; 210048 with Tcl's text), LevelWord (a level
 // name "None" .. "Count" to 0 .. 7; 210054 otherwise), ObjectWord<Handle> (the Tcl name of a
 // wrapper; tclHandleOf), PathWord (a PathName of the text), OwnWord<T> (a Tcl object of
 // the program whose part T is wanted; 210036, or 210037 with T's Tcl class name).
-// Results: NoResult, IntResult ("%d"), UnsignedResult ("%u"), TextResult, LevelResult (the level
+// Results: NoResult (nothing, whatever the operation returns), IntResult ("%d"), UnsignedResult ("%u"), TextResult, LevelResult (the level
 // name of a depth), ObjectResult<name> (the wrapper's name, made on demand with the Tcl class of
 // that name as default), SelfResult (the object's own name).
 
@@ -95,8 +96,10 @@ template <class T, const char *className> int findOwnObject(const char *name, T 
 
 // --- results ---
 
+// Answers nothing, whatever the operation returned (its failures are its messages).
 struct NoResult {
     static void write(TclObject *) {}
+    template <class Ignored> static void write(TclObject *, const Ignored &) {}
 };
 
 struct IntResult {
@@ -179,6 +182,15 @@ template <class Self, auto operation, class Result, class... Words>
 int member(TclObject *object, int argc, const char **argv)
 {
     return optionalMember<Self, operation, Result, int(sizeof...(Words)), Words...>(object, argc, argv);
+}
+
+// A member that reads with no word and sets with one:
+//     {"uiName", attribute<C, &C::uiName, TextResult, &C::setUiName, TextWord>},
+template <class Self, auto getter, class Result, auto setter, class Word>
+int attribute(TclObject *object, int argc, const char **argv)
+{
+    if (argc == 2) return member<Self, getter, Result>(object, argc, argv);
+    return member<Self, setter, NoResult, Word>(object, argc, argv);
 }
 
 }  // namespace pim

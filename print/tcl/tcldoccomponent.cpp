@@ -1,0 +1,93 @@
+#include "print/tcl/tcldoccomponent.h"
+
+#include "print/tcl/tcldocstructure.h"
+#include "repository/context/tclmembers.h"
+#include "tclobj/tclclass.h"
+#include "tclobj/tclerror.h"
+
+namespace pim {
+
+TclClass *TclDocComponent::tclClass = nullptr;
+
+namespace {
+
+using C = TclDocComponent;
+
+constexpr char sectionClass[] = "DocComponent";
+constexpr char structureClass[] = "DocStructure";
+
+using SectionWord = OwnWord<DocComponent, sectionClass>;
+
+struct NeighbourResult {
+    static void write(TclObject *, FIRow *row) { setTclResult(sectionName(sectionOf(row))); }
+};
+
+struct StructureResult {
+    static void write(TclObject *, DocStructure *structure)
+    {
+        auto *object = dynamic_cast<TclObject *>(structure);
+        setTclResult(object ? object->getName() : "");
+    }
+};
+
+void moveBefore(C &section, DocComponent *other)
+{
+    section.moveBefore(other);
+}
+
+void moveBehind(C &section, DocComponent *other)
+{
+    section.moveAfter(other);
+}
+
+const TclMethodEntry members[] = {
+    {"uiName", attribute<C, &C::uiName, TextResult, &C::setUiName, TextWord>},
+    {"indentation", attribute<C, &C::indentation, IntResult, &C::setIndentation, IntWord>},
+    {"moveBefore", member<C, moveBefore, NoResult, SectionWord>},
+    {"moveBehind", member<C, moveBehind, NoResult, SectionWord>},
+    {"next", member<C, &C::next, NeighbourResult>},
+    {"previous", member<C, &C::previous, NeighbourResult>},
+    {"structure", member<C, &C::structure, StructureResult>},
+    {nullptr, nullptr},
+};
+
+const char *supers[] = {"Object", nullptr};
+
+// DocComponent new <name> <DocStructure object>
+TclObject *create(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 4) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    TclDocStructure *structure = nullptr;
+    if (findOwnObject<TclDocStructure, structureClass>(argv[3], structure) != 0) return nullptr;
+    return new TclDocComponent(cls, argv[2], structure);
+}
+
+}  // namespace
+
+TclDocComponent::TclDocComponent(TclClass *cls, const char *name, DocStructure *structure)
+    : DocComponent(structure), TclObject(cls, name)
+{}
+
+TclDocComponent::TclDocComponent(TclClass *cls, DocStructure *structure, const Row &row, int copy)
+    : DocComponent(structure, row, copy), TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
+{}
+
+TclDocComponent::~TclDocComponent()
+{
+    callDestructor();
+}
+
+void *TclDocComponent::castTo(const std::type_info &type)
+{
+    return castToSelfOr<TclDocComponent, DocComponent>(this, type);
+}
+
+void TclDocComponent::registerClass()
+{
+    tclClass = new TclClass("DocComponent", create, supers, members, nullptr);
+}
+
+}  // namespace pim
