@@ -1,15 +1,22 @@
 // The entry of the toolkit module that the program loads on first use: the toolkit, with the
-// diagram editor's classes as the "extGui" group's own.
+// diagram editor's and printing's classes as the "extGui" group's own.
 
 #include "diagram/editor/extguiclasses.h"
 #include "gui/core/guimodule.h"
 #include "gui/tcl/kernel/tclguitoolkit.h"
+#include "print/tcl/regprint.h"
 
 namespace {
 
+void registerModuleClasses()
+{
+    pim::registerExtGuiClasses();
+    pim::registerPrintClasses();
+}
+
 std::unique_ptr<pim::GuiToolkit> makeToolkit(const pim::String &name, const char *programName)
 {
-    return std::make_unique<pim::TclGuiToolkit>(name, programName, pim::registerExtGuiClasses);
+    return std::make_unique<pim::TclGuiToolkit>(name, programName, registerModuleClasses);
 }
 
 }  // namespace
