@@ -90,7 +90,7 @@ int AfmInfo::read(const String &fontName)
         Q5Var *variable = Q5Environment::current()->find("Q5_home");
         return variable ? variable->value() : String();
     }();
-    const PathName path(home, "etc", "ps", fontName + ".afm");
+    const PathName path(home, "etc", "ps", fontName, "afm");
     std::FILE *input = std::fopen(path.path(), "r");
     if (!input) {
         raiseSystemError();

@@ -67,7 +67,8 @@ std::string call(std::initializer_list<double> values, const char *procedure)
     return line;
 }
 
-double degrees(float radians) { return double(radians) * 180.0 / std::numbers::pi; }
+// In single precision, as the angles arrive: a full turn of 2 pi as a float is then 360 exactly.
+float degrees(float radians) { return radians * 180.0f / std::numbers::pi_v<float>; }
 
 bool isWhite(const Color &color) { return color == Color(255, 255, 255); }
 
@@ -289,7 +290,7 @@ void GrPSDevice::drawArc(const FRectangle &box, float start, float sweep, const 
     const float end = FAngle::normalised(start + sweep);
     applyTransform();
     applyPen(pen);
-    write(call({centre.x, centre.y, box.width / 2, box.height / 2, 360.0 - degrees(end), 360.0 - degrees(start)},
+    write(call({centre.x, centre.y, box.width / 2, box.height / 2, 360.0f - degrees(end), 360.0f - degrees(start)},
                "DrawArc"));
 }
 
