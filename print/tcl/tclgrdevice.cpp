@@ -51,7 +51,7 @@ int drawLine(GrDevice &device, const char **argv)
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (!readCoordinate(argv[2], x1) || !readCoordinate(argv[3], y1) || !readCoordinate(argv[4], x2) ||
         !readCoordinate(argv[5], y2))
-        return returnTclError();
+        return TCL_ERROR;
     device.drawLine(FPoint(x1, y1), FPoint(x2, y2), Pen(0, 0, Color(0, 0, 0)));
     return TCL_OK;
 }
@@ -59,7 +59,7 @@ int drawLine(GrDevice &device, const char **argv)
 int drawString(GrDevice &device, const char **argv)
 {
     float x = 0, y = 0;
-    if (!readCoordinate(argv[2], x) || !readCoordinate(argv[3], y)) return returnTclError();
+    if (!readCoordinate(argv[2], x) || !readCoordinate(argv[3], y)) return TCL_ERROR;
     String text(argv[4]);
     device.drawString(FPoint(x, y), SubString(text, Range(0, int(text.length()))), FontSpec(String(argv[5])),
                       Color(0, 0, 0), Color(255, 255, 255));
