@@ -9,6 +9,7 @@
 #include "graphics/previewdevice.h"
 #include "print/latin1text.h"
 #include "print/printmessages.h"
+#include "print/psstringliteral.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,9 +24,6 @@ namespace {
 constexpr int bezierSteps = 5;
 constexpr const char *noFontFamily = "-- none --";
 constexpr std::size_t prologBlock = 4096;
-// A string literal's line is broken before it reaches the longest line the conventions allow;
-// an escaped byte takes four characters.
-constexpr std::size_t literalBreak = GrPSDevice::maxLineLength - 8;
 
 // Numbers are written with the C library's conversions that ignore the locale: a decimal comma
 // would end the document at its first coordinate. What is not finite is written as 0.
@@ -71,9 +69,6 @@ std::string call(std::initializer_list<double> values, const char *procedure)
 float degrees(float radians) { return radians * 180.0f / std::numbers::pi_v<float>; }
 
 bool isWhite(const Color &color) { return color == Color(255, 255, 255); }
-
-// In the C locale's sense, whatever the program's locale is.
-bool isPrintableByte(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
 
 // Control characters become blanks; the value is cut, at a character boundary, to fit a line.
 std::string commentValue(std::string_view value, std::size_t room)
@@ -461,27 +456,9 @@ void GrPSDevice::writeText(const FPoint &at, std::string_view latin1)
     appendFixed1(text, at.x);
     text += ' ';
     appendFixed1(text, at.y);
-    text += " (";
-    std::size_t lineStart = 0;
-    for (char c : latin1) {
-        // A backslash before a newline continues the literal on the next line without adding
-        // to it.
-        if (text.size() - lineStart >= literalBreak) {
-            text += "\\\n";
-            lineStart = text.size();
-        }
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '(' || c == ')' || c == '\\') {
-            text += '\\';
-            text += c;
-        } else if (!isPrintableByte(byte)) {
-            const char octal[] = {'\\', char('0' + (byte >> 6)), char('0' + ((byte >> 3) & 7)), char('0' + (byte & 7))};
-            text.append(octal, sizeof octal);
-        } else {
-            text += c;
-        }
-    }
-    write(text + ") DrawString\n");
+    text += ' ';
+    appendStringLiteral(text, latin1, text.size(), maxLineLength);
+    write(text + " DrawString\n");
 }
 
 void GrPSDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &font,
