@@ -254,6 +254,8 @@ class PrologTest : public GrPSDeviceTest {
 protected:
     PrologTest()
     {
+        // The message texts are found through the homes this test replaces: read them first.
+        Message::lookupText(10, 200);
         for (const Location *home : Q5_PathName::homes()) kept.push_back(*home);
         folder = "/tmp/pim-prologtest-" + std::to_string(getpid());
         QDir().mkpath(QString::fromStdString(folder + "/etc"));
@@ -292,6 +294,7 @@ protected:
 TEST_F(PrologTest, AMissingPrologRaises10200)
 {
     EXPECT_EQ(begin(), -1);
+    ASSERT_EQ(ExceptionHandler::current()->count(), 1);
     EXPECT_EQ(lastMessage(), prologMissing);
     EXPECT_EQ(ExceptionHandler::current()->at(0).severity(), FATAL);
 }
