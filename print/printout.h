@@ -11,6 +11,7 @@
 // Q5_ps_auto_scale, Q5_ps_scale, Q5_ps_columns, Q5_ps_rows, Q5_print_box); a number that
 // converts to 0 takes the built-in default.
 
+#include "foundation/rtti.h"
 #include "foundation/string.h"
 #include "graphics/frectangle.h"
 
@@ -21,14 +22,16 @@ class GrPicture;
 class PreviewDevice;
 class PrintDevice;
 
-class PrintOut {
+class PrintOut : public virtual RTTI {
 public:
     enum InfoBoxLocation { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
     PrintOut();
-    virtual ~PrintOut() = default;
+    ~PrintOut() override = default;
     PrintOut(const PrintOut &) = delete;
     PrintOut &operator=(const PrintOut &) = delete;
+
+    void *castTo(const std::type_info &type) override { return castToSelfOr<PrintOut, RTTI>(this, type); }
 
     // Builds the picture for the device that will print it; 0, or -1 with a message raised.
     virtual int prepare(PrintDevice &device);

@@ -211,7 +211,8 @@ TEST_F(PrintOutLayoutTest, PageNumbersRunRowByRowAndTheZoomSettingComesBack)
 TEST_F(PrintOutLayoutTest, WithoutAPictureNothingPrints)
 {
     RecordingPrintDevice device;
-    PrintOut printOut;
+    BoxedPrintOut printOut;
+    EXPECT_EQ(rttiCast<PrintOut>(&printOut), &printOut);
     EXPECT_EQ(printOut.print(device), -1);
     EXPECT_TRUE(device.pages.empty());
 }
