@@ -251,6 +251,22 @@ void GrPSDevice::applyTransform()
     transformPending_ = false;
 }
 
+bool GrPSDevice::beginOutline(const Pen &pen)
+{
+    if (!drawing()) return false;
+    applyTransform();
+    applyPen(pen);
+    return true;
+}
+
+bool GrPSDevice::beginFill(const Brush &brush)
+{
+    if (!drawing()) return false;
+    applyTransform();
+    applyGrey(brush.color);
+    return true;
+}
+
 void GrPSDevice::applyGrey(const Color &color)
 {
     const int grey = isWhite(color) ? 1 : 0;
@@ -278,34 +294,28 @@ void GrPSDevice::applyPen(const Pen &pen)
 
 void GrPSDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
 {
-    if (!drawing()) return;
+    if (!beginOutline(pen)) return;
     // A clockwise arc is the counter-clockwise arc from its end: the procedure knows one way.
     if (sweep < 0.0f) start += sweep, sweep = -sweep;
     const FPoint centre = box.center();
     const float end = FAngle::normalised(start + sweep);
-    applyTransform();
-    applyPen(pen);
     write(call({centre.x, centre.y, box.width / 2, box.height / 2, 360.0f - degrees(end), 360.0f - degrees(start)},
                "DrawArc"));
 }
 
 void GrPSDevice::fillArc(const FRectangle &box, float start, float sweep, const Brush &brush)
 {
-    if (!drawing()) return;
+    if (!beginFill(brush)) return;
     if (sweep < 0.0f) start += sweep, sweep = -sweep;
     const FPoint centre = box.center();
     const float end = FAngle::normalised(start + sweep);
-    applyTransform();
-    applyGrey(brush.color);
     // Both radii: an ellipse's fill follows its outline.
     write(call({centre.x, centre.y, box.width / 2, box.height / 2, degrees(start), degrees(end)}, "FillArc"));
 }
 
 void GrPSDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (!drawing() || points.count() == 0) return;
-    applyTransform();
-    applyPen(pen);
+    if (points.count() == 0 || !beginOutline(pen)) return;
     const FBezier curve(points, bezierSteps);
     const VtList<FPoint> &controls = curve.controlPoints();
     if (controls.count() == 0) return;
@@ -320,9 +330,7 @@ void GrPSDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 
 void GrPSDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyPen(pen);
+    if (!beginOutline(pen)) return;
     write(call({from.x, from.y, to.x, to.y}, "DrawLine"));
 }
 
@@ -344,41 +352,31 @@ void GrPSDevice::writePointList(const VtList<FPoint> &points, const char *proced
 
 void GrPSDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyPen(pen);
+    if (!beginOutline(pen)) return;
     writePointList(points, "DrawLines");
 }
 
 void GrPSDevice::drawPoint(const FPoint &point, const Pen &pen)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyPen(pen);
+    if (!beginOutline(pen)) return;
     write(call({point.x, point.y}, "DrawPoint"));
 }
 
 void GrPSDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyPen(pen);
+    if (!beginOutline(pen)) return;
     writePointList(points, "DrawPoints");
 }
 
 void GrPSDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyPen(pen);
+    if (!beginOutline(pen)) return;
     write(call({rectangle.x(), rectangle.y(), rectangle.width, rectangle.height}, "DrawRectangle"));
 }
 
 void GrPSDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pen)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyPen(pen);
+    if (!beginOutline(pen)) return;
     std::string text = "[\n";
     for (const FLineSegment *segment : segments) {
         const FPoint &from = segment->start;
@@ -397,17 +395,13 @@ void GrPSDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &p
 
 void GrPSDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyGrey(brush.color);
+    if (!beginFill(brush)) return;
     writePointList(points, "FillPolygon");
 }
 
 void GrPSDevice::fillRectangle(const FRectangle &rectangle, const Brush &brush)
 {
-    if (!drawing()) return;
-    applyTransform();
-    applyGrey(brush.color);
+    if (!beginFill(brush)) return;
     write(call({rectangle.x(), rectangle.y(), rectangle.width, rectangle.height}, "FillRectangle"));
 }
 

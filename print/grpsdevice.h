@@ -79,6 +79,10 @@ private:
     void writeComment(const char *keyword, std::string_view value);
     int copyProlog();
     bool drawing() const { return !isSuspended() && output_ != nullptr; }
+    // The pending transform and the pen's or brush's state, before a drawing call; false while
+    // nothing is drawn.
+    bool beginOutline(const Pen &pen);
+    bool beginFill(const Brush &brush);
     void applyTransform();
     void applyPen(const Pen &pen);
     void applyGrey(const Color &color);
