@@ -52,14 +52,26 @@ class GrPSDeviceTest : public ::testing::Test {
 protected:
     ~GrPSDeviceTest() override { ExceptionHandler::current()->clear(); }
 
+    // The document the drawing makes, also rendered by the interpreter into the screenshots
+    // (postscript-<test>-<page>.png), which must read it without an error.
     std::string document(const std::function<void(GrPSDevice &)> &draw, const char *title = "Golden")
     {
-        return written([&](std::FILE *out) {
+        const std::string text = written([&](std::FILE *out) {
             EXPECT_EQ(device.beginDocument(title, out, nullptr), 0);
             draw(device);
             device.endDocument(nullptr);
         });
+        QDir().mkpath("screenshots");
+        const std::string name = std::string("screenshots/postscript-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                                 std::to_string(++rendered);
+        pstest::writeFile(name + ".ps", text);
+        const std::string messages = pstest::ghostscript(name + ".ps", name + "-%d.png", 595, 842);
+        EXPECT_EQ(messages.find("Error"), std::string::npos) << messages;
+        return text;
     }
+
+    int rendered = 0;
 
     GrPSDevice device;
 };
