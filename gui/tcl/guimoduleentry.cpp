@@ -5,18 +5,20 @@
 #include "gui/core/guimodule.h"
 #include "gui/tcl/kernel/tclguitoolkit.h"
 #include "print/tcl/docclasses.h"
+#include "print/tcl/regprint.h"
 
 namespace {
 
-void registerModuleExtGuiClasses()
+void registerModuleClasses()
 {
     pim::registerExtGuiClasses();
+    pim::registerPrintClasses();
     pim::registerDocClasses();
 }
 
 std::unique_ptr<pim::GuiToolkit> makeToolkit(const pim::String &name, const char *programName)
 {
-    return std::make_unique<pim::TclGuiToolkit>(name, programName, registerModuleExtGuiClasses);
+    return std::make_unique<pim::TclGuiToolkit>(name, programName, registerModuleClasses);
 }
 
 }  // namespace
