@@ -8,12 +8,23 @@
 //
 //     classdiagram [output folder]
 
+#include "diagram/components/assocconnector.h"
+#include "diagram/components/cadcompcollection.h"
+#include "diagram/components/classsymbol.h"
 #include "diagram/components/core/cadcheck.h"
 #include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/tests/classdiagram.h"
+#include "diagram/components/editorlabel.h"
+#include "diagram/components/editorsegment.h"
+#include "diagram/components/linkattrbox.h"
+#include "diagram/components/notesymbol.h"
+#include "diagram/components/rakeconnector.h"
+#include "diagram/components/rakenode.h"
 #include "diagram/components/tests/rulewrapper.h"
 #include "foundation/q5environment.h"
+#include "graphics/brush.h"
+#include "graphics/fontcolor.h"
 #include "graphics/grwdevice.h"
+#include "graphics/pen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -24,7 +35,7 @@
 #include <string>
 
 using namespace pim;
-using pim::testing::ClassDiagram;
+using pim::CADCompCollection;
 
 namespace {
 
@@ -181,7 +192,7 @@ public:
     QImage image;
     QPainter painter;
     GrWDevice device;
-    ClassDiagram diagram;
+    CADCompCollection diagram;
 };
 
 }  // namespace
