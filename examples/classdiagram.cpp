@@ -20,6 +20,7 @@
 #include "diagram/components/rakeconnector.h"
 #include "diagram/components/rakenode.h"
 #include "diagram/components/tests/rulewrapper.h"
+#include "examples/examplelook.h"
 #include "foundation/q5environment.h"
 #include "graphics/brush.h"
 #include "graphics/fontcolor.h"
@@ -35,52 +36,13 @@
 #include <string>
 
 using namespace pim;
-using pim::CADCompCollection;
+using pim::examples::Look;
+using pim::examples::setLabel;
 
 namespace {
 
 constexpr int imageWidth = 980;
 constexpr int imageHeight = 700;
-
-// The display resources an area would lend its collection, in the collection's order.
-struct Look {
-    FontColor text{FontSpec(String("Arial"), FontNormal, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
-    FontColor editing{FontSpec(String("Arial"), FontNormal, 10, 0), Color(0, 0, 160), Color(255, 255, 230)};
-    FontColor bold{FontSpec(String("Arial"), FontBold, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
-    FontColor boldEditing{FontSpec(String("Arial"), FontBold, 10, 0), Color(0, 0, 160), Color(255, 255, 230)};
-    FontColor annotation{FontSpec(String("Arial"), FontItalics, 9, 0), Color(60, 60, 60), Color(255, 255, 255)};
-    FontColor annotationEditing{FontSpec(String("Arial"), FontItalics, 9, 0), Color(0, 0, 160), Color(255, 255, 230)};
-    Brush foreground{0, Color(20, 40, 120)};
-    Brush background{0, Color(255, 255, 255)};
-    Brush selection{0, Color(0, 0, 0)};
-    Pen solid{0, 1, Color(20, 40, 120)};
-    Pen dashed{1, 1, Color(20, 40, 120)};
-
-    DisplayResources resources() const
-    {
-        DisplayResources lent;
-        const FontColor *styles[] = {&text, &editing, &bold, &boldEditing, &annotation, &annotationEditing};
-        for (int i = 0; i < 6; ++i) lent.textStyles[i] = styles[i];
-        lent.brushes[0] = &foreground;
-        lent.brushes[1] = &background;
-        lent.brushes[2] = &selection;
-        lent.pens[0] = &solid;
-        lent.pens[1] = &dashed;
-        return lent;
-    }
-};
-
-EditorLabel *labelOf(EditorComponent *component, const char *type)
-{
-    return dynamic_cast<EditorLabel *>(component->fiComponent()->findLabel(type));
-}
-
-// The node's labels are placed again for the new text.
-void setLabel(EditorComponent *component, const char *type, const char *text)
-{
-    if (EditorLabel *label = labelOf(component, type)) label->setText(text);
-    if (auto *node = rttiCast<EGraphNode>(component)) node->placeLabels();
-}
 
 // The diagram of one look, drawn.
 class Example {

@@ -133,6 +133,8 @@ GrLabeledLine *SimpleKind::lineDrawing(CompCollection &collection, const String 
     }
     if (row->ownText) {
         auto *text = new GrText(&collection, FPoint(0, 0), collection.textStyle(1), collection.textStyle(1));
+        // Beside the middle of the line rather than across it.
+        text->setAlignment(AlignStart, AlignCentre);
         line->setLabel(text);  // owned by the connector
     }
     return line;
