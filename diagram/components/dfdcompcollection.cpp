@@ -1,9 +1,6 @@
 #include "diagram/components/dfdcompcollection.h"
 
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/editornode.h"
 #include "diagram/components/simplekind.h"
-#include "graphics/grlabeledline.h"
 
 namespace pim {
 
@@ -32,49 +29,6 @@ constexpr SimpleKind dataFlow{"DFD", dfdNodes, dfdLines, dfdBoldOwners};
 
 }  // namespace
 
-DFDCompCollection::DFDCompCollection(const DisplayResources &resources) : CompCollection(resources) {}
-
-GrNode *DFDCompCollection::makeNodeDrawing(const String &type, const NodeConoFact *fact, const FPoint &position)
-{
-    return dataFlow.nodeDrawing(*this, type, fact, position);
-}
-
-GrLabeledLine *DFDCompCollection::makeLineDrawing(const String &type)
-{
-    return dataFlow.lineDrawing(*this, type, String());
-}
-
-EditorComponent *DFDCompCollection::newNode(const String &type, const FPoint &point)
-{
-    return dataFlow.newNode(*this, type, point);
-}
-
-FINode *DFDCompCollection::loadNode(const Node &node, int copy)
-{
-    return dataFlow.loadNode(*this, node, copy);
-}
-
-EditorConnector *DFDCompCollection::newConnector(const String &type, const FPoint &start, EditorComponent *from,
-                                                 EditorComponent *to)
-{
-    EditorConnector *connector = dataFlow.newConnector(*this, type, start, from, to);
-    if (connector) connector->addMissingLabels();
-    return connector;
-}
-
-FIConnector *DFDCompCollection::loadConnector(const Connector &connector, int copy)
-{
-    return dataFlow.loadConnector(*this, connector, copy);
-}
-
-FILabel *DFDCompCollection::newLabel(FIComponent *component, const LabelFact *fact)
-{
-    return dataFlow.newLabel(*this, component, fact);
-}
-
-FILabel *DFDCompCollection::loadLabel(const CompLabel &label, int copy)
-{
-    return dataFlow.loadLabel(*this, label, copy);
-}
+DFDCompCollection::DFDCompCollection(const DisplayResources &resources) : SimpleCompCollection(resources, dataFlow) {}
 
 }  // namespace pim
