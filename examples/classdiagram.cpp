@@ -24,12 +24,9 @@
 #include "foundation/q5environment.h"
 #include "graphics/brush.h"
 #include "graphics/fontcolor.h"
-#include "graphics/grwdevice.h"
 #include "graphics/pen.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 #include <filesystem>
@@ -48,15 +45,9 @@ constexpr int imageHeight = 700;
 class Example {
 public:
     // The texts are measured on the device: the boxes fit them.
-    explicit Example(const Look &look) : image(imageWidth, imageHeight, QImage::Format_RGB32), diagram(look.resources())
+    explicit Example(const Look &look) : canvas(imageWidth, imageHeight), diagram(look.resources())
     {
-        image.fill(Qt::white);
-        painter.begin(&image);
-        device.setDC(&painter);
-        device.initDC();
-        diagram.setDevice(&device);
-        diagram.setForeground(Color(0, 0, 0));
-        diagram.setBackground(Color(255, 255, 255));
+        canvas.take(diagram);
     }
 
     // A class with its texts: the lower two are the rows of its definition matrix.
@@ -146,14 +137,10 @@ public:
     bool draw(const std::string &file)
     {
         diagram.draw(FRectangle(FPoint(0, 0), imageWidth, imageHeight));
-        return image.save(QString::fromStdString(file));
+        return canvas.image.save(QString::fromStdString(file));
     }
 
-    // The painter and its device outlive the diagram, whose components erase themselves when
-    // they go.
-    QImage image;
-    QPainter painter;
-    GrWDevice device;
+    pim::examples::Canvas canvas;
     CADCompCollection diagram;
 };
 

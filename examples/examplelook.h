@@ -1,14 +1,18 @@
 #pragma once
 
 // What the diagram examples share: the display resources an area would lend its collection,
-// and the setting of a label's text as the editor sets it.
+// the image they draw on, and the setting of a label's text as the editor sets it.
 
 #include "diagram/components/compcollection.h"
 #include "diagram/components/editorlabel.h"
 #include "diagram/components/egraphnode.h"
 #include "graphics/brush.h"
 #include "graphics/fontcolor.h"
+#include "graphics/grwdevice.h"
 #include "graphics/pen.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace pim::examples {
 
@@ -38,6 +42,29 @@ struct Look {
         lent.pens[1] = &dashed;
         return lent;
     }
+};
+
+// A white image with the window device over it, on which the collection measures its texts:
+// the boxes fit them. It outlives the collection, whose components erase themselves when they go.
+struct Canvas {
+    Canvas(int width, int height) : image(width, height, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        device.setDC(&painter);
+        device.initDC();
+    }
+    // The diagram draws here, black on white.
+    void take(CompCollection &diagram)
+    {
+        diagram.setDevice(&device);
+        diagram.setForeground(Color(0, 0, 0));
+        diagram.setBackground(Color(255, 255, 255));
+    }
+
+    QImage image;
+    QPainter painter;
+    GrWDevice device;
 };
 
 inline EditorLabel *labelOf(EditorComponent *component, const char *type)

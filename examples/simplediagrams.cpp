@@ -22,11 +22,8 @@
 #include "diagram/components/tests/rulewrapper.h"
 #include "diagram/components/ucdcompcollection.h"
 #include "examples/examplelook.h"
-#include "graphics/grwdevice.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 #include <filesystem>
@@ -45,18 +42,10 @@ constexpr int imageHeight = 480;
 // One diagram of a kind on its image, built as the editor's insert commands build it.
 class Drawing {
 public:
-    // The texts are measured on the device: the boxes fit them.
-    Drawing(std::unique_ptr<CompCollection> made) : image(imageWidth, imageHeight, QImage::Format_RGB32), diagram(std::move(made))
+    explicit Drawing(std::unique_ptr<CompCollection> made) : canvas(imageWidth, imageHeight), diagram(std::move(made))
     {
-        image.fill(Qt::white);
-        painter.begin(&image);
-        device.setDC(&painter);
-        device.initDC();
-        diagram->setDevice(&device);
-        diagram->setForeground(Color(0, 0, 0));
-        diagram->setBackground(Color(255, 255, 255));
+        canvas.take(*diagram);
     }
-    ~Drawing() { diagram.reset(); }
 
     EditorComponent *node(const char *type, const FPoint &at, const char *name = nullptr)
     {
@@ -89,14 +78,10 @@ public:
     {
         diagram->layoutAll();
         diagram->draw(FRectangle(FPoint(0, 0), imageWidth, imageHeight));
-        return image.save(QString::fromStdString(file));
+        return canvas.image.save(QString::fromStdString(file));
     }
 
-    // The painter and its device outlive the diagram, whose components erase themselves when
-    // they go.
-    QImage image;
-    QPainter painter;
-    GrWDevice device;
+    pim::examples::Canvas canvas;
     std::unique_ptr<CompCollection> diagram;
 };
 

@@ -1,20 +1,95 @@
-// The class diagram's collection against the repository's test peer: a stored diagram with an
-// open and a folded class, the matrices it locks, saves that finish each open matrix before the
-// diagram, a save a matrix stops, clear, and renames that rebind a class's matrix.
+// The class diagram's collection: its connector table in both looks, its label table (a
+// segment's label is its association's), its refusals with "CAD"; and against the repository's
+// test peer a stored diagram with an open and a folded class, the matrices it locks, saves that
+// finish each open matrix before the diagram, a save a matrix stops, clear, and renames that
+// rebind a class's matrix.
 
 #include "diagram/components/diagraminfo.h"
+#include "diagram/components/tests/kindcollection.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/matrixpeer.h"
 #include "diagram/image/handleidentity.h"
+#include "graphics/grcadassoc.h"
+#include "graphics/grloop.h"
+#include "graphics/grqualassoc.h"
 #include "repository/interfaces.h"
 
 #include <gtest/gtest.h>
+
+#include <typeindex>
 
 namespace pim {
 namespace {
 
 using testing::ClassMatrixPeer;
 using testing::peerId;
+
+struct CadCollectionTest : testing::ComponentFixture {
+    wire::ClearMessages clearsMessages;
+};
+
+TEST_F(CadCollectionTest, EachConnectorTypeGetsItsLineAndPenInBothLooks)
+{
+    const struct {
+        const char *look, *type;
+        std::type_index line;
+        int pen;
+    } rows[] = {
+        {"OMT", "loop", typeid(GrLoop), 1},
+        {"UML", "loop", typeid(GrLabeledLine), 2},
+        {"UML", "association", typeid(GrCadAssoc), 1},
+        {"OMT", "qualif_aggr", typeid(GrQualAssoc), 1},
+        {"UML", "nary_assoc_conn", typeid(GrCadAssoc), 1},
+        {"UML", "constraint", typeid(GrLabeledLine), 2},
+        {"OMT", "note_conn", typeid(GrLabeledLine), 2},
+        {"OMT", "generalization_conn", typeid(GrLabeledLine), 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.look) + " " + row.type);
+        testing::ScopedSetting look("Q5_diagram_look", row.look);
+        testing::KindCollection kind("cad");
+        EditorConnector *made = kind.collection->newConnector(row.type, FPoint(0, 0), nullptr, nullptr);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*made->line())), row.line);
+        EXPECT_EQ(made->line()->pen(), kind.pen(row.pen));
+    }
+    EXPECT_TRUE(wire::raisedNumbers().empty());
+}
+
+TEST_F(CadCollectionTest, LabelClassesFollowTheOwnerAndASegmentsLabelIsItsAssociations)
+{
+    testing::KindCollection kind("cad");
+    auto &diagram = static_cast<CADCompCollection &>(*kind.collection);
+    ClassSymbol *order = diagram.newClass("cad_class", FPoint(0, 0));
+    EditorConnector *association = diagram.newConnector("association", FPoint(0, 0), nullptr, nullptr);
+    auto *className = dynamic_cast<EditorLabel *>(order->FIComponent::findLabel("name"));
+    auto *associationName = dynamic_cast<EditorLabel *>(association->headSegment()->FIComponent::findLabel("name"));
+    ASSERT_NE(className, nullptr);
+    ASSERT_NE(associationName, nullptr);
+    EXPECT_EQ(std::type_index(typeid(*className)), std::type_index(typeid(DerivedLabel)));
+    EXPECT_EQ(className->fontColor(), &kind.styles.styles[2]);  // bold
+    EXPECT_EQ(std::type_index(typeid(*associationName)), std::type_index(typeid(DerivedLabel)));  // the segment's
+    EXPECT_EQ(associationName->fontColor(), &kind.styles.styles[0]);
+    EXPECT_EQ(CADCompCollection::labelClassFor("nary_assoc_conn", "constraint"), CADCompCollection::LabelClass::constraint);
+    EXPECT_EQ(CADCompCollection::labelClassFor("link_attrib", "name"), CADCompCollection::LabelClass::hidden);
+}
+
+TEST_F(CadCollectionTest, TypesWithoutAClassDiagramDrawingAreRefusedWithCadAndUnknownOnesSilently)
+{
+    testing::KindCollection kind("cad");
+    CompCollection &diagram = *kind.collection;
+    EXPECT_EQ(diagram.newNode("use_case", FPoint()), nullptr);
+    EXPECT_EQ(diagram.newConnector("com_message", FPoint(), nullptr, nullptr), nullptr);
+    EXPECT_EQ(diagram.newConnectedNode("cod_message", FPoint(), nullptr), nullptr);
+    EXPECT_EQ(wire::raisedNumbers(), (std::vector<int>{251001, 251002, 251003}));
+    EXPECT_EQ(std::string(ExceptionHandler::current()->at(0).text().view()),
+              "The node type 'use_case' is not part of CAD diagrams.");
+    ExceptionHandler::current()->clear();
+    EXPECT_EQ(diagram.newNode("no such type", FPoint()), nullptr);
+    EXPECT_EQ(diagram.newConnector("no such type", FPoint(), nullptr, nullptr), nullptr);
+    EXPECT_TRUE(wire::raisedNumbers().empty());
+    EXPECT_EQ(diagram.componentCount(), 0);
+}
 
 template <const char *rules> struct CadPeerTestOf : testing::ClassFixture {
     CadPeerTestOf() { peer.openIn(collection); }

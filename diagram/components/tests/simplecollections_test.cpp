@@ -4,17 +4,13 @@
 // message generalization's triangle by the start type, and the use case generalization's
 // stereotype, new and stored.
 
-#include "diagram/components/ccdcompcollection.h"
-#include "diagram/components/dfdcompcollection.h"
 #include "diagram/components/editorsegment.h"
 #include "diagram/components/generalizationconnector.h"
-#include "diagram/components/mgdcompcollection.h"
 #include "diagram/components/notesymbol.h"
 #include "diagram/components/rakeconnector.h"
 #include "diagram/components/rakenode.h"
 #include "diagram/components/syntaxlabel.h"
-#include "diagram/components/tests/codfixture.h"
-#include "diagram/components/ucdcompcollection.h"
+#include "diagram/components/tests/kindcollection.h"
 #include "diagram/image/fiproperty.h"
 #include "graphics/gr2segment.h"
 #include "graphics/gr4segment.h"
@@ -32,8 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <typeindex>
 
 namespace pim {
@@ -41,24 +35,7 @@ namespace {
 
 using wire::raisedNumbers;
 
-// The four kinds behind one face, so that one table holds the rows of all of them.
-struct AnyKind {
-    testing::CodResources styles;
-    GrRecordingDevice device;
-    std::unique_ptr<CompCollection> collection;
-
-    explicit AnyKind(const std::string &code)
-    {
-        const DisplayResources given = styles.resources();
-        if (code == "ccd") collection = std::make_unique<CCDCompCollection>(given);
-        if (code == "dfd") collection = std::make_unique<DFDCompCollection>(given);
-        if (code == "mgd") collection = std::make_unique<MGDCompCollection>(given);
-        if (code == "ucd") collection = std::make_unique<UCDCompCollection>(given);
-        collection->setDevice(&device);
-    }
-    const Pen *pen(int number) const { return number ? &styles.pens[number - 1] : nullptr; }
-    const Brush *brush(int number) const { return number ? &styles.brushes[number - 1] : nullptr; }
-};
+using AnyKind = testing::KindCollection;
 
 struct SimpleCollectionsTest : testing::ComponentFixture {
     static std::string textOf(EditorConnector *connector) { return std::string(connector->line()->label()->text().view()); }

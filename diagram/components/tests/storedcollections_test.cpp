@@ -4,16 +4,11 @@
 // stereotype; and a hostile diagram of 5,000 nodes of every kind's types with unknown types,
 // NaN and huge geometry and labels of 1 MB, loaded, drawn and destroyed by each collection.
 
-#include "diagram/components/cadcompcollection.h"
-#include "diagram/components/ccdcompcollection.h"
-#include "diagram/components/dfdcompcollection.h"
-#include "diagram/components/generalizationconnector.h"
-#include "diagram/components/mgdcompcollection.h"
-#include "diagram/components/rakeconnector.h"
-#include "diagram/components/tests/codfixture.h"
-#include "diagram/components/ucdcompcollection.h"
-#include "diagram/image/tests/propinfopeer.h"
 #include "diagram/components/egraphnode.h"
+#include "diagram/components/generalizationconnector.h"
+#include "diagram/components/rakeconnector.h"
+#include "diagram/components/tests/kindcollection.h"
+#include "diagram/image/tests/propinfopeer.h"
 #include "graphics/grlabeledline.h"
 #include "graphics/grnode.h"
 #include "graphics/grtext.h"
@@ -64,22 +59,9 @@ struct StoredPeer : testing::PropertyPeer {
     static Graph stored() { return Graph(peerId("Graph", 100)); }
 };
 
-// The five collections by their codes, on the distinct resources, drawn on the recording device.
-struct Opened {
-    testing::CodResources styles;
-    GrRecordingDevice device;
-    std::unique_ptr<CompCollection> collection;
-
-    explicit Opened(const std::string &code)
-    {
-        const DisplayResources given = styles.resources();
-        if (code == "cad") collection = std::make_unique<CADCompCollection>(given);
-        if (code == "ccd") collection = std::make_unique<CCDCompCollection>(given);
-        if (code == "dfd") collection = std::make_unique<DFDCompCollection>(given);
-        if (code == "mgd") collection = std::make_unique<MGDCompCollection>(given);
-        if (code == "ucd") collection = std::make_unique<UCDCompCollection>(given);
-        collection->setDevice(&device);
-    }
+// A kind's collection, whose stored records are found by their serials.
+struct Opened : testing::KindCollection {
+    using KindCollection::KindCollection;
     template <class Component> Component *find(std::uint32_t serial) const
     {
         FIComponent *record = collection->findGraphPart(GraphComponent(peerId("Node", serial)));
