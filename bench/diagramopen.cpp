@@ -218,9 +218,10 @@ void openDiagram(benchmark::State &state, int elements)
 // --- the plain side ------------------------------------------------------------------------
 
 struct PlainTree {
+    // Not owned: a line owns its label.
     GrText *text(const FPoint &at, const std::string &value)
     {
-        auto *made = own(new GrText(&picture, at, &fontColor, &fontColor));
+        auto *made = new GrText(&picture, at, &fontColor, &fontColor);
         made->setText(String(value.c_str()));
         made->show();
         return made;
@@ -253,7 +254,7 @@ void buildPlain(const PlainGraph &g, PlainTree &tree)
         box->show();
         float y = n.y + 4;
         for (const PlainLabel *l : nodeLabels[&n]) {
-            tree.text(FPoint(n.x + 4, y), l->value);
+            tree.own(tree.text(FPoint(n.x + 4, y), l->value));
             y += 24;
         }
     }
@@ -287,9 +288,16 @@ void openPlain(benchmark::State &state, int elements)
     }
 }
 
+// Fewer runs of the largest diagram, which takes seconds a run.
+int runsOf(int elements)
+{
+    return elements >= 100000 ? 2 : 5;
+}
+
+// As the reporter names the row: with its count of runs.
 std::string rowName(const char *side, int elements)
 {
-    return std::string(side) + "/" + std::to_string(elements);
+    return std::string(side) + "/" + std::to_string(elements) + "/iterations:" + std::to_string(runsOf(elements));
 }
 
 }  // namespace
@@ -298,12 +306,14 @@ int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
     for (int elements : sizes) {
-        benchmark::RegisterBenchmark(rowName("CADCompCollection", elements), openDiagram, elements)
+        benchmark::RegisterBenchmark(("CADCompCollection/" + std::to_string(elements)).c_str(),
+                                     [elements](benchmark::State &state) { openDiagram(state, elements); })
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(elements >= 100000 ? 2 : 5);
-        benchmark::RegisterBenchmark(rowName("xdrmem+GrPicture", elements), openPlain, elements)
+            ->Iterations(runsOf(elements));
+        benchmark::RegisterBenchmark(("xdrmem+GrPicture/" + std::to_string(elements)).c_str(),
+                                     [elements](benchmark::State &state) { openPlain(state, elements); })
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(elements >= 100000 ? 2 : 5);
+            ->Iterations(runsOf(elements));
     }
     benchmark::Initialize(&argc, argv);
     pim::RatioReporter reporter;
