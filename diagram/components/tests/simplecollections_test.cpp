@@ -80,7 +80,9 @@ TEST_F(SimpleCollectionsTest, EachNodeTypeGetsItsClassDrawingPenFillAndSize)
         EXPECT_EQ(std::type_index(typeid(*node->drawing())), row.drawing);
         EXPECT_EQ(node->drawing()->pen(), kind.pen(row.pen));
         EXPECT_EQ(node->drawing()->brush(), kind.brush(row.fill));
-        if (row.labelsBelow) EXPECT_EQ(node->labelVAlign(), row.labelsBelow);
+        if (row.labelsBelow) {
+            EXPECT_EQ(node->labelVAlign(), row.labelsBelow);
+        }
         if (row.width > 0) {
             EXPECT_EQ(node->boundingBox().width, row.width);
             EXPECT_EQ(node->boundingBox().height, row.height);
@@ -175,7 +177,9 @@ TEST_F(SimpleCollectionsTest, EachConnectorTypeGetsItsClassPenAndTriangles)
         }
         GrLineSymbol *start = made->line()->startSymbol();
         ASSERT_EQ(start != nullptr, row.start);
-        if (start) EXPECT_EQ(start->width(), row.end);
+        if (start) {
+            EXPECT_EQ(start->width(), row.end);
+        }
         made->setEndPoint(FPoint(200, 10));
         made->show();
         made->draw();
