@@ -25,14 +25,16 @@
 // answer or the ErrorStack error. An object without a part Self fails with 210037.
 //
 // optionalMember<Self, operation, Result, required, Words...> lets the last words be left out;
-// attribute<Self, get, set, Word, Result> reads without a word and writes with one.
+// attribute<Self, get, set> reads without a word and writes with one, the word and the result
+// following from the getter's type (Conversion<Value>) unless the row names them.
 //
 // Words: TextWord (the text), IntWord (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord
 // (Tcl_GetBoolean), each failing with 210048 and Tcl's text; LevelWord (a level name "None" ..
 // "Count" to 0 .. 7; 210054 otherwise), PathWord (a PathName of the text), TextListWord and
 // IntListWord (a Tcl list; 210048 with Tcl's text for a malformed list or element), OwnWord<T,
 // className> (a Tcl object whose part T is wanted; 210036, or 210037 naming className).
-// Results: NoResult, IntResult ("%d"), UnsignedResult ("%u"), DoubleResult ("%f", a full stop
+// Results: NoResult (whatever the answer), ValueResult (the answer by its type, Conversion<Value>),
+// IntResult ("%d"), UnsignedResult ("%u"), DoubleResult ("%f", a full stop
 // whatever the locale), BoolResult ("0" or "1"), TextResult, LevelResult (the level name of a
 // depth), SelfResult (the object's own name), NameResult (a program object's Tcl name, empty for
 // none), NameListResult (the Tcl names of a list's objects, those without one left out),
@@ -129,8 +131,10 @@ template <class T, const char *className> int findOwnObject(const char *name, T 
 
 // --- results ---
 
+// Nothing, whatever the operation answers.
 struct NoResult {
     static void write(TclObject *) {}
+    template <class Ignored> static void write(TclObject *, const Ignored &) {}
 };
 
 struct IntResult {
@@ -171,6 +175,8 @@ template <class T> const char *tclNameOrEmpty(T *object)
 {
     TclObject *named = nullptr;
     if constexpr (std::is_polymorphic_v<T>) named = dynamic_cast<TclObject *>(object);
+    if constexpr (std::is_base_of_v<RTTI, T>)
+        if (!named) named = rttiCast<TclObject>(object);
     return named ? named->getName() : "";
 }
 
@@ -206,6 +212,51 @@ struct IntListResult {
 struct StatusResult {
     static bool write(TclObject *, int status) { return status == 0; }
 };
+
+// --- the word and result of a value type ---
+
+// For rows that name only their operations: the attribute form and the toolkit's members read
+// and write a value by its type. A higher library adds its own types in the same way.
+template <class Value> struct Conversion;
+template <> struct Conversion<int> {
+    using Word = IntWord;
+    using Result = IntResult;
+};
+template <> struct Conversion<bool> {
+    using Word = BoolWord;
+    using Result = BoolResult;
+};
+template <> struct Conversion<double> {
+    using Word = DoubleWord;
+    using Result = DoubleResult;
+};
+template <> struct Conversion<float> : Conversion<double> {};
+template <> struct Conversion<String> {
+    using Word = TextWord;
+    using Result = TextResult;
+};
+template <> struct Conversion<PathName> {
+    using Word = PathWord;
+};
+template <> struct Conversion<std::vector<String>> {
+    using Word = TextListWord;
+    using Result = TextListResult;
+};
+template <> struct Conversion<std::vector<int>> {
+    using Word = IntListWord;
+    using Result = IntListResult;
+};
+
+template <class Value> using WordOf = typename Conversion<std::decay_t<Value>>::Word;
+template <class Value> using ResultOf = typename Conversion<std::decay_t<Value>>::Result;
+// The value type a getter of Self answers.
+// The answer written by its type, nothing for none.
+struct ValueResult {
+    static void write(TclObject *) {}
+    template <class Value> static void write(TclObject *self, const Value &value) { ResultOf<Value>::write(self, value); }
+};
+
+template <class Self, auto get> using GetterValue = std::decay_t<std::invoke_result_t<decltype(get), Self &>>;
 
 // --- members ---
 
@@ -289,8 +340,10 @@ int member(TclObject *object, int argc, const char **argv)
     return optionalMember<Self, operation, Result, int(sizeof...(Words)), Words...>(object, argc, argv);
 }
 
-// Without a word the getter's answer, with one the setter's call on the word's value.
-template <class Self, auto get, auto set, class Word, class Result>
+// Without a word the getter's answer, with one the setter's call on the word's value; the word
+// and the result follow from the getter's type unless the row names them.
+template <class Self, auto get, auto set, class Word = WordOf<GetterValue<Self, get>>,
+          class Result = ResultOf<GetterValue<Self, get>>>
 int attribute(TclObject *object, int argc, const char **argv)
 {
     if (argc == 2) return member<Self, get, Result>(object, argc, argv);
