@@ -6,8 +6,7 @@
 //     // a member row: «$context setLevelPath Project» → the operation's int
 //     {"setLevelPath", member<ClientContext, &ClientContext::setLevelPath, IntResult, TextWord>},
 //     // an attribute row: «$ref nameBegin» reads, «$ref nameBegin 4» writes
-//     {"nameBegin", attribute<PIPropItemRef, &PIPropItemRef::nameBegin, &PIPropItemRef::setNameBegin,
-//                             IntWord, IntResult>},
+//     {"nameBegin", attributeMember<TclPIPropItemRef, &PIPropItemRef::nameBegin, &PIPropItemRef::setNameBegin>},
 //     // a hand-written member: it does more than convert and call, yet reads its words here
 //     int customFileExists(TclObject *object, int argc, const char **argv)
 //     {
@@ -25,7 +24,7 @@
 // answer or the ErrorStack error. An object without a part Self fails with 210037.
 //
 // optionalMember<Self, operation, Result, required, Words...> lets the last words be left out;
-// attribute<Self, get, set> reads without a word and writes with one, the word and the result
+// attributeMember<Self, get, set> reads without a word and writes with one, the word and the result
 // following from the getter's type (Conversion<Value>) unless the row names them.
 //
 // Words: TextWord (the text), IntWord (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord
@@ -170,14 +169,15 @@ struct SelfResult {
     template <class Ignored> static void write(TclObject *self, const Ignored &) { setTclResult(self->getName()); }
 };
 
-// The Tcl name of a program object that has one; empty otherwise.
+// The Tcl name of a program object that has one; empty otherwise, and for an object whose
+// command is gone (deleted, its program part waiting for the loop to free it).
 template <class T> const char *tclNameOrEmpty(T *object)
 {
     TclObject *named = nullptr;
     if constexpr (std::is_polymorphic_v<T>) named = dynamic_cast<TclObject *>(object);
     if constexpr (std::is_base_of_v<RTTI, T>)
         if (!named) named = rttiCast<TclObject>(object);
-    return named ? named->getName() : "";
+    return named && named->hasCommand() ? named->getName() : "";
 }
 
 struct NameResult {
@@ -218,34 +218,18 @@ struct StatusResult {
 // For rows that name only their operations: the attribute form and the toolkit's members read
 // and write a value by its type. A higher library adds its own types in the same way.
 template <class Value> struct Conversion;
-template <> struct Conversion<int> {
-    using Word = IntWord;
-    using Result = IntResult;
+template <class ValueWord, class ValueResult = void> struct Converted {
+    using Word = ValueWord;
+    using Result = ValueResult;
 };
-template <> struct Conversion<bool> {
-    using Word = BoolWord;
-    using Result = BoolResult;
-};
-template <> struct Conversion<double> {
-    using Word = DoubleWord;
-    using Result = DoubleResult;
-};
+template <> struct Conversion<int> : Converted<IntWord, IntResult> {};
+template <> struct Conversion<bool> : Converted<BoolWord, BoolResult> {};
+template <> struct Conversion<double> : Converted<DoubleWord, DoubleResult> {};
 template <> struct Conversion<float> : Conversion<double> {};
-template <> struct Conversion<String> {
-    using Word = TextWord;
-    using Result = TextResult;
-};
-template <> struct Conversion<PathName> {
-    using Word = PathWord;
-};
-template <> struct Conversion<std::vector<String>> {
-    using Word = TextListWord;
-    using Result = TextListResult;
-};
-template <> struct Conversion<std::vector<int>> {
-    using Word = IntListWord;
-    using Result = IntListResult;
-};
+template <> struct Conversion<String> : Converted<TextWord, TextResult> {};
+template <> struct Conversion<PathName> : Converted<PathWord> {};
+template <> struct Conversion<std::vector<String>> : Converted<TextListWord, TextListResult> {};
+template <> struct Conversion<std::vector<int>> : Converted<IntListWord, IntListResult> {};
 
 template <class Value> using WordOf = typename Conversion<std::decay_t<Value>>::Word;
 template <class Value> using ResultOf = typename Conversion<std::decay_t<Value>>::Result;
@@ -253,7 +237,10 @@ template <class Value> using ResultOf = typename Conversion<std::decay_t<Value>>
 // The answer written by its type, nothing for none.
 struct ValueResult {
     static void write(TclObject *) {}
-    template <class Value> static void write(TclObject *self, const Value &value) { ResultOf<Value>::write(self, value); }
+    template <class Value> static void write(TclObject *self, const Value &value)
+    {
+        ResultOf<Value>::write(self, value);
+    }
 };
 
 template <class Self, auto get> using GetterValue = std::decay_t<std::invoke_result_t<decltype(get), Self &>>;
@@ -344,7 +331,7 @@ int member(TclObject *object, int argc, const char **argv)
 // and the result follow from the getter's type unless the row names them.
 template <class Self, auto get, auto set, class Word = WordOf<GetterValue<Self, get>>,
           class Result = ResultOf<GetterValue<Self, get>>>
-int attribute(TclObject *object, int argc, const char **argv)
+int attributeMember(TclObject *object, int argc, const char **argv)
 {
     if (argc == 2) return member<Self, get, Result>(object, argc, argv);
     return member<Self, set, NoResult, Word>(object, argc, argv);

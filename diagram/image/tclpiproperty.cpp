@@ -27,7 +27,7 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
 
 const TclMethodEntry members[] = {
     {"name", member<TclPIProperty, &PIProperty::name, TextResult>},
-    {"value", attribute<TclPIProperty, &PIProperty::value, &PIProperty::setValue, TextWord, TextResult>},
+    {"value", attributeMember<TclPIProperty, &PIProperty::value, &PIProperty::setValue>},
     {"itemRefss", member<TclPIProperty, &PIProperty::itemRefs, NameListResult>},
     {nullptr, nullptr},
 };

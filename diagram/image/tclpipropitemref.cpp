@@ -62,10 +62,8 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
 const TclMethodEntry members[] = {
     {"type", member<TclPIPropItemRef, &PIPropItemRef::type, TextResult>},
     {"scope", member<TclPIPropItemRef, &PIPropItemRef::scope, ScopeResult>},
-    {"nameBegin", attribute<TclPIPropItemRef, &PIPropItemRef::nameBegin, &PIPropItemRef::setNameBegin, IntWord,
-                            IntResult>},
-    {"nameLength", attribute<TclPIPropItemRef, &PIPropItemRef::nameLength, &PIPropItemRef::setNameLength, IntWord,
-                             IntResult>},
+    {"nameBegin", attributeMember<TclPIPropItemRef, &PIPropItemRef::nameBegin, &PIPropItemRef::setNameBegin>},
+    {"nameLength", attributeMember<TclPIPropItemRef, &PIPropItemRef::nameLength, &PIPropItemRef::setNameLength>},
     {"spacedName", member<TclPIPropItemRef, &PIPropItemRef::spacedName, TextResult>},
     {"name", member<TclPIPropItemRef, &PIPropItemRef::name, TextResult>},
     // The item's wrapper in the class "Item" when the repository's classes are registered, else

@@ -73,7 +73,7 @@ const TclMethodEntry probeMembers[] = {
     {"failsQuietly", member<Probe, &Probe::failsQuietly, StatusResult>},
     {"succeeds", member<Probe, &Probe::succeeds, StatusResult>},
     {"warns", member<Probe, &Probe::warns, NoResult>},
-    {"count", attribute<Probe, &Probe::count, &Probe::setCount, IntWord, IntResult>},
+    {"count", attributeMember<Probe, &Probe::count, &Probe::setCount, IntWord, IntResult>},
     {nullptr, nullptr},
 };
 const char *probeSupers[] = {"Object", nullptr};
@@ -168,9 +168,15 @@ TEST_F(TclMembersTest, EachWordGivesItsValueOrItsMessage)
 TEST_F(TclMembersTest, EachResultWritesItsText)
 {
     const WordCase cases[] = {
-        {"largest", "", "4294967295"},  {"third", "", "0.333333"},     {"notANumber", "", "nan"},
-        {"beyondLevels", "", ""},       {"none", "", ""},              {"selfAndNone", "", "p p"},
-        {"self", "", "p"},              {"succeeds", "", ""},          {"failsQuietly", "", "error: "},
+        {"largest", "", "4294967295"},
+        {"third", "", "0.333333"},
+        {"notANumber", "", "nan"},
+        {"beyondLevels", "", ""},
+        {"none", "", ""},
+        {"selfAndNone", "", "p p"},
+        {"self", "", "p"},
+        {"succeeds", "", ""},
+        {"failsQuietly", "", "error: "},
     };
     for (const WordCase &c : cases) EXPECT_EQ(outcome(std::string("p ") + c.member), c.expected) << c.member;
 }
@@ -205,8 +211,9 @@ TEST_F(TclMembersTest, AWarningOfTheOperationFailsTheMember)
 TEST_F(TclMembersTest, AnObjectWithoutTheMembersPartIsRefusedByName)
 {
     // A member row used by a class whose objects are of another kind.
-    new TclClass("Stranger", [](TclClass *cls, int, const char **argv) { return new TclObject(cls, argv[2]); },
-                 probeSupers, probeMembers, nullptr);
+    new TclClass(
+        "Stranger", [](TclClass *cls, int, const char **argv) { return new TclObject(cls, argv[2]); }, probeSupers,
+        probeMembers, nullptr);
     eval("Stranger new s");
     EXPECT_EQ(evalError("s int 1"), "ERROR [210037]: The object 's' is not of the class 'Probe'.");
 }
