@@ -12,69 +12,52 @@ namespace pim {
 
 namespace {
 
-using DA = MsDrawingArea;
-
 // The scroll offset in whole pixels, the fraction dropped; a new one moves the scroll bars too.
 template <bool across> int panMember(TclObject *object, int argc, const char **argv)
 {
-    DA &area = *toolkitPart<DA>(object);
+    if (argc > 3) return wrongArgsError(argv[0], argv[1]);
+    MsDrawingArea *area = receiverOf<MsDrawingArea>(object);
+    if (!area) return TCL_ERROR;
     if (argc == 2) {
-        setTclIntResult(int(std::trunc(across ? area.originX() : area.originY())));
+        IntResult::write(object, long(std::trunc(across ? area->originX() : area->originY())));
         return TCL_OK;
     }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     int offset = 0;
-    if (!TclValue<int>::read(argv[2], offset)) return TCL_ERROR;
-    across ? area.setPanX(float(offset)) : area.setPanY(float(offset));
-    if (area.isSetUp()) area.updateScrollBars();
-    return setterStatus();
+    if (!IntWord::read(argv[2], offset)) return TCL_ERROR;
+    across ? area->setPanX(float(offset)) : area->setPanY(float(offset));
+    if (area->isSetUp()) area->updateScrollBars();
+    return memberStatus();
 }
 
-// The zoom with six decimals; a new one must be a finite number above 0 (210054).
-int scaleMember(TclObject *object, int argc, const char **argv)
-{
-    DA &area = *toolkitPart<DA>(object);
-    if (argc == 2) {
-        Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_ObjPrintf("%.6f", double(area.zoom())));
-        return TCL_OK;
+// A zoom: a finite number above 0 (210054 otherwise).
+struct ZoomWord {
+    using Value = double;
+    static bool read(const char *word, double &value)
+    {
+        if (!DoubleWord::read(word, value)) return false;
+        if (value > 0 && value <= FLT_MAX) return true;
+        ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << word << "a number above 0";
+        return false;
     }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    double zoom = 0;
-    if (!TclValue<double>::read(argv[2], zoom)) return TCL_ERROR;
-    if (!(zoom > 0 && zoom <= FLT_MAX))
-        return (TclError(tclmessages::badValue) << argv[2] << "a number above 0").raise();
-    area.setScale(float(zoom));
-    return setterStatus();
-}
-
-int pointerFocusMember(TclObject *object, int argc, const char **argv)
-{
-    DA &area = *toolkitPart<DA>(object);
-    if (argc == 2) {
-        TclValue<bool>::write(area.focusFollowsPointer() != 0);
-        return TCL_OK;
-    }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    bool on = false;
-    if (!TclValue<bool>::read(argv[2], on)) return TCL_ERROR;
-    area.setPointerFocus(on ? 1 : 0);
-    return setterStatus();
-}
+};
 
 const char *supers[] = {"DlgElement", nullptr};
 
 const TclMethodEntry members[] = {
     {"panX", panMember<true>},
     {"panY", panMember<false>},
-    {"scale", scaleMember},
-    {"gridSize", attributeMember<DA, &DA::gridDelta, &DA::setGridDelta>},
-    {"areaForeground", attributeMember<DA, &DA::areaForeground, &DA::setAreaForeground>},
-    {"areaBackground", attributeMember<DA, &DA::areaBackground, &DA::setAreaBackground>},
-    {"pointerFocus", pointerFocusMember},
-    {"destinationSet", destinationSetMember<DA>},
-    {"setSize", argumentsMember<DA, &DA::setSize, int, int>},
-    {"blockOutput", methodMember<DA, &DA::blockOutput>},
-    {"enableOutput", methodMember<DA, &DA::enableOutput>},
+    {"scale", attributeMember<MsDrawingArea, &MsDrawingArea::zoom, &MsDrawingArea::setScale, ZoomWord, DoubleResult>},
+    {"gridSize", attributeMember<MsDrawingArea, &MsDrawingArea::gridDelta, &MsDrawingArea::setGridDelta>},
+    {"areaForeground",
+     attributeMember<MsDrawingArea, &MsDrawingArea::areaForeground, &MsDrawingArea::setAreaForeground>},
+    {"areaBackground",
+     attributeMember<MsDrawingArea, &MsDrawingArea::areaBackground, &MsDrawingArea::setAreaBackground>},
+    {"pointerFocus", attributeMember<MsDrawingArea, &MsDrawingArea::focusFollowsPointer,
+                                     &MsDrawingArea::setPointerFocus, BoolWord, BoolResult>},
+    {"destinationSet", destinationSetMember<MsDrawingArea>},
+    {"setSize", member<MsDrawingArea, &MsDrawingArea::setSize, ValueResult, IntWord, IntWord>},
+    {"blockOutput", member<MsDrawingArea, &MsDrawingArea::blockOutput, NoResult>},
+    {"enableOutput", member<MsDrawingArea, &MsDrawingArea::enableOutput, NoResult>},
     {nullptr, nullptr},
 };
 

@@ -40,21 +40,21 @@ TclObject *nodeCreator(TclClass *cls, int argc, const char **argv)
     return nullptr;
 }
 
-using TN = TrAreaNode;
-
 const char *stateWords[] = {"A", "B", "C"};
 const EnumWords states{stateWords, 3};
 
 const char *supers[] = {"Object", nullptr};
 
 const TclMethodEntry members[] = {
-    {"selectState", attributeMember<TN, &TN::isSelected, &TN::select>},
-    {"labelA", attributeMember<TN, &TN::labelA, &TN::setLabelA>},
-    {"labelB", attributeMember<TN, &TN::labelB, &TN::setLabelB>},
-    {"state", enumMember<TN, &TN::state, &TN::setState, states>},
-    {"parent", referenceMember<TN, &TN::parent>},
-    {"area", linkMember<TN, TreeArea, &TN::area, findTreeArea, &TN::setArea, &TN::clearArea>},
-    {"childSet", nameListMember<TN, &TN::children>},
+    {"selectState", attributeMember<TrAreaNode, &TrAreaNode::isSelected, &TrAreaNode::select>},
+    {"labelA", attributeMember<TrAreaNode, &TrAreaNode::labelA, &TrAreaNode::setLabelA>},
+    {"labelB", attributeMember<TrAreaNode, &TrAreaNode::labelB, &TrAreaNode::setLabelB>},
+    {"state",
+     attributeMember<TrAreaNode, &TrAreaNode::state, &TrAreaNode::setState, EnumWord<states>, EnumResult<states>>},
+    {"parent", member<TrAreaNode, &TrAreaNode::parent, NameResult>},
+    {"area",
+     linkMember<TrAreaNode, TreeArea, &TrAreaNode::area, findTreeArea, &TrAreaNode::setArea, &TrAreaNode::clearArea>},
+    {"childSet", member<TrAreaNode, &TrAreaNode::children, NameListResult>},
     {nullptr, nullptr},
 };
 

@@ -30,24 +30,19 @@ public:
     }
 };
 
-using TA = TreeArea;
-
 constexpr char nodeClassName[] = "TrAreaNode";
 
 // A cell size from 1 to the largest (210054 otherwise); boxes already placed stay.
 template <auto get, auto set> int cellSizeMember(TclObject *object, int argc, const char **argv)
 {
-    TA &area = *toolkitPart<TA>(object);
-    if (argc == 2) {
-        setTclIntResult(std::invoke(get, area));
-        return TCL_OK;
-    }
+    if (argc == 2) return member<TreeArea, get, IntResult>(object, argc, argv);
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    TreeArea *area = receiverOf<TreeArea>(object);
     int size = 0;
-    if (!TclValue<int>::read(argv[2], size)) return TCL_ERROR;
-    if (!std::invoke(set, area, size))
+    if (!area || !IntWord::read(argv[2], size)) return TCL_ERROR;
+    if (!std::invoke(set, *area, size))
         return (TclError(tclmessages::badValue) << argv[2] << "a whole number from 1 to 10000").raise();
-    return setterStatus();
+    return memberStatus();
 }
 
 // "1" when clipboard data of an accepted format arrived, else "0"; the method's failures are
@@ -55,26 +50,29 @@ template <auto get, auto set> int cellSizeMember(TclObject *object, int argc, co
 int pasteMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setTclIntResult(toolkitPart<TA>(object)->pasteFromClipboard());
+    setTclIntResult(toolkitPart<TreeArea>(object)->pasteFromClipboard());
     return TCL_OK;
 }
 
 const char *supers[] = {"DrawingArea", nullptr};
 
 const TclMethodEntry members[] = {
-    {"nodeSizeX", cellSizeMember<&TA::nodeSizeX, &TA::setNodeSizeX>},
-    {"nodeSizeY", cellSizeMember<&TA::nodeSizeY, &TA::setNodeSizeY>},
-    {"fontASpec", attributeMember<TA, &TA::fontASpec, &TA::setFontASpec>},
-    {"fontBSpec", attributeMember<TA, &TA::fontBSpec, &TA::setFontBSpec>},
-    {"selAColor", attributeMember<TA, &TA::selAColor, &TA::setSelAColor>},
-    {"selBColor", attributeMember<TA, &TA::selBColor, &TA::setSelBColor>},
-    {"nodeColor", attributeMember<TA, &TA::nodeColor, &TA::setNodeColor>},
-    {"mergeColor", attributeMember<TA, &TA::mergeColor, &TA::setMergeColor>},
-    {"selectedSet", objectListMember<TA, TrAreaNode, &TA::selectedNodes, &TA::selectOnly, nodeClassName>},
-    {"mergeArrowSet", objectListMember<TA, TrAreaNode, &TA::mergeNodes, &TA::setMergeArrows, nodeClassName>},
-    {"redraw", methodMember<TA, &TA::redrawVisible>},
+    {"nodeSizeX", cellSizeMember<&TreeArea::nodeSizeX, &TreeArea::setNodeSizeX>},
+    {"nodeSizeY", cellSizeMember<&TreeArea::nodeSizeY, &TreeArea::setNodeSizeY>},
+    {"fontASpec", attributeMember<TreeArea, &TreeArea::fontASpec, &TreeArea::setFontASpec>},
+    {"fontBSpec", attributeMember<TreeArea, &TreeArea::fontBSpec, &TreeArea::setFontBSpec>},
+    {"selAColor", attributeMember<TreeArea, &TreeArea::selAColor, &TreeArea::setSelAColor>},
+    {"selBColor", attributeMember<TreeArea, &TreeArea::selBColor, &TreeArea::setSelBColor>},
+    {"nodeColor", attributeMember<TreeArea, &TreeArea::nodeColor, &TreeArea::setNodeColor>},
+    {"mergeColor", attributeMember<TreeArea, &TreeArea::mergeColor, &TreeArea::setMergeColor>},
+    {"selectedSet",
+     objectListMember<TreeArea, TrAreaNode, &TreeArea::selectedNodes, &TreeArea::selectOnly, nodeClassName>},
+    {"mergeArrowSet",
+     objectListMember<TreeArea, TrAreaNode, &TreeArea::mergeNodes, &TreeArea::setMergeArrows, nodeClassName>},
+    {"redraw", member<TreeArea, &TreeArea::redrawVisible, NoResult>},
     {"pasteFromClipboard", pasteMember},
-    {"root", linkMember<TA, TrAreaNode, &TA::root, findTrAreaNode, &TA::setRoot, &TA::clearRoot>},
+    {"root",
+     linkMember<TreeArea, TrAreaNode, &TreeArea::root, findTrAreaNode, &TreeArea::setRoot, &TreeArea::clearRoot>},
     {nullptr, nullptr},
 };
 

@@ -1,11 +1,9 @@
 #include "diagram/image/tclpiproperty.h"
 
+#include "diagram/image/pipropitemref.h"
 #include "diagram/image/tclpipropinfo.h"
-#include "diagram/image/tclpipropitemref.h"
-#include "orb/scripting/tclrepbind.h"
 #include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
 
 namespace pim {
 
@@ -13,45 +11,7 @@ TclClass *TclPIProperty::tclClass = nullptr;
 
 namespace {
 
-TclPIProperty *receiverOf(TclObject *self)
-{
-    auto *property = dynamic_cast<TclPIProperty *>(self);
-    if (!property) wrongClassError(self->getName(), "PIProperty");
-    return property;
-}
-
-int nameMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIProperty *property = receiverOf(self);
-    if (!property) return TCL_ERROR;
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setTclResult(property->name());
-    return TCL_OK;
-}
-
-int valueMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIProperty *property = receiverOf(self);
-    if (!property) return TCL_ERROR;
-    if (argc == 2) {
-        setTclResult(property->value());
-        return TCL_OK;
-    }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    property->setValue(argv[2]);
-    return tclRepErrorsPending() ? TCL_ERROR : TCL_OK;
-}
-
-int itemRefssMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIProperty *property = receiverOf(self);
-    if (!property) return TCL_ERROR;
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    for (PIPropItemRef *itemRef : property->itemRefs())
-        if (auto *object = dynamic_cast<TclPIPropItemRef *>(itemRef)) tclRepAppendChars(object->getName(), 0);
-    return TCL_OK;
-}
+const char propInfoClass[] = "PIPropInfo";
 
 // PIProperty new <PIPropInfo object> <name> <value>
 TclObject *create(TclClass *cls, int argc, const char **argv)
@@ -60,20 +20,15 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
         wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
         return nullptr;
     }
-    TclObject *object = TclObject::find(argv[2], 1);
-    if (!object) return nullptr;
-    auto *info = dynamic_cast<TclPIPropInfo *>(object);
-    if (!info) {
-        wrongClassError(argv[2], "PIPropInfo");
-        return nullptr;
-    }
+    TclPIPropInfo *info = nullptr;
+    if (!OwnWord<TclPIPropInfo, propInfoClass>::read(argv[2], info)) return nullptr;
     return new TclPIProperty(cls, info, argv[3], argv[4]);
 }
 
 const TclMethodEntry members[] = {
-    {"name", nameMember},
-    {"value", valueMember},
-    {"itemRefss", itemRefssMember},
+    {"name", member<TclPIProperty, &PIProperty::name, TextResult>},
+    {"value", attributeMember<TclPIProperty, &PIProperty::value, &PIProperty::setValue>},
+    {"itemRefss", member<TclPIProperty, &PIProperty::itemRefs, NameListResult>},
     {nullptr, nullptr},
 };
 

@@ -6,8 +6,7 @@
 #include "orb/scripting/tclrepbind.h"
 #include "repository/content/itemproperties.h"
 #include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
 
 namespace pim {
 
@@ -15,123 +14,47 @@ TclClass *TclPIPropInfo::tclClass = nullptr;
 
 namespace {
 
-TclPIPropInfo *receiverOf(TclObject *self)
-{
-    auto *info = dynamic_cast<TclPIPropInfo *>(self);
-    if (!info) wrongClassError(self->getName(), "PIPropInfo");
-    return info;
-}
-
-// The receiver of a member called with exactly `count` words; null after the message.
-TclPIPropInfo *receiverWith(TclObject *self, int argc, const char **argv, int count)
-{
-    TclPIPropInfo *info = receiverOf(self);
-    if (info && argc != count) {
-        wrongArgsError(argv[0], argv[1]);
-        return nullptr;
+// The broker object a word names: the wrapper of a property object or of item properties.
+struct SourceWord {
+    using Value = ORB_object;
+    static bool read(const char *word, ORB_object &value)
+    {
+        TclObject *named = TclObject::find(word, 1);
+        return named && tclRepObjectArg(named, value) == 0;
     }
-    return info;
-}
+};
 
-int pendingResult()
+// read, load and edit take either kind of source; the operation's answer decides, 0 for success.
+template <class Operation> int sourceMember(TclObject *self, int argc, const char **argv, Operation operation)
 {
-    return tclRepErrorsPending() ? TCL_ERROR : TCL_OK;
-}
-
-int quitMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 2);
-    if (!info) return TCL_ERROR;
-    info->quit();
-    return pendingResult();
-}
-
-// The operation of the object named by the third word: the wrapper of a broker object that is
-// a property object, or else item properties.
-template <class Operation> int objectMember(TclObject *self, int argc, const char **argv, Operation operation)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 3);
-    if (!info) return TCL_ERROR;
-    TclObject *named = TclObject::find(argv[2], 1);
-    ORB_object object;
-    if (!named || tclRepObjectArg(named, object) != 0) return TCL_ERROR;
-    if (const PropertyObject propertyObject{object}; !propertyObject.isNull())
-        return operation(*info, propertyObject) != 0 ? TCL_ERROR : TCL_OK;
-    if (const ItemProperties itemProperties{object}; !itemProperties.isNull())
-        return operation(*info, itemProperties) != 0 ? TCL_ERROR : TCL_OK;
-    return wrongClassError(named->getClass()->className().c_str(), "PropertyObject or ItemProperties");
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    TclPIPropInfo *info = receiverOf<TclPIPropInfo>(self);
+    ORB_object source;
+    if (!info || !SourceWord::read(argv[2], source)) return TCL_ERROR;
+    if (const PropertyObject propertyObject{source}; !propertyObject.isNull())
+        return StatusResult::write(self, operation(*info, propertyObject)) ? memberStatus() : TCL_ERROR;
+    if (const ItemProperties itemProperties{source}; !itemProperties.isNull())
+        return StatusResult::write(self, operation(*info, itemProperties)) ? memberStatus() : TCL_ERROR;
+    return wrongClassError(TclObject::find(argv[2], 0)->getClass()->className().c_str(),
+                           "PropertyObject or ItemProperties");
 }
 
 int readMember(TclObject *self, int argc, const char **argv)
 {
-    return objectMember(self, argc, argv, [](PIPropInfo &info, const auto &object) { return info.read(object); });
+    return sourceMember(self, argc, argv, [](PIPropInfo &info, const auto &source) { return info.read(source); });
 }
 
 int loadMember(TclObject *self, int argc, const char **argv)
 {
-    return objectMember(self, argc, argv, [](PIPropInfo &info, const auto &object) { return info.load(object); });
+    return sourceMember(self, argc, argv, [](PIPropInfo &info, const auto &source) { return info.load(source); });
 }
 
 int editMember(TclObject *self, int argc, const char **argv)
 {
-    return objectMember(self, argc, argv, [](PIPropInfo &info, const auto &object) { return info.edit(object); });
+    return sourceMember(self, argc, argv, [](PIPropInfo &info, const auto &source) { return info.edit(source); });
 }
 
-int saveMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 2);
-    if (!info) return TCL_ERROR;
-    return info->save() != 0 ? TCL_ERROR : TCL_OK;
-}
-
-const char *nameOf(PIProperty *property)
-{
-    auto *object = dynamic_cast<TclPIProperty *>(property);
-    return object ? object->getName() : "";
-}
-
-int findPropertyMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 3);
-    if (!info) return TCL_ERROR;
-    PIProperty *property = info->findProperty(String(argv[2]));
-    setTclResult(property ? nameOf(property) : "");
-    return pendingResult();
-}
-
-int getPropertyMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 3);
-    if (!info) return TCL_ERROR;
-    setTclResult(info->getProperty(argv[2]));
-    return pendingResult();
-}
-
-int changePropertyMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 4);
-    if (!info) return TCL_ERROR;
-    info->changeProperty(argv[2], argv[3]);
-    return pendingResult();
-}
-
-int removePropertyMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 3);
-    if (!info) return TCL_ERROR;
-    info->removeProperty(argv[2]);
-    return pendingResult();
-}
-
-int propertiessMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropInfo *info = receiverWith(self, argc, argv, 2);
-    if (!info) return TCL_ERROR;
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    for (PIProperty *property : info->properties())
-        if (auto *object = dynamic_cast<TclPIProperty *>(property)) tclRepAppendChars(object->getName(), 0);
-    return TCL_OK;
-}
+constexpr PIProperty *(PIPropInfo::*findByName)(const String &) = &PIPropInfo::findProperty;
 
 // PIPropInfo new
 TclObject *create(TclClass *cls, int argc, const char **argv)
@@ -144,16 +67,16 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
 }
 
 const TclMethodEntry members[] = {
-    {"quit", quitMember},
+    {"quit", member<TclPIPropInfo, &PIPropInfo::quit, NoResult>},
     {"read", readMember},
     {"load", loadMember},
     {"edit", editMember},
-    {"save", saveMember},
-    {"findProperty", findPropertyMember},
-    {"getProperty", getPropertyMember},
-    {"changeProperty", changePropertyMember},
-    {"removeProperty", removePropertyMember},
-    {"propertiess", propertiessMember},
+    {"save", member<TclPIPropInfo, &PIPropInfo::save, StatusResult>},
+    {"findProperty", member<TclPIPropInfo, findByName, NameResult, TextWord>},
+    {"getProperty", member<TclPIPropInfo, &PIPropInfo::getProperty, TextResult, TextWord>},
+    {"changeProperty", member<TclPIPropInfo, &PIPropInfo::changeProperty, NoResult, TextWord, TextWord>},
+    {"removeProperty", member<TclPIPropInfo, &PIPropInfo::removeProperty, NoResult, TextWord>},
+    {"propertiess", member<TclPIPropInfo, &PIPropInfo::properties, NameListResult>},
     {nullptr, nullptr},
 };
 

@@ -3,12 +3,9 @@
 #include "diagram/image/scopecode.h"
 #include "diagram/image/tclpiproperty.h"
 #include "foundation/exceptionhandler.h"
-#include "orb/scripting/tclorb_object.h"
-#include "orb/scripting/tclrepbind.h"
+#include "orb/scripting/tclobjectmembers.h"
 #include "repository/content/item.h"
 #include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
 #include "tclobj/tclmessages.h"
 
 #include <string>
@@ -19,126 +16,30 @@ TclClass *TclPIPropItemRef::tclClass = nullptr;
 
 namespace {
 
-TclPIPropItemRef *receiverOf(TclObject *self)
-{
-    auto *itemRef = dynamic_cast<TclPIPropItemRef *>(self);
-    if (!itemRef) wrongClassError(self->getName(), "PIPropItemRef");
-    return itemRef;
-}
+const char propertyClass[] = "PIProperty";
+const char itemClass[] = "Item";
 
-// The code of a scope text; -1 after 210054 for a text that names none.
-int scopeCodeOf(const char *text)
-{
-    int code = 0;
-    if (ScopeCode::names.valueOf(text, code) == 0) return code;
-    std::string accepted;
-    for (int i = 0; i < ScopeCode::names.count(); ++i)
-        accepted += std::string(i ? ", " : "") + ScopeCode::names.at(i).name;
-    ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << text << accepted.c_str();
-    return -1;
-}
-
-// A Tcl integer; false after the interpreter's conversion error became the pending messages.
-bool integerOf(const char *text, int &value)
-{
-    if (Tcl_GetInt(ZlTclGlobs::interp, text, &value) == TCL_OK) return true;
-    tclErrorToMessages();
-    return false;
-}
-
-int textResult(TclObject *self, int argc, const char **argv, const String &(PIPropItemRef::*field)() const)
-{
-    TclPIPropItemRef *itemRef = receiverOf(self);
-    if (!itemRef) return TCL_ERROR;
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setTclResult((itemRef->*field)());
-    return TCL_OK;
-}
-
-int typeMember(TclObject *self, int argc, const char **argv)
-{
-    return textResult(self, argc, argv, &PIPropItemRef::type);
-}
-
-int spacedNameMember(TclObject *self, int argc, const char **argv)
-{
-    return textResult(self, argc, argv, &PIPropItemRef::spacedName);
-}
-
-int nameMember(TclObject *self, int argc, const char **argv)
-{
-    return textResult(self, argc, argv, &PIPropItemRef::name);
-}
-
-int scopeMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropItemRef *itemRef = receiverOf(self);
-    if (!itemRef) return TCL_ERROR;
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    const char *text = ScopeCode::names.nameOf(itemRef->scope());
-    setTclResult(text ? text : "");
-    return TCL_OK;
-}
-
-// «nameBegin» reads the field, «nameBegin <integer>» sets it; nameLength likewise.
-int spanMember(TclObject *self, int argc, const char **argv, int (PIPropItemRef::*field)() const,
-               void (PIPropItemRef::*set)(int))
-{
-    TclPIPropItemRef *itemRef = receiverOf(self);
-    if (!itemRef) return TCL_ERROR;
-    if (argc == 2) {
-        setTclIntResult((itemRef->*field)());
-        return TCL_OK;
+// A scope name to its code; 210054 listing the names for a text that names none.
+struct ScopeWord {
+    using Value = int;
+    static bool read(const char *word, int &value)
+    {
+        if (ScopeCode::names.valueOf(word, value) == 0) return true;
+        std::string accepted;
+        for (int i = 0; i < ScopeCode::names.count(); ++i)
+            accepted += std::string(i ? ", " : "") + ScopeCode::names.at(i).name;
+        ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << word << accepted.c_str();
+        return false;
     }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    int value = 0;
-    if (!integerOf(argv[2], value)) return TCL_ERROR;
-    (itemRef->*set)(value);
-    return tclRepErrorsPending() ? TCL_ERROR : TCL_OK;
-}
+};
 
-int nameBeginMember(TclObject *self, int argc, const char **argv)
-{
-    return spanMember(self, argc, argv, &PIPropItemRef::nameBegin, &PIPropItemRef::setNameBegin);
-}
-
-int nameLengthMember(TclObject *self, int argc, const char **argv)
-{
-    return spanMember(self, argc, argv, &PIPropItemRef::nameLength, &PIPropItemRef::setNameLength);
-}
-
-// The item's wrapper in the class "Item" when the repository's classes are registered, else a
-// plain broker object's.
-int itemMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropItemRef *itemRef = receiverOf(self);
-    if (!itemRef) return TCL_ERROR;
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    TclClass *itemClass = TclClass::find("Item", 0);
-    return tclRepReturnObject(ORB_object(itemRef->item()), itemClass ? itemClass : TclORB_Object::tclClass) ? TCL_ERROR
-                                                                                                            : TCL_OK;
-}
-
-int setScopeMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropItemRef *itemRef = receiverOf(self);
-    if (!itemRef) return TCL_ERROR;
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    const int code = scopeCodeOf(argv[2]);
-    if (code < 0) return TCL_ERROR;
-    itemRef->setScope(code);
-    return tclRepErrorsPending() ? TCL_ERROR : TCL_OK;
-}
-
-int propertyMember(TclObject *self, int argc, const char **argv)
-{
-    TclPIPropItemRef *itemRef = receiverOf(self);
-    if (!itemRef) return TCL_ERROR;
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    auto *property = dynamic_cast<TclPIProperty *>(itemRef->property());
-    setTclResult(property ? property->getName() : "");
-    return TCL_OK;
-}
+struct ScopeResult {
+    static void write(TclObject *, int code)
+    {
+        const char *text = ScopeCode::names.nameOf(code);
+        setTclResult(text ? text : "");
+    }
+};
 
 // PIPropItemRef new <PIProperty object> <type> ?scope? ?nameBegin? ?nameLength?
 TclObject *create(TclClass *cls, int argc, const char **argv)
@@ -147,31 +48,29 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
         wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
         return nullptr;
     }
-    TclObject *object = TclObject::find(argv[2], 1);
-    if (!object) return nullptr;
-    auto *property = dynamic_cast<TclPIProperty *>(object);
-    if (!property) {
-        wrongClassError(argv[2], "PIProperty");
-        return nullptr;
-    }
-    const int scope = argc > 4 ? scopeCodeOf(argv[4]) : ScopeCode::scopeSystem;
+    TclPIProperty *property = nullptr;
+    int scope = ScopeCode::scopeSystem;
     int nameBegin = -1;
     int nameLength = -1;
-    if (scope < 0 || (argc > 5 && !integerOf(argv[5], nameBegin)) || (argc > 6 && !integerOf(argv[6], nameLength)))
+    if (!OwnWord<TclPIProperty, propertyClass>::read(argv[2], property) ||
+        (argc > 4 && !ScopeWord::read(argv[4], scope)) || (argc > 5 && !IntWord::read(argv[5], nameBegin)) ||
+        (argc > 6 && !IntWord::read(argv[6], nameLength)))
         return nullptr;
     return new TclPIPropItemRef(cls, property, argv[3], scope, nameBegin, nameLength);
 }
 
 const TclMethodEntry members[] = {
-    {"type", typeMember},
-    {"scope", scopeMember},
-    {"nameBegin", nameBeginMember},
-    {"nameLength", nameLengthMember},
-    {"spacedName", spacedNameMember},
-    {"name", nameMember},
-    {"item", itemMember},
-    {"setScope", setScopeMember},
-    {"property", propertyMember},
+    {"type", member<TclPIPropItemRef, &PIPropItemRef::type, TextResult>},
+    {"scope", member<TclPIPropItemRef, &PIPropItemRef::scope, ScopeResult>},
+    {"nameBegin", attributeMember<TclPIPropItemRef, &PIPropItemRef::nameBegin, &PIPropItemRef::setNameBegin>},
+    {"nameLength", attributeMember<TclPIPropItemRef, &PIPropItemRef::nameLength, &PIPropItemRef::setNameLength>},
+    {"spacedName", member<TclPIPropItemRef, &PIPropItemRef::spacedName, TextResult>},
+    {"name", member<TclPIPropItemRef, &PIPropItemRef::name, TextResult>},
+    // The item's wrapper in the class "Item" when the repository's classes are registered, else
+    // a plain broker object's.
+    {"item", member<TclPIPropItemRef, &PIPropItemRef::item, ObjectResult<itemClass>>},
+    {"setScope", member<TclPIPropItemRef, &PIPropItemRef::setScope, NoResult, ScopeWord>},
+    {"property", member<TclPIPropItemRef, &PIPropItemRef::property, NameResult>},
     {nullptr, nullptr},
 };
 

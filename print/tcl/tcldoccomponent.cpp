@@ -1,9 +1,9 @@
 #include "print/tcl/tcldoccomponent.h"
 
 #include "print/tcl/tcldocstructure.h"
-#include "repository/context/tclmembers.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
 
 namespace pim {
 
@@ -18,18 +18,6 @@ constexpr char structureClass[] = "DocStructure";
 
 using SectionWord = OwnWord<DocComponent, sectionClass>;
 
-struct NeighbourResult {
-    static void write(TclObject *, FIRow *row) { setTclResult(sectionName(sectionOf(row))); }
-};
-
-struct StructureResult {
-    static void write(TclObject *, DocStructure *structure)
-    {
-        auto *object = dynamic_cast<TclObject *>(structure);
-        setTclResult(object ? object->getName() : "");
-    }
-};
-
 void moveBefore(C &section, DocComponent *other)
 {
     section.moveBefore(other);
@@ -41,13 +29,13 @@ void moveBehind(C &section, DocComponent *other)
 }
 
 const TclMethodEntry members[] = {
-    {"uiName", attribute<C, &C::uiName, TextResult, &C::setUiName, TextWord>},
-    {"indentation", attribute<C, &C::indentation, IntResult, &C::setIndentation, IntWord>},
+    {"uiName", attributeMember<C, &C::uiName, &C::setUiName>},
+    {"indentation", attributeMember<C, &C::indentation, &C::setIndentation>},
     {"moveBefore", member<C, moveBefore, NoResult, SectionWord>},
     {"moveBehind", member<C, moveBehind, NoResult, SectionWord>},
-    {"next", member<C, &C::next, NeighbourResult>},
-    {"previous", member<C, &C::previous, NeighbourResult>},
-    {"structure", member<C, &C::structure, StructureResult>},
+    {"next", member<C, &C::next, NameResult>},
+    {"previous", member<C, &C::previous, NameResult>},
+    {"structure", member<C, &C::structure, NameResult>},
     {nullptr, nullptr},
 };
 

@@ -1,21 +1,16 @@
 #include "print/tcl/tcldocstructure.h"
 
 #include "foundation/exceptionhandler.h"
+#include "orb/scripting/tclobjectmembers.h"
 #include "print/tcl/tcldoccomponent.h"
 #include "repository/content/matrix.h"
-#include "repository/context/tclmembers.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
 
 namespace pim {
 
 TclClass *TclDocStructure::tclClass = nullptr;
-
-const char *sectionName(DocComponent *section)
-{
-    auto *object = dynamic_cast<TclObject *>(section);
-    return object ? object->getName() : "";
-}
 
 namespace {
 
@@ -23,17 +18,15 @@ using C = TclDocStructure;
 
 constexpr char matrixClass[] = "Matrix";
 
-struct SectionResult {
-    static void write(TclObject *, DocComponent *section) { setTclResult(sectionName(section)); }
-};
-
 // Ends a running edit, unbinds the matrix and deletes the sections; a remote quit that fails
 // is not the script's concern.
 int quitMember(TclObject *object, int argc, const char **argv)
 {
+    C *outline = receiverOf<C>(object);
+    if (!outline) return TCL_ERROR;
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     MessageMark mark;
-    partOf<C>(object).clear();
+    outline->clear();
     mark.drop();
     return TCL_OK;
 }
@@ -44,9 +37,9 @@ const TclMethodEntry members[] = {
     {"edit", member<C, &C::edit, NoResult, ObjectWord<Matrix>>},
     {"save", member<C, &C::save, NoResult>},
     {"quit", quitMember},
-    {"findComponent", member<C, &C::findComponent, SectionResult, TextWord>},
-    {"firstComponent", member<C, &C::firstComponent, SectionResult>},
-    {"lastComponent", member<C, &C::lastComponent, SectionResult>},
+    {"findComponent", member<C, &C::findComponent, NameResult, TextWord>},
+    {"firstComponent", member<C, &C::firstComponent, NameResult>},
+    {"lastComponent", member<C, &C::lastComponent, NameResult>},
     {nullptr, nullptr},
 };
 

@@ -25,7 +25,4 @@ public:
     static void registerClass();
 };
 
-// The Tcl name of a section ("" for none or one no script sees).
-const char *sectionName(DocComponent *section);
-
 }  // namespace pim

@@ -19,25 +19,26 @@ TclClass *TclClientContext::tclClass = nullptr;
 
 namespace {
 
-using C = ClientContext;
-using TextChange = int (C::*)(const String &);
+using TextChange = int (ClientContext::*)(const String &);
 
-String customFileContents(C &context, const String &name, const String &type, const String &location)
+String customFileContents(ClientContext &context, const String &name, const String &type, const String &location)
 {
     String contents;
     context.getCustomFileContents(name, type, location, contents);
     return contents;
 }
 
-String customFileContentsAt(C &context, int level, const String &name, const String &type, const String &location)
+String customFileContentsAt(ClientContext &context, int level, const String &name, const String &type,
+                            const String &location)
 {
     String contents;
     context.getCustomFileContentsAt(level, name, type, location, contents);
     return contents;
 }
 
-int buildPathInto(C &context, LevelPath *path, Corporate corporate, Project project, ConfigVersion configVersion,
-                  PhaseVersion phaseVersion, SystemVersion systemVersion, FileVersion fileVersion)
+int buildPathInto(ClientContext &context, LevelPath *path, Corporate corporate, Project project,
+                  ConfigVersion configVersion, PhaseVersion phaseVersion, SystemVersion systemVersion,
+                  FileVersion fileVersion)
 {
     return context.buildPath(*path, {corporate, project, configVersion, phaseVersion, systemVersion, fileVersion});
 }
@@ -48,8 +49,8 @@ int customFileExists(TclObject *object, int argc, const char **argv)
     if (argc != 5 && argc != 6) return wrongArgsError(argv[0], argv[1]);
     int alsoInstallation = 1;
     if (argc == 6 && !IntWord::read(argv[5], alsoInstallation)) return TCL_ERROR;
-    IntResult::write(object, partOf<C>(object).customFileExists(String(argv[2]), String(argv[3]), String(argv[4]),
-                                                                alsoInstallation));
+    IntResult::write(object, partOf<ClientContext>(object).customFileExists(String(argv[2]), String(argv[3]),
+                                                                            String(argv[4]), alsoInstallation));
     return memberStatus();
 }
 
@@ -83,7 +84,7 @@ int createPath(TclObject *object, int argc, const char **argv)
             if (given.at(level).isNull()) return TclError(unorderedObjects).raise();
         }
     }
-    std::unique_ptr<LevelPath> path = partOf<C>(object).createPath(given);
+    std::unique_ptr<LevelPath> path = partOf<ClientContext>(object).createPath(given);
     if (auto *scriptPath = dynamic_cast<TclObject *>(path.get())) {
         setTclResult(scriptPath->getName());
         path.release();  // the script's now
@@ -97,7 +98,7 @@ int addSubscriber(TclObject *object, int argc, const char **argv)
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     ClContextSubscriber *subscriber = nullptr;
     if (!SubscriberWord::read(argv[2], subscriber)) return TCL_ERROR;
-    partOf<C>(object).addSubscriber(subscriber);
+    partOf<ClientContext>(object).addSubscriber(subscriber);
     return TCL_OK;
 }
 
@@ -106,7 +107,7 @@ int removeSubscriber(TclObject *object, int argc, const char **argv)
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     ClContextSubscriber *subscriber = nullptr;
     if (!SubscriberWord::read(argv[2], subscriber)) return TCL_ERROR;
-    partOf<C>(object).removeSubscriber(subscriber);
+    partOf<ClientContext>(object).removeSubscriber(subscriber);
     return TCL_OK;
 }
 
@@ -114,7 +115,7 @@ int subscribers(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     Tcl_Obj *names = Tcl_NewObj();
-    for (ClContextSubscriber *subscriber : partOf<C>(object).subscribers())
+    for (ClContextSubscriber *subscriber : partOf<ClientContext>(object).subscribers())
         if (auto *scriptObject = dynamic_cast<TclObject *>(subscriber))
             Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(scriptObject->getName(), -1));
     Tcl_SetObjResult(ZlTclGlobs::interp, names);
@@ -125,7 +126,7 @@ int subscribers(TclObject *object, int argc, const char **argv)
 int deleteContext(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    C &context = partOf<C>(object);
+    ClientContext &context = partOf<ClientContext>(object);
     if (context.isGlobal()) return TclError(globalNotDeleted).raise();
     const int code = object->callDestructor();
     context.deleteWhenIdle();
@@ -136,41 +137,47 @@ template <const char *className> using Object = ObjectResult<className>;
 using ControlledWord = ObjectWord<ControlledObject>;
 
 const TclMethodEntry members[] = {
-    {"setLevelPath", member<C, static_cast<TextChange>(&C::setLevelPath), IntResult, TextWord>},
-    {"setLevelIds", member<C, static_cast<TextChange>(&C::setLevelIds), IntResult, TextWord>},
-    {"upLevel", member<C, &C::upLevel, IntResult>},
-    {"downLevel", member<C, &C::downLevel, IntResult, TextWord>},
-    {"downLevelId", member<C, &C::downLevelId, IntResult, ControlledWord>},
-    {"changeLevel", member<C, &C::changeLevel, IntResult, TextWord>},
-    {"changeLevelId", member<C, &C::changeLevelId, IntResult, ControlledWord>},
-    {"currentLevel", member<C, &C::currentLevel, LevelResult>},
-    {"currentLevelName", member<C, &C::currentLevelName, TextResult>},
-    {"currentLevelId", member<C, &C::currentLevelId, Object<wrapperclass::controlledObject>>},
-    {"currentLevelString", member<C, &C::currentLevelString, TextResult>},
-    {"currentLevelIdString", member<C, &C::currentLevelIdString, TextResult>},
-    {"currentCustomLevel", member<C, &C::currentCustomLevel, Object<wrapperclass::customLevel>>},
-    {"currentSecurityLevel", member<C, &C::currentSecurityLevel, Object<wrapperclass::securityLevel>>},
-    {"currentCorporate", member<C, &C::currentCorporate, Object<wrapperclass::corporate>>},
-    {"currentProject", member<C, &C::currentProject, Object<wrapperclass::project>>},
-    {"currentConfig", member<C, &C::currentConfig, Object<wrapperclass::configVersion>>},
-    {"currentPhase", member<C, &C::currentPhase, Object<wrapperclass::phaseVersion>>},
-    {"currentSystem", member<C, &C::currentSystem, Object<wrapperclass::systemVersion>>},
-    {"currentFile", member<C, &C::currentFile, Object<wrapperclass::fileVersion>>},
-    {"levelNameAt", member<C, &C::levelNameAt, TextResult, LevelWord>},
-    {"levelIdAt", member<C, &C::levelIdAt, Object<wrapperclass::controlledObject>, LevelWord>},
-    {"customLevelAt", member<C, &C::customLevelAt, Object<wrapperclass::customLevel>, LevelWord>},
-    {"notifyDisable", member<C, &C::notifyDisable, NoResult>},
-    {"notifyEnable", member<C, &C::notifyEnable, NoResult>},
-    {"getCustomFileContents", member<C, customFileContents, TextResult, TextWord, TextWord, TextWord>},
-    {"getCustomFileContentsAt", member<C, customFileContentsAt, TextResult, LevelWord, TextWord, TextWord, TextWord>},
-    {"downLoadCustomFile", member<C, &C::downLoadCustomFile, IntResult, TextWord, TextWord, TextWord, PathWord>},
-    {"downLoadCustomFileAt",
-     member<C, &C::downLoadCustomFileAt, IntResult, LevelWord, TextWord, TextWord, TextWord, PathWord>},
+    {"setLevelPath", member<ClientContext, static_cast<TextChange>(&ClientContext::setLevelPath), IntResult, TextWord>},
+    {"setLevelIds", member<ClientContext, static_cast<TextChange>(&ClientContext::setLevelIds), IntResult, TextWord>},
+    {"upLevel", member<ClientContext, &ClientContext::upLevel, IntResult>},
+    {"downLevel", member<ClientContext, &ClientContext::downLevel, IntResult, TextWord>},
+    {"downLevelId", member<ClientContext, &ClientContext::downLevelId, IntResult, ControlledWord>},
+    {"changeLevel", member<ClientContext, &ClientContext::changeLevel, IntResult, TextWord>},
+    {"changeLevelId", member<ClientContext, &ClientContext::changeLevelId, IntResult, ControlledWord>},
+    {"currentLevel", member<ClientContext, &ClientContext::currentLevel, LevelResult>},
+    {"currentLevelName", member<ClientContext, &ClientContext::currentLevelName, TextResult>},
+    {"currentLevelId", member<ClientContext, &ClientContext::currentLevelId, Object<wrapperclass::controlledObject>>},
+    {"currentLevelString", member<ClientContext, &ClientContext::currentLevelString, TextResult>},
+    {"currentLevelIdString", member<ClientContext, &ClientContext::currentLevelIdString, TextResult>},
+    {"currentCustomLevel",
+     member<ClientContext, &ClientContext::currentCustomLevel, Object<wrapperclass::customLevel>>},
+    {"currentSecurityLevel",
+     member<ClientContext, &ClientContext::currentSecurityLevel, Object<wrapperclass::securityLevel>>},
+    {"currentCorporate", member<ClientContext, &ClientContext::currentCorporate, Object<wrapperclass::corporate>>},
+    {"currentProject", member<ClientContext, &ClientContext::currentProject, Object<wrapperclass::project>>},
+    {"currentConfig", member<ClientContext, &ClientContext::currentConfig, Object<wrapperclass::configVersion>>},
+    {"currentPhase", member<ClientContext, &ClientContext::currentPhase, Object<wrapperclass::phaseVersion>>},
+    {"currentSystem", member<ClientContext, &ClientContext::currentSystem, Object<wrapperclass::systemVersion>>},
+    {"currentFile", member<ClientContext, &ClientContext::currentFile, Object<wrapperclass::fileVersion>>},
+    {"levelNameAt", member<ClientContext, &ClientContext::levelNameAt, TextResult, LevelWord>},
+    {"levelIdAt", member<ClientContext, &ClientContext::levelIdAt, Object<wrapperclass::controlledObject>, LevelWord>},
+    {"customLevelAt",
+     member<ClientContext, &ClientContext::customLevelAt, Object<wrapperclass::customLevel>, LevelWord>},
+    {"notifyDisable", member<ClientContext, &ClientContext::notifyDisable, NoResult>},
+    {"notifyEnable", member<ClientContext, &ClientContext::notifyEnable, NoResult>},
+    {"getCustomFileContents", member<ClientContext, customFileContents, TextResult, TextWord, TextWord, TextWord>},
+    {"getCustomFileContentsAt",
+     member<ClientContext, customFileContentsAt, TextResult, LevelWord, TextWord, TextWord, TextWord>},
+    {"downLoadCustomFile",
+     member<ClientContext, &ClientContext::downLoadCustomFile, IntResult, TextWord, TextWord, TextWord, PathWord>},
+    {"downLoadCustomFileAt", member<ClientContext, &ClientContext::downLoadCustomFileAt, IntResult, LevelWord, TextWord,
+                                    TextWord, TextWord, PathWord>},
     {"customFileExists", customFileExists},
-    {"customFileExistsAt", member<C, &C::customFileExistsAt, IntResult, LevelWord, TextWord, TextWord, TextWord>},
+    {"customFileExistsAt",
+     member<ClientContext, &ClientContext::customFileExistsAt, IntResult, LevelWord, TextWord, TextWord, TextWord>},
     {"createPath", createPath},
     {"buildPath",
-     member<C, buildPathInto, IntResult, LevelPathWord, ObjectWord<Corporate>, ObjectWord<Project>,
+     member<ClientContext, buildPathInto, IntResult, LevelPathWord, ObjectWord<Corporate>, ObjectWord<Project>,
             ObjectWord<ConfigVersion>, ObjectWord<PhaseVersion>, ObjectWord<SystemVersion>, ObjectWord<FileVersion>>},
     {"addSubscriber", addSubscriber},
     {"removeSubscriber", removeSubscriber},

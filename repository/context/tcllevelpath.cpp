@@ -23,17 +23,16 @@ int compareWith(LevelPath &path, LevelPath *other)
     return path.compare(*other);
 }
 
-using P = LevelPath;
 const TclMethodEntry members[] = {
-    {"clear", member<P, &P::clear, NoResult>},
-    {"append", member<P, &P::append, IntResult, TextWord>},
-    {"removeTail", member<P, &P::removeTail, IntResult>},
-    {"compare", member<P, compareWith, IntResult, LevelPathWord>},
-    {"asString", member<P, &P::asString, TextResult>},
-    {"depth", member<P, &P::depth, LevelResult>},
-    {"changeTail", member<P, &P::changeTail, SelfResult, TextWord>},
-    {"nameAt", member<P, &P::nameAt, TextResult, LevelWord>},
-    {"changeAt", member<P, &P::changeAt, IntResult, LevelWord, TextWord>},
+    {"clear", member<LevelPath, &LevelPath::clear, NoResult>},
+    {"append", member<LevelPath, &LevelPath::append, IntResult, TextWord>},
+    {"removeTail", member<LevelPath, &LevelPath::removeTail, IntResult>},
+    {"compare", member<LevelPath, compareWith, IntResult, LevelPathWord>},
+    {"asString", member<LevelPath, &LevelPath::asString, TextResult>},
+    {"depth", member<LevelPath, &LevelPath::depth, LevelResult>},
+    {"changeTail", member<LevelPath, &LevelPath::changeTail, SelfResult, TextWord>},
+    {"nameAt", member<LevelPath, &LevelPath::nameAt, TextResult, LevelWord>},
+    {"changeAt", member<LevelPath, &LevelPath::changeAt, IntResult, LevelWord, TextWord>},
     {nullptr, nullptr},
 };
 const char *supers[] = {"Object", nullptr};

@@ -38,17 +38,18 @@ int deleteModel(TclObject *object, int argc, const char **argv)
     return partOf<ScriptedModel>(object).requestDelete();
 }
 
-using M = SMModel;
-using ForComponent = SMObject *(M::*)(const Component &, const SMType &);
+using ForComponent = SMObject *(SMModel::*)(const Component &, const SMType &);
 const TclMethodEntry modelMembers[] = {
-    {"getConfigVersion", query<member<M, &M::getConfigVersion, ObjectResult<wc::configVersion>>>},
-    {"getObjectFactory", query<member<M, &M::getObjectFactory, NameResult>>},
-    {"getSMObjects", query<listMember<M, &M::getSMObjects, SMObject, TypeWord>>},
-    {"getNamedSMObjects", query<listMember<M, &M::getNamedSMObjects, SMObject, TypeWord, ObjectWord<Item>>>},
-    {"getQualifiedSMObjects", query<listMember<M, &M::getQualifiedSMObjects, SMObject, TypeWord, ObjectWord<Item>>>},
-    {"getSMObject", query<optionalMember<M, static_cast<ForComponent>(&M::getSMObject), NameResult, 1,
+    {"getConfigVersion", query<member<SMModel, &SMModel::getConfigVersion, ObjectResult<wc::configVersion>>>},
+    {"getObjectFactory", query<member<SMModel, &SMModel::getObjectFactory, NameResult>>},
+    {"getSMObjects", query<listMember<SMModel, &SMModel::getSMObjects, SMObject, TypeWord>>},
+    {"getNamedSMObjects",
+     query<listMember<SMModel, &SMModel::getNamedSMObjects, SMObject, TypeWord, ObjectWord<Item>>>},
+    {"getQualifiedSMObjects",
+     query<listMember<SMModel, &SMModel::getQualifiedSMObjects, SMObject, TypeWord, ObjectWord<Item>>>},
+    {"getSMObject", query<optionalMember<SMModel, static_cast<ForComponent>(&SMModel::getSMObject), NameResult, 1,
                                          ObjectWord<Component>, TypeWord>>},
-    {"getSMObjectNames", query<member<M, &M::getSMObjectNames, StringsResult, TypeWord>>},
+    {"getSMObjectNames", query<member<SMModel, &SMModel::getSMObjectNames, StringsResult, TypeWord>>},
     {"delete", deleteModel},
     {nullptr, nullptr},
 };
@@ -63,10 +64,11 @@ const TclMethodEntry phaseModelMembers[] = {
     {nullptr, nullptr},
 };
 
-using S = SMSystemModel;
 const TclMethodEntry systemModelMembers[] = {
-    {"getSystemVersion", query<member<S, &S::getSystemVersion, ObjectResult<wc::systemVersion>>>},
-    {"getSMObjectsInFile", query<listMember<S, &S::getSMObjectsInFile, SMObject, ObjectWord<FileVersion>, TypeWord>>},
+    {"getSystemVersion",
+     query<member<SMSystemModel, &SMSystemModel::getSystemVersion, ObjectResult<wc::systemVersion>>>},
+    {"getSMObjectsInFile",
+     query<listMember<SMSystemModel, &SMSystemModel::getSMObjectsInFile, SMObject, ObjectWord<FileVersion>, TypeWord>>},
     {nullptr, nullptr},
 };
 

@@ -50,44 +50,45 @@ int deleteObject(TclObject *object, int argc, const char **argv)
     return object->destroy();
 }
 
-using O = SMObject;
-using Opposites = int (O::*)(const SMType &, const SMType &, VtList<SMObject> &);
-using NamedOpposites = int (O::*)(const SMType &, const SMType &, const Item &, VtList<SMObject> &);
-using Connectors = int (O::*)(const SMType &, const SMType &, VtList<SMConnector> &);
-using ByType = int (O::*)(const SMType &, VtList<SMObject> &);
+using Opposites = int (SMObject::*)(const SMType &, const SMType &, VtList<SMObject> &);
+using NamedOpposites = int (SMObject::*)(const SMType &, const SMType &, const Item &, VtList<SMObject> &);
+using Connectors = int (SMObject::*)(const SMType &, const SMType &, VtList<SMConnector> &);
+using ByType = int (SMObject::*)(const SMType &, VtList<SMObject> &);
 
-template <Opposites operation> constexpr auto opposites = query<listMember<O, operation, SMObject, TypeWord, TypeWord>>;
+template <Opposites operation> constexpr auto opposites =
+    query<listMember<SMObject, operation, SMObject, TypeWord, TypeWord>>;
 template <NamedOpposites operation> constexpr auto namedOpposites =
-    query<listMember<O, operation, SMObject, TypeWord, TypeWord, ObjectWord<Item>>>;
+    query<listMember<SMObject, operation, SMObject, TypeWord, TypeWord, ObjectWord<Item>>>;
 template <Connectors operation> constexpr auto connectors =
-    query<listMember<O, operation, SMConnector, TypeWord, TypeWord>>;
-template <ByType operation> constexpr auto byType = query<listMember<O, operation, SMObject, TypeWord>>;
+    query<listMember<SMObject, operation, SMConnector, TypeWord, TypeWord>>;
+template <ByType operation> constexpr auto byType = query<listMember<SMObject, operation, SMObject, TypeWord>>;
 template <auto operation, class Result> constexpr auto itemMember =
-    query<optionalMember<O, operation, Result, 0, IntWord, TextWord, TextWord, IntWord>>;
+    query<optionalMember<SMObject, operation, Result, 0, IntWord, TextWord, TextWord, IntWord>>;
 
 const TclMethodEntry objectMembers[] = {
-    {"getSemType", query<member<O, &O::getSemType, NameResult>>},
-    {"getOrigin", query<member<O, &O::getOrigin, OriginResult>>},
-    {"reused", query<member<O, &O::reused, IntResult>>},
-    {"getModel", query<member<O, &O::getModel, NameResult>>},
-    {"getDefiningSystemVersion", query<member<O, &O::getDefiningSystemVersion, ObjectResult<wc::systemVersion>>>},
-    {"getDefiningDiagram", query<member<O, &O::getDefiningDiagram, ObjectResult<wc::diagram>>>},
-    {"getItem", itemMember<&O::getItem, ObjectResult<wc::item>>},
-    {"getWorkItem", itemMember<&O::getWorkItem, ObjectResult<wc::workItem>>},
-    {"getProperties", query<member<O, &O::getProperties, SequenceResult<wc::propertyValue>>>},
-    {"findProperty", query<member<O, &O::findProperty, ObjectResult<wc::propertyValue>, TextWord>>},
-    {"getPropertyValue", query<member<O, &O::getPropertyValue, TextResult, TextWord>>},
-    {"getOppositeObjects", opposites<&O::getOppositeObjects>},
-    {"getOppositeObjectsIn", opposites<&O::getOppositeObjectsIn>},
-    {"getOppositeObjectsOut", opposites<&O::getOppositeObjectsOut>},
-    {"getNamedOppositeObjects", namedOpposites<&O::getNamedOppositeObjects>},
-    {"getNamedOppositeObjectsIn", namedOpposites<&O::getNamedOppositeObjectsIn>},
-    {"getNamedOppositeObjectsOut", namedOpposites<&O::getNamedOppositeObjectsOut>},
-    {"getSuperiorObjects", byType<&O::getSuperiorObjects>},
-    {"getSubordinateObjects", byType<&O::getSubordinateObjects>},
-    {"getConnectors", connectors<&O::getConnectors>},
-    {"getConnectorsIn", connectors<&O::getConnectorsIn>},
-    {"getConnectorsOut", connectors<&O::getConnectorsOut>},
+    {"getSemType", query<member<SMObject, &SMObject::getSemType, NameResult>>},
+    {"getOrigin", query<member<SMObject, &SMObject::getOrigin, OriginResult>>},
+    {"reused", query<member<SMObject, &SMObject::reused, IntResult>>},
+    {"getModel", query<member<SMObject, &SMObject::getModel, NameResult>>},
+    {"getDefiningSystemVersion",
+     query<member<SMObject, &SMObject::getDefiningSystemVersion, ObjectResult<wc::systemVersion>>>},
+    {"getDefiningDiagram", query<member<SMObject, &SMObject::getDefiningDiagram, ObjectResult<wc::diagram>>>},
+    {"getItem", itemMember<&SMObject::getItem, ObjectResult<wc::item>>},
+    {"getWorkItem", itemMember<&SMObject::getWorkItem, ObjectResult<wc::workItem>>},
+    {"getProperties", query<member<SMObject, &SMObject::getProperties, SequenceResult<wc::propertyValue>>>},
+    {"findProperty", query<member<SMObject, &SMObject::findProperty, ObjectResult<wc::propertyValue>, TextWord>>},
+    {"getPropertyValue", query<member<SMObject, &SMObject::getPropertyValue, TextResult, TextWord>>},
+    {"getOppositeObjects", opposites<&SMObject::getOppositeObjects>},
+    {"getOppositeObjectsIn", opposites<&SMObject::getOppositeObjectsIn>},
+    {"getOppositeObjectsOut", opposites<&SMObject::getOppositeObjectsOut>},
+    {"getNamedOppositeObjects", namedOpposites<&SMObject::getNamedOppositeObjects>},
+    {"getNamedOppositeObjectsIn", namedOpposites<&SMObject::getNamedOppositeObjectsIn>},
+    {"getNamedOppositeObjectsOut", namedOpposites<&SMObject::getNamedOppositeObjectsOut>},
+    {"getSuperiorObjects", byType<&SMObject::getSuperiorObjects>},
+    {"getSubordinateObjects", byType<&SMObject::getSubordinateObjects>},
+    {"getConnectors", connectors<&SMObject::getConnectors>},
+    {"getConnectorsIn", connectors<&SMObject::getConnectorsIn>},
+    {"getConnectorsOut", connectors<&SMObject::getConnectorsOut>},
     {"delete", deleteObject},
     {nullptr, nullptr},
 };
@@ -95,22 +96,20 @@ const TclMethodEntry objectMembers[] = {
 template <class Self> constexpr auto label =
     query<optionalMember<Self, &Self::getLabel, ObjectResult<wc::compLabel>, 0, IntWord, TextWord>>;
 
-using N = SMNode;
 const TclMethodEntry nodeMembers[] = {
-    {"getLabel", label<N>},
-    {"getComponents", query<member<N, &N::getComponents, SequenceResult<wc::component>>>},
-    {"getGraphComponents", query<member<N, &N::getGraphComponents, SequenceResult<wc::graphComponent>>>},
+    {"getLabel", label<SMNode>},
+    {"getComponents", query<member<SMNode, &SMNode::getComponents, SequenceResult<wc::component>>>},
+    {"getGraphComponents", query<member<SMNode, &SMNode::getGraphComponents, SequenceResult<wc::graphComponent>>>},
     {nullptr, nullptr},
 };
 
-using C = SMConnector;
-using End = SMObject *(C::*)(const SMType &);
+using End = SMObject *(SMConnector::*)(const SMType &);
 const TclMethodEntry connectorMembers[] = {
-    {"getLabel", label<C>},
-    {"getComponents", query<member<C, &C::getComponents, SequenceResult<wc::component>>>},
-    {"getConnector", query<member<C, &C::getConnector, ObjectResult<wc::connector>>>},
-    {"getFrom", query<optionalMember<C, static_cast<End>(&C::getFrom), NameResult, 0, TypeWord>>},
-    {"getTo", query<optionalMember<C, static_cast<End>(&C::getTo), NameResult, 0, TypeWord>>},
+    {"getLabel", label<SMConnector>},
+    {"getComponents", query<member<SMConnector, &SMConnector::getComponents, SequenceResult<wc::component>>>},
+    {"getConnector", query<member<SMConnector, &SMConnector::getConnector, ObjectResult<wc::connector>>>},
+    {"getFrom", query<optionalMember<SMConnector, static_cast<End>(&SMConnector::getFrom), NameResult, 0, TypeWord>>},
+    {"getTo", query<optionalMember<SMConnector, static_cast<End>(&SMConnector::getTo), NameResult, 0, TypeWord>>},
     {nullptr, nullptr},
 };
 

@@ -19,9 +19,8 @@ int deleteFactory(TclObject *object, int argc, const char **argv)
     return object->destroy();
 }
 
-using F = SMObjectFactory;
 const TclMethodEntry factoryMembers[] = {
-    {"addCreatorScript", member<F, &F::addCreatorScript, NoResult, TypeWord, TextWord>},
+    {"addCreatorScript", member<SMObjectFactory, &SMObjectFactory::addCreatorScript, NoResult, TypeWord, TextWord>},
     {"delete", deleteFactory},
     {nullptr, nullptr},
 };

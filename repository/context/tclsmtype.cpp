@@ -67,33 +67,31 @@ int deleteType(TclObject *object, int argc, const char **argv)
     return object->callDestructor();
 }
 
-using T = SMType;
 const TclMethodEntry typeMembers[] = {
-    {"name", field<member<T, &T::name, TextResult>>},
-    {"scope", field<member<T, &T::scope, ScopeResult>>},
-    {"itemType", field<member<T, &T::itemType, TextResult>>},
-    {"getCompCount", member<T, &T::getCompCount, IntResult>},
-    {"getCompType", indexed<&T::getCompType>},
-    {"isDefault", member<T, &T::isDefault, IntResult>},
-    {"getLabelType", indexed<&T::getLabelType>},
-    {"getFileType", indexed<&T::getFileType>},
-    {"getCompKind", member<T, &T::getCompKind, ComponentKindResult>},
-    {"isSubordinate", member<T, &T::isSubordinate, IntResult>},
-    {"getObjectKind", member<T, &T::getObjectKind, ObjectKindResult>},
-    {"findCompType", member<T, &T::findCompType, IntResult, TextWord>},
-    {"hasCompType", member<T, &T::hasCompType, IntResult, TextWord>},
-    {"occursIn", member<T, &T::occursIn, IntResult, TextWord>},
-    {"isNil", member<T, &T::isNil, IntResult>},
-    {"isAny", member<T, &T::isAny, IntResult>},
+    {"name", field<member<SMType, &SMType::name, TextResult>>},
+    {"scope", field<member<SMType, &SMType::scope, ScopeResult>>},
+    {"itemType", field<member<SMType, &SMType::itemType, TextResult>>},
+    {"getCompCount", member<SMType, &SMType::getCompCount, IntResult>},
+    {"getCompType", indexed<&SMType::getCompType>},
+    {"isDefault", member<SMType, &SMType::isDefault, IntResult>},
+    {"getLabelType", indexed<&SMType::getLabelType>},
+    {"getFileType", indexed<&SMType::getFileType>},
+    {"getCompKind", member<SMType, &SMType::getCompKind, ComponentKindResult>},
+    {"isSubordinate", member<SMType, &SMType::isSubordinate, IntResult>},
+    {"getObjectKind", member<SMType, &SMType::getObjectKind, ObjectKindResult>},
+    {"findCompType", member<SMType, &SMType::findCompType, IntResult, TextWord>},
+    {"hasCompType", member<SMType, &SMType::hasCompType, IntResult, TextWord>},
+    {"occursIn", member<SMType, &SMType::occursIn, IntResult, TextWord>},
+    {"isNil", member<SMType, &SMType::isNil, IntResult>},
+    {"isAny", member<SMType, &SMType::isAny, IntResult>},
     {"delete", deleteType},
     {nullptr, nullptr},
 };
 
-using I = SMTypeIter;
 const TclMethodEntry iterMembers[] = {
-    {"first", member<I, &I::first, TypeResult>},
-    {"next", member<I, &I::next, TypeResult>},
-    {"current", member<I, &I::current, TypeResult>},
+    {"first", member<SMTypeIter, &SMTypeIter::first, TypeResult>},
+    {"next", member<SMTypeIter, &SMTypeIter::next, TypeResult>},
+    {"current", member<SMTypeIter, &SMTypeIter::current, TypeResult>},
     {nullptr, nullptr},
 };
 

@@ -1,10 +1,8 @@
 #pragma once
 
-// The words and results of the semantic model's Tcl members, beside those of tclmembers.h:
-// TypeWord (the Tcl name of an SMType object; omitted, the NIL type), NameResult (the Tcl
-// name of a program object, empty for none or one without a name), ListMember (a query that
-// appends to a list, answered as the Tcl names of its elements) and SequenceResult<class> (the
-// wrapper names of a sequence of repository objects).
+// The words and members of the semantic model's Tcl classes, beside those of tclmembers.h:
+// TypeWord (the Tcl name of an SMType object; omitted, the NIL type) and listMember (a query
+// that appends to a list, answered as the Tcl names of its elements).
 
 #include "foundation/vtlist.h"
 #include "repository/context/smtypedb.h"
@@ -24,36 +22,6 @@ struct TypeWord {
     static bool read(const char *word, TypeArgument &value) { return findSMType(word, value.type) == 0; }
 };
 
-struct NameResult {
-    template <class T> static void write(TclObject *, T *object)
-    {
-        auto *named = dynamic_cast<TclObject *>(object);
-        setTclResult(named ? named->getName() : "");
-    }
-    template <class T> static void write(TclObject *self, T &object) { write(self, &object); }
-};
-
-template <const char *className> struct SequenceResult {
-    template <class Handle> static void write(TclObject *, const ORB_Sequence<Handle> &sequence)
-    {
-        tclRepResetResult();
-        for (int i = 0; i < sequence.count(); ++i)
-            tclRepAppendObject(sequence.elementAt(i), tclWrapperClass(className));
-    }
-};
-
-struct StringsResult {
-    static void write(TclObject *, const ORB_Sequence<String> &strings) { tclRepReturnStrings(strings); }
-};
-
-// The Tcl names of the list's elements; those that are no Tcl object are left out.
-template <class T> void setNameList(const VtList<T> &list)
-{
-    tclRepResetResult();
-    for (T *element : list)
-        if (auto *named = dynamic_cast<TclObject *>(element)) tclRepAppendChars(named->getName(), 0);
-}
-
 // The creator of an abstract class: no object, and no message.
 inline TclObject *createNoObject(TclClass *, int, const char **)
 {
@@ -71,7 +39,7 @@ int listMember(TclObject *object, int argc, const char **argv)
     VtList<Element> list;
     Self &self = partOf<Self>(object);
     std::apply([&](auto &...value) { std::invoke(operation, self, value..., list); }, values);
-    if (tclRepErrorsPending()) return TCL_ERROR;
+    if (memberStatus() != TCL_OK) return TCL_ERROR;
     setNameList(list);
     return TCL_OK;
 }

@@ -141,12 +141,12 @@ template <class Owner, class T, auto get, auto set, T *(*cast)(const char *)>
 int linkMember(TclObject *object, int argc, const char **argv)
 {
     Owner *owner = toolkitPart<Owner>(object);
-    if (argc == 2) return referenceMember<Owner, get>(object, argc, argv);
+    if (argc == 2) return member<Owner, get, NameResult>(object, argc, argv);
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     T *target = nullptr;
     if (*argv[2] && !(target = cast(argv[2]))) return TCL_ERROR;
     std::invoke(set, *owner, target);
-    return setterStatus();
+    return memberStatus();
 }
 
 int nodeParentMember(TclObject *object, int argc, const char **argv)
@@ -238,45 +238,41 @@ const EnumWords viewModes{modeWords, 3};
 const char *policyWords[] = {"SINGLE", "MULTIPLE", "EXTENDED", "BROWSE"};
 const EnumWords policies{policyWords, 4};
 
-using BT = MsBrowsTree;
-using BN = MsBrowsNode;
-using BV = MsBrowsView;
-using BO = MsBrowsObject;
-using BH = MsBrowsHeader;
-
 const char *elementSupers[] = {"DlgElement", nullptr};
 const char *objectSupers[] = {"Object", nullptr};
 
 const TclMethodEntry treeMembers[] = {
-    {"rowCount", attributeMember<BT, &BT::rowCount, &BT::setRowCount>},
-    {"columnCount", attributeMember<BT, &BT::columnCount, &BT::setColumnCount>},
-    {"destinationSet", destinationSetMember<BT>},
-    {"dropMode", enumMember<BT, &BT::dropMode, &BT::setDropMode, dropModes>},
-    {"requestClipboardValue", requestClipboardValueMember<BT>},
-    {"setClipboardValue", setClipboardValueMember<BT>},
-    {"view", linkMember<BT, BV, &BT::view, &BT::setView, getBrowsView>},
-    {"rootSet", nameListMember<BT, &BT::roots>},
-    {"selected", linkMember<BT, BN, &BT::selected, &BT::setSelected, getBrowsNode>},
+    {"rowCount", attributeMember<MsBrowsTree, &MsBrowsTree::rowCount, &MsBrowsTree::setRowCount>},
+    {"columnCount", attributeMember<MsBrowsTree, &MsBrowsTree::columnCount, &MsBrowsTree::setColumnCount>},
+    {"destinationSet", destinationSetMember<MsBrowsTree>},
+    {"dropMode", attributeMember<MsBrowsTree, &MsBrowsTree::dropMode, &MsBrowsTree::setDropMode, EnumWord<dropModes>,
+                                 EnumResult<dropModes>>},
+    {"requestClipboardValue", requestClipboardValueMember<MsBrowsTree>},
+    {"setClipboardValue", setClipboardValueMember<MsBrowsTree>},
+    {"view", linkMember<MsBrowsTree, MsBrowsView, &MsBrowsTree::view, &MsBrowsTree::setView, getBrowsView>},
+    {"rootSet", member<MsBrowsTree, &MsBrowsTree::roots, NameListResult>},
+    {"selected", linkMember<MsBrowsTree, MsBrowsNode, &MsBrowsTree::selected, &MsBrowsTree::setSelected, getBrowsNode>},
     {nullptr, nullptr},
 };
 const char *treeEvents[] = {"selectionChanged", nullptr};
 
 const TclMethodEntry nodeMembers[] = {
-    {"label", attributeMember<BN, &BN::label, &BN::setLabel>},
-    {"icon", attributeMember<BN, &BN::icon, &BN::setIcon>},
-    {"activeIcon", attributeMember<BN, &BN::activeIcon, &BN::setActiveIcon>},
-    {"hasChildren", attributeMember<BN, &BN::hasChildren, &BN::setHasChildren>},
-    {"foldState", attributeMember<BN, &BN::foldState, &BN::setFoldState>},
-    {"activeState", attributeMember<BN, &BN::activeState, &BN::setActiveState>},
-    {"filteredOutState", attributeMember<BN, &BN::filteredOutState, &BN::setFilteredOutState>},
-    {"selectState", attributeMember<BN, &BN::selectState, &BN::setSelectState>},
-    {"index", attributeMember<BN, &BN::index, &BN::setIndex>},
-    {"conversionSet", conversionSetMember<BN>},
-    {"cutState", attributeMember<BN, &BN::cutState, &BN::setCutState>},
-    {"makeVisible", methodMember<BN, &BN::makeVisible>},
+    {"label", attributeMember<MsBrowsNode, &MsBrowsNode::label, &MsBrowsNode::setLabel>},
+    {"icon", attributeMember<MsBrowsNode, &MsBrowsNode::icon, &MsBrowsNode::setIcon>},
+    {"activeIcon", attributeMember<MsBrowsNode, &MsBrowsNode::activeIcon, &MsBrowsNode::setActiveIcon>},
+    {"hasChildren", attributeMember<MsBrowsNode, &MsBrowsNode::hasChildren, &MsBrowsNode::setHasChildren>},
+    {"foldState", attributeMember<MsBrowsNode, &MsBrowsNode::foldState, &MsBrowsNode::setFoldState>},
+    {"activeState", attributeMember<MsBrowsNode, &MsBrowsNode::activeState, &MsBrowsNode::setActiveState>},
+    {"filteredOutState",
+     attributeMember<MsBrowsNode, &MsBrowsNode::filteredOutState, &MsBrowsNode::setFilteredOutState>},
+    {"selectState", attributeMember<MsBrowsNode, &MsBrowsNode::selectState, &MsBrowsNode::setSelectState>},
+    {"index", attributeMember<MsBrowsNode, &MsBrowsNode::index, &MsBrowsNode::setIndex>},
+    {"conversionSet", conversionSetMember<MsBrowsNode>},
+    {"cutState", attributeMember<MsBrowsNode, &MsBrowsNode::cutState, &MsBrowsNode::setCutState>},
+    {"makeVisible", member<MsBrowsNode, &MsBrowsNode::makeVisible, NoResult>},
     {"parent", nodeParentMember},
-    {"tree", referenceMember<BN, &BN::tree>},
-    {"childSet", nameListMember<BN, &BN::children>},
+    {"tree", member<MsBrowsNode, &MsBrowsNode::tree, NameResult>},
+    {"childSet", member<MsBrowsNode, &MsBrowsNode::children, NameListResult>},
     {nullptr, nullptr},
 };
 const char *nodeEvents[] = {"folded", "unFolded", "activated", "selected", nullptr};
@@ -288,44 +284,49 @@ const TclMethodEntry menuMembers[] = {
 const char *menuEvents[] = {"poppedUp", nullptr};
 
 const TclMethodEntry viewMembers[] = {
-    {"mode", enumMember<BV, &BV::mode, &BV::setMode, viewModes>},
-    {"dropMode", enumMember<BV, &BV::dropMode, &BV::setDropMode, dropModes>},
-    {"selectionPolicy", enumMember<BV, &BV::selectionPolicy, &BV::setSelectionPolicy, policies>},
-    {"rowCount", attributeMember<BV, &BV::rowCount, &BV::setRowCount>},
-    {"columnCount", attributeMember<BV, &BV::columnCount, &BV::setColumnCount>},
-    {"conversionSet", conversionSetMember<BV>},
-    {"destinationSet", destinationSetMember<BV>},
-    {"selectedSet", objectListMember<BV, BO, &BV::selectedSet, &BV::setSelectedSet, browsObjectClassName>},
+    {"mode", attributeMember<MsBrowsView, &MsBrowsView::mode, &MsBrowsView::setMode, EnumWord<viewModes>,
+                             EnumResult<viewModes>>},
+    {"dropMode", attributeMember<MsBrowsView, &MsBrowsView::dropMode, &MsBrowsView::setDropMode, EnumWord<dropModes>,
+                                 EnumResult<dropModes>>},
+    {"selectionPolicy", attributeMember<MsBrowsView, &MsBrowsView::selectionPolicy, &MsBrowsView::setSelectionPolicy,
+                                        EnumWord<policies>, EnumResult<policies>>},
+    {"rowCount", attributeMember<MsBrowsView, &MsBrowsView::rowCount, &MsBrowsView::setRowCount>},
+    {"columnCount", attributeMember<MsBrowsView, &MsBrowsView::columnCount, &MsBrowsView::setColumnCount>},
+    {"conversionSet", conversionSetMember<MsBrowsView>},
+    {"destinationSet", destinationSetMember<MsBrowsView>},
+    {"selectedSet", objectListMember<MsBrowsView, MsBrowsObject, &MsBrowsView::selectedSet,
+                                     &MsBrowsView::setSelectedSet, browsObjectClassName>},
     {"sort", sortMember},
-    {"requestClipboardValue", requestClipboardValueMember<BV>},
-    {"setClipboardValue", setClipboardValueMember<BV>},
-    {"tree", linkMember<BV, BT, &BV::tree, &BV::setTree, getBrowsTree>},
-    {"headerSet", nameListMember<BV, &BV::headerSet>},
-    {"objectSet", nameListMember<BV, &BV::objectSet>},
+    {"requestClipboardValue", requestClipboardValueMember<MsBrowsView>},
+    {"setClipboardValue", setClipboardValueMember<MsBrowsView>},
+    {"tree", linkMember<MsBrowsView, MsBrowsTree, &MsBrowsView::tree, &MsBrowsView::setTree, getBrowsTree>},
+    {"headerSet", member<MsBrowsView, &MsBrowsView::headerSet, NameListResult>},
+    {"objectSet", member<MsBrowsView, &MsBrowsView::objectSet, NameListResult>},
     {nullptr, nullptr},
 };
 const char *viewEvents[] = {"selectionChanged", nullptr};
 
 const TclMethodEntry objectMembers[] = {
-    {"smallIcon", attributeMember<BO, &BO::smallIcon, &BO::setSmallIcon>},
-    {"largeIcon", attributeMember<BO, &BO::largeIcon, &BO::setLargeIcon>},
-    {"label", attributeMember<BO, &BO::label, &BO::setLabel>},
-    {"details", attributeMember<BO, &BO::details, &BO::setDetails>},
-    {"filteredOutState", attributeMember<BO, &BO::filteredOutState, &BO::setFilteredOutState>},
-    {"selectState", attributeMember<BO, &BO::selectState, &BO::setSelectState>},
-    {"conversionSet", conversionSetMember<BO>},
-    {"cutState", attributeMember<BO, &BO::cutState, &BO::setCutState>},
-    {"makeVisible", methodMember<BO, &BO::makeVisible>},
-    {"view", referenceMember<BO, &BO::view>},
+    {"smallIcon", attributeMember<MsBrowsObject, &MsBrowsObject::smallIcon, &MsBrowsObject::setSmallIcon>},
+    {"largeIcon", attributeMember<MsBrowsObject, &MsBrowsObject::largeIcon, &MsBrowsObject::setLargeIcon>},
+    {"label", attributeMember<MsBrowsObject, &MsBrowsObject::label, &MsBrowsObject::setLabel>},
+    {"details", attributeMember<MsBrowsObject, &MsBrowsObject::details, &MsBrowsObject::setDetails>},
+    {"filteredOutState",
+     attributeMember<MsBrowsObject, &MsBrowsObject::filteredOutState, &MsBrowsObject::setFilteredOutState>},
+    {"selectState", attributeMember<MsBrowsObject, &MsBrowsObject::selectState, &MsBrowsObject::setSelectState>},
+    {"conversionSet", conversionSetMember<MsBrowsObject>},
+    {"cutState", attributeMember<MsBrowsObject, &MsBrowsObject::cutState, &MsBrowsObject::setCutState>},
+    {"makeVisible", member<MsBrowsObject, &MsBrowsObject::makeVisible, NoResult>},
+    {"view", member<MsBrowsObject, &MsBrowsObject::view, NameResult>},
     {nullptr, nullptr},
 };
 const char *objectEvents[] = {"activated", "selected", nullptr};
 
 const TclMethodEntry headerMembers[] = {
-    {"label", attributeMember<BH, &BH::label, &BH::setLabel>},
-    {"width", attributeMember<BH, &BH::width, &BH::setWidth>},
-    {"index", attributeMember<BH, &BH::index, &BH::setIndex>},
-    {"view", referenceMember<BH, &BH::view>},
+    {"label", attributeMember<MsBrowsHeader, &MsBrowsHeader::label, &MsBrowsHeader::setLabel>},
+    {"width", attributeMember<MsBrowsHeader, &MsBrowsHeader::width, &MsBrowsHeader::setWidth>},
+    {"index", attributeMember<MsBrowsHeader, &MsBrowsHeader::index, &MsBrowsHeader::setIndex>},
+    {"view", member<MsBrowsHeader, &MsBrowsHeader::view, NameResult>},
     {nullptr, nullptr},
 };
 const char *headerEvents[] = {"activated", nullptr};

@@ -10,13 +10,12 @@ namespace pim {
 
 namespace {
 
-using G = MsNamedGroup;
 using TclNamedGroup = TclBinding<MsNamedGroup>;
 
 const char *supers[] = {"DlgContainer", nullptr};
 const TclMethodEntry members[] = {
-    {"label", attributeMember<G, &G::label, &G::setLabel>},
-    {"mnemonic", attributeMember<G, &G::mnemonic, &G::setMnemonic>},
+    {"label", attributeMember<MsNamedGroup, &MsNamedGroup::label, &MsNamedGroup::setLabel>},
+    {"mnemonic", attributeMember<MsNamedGroup, &MsNamedGroup::mnemonic, &MsNamedGroup::setMnemonic>},
     {nullptr, nullptr},
 };
 

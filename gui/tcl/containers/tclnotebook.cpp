@@ -42,7 +42,7 @@ RTTI *currentPageOf(const MsNoteBook &noteBook)
 // Only a page of the notebook's own can become its current page.
 int currentPageMember(TclObject *object, int argc, const char **argv)
 {
-    if (argc == 2) return referenceMember<MsNoteBook, currentPageOf>(object, argc, argv);
+    if (argc == 2) return member<MsNoteBook, currentPageOf, NameResult>(object, argc, argv);
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     MsNoteBkPage *page = getNoteBkPage(argv[2]);
     if (!page) return TCL_ERROR;
@@ -52,7 +52,7 @@ int currentPageMember(TclObject *object, int argc, const char **argv)
         return TCL_ERROR;
     }
     noteBook->setCurrentPage(page);
-    return setterStatus();
+    return memberStatus();
 }
 
 // A page lives in a notebook, or in a notebook dialog's notebook.
@@ -82,7 +82,6 @@ void destroyPage(TclObject *object)
     destroyGuiObject(object);
 }
 
-using B = MsNoteBkPage;
 const char *noteBookSupers[] = {"DlgElement", nullptr};
 const TclMethodEntry noteBookMembers[] = {
     {"currentPage", currentPageMember},
@@ -92,10 +91,11 @@ const char *noteBookEvents[] = {"pageChanged", nullptr};
 
 const char *pageSupers[] = {"GuiParent", nullptr};
 const TclMethodEntry pageMembers[] = {
-    {"label", attributeMember<B, &B::label, &B::setLabel>},
-    {"noteBkDialog",
-     linkMember<B, MsNoteBkDialog, &B::noteBkDialog, getNoteBkDialog, &B::linkNoteBkDialog, &B::unlinkNoteBkDialog>},
-    {"noteBook", linkMember<B, MsNoteBook, &B::noteBook, getNoteBook, &B::linkNoteBook, &B::unlinkNoteBook>},
+    {"label", attributeMember<MsNoteBkPage, &MsNoteBkPage::label, &MsNoteBkPage::setLabel>},
+    {"noteBkDialog", linkMember<MsNoteBkPage, MsNoteBkDialog, &MsNoteBkPage::noteBkDialog, getNoteBkDialog,
+                                &MsNoteBkPage::linkNoteBkDialog, &MsNoteBkPage::unlinkNoteBkDialog>},
+    {"noteBook", linkMember<MsNoteBkPage, MsNoteBook, &MsNoteBkPage::noteBook, getNoteBook, &MsNoteBkPage::linkNoteBook,
+                            &MsNoteBkPage::unlinkNoteBook>},
     {nullptr, nullptr},
 };
 const char *pageEvents[] = {"raised", "lowered", nullptr};

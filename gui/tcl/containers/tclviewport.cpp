@@ -10,12 +10,11 @@ namespace pim {
 namespace {
 
 using TclViewport = TclBinding<MsViewport>;
-using V = MsViewport;
 
 const char *supers[] = {"DlgContainer", nullptr};
 const TclMethodEntry members[] = {
-    {"width", attributeMember<V, &V::requestedWidth, &V::setWidth>},
-    {"height", attributeMember<V, &V::requestedHeight, &V::setHeight>},
+    {"width", attributeMember<MsViewport, &MsViewport::requestedWidth, &MsViewport::setWidth>},
+    {"height", attributeMember<MsViewport, &MsViewport::requestedHeight, &MsViewport::setHeight>},
     {nullptr, nullptr},
 };
 

@@ -53,44 +53,42 @@ RTTI *columnOf(const MsZaEntry &entry)
 template <MsLabel *(MsZaEntry::*part)() const, auto get, auto set>
 int labelMember(TclObject *object, int argc, const char **argv)
 {
-    using Value = ValueOf<decltype(get), MsLabel>;
+    using Value = GetterValue<MsLabel, get>;
     MsLabel *label = (toolkitPart<MsZaEntry>(object)->*part)();
     if (argc == 2) {
-        if (label) TclValue<Value>::write(std::invoke(get, *label));
+        if (label) ResultOf<Value>::write(object, std::invoke(get, *label));
         return TCL_OK;
     }
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Value value;
-    if (!TclValue<Value>::read(argv[2], value)) return TCL_ERROR;
+    typename WordOf<Value>::Value value;
+    if (!WordOf<Value>::read(argv[2], value)) return TCL_ERROR;
     if (label) std::invoke(set, *label, value);
-    return setterStatus();
+    return memberStatus();
 }
 
-using L = MsLabel;
-using E = MsZaEntry;
 const char *areaSupers[] = {"DlgRow", nullptr};
 const char *entrySupers[] = {"Object", nullptr};
 
 const TclMethodEntry areaMembers[] = {
     {"pixmap", attributeMember<MsZelArea, &MsZelArea::pixmap, &MsZelArea::setPixmap>},
-    {"columnSet", nameListMember<MsZelArea, &MsZelArea::columns>},
+    {"columnSet", member<MsZelArea, &MsZelArea::columns, NameListResult>},
     {nullptr, nullptr},
 };
 const TclMethodEntry columnMembers[] = {
-    {"area", referenceMember<MsZaColumn, areaOf>},
-    {"entrySet", nameListMember<MsZaColumn, &MsZaColumn::entries>},
+    {"area", member<MsZaColumn, areaOf, NameResult>},
+    {"entrySet", member<MsZaColumn, &MsZaColumn::entries, NameListResult>},
     {nullptr, nullptr},
 };
 const TclMethodEntry entryMembers[] = {
-    {"labelForeground", labelMember<&E::label, &L::foreground, &L::setForeground>},
-    {"labelBackground", labelMember<&E::label, &L::background, &L::setBackground>},
-    {"labelFont", labelMember<&E::label, &L::font, &L::setFont>},
-    {"labelText", labelMember<&E::label, &L::text, &L::setText>},
-    {"valueForeground", labelMember<&E::value, &L::foreground, &L::setForeground>},
-    {"valueBackground", labelMember<&E::value, &L::background, &L::setBackground>},
-    {"valueFont", labelMember<&E::value, &L::font, &L::setFont>},
-    {"valueText", labelMember<&E::value, &L::text, &L::setText>},
-    {"column", referenceMember<MsZaEntry, columnOf>},
+    {"labelForeground", labelMember<&MsZaEntry::label, &MsLabel::foreground, &MsLabel::setForeground>},
+    {"labelBackground", labelMember<&MsZaEntry::label, &MsLabel::background, &MsLabel::setBackground>},
+    {"labelFont", labelMember<&MsZaEntry::label, &MsLabel::font, &MsLabel::setFont>},
+    {"labelText", labelMember<&MsZaEntry::label, &MsLabel::text, &MsLabel::setText>},
+    {"valueForeground", labelMember<&MsZaEntry::value, &MsLabel::foreground, &MsLabel::setForeground>},
+    {"valueBackground", labelMember<&MsZaEntry::value, &MsLabel::background, &MsLabel::setBackground>},
+    {"valueFont", labelMember<&MsZaEntry::value, &MsLabel::font, &MsLabel::setFont>},
+    {"valueText", labelMember<&MsZaEntry::value, &MsLabel::text, &MsLabel::setText>},
+    {"column", member<MsZaEntry, columnOf, NameResult>},
     {nullptr, nullptr},
 };
 

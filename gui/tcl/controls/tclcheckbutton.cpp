@@ -15,11 +15,10 @@ public:
     void stateChanged() override { fireGuiEvent(this, "stateChanged"); }
 };
 
-using C = MsCheckButton;
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
-    {"label", attributeMember<C, &C::label, &C::setLabel>},
-    {"state", attributeMember<C, &C::state, &C::setState>},
+    {"label", attributeMember<MsCheckButton, &MsCheckButton::label, &MsCheckButton::setLabel>},
+    {"state", attributeMember<MsCheckButton, &MsCheckButton::state, &MsCheckButton::setState>},
     {nullptr, nullptr},
 };
 const char *events[] = {"stateChanged", nullptr};

@@ -33,11 +33,10 @@ template <class Box> const TclMethodEntry editedBoxMembers[] = {
     {nullptr, nullptr},
 };
 
-using L = MsDropDwnList;
 const TclMethodEntry listMembers[] = {
-    {"selected", attributeMember<L, &L::selected, &L::selectString>},
-    {"entrySet", attributeMember<L, &L::entrySet, &L::setEntrySet>},
-    {"rowCount", attributeMember<L, &L::rowCount, &L::setRowCount>},
+    {"selected", attributeMember<MsDropDwnList, &MsDropDwnList::selected, &MsDropDwnList::selectString>},
+    {"entrySet", attributeMember<MsDropDwnList, &MsDropDwnList::entrySet, &MsDropDwnList::setEntrySet>},
+    {"rowCount", attributeMember<MsDropDwnList, &MsDropDwnList::rowCount, &MsDropDwnList::setRowCount>},
     {nullptr, nullptr},
 };
 const char *textEvents[] = {"textModified", nullptr};

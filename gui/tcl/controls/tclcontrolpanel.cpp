@@ -17,14 +17,14 @@ public:
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
 };
 
-using P = MsControlPanel;
 const char *panelSupers[] = {"DlgElement", nullptr};
 const char *supers[] = {"ControlPanel", nullptr};
 const TclMethodEntry members[] = {
-    {"selected", attributeMember<P, &P::selected, &P::setSelected>},
-    {"entrySet", attributeMember<P, &P::entrySet, &P::setEntrySet>},
-    {"tipSet", attributeMember<P, &P::tipSet, &P::setTipSet>},
-    {"insensitiveSet", attributeMember<P, &P::insensitiveSet, &P::setInsensitiveSet>},
+    {"selected", attributeMember<MsControlPanel, &MsControlPanel::selected, &MsControlPanel::setSelected>},
+    {"entrySet", attributeMember<MsControlPanel, &MsControlPanel::entrySet, &MsControlPanel::setEntrySet>},
+    {"tipSet", attributeMember<MsControlPanel, &MsControlPanel::tipSet, &MsControlPanel::setTipSet>},
+    {"insensitiveSet",
+     attributeMember<MsControlPanel, &MsControlPanel::insensitiveSet, &MsControlPanel::setInsensitiveSet>},
     {nullptr, nullptr},
 };
 const TclMethodEntry horMembers[] = {

@@ -16,7 +16,8 @@ const EnumWords alignmentWords{alignmentNames, 3};
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
     {"text", attributeMember<MsLabel, &MsLabel::text, &MsLabel::setText>},
-    {"alignment", enumMember<MsLabel, &MsLabel::alignment, &MsLabel::setAlignment, alignmentWords>},
+    {"alignment", attributeMember<MsLabel, &MsLabel::alignment, &MsLabel::setAlignment, EnumWord<alignmentWords>,
+                                  EnumResult<alignmentWords>>},
     {nullptr, nullptr},
 };
 

@@ -18,20 +18,19 @@ public:
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
 };
 
-using M = MsMultiLineText;
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
-    {"text", attributeMember<M, &M::text, &M::setText>},
-    {"rowCount", attributeMember<M, &M::rowCount, &M::setRowCount>},
-    {"columnCount", attributeMember<M, &M::columnCount, &M::setColumnCount>},
-    {"editable", attributeMember<M, &M::isEditable, &M::setEditable>},
-    {"cursorIndex", attributeMember<M, &M::cursorIndex, &M::setCursorIndex>},
-    {"selectedText", readOnlyMember<M, &M::selectedText>},
-    {"appendText", argumentsMember<M, &M::appendText, String>},
-    {"setSelectedText", argumentsMember<M, &M::setSelection, int, int>},
-    {"readFile", argumentsMember<M, &M::readFile, PathName>},
-    {"writeFile", argumentsMember<M, &M::writeFile, PathName>},
-    {"setClipboardValue", argumentsMember<M, &M::copyToClipboard>},
+    {"text", attributeMember<MsMultiLineText, &MsMultiLineText::text, &MsMultiLineText::setText>},
+    {"rowCount", attributeMember<MsMultiLineText, &MsMultiLineText::rowCount, &MsMultiLineText::setRowCount>},
+    {"columnCount", attributeMember<MsMultiLineText, &MsMultiLineText::columnCount, &MsMultiLineText::setColumnCount>},
+    {"editable", attributeMember<MsMultiLineText, &MsMultiLineText::isEditable, &MsMultiLineText::setEditable>},
+    {"cursorIndex", attributeMember<MsMultiLineText, &MsMultiLineText::cursorIndex, &MsMultiLineText::setCursorIndex>},
+    {"selectedText", member<MsMultiLineText, &MsMultiLineText::selectedText, ValueResult>},
+    {"appendText", member<MsMultiLineText, &MsMultiLineText::appendText, ValueResult, TextWord>},
+    {"setSelectedText", member<MsMultiLineText, &MsMultiLineText::setSelection, ValueResult, IntWord, IntWord>},
+    {"readFile", member<MsMultiLineText, &MsMultiLineText::readFile, ValueResult, PathWord>},
+    {"writeFile", member<MsMultiLineText, &MsMultiLineText::writeFile, ValueResult, PathWord>},
+    {"setClipboardValue", member<MsMultiLineText, &MsMultiLineText::copyToClipboard, ValueResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"textModified", "selectionChanged", nullptr};

@@ -16,12 +16,11 @@ public:
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
 };
 
-using O = MsOptionMenu;
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
-    {"selected", attributeMember<O, &O::selected, &O::selectString>},
-    {"entrySet", attributeMember<O, &O::entrySet, &O::setEntrySet>},
-    {"menuName", attributeMember<O, &O::menuName, &O::setMenuName>},
+    {"selected", attributeMember<MsOptionMenu, &MsOptionMenu::selected, &MsOptionMenu::selectString>},
+    {"entrySet", attributeMember<MsOptionMenu, &MsOptionMenu::entrySet, &MsOptionMenu::setEntrySet>},
+    {"menuName", attributeMember<MsOptionMenu, &MsOptionMenu::menuName, &MsOptionMenu::setMenuName>},
     {nullptr, nullptr},
 };
 const char *events[] = {"selectionChanged", nullptr};

@@ -6,12 +6,10 @@ namespace pim {
 
 namespace {
 
-using B = MsPushButton;
-
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
-    {"label", attributeMember<B, &B::label, &B::setLabel>},
-    {"default", attributeMember<B, &B::isDefault, &B::setDefault>},
+    {"label", attributeMember<MsPushButton, &MsPushButton::label, &MsPushButton::setLabel>},
+    {"default", attributeMember<MsPushButton, &MsPushButton::isDefault, &MsPushButton::setDefault>},
     {nullptr, nullptr},
 };
 const char *events[] = {"activated", nullptr};

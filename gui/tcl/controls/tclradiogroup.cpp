@@ -17,12 +17,11 @@ public:
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
 };
 
-using R = MsRadioGroup;
 const char *groupSupers[] = {"DlgElement", nullptr};
 const char *supers[] = {"RadioGroup", nullptr};
 const TclMethodEntry members[] = {
-    {"selected", attributeMember<R, &R::selected, &R::setSelected>},
-    {"entrySet", attributeMember<R, &R::entries, &R::setEntries>},
+    {"selected", attributeMember<MsRadioGroup, &MsRadioGroup::selected, &MsRadioGroup::setSelected>},
+    {"entrySet", attributeMember<MsRadioGroup, &MsRadioGroup::entries, &MsRadioGroup::setEntries>},
     {nullptr, nullptr},
 };
 const char *events[] = {"selectionChanged", nullptr};

@@ -17,14 +17,15 @@ public:
     void textModified() override { fireGuiEvent(this, "textModified"); }
 };
 
-using T = MsSingleLineText;
 const char *textSupers[] = {"DlgElement", nullptr};
 const char *fieldSupers[] = {"SingleLineText", nullptr};
 const TclMethodEntry textMembers[] = {
-    {"text", attributeMember<T, &T::text, &T::setText>},
-    {"editable", attributeMember<T, &T::isEditable, &T::setEditable>},
-    {"columnCount", attributeMember<T, &T::columnCount, &T::setColumnCount>},
-    {"cursorIndex", attributeMember<T, &T::cursorIndex, &T::setCursorIndex>},
+    {"text", attributeMember<MsSingleLineText, &MsSingleLineText::text, &MsSingleLineText::setText>},
+    {"editable", attributeMember<MsSingleLineText, &MsSingleLineText::isEditable, &MsSingleLineText::setEditable>},
+    {"columnCount",
+     attributeMember<MsSingleLineText, &MsSingleLineText::columnCount, &MsSingleLineText::setColumnCount>},
+    {"cursorIndex",
+     attributeMember<MsSingleLineText, &MsSingleLineText::cursorIndex, &MsSingleLineText::setCursorIndex>},
     {nullptr, nullptr},
 };
 const TclMethodEntry intMembers[] = {

@@ -17,28 +17,18 @@ public:
     void valueChanged() override { fireGuiEvent(this, "valueChanged"); }
 };
 
-// setRange min max: both must be reals; nothing changes when one is not.
-int setRangeMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 4) return wrongArgsError(argv[0], argv[1]);
-    float min = 0, max = 0;
-    if (!TclValue<float>::read(argv[2], min) || !TclValue<float>::read(argv[3], max)) return TCL_ERROR;
-    toolkitPart<MsSlider>(object)->setRange(min, max);
-    return TCL_OK;
-}
-
-using S = MsSlider;
 const char *sliderSupers[] = {"DlgElement", nullptr};
 const char *supers[] = {"Slider", nullptr};
 const TclMethodEntry members[] = {
-    {"min", readOnlyMember<S, &S::minValue>},
-    {"max", readOnlyMember<S, &S::maxValue>},
-    {"value", attributeMember<S, &S::value, &S::setValue>},
-    {"stepSize", attributeMember<S, &S::stepSize, &S::setStepSize>},
-    {"title", attributeMember<S, &S::title, &S::setTitle>},
-    {"showValue", attributeMember<S, &S::showValue, &S::setShowValue>},
-    {"decimalPoints", attributeMember<S, &S::decimalPoints, &S::setDecimalPoints>},
-    {"setRange", setRangeMember},
+    {"min", member<MsSlider, &MsSlider::minValue, ValueResult>},
+    {"max", member<MsSlider, &MsSlider::maxValue, ValueResult>},
+    {"value", attributeMember<MsSlider, &MsSlider::value, &MsSlider::setValue>},
+    {"stepSize", attributeMember<MsSlider, &MsSlider::stepSize, &MsSlider::setStepSize>},
+    {"title", attributeMember<MsSlider, &MsSlider::title, &MsSlider::setTitle>},
+    {"showValue", attributeMember<MsSlider, &MsSlider::showValue, &MsSlider::setShowValue>},
+    {"decimalPoints", attributeMember<MsSlider, &MsSlider::decimalPoints, &MsSlider::setDecimalPoints>},
+    // both must be reals; nothing changes when one is not
+    {"setRange", member<MsSlider, &MsSlider::setRange, NoResult, DoubleWord, DoubleWord>},
     {nullptr, nullptr},
 };
 const char *events[] = {"valueChanged", nullptr};

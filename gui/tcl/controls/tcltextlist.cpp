@@ -17,19 +17,19 @@ public:
     void activated() override { fireGuiEvent(this, "activated"); }
 };
 
-using T = MsTextList;
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
-    {"selectionPolicy", enumMember<T, &T::selectionPolicy, &T::setSelectionPolicy, selectionPolicyWords>},
-    {"selectedSet", attributeMember<T, &T::selectedSet, &T::setSelectedSet>},
-    {"selectedIndexSet", attributeMember<T, &T::selectedIndexSet, &T::setSelectedIndexSet>},
-    {"entrySet", attributeMember<T, &T::entrySet, &T::setEntrySet>},
-    {"rowCount", attributeMember<T, &T::rowCount, &T::setRowCount>},
-    {"makeVisible", argumentsMember<T, &T::makeVisible, String>},
-    {"makeIndexVisible", argumentsMember<T, &T::makeIndexVisible, int>},
-    {"setTop", argumentsMember<T, &T::setTop, String>},
-    {"setTopIndex", argumentsMember<T, &T::setTopIndex, int>},
-    {"setClipboardValue", argumentsMember<T, &T::copyToClipboard>},
+    {"selectionPolicy", attributeMember<MsTextList, &MsTextList::selectionPolicy, &MsTextList::setSelectionPolicy,
+                                        EnumWord<selectionPolicyWords>, EnumResult<selectionPolicyWords>>},
+    {"selectedSet", attributeMember<MsTextList, &MsTextList::selectedSet, &MsTextList::setSelectedSet>},
+    {"selectedIndexSet", attributeMember<MsTextList, &MsTextList::selectedIndexSet, &MsTextList::setSelectedIndexSet>},
+    {"entrySet", attributeMember<MsTextList, &MsTextList::entrySet, &MsTextList::setEntrySet>},
+    {"rowCount", attributeMember<MsTextList, &MsTextList::rowCount, &MsTextList::setRowCount>},
+    {"makeVisible", member<MsTextList, &MsTextList::makeVisible, ValueResult, TextWord>},
+    {"makeIndexVisible", member<MsTextList, &MsTextList::makeIndexVisible, ValueResult, IntWord>},
+    {"setTop", member<MsTextList, &MsTextList::setTop, ValueResult, TextWord>},
+    {"setTopIndex", member<MsTextList, &MsTextList::setTopIndex, ValueResult, IntWord>},
+    {"setClipboardValue", member<MsTextList, &MsTextList::copyToClipboard, ValueResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"selectionChanged", "activated", nullptr};

@@ -7,16 +7,14 @@ namespace pim {
 
 namespace {
 
-using D = MsColorChooser;
-
-void setColor(D &chooser, const Color &color)
+void setColor(MsColorChooser &chooser, const Color &color)
 {
     chooser.setValue(color);
 }
 
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"value", attributeMember<D, &D::value, setColor>},
+    {"value", attributeMember<MsColorChooser, &MsColorChooser::value, setColor>},
     {nullptr, nullptr},
 };
 
@@ -26,8 +24,8 @@ const char *const chooserEvents[] = {"okPressed", "cancelPressed", "helpPressed"
 
 void registerColorChooserClass()
 {
-    registerGuiClass(
-        {"ColorChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass({"ColorChooser", ownedCreator<TclDialogBinding<MsColorChooser>>, supers, members, chooserEvents,
+                      destroyModalDialog});
 }
 
 }  // namespace pim

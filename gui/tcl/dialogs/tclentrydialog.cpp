@@ -22,14 +22,12 @@ public:
     }
 };
 
-using D = MsEntryDialog;
-
 const char *entrySupers[] = {"StandardDialog", nullptr};
 const char *loginSupers[] = {"EntryDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"message", attributeMember<D, &D::message, &D::setMessage>},
-    {"entry", attributeMember<D, &D::entry, &D::setEntry>},
-    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
+    {"message", attributeMember<MsEntryDialog, &MsEntryDialog::message, &MsEntryDialog::setMessage>},
+    {"entry", attributeMember<MsEntryDialog, &MsEntryDialog::entry, &MsEntryDialog::setEntry>},
+    {"modal", attributeMember<MsEntryDialog, &MsEntryDialog::isModal, &MsEntryDialog::setModal>},
     {nullptr, nullptr},
 };
 const char *events[] = {"okPressed", "cancelPressed", "textModified", "helpPressed", nullptr};

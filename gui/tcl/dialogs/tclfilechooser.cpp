@@ -8,26 +8,26 @@ namespace pim {
 
 namespace {
 
-using D = MsFileChooser;
-
-String directoryText(D &chooser)
+String directoryText(MsFileChooser &chooser)
 {
     return chooser.directory();
 }
 
 // An empty text is the current directory.
-void setDirectoryText(D &chooser, const String &text)
+void setDirectoryText(MsFileChooser &chooser, const String &text)
 {
     chooser.setDirectory(Location(text));
 }
 
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"directory", attributeMember<D, directoryText, setDirectoryText>},
-    {"filter", attributeMember<D, &D::filter, &D::setFilter>},
-    {"selectionPolicy", enumMember<D, &D::selectionPolicy, &D::setSelectionPolicy, selectionPolicyWords>},
-    {"selectedSet", attributeMember<D, &D::selectedSet, &D::setSelectedSet>},
-    {"saveDialog", attributeMember<D, &D::saveDialog, &D::setSaveDialog>},
+    {"directory", attributeMember<MsFileChooser, directoryText, setDirectoryText>},
+    {"filter", attributeMember<MsFileChooser, &MsFileChooser::filter, &MsFileChooser::setFilter>},
+    {"selectionPolicy",
+     attributeMember<MsFileChooser, &MsFileChooser::selectionPolicy, &MsFileChooser::setSelectionPolicy,
+                     EnumWord<selectionPolicyWords>, EnumResult<selectionPolicyWords>>},
+    {"selectedSet", attributeMember<MsFileChooser, &MsFileChooser::selectedSet, &MsFileChooser::setSelectedSet>},
+    {"saveDialog", attributeMember<MsFileChooser, &MsFileChooser::saveDialog, &MsFileChooser::setSaveDialog>},
     {nullptr, nullptr},
 };
 
@@ -35,8 +35,8 @@ const TclMethodEntry members[] = {
 
 void registerFileChooserClass()
 {
-    registerGuiClass(
-        {"FileChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass({"FileChooser", ownedCreator<TclDialogBinding<MsFileChooser>>, supers, members, chooserEvents,
+                      destroyModalDialog});
 }
 
 }  // namespace pim

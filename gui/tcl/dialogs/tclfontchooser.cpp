@@ -7,16 +7,14 @@ namespace pim {
 
 namespace {
 
-using D = MsFontChooser;
-
-void setFont(D &chooser, const FontSpec &font)
+void setFont(MsFontChooser &chooser, const FontSpec &font)
 {
     chooser.setValue(font);
 }
 
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"value", attributeMember<D, &D::value, setFont>},
+    {"value", attributeMember<MsFontChooser, &MsFontChooser::value, setFont>},
     {nullptr, nullptr},
 };
 
@@ -24,8 +22,8 @@ const TclMethodEntry members[] = {
 
 void registerFontChooserClass()
 {
-    registerGuiClass(
-        {"FontChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass({"FontChooser", ownedCreator<TclDialogBinding<MsFontChooser>>, supers, members, chooserEvents,
+                      destroyModalDialog});
 }
 
 }  // namespace pim

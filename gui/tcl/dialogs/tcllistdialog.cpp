@@ -19,22 +19,22 @@ public:
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
 };
 
-using D = MsListDialog;
-
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"message", attributeMember<D, &D::message, &D::setMessage>},
-    {"selectionPolicy", enumMember<D, &D::selectionPolicy, &D::setSelectionPolicy, selectionPolicyWords>},
-    {"selectedSet", attributeMember<D, &D::selectedSet, &D::setSelectedSet>},
-    {"selectedIndexSet", attributeMember<D, &D::selectedIndexSet, &D::setSelectedIndexSet>},
-    {"entrySet", attributeMember<D, &D::entrySet, &D::setEntrySet>},
-    {"rowCount", attributeMember<D, &D::rowCount, &D::setRowCount>},
-    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
-    {"makeVisible", argumentsMember<D, &D::makeVisible, String>},
-    {"makeIndexVisible", argumentsMember<D, &D::makeIndexVisible, int>},
-    {"setTop", argumentsMember<D, &D::setTop, String>},
-    {"setTopIndex", argumentsMember<D, &D::setTopIndex, int>},
-    {"setClipboardValue", argumentsMember<D, &D::setClipboardValue>},
+    {"message", attributeMember<MsListDialog, &MsListDialog::message, &MsListDialog::setMessage>},
+    {"selectionPolicy", attributeMember<MsListDialog, &MsListDialog::selectionPolicy, &MsListDialog::setSelectionPolicy,
+                                        EnumWord<selectionPolicyWords>, EnumResult<selectionPolicyWords>>},
+    {"selectedSet", attributeMember<MsListDialog, &MsListDialog::selectedSet, &MsListDialog::setSelectedSet>},
+    {"selectedIndexSet",
+     attributeMember<MsListDialog, &MsListDialog::selectedIndexSet, &MsListDialog::setSelectedIndexSet>},
+    {"entrySet", attributeMember<MsListDialog, &MsListDialog::entrySet, &MsListDialog::setEntrySet>},
+    {"rowCount", attributeMember<MsListDialog, &MsListDialog::rowCount, &MsListDialog::setRowCount>},
+    {"modal", attributeMember<MsListDialog, &MsListDialog::isModal, &MsListDialog::setModal>},
+    {"makeVisible", member<MsListDialog, &MsListDialog::makeVisible, ValueResult, TextWord>},
+    {"makeIndexVisible", member<MsListDialog, &MsListDialog::makeIndexVisible, ValueResult, IntWord>},
+    {"setTop", member<MsListDialog, &MsListDialog::setTop, ValueResult, TextWord>},
+    {"setTopIndex", member<MsListDialog, &MsListDialog::setTopIndex, ValueResult, IntWord>},
+    {"setClipboardValue", member<MsListDialog, &MsListDialog::setClipboardValue, ValueResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"okPressed", "cancelPressed", "selectionChanged", "helpPressed", nullptr};

@@ -7,16 +7,14 @@ namespace pim {
 
 namespace {
 
-using D = MsMessageDialog;
-
 const char *messageSupers[] = {"StandardDialog", nullptr};
 const char *kindSupers[] = {"MessageDialog", nullptr};
 const TclMethodEntry messageMembers[] = {
-    {"message", attributeMember<D, &D::message, &D::setMessage>},
+    {"message", attributeMember<MsMessageDialog, &MsMessageDialog::message, &MsMessageDialog::setMessage>},
     {nullptr, nullptr},
 };
 const TclMethodEntry cancelMembers[] = {
-    {"delCancelButton", methodMember<D, &D::delCancelButton>},
+    {"delCancelButton", member<MsMessageDialog, &MsMessageDialog::delCancelButton, NoResult>},
     {nullptr, nullptr},
 };
 const char *okEvents[] = {"okPressed", "helpPressed", nullptr};

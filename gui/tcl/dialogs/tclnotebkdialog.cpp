@@ -27,13 +27,12 @@ public:
     void pageChanged() override { fireGuiEvent(this, "pageChanged"); }
 };
 
-using D = MsNoteBkDialog;
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"autoPopDown", attributeMember<D, &D::autoPopDown, &D::setAutoPopDown>},
-    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
-    {"currentPage",
-     linkMember<D, MsNoteBkPage, &D::currentPage, getNoteBkPage, &D::linkCurrentPage, &D::unlinkCurrentPage>},
+    {"autoPopDown", attributeMember<MsNoteBkDialog, &MsNoteBkDialog::autoPopDown, &MsNoteBkDialog::setAutoPopDown>},
+    {"modal", attributeMember<MsNoteBkDialog, &MsNoteBkDialog::isModal, &MsNoteBkDialog::setModal>},
+    {"currentPage", linkMember<MsNoteBkDialog, MsNoteBkPage, &MsNoteBkDialog::currentPage, getNoteBkPage,
+                               &MsNoteBkDialog::linkCurrentPage, &MsNoteBkDialog::unlinkCurrentPage>},
     {nullptr, nullptr},
 };
 const char *events[] = {"pageChanged", "applyNowPressed", "cancelPressed", "okPressed", "helpPressed", nullptr};

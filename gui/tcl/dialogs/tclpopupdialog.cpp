@@ -7,12 +7,10 @@ namespace pim {
 
 namespace {
 
-using D = MsPopupDialog;
-
 const char *supers[] = {"Dialog", nullptr};
 const TclMethodEntry members[] = {
-    {"popUp", methodMember<D, &D::popUp>},
-    {"popDown", methodMember<D, &D::popDown>},
+    {"popUp", member<MsPopupDialog, &MsPopupDialog::popUp, NoResult>},
+    {"popDown", member<MsPopupDialog, &MsPopupDialog::popDown, NoResult>},
     {nullptr, nullptr},
 };
 

@@ -8,13 +8,12 @@ namespace pim {
 
 namespace {
 
-using D = MsPrinterChooser;
-
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"psPrinterCmd", attributeMember<D, &D::printerName, &D::setPrinterName>},
-    {"pageWidth", attributeMember<D, &D::pageWidth, &D::setPageWidth>},
-    {"pageHeight", attributeMember<D, &D::pageHeight, &D::setPageHeight>},
+    {"psPrinterCmd",
+     attributeMember<MsPrinterChooser, &MsPrinterChooser::printerName, &MsPrinterChooser::setPrinterName>},
+    {"pageWidth", attributeMember<MsPrinterChooser, &MsPrinterChooser::pageWidth, &MsPrinterChooser::setPageWidth>},
+    {"pageHeight", attributeMember<MsPrinterChooser, &MsPrinterChooser::pageHeight, &MsPrinterChooser::setPageHeight>},
     {nullptr, nullptr},
 };
 
@@ -22,8 +21,8 @@ const TclMethodEntry members[] = {
 
 void registerPrinterChooserClass()
 {
-    registerGuiClass(
-        {"PrinterChooser", ownedCreator<TclDialogBinding<D>>, supers, members, chooserEvents, destroyModalDialog});
+    registerGuiClass({"PrinterChooser", ownedCreator<TclDialogBinding<MsPrinterChooser>>, supers, members,
+                      chooserEvents, destroyModalDialog});
 }
 
 }  // namespace pim

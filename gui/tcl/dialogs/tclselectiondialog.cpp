@@ -20,15 +20,13 @@ public:
     void textModified() override { fireGuiEvent(this, "textModified"); }
 };
 
-using D = MsSelectionDialog;
-
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"message", attributeMember<D, &D::message, &D::setMessage>},
-    {"text", attributeMember<D, &D::text, &D::setText>},
-    {"entrySet", attributeMember<D, &D::entrySet, &D::setEntrySet>},
-    {"rowCount", attributeMember<D, &D::rowCount, &D::setRowCount>},
-    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
+    {"message", attributeMember<MsSelectionDialog, &MsSelectionDialog::message, &MsSelectionDialog::setMessage>},
+    {"text", attributeMember<MsSelectionDialog, &MsSelectionDialog::text, &MsSelectionDialog::setText>},
+    {"entrySet", attributeMember<MsSelectionDialog, &MsSelectionDialog::entrySet, &MsSelectionDialog::setEntrySet>},
+    {"rowCount", attributeMember<MsSelectionDialog, &MsSelectionDialog::rowCount, &MsSelectionDialog::setRowCount>},
+    {"modal", attributeMember<MsSelectionDialog, &MsSelectionDialog::isModal, &MsSelectionDialog::setModal>},
     {nullptr, nullptr},
 };
 const char *events[] = {"okPressed", "cancelPressed", "selectionChanged", "textModified", "helpPressed", nullptr};

@@ -7,11 +7,9 @@ namespace pim {
 
 namespace {
 
-using D = MsStandardDialog;
-
 const char *supers[] = {"PopupDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"delHelpButton", methodMember<D, &D::delHelpButton>},
+    {"delHelpButton", member<MsStandardDialog, &MsStandardDialog::delHelpButton, NoResult>},
     {nullptr, nullptr},
 };
 

@@ -7,19 +7,21 @@ namespace pim {
 
 namespace {
 
-using D = MsTemplateDialog;
 using TclTemplateDialog = TclDialogBinding<MsTemplateDialog>;
 
 const char *supers[] = {"StandardDialog", nullptr};
 const TclMethodEntry members[] = {
-    {"autoPopDown", attributeMember<D, &D::autoPopDown, &D::setAutoPopDown>},
-    {"modal", attributeMember<D, &D::isModal, &D::setModal>},
-    {"okSensitive", attributeMember<D, &D::okSensitive, &D::setOkSensitive>},
-    {"okDefault", attributeMember<D, &D::okDefault, &D::setOkDefault>},
-    {"cancelDefault", attributeMember<D, &D::cancelDefault, &D::setCancelDefault>},
-    {"busy", attributeMember<D, &D::isBusy, &D::setBusy>},
-    {"delOkButton", methodMember<D, &D::delOkButton>},
-    {"delCancelButton", methodMember<D, &D::delCancelButton>},
+    {"autoPopDown",
+     attributeMember<MsTemplateDialog, &MsTemplateDialog::autoPopDown, &MsTemplateDialog::setAutoPopDown>},
+    {"modal", attributeMember<MsTemplateDialog, &MsTemplateDialog::isModal, &MsTemplateDialog::setModal>},
+    {"okSensitive",
+     attributeMember<MsTemplateDialog, &MsTemplateDialog::okSensitive, &MsTemplateDialog::setOkSensitive>},
+    {"okDefault", attributeMember<MsTemplateDialog, &MsTemplateDialog::okDefault, &MsTemplateDialog::setOkDefault>},
+    {"cancelDefault",
+     attributeMember<MsTemplateDialog, &MsTemplateDialog::cancelDefault, &MsTemplateDialog::setCancelDefault>},
+    {"busy", attributeMember<MsTemplateDialog, &MsTemplateDialog::isBusy, &MsTemplateDialog::setBusy>},
+    {"delOkButton", member<MsTemplateDialog, &MsTemplateDialog::delOkButton, NoResult>},
+    {"delCancelButton", member<MsTemplateDialog, &MsTemplateDialog::delCancelButton, NoResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"cancelPressed", "okPressed", "helpPressed", nullptr};

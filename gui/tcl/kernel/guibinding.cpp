@@ -83,85 +83,41 @@ const char *EnumWords::wordOf(int value) const
     return value >= 0 && value < count ? words[value] : "";
 }
 
-bool TclValue<int>::read(const char *text, int &value)
+bool ColorWord::read(const char *word, Color &value)
 {
-    if (Tcl_GetInt(ZlTclGlobs::interp, text, &value) == TCL_OK) return true;
-    TclError();  // the interpreter's conversion error, as a message
-    return false;
-}
-
-void TclValue<int>::write(int value)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewIntObj(value));
-}
-
-bool TclValue<bool>::read(const char *text, bool &value)
-{
-    int flag = 0;
-    if (Tcl_GetBoolean(ZlTclGlobs::interp, text, &flag) != TCL_OK) {
-        TclError();
-        return false;
-    }
-    value = flag != 0;
+    value = Color(word);
     return true;
 }
 
-void TclValue<bool>::write(bool value)
-{
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(value ? "1" : "0", 1));
-}
-
-bool TclValue<String>::read(const char *text, String &value)
-{
-    value = text;
-    return true;
-}
-
-void TclValue<String>::write(const String &value)
-{
-    setTclResult(value);
-}
-
-bool TclValue<Color>::read(const char *text, Color &value)
-{
-    value = Color(text);
-    return true;
-}
-
-void TclValue<Color>::write(const Color &value)
+void ColorResult::write(TclObject *, const Color &value)
 {
     setTclResult(value.asString());
 }
 
-bool TclValue<FontSpec>::read(const char *text, FontSpec &value)
+bool FontWord::read(const char *word, FontSpec &value)
 {
-    value = FontSpec(String(text));
+    value = FontSpec(String(word));
     return true;
 }
 
-void TclValue<FontSpec>::write(const FontSpec &value)
+void FontResult::write(TclObject *, const FontSpec &value)
 {
     setTclResult(value.asString());
 }
 
-bool TclValue<char>::read(const char *text, char &value)
+bool CharWord::read(const char *word, char &value)
 {
-    if (std::strlen(text) != 1) {
-        notOneCharError(text);
+    if (std::strlen(word) != 1) {
+        notOneCharError(word);
         return false;
     }
-    value = text[0];
+    value = word[0];
     return true;
 }
 
-void TclValue<char>::write(char value)
+void CharResult::write(TclObject *, char value)
 {
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(&value, value ? 1 : 0));
-}
-
-int setterStatus()
-{
-    return ExceptionHandler::current()->count() > 0 ? TCL_ERROR : TCL_OK;
 }
 
 TclClass *registerGuiClass(const GuiClassSpec &spec)

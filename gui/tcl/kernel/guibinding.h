@@ -2,9 +2,9 @@
 
 // The frame every Tcl class of the toolkit follows. A binding class derives from its toolkit
 // class and from TclObject: one object, two faces, named by its dotted path (the toolkit name is
-// the path's last component). Each class has a creator, member handlers made from the templates
-// below, event attributes fired from the toolkit's hooks, and a registrar built on
-// registerGuiClass. Deleting goes through destroyGuiObject.
+// the path's last component). Each class has a creator, member rows of tclobj/tclmembers.h (with
+// the toolkit's words and results below), event attributes fired from the toolkit's hooks, and
+// a registrar built on registerGuiClass. Deleting goes through destroyGuiObject.
 //
 //     class TclDlgRow : public MsDlgRow, public TclObject {
 //     public:
@@ -27,6 +27,7 @@
 #include "gui/kernel/msdlgelement.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
 #include "tclobj/tclobject.h"
 
 #include <functional>
@@ -143,36 +144,45 @@ struct EnumWords {
     const char *wordOf(int value) const;
 };
 
-template <class Value> struct TclValue;
+// The enumeration word of an attribute and its result.
+template <const EnumWords &words> struct EnumWord {
+    using Value = int;
+    static bool read(const char *word, int &value)
+    {
+        value = words.valueOf(word);
+        return value >= 0;
+    }
+};
+template <const EnumWords &words> struct EnumResult {
+    static void write(TclObject *, int value) { setTclResult(words.wordOf(value)); }
+};
 
-template <> struct TclValue<int> {
-    static bool read(const char *text, int &value);
-    static void write(int value);
+struct ColorWord {
+    using Value = Color;
+    static bool read(const char *word, Color &value);
 };
-template <> struct TclValue<bool> {
-    static bool read(const char *text, bool &value);
-    static void write(bool value);
+struct ColorResult {
+    static void write(TclObject *, const Color &value);
 };
-template <> struct TclValue<String> {
-    static bool read(const char *text, String &value);
-    static void write(const String &value);
+struct FontWord {
+    using Value = FontSpec;
+    static bool read(const char *word, FontSpec &value);
 };
-template <> struct TclValue<Color> {
-    static bool read(const char *text, Color &value);
-    static void write(const Color &value);
-};
-template <> struct TclValue<FontSpec> {
-    static bool read(const char *text, FontSpec &value);
-    static void write(const FontSpec &value);
+struct FontResult {
+    static void write(TclObject *, const FontSpec &value);
 };
 // A mnemonic: exactly one character (210038 otherwise); 0 reads as an empty text.
-template <> struct TclValue<char> {
-    static bool read(const char *text, char &value);
-    static void write(char value);
+struct CharWord {
+    using Value = char;
+    static bool read(const char *word, char &value);
+};
+struct CharResult {
+    static void write(TclObject *, char value);
 };
 
-// TCL_ERROR when a setter raised messages.
-int setterStatus();
+template <> struct Conversion<Color> : Converted<ColorWord, ColorResult> {};
+template <> struct Conversion<FontSpec> : Converted<FontWord, FontResult> {};
+template <> struct Conversion<char> : Converted<CharWord, CharResult> {};
 
 // ---- Member handlers ----
 
@@ -183,63 +193,6 @@ template <class List> void setNameListResult(const List &objects, const char *nu
     for (auto *object : objects)
         Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(object ? tclNameOf(object) : nullWord, -1));
     Tcl_SetObjResult(ZlTclGlobs::interp, list);
-}
-
-template <class Getter, class T> using ValueOf = std::decay_t<std::invoke_result_t<Getter, T &>>;
-
-// get and set, the value converted by its type.
-template <class T, auto get, auto set> int attributeMember(TclObject *object, int argc, const char **argv)
-{
-    using Value = ValueOf<decltype(get), T>;
-    T *target = toolkitPart<T>(object);
-    if (argc == 2) {
-        TclValue<Value>::write(std::invoke(get, *target));
-        return TCL_OK;
-    }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Value value;
-    if (!TclValue<Value>::read(argv[2], value)) return TCL_ERROR;
-    std::invoke(set, *target, value);
-    return setterStatus();
-}
-
-template <class T, auto get> int readOnlyMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    TclValue<ValueOf<decltype(get), T>>::write(std::invoke(get, *toolkitPart<T>(object)));
-    return TCL_OK;
-}
-
-// An enumeration kept as an int.
-template <class T, auto get, auto set, const EnumWords &words>
-int enumMember(TclObject *object, int argc, const char **argv)
-{
-    T *target = toolkitPart<T>(object);
-    if (argc == 2) {
-        Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(words.wordOf(std::invoke(get, *target)), -1));
-        return TCL_OK;
-    }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    int value = words.valueOf(argv[2]);
-    if (value < 0) return TCL_ERROR;
-    std::invoke(set, *target, value);
-    return setterStatus();
-}
-
-// A reference to another toolkit object, read as its Tcl name (empty when none).
-template <class T, auto get> int referenceMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(tclNameOf(std::invoke(get, *toolkitPart<T>(object))), -1));
-    return TCL_OK;
-}
-
-// A method without arguments.
-template <class T, auto method> int methodMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    std::invoke(method, *toolkitPart<T>(object));
-    return setterStatus();
 }
 
 // ---- Registration ----

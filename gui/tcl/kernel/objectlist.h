@@ -47,14 +47,14 @@ int objectListMember(TclObject *object, int argc, const char **argv)
 {
     T &target = *toolkitPart<T>(object);
     if (argc == 2) {
-        writeNameList(std::invoke(get, target));
+        setNameList(std::invoke(get, target));
         return TCL_OK;
     }
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     VtList<Element> objects;
     if (!readObjectList(argv[2], className, objects)) return TCL_ERROR;
     std::invoke(set, target, objects);
-    return setterStatus();
+    return memberStatus();
 }
 
 }  // namespace pim

@@ -7,13 +7,11 @@ namespace pim {
 
 namespace {
 
-using D = MsDialog;
-
 const char *supers[] = {"GuiParent", "GuiElement", nullptr};
 const TclMethodEntry members[] = {
-    {"title", attributeMember<D, &D::title, &D::setTitle>},
-    {"popUp", methodMember<D, &D::popUp>},
-    {"popDown", methodMember<D, &D::popDown>},
+    {"title", attributeMember<MsDialog, &MsDialog::title, &MsDialog::setTitle>},
+    {"popUp", member<MsDialog, &MsDialog::popUp, NoResult>},
+    {"popDown", member<MsDialog, &MsDialog::popDown, NoResult>},
     {nullptr, nullptr},
 };
 

@@ -8,8 +8,6 @@ namespace pim {
 
 namespace {
 
-using E = MsDlgElement;
-
 const char *justificationNames[] = {"FILLED", "CENTER", "LEFT", "TOP", "RIGHT", "BOTTOM"};
 const EnumWords justificationWords{justificationNames, 6};
 
@@ -20,16 +18,21 @@ RTTI *parentOf(const MsDlgElement &element)
 
 const char *supers[] = {"GuiElement", nullptr};
 const TclMethodEntry members[] = {
-    {"name", readOnlyMember<E, &E::name>},
-    {"sensitive", attributeMember<E, &E::isSensitive, &E::setSensitive>},
-    {"index", attributeMember<E, &E::index, &E::setIndex>},
-    {"horStretchFactor", attributeMember<E, &E::horStretchFactor, &E::setHorStretchFactor>},
-    {"verStretchFactor", attributeMember<E, &E::verStretchFactor, &E::setVerStretchFactor>},
-    {"horShrinkFactor", attributeMember<E, &E::horShrinkFactor, &E::setHorShrinkFactor>},
-    {"verShrinkFactor", attributeMember<E, &E::verShrinkFactor, &E::setVerShrinkFactor>},
-    {"justification", enumMember<E, &E::justification, &E::setJustification, justificationWords>},
-    {"allowResize", attributeMember<E, &E::allowResize, &E::setAllowResize>},
-    {"parent", referenceMember<E, parentOf>},
+    {"name", member<MsDlgElement, &MsDlgElement::name, ValueResult>},
+    {"sensitive", attributeMember<MsDlgElement, &MsDlgElement::isSensitive, &MsDlgElement::setSensitive>},
+    {"index", attributeMember<MsDlgElement, &MsDlgElement::index, &MsDlgElement::setIndex>},
+    {"horStretchFactor",
+     attributeMember<MsDlgElement, &MsDlgElement::horStretchFactor, &MsDlgElement::setHorStretchFactor>},
+    {"verStretchFactor",
+     attributeMember<MsDlgElement, &MsDlgElement::verStretchFactor, &MsDlgElement::setVerStretchFactor>},
+    {"horShrinkFactor",
+     attributeMember<MsDlgElement, &MsDlgElement::horShrinkFactor, &MsDlgElement::setHorShrinkFactor>},
+    {"verShrinkFactor",
+     attributeMember<MsDlgElement, &MsDlgElement::verShrinkFactor, &MsDlgElement::setVerShrinkFactor>},
+    {"justification", attributeMember<MsDlgElement, &MsDlgElement::justification, &MsDlgElement::setJustification,
+                                      EnumWord<justificationWords>, EnumResult<justificationWords>>},
+    {"allowResize", attributeMember<MsDlgElement, &MsDlgElement::allowResize, &MsDlgElement::setAllowResize>},
+    {"parent", member<MsDlgElement, parentOf, NameResult>},
     {nullptr, nullptr},
 };
 

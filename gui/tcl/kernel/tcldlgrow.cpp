@@ -6,8 +6,6 @@ namespace pim {
 
 namespace {
 
-using B = MsDlgBox;
-
 const char *spaceTypeNames[] = {"NONE", "EVEN", "LREVEN", "INTERVAL", "LCR"};
 const EnumWords spaceTypeWords{spaceTypeNames, 5};
 
@@ -16,8 +14,9 @@ const char *supers[] = {"DlgContainer", nullptr};
 }  // namespace
 
 const TclMethodEntry TclDlgRow::boxMembers[] = {
-    {"sizeEqual", attributeMember<B, &B::sizeEqual, &B::setSizeEqual>},
-    {"spaceType", enumMember<B, &B::spaceType, &B::setSpaceType, spaceTypeWords>},
+    {"sizeEqual", attributeMember<MsDlgBox, &MsDlgBox::sizeEqual, &MsDlgBox::setSizeEqual>},
+    {"spaceType", attributeMember<MsDlgBox, &MsDlgBox::spaceType, &MsDlgBox::setSpaceType, EnumWord<spaceTypeWords>,
+                                  EnumResult<spaceTypeWords>>},
     {nullptr, nullptr},
 };
 

@@ -7,13 +7,11 @@ namespace pim {
 
 namespace {
 
-using E = MsGuiElement;
-
 const char *supers[] = {"Object", nullptr};
 const TclMethodEntry members[] = {
-    {"foreground", attributeMember<E, &E::foreground, &E::setForeground>},
-    {"background", attributeMember<E, &E::background, &E::setBackground>},
-    {"font", attributeMember<E, &E::font, &E::setFont>},
+    {"foreground", attributeMember<MsGuiElement, &MsGuiElement::foreground, &MsGuiElement::setForeground>},
+    {"background", attributeMember<MsGuiElement, &MsGuiElement::background, &MsGuiElement::setBackground>},
+    {"font", attributeMember<MsGuiElement, &MsGuiElement::font, &MsGuiElement::setFont>},
     {nullptr, nullptr},
 };
 

@@ -8,8 +8,6 @@ TclClass *TclMainWindow::tclClass = nullptr;
 
 namespace {
 
-using W = MsMainWindow;
-
 const char *cursorNames[] = {"NONE",
                              "DEFAULT",
                              "WORK",
@@ -32,15 +30,16 @@ const EnumWords cursorWords{cursorNames, 18};
 
 const char *supers[] = {"Dialog", nullptr};
 const TclMethodEntry members[] = {
-    {"icon", attributeMember<W, &W::iconName, &W::setIcon>},
-    {"iconTitle", attributeMember<W, &W::iconTitle, &W::setIconTitle>},
-    {"geometry", attributeMember<W, &W::geometryText, &W::setGeometryText>},
-    {"cursor", enumMember<W, &W::cursorKind, &W::setCursorKind, cursorWords>},
-    {"busy", attributeMember<W, &W::isBusy, &W::setBusy>},
-    {"guiReady", readOnlyMember<W, &W::guiReady>},
-    {"menuBar", referenceMember<W, &W::menuBar>},
-    {"toolBar", referenceMember<W, &W::toolBar>},
-    {"messageArea", referenceMember<W, &W::messageArea>},
+    {"icon", attributeMember<MsMainWindow, &MsMainWindow::iconName, &MsMainWindow::setIcon>},
+    {"iconTitle", attributeMember<MsMainWindow, &MsMainWindow::iconTitle, &MsMainWindow::setIconTitle>},
+    {"geometry", attributeMember<MsMainWindow, &MsMainWindow::geometryText, &MsMainWindow::setGeometryText>},
+    {"cursor", attributeMember<MsMainWindow, &MsMainWindow::cursorKind, &MsMainWindow::setCursorKind,
+                               EnumWord<cursorWords>, EnumResult<cursorWords>>},
+    {"busy", attributeMember<MsMainWindow, &MsMainWindow::isBusy, &MsMainWindow::setBusy>},
+    {"guiReady", member<MsMainWindow, &MsMainWindow::guiReady, ValueResult>},
+    {"menuBar", member<MsMainWindow, &MsMainWindow::menuBar, NameResult>},
+    {"toolBar", member<MsMainWindow, &MsMainWindow::toolBar, NameResult>},
+    {"messageArea", member<MsMainWindow, &MsMainWindow::messageArea, NameResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"firstExposed", "closed", nullptr};

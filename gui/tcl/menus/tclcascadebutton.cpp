@@ -11,7 +11,7 @@ namespace {
 
 const char *supers[] = {"MenuButton", nullptr};
 const TclMethodEntry members[] = {
-    {"cascadeMenu", referenceMember<MsCascadeButton, &MsCascadeButton::cascadeMenu>},
+    {"cascadeMenu", member<MsCascadeButton, &MsCascadeButton::cascadeMenu, NameResult>},
     {nullptr, nullptr},
 };
 

@@ -10,12 +10,10 @@ TclClass *TclMenu::tclClass = nullptr;
 
 namespace {
 
-using M = MsMenu;
-
 int entrySetMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult(toolkitPart<M>(object)->entries());
+    setNameListResult(toolkitPart<MsMenu>(object)->entries());
     return TCL_OK;
 }
 
@@ -39,7 +37,7 @@ TclObject *menuCreator(TclClass *cls, int argc, const char **argv)
 
 const char *supers[] = {"GuiElement", nullptr};
 const TclMethodEntry members[] = {
-    {"pinnable", attributeMember<M, &M::pinnable, &M::setPinnable>},
+    {"pinnable", attributeMember<MsMenu, &MsMenu::pinnable, &MsMenu::setPinnable>},
     {"entrySet", entrySetMember},
     {nullptr, nullptr},
 };

@@ -11,12 +11,10 @@ TclClass *TclMenuArbiter::tclClass = nullptr;
 
 namespace {
 
-using A = MsMenuArbiter;
-
 int buttonSetMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult(toolkitPart<A>(object)->buttons());
+    setNameListResult(toolkitPart<MsMenuArbiter>(object)->buttons());
     return TCL_OK;
 }
 
@@ -35,7 +33,7 @@ TclObject *arbiterCreator(TclClass *cls, int argc, const char **argv)
 
 const char *supers[] = {"Object", nullptr};
 const TclMethodEntry members[] = {
-    {"currentButton", attributeMember<A, &A::current, &A::setCurrent>},
+    {"currentButton", attributeMember<MsMenuArbiter, &MsMenuArbiter::current, &MsMenuArbiter::setCurrent>},
     {"buttonSet", buttonSetMember},
     {nullptr, nullptr},
 };

@@ -10,11 +10,9 @@ TclClass *TclMenuBar::tclClass = nullptr;
 
 namespace {
 
-using B = MsMenuBar;
-
 int helpEntryMember(TclObject *object, int argc, const char **argv)
 {
-    B *bar = toolkitPart<B>(object);
+    MsMenuBar *bar = toolkitPart<MsMenuBar>(object);
     if (argc == 2) {
         Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(tclNameOf(bar->helpEntry()), -1));
         return TCL_OK;
@@ -22,24 +20,24 @@ int helpEntryMember(TclObject *object, int argc, const char **argv)
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     if (!*argv[2]) {
         bar->setHelpEntry(nullptr);
-        return setterStatus();
+        return memberStatus();
     }
     MsMenuBarButton *button = getMenuBarButton(argv[2]);
     if (!button) return TCL_ERROR;
     bar->setHelpEntry(button);
-    return setterStatus();
+    return memberStatus();
 }
 
 int entrySetMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult(toolkitPart<B>(object)->buttons());
+    setNameListResult(toolkitPart<MsMenuBar>(object)->buttons());
     return TCL_OK;
 }
 
 const char *supers[] = {"GuiElement", nullptr};
 const TclMethodEntry members[] = {
-    {"window", referenceMember<B, &B::window>},
+    {"window", member<MsMenuBar, &MsMenuBar::window, NameResult>},
     {"helpEntry", helpEntryMember},
     {"entrySet", entrySetMember},
     {nullptr, nullptr},

@@ -10,11 +10,9 @@ TclClass *TclMenuBarButton::tclClass = nullptr;
 
 namespace {
 
-using B = MsMenuBarButton;
-
 int menuMember(TclObject *object, int argc, const char **argv)
 {
-    B *button = toolkitPart<B>(object);
+    MsMenuBarButton *button = toolkitPart<MsMenuBarButton>(object);
     if (argc == 2) {
         Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(tclNameOf(button->menu()), -1));
         return TCL_OK;
@@ -23,15 +21,15 @@ int menuMember(TclObject *object, int argc, const char **argv)
     MsMenu *menu = nullptr;
     if (*argv[2] && !(menu = getMenu(argv[2]))) return TCL_ERROR;
     button->setMenu(menu);
-    return setterStatus();
+    return memberStatus();
 }
 
 const char *supers[] = {"Object", nullptr};
 const TclMethodEntry members[] = {
-    {"label", attributeMember<B, &B::label, &B::setLabel>},
-    {"mnemonic", attributeMember<B, &B::mnemonic, &B::setMnemonic>},
-    {"index", attributeMember<B, &B::index, &B::setIndex>},
-    {"menuBar", referenceMember<B, &B::menuBar>},
+    {"label", attributeMember<MsMenuBarButton, &MsMenuBarButton::label, &MsMenuBarButton::setLabel>},
+    {"mnemonic", attributeMember<MsMenuBarButton, &MsMenuBarButton::mnemonic, &MsMenuBarButton::setMnemonic>},
+    {"index", attributeMember<MsMenuBarButton, &MsMenuBarButton::index, &MsMenuBarButton::setIndex>},
+    {"menuBar", member<MsMenuBarButton, &MsMenuBarButton::menuBar, NameResult>},
     {"menu", menuMember},
     {nullptr, nullptr},
 };

@@ -10,24 +10,11 @@ TclClass *TclMenuCheckButton::tclClass = nullptr;
 
 namespace {
 
-int stateMember(TclObject *object, int argc, const char **argv)
-{
-    auto *button = toolkitPart<MsMenuCheckButton>(object);
-    if (argc == 2) {
-        TclValue<int>::write(button->state());
-        return TCL_OK;
-    }
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    bool on = false;
-    if (!TclValue<bool>::read(argv[2], on)) return TCL_ERROR;
-    button->setState(on ? 1 : 0);
-    return setterStatus();
-}
-
 const char *supers[] = {"MenuButton", nullptr};
 const TclMethodEntry members[] = {
     {"accelerator", TclMenuEntry::acceleratorMember},
-    {"state", stateMember},
+    {"state",
+     attributeMember<MsMenuCheckButton, &MsMenuCheckButton::state, &MsMenuCheckButton::setState, BoolWord, IntResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"stateChanged", nullptr};

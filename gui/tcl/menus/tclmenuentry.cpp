@@ -8,25 +8,22 @@ namespace pim {
 
 namespace {
 
-using E = MsMenuEntry;
-using B = MsMenuButton;
-
 const char *entrySupers[] = {"GuiElement", nullptr};
 const TclMethodEntry entryMembers[] = {
-    {"sensitive", attributeMember<E, &E::sensitive, &E::setSensitive>},
-    {"index", attributeMember<E, &E::index, &E::setIndex>},
-    {"menu", referenceMember<E, &E::menu>},
+    {"sensitive", attributeMember<MsMenuEntry, &MsMenuEntry::sensitive, &MsMenuEntry::setSensitive>},
+    {"index", attributeMember<MsMenuEntry, &MsMenuEntry::index, &MsMenuEntry::setIndex>},
+    {"menu", member<MsMenuEntry, &MsMenuEntry::menu, NameResult>},
     {nullptr, nullptr},
 };
 
 const char *buttonSupers[] = {"MenuEntry", nullptr};
 const TclMethodEntry buttonMembers[] = {
-    {"sensitive", attributeMember<E, &E::sensitive, &E::setSensitive>},
-    {"label", attributeMember<B, &B::label, &B::setLabel>},
-    {"mnemonic", attributeMember<B, &B::mnemonic, &B::setMnemonic>},
-    {"toolBarPixmap", attributeMember<B, &B::toolBarPixmap, &B::setToolBarPixmap>},
-    {"hintText", attributeMember<B, &B::hint, &B::setHintText>},
-    {"popUpLabel", attributeMember<B, &B::popUpLabel, &B::setPopUpLabel>},
+    {"sensitive", attributeMember<MsMenuEntry, &MsMenuEntry::sensitive, &MsMenuEntry::setSensitive>},
+    {"label", attributeMember<MsMenuButton, &MsMenuButton::label, &MsMenuButton::setLabel>},
+    {"mnemonic", attributeMember<MsMenuButton, &MsMenuButton::mnemonic, &MsMenuButton::setMnemonic>},
+    {"toolBarPixmap", attributeMember<MsMenuButton, &MsMenuButton::toolBarPixmap, &MsMenuButton::setToolBarPixmap>},
+    {"hintText", attributeMember<MsMenuButton, &MsMenuButton::hint, &MsMenuButton::setHintText>},
+    {"popUpLabel", attributeMember<MsMenuButton, &MsMenuButton::popUpLabel, &MsMenuButton::setPopUpLabel>},
     {nullptr, nullptr},
 };
 
@@ -44,7 +41,7 @@ MsMenuButton *getMenuButton(const char *name)
 
 int TclMenuEntry::acceleratorMember(TclObject *object, int argc, const char **argv)
 {
-    B *button = toolkitPart<B>(object);
+    MsMenuButton *button = toolkitPart<MsMenuButton>(object);
     if (argc == 2) {
         setTclResult(button->acceleratorText());
         return TCL_OK;
@@ -54,7 +51,7 @@ int TclMenuEntry::acceleratorMember(TclObject *object, int argc, const char **ar
         button->setAccelerator(argv[2]);
     else
         button->clearAccelerator();
-    return setterStatus();
+    return memberStatus();
 }
 
 void TclMenuEntry::registerMenuEntryClass()

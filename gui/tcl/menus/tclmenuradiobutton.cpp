@@ -10,8 +10,6 @@ TclClass *TclMenuRadioButton::tclClass = nullptr;
 
 namespace {
 
-using R = MsMenuRadioButton;
-
 // The path, the menu, then the name of the group as the fourth word.
 TclObject *radioButtonCreator(TclClass *cls, int argc, const char **argv)
 {
@@ -30,7 +28,7 @@ TclObject *radioButtonCreator(TclClass *cls, int argc, const char **argv)
 
 const char *supers[] = {"MenuCheckButton", nullptr};
 const TclMethodEntry members[] = {
-    {"group", referenceMember<R, &R::group>},
+    {"group", member<MsMenuRadioButton, &MsMenuRadioButton::group, NameResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"stateChanged", nullptr};

@@ -8,11 +8,9 @@ TclClass *TclMessageArea::tclClass = nullptr;
 
 namespace {
 
-using A = MsMessageArea;
-
 const char *supers[] = {"DlgElement", nullptr};
 const TclMethodEntry members[] = {
-    {"message", attributeMember<A, &A::message, &A::setMessage>},
+    {"message", attributeMember<MsMessageArea, &MsMessageArea::message, &MsMessageArea::setMessage>},
     {nullptr, nullptr},
 };
 

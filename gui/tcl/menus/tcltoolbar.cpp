@@ -24,7 +24,7 @@ int entrySetMember(TclObject *object, int argc, const char **argv)
     }
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     std::vector<String> words;
-    if (!TclValue<std::vector<String>>::read(argv[2], words)) return TCL_ERROR;
+    if (!TextListWord::read(argv[2], words)) return TCL_ERROR;
     VtList<MsMenuButton> entries;
     bool wrongClass = false;
     for (std::size_t index = 0; index < words.size() && !wrongClass; ++index) {
@@ -43,7 +43,7 @@ int entrySetMember(TclObject *object, int argc, const char **argv)
         }
     }
     if (!wrongClass) bar->setEntries(entries);
-    return setterStatus();
+    return memberStatus();
 }
 
 const char *supers[] = {"DlgElement", nullptr};

@@ -8,16 +8,14 @@ namespace pim {
 
 namespace {
 
-using T = MsInOutTerm;
-
 const char *supers[] = {"Object", nullptr};
 const TclMethodEntry members[] = {
-    {"reusable", attributeMember<T, &T::isReusable, &T::setReusable>},
-    {"commandLine", attributeMember<T, &T::commandList, &T::setCommandList>},
-    {"title", attributeMember<T, &T::title, &T::setTitle>},
-    {"iconTitle", attributeMember<T, &T::iconTitle, &T::setIconTitle>},
-    {"exitStatus", readOnlyMember<T, &T::exitStatus>},
-    {"execute", argumentsMember<T, &T::executeNext>},
+    {"reusable", attributeMember<MsInOutTerm, &MsInOutTerm::isReusable, &MsInOutTerm::setReusable>},
+    {"commandLine", attributeMember<MsInOutTerm, &MsInOutTerm::commandList, &MsInOutTerm::setCommandList>},
+    {"title", attributeMember<MsInOutTerm, &MsInOutTerm::title, &MsInOutTerm::setTitle>},
+    {"iconTitle", attributeMember<MsInOutTerm, &MsInOutTerm::iconTitle, &MsInOutTerm::setIconTitle>},
+    {"exitStatus", member<MsInOutTerm, &MsInOutTerm::exitStatus, ValueResult>},
+    {"execute", member<MsInOutTerm, &MsInOutTerm::executeNext, ValueResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"started", "finished", "stopped", "ready", "exitPressed", "reusableChanged", nullptr};

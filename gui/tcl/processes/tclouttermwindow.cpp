@@ -22,20 +22,18 @@ public:
     void selectionChanged() override { fireGuiEvent(this, "selectionChanged"); }
 };
 
-using O = MsOutTermWindow;
-
 const char *supers[] = {"MultiLineText", nullptr};
 const TclMethodEntry members[] = {
-    {"busy", readOnlyMember<O, &O::isBusy>},
-    {"suspend", attributeMember<O, &O::isSuspended, &O::setSuspend>},
-    {"clearScreen", attributeMember<O, &O::clearScreen, &O::setClearScreen>},
-    {"commandLine", attributeMember<O, &O::commandList, &O::setCommandList>},
-    {"commandPid", readOnlyMember<O, &O::processId>},
-    {"command", readOnlyMember<O, &O::command>},
-    {"exitStatus", readOnlyMember<O, &O::exitStatus>},
-    {"execute", argumentsMember<O, &O::executeNext>},
-    {"saveOutput", argumentsMember<O, &O::writeFile, PathName>},
-    {"abort", argumentsMember<O, &O::abort, int>},
+    {"busy", member<MsOutTermWindow, &MsOutTermWindow::isBusy, ValueResult>},
+    {"suspend", attributeMember<MsOutTermWindow, &MsOutTermWindow::isSuspended, &MsOutTermWindow::setSuspend>},
+    {"clearScreen", attributeMember<MsOutTermWindow, &MsOutTermWindow::clearScreen, &MsOutTermWindow::setClearScreen>},
+    {"commandLine", attributeMember<MsOutTermWindow, &MsOutTermWindow::commandList, &MsOutTermWindow::setCommandList>},
+    {"commandPid", member<MsOutTermWindow, &MsOutTermWindow::processId, ValueResult>},
+    {"command", member<MsOutTermWindow, &MsOutTermWindow::command, ValueResult>},
+    {"exitStatus", member<MsOutTermWindow, &MsOutTermWindow::exitStatus, ValueResult>},
+    {"execute", member<MsOutTermWindow, &MsOutTermWindow::executeNext, ValueResult>},
+    {"saveOutput", member<MsOutTermWindow, &MsOutTermWindow::writeFile, ValueResult, PathWord>},
+    {"abort", member<MsOutTermWindow, &MsOutTermWindow::abort, ValueResult, IntWord>},
     {nullptr, nullptr},
 };
 const char *events[] = {"started", "finished", "stopped", "ready", "textModified", "selectionChanged", nullptr};

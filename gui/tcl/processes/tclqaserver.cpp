@@ -10,21 +10,20 @@ namespace pim {
 
 namespace {
 
-using Q = MsQAServer;
-
 const char *modeNames[] = {"LINE", "BLOCK"};
 const EnumWords modeWords = {modeNames, 2};
 
 const char *supers[] = {"Object", nullptr};
 const TclMethodEntry members[] = {
-    {"data", readOnlyMember<Q, &Q::data>},
-    {"busy", readOnlyMember<Q, &Q::isRunning>},
-    {"commandPid", readOnlyMember<Q, &Q::processId>},
-    {"command", attributeMember<Q, &Q::commandLine, &Q::setCommandLine>},
-    {"exitStatus", readOnlyMember<Q, &Q::exitStatus>},
-    {"chan", readOnlyMember<Q, &Q::channelName>},
-    {"mode", enumMember<Q, &Q::mode, &Q::setMode, modeWords>},
-    {"execute", argumentsMember<Q, &Q::execute>},
+    {"data", member<MsQAServer, &MsQAServer::data, ValueResult>},
+    {"busy", member<MsQAServer, &MsQAServer::isRunning, ValueResult>},
+    {"commandPid", member<MsQAServer, &MsQAServer::processId, ValueResult>},
+    {"command", attributeMember<MsQAServer, &MsQAServer::commandLine, &MsQAServer::setCommandLine>},
+    {"exitStatus", member<MsQAServer, &MsQAServer::exitStatus, ValueResult>},
+    {"chan", member<MsQAServer, &MsQAServer::channelName, ValueResult>},
+    {"mode",
+     attributeMember<MsQAServer, &MsQAServer::mode, &MsQAServer::setMode, EnumWord<modeWords>, EnumResult<modeWords>>},
+    {"execute", member<MsQAServer, &MsQAServer::execute, ValueResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"dataArrived", "started", "finished", "stopped", nullptr};
