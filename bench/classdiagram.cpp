@@ -8,11 +8,11 @@
 // figures, told beforehand which line points belong to which class. The difference is the
 // components' own work: the connection points, the records and the casts. Prints the ratios.
 #include "bench/ratioreporter.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/editorsegment.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/tests/classdiagram.h"
-#include "graphics/brush.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/pen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,12 +8,12 @@
 //
 //     classdiagram [output folder]
 
-#include "diagram/components/core/cadcheck.h"
-#include "diagram/components/core/knowledgebuilders.h"
+#include "diagram/components/knowledge/checks/cadcheck.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/tests/classdiagram.h"
 #include "diagram/components/tests/rulewrapper.h"
 #include "foundation/q5environment.h"
-#include "graphics/grwdevice.h"
+#include "graphics/devices/grwdevice.h"
 
 #include <QGuiApplication>
 #include <QImage>

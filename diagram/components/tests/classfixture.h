@@ -7,9 +7,9 @@
 #include "diagram/components/tests/classdiagram.h"
 #include "diagram/components/tests/collectionfixture.h"
 #include "diagram/components/tests/componentfixture.h"
-#include "diagram/image/ficell.h"
+#include "diagram/image/matrix/ficell.h"
 #include "diagram/image/fiproperty.h"
-#include "diagram/image/firow.h"
+#include "diagram/image/matrix/firow.h"
 
 #include <algorithm>
 #include <string>
