@@ -1,5 +1,6 @@
 #include "diagram/components/collaboration/codcompcollection.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/framework/componentmessages.h"
 #include "diagram/components/knowledge/compknowledgedb.h"
 #include "diagram/components/knowledge/labelfact.h"
@@ -48,10 +49,10 @@ constexpr ComponentTypeWord plainLinks[] = {"link", "aggr_link"};
 constexpr ComponentTypeWord qualifiedLinks[] = {"qualif_link", "qualif_aggr_link"};
 constexpr ComponentTypeWord aggregations[] = {"aggr_link", "qualif_aggr_link"};
 
-const PropertyNameWord startStereotype = "link_start_stereotype";
-const PropertyNameWord endStereotype = "link_end_stereotype";
-const PropertyNameWord messageDirection = "msg_direction";
-const PropertyNameWord messageType = "msg_type";
+using componentwords::startStereotype;
+using componentwords::endStereotype;
+using componentwords::messageDirection;
+using componentwords::messageType;
 
 // The label classes, by label type and owner type; the first matching row wins.
 enum class Owner { any, message, link };

@@ -1,5 +1,6 @@
 #include "diagram/components/collaboration/edmessage.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/framework/componentmessages.h"
 #include "diagram/components/knowledge/syntax/actiontoken.h"
 #include "diagram/components/knowledge/nodeconofact.h"
@@ -21,8 +22,8 @@ namespace pim {
 
 namespace {
 
-const PropertyNameWord messageDirection = "msg_direction";
-const PropertyNameWord messageType = "msg_type";
+using componentwords::messageDirection;
+using componentwords::messageType;
 const PropertyNameWord predecessors = "msg_pred";
 const PropertyNameWord sequenceExpression = "msg_seq_expr";
 

@@ -1,5 +1,6 @@
 #include "diagram/components/collaboration/linkconnector.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/knowledge/typevocabulary.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/labels/stsxmwlabel.h"
@@ -12,10 +13,10 @@ namespace {
 
 const LabelTypeWord startRole = "role_start";
 const LabelTypeWord endRole = "role_end";
-const LabelTypeWord nameLabel = "name";
+using componentwords::nameLabel;
 const LabelTypeWord nameTypeLabel = "name_type";
-const PropertyNameWord startStereotype = "link_start_stereotype";
-const PropertyNameWord endStereotype = "link_end_stereotype";
+using componentwords::startStereotype;
+using componentwords::endStereotype;
 
 constexpr LinkConnector::CycleStep linkSteps[] = {
     {"", "role_end", "name"},

@@ -1,5 +1,6 @@
 #include "diagram/components/collaboration/nlinkconnector.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/knowledge/typevocabulary.h"
 #include "diagram/components/labels/stsxmwlabel.h"
 #include "graphics/objects/lines/grcadassoc.h"
@@ -12,7 +13,7 @@ namespace {
 
 const LabelTypeWord roleLabel = "role";
 const ComponentTypeWord diamond = "nary_link";
-const PropertyNameWord startStereotype = "link_start_stereotype";
+using componentwords::startStereotype;
 
 // The type of the stored component; empty when its state cannot be fetched.
 String storedTypeOf(const OBID &id)

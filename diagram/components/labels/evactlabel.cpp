@@ -1,5 +1,6 @@
 #include "diagram/components/labels/evactlabel.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/knowledge/syntax/labident.h"
 #include "diagram/components/knowledge/syntax/labpunctuation.h"
 #include "diagram/components/knowledge/typevocabulary.h"
@@ -12,7 +13,7 @@ namespace pim {
 
 namespace {
 
-const ItemTypeWord processElement = "pe";
+using componentwords::processElement;
 const ItemTypeWord dataElement = "de";
 const LabelTypeWord sendClause = "send_clause";
 const LabelTypeWord actionLabel = "action";

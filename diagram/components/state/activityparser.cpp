@@ -1,5 +1,6 @@
 #include "diagram/components/state/activityparser.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/knowledge/syntax/labident.h"
 #include "diagram/components/knowledge/syntax/labpunctuation.h"
 #include "diagram/components/knowledge/typevocabulary.h"
@@ -15,7 +16,7 @@ namespace pim {
 
 namespace {
 
-const ItemTypeWord processElement = "pe";
+using componentwords::processElement;
 
 FILabel *firstLabelOf(const FIComponent *component)
 {

@@ -1,5 +1,6 @@
 #include "diagram/components/state/statenode.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/nodes/compartinfo.h"
 #include "diagram/components/knowledge/typevocabulary.h"
 #include "diagram/components/framework/diagramlook.h"
@@ -11,12 +12,6 @@
 #include <cmath>
 
 namespace pim {
-
-namespace {
-
-const LabelTypeWord nameLabelType = "name";
-
-}  // namespace
 
 StateNode::StateNode(FIFileInfo *image, const CompFact *fact, GrNode *drawing) : EdNonosNode(image, fact, drawing)
 {
@@ -36,7 +31,7 @@ void *StateNode::castTo(const std::type_info &type)
 
 void StateNode::addLabel(FILabel *label)
 {
-    if (label->type() != nameLabelType) return;
+    if (label->type() != componentwords::nameLabel) return;
     auto *name = dynamic_cast<EditorLabel *>(label);
     if (!name) return;
     nameLabel_ = name;

@@ -1,5 +1,6 @@
 #include "diagram/components/state/statesymbol.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/componentmessages.h"
 #include "diagram/components/knowledge/typevocabulary.h"
@@ -18,7 +19,7 @@ const LabelTypeWord textLabelType = "editor_only";
 const LabelTypeWord eventLabelType = "event";
 const ComponentTypeWord activityType = "activity";
 const ComponentTypeWord stateActionType = "state_action";
-const ItemTypeWord processElement = "pe";
+using componentwords::processElement;
 
 // An internal transition's clauses end each name at a line break.
 constexpr int clausesEndAtLineBreaks = 0;
