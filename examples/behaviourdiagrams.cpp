@@ -35,6 +35,7 @@
 #include "diagram/components/state/statesymbol.h"
 #include "diagram/components/state/stdcompcollection.h"
 #include "diagram/components/state/transitconnector.h"
+#include "examples/examplelabels.h"
 #include "foundation/exceptionhandler.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/devices/grwdevice.h"
@@ -53,6 +54,7 @@
 #include <string_view>
 
 using namespace pim;
+using pim::examples::setLabel;
 
 namespace {
 
@@ -78,27 +80,9 @@ struct Look {
 
     DisplayResources resources() const
     {
-        DisplayResources lent;
-        const FontColor *styles[] = {&text, &editing, &text, &editing, &small, &small};
-        for (int i = 0; i < 6; ++i) lent.textStyles[i] = styles[i];
-        lent.brushes[0] = &foreground;
-        lent.brushes[1] = &background;
-        lent.brushes[2] = &fill;
-        lent.pens[0] = &pen;
-        lent.pens[1] = &dashed;
-        return lent;
+        return {{&text, &editing, &text, &editing, &small, &small}, {&foreground, &background, &fill}, {&pen, &dashed}};
     }
 };
-
-EditorLabel *labelOf(EditorComponent *component, const char *type)
-{
-    return dynamic_cast<EditorLabel *>(component->fiComponent()->findLabel(type));
-}
-
-void setLabel(EditorComponent *component, const char *type, const char *text)
-{
-    if (EditorLabel *label = labelOf(component, type)) label->setText(text);
-}
 
 template <class Component> Component *shown(EditorComponent *made)
 {

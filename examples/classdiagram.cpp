@@ -12,6 +12,7 @@
 #include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/tests/classdiagram.h"
 #include "diagram/components/tests/rulewrapper.h"
+#include "examples/examplelabels.h"
 #include "foundation/q5environment.h"
 #include "graphics/devices/grwdevice.h"
 
@@ -24,6 +25,7 @@
 #include <string>
 
 using namespace pim;
+using pim::examples::setLabel;
 using pim::testing::ClassDiagram;
 
 namespace {
@@ -47,29 +49,11 @@ struct Look {
 
     DisplayResources resources() const
     {
-        DisplayResources lent;
-        const FontColor *styles[] = {&text, &editing, &bold, &boldEditing, &annotation, &annotationEditing};
-        for (int i = 0; i < 6; ++i) lent.textStyles[i] = styles[i];
-        lent.brushes[0] = &foreground;
-        lent.brushes[1] = &background;
-        lent.brushes[2] = &selection;
-        lent.pens[0] = &solid;
-        lent.pens[1] = &dashed;
-        return lent;
+        return {{&text, &editing, &bold, &boldEditing, &annotation, &annotationEditing},
+                {&foreground, &background, &selection},
+                {&solid, &dashed}};
     }
 };
-
-EditorLabel *labelOf(EditorComponent *component, const char *type)
-{
-    return dynamic_cast<EditorLabel *>(component->fiComponent()->findLabel(type));
-}
-
-// The node's labels are placed again for the new text.
-void setLabel(EditorComponent *component, const char *type, const char *text)
-{
-    if (EditorLabel *label = labelOf(component, type)) label->setText(text);
-    if (auto *node = rttiCast<EGraphNode>(component)) node->placeLabels();
-}
 
 // The diagram of one look, drawn.
 class Example {

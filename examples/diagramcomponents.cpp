@@ -53,13 +53,7 @@ struct Look {
 
     DisplayResources resources() const
     {
-        DisplayResources lent;
-        for (int i = 0; i < 6; ++i) lent.textStyles[i] = i % 2 ? &editing : &text;
-        lent.brushes[0] = &fill;
-        lent.brushes[1] = &background;
-        lent.brushes[2] = &handles;
-        lent.pens[0] = lent.pens[1] = &pen;
-        return lent;
+        return {{&text, &editing, &text, &editing, &text, &editing}, {&fill, &background, &handles}, {&pen, &pen}};
     }
 };
 

@@ -6,7 +6,7 @@
 // both of its ends. The line may carry a text of its own (the "{overlapping}" of an
 // overlapping generalisation), which it owns and draws.
 
-#include "diagram/components/framework/castmemo.h"
+#include "foundation/castmemo.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "graphics/geometry/fpoint.h"
 

@@ -331,4 +331,13 @@ void EditorConnector::dragTo(const FPoint &point, const MovedSets &moved)
     if (endFixed || !to) setEndPoint(endPoint_ + delta);
 }
 
+std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records)
+{
+    std::vector<EditorConnector *> found;
+    found.reserve(std::size_t(records.count()));
+    for (FIConnector *record : records)
+        if (auto *connector = rttiCast<EditorConnector>(record)) found.push_back(connector);
+    return found;
+}
+
 }  // namespace pim

@@ -11,18 +11,19 @@
 // The line's label is the first label of the one segment that carries the connector's
 // segment labels; the line draws it at the middle of that segment but does not own it.
 
-#include "diagram/components/framework/castmemo.h"
+#include "foundation/castmemo.h"
 #include "diagram/components/sequence/connectorendwatch.h"
 #include "diagram/components/framework/editorcomponent.h"
+#include "diagram/components/framework/egraphnode.h"
 #include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/graph/figraphcomponent.h"
 
 #include <set>
+#include <vector>
 
 namespace pim {
 
 class CompCollection;
-class EGraphNode;
 class EditorConnector;
 class EditorSegment;
 class GrLabeledLine;
@@ -160,5 +161,9 @@ private:
     FPoint previousDragPoint_;
     ConnectorEndWatch endWatch_;  // the line's, which goes first
 };
+
+// The editor's connectors among the records, in their order; copied, since moving an end may
+// change the records' list.
+std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records);
 
 }  // namespace pim

@@ -49,16 +49,6 @@ std::vector<EdSegmNode *> segmentNodes(const VtList<FIConnectedNode> &nodes)
     return found;
 }
 
-// The connectors whose one end lies on the record, as the editor's; copied, since moving an
-// end may change the record's list.
-std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &connectors)
-{
-    std::vector<EditorConnector *> found;
-    for (FIConnector *connector : connectors)
-        if (auto *editor = rttiCast<EditorConnector>(connector)) found.push_back(editor);
-    return found;
-}
-
 }  // namespace
 
 // The record joined its connector's chain before it was an editor's segment: the connector's

@@ -13,7 +13,7 @@
 // Ratios over a zero length (a degenerate segment) leave the attachments in place, and
 // clipped ends that would not be finite fall back to the unclipped points.
 
-#include "diagram/components/framework/castmemo.h"
+#include "foundation/castmemo.h"
 #include "diagram/components/framework/editorcomponent.h"
 #include "diagram/image/graph/fisegment.h"
 

@@ -15,7 +15,7 @@
 // captured sets refer to connectors, they do not own them; they live until the next
 // placeConnectedNodes.
 
-#include "diagram/components/framework/castmemo.h"
+#include "foundation/castmemo.h"
 #include "diagram/components/framework/editorconode.h"
 #include "foundation/identset.h"
 

@@ -73,15 +73,6 @@ void LifelineIndex::refreshBoxes()
     if (picture_) geometryChanges_ = picture_->nodeGeometryChanges();
 }
 
-std::vector<EditorConnector *> LifelineIndex::editorConnectors(const VtList<FIConnector> &records)
-{
-    std::vector<EditorConnector *> found;
-    found.reserve(records.count());
-    for (FIConnector *record : records)
-        if (auto *connector = rttiCast<EditorConnector>(record)) found.push_back(connector);
-    return found;
-}
-
 void LifelineIndex::refreshBoxesIfMoved()
 {
     if (!picture_ || geometryChanges_ != picture_->nodeGeometryChanges()) refreshBoxes();

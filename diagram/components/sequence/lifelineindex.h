@@ -110,7 +110,6 @@ private:
     void rebuild(const FIGraphComponent &record);
     // refreshBoxes unless the picture counted no change of a node since.
     void refreshBoxesIfMoved();
-    static std::vector<EditorConnector *> editorConnectors(const VtList<FIConnector> &records);
     // The entries whose drawing's box changed taken again.
     void refreshBoxes();
     // The log tells an end by its position, ending ones even, starting ones odd.

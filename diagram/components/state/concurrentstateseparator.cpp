@@ -195,26 +195,4 @@ void ConcurrentStateSeparator::restoreAttached()
     forgetAttached();
 }
 
-void ConcurrentStateSeparator::moveBy(EncloseNode *superState, float delta)
-{
-    superState->removeSeparator(this);
-    relinkRegions(superState);
-    for (StateRegion *region : regionsBefore_) {
-        FRectangle box = region->boundingBox();
-        (vertical_ ? box.width : box.height) += delta;
-        region->setPlainBox(box);
-    }
-    for (StateRegion *region : regionsAfter_) {
-        FRectangle box = region->boundingBox();
-        (vertical_ ? box.origin.x : box.origin.y) += delta;
-        (vertical_ ? box.width : box.height) -= delta;
-        region->setPlainBox(box);
-    }
-    dragAttached(superState, delta);
-    translate(vertical_ ? FPoint(delta, 0) : FPoint(0, delta));
-    superState->moveBorderEnds(this);
-    superState->mergeSeparator(this);
-    superState->splitCrossings();
-}
-
 }  // namespace pim

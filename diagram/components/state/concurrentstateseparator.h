@@ -56,9 +56,6 @@ public:
     void dragAttached(EncloseNode *superState, float delta);
     // The separators of the last drag back to their saved points; forgotten.
     void restoreAttached();
-    // The region side on this separator dragged by delta: see EncloseNode. This separator may
-    // be merged into another one and deleted.
-    void moveBy(EncloseNode *superState, float delta);
 
     // For the regions' mirror lists.
     void link(StateRegion *region, Side side);

@@ -1,5 +1,6 @@
 #include "diagram/components/state/enclosenode.h"
 
+#include "diagram/components/framework/componentwords.h"
 #include "diagram/components/nodes/compartinfo.h"
 #include "diagram/components/state/concurrentstateseparator.h"
 #include "diagram/components/knowledge/typevocabulary.h"
@@ -18,7 +19,6 @@ namespace pim {
 namespace {
 
 const ComponentTypeWord regionType = "state_region";
-const LabelTypeWord nameLabelType = "name";
 
 // The band of the super state's outline that a click inside still hits.
 constexpr float outlineBand = 6.0f;
@@ -68,7 +68,7 @@ void EncloseNode::createCompartments()
 void EncloseNode::addLabel(FILabel *label)
 {
     StateNode::addLabel(label);
-    if (label->type() == nameLabelType) resizeToLabels(2);
+    if (label->type() == componentwords::nameLabel) resizeToLabels(2);
 }
 
 template <class Operation> void EncloseNode::eachSeparator(Operation operation)
@@ -412,6 +412,29 @@ void EncloseNode::moveBorderEnds(ConcurrentStateSeparator *separator)
 {
     if (separator->startOnBorder()) separator->setStart(borderStart(*separator));
     if (separator->endOnBorder()) separator->setEnd(borderEnd(*separator));
+}
+
+void EncloseNode::moveSeparator(ConcurrentStateSeparator *separator, float delta)
+{
+    removeSeparator(separator);
+    separator->relinkRegions(this);
+    const bool vertical = separator->vertical();
+    for (StateRegion *region : separator->regionsBefore()) {
+        FRectangle box = region->boundingBox();
+        (vertical ? box.width : box.height) += delta;
+        region->setPlainBox(box);
+    }
+    for (StateRegion *region : separator->regionsAfter()) {
+        FRectangle box = region->boundingBox();
+        (vertical ? box.origin.x : box.origin.y) += delta;
+        (vertical ? box.width : box.height) -= delta;
+        region->setPlainBox(box);
+    }
+    separator->dragAttached(this, delta);
+    separator->translate(vertical ? FPoint(delta, 0) : FPoint(0, delta));
+    moveBorderEnds(separator);
+    mergeSeparator(separator);
+    splitCrossings();
 }
 
 }  // namespace pim

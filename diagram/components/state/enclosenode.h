@@ -102,6 +102,10 @@ public:
     FPoint borderEnd(const ConcurrentStateSeparator &separator);
     // The ends flagged on the border moved there.
     void moveBorderEnds(ConcurrentStateSeparator *separator);
+    // The region side on the separator dragged by delta: the regions on either side grow and
+    // shrink with it, the separators that start or end on it are dragged along. The separator
+    // may be merged into another one and deleted.
+    void moveSeparator(ConcurrentStateSeparator *separator, float delta);
 
     const VtList<StateRegion> &regions() const { return regions_; }
     // The region separators (separators() are the compartment lines).

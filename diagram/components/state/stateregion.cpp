@@ -335,7 +335,7 @@ void StateRegion::setBox(const FRectangle &box)
         const int vertical = side < 2 ? 1 : 0;
         const bool leading = side % 2 == 0;
         if (ConcurrentStateSeparator *separator = firstOf(leading ? separatorsBefore_ : separatorsAfter_, vertical))
-            separator->moveBy(state, deltas[side]);
+            state->moveSeparator(separator, deltas[side]);
     }
 }
 

@@ -168,7 +168,7 @@ void FIConnector::resolveEnds()
 
 FIGraph *FIConnector::graph() const
 {
-    return graph_.of(fileInfo());
+    return graph_(fileInfo());
 }
 
 void FIConnector::linkFrom(FIGraphComponent *from)

@@ -11,7 +11,7 @@
 // On the wire: FIComponent's fields, then OBID fromId, OBID toId, float width, endX, endY.
 
 #include "diagram/image/ficomponent.h"
-#include "diagram/image/imagecast.h"
+#include "foundation/castmemo.h"
 
 namespace pim {
 
@@ -97,7 +97,7 @@ private:
     VtList<FISegment> segments_;  // owned
     FIGraphComponent *from_ = nullptr;  // not owned
     FIGraphComponent *to_ = nullptr;  // not owned
-    ImageCast<FIGraph> graph_;
+    CastMemo<FIGraph, FIFileInfo> graph_;
 };
 
 ORB_ostream &operator<<(ORB_ostream &stream, const FIConnector &record);

@@ -56,7 +56,7 @@ void *FIGraphComponent::castTo(const std::type_info &type)
 
 FIGraph *FIGraphComponent::graph() const
 {
-    return graph_.of(fileInfo());
+    return graph_(fileInfo());
 }
 
 }  // namespace pim

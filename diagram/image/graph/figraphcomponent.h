@@ -11,7 +11,7 @@
 // On the wire: FIComponent's fields.
 
 #include "diagram/image/ficomponent.h"
-#include "diagram/image/imagecast.h"
+#include "foundation/castmemo.h"
 
 namespace pim {
 
@@ -79,7 +79,7 @@ private:
     VtList<FIConnector> connectorsTo_;  // not owned
     VtList<FIConnectedNode> connectedNodes_;  // not owned
     unsigned listChanges_ = 0;
-    ImageCast<FIGraph> graph_;
+    CastMemo<FIGraph, FIFileInfo> graph_;
 };
 
 }  // namespace pim

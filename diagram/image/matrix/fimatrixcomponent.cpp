@@ -36,7 +36,7 @@ void *FIMatrixComponent::castTo(const std::type_info &type)
 
 FIMatrix *FIMatrixComponent::matrix() const
 {
-    return matrix_.of(fileInfo());
+    return matrix_(fileInfo());
 }
 
 }  // namespace pim

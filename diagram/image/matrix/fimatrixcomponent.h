@@ -8,7 +8,7 @@
 // On the wire: FIComponent's fields.
 
 #include "diagram/image/ficomponent.h"
-#include "diagram/image/imagecast.h"
+#include "foundation/castmemo.h"
 
 namespace pim {
 
@@ -31,7 +31,7 @@ public:
     FIMatrix *matrix() const;
 
 private:
-    ImageCast<FIMatrix> matrix_;
+    CastMemo<FIMatrix, FIFileInfo> matrix_;
 };
 
 }  // namespace pim
