@@ -8,16 +8,16 @@
 // figures, told beforehand which line points belong to which class. The difference is the
 // components' own work: the connection points, the records and the casts. Prints the ratios.
 #include "bench/ratioreporter.h"
-#include "diagram/components/assocconnector.h"
-#include "diagram/components/cadcompcollection.h"
-#include "diagram/components/classsymbol.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/rakeconnector.h"
-#include "diagram/components/rakenode.h"
-#include "graphics/brush.h"
-#include "graphics/fontcolor.h"
-#include "graphics/pen.h"
+#include "diagram/components/class/assocconnector.h"
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/class/classsymbol.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/class/rakeconnector.h"
+#include "diagram/components/class/rakenode.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/attributes/pen.h"
 
 #include <benchmark/benchmark.h>
 

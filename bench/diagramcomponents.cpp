@@ -7,18 +7,18 @@
 // difference is the components' own work: their records, labels, segment bookkeeping and the
 // casts between them. Prints both time ratios.
 #include "bench/ratioreporter.h"
-#include "diagram/components/compcollection.h"
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/egraphnode.h"
-#include "diagram/image/finode.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grwdevice.h"
-#include "graphics/idletaskmanager.h"
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/framework/egraphnode.h"
+#include "diagram/image/graph/finode.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/devices/grwdevice.h"
+#include "graphics/events/idletaskmanager.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,9 +3,9 @@
 // comma-list split with LabIdent and LabPunctuation against a hand-written std::string_view split
 // that yields the same ranges. Both pairs' answers are compared before anything is timed.
 #include "bench/ratioreporter.h"
-#include "diagram/components/core/labident.h"
-#include "diagram/components/core/labpunctuation.h"
-#include "diagram/components/core/labsyntaxchecker.h"
+#include "diagram/components/knowledge/syntax/labident.h"
+#include "diagram/components/knowledge/syntax/labpunctuation.h"
+#include "diagram/components/knowledge/syntax/labsyntaxchecker.h"
 
 #include <benchmark/benchmark.h>
 

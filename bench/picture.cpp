@@ -4,15 +4,15 @@
 // test of every object, the virtual dispatch and the clipping of the damaged area. Prints the
 // time ratio.
 #include "bench/ratioreporter.h"
-#include "graphics/grarc.h"
-#include "graphics/grdiamond.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grpicture.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grtext.h"
-#include "graphics/grtriangle.h"
-#include "graphics/grwdevice.h"
-#include "graphics/idletaskmanager.h"
+#include "graphics/objects/shapes/grarc.h"
+#include "graphics/objects/shapes/grdiamond.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/grtext.h"
+#include "graphics/objects/lines/grtriangle.h"
+#include "graphics/devices/grwdevice.h"
+#include "graphics/events/idletaskmanager.h"
 
 #include <QGuiApplication>
 #include <QImage>

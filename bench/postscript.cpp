@@ -3,12 +3,12 @@
 // document, and drawn by the window device onto a QPrinter that writes PDF. Prints the time
 // ratio; both write into files of the temporary folder.
 #include "bench/ratioreporter.h"
-#include "graphics/fontcolor.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grpicture.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grtext.h"
-#include "graphics/grwdevice.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/grtext.h"
+#include "graphics/devices/grwdevice.h"
 #include "print/grpsdevice.h"
 
 #include <QApplication>

@@ -125,7 +125,7 @@ void runProgram(benchmark::State &state, std::vector<std::string> arguments, con
 
 void pimStartUp(benchmark::State &state)
 {
-    runProgram(state, {siblingProgram("../gui/pim"), scriptFile});
+    runProgram(state, {siblingProgram("../program/pim"), scriptFile});
 }
 void tclshStartUp(benchmark::State &state)
 {
@@ -133,7 +133,7 @@ void tclshStartUp(benchmark::State &state)
 }
 void pimGuiStartUp(benchmark::State &state, const char *platform)
 {
-    runProgram(state, {siblingProgram("../gui/pim"), "-b", "gui", guiScriptFile}, platform);
+    runProgram(state, {siblingProgram("../program/pim"), "-b", "gui", guiScriptFile}, platform);
 }
 void wishStartUp(benchmark::State &state)
 {

@@ -8,7 +8,7 @@
 #include "bench/ratioreporter.h"
 #include "diagram/editor/trareanode.h"
 #include "diagram/editor/treearea.h"
-#include "graphics/grpicture.h"
+#include "graphics/objects/grpicture.h"
 #include "gui/kernel/msguiapplication.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // then directly with QPainter in pixels, with the font set up as the device sets it up and the
 // same bearing queries for each text's area. Prints the time ratio.
 #include "bench/ratioreporter.h"
-#include "graphics/grwdevice.h"
+#include "graphics/devices/grwdevice.h"
 
 #include <QFont>
 #include <QFontMetrics>

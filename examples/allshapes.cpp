@@ -4,7 +4,7 @@
 //
 //     allshapes [output.png]
 #include "examples/allshapesdrawing.h"
-#include "graphics/grwdevice.h"
+#include "graphics/devices/grwdevice.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -14,31 +14,32 @@
 //
 //     behaviourdiagrams [folder]
 
-#include "diagram/components/codcompcollection.h"
-#include "diagram/components/complextransnode.h"
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/edmessage.h"
-#include "diagram/components/ednodenode.h"
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/enclosenode.h"
-#include "diagram/components/etdcompcollection.h"
-#include "diagram/components/eventconnector.h"
-#include "diagram/components/evtraceinitiator.h"
-#include "diagram/components/evtraceobject.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/historystate.h"
-#include "diagram/components/objecttermination.h"
-#include "diagram/components/stateregion.h"
-#include "diagram/components/statesymbol.h"
-#include "diagram/components/stdcompcollection.h"
-#include "diagram/components/transitconnector.h"
+#include "diagram/components/collaboration/codcompcollection.h"
+#include "diagram/components/state/complextransnode.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/collaboration/edmessage.h"
+#include "diagram/components/framework/ednodenode.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/state/enclosenode.h"
+#include "diagram/components/sequence/etdcompcollection.h"
+#include "diagram/components/sequence/eventconnector.h"
+#include "diagram/components/sequence/evtraceinitiator.h"
+#include "diagram/components/sequence/evtraceobject.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/state/historystate.h"
+#include "diagram/components/sequence/objecttermination.h"
+#include "diagram/components/state/stateregion.h"
+#include "diagram/components/state/statesymbol.h"
+#include "diagram/components/state/stdcompcollection.h"
+#include "diagram/components/state/transitconnector.h"
+#include "examples/examplelabels.h"
 #include "foundation/exceptionhandler.h"
-#include "graphics/brush.h"
-#include "graphics/grwdevice.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/devices/grwdevice.h"
+#include "graphics/attributes/pen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -53,6 +54,7 @@
 #include <string_view>
 
 using namespace pim;
+using pim::examples::setLabel;
 
 namespace {
 
@@ -78,27 +80,9 @@ struct Look {
 
     DisplayResources resources() const
     {
-        DisplayResources lent;
-        const FontColor *styles[] = {&text, &editing, &text, &editing, &small, &small};
-        for (int i = 0; i < 6; ++i) lent.textStyles[i] = styles[i];
-        lent.brushes[0] = &foreground;
-        lent.brushes[1] = &background;
-        lent.brushes[2] = &fill;
-        lent.pens[0] = &pen;
-        lent.pens[1] = &dashed;
-        return lent;
+        return {{&text, &editing, &text, &editing, &small, &small}, {&foreground, &background, &fill}, {&pen, &dashed}};
     }
 };
-
-EditorLabel *labelOf(EditorComponent *component, const char *type)
-{
-    return dynamic_cast<EditorLabel *>(component->fiComponent()->findLabel(type));
-}
-
-void setLabel(EditorComponent *component, const char *type, const char *text)
-{
-    if (EditorLabel *label = labelOf(component, type)) label->setText(text);
-}
 
 template <class Component> Component *shown(EditorComponent *made)
 {

@@ -8,23 +8,23 @@
 //
 //     classdiagram [output folder]
 
-#include "diagram/components/assocconnector.h"
-#include "diagram/components/cadcompcollection.h"
-#include "diagram/components/classsymbol.h"
-#include "diagram/components/core/cadcheck.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/linkattrbox.h"
-#include "diagram/components/notesymbol.h"
-#include "diagram/components/rakeconnector.h"
-#include "diagram/components/rakenode.h"
+#include "diagram/components/class/assocconnector.h"
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/class/classsymbol.h"
+#include "diagram/components/knowledge/checks/cadcheck.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/class/linkattrbox.h"
+#include "diagram/components/nodes/notesymbol.h"
+#include "diagram/components/class/rakeconnector.h"
+#include "diagram/components/class/rakenode.h"
 #include "diagram/components/tests/rulewrapper.h"
 #include "examples/examplelook.h"
 #include "foundation/q5environment.h"
-#include "graphics/brush.h"
-#include "graphics/fontcolor.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/attributes/pen.h"
 
 #include <QGuiApplication>
 

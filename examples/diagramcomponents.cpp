@@ -7,25 +7,25 @@
 //
 //     diagramcomponents [output.png]
 
-#include "diagram/components/compartmentnode.h"
-#include "diagram/components/compcollection.h"
-#include "diagram/components/core/cadcheck.h"
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/eddirectnode.h"
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/nametypenode.h"
-#include "diagram/components/notesymbol.h"
-#include "graphics/brush.h"
-#include "graphics/grbentrectangle.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grpropagation.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grwdevice.h"
-#include "graphics/pen.h"
+#include "diagram/components/nodes/compartmentnode.h"
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/knowledge/checks/cadcheck.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/nodes/eddirectnode.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/nodes/nametypenode.h"
+#include "diagram/components/nodes/notesymbol.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/objects/shapes/grbentrectangle.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/lines/grpropagation.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/devices/grwdevice.h"
+#include "graphics/attributes/pen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -53,13 +53,7 @@ struct Look {
 
     DisplayResources resources() const
     {
-        DisplayResources lent;
-        for (int i = 0; i < 6; ++i) lent.textStyles[i] = i % 2 ? &editing : &text;
-        lent.brushes[0] = &fill;
-        lent.brushes[1] = &background;
-        lent.brushes[2] = &handles;
-        lent.pens[0] = lent.pens[1] = &pen;
-        return lent;
+        return {{&text, &editing, &text, &editing, &text, &editing}, {&fill, &background, &handles}, {&pen, &pen}};
     }
 };
 

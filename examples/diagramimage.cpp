@@ -12,15 +12,15 @@
 // Without arguments it uses the peer and scenario of the source tree it was built from. Exit
 // status 0 when every step succeeded, 1 otherwise, with the broker's messages.
 
-#include "diagram/image/ficonnector.h"
-#include "diagram/image/figraph.h"
+#include "diagram/image/graph/ficonnector.h"
+#include "diagram/image/graph/figraph.h"
 #include "diagram/image/filabel.h"
-#include "diagram/image/finode.h"
+#include "diagram/image/graph/finode.h"
 #include "diagram/image/fiproperty.h"
-#include "diagram/image/fisegment.h"
-#include "diagram/image/pipropinfo.h"
-#include "diagram/image/pipropitemref.h"
-#include "diagram/image/piproperty.h"
+#include "diagram/image/graph/fisegment.h"
+#include "diagram/image/properties/pipropinfo.h"
+#include "diagram/image/properties/pipropitemref.h"
+#include "diagram/image/properties/piproperty.h"
 #include "diagram/image/scopecode.h"
 #include "examples/peerbroker.h"
 #include "foundation/exceptionhandler.h"

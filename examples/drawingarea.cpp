@@ -3,12 +3,12 @@
 //
 //     drawingarea [output folder]
 
-#include "graphics/grarc.h"
-#include "graphics/grdiamond.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grpicture.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grtext.h"
+#include "graphics/objects/shapes/grarc.h"
+#include "graphics/objects/shapes/grdiamond.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/grtext.h"
 #include "gui/drawing/msdrawingarea.h"
 #include "gui/kernel/msguiapplication.h"
 

@@ -1,15 +1,14 @@
 #pragma once
 
-// What the diagram examples share: the display resources an area would lend its collection,
-// the image they draw on, and the setting of a label's text as the editor sets it.
+// What the diagram examples share: the display resources an area would lend its collection and
+// the image they draw on (examplelabels.h sets a label's text as the editor sets it).
 
-#include "diagram/components/compcollection.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/egraphnode.h"
-#include "graphics/brush.h"
-#include "graphics/fontcolor.h"
-#include "graphics/grwdevice.h"
-#include "graphics/pen.h"
+#include "diagram/components/framework/compcollection.h"
+#include "examples/examplelabels.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/devices/grwdevice.h"
+#include "graphics/attributes/pen.h"
 
 #include <QImage>
 #include <QPainter>
@@ -66,17 +65,5 @@ struct Canvas {
     QPainter painter;
     GrWDevice device;
 };
-
-inline EditorLabel *labelOf(EditorComponent *component, const char *type)
-{
-    return dynamic_cast<EditorLabel *>(component->fiComponent()->findLabel(type));
-}
-
-// The node's labels are placed again for the new text.
-inline void setLabel(EditorComponent *component, const char *type, const char *text)
-{
-    if (EditorLabel *label = labelOf(component, type)) label->setText(text);
-    if (auto *node = rttiCast<EGraphNode>(component)) node->placeLabels();
-}
 
 }  // namespace pim::examples

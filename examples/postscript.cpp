@@ -7,7 +7,7 @@
 
 #include "examples/allshapesdrawing.h"
 #include "foundation/exceptionhandler.h"
-#include "graphics/grwdevice.h"
+#include "graphics/devices/grwdevice.h"
 #include "print/epsidevice.h"
 #include "print/grpsdevice.h"
 #include "print/printout.h"

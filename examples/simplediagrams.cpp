@@ -9,18 +9,18 @@
 //
 //     simplediagrams [output folder]
 
-#include "diagram/components/ccdcompcollection.h"
-#include "diagram/components/core/ccdcheck.h"
-#include "diagram/components/core/dfdcheck.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/core/mgdcheck.h"
-#include "diagram/components/core/ucdcheck.h"
-#include "diagram/components/dfdcompcollection.h"
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/mgdcompcollection.h"
-#include "diagram/components/notesymbol.h"
+#include "diagram/components/simple/ccdcompcollection.h"
+#include "diagram/components/knowledge/checks/ccdcheck.h"
+#include "diagram/components/knowledge/checks/dfdcheck.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/knowledge/checks/mgdcheck.h"
+#include "diagram/components/knowledge/checks/ucdcheck.h"
+#include "diagram/components/simple/dfdcompcollection.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/simple/mgdcompcollection.h"
+#include "diagram/components/nodes/notesymbol.h"
 #include "diagram/components/tests/rulewrapper.h"
-#include "diagram/components/ucdcompcollection.h"
+#include "diagram/components/simple/ucdcompcollection.h"
 #include "examples/examplelook.h"
 
 #include <QGuiApplication>

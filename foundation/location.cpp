@@ -1,5 +1,6 @@
 #include "foundation/location.h"
 
+#include "foundation/byteorder.h"
 #include "foundation/directorystream.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/fileerrors.h"
@@ -339,15 +340,6 @@ int Location::removeAll(bool ignoreMissing, bool ignoreErrors, bool force) const
     }
     return remove(ignoreMissing, ignoreErrors, force);
 }
-
-namespace {
-
-int byteOrder(String **a, String **b)
-{
-    return std::strcmp((*a)->text(), (*b)->text());
-}
-
-}  // namespace
 
 int Location::contents(VtList<String> &names, bool sorted) const
 {

@@ -8,12 +8,6 @@ namespace pim {
 
 namespace {
 
-bool isDirectory(const char *path)
-{
-    struct stat status;
-    return ::stat(path, &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 int makeOne(const char *path, mode_t mode)
 {
     if (::mkdir(path, mode) == 0) return 0;
@@ -24,6 +18,12 @@ int makeOne(const char *path, mode_t mode)
 
 }  // namespace
 
+bool isDirectory(const std::string &path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 int makeDirectory(const std::string &path, mode_t mode)
 {
     return makeOne(path.c_str(), mode);
@@ -32,7 +32,7 @@ int makeDirectory(const std::string &path, mode_t mode)
 int makeDirectories(const std::string &path, mode_t mode, std::string *failedPrefix)
 {
     if (path.empty()) return ENOENT;
-    if (isDirectory(path.c_str())) return 0;
+    if (isDirectory(path)) return 0;
     // One working copy, cut at each separator in turn by a terminating zero.
     std::string walk = path;
     while (walk.size() > 1 && walk.back() == '/') walk.pop_back();

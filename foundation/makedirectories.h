@@ -10,6 +10,9 @@
 
 namespace pim {
 
+// Whether the path names a directory (a link to one counts).
+bool isDirectory(const std::string &path);
+
 // Creates one directory; an existing directory is no failure. 0, or the errno (EEXIST: a file
 // has the name).
 int makeDirectory(const std::string &path, mode_t mode);

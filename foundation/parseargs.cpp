@@ -1,18 +1,10 @@
 #include "foundation/parseargs.h"
 
-#include <cctype>
+#include "foundation/isblank.h"
+
 #include <string>
 
 namespace pim {
-
-namespace {
-
-bool isBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c));
-}
-
-}  // namespace
 
 std::vector<String> parseArgs(const char *line)
 {

@@ -1,6 +1,7 @@
 #include "foundation/q5ubenvironment.h"
 
 #include "foundation/environ.h"
+#include "foundation/makedirectories.h"
 #include "foundation/userinfo.h"
 
 #include <cstring>
@@ -9,16 +10,6 @@
 #include <unistd.h>
 
 namespace pim {
-
-namespace {
-
-bool isDirectory(const std::string &path)
-{
-    struct stat status;
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-}  // namespace
 
 int Q5FileEnvironment::load()
 {

@@ -1,7 +1,8 @@
 #include "foundation/string.h"
 
+#include "foundation/isblank.h"
+
 #include <algorithm>
-#include <cctype>
 #include <istream>
 #include <ostream>
 
@@ -10,11 +11,6 @@
 namespace pim {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 // Strings from an empty text share the empty buffer instead of allocating one.
 StringBuffer *bufferOf(std::string_view text)

@@ -7,13 +7,13 @@
 // as a stored list (what the "OMT" look stores as typed, or a file holds), shown in the UML look
 // under each kind and typed again.
 
-#include "diagram/components/assocconstrparser.h"
-#include "diagram/components/classdefmatrix.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/image/ficell.h"
+#include "diagram/components/class/assocconstrparser.h"
+#include "diagram/components/class/definition/classdefmatrix.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/image/matrix/ficell.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
-#include "diagram/image/firow.h"
+#include "diagram/image/matrix/firow.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
 #include "repository/content/fixedlevelcontext.h"

@@ -4,14 +4,10 @@
 // sequences, enumeration fields; directly and nested after a reference. Then the records a
 // rename brings back, read as their sequences.
 
-#include "foundation/exceptionhandler.h"
 #include "fuzz/proxystates.h"
-#include "orb/calls/packedobject.h"
-#include "orb/wire/memrecstream.h"
 #include "repository/content/filechange.h"
 #include "repository/content/itemchange.h"
 #include "repository/interfaces.h"
-#include "repository/model/cachedstate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,21 +46,7 @@ std::vector<ORB_object> proxiesOfEveryShape()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536) return 0;
-    const char *bytes = reinterpret_cast<const char *>(data);
-    {
-        const std::vector<ORB_object> proxies = proxiesOfEveryShape();
-        fuzzing::unpackIntoEach(proxies, bytes, size);
-        // References of whatever class and state the bytes name, then the rename's records.
-        MemRecStream results(1);
-        if (fuzzing::resultsOf(results, bytes, size)) {
-            ORB_Sequence<Node> nodes;
-            ORB_Sequence<ItemChange> items;
-            ORB_Sequence<FileChange> files;
-            results >> nodes >> items >> files;
-        }
-    }
-    releaseCachedStates();
-    ExceptionHandler::current()->clear();
-    return 0;
+    // References, then the rename's records.
+    return fuzzing::fuzzProxyStates<ORB_Sequence<Node>, ORB_Sequence<ItemChange>, ORB_Sequence<FileChange>>(
+        proxiesOfEveryShape, data, size);
 }

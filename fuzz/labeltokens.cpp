@@ -3,18 +3,18 @@
 // the input and on from there as a parser goes, with delimiters and the multi-line flag from the
 // input too. Checks answer 0 or -1; a token that matches advances to start + length inside the
 // text, one that fails changes nothing.
-#include "diagram/components/core/actionlisttoken.h"
-#include "diagram/components/core/actiontoken.h"
-#include "diagram/components/core/condtoken.h"
-#include "diagram/components/core/evacttoken.h"
-#include "diagram/components/core/labconstraint.h"
-#include "diagram/components/core/labident.h"
-#include "diagram/components/core/labnumber.h"
-#include "diagram/components/core/labpunctuation.h"
-#include "diagram/components/core/labsyntaxchecker.h"
-#include "diagram/components/core/predguardtoken.h"
-#include "diagram/components/core/sendtoken.h"
-#include "diagram/components/core/seqexprtoken.h"
+#include "diagram/components/knowledge/syntax/actionlisttoken.h"
+#include "diagram/components/knowledge/syntax/actiontoken.h"
+#include "diagram/components/knowledge/syntax/condtoken.h"
+#include "diagram/components/knowledge/syntax/evacttoken.h"
+#include "diagram/components/knowledge/syntax/labconstraint.h"
+#include "diagram/components/knowledge/syntax/labident.h"
+#include "diagram/components/knowledge/syntax/labnumber.h"
+#include "diagram/components/knowledge/syntax/labpunctuation.h"
+#include "diagram/components/knowledge/syntax/labsyntaxchecker.h"
+#include "diagram/components/knowledge/syntax/predguardtoken.h"
+#include "diagram/components/knowledge/syntax/sendtoken.h"
+#include "diagram/components/knowledge/syntax/seqexprtoken.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,12 +3,8 @@
 // ordinary bases around it, lists with sequences, enumeration fields; directly as the result of
 // "_packObject()" and nested after a reference in a results record.
 
-#include "foundation/exceptionhandler.h"
 #include "fuzz/proxystates.h"
-#include "orb/calls/packedobject.h"
-#include "orb/wire/memrecstream.h"
 #include "repository/interfaces.h"
-#include "repository/model/cachedstate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,19 +38,5 @@ std::vector<ORB_object> proxiesOfEveryShape()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536) return 0;
-    const char *bytes = reinterpret_cast<const char *>(data);
-    {
-        const std::vector<ORB_object> proxies = proxiesOfEveryShape();
-        fuzzing::unpackIntoEach(proxies, bytes, size);
-        // A reference read from the bytes, with whatever class and state they name.
-        MemRecStream results(1);
-        if (fuzzing::resultsOf(results, bytes, size)) {
-            ORB_Sequence<Corporate> corporates;
-            results >> corporates;
-        }
-    }
-    releaseCachedStates();
-    ExceptionHandler::current()->clear();
-    return 0;
+    return fuzzing::fuzzProxyStates<ORB_Sequence<Corporate>>(proxiesOfEveryShape, data, size);
 }

@@ -7,7 +7,7 @@
 // Input: the list (up to the first zero byte). Two file versions have wrappers; the seeds name
 // them.
 
-#include "diagram/image/rowitemselection.h"
+#include "repository/content/rowitemselection.h"
 #include "foundation/exceptionhandler.h"
 #include "orb/scripting/tclhandleconversion.h"
 #include "orb/wire/obid.h"

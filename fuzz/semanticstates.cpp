@@ -2,11 +2,8 @@
 // into a proxy of each of its eight interfaces, directly and nested after a reference; then
 // the sequences of semantic objects and connectors that its queries answer.
 
-#include "foundation/exceptionhandler.h"
 #include "fuzz/proxystates.h"
-#include "orb/wire/memrecstream.h"
 #include "repository/context/interfaces.h"
-#include "repository/model/cachedstate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,19 +34,6 @@ std::vector<ORB_object> semanticProxies()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size > 65536) return 0;
-    const char *bytes = reinterpret_cast<const char *>(data);
-    {
-        const std::vector<ORB_object> proxies = semanticProxies();
-        fuzzing::unpackIntoEach(proxies, bytes, size);
-        MemRecStream results(1);
-        if (fuzzing::resultsOf(results, bytes, size)) {
-            ORB_Sequence<SMRepObject> objects;
-            ORB_Sequence<SMRepConnector> connectors;
-            results >> objects >> connectors;
-        }
-    }
-    releaseCachedStates();
-    ExceptionHandler::current()->clear();
-    return 0;
+    return fuzzing::fuzzProxyStates<ORB_Sequence<SMRepObject>, ORB_Sequence<SMRepConnector>>(semanticProxies, data,
+                                                                                          size);
 }

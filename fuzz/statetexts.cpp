@@ -9,20 +9,20 @@
 // STATETEXTS_COMPONENT=transition, complex or state keeps a run to one component, whatever the
 // first byte picks.
 
-#include "diagram/components/complextransnode.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/reusenono.h"
-#include "diagram/components/statesymbol.h"
-#include "diagram/components/stdcompcollection.h"
-#include "diagram/components/transitconnector.h"
+#include "diagram/components/state/complextransnode.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/nodes/reusenono.h"
+#include "diagram/components/state/statesymbol.h"
+#include "diagram/components/state/stdcompcollection.h"
+#include "diagram/components/state/transitconnector.h"
 #include "diagram/image/ficompitemref.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "graphics/brush.h"
-#include "graphics/fontcolor.h"
-#include "graphics/grrecordingdevice.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/devices/grrecordingdevice.h"
+#include "graphics/attributes/pen.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,21 +6,21 @@
 // then operations of one byte each with a float. Between operations every separator and region
 // must name each other from both sides.
 
-#include "diagram/components/concurrentstateseparator.h"
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/enclosenode.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/hiddenlabel.h"
-#include "diagram/components/stateregion.h"
-#include "diagram/components/stdcompcollection.h"
+#include "diagram/components/state/concurrentstateseparator.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/state/enclosenode.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/labels/hiddenlabel.h"
+#include "diagram/components/state/stateregion.h"
+#include "diagram/components/state/stdcompcollection.h"
 #include "foundation/exceptionhandler.h"
-#include "graphics/brush.h"
-#include "graphics/fontcolor.h"
-#include "graphics/grdummynode.h"
-#include "graphics/grrecordingdevice.h"
-#include "graphics/grroundedrectangle.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/objects/grdummynode.h"
+#include "graphics/devices/grrecordingdevice.h"
+#include "graphics/objects/shapes/grroundedrectangle.h"
+#include "graphics/attributes/pen.h"
 
 #include <cstddef>
 #include <cstdint>

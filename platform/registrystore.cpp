@@ -30,12 +30,6 @@ constexpr std::array<std::string_view, 7> rootNames = {
 constexpr const char *valuesFile = "/values";
 constexpr const char *lockFile = "/.lock";
 
-bool isDirectory(const std::string &path)
-{
-    struct stat status;
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 // The store is private to its user.
 int makeKeyDirectories(const std::string &path)
 {

@@ -3,7 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/messenger.h"
 #include "foundation/q5environment.h"
-#include "graphics/grwdevice.h"
+#include "graphics/devices/grwdevice.h"
 #include "print/printmessages.h"
 
 #include <cctype>

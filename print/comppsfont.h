@@ -7,7 +7,7 @@
 
 #include "foundation/string.h"
 #include "foundation/substring.h"
-#include "graphics/fontspec.h"
+#include "graphics/attributes/fontspec.h"
 #include "print/afminfo.h"
 
 #include <string_view>

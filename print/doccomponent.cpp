@@ -1,6 +1,6 @@
 #include "print/doccomponent.h"
 
-#include "diagram/image/ficell.h"
+#include "diagram/image/matrix/ficell.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/fiproperty.h"

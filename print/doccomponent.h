@@ -6,7 +6,7 @@
 // makes the section an item of the repository. Its indentation level is the row's property
 // "indentation" (absent: 0). Everything goes through the matrix image's change lists.
 
-#include "diagram/image/firow.h"
+#include "diagram/image/matrix/firow.h"
 
 namespace pim {
 

@@ -10,7 +10,7 @@
 //     (new DocComponent(&outline))->setUiName("Introduction");
 //     outline.save();                            // one "saveMatrix"
 
-#include "diagram/image/fimatrix.h"
+#include "diagram/image/matrix/fimatrix.h"
 
 namespace pim {
 

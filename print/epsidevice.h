@@ -6,7 +6,7 @@
 // preview option (PrintOut::drawPreview sets it): a landscape preview is the bitmap turned a
 // quarter turn counter-clockwise.
 
-#include "graphics/previewdevice.h"
+#include "graphics/devices/previewdevice.h"
 #include "print/msbitmapdevice.h"
 
 #include <cstdio>

@@ -12,7 +12,7 @@
 // The output stream belongs to the caller, who checks it after endDocument: after a failed
 // write the device writes nothing more (failed()).
 
-#include "graphics/printdevice.h"
+#include "graphics/devices/printdevice.h"
 #include "print/comppsfont.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 // starts a new, empty bitmap. A picture too large for a bitmap of maxPixels is drawn smaller
 // (the device's scale below 1), so a far-away object cannot demand gigabytes.
 
-#include "graphics/grwdevice.h"
+#include "graphics/devices/grwdevice.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "graphics/grpicture.h"
-#include "graphics/previewdevice.h"
-#include "graphics/printdevice.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/devices/previewdevice.h"
+#include "graphics/devices/printdevice.h"
 #include "print/printmessages.h"
 #include "tclobj/tclmessages.h"
 

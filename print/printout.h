@@ -13,7 +13,7 @@
 
 #include "foundation/rtti.h"
 #include "foundation/string.h"
-#include "graphics/frectangle.h"
+#include "graphics/geometry/frectangle.h"
 
 namespace pim {
 

@@ -1,12 +1,12 @@
 #include "tclobj/rwparse.h"
 
 #include "foundation/exceptionhandler.h"
+#include "foundation/isblank.h"
 #include "foundation/message.h"
 #include "tclobj/methodpath.h"
 #include "tclobj/querymessages.h"
 #include "tclobj/rwtable.h"
 
-#include <cctype>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -18,11 +18,6 @@ namespace {
 // Parentheses and "!" recurse; deeper nesting than any hand-written condition is refused
 // before it can use up the stack.
 constexpr int maxNesting = 500;
-
-bool isBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 bool isComparisonOperator(int kind)
 {

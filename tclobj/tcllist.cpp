@@ -1,5 +1,6 @@
 #include "tclobj/tcllist.h"
 
+#include "foundation/byteorder.h"
 #include "foundation/exceptionhandler.h"
 #include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
@@ -215,11 +216,6 @@ int listSearch(TclObject *self, int argc, const char **argv)
     }
     setTclIntResult(-1);
     return TCL_OK;
-}
-
-int byteOrder(String **a, String **b)
-{
-    return std::strcmp((*a)->text(), (*b)->text());
 }
 
 int listSort(TclObject *self, int argc, const char **)

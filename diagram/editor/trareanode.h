@@ -18,8 +18,8 @@
 #include "foundation/rtti.h"
 #include "foundation/string.h"
 #include "foundation/vtlist.h"
-#include "graphics/grvbarrow.h"
-#include "graphics/grvbnode.h"
+#include "graphics/objects/lines/grvbarrow.h"
+#include "graphics/objects/shapes/grvbnode.h"
 
 #include <functional>
 #include <memory>

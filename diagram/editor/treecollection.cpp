@@ -1,6 +1,6 @@
 #include "diagram/editor/treecollection.h"
 
-#include "graphics/grdevice.h"
+#include "graphics/devices/grdevice.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 // only grows, up to maxExtent on each axis: a tree wider than that stacks its last columns.
 
 #include "diagram/editor/treestyle.h"
-#include "graphics/grpicture.h"
-#include "graphics/grvbarrow.h"
-#include "graphics/grvbmarrow.h"
-#include "graphics/grvbnode.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/objects/lines/grvbarrow.h"
+#include "graphics/objects/lines/grvbmarrow.h"
+#include "graphics/objects/shapes/grvbnode.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 // brushes. The figures point at them, so a colour or font changed here changes every box at
 // once; whoever builds a tree picture owns its style and keeps it alive as long as the picture.
 
-#include "graphics/brush.h"
-#include "graphics/fontcolor.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/attributes/pen.h"
 
 namespace pim {
 

@@ -10,7 +10,7 @@
 #include "diagram/image/imagemessages.h"
 #include "diagram/image/itemdelta.h"
 #include "diagram/image/loadorder.h"
-#include "diagram/image/pipropinfo.h"
+#include "diagram/image/properties/pipropinfo.h"
 #include "repository/content/compitemref.h"
 #include "repository/content/complabel.h"
 #include "repository/content/component.h"

@@ -20,7 +20,7 @@
 
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/imagemessages.h"
-#include "diagram/image/indexedlist.h"
+#include "diagram/image/identityindexedlist.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/vtlist.h"
 #include "orb/calls/orb_sequence.h"
@@ -147,7 +147,7 @@ private:
 
     int editing_ = 0;
     int clearing_ = 0;
-    IndexedList<FIComponent> components_;  // owned
+    IdentityIndexedList<FIComponent> components_;  // owned
     VtList<FIProperty> propertyChanges_;  // owns the deletion records
     VtList<FILabel> labelChanges_;  // owns the deletion records
     VtList<FICompItemRef> itemRefChanges_;  // owns the deletion records

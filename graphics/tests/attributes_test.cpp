@@ -1,8 +1,8 @@
-#include "graphics/color.h"
-#include "graphics/fontcolor.h"
-#include "graphics/fontspec.h"
-#include "graphics/pen.h"
-#include "graphics/wpen.h"
+#include "graphics/attributes/color.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/attributes/fontspec.h"
+#include "graphics/attributes/pen.h"
+#include "graphics/attributes/wpen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "graphics/fangle.h"
-#include "graphics/fbezier.h"
-#include "graphics/fline.h"
-#include "graphics/flinesegment.h"
-#include "graphics/frectangle.h"
+#include "graphics/geometry/fangle.h"
+#include "graphics/geometry/fbezier.h"
+#include "graphics/geometry/fline.h"
+#include "graphics/geometry/flinesegment.h"
+#include "graphics/geometry/frectangle.h"
 #include "graphics/tests/grfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "graphics/grcomposite.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grrow.h"
-#include "graphics/grverline.h"
+#include "graphics/objects/grcomposite.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/grrow.h"
+#include "graphics/objects/shapes/grverline.h"
 #include "graphics/tests/grfixture.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "graphics/grrecordingdevice.h"
+#include "graphics/devices/grrecordingdevice.h"
 
 #include <gtest/gtest.h>
 

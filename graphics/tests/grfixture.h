@@ -1,9 +1,9 @@
 #pragma once
 
 // A picture drawing on a recording device, with an idle-task manager so that damage is recorded.
-#include "graphics/grpicture.h"
-#include "graphics/grrecordingdevice.h"
-#include "graphics/idletaskmanager.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/devices/grrecordingdevice.h"
+#include "graphics/events/idletaskmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "graphics/grcomposite.h"
-#include "graphics/grdirectednode.h"
-#include "graphics/grdiamond.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grtext.h"
+#include "graphics/objects/grcomposite.h"
+#include "graphics/objects/grdirectednode.h"
+#include "graphics/objects/shapes/grdiamond.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/grtext.h"
 #include "graphics/tests/grfixture.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "graphics/grtext.h"
+#include "graphics/objects/grtext.h"
 #include "graphics/tests/grfixture.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "graphics/grwdevice.h"
+#include "graphics/devices/grwdevice.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "graphics/idletaskmanager.h"
+#include "graphics/events/idletaskmanager.h"
 
 #include <gtest/gtest.h>
 

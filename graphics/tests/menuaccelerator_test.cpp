@@ -1,7 +1,7 @@
-#include "graphics/graphicevent.h"
-#include "graphics/keynametovirtualkey.h"
-#include "graphics/menuaccelerator.h"
-#include "graphics/qtkeymap.h"
+#include "graphics/events/graphicevent.h"
+#include "graphics/events/keynametovirtualkey.h"
+#include "graphics/events/menuaccelerator.h"
+#include "graphics/events/qtkeymap.h"
 
 #include <Qt>
 

@@ -1,6 +1,6 @@
-#include "graphics/grwdevice.h"
-#include "graphics/previewdevice.h"
-#include "graphics/printdevice.h"
+#include "graphics/devices/grwdevice.h"
+#include "graphics/devices/previewdevice.h"
+#include "graphics/devices/printdevice.h"
 
 #include <gtest/gtest.h>
 

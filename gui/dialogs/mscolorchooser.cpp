@@ -1,6 +1,6 @@
 #include "gui/dialogs/mscolorchooser.h"
 
-#include "graphics/qtcolor.h"
+#include "graphics/attributes/qtcolor.h"
 #include "gui/kernel/qtstring.h"
 
 #include <QColorDialog>

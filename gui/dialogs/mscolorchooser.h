@@ -4,7 +4,7 @@
 // is kept as its components. The 16 custom colours are one table for the process, a grey ramp
 // (1, 16, 32, ... 240) whatever Qt's settings held, and keep what the user puts in them.
 
-#include "graphics/color.h"
+#include "graphics/attributes/color.h"
 #include "gui/dialogs/mschooser.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // until one is set or chosen; sizes are character heights in pixels, as the element fonts take
 // them, and the underline flag is not used.
 
-#include "graphics/fontspec.h"
+#include "graphics/attributes/fontspec.h"
 #include "gui/dialogs/mschooser.h"
 
 class QFont;

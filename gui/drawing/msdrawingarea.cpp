@@ -1,8 +1,8 @@
 #include "gui/drawing/msdrawingarea.h"
 
 #include "foundation/q5environment.h"
-#include "graphics/qtcolor.h"
-#include "graphics/qtkeymap.h"
+#include "graphics/attributes/qtcolor.h"
+#include "graphics/events/qtkeymap.h"
 #include "gui/kernel/cursorkinds.h"
 #include "gui/kernel/msguiapplication.h"
 #include "gui/kernel/msmainwindow.h"

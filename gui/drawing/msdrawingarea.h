@@ -14,9 +14,9 @@
 // Pixels and world: the client pixel (px, py) shows the world point ((px + originX) / zoom,
 // (py + originY) / zoom); origins are whole pixels, rounded as every device rounds.
 
-#include "graphics/graphicevent.h"
-#include "graphics/grdevicewindow.h"
-#include "graphics/grwdevice.h"
+#include "graphics/events/graphicevent.h"
+#include "graphics/devices/grdevicewindow.h"
+#include "graphics/devices/grwdevice.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"

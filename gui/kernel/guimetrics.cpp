@@ -1,6 +1,6 @@
 #include "gui/kernel/guimetrics.h"
 
-#include "graphics/fontspec.h"
+#include "graphics/attributes/fontspec.h"
 #include "gui/kernel/qtstring.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 // happens as soon as the loop gets there, whatever the scripts did meanwhile (`update`,
 // `vwait`), without waiting for a further event.
 
-#include "graphics/idletaskmanager.h"
+#include "graphics/events/idletaskmanager.h"
 #include "gui/kernel/guierrordisplay.h"
 #include "gui/kernel/mscomponent.h"
 #include "gui/kernel/msguiparent.h"

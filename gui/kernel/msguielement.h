@@ -3,8 +3,8 @@
 // A toolkit object with the visual attributes: two colours and a font description. Here they
 // are only stored; classes that draw override the setters to show them.
 
-#include "graphics/color.h"
-#include "graphics/fontspec.h"
+#include "graphics/attributes/color.h"
+#include "graphics/attributes/fontspec.h"
 #include "gui/kernel/mscomponent.h"
 
 namespace pim {

@@ -1,8 +1,8 @@
 #include "gui/menus/msmenubutton.h"
 
 #include "foundation/message.h"
-#include "graphics/keynametovirtualkey.h"
-#include "graphics/qtkeymap.h"
+#include "graphics/events/keynametovirtualkey.h"
+#include "graphics/events/qtkeymap.h"
 #include "gui/core/guitexts.h"
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msmainwindow.h"

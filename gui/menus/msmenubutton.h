@@ -6,7 +6,7 @@
 // the other parts show for the command: the accelerator text of the menu, the hint of the
 // message area, the tool-bar picture and the label of pop-up menus and tool tips.
 
-#include "graphics/menuaccelerator.h"
+#include "graphics/events/menuaccelerator.h"
 #include "gui/kernel/mscommandtarget.h"
 #include "gui/menus/msmenuentry.h"
 

@@ -1,7 +1,7 @@
 #include "gui/processes/msouttermwindow.h"
 
 #include "foundation/pathname.h"
-#include "graphics/fontspec.h"
+#include "graphics/attributes/fontspec.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/processes/commandsequence.h"
 

@@ -1,6 +1,6 @@
 #include "gui/processes/terminalview.h"
 
-#include "graphics/fontspec.h"
+#include "graphics/attributes/fontspec.h"
 #include "gui/kernel/guimetrics.h"
 #include "platform/pseudoterminal.h"
 

@@ -1,6 +1,6 @@
 #include "print/tcl/tclgrdevice.h"
 
-#include "graphics/grdevice.h"
+#include "graphics/devices/grdevice.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
 

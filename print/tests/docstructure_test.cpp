@@ -2,7 +2,7 @@
 // before still found), indentation, moves that change nothing, and a stored outline loaded,
 // edited and saved in one "saveMatrix" against the repository's test peer.
 
-#include "diagram/image/ficell.h"
+#include "diagram/image/matrix/ficell.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/fiproperty.h"

@@ -3,9 +3,9 @@
 #include "print/tests/psfixture.h"
 
 #include "foundation/exceptionhandler.h"
-#include "graphics/grpicture.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grtext.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/grtext.h"
 
 #include <QDir>
 

@@ -5,8 +5,8 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5_pathname.h"
-#include "graphics/fangle.h"
-#include "graphics/grwdevice.h"
+#include "graphics/geometry/fangle.h"
+#include "graphics/devices/grwdevice.h"
 
 #include <QDir>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "graphics/grpicture.h"
-#include "graphics/grrecordingdevice.h"
-#include "graphics/grrectangle.h"
-#include "graphics/printdevice.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/devices/grrecordingdevice.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/devices/printdevice.h"
 #include "tclobj/tclmessages.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // matrix rows that scripts write as a nested list. The collector stays off while a list is
 // built: its wrappers' names are in no script-visible text until it is done.
 
-#include "diagram/image/itempropertydiff.h"
-#include "diagram/image/propertydiff.h"
-#include "diagram/image/rowdata.h"
-#include "diagram/image/rowitemselection.h"
+#include "repository/content/itempropertydiff.h"
+#include "repository/content/propertydiff.h"
+#include "repository/content/rowdata.h"
+#include "repository/content/rowitemselection.h"
 #include "orb/calls/orb_sequence.h"
 
 namespace pim {

@@ -6,8 +6,8 @@
 
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/image/tests/propinfopeer.h"
-#include "graphics/gr2linesym.h"
-#include "graphics/grlinecircle.h"
+#include "graphics/objects/lines/gr2linesym.h"
+#include "graphics/objects/lines/grlinecircle.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>

@@ -3,15 +3,15 @@
 // labels, and the hidden nodes of a list keep their identity through a rebuild of reordered
 // names while a refused text deletes none.
 
-#include "diagram/components/core/labelfact.h"
-#include "diagram/components/eddirectnode.h"
-#include "diagram/components/ednonosnode.h"
-#include "diagram/components/edsegmnode.h"
-#include "diagram/components/hiddenlabel.h"
-#include "diagram/components/reusenono.h"
+#include "diagram/components/knowledge/labelfact.h"
+#include "diagram/components/nodes/eddirectnode.h"
+#include "diagram/components/nodes/ednonosnode.h"
+#include "diagram/components/framework/edsegmnode.h"
+#include "diagram/components/labels/hiddenlabel.h"
+#include "diagram/components/nodes/reusenono.h"
 #include "diagram/components/tests/nodefixture.h"
-#include "graphics/grdummynode.h"
-#include "graphics/grpropagation.h"
+#include "graphics/objects/grdummynode.h"
+#include "graphics/objects/lines/grpropagation.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // finish each open matrix before the diagram, a save a matrix stops, clear, and renames that
 // rebind a class's matrix.
 
-#include "diagram/components/diagraminfo.h"
+#include "diagram/components/class/diagraminfo.h"
 #include "diagram/components/tests/kindcollection.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/matrixpeer.h"
 #include "diagram/image/handleidentity.h"
-#include "graphics/grcadassoc.h"
-#include "graphics/grloop.h"
-#include "graphics/grqualassoc.h"
+#include "graphics/objects/lines/grcadassoc.h"
+#include "graphics/objects/lines/grloop.h"
+#include "graphics/objects/lines/grqualassoc.h"
 #include "repository/interfaces.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // as the editor's rule wrapper asks them: a sound diagram passes, each faulty one is refused
 // with the wrapper's message.
 
-#include "diagram/components/core/cadcheck.h"
+#include "diagram/components/knowledge/checks/cadcheck.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/rulewrapper.h"
 

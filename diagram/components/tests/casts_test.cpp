@@ -3,13 +3,13 @@
 // exactly as the language's dynamic_cast does (null for a class it is not, and for one it holds
 // twice), and its graph record is the part dynamic_cast finds.
 
-#include "diagram/components/complextransnode.h"
-#include "diagram/components/historystate.h"
-#include "diagram/components/omtattrparser.h"
+#include "diagram/components/state/complextransnode.h"
+#include "diagram/components/state/historystate.h"
+#include "diagram/components/class/omtattrparser.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/statefixture.h"
-#include "diagram/components/transitconnector.h"
-#include "diagram/image/ficonnectednode.h"
+#include "diagram/components/state/transitconnector.h"
+#include "diagram/image/graph/ficonnectednode.h"
 
 #include <gtest/gtest.h>
 

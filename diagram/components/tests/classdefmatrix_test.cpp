@@ -3,9 +3,9 @@
 // rows and cells across passes (kept, swapped, deleted); and a failing text that leaves the
 // matrix as it was.
 
-#include "diagram/components/classdefmatrix.h"
-#include "diagram/components/reusecell.h"
-#include "diagram/components/reuserow.h"
+#include "diagram/components/class/definition/classdefmatrix.h"
+#include "diagram/components/nodes/reusecell.h"
+#include "diagram/components/nodes/reuserow.h"
 #include "diagram/components/tests/classfixture.h"
 #include "orb/tests/wirefixture.h"
 #include "repository/content/fixedlevelcontext.h"

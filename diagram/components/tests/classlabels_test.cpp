@@ -2,9 +2,9 @@
 // an empty constraint label "nn" wide with brackets only while edited, and a derived name
 // through commit, save and restore, and an association name cleared with its references.
 
-#include "diagram/components/constrlabel.h"
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/derivedlabel.h"
+#include "diagram/components/class/constrlabel.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/class/derivedlabel.h"
 #include "diagram/components/tests/componentfixture.h"
 #include "orb/tests/wirefixture.h"
 

@@ -3,13 +3,13 @@
 // point, and the definition matrix they read, open, keep across a rename and give up: against
 // the repository's test peer, judged by its request log.
 
-#include "diagram/components/classsymbol.h"
-#include "diagram/components/compartinfo.h"
-#include "diagram/components/diagraminfo.h"
+#include "diagram/components/class/classsymbol.h"
+#include "diagram/components/nodes/compartinfo.h"
+#include "diagram/components/class/diagraminfo.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/matrixpeer.h"
-#include "graphics/grwdevice.h"
-#include "graphics/grzigzagline.h"
+#include "graphics/devices/grwdevice.h"
+#include "graphics/objects/grzigzagline.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,14 +5,14 @@
 // three brushes and two pens. Builds instances, actors, links and messages the way the editor's
 // insert commands do.
 
-#include "diagram/components/codcompcollection.h"
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/editorsegment.h"
+#include "diagram/components/collaboration/codcompcollection.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/tests/componentfixture.h"
-#include "graphics/brush.h"
-#include "graphics/fontcolor.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/attributes/pen.h"
 #include "orb/tests/wirefixture.h"
 
 namespace pim::testing {

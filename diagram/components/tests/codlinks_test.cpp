@@ -3,18 +3,18 @@
 // role, label cycling; message texts parsed into references and properties, refused texts,
 // and the arrowhead by direction and kind, kept when a message takes another's place.
 
-#include "diagram/components/edmessage.h"
-#include "diagram/components/nlinkconnector.h"
-#include "diagram/components/quallinkconnector.h"
-#include "diagram/components/stsxmwlabel.h"
+#include "diagram/components/collaboration/edmessage.h"
+#include "diagram/components/collaboration/nlinkconnector.h"
+#include "diagram/components/collaboration/quallinkconnector.h"
+#include "diagram/components/labels/stsxmwlabel.h"
 #include "diagram/components/tests/codfixture.h"
 #include "diagram/image/ficompitemref.h"
-#include "graphics/grcadassoc.h"
-#include "graphics/grfullstickarrow.h"
-#include "graphics/grhalfstickarrow.h"
-#include "graphics/grpropagation.h"
-#include "graphics/grqualassoc.h"
-#include "graphics/grtriangle.h"
+#include "graphics/objects/lines/grcadassoc.h"
+#include "graphics/objects/lines/grfullstickarrow.h"
+#include "graphics/objects/lines/grhalfstickarrow.h"
+#include "graphics/objects/lines/grpropagation.h"
+#include "graphics/objects/lines/grqualassoc.h"
+#include "graphics/objects/lines/grtriangle.h"
 
 #include <gtest/gtest.h>
 

@@ -4,17 +4,17 @@
 // message stays; a leg's start or a label's segment connector that cannot be fetched counts as
 // no type.
 
-#include "diagram/components/codcompcollection.h"
-#include "diagram/components/edmessage.h"
-#include "diagram/components/nlinkconnector.h"
-#include "diagram/components/stsxmwlabel.h"
-#include "diagram/components/syntaxlabel.h"
+#include "diagram/components/collaboration/codcompcollection.h"
+#include "diagram/components/collaboration/edmessage.h"
+#include "diagram/components/collaboration/nlinkconnector.h"
+#include "diagram/components/labels/stsxmwlabel.h"
+#include "diagram/components/labels/syntaxlabel.h"
 #include "diagram/components/tests/codfixture.h"
-#include "diagram/image/finode.h"
+#include "diagram/image/graph/finode.h"
 #include "diagram/image/tests/propinfopeer.h"
-#include "graphics/grcadassoc.h"
-#include "graphics/grfullstickarrow.h"
-#include "graphics/grpropagation.h"
+#include "graphics/objects/lines/grcadassoc.h"
+#include "graphics/objects/lines/grfullstickarrow.h"
+#include "graphics/objects/lines/grpropagation.h"
 #include "repository/interfaces.h"
 
 #include <gtest/gtest.h>

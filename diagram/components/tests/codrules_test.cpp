@@ -2,8 +2,8 @@
 // editor's rule wrapper asks them: a connector's start (250001), a connected node's host
 // (250002) and a connector's two ends (250003), a segment standing for its connector's type.
 
-#include "diagram/components/core/codcheck.h"
-#include "diagram/components/editorconode.h"
+#include "diagram/components/knowledge/checks/codcheck.h"
+#include "diagram/components/framework/editorconode.h"
 #include "diagram/components/tests/codfixture.h"
 #include "diagram/components/tests/rulewrapper.h"
 

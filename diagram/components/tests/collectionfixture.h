@@ -5,18 +5,18 @@
 // connectors with their segments, and connected nodes that are no drawing. Labels are plain
 // editor labels in the one test style.
 
-#include "diagram/components/compcollection.h"
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/egraphnode.h"
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/tests/componentfixture.h"
-#include "diagram/image/ficonnectednode.h"
-#include "diagram/image/finode.h"
-#include "graphics/brush.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grrectangle.h"
-#include "graphics/pen.h"
+#include "diagram/image/graph/ficonnectednode.h"
+#include "diagram/image/graph/finode.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/attributes/pen.h"
 
 namespace pim::testing {
 

@@ -2,11 +2,11 @@
 // high), separators that stop one device pixel short of the content's right edge at any zoom,
 // the label under a point above and below them, hidden compartments, and the label order.
 
-#include "diagram/components/compartinfo.h"
-#include "diagram/components/compartmentnode.h"
-#include "diagram/components/editorlabel.h"
+#include "diagram/components/nodes/compartinfo.h"
+#include "diagram/components/nodes/compartmentnode.h"
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/tests/nodefixture.h"
-#include "graphics/grzigzagline.h"
+#include "graphics/objects/grzigzagline.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // To see whether the node touched an end, each end is parked off the node first, where only
 // the node's reset of its ends moves it.
 
-#include "diagram/components/compartinfo.h"
+#include "diagram/components/nodes/compartinfo.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/statefixture.h"
 

@@ -4,15 +4,15 @@
 // with the knowledge of the state diagram built, and a way to read a label's references as
 // one text, "pe e 0+5, de a 2+1": item type, name, begin and length of each, in order.
 
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/editorcomponent.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/framework/editorcomponent.h"
 #include "diagram/image/tests/testimage.h"
 #include "foundation/q5environment.h"
-#include "graphics/grselection.h"
-#include "graphics/fontcolor.h"
-#include "graphics/grpicture.h"
-#include "graphics/grrecordingdevice.h"
+#include "graphics/objects/grselection.h"
+#include "graphics/attributes/fontcolor.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/devices/grrecordingdevice.h"
 
 #include <string>
 #include <vector>

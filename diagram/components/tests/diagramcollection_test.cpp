@@ -5,11 +5,11 @@
 // a failed save that keeps the entry; a read-only load through the class's declaration; and
 // the visibility setting qualified by the type of the current phase.
 
-#include "diagram/components/classdefmatrix.h"
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/diagramcollection.h"
-#include "diagram/components/diagraminfo.h"
-#include "diagram/components/mtxclassoper.h"
+#include "diagram/components/class/definition/classdefmatrix.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/class/diagramcollection.h"
+#include "diagram/components/class/diagraminfo.h"
+#include "diagram/components/class/definition/mtxclassoper.h"
 #include "diagram/components/tests/classfixture.h"
 #include "diagram/components/tests/matrixpeer.h"
 

@@ -2,15 +2,15 @@
 // the syntax check of edits, the minimum width and the prefix, the verifier, the primary and
 // secondary label, and the selection lists that hold exactly the shown selected components.
 
-#include "diagram/components/componentmessages.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/hiddenlabel.h"
-#include "diagram/components/labelverifier.h"
-#include "diagram/components/stsxmwlabel.h"
-#include "diagram/components/sxminwlabel.h"
+#include "diagram/components/framework/componentmessages.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/labels/hiddenlabel.h"
+#include "diagram/components/labels/labelverifier.h"
+#include "diagram/components/labels/stsxmwlabel.h"
+#include "diagram/components/labels/sxminwlabel.h"
 #include "diagram/components/tests/componentfixture.h"
-#include "diagram/image/finode.h"
-#include "diagram/components/core/q5syntaxchecker.h"
+#include "diagram/image/graph/finode.h"
+#include "diagram/components/knowledge/syntax/q5syntaxchecker.h"
 #include "foundation/exceptionhandler.h"
 
 #include <gtest/gtest.h>

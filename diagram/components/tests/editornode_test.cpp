@@ -2,9 +2,9 @@
 // labels a node misses, connected nodes following their owner, and what hangs on a component
 // collected once also around cycles.
 
-#include "diagram/components/stsxmwlabel.h"
+#include "diagram/components/labels/stsxmwlabel.h"
 #include "diagram/components/tests/nodefixture.h"
-#include "graphics/grnodeselection.h"
+#include "graphics/objects/grnodeselection.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // sits at the bottom of its lifeline, drags the lifeline when dragged elsewhere, and follows
 // every change of it, moving it never.
 
-#include "diagram/components/ednodenode.h"
-#include "diagram/components/objecttermination.h"
+#include "diagram/components/framework/ednodenode.h"
+#include "diagram/components/sequence/objecttermination.h"
 #include "diagram/components/tests/collectionfixture.h"
 #include "diagram/components/tests/sequencefixture.h"
 

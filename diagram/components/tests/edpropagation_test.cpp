@@ -1,10 +1,10 @@
 // The propagation arrow of class diagrams: selected, it shows its arrow line's handles (and no
 // node handles), is listed among the connected nodes, and takes its handles along when it goes.
 
-#include "diagram/components/edpropagation.h"
+#include "diagram/components/nodes/edpropagation.h"
 #include "diagram/components/tests/collectionfixture.h"
-#include "graphics/grlineselection.h"
-#include "graphics/grpropagation.h"
+#include "graphics/objects/grlineselection.h"
+#include "graphics/objects/lines/grpropagation.h"
 
 #include <gtest/gtest.h>
 

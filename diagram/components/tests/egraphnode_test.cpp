@@ -2,13 +2,13 @@
 // geometry that is not sound, handles only for resizable nodes, the label anchor, and moves
 // that change nothing.
 
-#include "diagram/components/egraphnode.h"
+#include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/tests/collectionfixture.h"
-#include "diagram/image/finode.h"
-#include "diagram/components/editorlabel.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grnodeselection.h"
-#include "graphics/idletaskmanager.h"
+#include "diagram/image/graph/finode.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/grnodeselection.h"
+#include "graphics/events/idletaskmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,20 +2,20 @@
 // of every type in both looks, the label classes and styles by label type and owner, the kind
 // of new messages, and the refusal of types that sequence diagrams do not know.
 
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/notesymbol.h"
-#include "diagram/components/sxevtrclabel.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/nodes/notesymbol.h"
+#include "diagram/components/labels/sxevtrclabel.h"
 #include "diagram/components/tests/sequencefixture.h"
-#include "diagram/components/syntaxlabel.h"
-#include "diagram/components/textnode.h"
+#include "diagram/components/labels/syntaxlabel.h"
+#include "diagram/components/sequence/textnode.h"
 #include "diagram/image/fiproperty.h"
-#include "graphics/grbentrectangle.h"
-#include "graphics/grcomposite.h"
-#include "graphics/grcross.h"
-#include "graphics/gretdevent.h"
-#include "graphics/grrectangle.h"
-#include "graphics/grstickfigure.h"
-#include "graphics/grverline.h"
+#include "graphics/objects/shapes/grbentrectangle.h"
+#include "graphics/objects/grcomposite.h"
+#include "graphics/objects/shapes/grcross.h"
+#include "graphics/objects/lines/gretdevent.h"
+#include "graphics/objects/shapes/grrectangle.h"
+#include "graphics/objects/shapes/grstickfigure.h"
+#include "graphics/objects/shapes/grverline.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The rules of sequence diagrams over small diagrams built by the collection, asked as the
 // editor's rule wrapper asks them; each test's diagram and the messages it is refused.
 
-#include "diagram/components/core/etdcheck.h"
+#include "diagram/components/knowledge/checks/etdcheck.h"
 #include "diagram/components/tests/collectionfixture.h"
 #include "diagram/components/tests/rulewrapper.h"
 #include "diagram/components/tests/sequencefixture.h"

@@ -2,10 +2,10 @@
 // by where the message ends at commit; the timing marks on the line; the label cycle.
 
 #include "diagram/components/tests/sequencefixture.h"
-#include "graphics/gretdevent.h"
-#include "graphics/grfullstickarrow.h"
-#include "graphics/grhalfstickarrow.h"
-#include "graphics/grtriangle.h"
+#include "graphics/objects/lines/gretdevent.h"
+#include "graphics/objects/lines/grfullstickarrow.h"
+#include "graphics/objects/lines/grhalfstickarrow.h"
+#include "graphics/objects/lines/grtriangle.h"
 
 #include <gtest/gtest.h>
 

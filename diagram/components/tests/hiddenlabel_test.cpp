@@ -3,9 +3,9 @@
 // that skips only an unchanged text under an unchanged qualification, and a stored label of a
 // type the knowledge lacks.
 
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/hiddenlabel.h"
-#include "diagram/components/qualspec.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/labels/hiddenlabel.h"
+#include "diagram/components/labels/qualspec.h"
 #include "diagram/components/tests/componentfixture.h"
 
 #include <gtest/gtest.h>

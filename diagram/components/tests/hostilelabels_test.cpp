@@ -3,14 +3,14 @@
 // text and makes only references that lie inside it; the time is linear (the suite's timeout
 // catches a quadratic parser: a million-character text would take hours).
 
-#include "diagram/components/activityparser.h"
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/hdevactlabel.h"
-#include "diagram/components/qualspec.h"
+#include "diagram/components/state/activityparser.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/labels/hdevactlabel.h"
+#include "diagram/components/labels/qualspec.h"
 #include "diagram/components/tests/componentfixture.h"
-#include "diagram/components/syntaxlabel.h"
-#include "diagram/components/transitparser.h"
-#include "diagram/components/core/q5syntaxchecker.h"
+#include "diagram/components/labels/syntaxlabel.h"
+#include "diagram/components/state/transitparser.h"
+#include "diagram/components/knowledge/syntax/q5syntaxchecker.h"
 #include "foundation/exceptionhandler.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // base class so that one table of cases holds the rows of several kinds, on display resources
 // that tell each other apart and drawn on the recording device.
 
-#include "diagram/components/cadcompcollection.h"
-#include "diagram/components/ccdcompcollection.h"
-#include "diagram/components/dfdcompcollection.h"
-#include "diagram/components/mgdcompcollection.h"
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/simple/ccdcompcollection.h"
+#include "diagram/components/simple/dfdcompcollection.h"
+#include "diagram/components/simple/mgdcompcollection.h"
 #include "diagram/components/tests/codfixture.h"
-#include "diagram/components/ucdcompcollection.h"
+#include "diagram/components/simple/ucdcompcollection.h"
 
 #include <memory>
 #include <string>

@@ -3,13 +3,13 @@
 // the clauses of one line each against names running over lines, the activities of both looks,
 // the reserved internal events, and a store of an unchanged text.
 
-#include "diagram/components/activityparser.h"
-#include "diagram/components/core/compknowledgedb.h"
-#include "diagram/components/hdevactlabel.h"
-#include "diagram/components/hdintevlabel.h"
-#include "diagram/components/qualspec.h"
+#include "diagram/components/state/activityparser.h"
+#include "diagram/components/knowledge/compknowledgedb.h"
+#include "diagram/components/labels/hdevactlabel.h"
+#include "diagram/components/labels/hdintevlabel.h"
+#include "diagram/components/labels/qualspec.h"
 #include "diagram/components/tests/componentfixture.h"
-#include "diagram/components/transitparser.h"
+#include "diagram/components/state/transitparser.h"
 
 #include <gtest/gtest.h>
 

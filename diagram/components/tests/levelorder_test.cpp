@@ -2,7 +2,7 @@
 // present level lies within the bounds, levels that are no number within any, infinite ones
 // by their sign.
 
-#include "diagram/components/levelorder.h"
+#include "diagram/components/sequence/levelorder.h"
 
 #include <gtest/gtest.h>
 

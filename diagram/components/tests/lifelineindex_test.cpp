@@ -5,12 +5,12 @@
 // between its boxes, follow the same changes, and those of the line and the head; where the
 // levels it publishes answer for the clip of an end, they answer as the lifeline itself.
 
-#include "diagram/components/freelevels.h"
-#include "diagram/components/lifelineindex.h"
+#include "diagram/components/sequence/freelevels.h"
+#include "diagram/components/sequence/lifelineindex.h"
 #include "diagram/components/tests/sequencefixture.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grnode.h"
-#include "graphics/grpicture.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/grnode.h"
+#include "graphics/objects/grpicture.h"
 
 #include <gtest/gtest.h>
 

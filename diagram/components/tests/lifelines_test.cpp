@@ -2,9 +2,9 @@
 // name in the "UML" look, the leading ":" of a class-only name, where message ends meet the
 // line, the head and the activation boxes, and the head's ends carried when the box changes.
 
-#include "diagram/components/directitemref.h"
+#include "diagram/components/framework/directitemref.h"
 #include "diagram/image/ficompitemref.h"
-#include "graphics/grlabeledline.h"
+#include "graphics/objects/grlabeledline.h"
 #include "foundation/exceptionhandler.h"
 #include "diagram/components/tests/sequencefixture.h"
 #include "orb/tests/wirefixture.h"

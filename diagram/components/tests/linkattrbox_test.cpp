@@ -2,7 +2,7 @@
 // text order, the nodes kept through edits and reorderings, a refused text that deletes no
 // node, names qualified by what the box hangs on, and hostile texts refused without harm.
 
-#include "diagram/components/qualspec.h"
+#include "diagram/components/labels/qualspec.h"
 #include "diagram/components/tests/classfixture.h"
 #include "orb/tests/wirefixture.h"
 

@@ -3,8 +3,8 @@
 // The repository's test peer as the class diagram's tests meet it: the class definition
 // matrices of two system versions, and the requests that judge what a class diagram asked for.
 
-#include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/diagramcollection.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/class/diagramcollection.h"
 #include "diagram/image/tests/propinfopeer.h"
 #include "foundation/exceptionhandler.h"
 #include "orb/tests/wirefixture.h"

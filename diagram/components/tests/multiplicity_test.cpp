@@ -2,8 +2,8 @@
 // the stored list, the kind and the text shown; the kind of a bound compared byte by byte in any
 // locale; and the scope a role name takes from the class at the other end.
 
-#include "diagram/components/assocconstrparser.h"
-#include "diagram/components/rolescope.h"
+#include "diagram/components/class/assocconstrparser.h"
+#include "diagram/components/class/rolescope.h"
 #include "diagram/components/tests/componentfixture.h"
 
 #include <gtest/gtest.h>

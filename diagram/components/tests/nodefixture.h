@@ -3,9 +3,9 @@
 // The nodes of the node tests, on the test collection: free nodes drawn as rectangles, a
 // connected node that keeps its offset from its owner's position, and nodes on segments.
 
-#include "diagram/components/editorconode.h"
-#include "diagram/components/editornode.h"
-#include "diagram/components/edsegmnode.h"
+#include "diagram/components/framework/editorconode.h"
+#include "diagram/components/framework/editornode.h"
+#include "diagram/components/framework/edsegmnode.h"
 #include "diagram/components/tests/collectionfixture.h"
 
 namespace pim::testing {

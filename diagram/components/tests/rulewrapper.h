@@ -16,12 +16,12 @@
 // to an end. The hidden nodes that hold parts of a text (a link attribute box's attributes, a
 // state's actions) are made by their holder, never placed by the user, and are not asked about.
 
-#include "diagram/components/compcollection.h"
-#include "diagram/components/core/diagramcheck.h"
-#include "diagram/components/editorconnector.h"
-#include "diagram/components/editorconode.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/reusenono.h"
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/knowledge/checks/diagramcheck.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorconode.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/nodes/reusenono.h"
 
 #include <map>
 #include <utility>

@@ -5,17 +5,17 @@
 // widths and styles), and helpers that insert lifelines, messages, boxes and terminations as
 // the editor does: made by the collection, then shown.
 
-#include "diagram/components/ednodenode.h"
-#include "diagram/components/editorlabel.h"
-#include "diagram/components/etdcompcollection.h"
-#include "diagram/components/eventconnector.h"
-#include "diagram/components/evtraceinitiator.h"
-#include "diagram/components/evtraceobject.h"
-#include "diagram/components/objecttermination.h"
+#include "diagram/components/framework/ednodenode.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/sequence/etdcompcollection.h"
+#include "diagram/components/sequence/eventconnector.h"
+#include "diagram/components/sequence/evtraceinitiator.h"
+#include "diagram/components/sequence/evtraceobject.h"
+#include "diagram/components/sequence/objecttermination.h"
 #include "diagram/components/tests/componentfixture.h"
 #include "diagram/image/filabel.h"
-#include "graphics/brush.h"
-#include "graphics/pen.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/pen.h"
 
 #include <array>
 

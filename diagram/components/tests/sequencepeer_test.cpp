@@ -3,9 +3,9 @@
 // fetched, each once, and a record whose fetch is refused builds nothing, the broker's message
 // raised, while the rest of the diagram loads and shows.
 
-#include "diagram/components/core/knowledgebuilders.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/tests/sequencefixture.h"
-#include "diagram/image/pipropinfo.h"
+#include "diagram/image/properties/pipropinfo.h"
 #include "diagram/image/tests/propinfopeer.h"
 #include "orb/tests/wirefixture.h"
 #include "repository/content/connectednode.h"

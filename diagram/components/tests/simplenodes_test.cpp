@@ -2,14 +2,14 @@
 // connectors at them, timing constraints whose box shows only without text and whose hit area
 // is then the text's, and name-and-type nodes with their references and refusals.
 
-#include "diagram/components/componentmessages.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/nametypenode.h"
-#include "diagram/components/notesymbol.h"
-#include "diagram/components/textnode.h"
+#include "diagram/components/framework/componentmessages.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/nodes/nametypenode.h"
+#include "diagram/components/nodes/notesymbol.h"
+#include "diagram/components/sequence/textnode.h"
 #include "diagram/components/tests/nodefixture.h"
 #include "foundation/exceptionhandler.h"
-#include "graphics/grbentrectangle.h"
+#include "graphics/objects/shapes/grbentrectangle.h"
 
 #include <gtest/gtest.h>
 

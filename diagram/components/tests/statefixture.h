@@ -4,17 +4,17 @@
 // device, the hidden nodes of state texts with the labels the state diagram gives them, and
 // concurrent regions. Visible labels are verified labels in the test style.
 
-#include "diagram/components/core/labelfact.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/hdintevlabel.h"
-#include "diagram/components/enclosenode.h"
-#include "diagram/components/reusenono.h"
-#include "diagram/components/stateregion.h"
-#include "diagram/components/statesymbol.h"
-#include "diagram/components/stdcompcollection.h"
+#include "diagram/components/knowledge/labelfact.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/labels/hdintevlabel.h"
+#include "diagram/components/state/enclosenode.h"
+#include "diagram/components/nodes/reusenono.h"
+#include "diagram/components/state/stateregion.h"
+#include "diagram/components/state/statesymbol.h"
+#include "diagram/components/state/stdcompcollection.h"
 #include "diagram/components/tests/collectionfixture.h"
-#include "graphics/grdummynode.h"
-#include "graphics/grroundedrectangle.h"
+#include "graphics/objects/grdummynode.h"
+#include "graphics/objects/shapes/grroundedrectangle.h"
 
 #include <memory>
 #include <vector>

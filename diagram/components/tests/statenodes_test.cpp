@@ -3,12 +3,12 @@
 // stay untouched by a refused one; the text is built again from them in their order; and the
 // separator under the name ends on the rounded outline, or shows no line in the OMT look.
 
-#include "diagram/components/componentmessages.h"
-#include "diagram/components/compartinfo.h"
+#include "diagram/components/framework/componentmessages.h"
+#include "diagram/components/nodes/compartinfo.h"
 #include "diagram/components/tests/statefixture.h"
 #include "diagram/image/fiproperty.h"
 #include "foundation/exceptionhandler.h"
-#include "graphics/grzigzagline.h"
+#include "graphics/objects/grzigzagline.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the editor's rule wrapper asks them: a sound diagram passes, each faulty one is refused with
 // the wrapper's message.
 
-#include "diagram/components/core/stdcheck.h"
-#include "diagram/components/editorsegment.h"
-#include "diagram/components/stdcompcollection.h"
+#include "diagram/components/knowledge/checks/stdcheck.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/state/stdcompcollection.h"
 #include "diagram/components/tests/rulewrapper.h"
 #include "diagram/components/tests/statefixture.h"
 

@@ -4,15 +4,15 @@
 // stereotype; and a hostile diagram of 5,000 nodes of every kind's types with unknown types,
 // NaN and huge geometry and labels of 1 MB, loaded, drawn and destroyed by each collection.
 
-#include "diagram/components/egraphnode.h"
-#include "diagram/components/generalizationconnector.h"
-#include "diagram/components/rakeconnector.h"
+#include "diagram/components/framework/egraphnode.h"
+#include "diagram/components/simple/generalizationconnector.h"
+#include "diagram/components/class/rakeconnector.h"
 #include "diagram/components/tests/kindcollection.h"
 #include "diagram/image/tests/propinfopeer.h"
-#include "graphics/grlabeledline.h"
-#include "graphics/grnode.h"
-#include "graphics/grtext.h"
-#include "graphics/grusdtriangle.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/grnode.h"
+#include "graphics/objects/grtext.h"
+#include "graphics/objects/lines/grusdtriangle.h"
 
 #include <gtest/gtest.h>
 

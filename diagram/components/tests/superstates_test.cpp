@@ -4,9 +4,9 @@
 // their separators, the three limit boxes, the hit tests and the name growing upward; and
 // destroying super states, regions and collection in any order.
 
-#include "diagram/components/concurrentstateseparator.h"
+#include "diagram/components/state/concurrentstateseparator.h"
 #include "diagram/components/tests/statefixture.h"
-#include "graphics/grrecordingdevice.h"
+#include "graphics/devices/grrecordingdevice.h"
 
 #include <gtest/gtest.h>
 

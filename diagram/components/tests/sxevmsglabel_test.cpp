@@ -2,7 +2,7 @@
 // of the component it is sent to, and sent to another component it is qualified again at the
 // next commit though its text did not change.
 
-#include "diagram/components/sxevmsglabel.h"
+#include "diagram/components/labels/sxevmsglabel.h"
 #include "diagram/components/tests/nodefixture.h"
 #include "diagram/image/ficompitemref.h"
 

@@ -3,15 +3,15 @@
 // transition answers its label and what a copy of it takes; the state names, whose one
 // reference is made once and kept over renames; and history states inside their super state.
 
-#include "diagram/components/complextransnode.h"
-#include "diagram/components/diagquallabel.h"
-#include "diagram/components/extverifiedlabel.h"
-#include "diagram/components/historystate.h"
-#include "diagram/components/stdcompcollection.h"
+#include "diagram/components/state/complextransnode.h"
+#include "diagram/components/labels/diagquallabel.h"
+#include "diagram/components/labels/extverifiedlabel.h"
+#include "diagram/components/state/historystate.h"
+#include "diagram/components/state/stdcompcollection.h"
 #include "diagram/components/tests/statefixture.h"
-#include "diagram/components/transitconnector.h"
+#include "diagram/components/state/transitconnector.h"
 #include "diagram/image/ficompitemref.h"
-#include "graphics/grtextcircle.h"
+#include "graphics/objects/shapes/grtextcircle.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // where they already stand; a new record without a place goes first. Deleting a record closes
 // the chain over it, and its deletion record carries no neighbours.
 
-#include "diagram/image/ficell.h"
-#include "diagram/image/ficonnector.h"
-#include "diagram/image/figraph.h"
-#include "diagram/image/fimatrix.h"
-#include "diagram/image/firow.h"
-#include "diagram/image/fisegment.h"
+#include "diagram/image/matrix/ficell.h"
+#include "diagram/image/graph/ficonnector.h"
+#include "diagram/image/graph/figraph.h"
+#include "diagram/image/matrix/fimatrix.h"
+#include "diagram/image/matrix/firow.h"
+#include "diagram/image/graph/fisegment.h"
 #include "diagram/image/tests/testimage.h"
 
 #include <gtest/gtest.h>

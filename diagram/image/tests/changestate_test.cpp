@@ -3,8 +3,8 @@
 // image's property and a property information's property; a record is never in its list twice,
 // and one taken back to Unchanged is neither sent nor committed again.
 
-#include "diagram/image/pipropinfo.h"
-#include "diagram/image/piproperty.h"
+#include "diagram/image/properties/pipropinfo.h"
+#include "diagram/image/properties/piproperty.h"
 #include "diagram/image/tests/testimage.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // image and its information destroyed in either order leave nothing pointing at the other; quit
 // of an image that is not editing makes no remote call.
 
-#include "diagram/image/pipropinfo.h"
-#include "diagram/image/piproperty.h"
+#include "diagram/image/properties/pipropinfo.h"
+#include "diagram/image/properties/piproperty.h"
 #include "diagram/image/tests/testimage.h"
 
 #include <gtest/gtest.h>

@@ -3,14 +3,14 @@
 // connector's segments, each record's wire form read back without its links, and the factories
 // through which a subclass receives every record of a load and of a read.
 
-#include "diagram/image/ficell.h"
-#include "diagram/image/ficonnectednode.h"
-#include "diagram/image/ficonnector.h"
-#include "diagram/image/figraph.h"
-#include "diagram/image/fimatrix.h"
-#include "diagram/image/finode.h"
-#include "diagram/image/firow.h"
-#include "diagram/image/fisegment.h"
+#include "diagram/image/matrix/ficell.h"
+#include "diagram/image/graph/ficonnectednode.h"
+#include "diagram/image/graph/ficonnector.h"
+#include "diagram/image/graph/figraph.h"
+#include "diagram/image/matrix/fimatrix.h"
+#include "diagram/image/graph/finode.h"
+#include "diagram/image/matrix/firow.h"
+#include "diagram/image/graph/fisegment.h"
 #include "diagram/image/tests/testimage.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 // the item properties' forms; item lookups only while editing; and the stubs of the four
 // external rows, their argument bytes and decoded replies.
 
-#include "diagram/image/itempropertydiff.h"
-#include "diagram/image/pipropinfo.h"
-#include "diagram/image/pipropitemref.h"
-#include "diagram/image/piproperty.h"
-#include "diagram/image/rowdata.h"
-#include "diagram/image/rowitemselection.h"
+#include "repository/content/itempropertydiff.h"
+#include "diagram/image/properties/pipropinfo.h"
+#include "diagram/image/properties/pipropitemref.h"
+#include "diagram/image/properties/piproperty.h"
+#include "repository/content/rowdata.h"
+#include "repository/content/rowitemselection.h"
 #include "diagram/image/scopecode.h"
 #include "diagram/image/tests/propinfopeer.h"
 #include "diagram/image/tests/testimage.h"

@@ -4,11 +4,11 @@
 // emptied by a count of 0, kept whole when an element breaks off or a count cannot be met.
 
 #include "diagram/image/itemdelta.h"
-#include "diagram/image/itempropertydiff.h"
-#include "diagram/image/pipropitemref.h"
-#include "diagram/image/piproperty.h"
-#include "diagram/image/rowdata.h"
-#include "diagram/image/rowitemselection.h"
+#include "repository/content/itempropertydiff.h"
+#include "diagram/image/properties/pipropitemref.h"
+#include "diagram/image/properties/piproperty.h"
+#include "repository/content/rowdata.h"
+#include "repository/content/rowitemselection.h"
 #include "diagram/image/tests/testimage.h"
 #include "orb/tests/wirefixture.h"
 

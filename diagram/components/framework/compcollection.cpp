@@ -1,0 +1,182 @@
+#include "diagram/components/framework/compcollection.h"
+
+#include "diagram/components/framework/componentmessages.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/image/graph/ficonnectednode.h"
+#include "diagram/image/graph/finode.h"
+#include "diagram/image/graph/fisegment.h"
+#include "foundation/exceptionhandler.h"
+#include "repository/content/filechange.h"
+#include "repository/content/itemchange.h"
+#include "repository/interfaces.h"
+
+namespace pim {
+
+namespace {
+
+template <class Record> void commitEach(const VtList<Record> &records)
+{
+    for (Record *record : records)
+        if (auto *component = rttiCast<EditorComponent>(record)) component->commit();
+}
+
+EditorComponent *refuse(int message)
+{
+    ExceptionHandler::current()->raise(ERROR, message);
+    return nullptr;
+}
+
+// Deselecting the first component takes it out of the list; one that stays is taken out, so
+// that the loop ends whatever a component does.
+template <class Component> void deselectEach(VtList<Component> &selected)
+{
+    while (!selected.isEmpty()) {
+        Component *first = selected.first();
+        first->deselect();
+        if (!selected.isEmpty() && selected.first() == first) selected.removeAt(0);
+    }
+}
+
+}  // namespace
+
+CompCollection::CompCollection(const DisplayResources &resources) : resources_(resources) {}
+
+CompCollection::~CompCollection()
+{
+    deselectAll();
+}
+
+void CompCollection::layoutAll()
+{
+    GrPicture::layoutAll();
+    for (int i = 0; EditorComponent *component = componentAt(i); ++i) component->relayout();
+}
+
+EditorComponent *CompCollection::newNode(const String &, const FPoint &)
+{
+    return refuse(componentmessages::noNodes);
+}
+
+EditorConnector *CompCollection::newConnector(const String &, const FPoint &, EditorComponent *, EditorComponent *)
+{
+    refuse(componentmessages::noConnectors);
+    return nullptr;
+}
+
+EditorComponent *CompCollection::newConnectedNode(const String &, const FPoint &, EditorComponent *)
+{
+    return refuse(componentmessages::noConnectedNodes);
+}
+
+FISegment *CompCollection::newSegment(const String &type, const FPoint &vertex, EditorConnector *connector,
+                                      EditorSegment *after)
+{
+    auto *segment = new EditorSegment(this, type, vertex, connector, after);
+    segment->addMissingLabels();
+    return segment;
+}
+
+ORB_Sequence<Diagram> CompCollection::lockedFiles()
+{
+    ORB_Sequence<Diagram> files;
+    files.elementAt(0, 1) = diagram();
+    return files;
+}
+
+FISegment *CompCollection::loadSegment(const Segment &segment, int copy)
+{
+    return new EditorSegment(this, segment, copy);
+}
+
+FINode *CompCollection::loadNode(const Node &node, int copy)
+{
+    return FIGraph::newNode(node, copy);
+}
+
+FIConnector *CompCollection::loadConnector(const Connector &connector, int copy)
+{
+    return FIGraph::newConnector(connector, copy);
+}
+
+FIConnectedNode *CompCollection::loadConnectedNode(const ConnectedNode &node, int copy)
+{
+    return FIGraph::newConnectedNode(node, copy);
+}
+
+EditorComponent *CompCollection::findComponentAt(int index) const
+{
+    if (orderVersion_ != contentsVersion()) {
+        order_.assign(componentCount(), nullptr);
+        orderVersion_ = contentsVersion();
+    }
+    if (index < 0 || index >= int(order_.size())) return nullptr;
+    if (!order_[index]) order_[index] = recordAt(index);
+    return order_[index];
+}
+
+EditorComponent *CompCollection::recordAt(int index) const
+{
+    if (index < nodes().count()) return rttiCast<EditorComponent>(nodes()[index]);
+    index -= nodes().count();
+    if (index < connectors().count()) return rttiCast<EditorComponent>(connectors()[index]);
+    return rttiCast<EditorComponent>(connectedNodes()[index - connectors().count()]);
+}
+
+int CompCollection::componentCount() const
+{
+    return nodes().count() + connectors().count() + connectedNodes().count();
+}
+
+int CompCollection::prepareAll()
+{
+    for (int i = 0; EditorComponent *component = componentAt(i); ++i) {
+        component->prepare();
+        component->show();
+    }
+    layoutAll();
+    return 0;
+}
+
+void CompCollection::commitAll()
+{
+    commitEach(nodes());
+    commitEach(connectors());
+    commitEach(connectedNodes());
+}
+
+void CompCollection::deselectAll()
+{
+    deselectEach(selectedNodes_);
+    deselectEach(selectedConnectors_);
+    deselectEach(selectedSegments_);
+    deselectEach(selectedConnectedNodes_);
+}
+
+int CompCollection::renameRefs(const Item &item, const String &newSpacedName, int useOld, const ConfigVersion &context)
+{
+    Diagram bound = diagram();
+    if (bound.isNull()) return -1;
+    ORB_Sequence<ItemChange> changedItems;
+    ORB_Sequence<FileChange> fileChanges;
+    if (bound->renameRefs(item, newSpacedName, useOld, context, lockedFiles(), changedItems, fileChanges) == -1)
+        return -1;
+    applyChanges(item, newSpacedName, changedItems, fileChanges);
+    prepareAll();
+    return 0;
+}
+
+String CompCollection::labelOwnerType(const FIComponent *component)
+{
+    if (!component) return String();
+    if (const auto *segment = dynamic_cast<const FISegment *>(component); segment && segment->connector())
+        return segment->connector()->type();
+    return component->type();
+}
+
+CompCollection *CompCollection::holding(const FIComponent *record)
+{
+    return record ? dynamic_cast<CompCollection *>(record->fileInfo()) : nullptr;
+}
+
+}  // namespace pim

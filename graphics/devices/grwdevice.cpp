@@ -1,0 +1,409 @@
+#include "graphics/devices/grwdevice.h"
+
+#include "graphics/geometry/fbezier.h"
+#include "graphics/attributes/qtcolor.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pim {
+
+namespace {
+
+// Poly operations convert into this one array, so painting a diagram allocates no point arrays.
+// It only grows.
+std::vector<QPoint> devicePointArray;
+
+struct FontCache {
+    bool filled = false;
+    FontSpec spec;
+    int pixelHeight = 0;
+    QFont font;
+};
+FontCache fontCache;
+long fontCount = 0;
+
+// Above this the reported maximum character width of a font is taken to be nonsense.
+constexpr int plausibleCharWidth = 1000;
+
+int degreesTimes16(double radians)
+{
+    return int(std::lround(radians * (180.0 / M_PI) * 16.0));
+}
+
+}  // namespace
+
+struct GrWDevice::FontMetrics {
+    int ascent;  // full cell ascent
+    int descent;
+    int internalLeading;  // the part of the cell above the em height
+    int maxWidth;
+};
+
+long GrWDevice::fontsMade()
+{
+    return fontCount;
+}
+
+// A position that is not a number has no pixel: what it takes part in is not drawn.
+bool GrWDevice::placeable(const FPoint &point)
+{
+    return !std::isnan(point.x) && !std::isnan(point.y);
+}
+
+bool GrWDevice::placeable(const FRectangle &rectangle)
+{
+    return placeable(rectangle.origin) && !std::isnan(rectangle.width) && !std::isnan(rectangle.height);
+}
+
+bool GrWDevice::placeable(const VtList<FPoint> &points)
+{
+    for (const FPoint *point : points)
+        if (!placeable(*point)) return false;
+    return true;
+}
+
+void GrWDevice::initDC()
+{
+    scale_ = 1.0f;
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+QRect GrWDevice::deviceRectangle(const FRectangle &rectangle) const
+{
+    int left = deviceX(rectangle.x(), scale_);
+    int top = deviceY(rectangle.y(), scale_);
+    int right = deviceX(rectangle.x() + rectangle.width, scale_);
+    int bottom = deviceY(rectangle.y() + rectangle.height, scale_);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The exact inverse of devicePoint: the device's own scale applies after the origin.
+FPoint GrWDevice::worldPoint(int x, int y) const
+{
+    return FPoint(float((double(x) / scale_ + originX()) / zoom()), float((double(y) / scale_ + originY()) / zoom()));
+}
+
+void GrWDevice::setScale(float scale)
+{
+    // A zero scale would put every point on one pixel and make the way back infinite.
+    if (scale != 0 && std::isfinite(scale)) scale_ = scale;
+}
+
+WPen GrWDevice::makePen(const Pen &pen, float scale)
+{
+    return WPen(pen, scale, 1);
+}
+
+std::span<const QPoint> GrWDevice::toDevicePoints(const VtList<FPoint> &points)
+{
+    auto count = std::size_t(points.count());
+    if (devicePointArray.size() < count) devicePointArray.resize(count);
+    for (std::size_t i = 0; i < count; i++) devicePointArray[i] = devicePoint(*points[int(i)]);
+    return std::span<const QPoint>(devicePointArray.data(), count);
+}
+
+const QFont &GrWDevice::fontFor(const FontSpec &spec)
+{
+    int pixelHeight = std::max(roundToPixel(double(spec.size) * pixelScale()), 1);
+    if (fontCache.filled && fontCache.pixelHeight == pixelHeight && fontCache.spec == spec) return fontCache.font;
+    QFont font(QString::fromUtf8(spec.family.text(), spec.family.length()));
+    // The pixel size is the em height, the character height without internal leading.
+    font.setPixelSize(pixelHeight);
+    font.setWeight(spec.isBold() ? QFont::Bold : QFont::Normal);
+    font.setItalic(spec.isItalic());
+    font.setUnderline(spec.underline != 0);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoAntialias));
+    // Text extents are summed advances, as layout code expects; kerning would make them depend
+    // on neighbouring characters.
+    font.setKerning(false);
+    fontCache.filled = true;
+    fontCache.spec = spec;
+    fontCache.pixelHeight = pixelHeight;
+    fontCache.font = font;
+    fontCount++;
+    return fontCache.font;
+}
+
+namespace {
+
+// Without a bound painter (before the first paint) text is measured for the screen.
+QFontMetrics metricsOn(const QFont &font, QPainter *painter)
+{
+    return painter ? QFontMetrics(font, painter->device()) : QFontMetrics(font);
+}
+
+}  // namespace
+
+GrWDevice::FontMetrics GrWDevice::metricsOf(const FontSpec &spec)
+{
+    const QFont &font = fontFor(spec);
+    QFontMetrics metrics = metricsOn(font, painter_);
+    int leading = std::max(metrics.height() - font.pixelSize(), 0);
+    return FontMetrics{metrics.ascent(), metrics.descent(), leading, metrics.maxWidth()};
+}
+
+QString GrWDevice::qtText(const SubString &text) const
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.length()));
+}
+
+namespace {
+
+// The extent of a text and how far its first character reaches left of the start point and its
+// last one right of the advance: both belong to the text's area.
+struct TextExtent {
+    int advance = 0;
+    int leftOverhang = 0;
+    int rightOverhang = 0;
+    int width() const { return advance + leftOverhang + rightOverhang; }
+};
+
+TextExtent extentOf(const QFontMetrics &metrics, const QString &text)
+{
+    TextExtent extent;
+    if (text.isEmpty()) return extent;
+    extent.advance = metrics.horizontalAdvance(text);
+    extent.leftOverhang = std::max(-metrics.leftBearing(text.front()), 0);
+    extent.rightOverhang = std::max(-metrics.rightBearing(text.back()), 0);
+    return extent;
+}
+
+}  // namespace
+
+void GrWDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
+{
+    if (isSuspended() || !placeable(from) || !placeable(to)) return;
+    painter_->setPen(makePen(pen, pixelScale()).pen());
+    painter_->drawLine(devicePoint(from), devicePoint(to));
+}
+
+void GrWDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
+{
+    if (isSuspended() || !placeable(points)) return;
+    painter_->setPen(makePen(pen, pixelScale()).pen());
+    std::span<const QPoint> devicePoints = toDevicePoints(points);
+    painter_->drawPolyline(devicePoints.data(), int(devicePoints.size()));
+}
+
+void GrWDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pen)
+{
+    if (isSuspended()) return;
+    painter_->setPen(makePen(pen, pixelScale()).pen());
+    for (const FLineSegment *segment : segments)
+        if (placeable(segment->start) && placeable(segment->end))
+            painter_->drawLine(devicePoint(segment->start), devicePoint(segment->end));
+}
+
+void GrWDevice::drawPoint(const FPoint &point, const Pen &pen)
+{
+    if (isSuspended() || !placeable(point)) return;
+    painter_->setPen(QPen(toQColor(pen.color), 1));
+    painter_->drawPoint(devicePoint(point));
+}
+
+void GrWDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
+{
+    if (isSuspended() || !placeable(points)) return;
+    painter_->setPen(makePen(pen, pixelScale()).pen());
+    std::span<const QPoint> devicePoints = toDevicePoints(points);
+    painter_->drawPoints(devicePoints.data(), int(devicePoints.size()));
+}
+
+void GrWDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
+{
+    if (isSuspended() || !placeable(rectangle)) return;
+    painter_->setPen(makePen(pen, pixelScale()).pen());
+    painter_->setBrush(Qt::NoBrush);
+    // A stroked QRect covers one pixel more than its size, so the outline lies on the rectangle's
+    // last inner pixels as the fills do.
+    QRect area = deviceRectangle(rectangle);
+    painter_->drawRect(QRect(area.topLeft(), QSize(std::max(area.width() - 1, 0), std::max(area.height() - 1, 0))));
+}
+
+void GrWDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
+{
+    // The curve is made of at least two points; fewer draw nothing.
+    if (isSuspended() || points.count() < 2 || !placeable(points)) return;
+    FBezier bezier(points, 5);
+    std::span<const QPoint> controls = toDevicePoints(bezier.controlPoints());
+    if (controls.empty()) return;
+    QPainterPath path(controls[0]);
+    for (std::size_t i = 1; i + 2 < controls.size(); i += 3)
+        path.cubicTo(controls[i], controls[i + 1], controls[i + 2]);
+    painter_->setPen(makePen(pen, pixelScale()).pen());
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawPath(path);
+}
+
+void GrWDevice::fillRectangle(const FRectangle &rectangle, const Brush &brush)
+{
+    if (isSuspended() || !placeable(rectangle)) return;
+    painter_->fillRect(deviceRectangle(rectangle), toQColor(brush.color));
+}
+
+void GrWDevice::fillRectangles(const VtList<FRectangle> &rectangles, const Brush &brush)
+{
+    for (const FRectangle *rectangle : rectangles) fillRectangle(*rectangle, brush);
+}
+
+void GrWDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
+{
+    if (isSuspended() || !placeable(points)) return;
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(toQColor(brush.color));
+    std::span<const QPoint> devicePoints = toDevicePoints(points);
+    painter_->drawPolygon(devicePoints.data(), int(devicePoints.size()), Qt::WindingFill);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void GrWDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
+{
+    if (isSuspended() || !placeable(box)) return;
+    painter_->setPen(makePen(pen, pixelScale()).pen());
+    painter_->setBrush(Qt::NoBrush);
+    drawArcOrPie(box, start, sweep, false);
+}
+
+void GrWDevice::fillArc(const FRectangle &box, float start, float sweep, const Brush &brush)
+{
+    if (isSuspended() || !placeable(box)) return;
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(toQColor(brush.color));
+    drawArcOrPie(box, start, sweep, true);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void GrWDevice::drawArcOrPie(const FRectangle &box, float start, float sweep, bool pie)
+{
+    double left = (double(box.x()) * zoom() - originX()) * scale_;
+    double top = (double(box.y()) * zoom() - originY()) * scale_;
+    float scale = pixelScale();
+    double width = double(box.width) * scale;
+    double height = double(box.height) * scale;
+    int deviceLeft = roundToPixel(left);
+    int deviceTop = roundToPixel(top);
+    QRect bounds(deviceLeft, deviceTop, roundToPixel(left + width) - deviceLeft,
+                 roundToPixel(top + height) - deviceTop);
+
+    double from = start;
+    double to = double(start) + sweep;
+    if (sweep < 0) std::swap(from, to);
+    if (nearlyEqual(float(to - FAngle::twoPi - from), 0.0f, geometryFineTolerance)) {
+        painter_->drawEllipse(bounds);
+        return;
+    }
+    // Angles run counter-clockwise from the positive x axis, as the painter's do.
+    int startAngle = degreesTimes16(from);
+    int spanAngle = degreesTimes16(to - from);
+    if (pie)
+        painter_->drawPie(bounds, startAngle, spanAngle);
+    else
+        painter_->drawArc(bounds, startAngle, spanAngle);
+}
+
+void GrWDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &spec, const Color &foreground,
+                           const Color &background)
+{
+    if (isSuspended() || !placeable(baseline)) return;
+    const QFont &font = fontFor(spec);
+    QFontMetrics metrics = metricsOn(font, painter_);
+    QString qtString = qtText(text);
+    TextExtent extent = extentOf(metrics, qtString);
+    int leading = std::max(metrics.height() - font.pixelSize(), 0);
+    int ascent = metrics.ascent() - leading;
+    QPoint origin = devicePoint(baseline);
+    // The background is always painted, so a text covers what was drawn under it.
+    painter_->fillRect(QRect(origin.x(), origin.y() - ascent, extent.width(), ascent + metrics.descent()),
+                       toQColor(background));
+    painter_->setFont(font);
+    painter_->setPen(toQColor(foreground));
+    painter_->drawText(QPoint(origin.x() + extent.leftOverhang, origin.y()), qtString);
+}
+
+float GrWDevice::fontHeight(const FontSpec &font)
+{
+    FontMetrics metrics = metricsOf(font);
+    return (metrics.ascent + metrics.descent - metrics.internalLeading) / pixelScale();
+}
+
+float GrWDevice::fontAscent(const FontSpec &font)
+{
+    FontMetrics metrics = metricsOf(font);
+    return (metrics.ascent - metrics.internalLeading) / pixelScale();
+}
+
+float GrWDevice::fontCellAscent(const FontSpec &font)
+{
+    return metricsOf(font).ascent / pixelScale();
+}
+
+float GrWDevice::fontDescent(const FontSpec &font)
+{
+    return metricsOf(font).descent / pixelScale();
+}
+
+float GrWDevice::fontCellDescent(const FontSpec &font)
+{
+    return fontDescent(font);
+}
+
+float GrWDevice::maxCharWidth(const FontSpec &font)
+{
+    int width = metricsOf(font).maxWidth;
+    return (width > plausibleCharWidth ? 1 : width) / pixelScale();
+}
+
+float GrWDevice::leftOverhang(const SubString &text, const FontSpec &font)
+{
+    return extentOf(metricsOn(fontFor(font), painter_), qtText(text)).leftOverhang / pixelScale();
+}
+
+float GrWDevice::rightOverhang(const SubString &text, const FontSpec &font)
+{
+    return extentOf(metricsOn(fontFor(font), painter_), qtText(text)).rightOverhang / pixelScale();
+}
+
+float GrWDevice::stringWidth(const SubString &text, const FontSpec &font)
+{
+    return extentOf(metricsOn(fontFor(font), painter_), qtText(text)).width() / pixelScale();
+}
+
+void GrWDevice::clipRectangle(const FRectangle &rectangle)
+{
+    // One pixel wider and taller than the mapping gives, so that outlines on the rectangle's right
+    // and bottom edges stay visible.
+    QRect area = deviceRectangle(rectangle);
+    painter_->setClipRect(area.adjusted(0, 0, 1, 1));
+}
+
+void GrWDevice::undoClip()
+{
+    painter_->setClipping(false);
+}
+
+void GrWDevice::scrollWindow(const FRectangle &rectangle, const FPoint &point)
+{
+    if (isSuspended() || !window_) return;
+    float scale = pixelScale();
+    window_->scrollContents(roundToPixel(double(point.x - rectangle.x()) * scale),
+                            roundToPixel(double(point.y - rectangle.y()) * scale));
+    window_->updateNow();
+}
+
+void GrWDevice::invalidate(const FRectangle &rectangle)
+{
+    if (isSuspended() || !window_) return;
+    window_->invalidateArea(deviceRectangle(rectangle));
+}
+
+}  // namespace pim
