@@ -221,6 +221,13 @@ bool LivenessSnapshot::isLive(TclObject *object) const
     return deletions_ == deletions || TclObject::isLive(object);
 }
 
+ObjectWatch::ObjectWatch(TclObject *object) : object_(object), serial_(object->serial()) {}
+
+bool ObjectWatch::alive() const
+{
+    return TclObject::isLive(object_) && object_->serial() == serial_;
+}
+
 unsigned TclObject::currentGeneration()
 {
     return generationCounter;

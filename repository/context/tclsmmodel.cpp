@@ -4,6 +4,7 @@
 #include "repository/context/tclsmobjectfactory.h"
 #include "repository/context/tclsmvalues.h"
 #include "repository/context/wrapperclassnames.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/tclclass.h"
 
 namespace pim {
@@ -12,11 +13,13 @@ namespace {
 
 namespace wc = wrapperclass;
 
-// The object after its class's self-promoter; null, and the object deleted, when that failed.
+// The object after its class's self-promoter; null, and the object deleted, when that failed
+// (a promoter that deleted it has failed too).
 template <class T> T *promoted(T *object)
 {
+    const ObjectWatch watch(object);
     if (object->selfPromote() == 0) return object;
-    delete object;
+    if (watch.alive()) delete object;
     return nullptr;
 }
 
