@@ -5,7 +5,6 @@
 #include "gui/tcl/transfer/tcltransfer.h"
 #include "tclobj/tclmessages.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace pim {
@@ -30,7 +29,13 @@ template <bool across> int panMember(TclObject *object, int argc, const char **a
     return setterStatus();
 }
 
-// The zoom with six decimals; a new one must be a finite number above 0 (210054).
+// The smallest zoom that six decimals still show, so that what scale takes it reads back and takes
+// again; and as large the other way, beyond which the pan that keeps the centre in view grows out
+// of float (and the drawing out of the device's pixels).
+constexpr double smallestZoom = 0.000001;
+constexpr double largestZoom = 1000000;
+
+// The zoom with six decimals; a new one must be a number from smallestZoom to largestZoom (210054).
 int scaleMember(TclObject *object, int argc, const char **argv)
 {
     DA &area = *toolkitPart<DA>(object);
@@ -41,8 +46,8 @@ int scaleMember(TclObject *object, int argc, const char **argv)
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     double zoom = 0;
     if (!TclValue<double>::read(argv[2], zoom)) return TCL_ERROR;
-    if (!(zoom > 0 && zoom <= FLT_MAX))
-        return (TclError(tclmessages::badValue) << argv[2] << "a number above 0").raise();
+    if (!(zoom >= smallestZoom && zoom <= largestZoom))
+        return (TclError(tclmessages::badValue) << argv[2] << "a number from 0.000001 to 1000000").raise();
     area.setScale(float(zoom));
     return setterStatus();
 }

@@ -35,12 +35,6 @@ template <TclMethodFunc handler> int query(TclObject *object, int argc, const ch
     return code;
 }
 
-int deleteModel(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    return partOf<ScriptedModel>(object).requestDelete();
-}
-
 using M = SMModel;
 using ForComponent = SMObject *(M::*)(const Component &, const SMType &);
 const TclMethodEntry modelMembers[] = {
@@ -52,7 +46,6 @@ const TclMethodEntry modelMembers[] = {
     {"getSMObject", query<optionalMember<M, static_cast<ForComponent>(&M::getSMObject), NameResult, 1,
                                          ObjectWord<Component>, TypeWord>>},
     {"getSMObjectNames", query<member<M, &M::getSMObjectNames, StringsResult, TypeWord>>},
-    {"delete", deleteModel},
     {nullptr, nullptr},
 };
 

@@ -42,14 +42,6 @@ template <TclMethodFunc handler> int query(TclObject *object, int argc, const ch
     return code;
 }
 
-// A model's objects go with the model.
-int deleteObject(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    if (partOf<SMObject>(object).isOwned()) return (TclError(ownedByModel) << object->getName()).raise();
-    return object->destroy();
-}
-
 using O = SMObject;
 using Opposites = int (O::*)(const SMType &, const SMType &, VtList<SMObject> &);
 using NamedOpposites = int (O::*)(const SMType &, const SMType &, const Item &, VtList<SMObject> &);
@@ -88,7 +80,6 @@ const TclMethodEntry objectMembers[] = {
     {"getConnectors", connectors<&O::getConnectors>},
     {"getConnectorsIn", connectors<&O::getConnectorsIn>},
     {"getConnectorsOut", connectors<&O::getConnectorsOut>},
-    {"delete", deleteObject},
     {nullptr, nullptr},
 };
 
@@ -129,6 +120,12 @@ template <class Binding> TclObject *createOfModel(TclClass *cls, int argc, const
 }
 
 }  // namespace
+
+int deleteUnlessOwned(TclObject &object, const SMObject &part)
+{
+    if (part.isOwned()) return (TclError(ownedByModel) << object.getName()).raise();
+    return object.destroy();
+}
 
 int findSMObject(const char *name, SMObject *&object)
 {
