@@ -2,7 +2,7 @@
 // lines with their arrow heads) against drawing the same primitives directly on the window device,
 // both into the same image. The picture's cost over the direct calls is the object tree: the area
 // test of every object, the virtual dispatch and the clipping of the damaged area. Prints the
-// time ratio.
+// time ratio. Then selecting, deleting and tearing down pictures of 10 000 and 100 000 figures.
 #include "bench/ratioreporter.h"
 #include "graphics/objects/shapes/grarc.h"
 #include "graphics/objects/shapes/grdiamond.h"
@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -170,6 +171,113 @@ void drawDirectly(benchmark::State &state)
     benchmark::DoNotOptimize(s.image.constBits());
 }
 
+// Pictures of many figures as a script edits them: every figure invalidated once (a selection of
+// all), the middle half deleted first to last (a branch), and the rest torn down, newest first.
+// The peer does the same to the same figures outside any picture, their boxes kept in a
+// std::vector: what the picture's bookkeeping adds is the difference.
+struct Figures {
+    Figures(GrPicture *picture, long count)
+    {
+        for (long i = 0; i < count; ++i) {
+            auto figure = std::make_unique<GrRectangle>(picture, FPoint(float(i % 300) * 40, float(i / 300) * 30), 30.0f,
+                                                        20.0f);
+            figure->show();
+            figures.push_back(std::move(figure));
+        }
+    }
+    std::vector<std::unique_ptr<GrRectangle>> figures;
+};
+
+enum class Edit { selectAll, deleteBranch, tearDown };
+
+void edit(Edit what, Figures &made, std::vector<FRectangle> *boxes)
+{
+    std::vector<std::unique_ptr<GrRectangle>> &figures = made.figures;
+    switch (what) {
+        case Edit::selectAll:
+            for (auto &figure : figures) {
+                if (boxes) boxes->push_back(figure->boundingBox());
+                figure->invalidate();
+            }
+            break;
+        case Edit::deleteBranch:
+            for (std::size_t i = figures.size() / 4; i < figures.size() * 3 / 4; ++i) {
+                if (boxes) boxes->push_back(figures[i]->boundingBox());
+                figures[i]->hide();
+                figures[i].reset();
+            }
+            break;
+        case Edit::tearDown:
+            while (!figures.empty()) {
+                figures.back()->hide();
+                figures.pop_back();
+            }
+            break;
+    }
+}
+
+void editFigures(benchmark::State &state, Edit what, bool inPicture)
+{
+    IdleTaskManager manager;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto picture = std::make_unique<GrPicture>();
+        Figures made(inPicture ? picture.get() : nullptr, state.range(0));
+        std::vector<FRectangle> boxes;
+        manager.runTasks();
+        state.ResumeTiming();
+        edit(what, made, inPicture ? nullptr : &boxes);
+        benchmark::DoNotOptimize(boxes.data());
+        state.PauseTiming();
+        made.figures.clear();
+        picture.reset();
+        state.ResumeTiming();
+    }
+}
+
+constexpr long fewFigures = 10000;
+constexpr long manyFigures = 100000;
+const std::pair<Edit, const char *> edits[] = {
+    {Edit::selectAll, "select all"}, {Edit::deleteBranch, "delete a branch"}, {Edit::tearDown, "tear down"}};
+
+// The registered name; the runs add "/" and the count.
+std::string editName(bool inPicture, const char *what)
+{
+    return std::string(inPicture ? "GrPicture/" : "std::vector/") + what;
+}
+
+std::string editRun(bool inPicture, const char *what, long count)
+{
+    return editName(inPicture, what) + "/" + std::to_string(count);
+}
+
+void registerEdits()
+{
+    for (const auto &[what, name] : edits)
+        for (bool inPicture : {true, false})
+            benchmark::RegisterBenchmark(editName(inPicture, name).c_str(),
+                                         [what, inPicture](benchmark::State &state) { editFigures(state, what, inPicture); })
+                ->Arg(fewFigures)
+                ->Arg(manyFigures)
+                ->Unit(benchmark::kMillisecond);
+}
+
+// Growth per doubling of the figures, from ten times as many (2.0 at most), and the picture
+// against the vector at the larger size (3.0 at most).
+void printEditRatios(const RatioReporter &reporter)
+{
+    for (const auto &[what, name] : edits) {
+        auto many = reporter.time(editRun(true, name, manyFigures));
+        auto few = reporter.time(editRun(true, name, fewFigures));
+        auto peer = reporter.ratio(editRun(true, name, manyFigures), editRun(false, name, manyFigures));
+        if (!many || !few || !peer || *few <= 0) continue;
+        const double perDoubling = std::pow(*many / *few, std::log(2.0) / std::log(double(manyFigures / fewFigures)));
+        std::printf("%-16s 100000 / 10000 figures: %.2f per doubling (goal: 2.0 at most); "
+                    "GrPicture / std::vector = %.2f (goal: 3.0 at most)\n",
+                    name, perDoubling, *peer);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -177,11 +285,13 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     benchmark::RegisterBenchmark("GrPicture/full repaint", repaintPicture)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GrWDevice/same primitives", drawDirectly)->Unit(benchmark::kMillisecond);
+    registerEdits();
     benchmark::Initialize(&argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto ratio = reporter.ratio("GrPicture/full repaint", "GrWDevice/same primitives"))
         std::printf("5000 objects: GrPicture repaint / direct GrWDevice calls = %.2f\n", *ratio);
+    printEditRatios(reporter);
     builtScene.reset();
     benchmark::Shutdown();
     return 0;

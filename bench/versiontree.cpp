@@ -4,7 +4,8 @@
 // the window; against building the same boxes and arrows, at the same places and with the same
 // labels, straight into a GrPicture on an area of the same size and scrolling it the same way.
 // The difference is the tree's own work: nodes, their lists, the layout and the shared style.
-// Prints the time ratio.
+// Then selecting all nodes of a tree of 50 000 and of 100 000 versions and deleting it, whose
+// cost must grow linearly. Prints the time ratios.
 #include "bench/ratioreporter.h"
 #include "diagram/editor/trareanode.h"
 #include "diagram/editor/treearea.h"
@@ -178,6 +179,27 @@ void plainPictureBuildAndScroll(benchmark::State &state)
     }
 }
 
+// A script's tree of many versions: every node but the root selected in one call, then the whole
+// tree deleted with its root; the building is not timed.
+void treeAreaSelectAndDelete(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<TrAreaNode *> nodes;
+        nodes.reserve(std::size_t(count));
+        nodes.push_back(new TrAreaNode(&treeArea()));
+        VtList<TrAreaNode> children;
+        for (int i = 1; i < count; ++i) {
+            nodes.push_back(new TrAreaNode(nodes[std::size_t((i - 1) / fanout)]));
+            children.append(nodes.back());
+        }
+        state.ResumeTiming();
+        treeArea().selectOnly(children);
+        delete nodes.front();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -191,11 +213,18 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("tree area: build and scroll", treeAreaBuildAndScroll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("plain picture: build and scroll", plainPictureBuildAndScroll)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("tree area: select all and delete", treeAreaSelectAndDelete)
+        ->Arg(50000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto ratio = reporter.ratio("tree area: build and scroll", "plain picture: build and scroll"))
         std::printf("tree area / plain picture = %.2f (goal: at most 1.5)\n", *ratio);
+    if (auto ratio =
+            reporter.ratio("tree area: select all and delete/100000", "tree area: select all and delete/50000"))
+        std::printf("tree area select all and delete: 100000 / 50000 nodes = %.2f (goal: 2.2 at most)\n", *ratio);
     benchmark::Shutdown();
     delete plain;
     delete tree;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Whether program objects seen live a while ago still are, without looking each one up: while no
-// object has been deleted since, every one is.
+// object has been deleted since, every one is. An ObjectWatch asks it of one object.
 
 #include <cstdint>
 
@@ -21,6 +21,19 @@ public:
 
 private:
     std::uint64_t deletions_;
+};
+
+// Whether one object is still the object it was when watched: a script run meanwhile may have
+// deleted it, and a new object may have taken its address since.
+class ObjectWatch {
+public:
+    explicit ObjectWatch(TclObject *object);
+
+    bool alive() const;
+
+private:
+    TclObject *object_;
+    std::uint64_t serial_;
 };
 
 }  // namespace pim

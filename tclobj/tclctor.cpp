@@ -1,6 +1,7 @@
 #include "tclobj/tclctor.h"
 
 #include "foundation/exceptionhandler.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/programcommand.h"
 #include "tclobj/tclerror.h"
 #include "tclobj/tclexception.h"
@@ -29,9 +30,10 @@ void discard(TclObject *object)
 TclObject *promoted(TclObject *object)
 {
     if (!object) return nullptr;
+    const ObjectWatch watch(object);
     if (object->selfPromote() != 0) {
         TclError();
-        discard(object);
+        if (watch.alive()) discard(object);
         return nullptr;
     }
     return object;
@@ -182,7 +184,15 @@ int TclSelfPromoter::promote(TclObject *object)
     }
     Tcl_Obj *words[2] = {nullptr, Tcl_NewStringObj(object->getName(), -1)};
     Tcl_IncrRefCount(words[1]);
+    const ObjectWatch watch(object);
     int code = callProcedure(2, words);
+    if (!watch.alive()) {
+        // The procedure deleted the object (or what owns it): nothing of it may be read now.
+        ExceptionHandler::current()->raise(ERROR, tclmessages::deletedByPromoter) << Tcl_GetString(words[1]);
+        Tcl_DecrRefCount(words[1]);
+        returnTclError();
+        return 1;
+    }
     Tcl_DecrRefCount(words[1]);
     if (code != TCL_OK) {
         ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << Tcl_GetStringResult(interp);

@@ -43,6 +43,7 @@ inline constexpr int pathOutsideParent = 210052;
 inline constexpr int gcControlUsage = 210062;
 inline constexpr int isCommandUsage = 210065;
 inline constexpr int selfPromoterUsage = 210077;
+inline constexpr int deletedByPromoter = 210190;
 inline constexpr int ownSuperClass = 210089;
 inline constexpr int malformedErrorStack = 210090;
 

@@ -41,7 +41,7 @@ int objectDelete(TclObject *self, int argc, const char **argv)
 {
     if (argc != 2) return TclError(tclmessages::deleteUsage).raise();
     if (self->isCollectable()) return (TclError(tclmessages::collectedNotDeletable) << argv[0]).raise();
-    return self->destroy();
+    return self->deleteFromScript();
 }
 
 int objectIsA(TclObject *self, int argc, const char **argv)
@@ -158,6 +158,7 @@ int TclObject::destroy()
 int TclObject::callDestructor()
 {
     if (!tclClass_ || !interp) return TCL_OK;
+    leaveOwner();
     int code = TCL_OK;
     if (tclClass_->effectiveMember("destructor")) {
         const MessageMark mark;
@@ -219,6 +220,13 @@ std::uint64_t objectDeletionCount()
 bool LivenessSnapshot::isLive(TclObject *object) const
 {
     return deletions_ == deletions || TclObject::isLive(object);
+}
+
+ObjectWatch::ObjectWatch(TclObject *object) : object_(object), serial_(object->serial()) {}
+
+bool ObjectWatch::alive() const
+{
+    return TclObject::isLive(object_) && object_->serial() == serial_;
 }
 
 unsigned TclObject::currentGeneration()

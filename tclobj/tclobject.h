@@ -56,6 +56,13 @@ public:
     int callDestructor();
     // Runs the class's self-promoter; non-zero on failure (the error is in the result).
     int selfPromote();
+    // Called before the Tcl destructor runs. An object that something deletes along with itself
+    // (a node its parent) leaves it here, so that a destructor deleting that owner does not
+    // delete the dying object a second time.
+    virtual void leaveOwner() {}
+    // What the "delete" member does once its words are checked: destroy. A class whose objects
+    // something else holds refuses here (with its message), or deletes later.
+    virtual int deleteFromScript() { return destroy(); }
 
     virtual void markReferences(ObjectMarks &marked);
     virtual int isCollectable() const { return 0; }

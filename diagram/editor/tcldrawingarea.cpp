@@ -5,7 +5,6 @@
 #include "gui/tcl/transfer/tcltransfer.h"
 #include "tclobj/tclmessages.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace pim {
@@ -29,14 +28,20 @@ template <bool across> int panMember(TclObject *object, int argc, const char **a
     return memberStatus();
 }
 
-// A zoom: a finite number above 0 (210054 otherwise).
+// The smallest zoom that six decimals still show, so that what scale takes it reads back and takes
+// again; and as large the other way, beyond which the pan that keeps the centre in view grows out
+// of float (and the drawing out of the device's pixels).
+constexpr double smallestZoom = 0.000001;
+constexpr double largestZoom = 1000000;
+
+// A zoom: a number from smallestZoom to largestZoom (210054 otherwise).
 struct ZoomWord {
     using Value = double;
     static bool read(const char *word, double &value)
     {
         if (!DoubleWord::read(word, value)) return false;
-        if (value > 0 && value <= FLT_MAX) return true;
-        ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << word << "a number above 0";
+        if (value >= smallestZoom && value <= largestZoom) return true;
+        ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << word << "a number from 0.000001 to 1000000";
         return false;
     }
 };

@@ -17,6 +17,10 @@ public:
     // The Tcl object first, then the node and its subtree with theirs.
     ~TclTrAreaNode() override { callDestructor(); }
 
+    // Out of the parent's children before the script's destructor runs, which may delete the
+    // parent and with it the parent's children.
+    void leaveOwner() override { leaveParent(); }
+
     void *castTo(const std::type_info &type) override { return bindingCast<TrAreaNode>(this, type); }
 
     void selected() override { fireGuiEvent(this, "selected"); }

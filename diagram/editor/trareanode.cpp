@@ -69,14 +69,15 @@ void TrAreaNode::buildFigures()
 }
 
 // Leaves first, each taken out of its parent as it goes, so no destructor walks children and the
-// depth of the tree costs no stack. After each leaf the walk goes on from the leaf's parent,
-// unless a script's destructor changed the tree meanwhile: then it starts again from here.
+// depth of the tree costs no stack; the last child first, which leaves its parent's list without
+// moving the others. After each leaf the walk goes on from the leaf's parent, unless a script's
+// destructor changed the tree meanwhile: then it starts again from here.
 void TrAreaNode::destroySubtree()
 {
     TrAreaNode *from = this;
     while (!children_.isEmpty()) {
         TrAreaNode *leaf = from;
-        while (!leaf->children_.isEmpty()) leaf = leaf->children_.first();
+        while (!leaf->children_.isEmpty()) leaf = leaf->children_.last();
         TrAreaNode *up = leaf->parent_;
         unsigned long long before = parentChanges_;
         delete leaf;
@@ -171,7 +172,11 @@ void TrAreaNode::clearArea()
 void TrAreaNode::leaveParent()
 {
     if (!parent_) return;
-    parent_->children_.remove(this);
+    VtList<TrAreaNode> &siblings = parent_->children_;
+    if (siblings.last() == this)
+        siblings.removeLast();
+    else
+        siblings.remove(this);
     parent_ = nullptr;
     ++parentChanges_;
 }

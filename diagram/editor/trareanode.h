@@ -12,8 +12,9 @@
 // nothing. Nothing points at a node after it is gone: its area forgets it as root and as second
 // selection, every merge list drops the pairs that name it.
 //
-// Destroying a node destroys its subtree, leaves first and without recursion per level, each
-// through its virtual destructor (so a script's node takes its Tcl object along).
+// Destroying a node destroys its subtree, leaves first (the last child first) and without
+// recursion per level, each through its virtual destructor (so a script's node takes its Tcl
+// object along).
 
 #include "foundation/rtti.h"
 #include "foundation/string.h"
@@ -81,11 +82,14 @@ public:
     // order) that the test accepts, or null after visiting them all; no recursion.
     TrAreaNode *firstInTree(const std::function<bool(TrAreaNode &)> &test);
 
+protected:
+    // Out of the parent's children; the node stays in its area.
+    void leaveParent();
+
 private:
     friend class TreeArea;
 
     void buildFigures();
-    void leaveParent();
     // Out of the parent, without the arrow from it.
     void becomeRoot();
     // The subtree's nodes belong to no area; their area forgets them.

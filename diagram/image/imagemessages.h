@@ -11,8 +11,9 @@ constexpr int cannotLoad = 112149;  // "Cannot load '%'."
 constexpr int cannotSave = 112162;  // "Cannot save '%'."
 constexpr int unbound = 112258;  // no repository object is bound
 constexpr int notEditing = 112259;  // the object is not open for editing
+constexpr int deletedWhileLoading = 112310;  // a record or the information was deleted as it loaded
 
-// An operation refused: the reason (unbound, notEditing), then the failed operation with the
+// An operation refused: the reason (unbound, notEditing, deletedWhileLoading), then the failed operation with the
 // object's name ("?" where there is none), both ERROR.
 void raiseRefusal(int reason, int failed, const String &name);
 

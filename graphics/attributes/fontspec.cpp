@@ -1,6 +1,7 @@
 #include "graphics/attributes/fontspec.h"
 
 #include <array>
+#include <climits>
 #include <cstdio>
 
 namespace pim {
@@ -9,13 +10,16 @@ namespace {
 
 constexpr std::array<const char *, 4> styleNames = {"normal", "bold", "italics", "bold_italics"};
 
-// The leading decimal digits of a text; 0 when it starts with none.
+// The leading decimal digits of a text; 0 when it starts with none, and the largest int when
+// they name a larger number (the text is taken as it comes, so a size is never refused).
 int leadingNumber(std::string_view text)
 {
     int value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
+        const int digit = c - '0';
+        if (value > (INT_MAX - digit) / 10) return INT_MAX;
+        value = value * 10 + digit;
     }
     return value;
 }

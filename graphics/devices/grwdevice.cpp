@@ -84,6 +84,7 @@ QRect GrWDevice::deviceRectangle(const FRectangle &rectangle) const
     int top = deviceY(rectangle.y(), scale_);
     int right = deviceX(rectangle.x() + rectangle.width, scale_);
     int bottom = deviceY(rectangle.y() + rectangle.height, scale_);
+    if (left == noPixel || top == noPixel || right == noPixel || bottom == noPixel) return QRect();
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -403,7 +404,8 @@ void GrWDevice::scrollWindow(const FRectangle &rectangle, const FPoint &point)
 void GrWDevice::invalidate(const FRectangle &rectangle)
 {
     if (isSuspended() || !window_) return;
-    window_->invalidateArea(deviceRectangle(rectangle));
+    const QRect area = deviceRectangle(rectangle);
+    if (!area.isEmpty()) window_->invalidateArea(area);
 }
 
 }  // namespace pim

@@ -82,7 +82,8 @@ public:
     void scrollWindow(const FRectangle &rectangle, const FPoint &point);
     void invalidate(const FRectangle &rectangle);
 
-    // The device rectangle of a world rectangle, its four edges mapped separately.
+    // The device rectangle of a world rectangle, its four edges mapped separately; empty when a
+    // corner is no pixel (noPixel).
     QRect deviceRectangle(const FRectangle &rectangle) const;
     QPoint devicePoint(const FPoint &point) const { return QPoint(deviceX(point.x, scale_), deviceY(point.y, scale_)); }
     // The world position of a window pixel, as input events carry it.

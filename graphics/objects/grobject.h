@@ -76,6 +76,8 @@ protected:
 private:
     friend class GrPicture;
     GrPicture *picture_;
+    // The index in the picture's drawing order.
+    int pictureSlot_ = -1;
 };
 
 }  // namespace pim

@@ -8,24 +8,66 @@ namespace pim {
 
 GrPicture::~GrPicture()
 {
-    for (int i = objects_.count() - 1; i >= 0; i--) objects_[i]->picture_ = nullptr;
+    for (GrObject *object : order_)
+        if (object) object->picture_ = nullptr;
     // The idle-task base leaves whichever manager still lists the picture.
 }
 
 void GrPicture::addObject(GrObject *object)
 {
-    objects_.append(object);
+    object->pictureSlot_ = int(order_.size());
+    order_.push_back(object);
     object->picture_ = this;
+    listedStale_ = true;
 }
 
-// Objects mostly leave in the reverse order they came (a tree goes leaves first), so the search
-// starts at the end; each object is listed once.
+// The place stays empty: nothing moves, so a picture emptied one figure at a time costs linear
+// time. Empty places at the end go at once (a tree goes leaves first, the newest figures first);
+// the others once they are half of the places.
 void GrPicture::removeObject(GrObject *object)
 {
-    int index = objects_.count() - 1;
-    while (index >= 0 && objects_[index] != object) --index;
-    if (index >= 0) objects_.removeAt(index);
+    const auto slot = std::size_t(object->pictureSlot_);
+    if (object->picture_ == this && slot < order_.size() && order_[slot] == object) {
+        order_[slot] = nullptr;
+        ++vacant_;
+        while (!order_.empty() && !order_.back()) {
+            order_.pop_back();
+            --vacant_;
+        }
+        if (vacant_ > damageLimit && vacant_ * 2 > order_.size()) compact();
+        listedStale_ = true;
+    }
     object->picture_ = nullptr;
+    object->pictureSlot_ = -1;
+}
+
+void GrPicture::compact()
+{
+    std::size_t kept = 0;
+    for (GrObject *object : order_) {
+        if (!object) continue;
+        object->pictureSlot_ = int(kept);
+        order_[kept++] = object;
+    }
+    order_.resize(kept);
+    vacant_ = 0;
+}
+
+const VtList<GrObject> &GrPicture::objects() const
+{
+    if (listedStale_) {
+        listed_.clear();
+        forEachObject([this](GrObject *object) { listed_.append(object); });
+        listedStale_ = false;
+    }
+    return listed_;
+}
+
+// By index, as drawing may add objects to the picture (and grow the order) or remove them.
+template <class Visit> void GrPicture::forEachObject(Visit visit) const
+{
+    for (std::size_t index = 0; index < order_.size(); ++index)
+        if (GrObject *object = order_[index]) visit(object);
 }
 
 void GrPicture::addDamage(const FRectangle &area)
@@ -42,7 +84,15 @@ void GrPicture::addDamage(const FRectangle &area)
             return;
         }
     }
-    damage_.push_back(area);
+    if (damage_.size() < damageLimit) {
+        damage_.push_back(area);
+        return;
+    }
+    // Many areas apart (a selection of thousands of figures): one repaint of their bounds costs
+    // less than testing each new area against all of them.
+    FRectangle bounds = area;
+    for (const FRectangle &stored : damage_) bounds.unite(stored);
+    damage_.assign(1, bounds);
 }
 
 int GrPicture::run()
@@ -54,7 +104,7 @@ int GrPicture::run()
     areas.swap(damage_);
     for (const FRectangle &area : areas) {
         device_->clipRectangle(area);
-        for (GrObject *object : objects_) object->draw(area);
+        forEachObject([&area](GrObject *object) { object->draw(area); });
         device_->undoClip();
     }
     return damage_.empty() ? 1 : 0;
@@ -62,32 +112,32 @@ int GrPicture::run()
 
 void GrPicture::layoutAll()
 {
-    for (GrObject *object : objects_) object->layout();
+    forEachObject([](GrObject *object) { object->layout(); });
 }
 
 void GrPicture::draw(const FRectangle &area)
 {
-    for (GrObject *object : objects_) object->draw(area);
+    forEachObject([&area](GrObject *object) { object->draw(area); });
 }
 
 void GrPicture::drawAll()
 {
-    for (GrObject *object : objects_) object->draw();
+    forEachObject([](GrObject *object) { object->draw(); });
 }
 
 FRectangle GrPicture::boundingBox() const
 {
     bool found = false;
     FRectangle box;
-    for (GrObject *object : objects_) {
-        if (!object->isShown()) continue;
+    forEachObject([&](GrObject *object) {
+        if (!object->isShown()) return;
         if (found) {
             box.unite(object->boundingBox());
         } else {
             box = object->boundingBox();
             found = true;
         }
-    }
+    });
     return box;
 }
 

@@ -17,6 +17,10 @@ class GrText;
 // draw on, the drawing's colours, the one text holding a text selection, and the areas damaged
 // since the last repaint. It repaints the damage as an idle task of the current manager.
 //
+// Pictures hold many thousands of figures that scripts select and delete one by one, so each
+// figure keeps its place in the drawing order: leaving costs O(1) (the place stays empty until
+// half of them are), and damage past a few areas becomes their one bounding area.
+//
 // Virtual operations in slot order: 0 destructor, 1 run, 2 layoutAll; the diagram collections
 // that derive from it append theirs after these.
 class GrPicture : public IdleTask {
@@ -32,7 +36,8 @@ public:
 
     void addObject(GrObject *object);
     void removeObject(GrObject *object);
-    const VtList<GrObject> &objects() const { return objects_; }
+    // The drawing order; listed anew after objects left (for tests and counts, not for drawing).
+    const VtList<GrObject> &objects() const;
 
     // Nothing is redrawn.
     void setDevice(GrDevice *device) { device_ = device; }
@@ -46,10 +51,12 @@ public:
     GrText *selectedText() const { return selectedText_; }
     void setSelectedText(GrText *text) { selectedText_ = text; }
 
-    // Merges the area into the first stored area it meets (touching counts), else keeps it apart.
-    // Dropped while no idle-task manager exists: the next window paint draws everything anyway.
+    // Merges the area into the first stored area it meets (touching counts), else keeps it apart;
+    // past damageLimit areas all of them become their bounding area. Dropped while no idle-task
+    // manager exists: the next window paint draws everything anyway.
     void addDamage(const FRectangle &area);
     const std::vector<FRectangle> &damage() const { return damage_; }
+    static constexpr std::size_t damageLimit = 16;
 
     // Counts every change of a node's box and of a composite's parts (GrNode): what a reader
     // derived from the nodes' geometry holds until the count moves on. Texts and lines do not
@@ -65,11 +72,19 @@ public:
     FRectangle boundingBox() const;
 
 private:
+    // Every object in drawing order, the empty places skipped; the call may remove objects.
+    template <class Visit> void forEachObject(Visit visit) const;
+    void compact();
+
     Color foreground_;
     Color background_;
     std::vector<FRectangle> damage_;
     GrDevice *device_ = nullptr;
-    VtList<GrObject> objects_;
+    // The drawing order, null where an object left; each object knows its index.
+    std::vector<GrObject *> order_;
+    std::size_t vacant_ = 0;
+    mutable VtList<GrObject> listed_;
+    mutable bool listedStale_ = false;
     GrText *selectedText_ = nullptr;
     unsigned nodeGeometryChanges_ = 0;
 };

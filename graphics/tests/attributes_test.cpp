@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace pim {
 namespace {
 
@@ -60,6 +62,10 @@ TEST(FontSpecTest, TextRoundTrips)
         {"Arial-heavy-12-1", "Arial", 0, 12, 1, "Arial-normal-12-1"},  // unknown style names read as normal
         {"Courier New-italics-16-0", "Courier New", 2, 16, 0, "Courier New-italics-16-0"},
         {"Times-Bold-9x-1", "Times", 0, 9, 1, "Times-normal-9-1"},  // style names are case-sensitive
+        // sizes past the largest int are held at it
+        {"Helvetica-bold-99999999999-0", "Helvetica", 1, INT_MAX, 0, "Helvetica-bold-2147483647-0"},
+        {"Helvetica-bold-2147483647", "Helvetica", 1, INT_MAX, 0, "Helvetica-bold-2147483647-0"},
+        {"Helvetica-bold-2147483648", "Helvetica", 1, INT_MAX, 0, "Helvetica-bold-2147483647-0"},
         {"", "", 0, 0, 0, ""},
     };
     for (const Case &c : cases) {

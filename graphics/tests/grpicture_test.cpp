@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace pim {
 namespace {
@@ -286,6 +287,45 @@ TEST_F(PictureRepaintTest, DrawingOrderIsConstructionOrderUntilRaised)
     // An area draws only the objects it meets.
     picture.draw(FRectangle(FPoint(12, 12), 10, 10));
     EXPECT_EQ(calls(), "rectangle (5,5) (15,15)\n");
+}
+
+TEST_F(PictureRepaintTest, DamagePastTheLimitBecomesTheBoundsOfAll)
+{
+    for (std::size_t i = 0; i < GrPicture::damageLimit; ++i)
+        picture.addDamage(FRectangle(FPoint(float(i) * 20, 0), 10, 10));
+    ASSERT_EQ(picture.damage().size(), GrPicture::damageLimit);
+    EXPECT_RECT(picture.damage().back(), float(GrPicture::damageLimit - 1) * 20, 0, 10, 10);
+    picture.addDamage(FRectangle(FPoint(0, 100), 5, 5));
+    ASSERT_EQ(picture.damage().size(), 1u);
+    EXPECT_RECT(picture.damage()[0], 0, 0, float(GrPicture::damageLimit - 1) * 20 + 10, 105);
+}
+
+TEST_F(PictureRepaintTest, ObjectsLeavingAnywhereKeepTheOthersInDrawingOrder)
+{
+    std::vector<std::unique_ptr<GrRectangle>> made;
+    for (int i = 0; i < 60; ++i) made.push_back(std::make_unique<GrRectangle>(&picture, FPoint(float(i), 0), 1, 1));
+    const auto order = [this] {
+        std::vector<float> found;
+        for (GrObject *object : picture.objects()) found.push_back(object->boundingBox().x());
+        return found;
+    };
+    // The middle half first to last (enough to close the gaps), then the newest, then one raised.
+    for (int i = 15; i < 45; ++i) made[std::size_t(i)].reset();
+    made[59].reset();
+    made[58].reset();
+    made[0]->raise();
+    std::vector<float> expected;
+    for (int i = 1; i < 15; ++i) expected.push_back(float(i));
+    for (int i = 45; i < 58; ++i) expected.push_back(float(i));
+    expected.push_back(0);
+    EXPECT_EQ(order(), expected);
+    made[1]->setPicture(nullptr);
+    made[2].reset();
+    expected.erase(expected.begin(), expected.begin() + 2);
+    EXPECT_EQ(order(), expected);
+    EXPECT_EQ(made[1]->picture(), nullptr);
+    made.clear();
+    EXPECT_TRUE(picture.objects().isEmpty());
 }
 
 TEST_F(PictureRepaintTest, BoundingBoxUnitesTheShownObjectsOnly)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -281,6 +282,32 @@ TEST(GrWDeviceWindowTest, ScrollingAndInvalidationInPixels)
     device.invalidate(FRectangle(FPoint(6, 2), 3, 4));
     EXPECT_EQ(window.scrolls.size(), 1u);
     EXPECT_EQ(window.invalidated.size(), 1u);
+}
+
+TEST(GrWDeviceWindowTest, ARectangleWithACornerThatIsNoPixelIsEmptyAndNotInvalidated)
+{
+    struct Case {
+        float zoom, originX;
+        FRectangle rectangle;
+    };
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {1, 0, FRectangle(FPoint(6, 2), nan, 4)},
+        {1, 0, FRectangle(FPoint(6, nan), 3, 4)},
+        {1, inf, FRectangle(FPoint(inf, 2), 3, 4)},  // a pan that a vanishing zoom made infinite
+        {0, 0, FRectangle(FPoint(inf, 2), 3, 4)},
+    };
+    for (const Case &c : cases) {
+        RecordingWindow window;
+        GrWDevice device;
+        device.setWindow(&window);
+        device.setZoom(c.zoom);
+        device.setOriginX(c.originX);
+        EXPECT_TRUE(device.deviceRectangle(c.rectangle).isEmpty()) << c.zoom;
+        device.invalidate(c.rectangle);
+        EXPECT_TRUE(window.invalidated.empty()) << c.zoom;
+    }
 }
 
 TEST(GrWDeviceWindowTest, WindowPixelsBackToWorld)

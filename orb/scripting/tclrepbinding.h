@@ -16,7 +16,6 @@
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "tclobj/tclclass.h"
-#include "tclobj/tclctor.h"
 
 namespace pim {
 
@@ -76,8 +75,8 @@ protected:
 private:
     // "X new identifier": the wrapper of the identified object when it is of the interface;
     // null after 210023, 120015, 113001 or 210037. An object has one wrapper, so one that
-    // exists answers; asked of a base class, the wrapper is made in the class that the
-    // identifier names when that derives from this one.
+    // exists answers; a new one is of the class that received "new", also when the identifier
+    // names a class derived from it.
     static TclObject *create(TclClass *cls, int argc, const char **argv)
     {
         if (tclRepCheckArgs(cls, &argc, &argv, 1, 1, nullptr) != 0) return nullptr;
@@ -88,11 +87,6 @@ private:
             return nullptr;
         }
         if (TclObject *existing = TclORB_Object::wrapperOf(object)) return existing;
-        TclClass *own = TclORB_Object::ownClassOf(object, cls);
-        if (own != cls && own->isA(cls) && own->constructor()) {
-            const char *words[] = {own->className().c_str(), "new", argv[0], nullptr};
-            return own->constructor()->create(own, 3, words);
-        }
         return new Self(cls, object);
     }
 };

@@ -122,17 +122,6 @@ int subscribers(TclObject *object, int argc, const char **argv)
     return memberStatus();
 }
 
-// The process's context stays; another goes now, or when its level change in progress ends.
-int deleteContext(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    ClientContext &context = partOf<ClientContext>(object);
-    if (context.isGlobal()) return TclError(globalNotDeleted).raise();
-    const int code = object->callDestructor();
-    context.deleteWhenIdle();
-    return code;
-}
-
 template <const char *className> using Object = ObjectResult<className>;
 using ControlledWord = ObjectWord<ControlledObject>;
 
@@ -182,7 +171,6 @@ const TclMethodEntry members[] = {
     {"addSubscriber", addSubscriber},
     {"removeSubscriber", removeSubscriber},
     {"subscribers", subscribers},
-    {"delete", deleteContext},
     {nullptr, nullptr},
 };
 const char *supers[] = {"Object", nullptr};
@@ -227,6 +215,15 @@ TclClientContext::TclClientContext(TclClass *cls) : TclObject(cls, makeObjectNam
 TclClientContext::~TclClientContext()
 {
     callDestructor();
+}
+
+// The process's context stays; another goes now, or when its level change in progress ends.
+int TclClientContext::deleteFromScript()
+{
+    if (isGlobal()) return TclError(globalNotDeleted).raise();
+    const int code = callDestructor();
+    deleteWhenIdle();
+    return code;
 }
 
 void *TclClientContext::castTo(const std::type_info &type)

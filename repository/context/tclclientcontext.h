@@ -17,6 +17,7 @@ public:
     ~TclClientContext() override;
 
     void *castTo(const std::type_info &type) override;
+    int deleteFromScript() override;
 
     static TclClass *tclClass;
     static void registerClass();

@@ -4,6 +4,7 @@
 #include "repository/context/tclsmobjectfactory.h"
 #include "repository/context/tclsmvalues.h"
 #include "repository/context/wrapperclassnames.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/tclclass.h"
 
 namespace pim {
@@ -12,11 +13,13 @@ namespace {
 
 namespace wc = wrapperclass;
 
-// The object after its class's self-promoter; null, and the object deleted, when that failed.
+// The object after its class's self-promoter; null, and the object deleted, when that failed
+// (a promoter that deleted it has failed too).
 template <class T> T *promoted(T *object)
 {
+    const ObjectWatch watch(object);
     if (object->selfPromote() == 0) return object;
-    delete object;
+    if (watch.alive()) delete object;
     return nullptr;
 }
 
@@ -32,12 +35,6 @@ template <TclMethodFunc handler> int query(TclObject *object, int argc, const ch
     return code;
 }
 
-int deleteModel(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    return partOf<ScriptedModel>(object).requestDelete();
-}
-
 using ForComponent = SMObject *(SMModel::*)(const Component &, const SMType &);
 const TclMethodEntry modelMembers[] = {
     {"getConfigVersion", query<member<SMModel, &SMModel::getConfigVersion, ObjectResult<wc::configVersion>>>},
@@ -50,7 +47,6 @@ const TclMethodEntry modelMembers[] = {
     {"getSMObject", query<optionalMember<SMModel, static_cast<ForComponent>(&SMModel::getSMObject), NameResult, 1,
                                          ObjectWord<Component>, TypeWord>>},
     {"getSMObjectNames", query<member<SMModel, &SMModel::getSMObjectNames, StringsResult, TypeWord>>},
-    {"delete", deleteModel},
     {nullptr, nullptr},
 };
 

@@ -58,6 +58,7 @@ public:
     void *castTo(const std::type_info &type) override { return castToSelfOr<TclSMModelOf, Model>(this, type); }
 
     SMObjectFactory *createObjectFactory() override;
+    int deleteFromScript() override { return requestDelete(); }
 
     inline static TclClass *tclClass = nullptr;
 

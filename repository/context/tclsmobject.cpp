@@ -42,14 +42,6 @@ template <TclMethodFunc handler> int query(TclObject *object, int argc, const ch
     return code;
 }
 
-// A model's objects go with the model.
-int deleteObject(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    if (partOf<SMObject>(object).isOwned()) return (TclError(ownedByModel) << object->getName()).raise();
-    return object->destroy();
-}
-
 using Opposites = int (SMObject::*)(const SMType &, const SMType &, VtList<SMObject> &);
 using NamedOpposites = int (SMObject::*)(const SMType &, const SMType &, const Item &, VtList<SMObject> &);
 using Connectors = int (SMObject::*)(const SMType &, const SMType &, VtList<SMConnector> &);
@@ -89,7 +81,6 @@ const TclMethodEntry objectMembers[] = {
     {"getConnectors", connectors<&SMObject::getConnectors>},
     {"getConnectorsIn", connectors<&SMObject::getConnectorsIn>},
     {"getConnectorsOut", connectors<&SMObject::getConnectorsOut>},
-    {"delete", deleteObject},
     {nullptr, nullptr},
 };
 
@@ -128,6 +119,12 @@ template <class Binding> TclObject *createOfModel(TclClass *cls, int argc, const
 }
 
 }  // namespace
+
+int deleteUnlessOwned(TclObject &object, const SMObject &part)
+{
+    if (part.isOwned()) return (TclError(ownedByModel) << object.getName()).raise();
+    return object.destroy();
+}
 
 int findSMObject(const char *name, SMObject *&object)
 {

@@ -17,6 +17,9 @@ inline constexpr char smObjectClassName[] = "SMObject";
 inline constexpr char smNodeClassName[] = "SMNode";
 inline constexpr char smConnectorClassName[] = "SMConnector";
 
+// Refuses an object its model owns (a model's objects go with the model), else destroys it.
+int deleteUnlessOwned(TclObject &object, const SMObject &part);
+
 template <class Base> class TclSMObjectOf : public Base, public TclObject {
 public:
     TclSMObjectOf(TclClass *cls, SMModel &model)
@@ -25,6 +28,7 @@ public:
     ~TclSMObjectOf() override { callDestructor(); }
 
     void *castTo(const std::type_info &type) override { return castToSelfOr<TclSMObjectOf, Base>(this, type); }
+    int deleteFromScript() override { return deleteUnlessOwned(*this, *this); }
 
     inline static TclClass *tclClass = nullptr;
 };

@@ -21,6 +21,7 @@ PIPropInfo::PIPropInfo() = default;
 
 PIPropInfo::~PIPropInfo()
 {
+    for (LoadWatch *watch = loadWatch_; watch; watch = watch->outer) watch->deleted = true;
     // Still set, fileInfo_ keeps quit from ending the image's editing remotely.
     if (fileInfo_) fileInfo_->forgetPropertyInfo();
     PIPropInfo::quit();
@@ -185,13 +186,29 @@ PIPropItemRef *PIPropInfo::newItemRef(const PropertyItemRef &itemRef, int copy)
 
 int PIPropInfo::loadContents(const PropertyObject &object, int copy)
 {
+    // The caller's handle may be this information's own, which goes if the information does.
+    const PropertyObject loaded = object;
     ORB_Sequence<PropertyValue> values;
     ORB_Sequence<PropertyItemRef> itemRefs;
-    if (object.isNull() || object->loadProperties(values, itemRefs) != 0) return -1;
+    if (loaded.isNull() || loaded->loadProperties(values, itemRefs) != 0) return -1;
+    LoadWatch watch{loadWatch_};
+    loadWatch_ = &watch;
+    const bool whole = loadRecords(values, itemRefs, copy, watch);
+    if (!watch.deleted) loadWatch_ = watch.outer;
+    if (whole) return 0;
+    raiseRefusal(deletedWhileLoading, cannotLoad, messageNameOf(loaded));
+    return -1;
+}
+
+bool PIPropInfo::loadRecords(const ORB_Sequence<PropertyValue> &values, const ORB_Sequence<PropertyItemRef> &itemRefs,
+                             int copy, const LoadWatch &watch)
+{
     // The properties exist before any reference looks for its property.
-    for (int i = values.count() - 1; i >= 0; --i) newProperty(values.elementAt(i), copy);
-    for (int i = itemRefs.count() - 1; i >= 0; --i) newItemRef(itemRefs.elementAt(i), copy);
-    return 0;
+    for (int i = values.count() - 1; i >= 0; --i)
+        if (!newProperty(values.elementAt(i), copy) || watch.deleted) return false;
+    for (int i = itemRefs.count() - 1; i >= 0; --i)
+        if (!newItemRef(itemRefs.elementAt(i), copy) || watch.deleted) return false;
+    return true;
 }
 
 void PIPropInfo::commitChanges()

@@ -80,7 +80,9 @@ public:
     virtual PIPropItemRef *findItemRef(const PropertyItemRef &itemRef);
     virtual PIPropItemRef *newItemRef(const PropertyItemRef &itemRef, int copy);
     // "loadProperties" of the object; the properties, then the references, each from the last
-    // the server sent to the first. -1 when the call fails, and nothing is made.
+    // the server sent to the first. -1 when the call fails, and nothing is made. A record's
+    // self-promoter may delete the record or the information itself: the load then stops, -1
+    // with 112310, 112149, and touches nothing more.
     virtual int loadContents(const PropertyObject &object, int copy);
     virtual void commitChanges();
 
@@ -110,6 +112,16 @@ public:
     const VtList<PIPropItemRef> &itemRefChanges() const { return itemRefChanges_; }
 
 private:
+    // One load in progress, innermost first; the destructor tells each that the information is
+    // gone.
+    struct LoadWatch {
+        LoadWatch *outer;
+        bool deleted = false;
+    };
+
+    // Makes the records; false when one of them, or the information, was deleted as it was made.
+    bool loadRecords(const ORB_Sequence<PropertyValue> &values, const ORB_Sequence<PropertyItemRef> &itemRefs,
+                     int copy, const LoadWatch &watch);
     // Whether the information is attached and the object is not its image's diagram.
     bool refuses(const PropertyObject &object) const;
     static PropertyObject workItemOf(const ItemProperties &properties);
@@ -124,6 +136,7 @@ private:
     // References whose property was not loaded: owned here, so that quit frees them too.
     VtList<PIPropItemRef> unownedItemRefs_;
     IdentityIndex<PIPropItemRef> itemRefIndex_;
+    LoadWatch *loadWatch_ = nullptr;
 };
 
 }  // namespace pim

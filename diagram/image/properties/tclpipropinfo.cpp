@@ -6,6 +6,7 @@
 #include "orb/scripting/tclrepbind.h"
 #include "repository/content/itemproperties.h"
 #include "tclobj/garbagecollector.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/tclmembers.h"
 
 namespace pim {
@@ -82,11 +83,13 @@ const TclMethodEntry members[] = {
 
 const char *supers[] = {"Object", nullptr};
 
-// A record made for a script is a Tcl object of its own; its promoter's failure is not looked at.
+// A record made for a script is a Tcl object of its own; its promoter's failure is not looked at,
+// unless the promoter deleted the record (or what owns it): then there is none.
 template <class Record> Record *promoted(Record *record)
 {
+    const ObjectWatch watch(record);
     record->selfPromote();
-    return record;
+    return watch.alive() ? record : nullptr;
 }
 
 }  // namespace
