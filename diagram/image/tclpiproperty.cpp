@@ -38,7 +38,7 @@ int valueMember(TclObject *self, int argc, const char **argv)
         return TCL_OK;
     }
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    property->setValue(argv[2]);
+    property->setValue(textOfWord(argv[2]));
     return tclRepErrorsPending() ? TCL_ERROR : TCL_OK;
 }
 
@@ -67,7 +67,7 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
         wrongClassError(argv[2], "PIPropInfo");
         return nullptr;
     }
-    return new TclPIProperty(cls, info, argv[3], argv[4]);
+    return new TclPIProperty(cls, info, argv[3], textOfWord(argv[4]));
 }
 
 const TclMethodEntry members[] = {

@@ -111,7 +111,7 @@ int changePropertyMember(TclObject *self, int argc, const char **argv)
 {
     TclPIPropInfo *info = receiverWith(self, argc, argv, 4);
     if (!info) return TCL_ERROR;
-    info->changeProperty(argv[2], argv[3]);
+    info->changeProperty(argv[2], textOfWord(argv[3]));
     return pendingResult();
 }
 

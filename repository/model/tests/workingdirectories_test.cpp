@@ -1085,5 +1085,52 @@ TEST_F(WorkingDirectoriesTest, AWorkingFileThatIsALinkIsNeverActedThrough)
     EXPECT_FALSE(std::filesystem::exists(home + "/created"));
 }
 
+// A link planted at a folder above the working file (the system version's, or a level's further
+// up) is refused as a link at the file itself is: nothing behind it is made read-only, replaced,
+// touched or deleted.
+TEST_F(WorkingDirectoriesTest, ALinkAtAFolderAboveTheWorkingFileIsNeverActedThrough)
+{
+    const std::string outside = home + "/outside";
+    const std::string system = systemDirectory();
+    const std::string phase = std::filesystem::path(system).parent_path().string();
+    for (const std::string &linked : {system, phase}) {
+        SCOPED_TRACE(linked);
+        std::filesystem::remove_all(outside);
+        std::filesystem::remove_all(home + "/Proj");
+        // The target holds what the linked folder would: the files and, for the phase, the
+        // system version's folder.
+        const std::string target = outside + (linked == phase ? "/Billing_Sys" : "");
+        write(target + "/draft.txt", "private draft", 0644);
+        write(target + "/plan.txt", "private plan", 0444);
+        std::filesystem::create_directories(std::filesystem::path(linked).parent_path());
+        ASSERT_EQ(::symlink(outside.c_str(), linked.c_str()), 0);
+        const ExternalFileVersion working = externalVersion(80, "draft", Version::working);
+        const ExternalFileVersion frozen = externalVersion(81, "plan", Version::frozen);
+        const struct {
+            const char *name;
+            std::function<int()> operation;
+            int failure;
+        } cases[] = {
+            {"freeze", [&] { return working->freeze("done"); }, 112145},
+            {"upload", [&] { return working->upLoadWorkingContents(); }, 112277},
+            {"destroy", [&] { return working->destroy(); }, 112140},
+            {"unfreeze", [&] { return frozen->unfreeze(configVersion); }, 112166},
+            {"download", [&] { return frozen->downLoadFrozenContents(configVersion); }, 112142},
+        };
+        for (const auto &one : cases) {
+            SCOPED_TRACE(one.name);
+            EXPECT_EQ(one.operation(), -1);
+            EXPECT_EQ(raisedNumbers(), (std::vector<int>{112279, one.failure}));
+            dropMessages();
+        }
+        EXPECT_TRUE(repository.sentTo("transfer").empty());
+        EXPECT_EQ(contents(target + "/draft.txt"), "private draft");
+        EXPECT_EQ(modeOf(target + "/draft.txt"), 0644u);
+        EXPECT_EQ(contents(target + "/plan.txt"), "private plan");
+        EXPECT_EQ(modeOf(target + "/plan.txt"), 0444u);
+        EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    }
+}
+
 }  // namespace
 }  // namespace pim
