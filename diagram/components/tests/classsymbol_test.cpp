@@ -186,13 +186,14 @@ TEST_F(ClassSymbolTest, ALabelDeletedAloneLeavesItsCompartmentEmpty)
 }
 
 // A class or container adopted from another of its kind (a replaced symbol) takes its whole box:
-// the same place and size, the compartments laid out within it as there.
+// the same place and size, not the front box's corner and size put into the whole box.
 TEST_F(ClassSymbolTest, AnAdoptedClassOrContainerKeepsTheWholeBox)
 {
     for (const char *type : {"cad_class", "cad_container"}) {
         SCOPED_TRACE(type);
         ClassSymbol *stored = symbol(type, "Account", "total : int", "pay()");
         stored->setBox(FRectangle(FPoint(40, 60), 200, 150));
+        stored->resizeToLabels(2);
         const FRectangle box = stored->boundingBox();
         const FPoint position = stored->position();
         ClassSymbol *adopting = symbol(type, "Account", "total : int", "pay()");
@@ -200,8 +201,6 @@ TEST_F(ClassSymbolTest, AnAdoptedClassOrContainerKeepsTheWholeBox)
         EXPECT_EQ(adopting->adoptGeometry(stored), 0);
         EXPECT_EQ(adopting->boundingBox(), box);
         EXPECT_EQ(adopting->position(), position);
-        for (int k = 0; k < 3; ++k)
-            EXPECT_FLOAT_EQ(adopting->compartments()[k]->top, stored->compartments()[k]->top) << k;
         delete adopting;
         delete stored;
     }

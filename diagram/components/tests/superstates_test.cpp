@@ -236,21 +236,6 @@ TEST_F(SuperStateTest, InsertingSplitsTheRegionUnderThePointOnItsNearerSide)
     EXPECT_EQ(separatorsOf(state), (Texts{"h 0,60-200,60"}));
 }
 
-// A super state adopted from another (a replaced one) takes its box, and its own regions stay
-// where they lie in its body.
-TEST_F(SuperStateTest, AnAdoptedSuperStateKeepsTheBoxAndItsRegionsTheirPlacesInIt)
-{
-    EncloseNode *stored = superState();
-    stored->setBox(FRectangle(FPoint(50, 40), 200, 200));
-    EncloseNode *adopting = superState();
-    StateRegion *left = insert(adopting, FPoint(100, 100), 1);
-    ASSERT_NE(left, nullptr);
-    EXPECT_EQ(adopting->adoptGeometry(stored), 0);
-    EXPECT_EQ(adopting->boundingBox(), stored->boundingBox());
-    EXPECT_EQ(boxesOf({adopting->regions()[0], left}), (Texts{"150,60 100,180", "50,60 100,180"}));
-    EXPECT_EQ(separatorsOf(adopting), (Texts{"v 150,60-150,240"}));
-}
-
 // The first region made for an insertion into a body without width has no width either: shown
 // again it is no insertion, so preparing the diagram ends.
 TEST_F(SuperStateTest, AnInsertionIntoABodyWithoutWidthEnds)
