@@ -284,6 +284,29 @@ protected:
     std::string systemDirectory() const { return home + "/Proj/Release_A_2_1/Analysis/Billing_Sys"; }
     std::string localFile(const std::string &name) const { return systemDirectory() + "/" + name + ".txt"; }
 
+    // Every operation on a working and a frozen version fails, the refusal first, then the
+    // operation's own message.
+    void everyOperationIsRefused(const ExternalFileVersion &working, const ExternalFileVersion &frozen, int refusal)
+    {
+        const struct {
+            const char *name;
+            std::function<int()> operation;
+            int failure;
+        } cases[] = {
+            {"freeze", [&] { return working->freeze("done"); }, 112145},
+            {"upload", [&] { return working->upLoadWorkingContents(); }, 112277},
+            {"destroy", [&] { return working->destroy(); }, 112140},
+            {"unfreeze", [&] { return frozen->unfreeze(configVersion); }, 112166},
+            {"download", [&] { return frozen->downLoadFrozenContents(configVersion); }, 112142},
+        };
+        for (const auto &one : cases) {
+            SCOPED_TRACE(one.name);
+            EXPECT_EQ(one.operation(), -1);
+            EXPECT_EQ(raisedNumbers(), (std::vector<int>{refusal, one.failure}));
+            dropMessages();
+        }
+    }
+
     static void write(const std::string &path, const std::string &contents, mode_t mode)
     {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -1054,23 +1077,7 @@ TEST_F(WorkingDirectoriesTest, AWorkingFileThatIsALinkIsNeverActedThrough)
     const ExternalFileVersion frozen = externalVersion(71, "plan", Version::frozen);
     ASSERT_EQ(::symlink(secret.c_str(), localFile("draft").c_str()), 0);
     ASSERT_EQ(::symlink(secret.c_str(), localFile("plan").c_str()), 0);
-    const struct {
-        const char *name;
-        std::function<int()> operation;
-        int failure;
-    } cases[] = {
-        {"freeze", [&] { return working->freeze("done"); }, 112145},
-        {"upload", [&] { return working->upLoadWorkingContents(); }, 112277},
-        {"destroy", [&] { return working->destroy(); }, 112140},
-        {"unfreeze", [&] { return frozen->unfreeze(configVersion); }, 112166},
-        {"download", [&] { return frozen->downLoadFrozenContents(configVersion); }, 112142},
-    };
-    for (const auto &one : cases) {
-        SCOPED_TRACE(one.name);
-        EXPECT_EQ(one.operation(), -1);
-        EXPECT_EQ(raisedNumbers(), (std::vector<int>{112278, one.failure}));
-        dropMessages();
-    }
+    everyOperationIsRefused(working, frozen, 112278);
     EXPECT_TRUE(repository.sentTo("transfer").empty());
     EXPECT_TRUE(repository.sentTo("ExternalFileVersion").empty());
     EXPECT_EQ(contents(secret), "private");
@@ -1106,23 +1113,7 @@ TEST_F(WorkingDirectoriesTest, ALinkAtAFolderAboveTheWorkingFileIsNeverActedThro
         ASSERT_EQ(::symlink(outside.c_str(), linked.c_str()), 0);
         const ExternalFileVersion working = externalVersion(80, "draft", Version::working);
         const ExternalFileVersion frozen = externalVersion(81, "plan", Version::frozen);
-        const struct {
-            const char *name;
-            std::function<int()> operation;
-            int failure;
-        } cases[] = {
-            {"freeze", [&] { return working->freeze("done"); }, 112145},
-            {"upload", [&] { return working->upLoadWorkingContents(); }, 112277},
-            {"destroy", [&] { return working->destroy(); }, 112140},
-            {"unfreeze", [&] { return frozen->unfreeze(configVersion); }, 112166},
-            {"download", [&] { return frozen->downLoadFrozenContents(configVersion); }, 112142},
-        };
-        for (const auto &one : cases) {
-            SCOPED_TRACE(one.name);
-            EXPECT_EQ(one.operation(), -1);
-            EXPECT_EQ(raisedNumbers(), (std::vector<int>{112279, one.failure}));
-            dropMessages();
-        }
+        everyOperationIsRefused(working, frozen, 112279);
         EXPECT_TRUE(repository.sentTo("transfer").empty());
         EXPECT_EQ(contents(target + "/draft.txt"), "private draft");
         EXPECT_EQ(modeOf(target + "/draft.txt"), 0644u);
