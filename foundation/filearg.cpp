@@ -69,8 +69,15 @@ void FileArg::openTemporary()
     const int fd = PathName::createTemporaryFile(path_, O_WRONLY);
     if (fd >= 0) {
         file_ = ::fdopen(fd, "w");
-        state_ = WRITING;
-        return;
+        if (file_) {
+            state_ = WRITING;
+            return;
+        }
+        // The stream failed, not the file: report it, and leave neither descriptor nor file behind.
+        const int error = errno;
+        ::close(fd);
+        ::unlink(path_.path());
+        errno = error;
     }
     ExceptionHandler::current()->raise(Message::systemError());
     ExceptionHandler::current()->raise(ERROR, CANNOT_WRITE) << path_;

@@ -42,9 +42,9 @@ bool endsWithSlash(const String &text)
 
 }  // namespace
 
-const char *pathtext::componentText(const String &text)
+std::string_view pathtext::componentText(const String &text)
 {
-    return text.text();
+    return text.view();
 }
 
 bool pathtext::usableBySystem(std::string_view text)
@@ -67,13 +67,13 @@ Location::Location(const String &path) : String(path.isEmpty() ? String(currentD
 
 // An empty first component counts as the current directory, so that joining never turns a
 // relative path into an absolute one.
-Location Location::joined(std::initializer_list<const char *> components)
+Location Location::joined(std::initializer_list<std::string_view> components)
 {
     auto component = components.begin();
-    Location result(*component);
-    for (++component; component != components.end() && *component; ++component) {
-        if (**component != '/') result += '/';
-        result += *component;
+    Location result{String(*component)};
+    for (++component; component != components.end() && component->data(); ++component) {
+        if (!component->starts_with('/')) result += '/';
+        result += String(*component);
     }
     return result;
 }
@@ -82,7 +82,7 @@ Location &Location::append(const Location &sub)
 {
     if (sub == currentDirectory) return *this;
     if (startsWith(sub, "./"))
-        *this += sub.text() + 1;
+        *this += String(sub.view().substr(1));
     else if (startsWith(sub, "/") || endsWithSlash(*this))
         *this += sub;
     else {

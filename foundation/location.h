@@ -13,17 +13,19 @@ class Message;
 template <class T> class VtList;
 
 namespace pathtext {
-// Component texts of the joining constructors; a null component ends the list, so the
-// null-terminated call style and the plain one both work.
-inline const char *componentText(const char *text)
+// Component texts of the joining constructors; a null component (a view without data) ends the
+// list, so the null-terminated call style and the plain one both work. A String's component is
+// its whole text, zero bytes included, so that the joined path is refused where the text of one
+// part would be rather than cut short.
+inline std::string_view componentText(const char *text)
 {
-    return text;
+    return text ? std::string_view(text) : std::string_view();
 }
-inline const char *componentText(std::nullptr_t)
+inline std::string_view componentText(std::nullptr_t)
 {
-    return nullptr;
+    return {};
 }
-const char *componentText(const String &text);
+std::string_view componentText(const String &text);
 // False, with 11030 and the text raised, when the text holds a zero byte.
 bool usableBySystem(std::string_view text);
 }  // namespace pathtext
@@ -82,7 +84,7 @@ public:
     static const Location &message();
 
 private:
-    static Location joined(std::initializer_list<const char *> components);
+    static Location joined(std::initializer_list<std::string_view> components);
 };
 
 Location operator+(const Location &dir, const Location &sub);

@@ -33,14 +33,17 @@ PathName::PathName(const Location &dir, const String &name, const String &extens
     : directory_(dir), name_(name), extension_(extension)
 {}
 
-PathName::PathName(const char *path)
+PathName::PathName(const char *path) : PathName(std::string_view(path ? path : "")) {}
+
+// The whole text, zero bytes included: such a path is refused when it is used, never cut short.
+PathName::PathName(const String &path) : PathName(path.view()) {}
+
+PathName::PathName(std::string_view path)
 {
-    split(path ? path : "");
-    text_ = path ? path : "";
+    split(path);
+    text_ = path;
     textBuilt_ = true;
 }
-
-PathName::PathName(const String &path) : PathName(path.text()) {}
 
 PathName::~PathName() = default;
 
@@ -55,12 +58,12 @@ PathName &PathName::operator=(const PathName &other)
     return *this;
 }
 
-PathName PathName::fromComponents(std::initializer_list<const char *> components)
+PathName PathName::fromComponents(std::initializer_list<std::string_view> components)
 {
-    std::vector<const char *> parts;
-    for (const char *component : components) {
-        if (!component) break;
-        parts.push_back(component);
+    std::vector<String> parts;
+    for (std::string_view component : components) {
+        if (!component.data()) break;
+        parts.emplace_back(component);
     }
     PathName result;
     if (parts.size() == 1) {
@@ -80,23 +83,21 @@ PathName PathName::fromComponents(std::initializer_list<const char *> components
 
 // The directory is what stands before the last "/"; the extension follows the last "." of
 // the file part, except that a path ending in "." has no extension ("x." is the name).
-void PathName::split(const char *path)
+void PathName::split(std::string_view path)
 {
-    const String text(path);
-    int slash = text.rindex('/');
-    const char *filePart = path;
+    const std::size_t slash = path.rfind('/');
+    std::string_view filePart = path;
     if (slash == 0)
         directory_ = Location("/");
-    else if (slash > 0)
-        directory_ = Location(String(path, slash));
-    if (slash >= 0) filePart = path + slash + 1;
-    String file(filePart);
-    int dot = file.rindex('.');
-    if ((!text.isEmpty() && text[text.length() - 1] == '.') || dot < 0) {
-        name_ = file;
+    else if (slash != std::string_view::npos)
+        directory_ = Location(String(path.substr(0, slash)));
+    if (slash != std::string_view::npos) filePart = path.substr(slash + 1);
+    const std::size_t dot = filePart.rfind('.');
+    if ((!path.empty() && path.back() == '.') || dot == std::string_view::npos) {
+        name_ = String(filePart);
     } else {
-        name_ = String(filePart, dot);
-        extension_ = String(filePart + dot + 1);
+        name_ = String(filePart.substr(0, dot));
+        extension_ = String(filePart.substr(dot + 1));
     }
 }
 

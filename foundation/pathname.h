@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace pim {
 
@@ -22,6 +23,7 @@ public:
     // text exactly as passed.
     PathName(const char *path);
     PathName(const String &path);
+    explicit PathName(std::string_view path);
 
     // Components: the last two are the name and the extension, the ones before them are
     // joined into the directory (which is "." when there are none).
@@ -74,8 +76,8 @@ public:
     static int createTemporaryFile(PathName &name, int access, const char *prefix = nullptr);
 
 private:
-    static PathName fromComponents(std::initializer_list<const char *> components);
-    void split(const char *path);
+    static PathName fromComponents(std::initializer_list<std::string_view> components);
+    void split(std::string_view path);
     void discardText() { textBuilt_ = false; }
 
     Location directory_;

@@ -4,6 +4,7 @@
 #include "foundation/makedirectories.h"
 #include "foundation/userinfo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -114,6 +115,12 @@ int Q5UBEnvironment::load()
 
 void Q5UBEnvironment::merge(const Q5Environment &part)
 {
+    // The part's variables come in its slot order: runs of neighbouring hashes. A table with fewer
+    // slots than the part's takes each run into one probe run that grows with every variable of
+    // it, so that a level file of many variables took time quadratic in their number. With room
+    // for all of them, and at least the part's slots, first, each lands at or next to its home.
+    const unsigned needed = std::max(unsigned(count() + part.count()), part.slotCount() / 2);
+    if (2 * needed > slotCount()) resize(needed);
     Q5EnvIter iter(part);
     for (Q5Var *var = iter.first(); var; var = iter.next()) {
         const bool asFromFile = var->mode() == Q5Var::RW || var->mode() == Q5Var::RO;

@@ -26,6 +26,7 @@ inline constexpr int serverInfo = 120037;
 inline constexpr int otherProtocolVersion = 120038;
 inline constexpr int replyIgnored = 120040;
 inline constexpr int lengthTooLong = 120074;
+inline constexpr int replyTooLong = 120079;
 inline constexpr int negativeCount = 120075;
 inline constexpr int indexOutOfRange = 120076;
 

@@ -1011,7 +1011,9 @@ def converted(declaration, check, present="argc > {position} && ", failure="TCL_
 
 TCL_FAILURE = "TclError().raise()"  # the interpreter's error as 210048
 WORD_KINDS = {
-    "text": WordKind(("text",), ("    const String argument{position}(argc > {position} ? argv[{position}] : {default});",)),
+    # The interpreter's NUL (C0 80) is a NUL in the text, as the repository and other clients keep it.
+    "text": WordKind(("text",), (
+        "    const String argument{position}(argc > {position} ? textOfWord(argv[{position}]) : String({default}));",)),
     "path": WordKind(("path",), ("    const PathName argument{position}(argc > {position} ? argv[{position}] : {default});",)),
     "number": WordKind(("number",), converted(
         "int argument{position} = {default}", "Tcl_GetInt(ZlTclGlobs::interp, argv[{position}], &argument{position})",

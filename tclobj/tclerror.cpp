@@ -184,7 +184,45 @@ void setTclResult(const String &text)
 void setTclResult(std::string_view text)
 {
     // Tcl keeps its own copy, so one result text never outlives the next call.
+    if (text.find('\0') != std::string_view::npos) {
+        const std::string word = wordOfText(text);
+        Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(word.data(), static_cast<int>(word.size())));
+        return;
+    }
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+namespace {
+
+constexpr std::string_view interpreterNul("\xC0\x80", 2);
+
+}  // namespace
+
+std::string wordOfText(std::string_view text)
+{
+    std::string word;
+    word.reserve(text.size());
+    for (char c : text) {
+        if (c == '\0')
+            word += interpreterNul;
+        else
+            word += c;
+    }
+    return word;
+}
+
+String textOfWord(const char *word)
+{
+    std::string_view rest(word ? word : "");
+    if (rest.find(interpreterNul) == std::string_view::npos) return String(rest);
+    std::string text;
+    text.reserve(rest.size());
+    for (std::size_t at; (at = rest.find(interpreterNul)) != std::string_view::npos; rest.remove_prefix(at + 2)) {
+        text += rest.substr(0, at);
+        text += '\0';
+    }
+    text += rest;
+    return String(std::string_view(text));
 }
 
 void setTclResult(const char *text)

@@ -12,6 +12,7 @@
 #include "tclobj/zltclglobs.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace pim {
@@ -46,11 +47,17 @@ void messagesToTclResult(const ExceptionHandler &handler);
 void tclErrorToMessages();
 // An error that no caller can receive: to the procedure zelkerror, else to the error display.
 void reportBackgroundError();
-// Makes a copy of the text (or the number) the interpreter result.
+// Makes a copy of the text (or the number) the interpreter result. A NUL of the text (a
+// repository's text may hold one) becomes the interpreter's own form of it, the two bytes C0 80,
+// so that it equals the same text a script wrote.
 void setTclResult(const String &text);
 void setTclResult(std::string_view text);
 void setTclResult(const char *text);
 void setTclIntResult(int value);
+// The text of a NUL in the interpreter's form (C0 80) as a plain NUL, and back: the text an
+// argument word stands for, and the word a text (of a result or list element) becomes.
+String textOfWord(const char *word);
+std::string wordOfText(std::string_view text);
 
 // Helpers for member handlers: each raises its message and returns TCL_ERROR.
 int wrongArgsError(const char *name, const char *member);

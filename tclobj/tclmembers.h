@@ -27,11 +27,12 @@
 // attributeMember<Self, get, set> reads without a word and writes with one, the word and the result
 // following from the getter's type (Conversion<Value>) unless the row names them.
 //
-// Words: TextWord (the text), IntWord (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord
-// (Tcl_GetBoolean), each failing with 210048 and Tcl's text; LevelWord (a level name "None" ..
-// "Count" to 0 .. 7; 210054 otherwise), PathWord (a PathName of the text), TextListWord and
-// IntListWord (a Tcl list; 210048 with Tcl's text for a malformed list or element), OwnWord<T,
-// className> (a Tcl object whose part T is wanted; 210036, or 210037 naming className).
+// Words: TextWord (the text), StoredTextWord (the text with Tcl's NUL a NUL byte), IntWord
+// (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord (Tcl_GetBoolean), each failing with 210048 and
+// Tcl's text; LevelWord (a level name "None" .. "Count" to 0 .. 7; 210054 otherwise), PathWord (a
+// PathName of the text), TextListWord and IntListWord (a Tcl list; 210048 with Tcl's text for a
+// malformed list or element), OwnWord<T, className> (a Tcl object whose part T is wanted; 210036,
+// or 210037 naming className).
 // Results: NoResult (whatever the answer), ValueResult (the answer by its type, Conversion<Value>),
 // IntResult ("%d"), UnsignedResult ("%u"), DoubleResult ("%f", a full stop
 // whatever the locale), BoolResult ("0" or "1"), TextResult, LevelResult (the level name of a
@@ -66,6 +67,16 @@ struct TextWord {
     static bool read(const char *word, String &value)
     {
         value = String(word);
+        return true;
+    }
+};
+
+// A text kept outside the program (a property value): Tcl's form of a NUL byte is a NUL again.
+struct StoredTextWord {
+    using Value = String;
+    static bool read(const char *word, String &value)
+    {
+        value = textOfWord(word);
         return true;
     }
 };

@@ -40,9 +40,10 @@ public:
     // The label of that label type attached last; null when none.
     virtual FILabel *findLabel(const String &labelType);
 
-    // For FILabel, which keeps the list in step with its component.
+    // For FILabel, which keeps the list in step with its component. A component that keeps a
+    // label of its own elsewhere as well lets go of it there too: a label may be deleted alone.
     void addLabel(FILabel *label);
-    void removeLabel(FILabel *label);
+    virtual void removeLabel(FILabel *label);
     // After a rename of items: every label, first to last, rewrites what names them.
     void applyItemChanges(const Item &ref, const String &newSpacedName, const ORB_Sequence<ItemChange> &changedItems);
 

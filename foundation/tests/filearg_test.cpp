@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,6 +32,30 @@ std::string contents(const char *path)
     text << in.rdbuf();
     return text.str();
 }
+
+// Set to make the next stream over a descriptor fail as when memory runs out; the descriptor it
+// was given is kept to see whether it was closed.
+bool failNextStream = false;
+int refusedDescriptor = -1;
+
+}  // namespace
+
+// Stands in for the C library's, so that the failure of a stream over a good descriptor can be
+// tried; every other call goes on to the real one.
+extern "C" std::FILE *fdopen(int fd, const char *mode) noexcept
+{
+    using Real = std::FILE *(*)(int, const char *);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fdopen"));
+    if (failNextStream) {
+        failNextStream = false;
+        refusedDescriptor = fd;
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return real(fd, mode);
+}
+
+namespace {
 
 class ArgumentFiles : public ::testing::Test {
 protected:
@@ -116,6 +144,24 @@ TEST_F(ArgumentFiles, UnreadableFileFails)
     writer.append("x");
     EXPECT_EQ(writer.state(), FileArg::WRITING);
     writer.remove();
+}
+
+TEST_F(ArgumentFiles, AFailedStreamOverTheTemporaryFileFails)
+{
+    failNextStream = true;
+    FileArg arg;
+    EXPECT_EQ(arg.state(), FileArg::FAILED);
+    ASSERT_GE(refusedDescriptor, 0);
+    EXPECT_EQ(::fcntl(refusedDescriptor, F_GETFD), -1);  // closed
+    EXPECT_FALSE(exists(arg.path().path()));
+    ExceptionHandler *handler = ExceptionHandler::current();
+    ASSERT_EQ(handler->count(), 2);
+    EXPECT_EQ(handler->at(0).severity(), SYSERR);
+    EXPECT_EQ(handler->at(1).number(), 10202);
+    // Appending starts over with a file of its own.
+    arg.append("x");
+    EXPECT_EQ(arg.state(), FileArg::WRITING);
+    arg.remove();
 }
 
 TEST(VersionTexts, PartsAndDatabaseLetter)

@@ -1,3 +1,4 @@
+#include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
 #include "foundation/pathname.h"
 
@@ -7,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +71,40 @@ TEST(Location, AppendAndJoin)
     EXPECT_EQ(Location(String("/opt"), "etc"), "/opt/etc");
     // An empty first part must not turn the result into a path at the root.
     EXPECT_EQ(Location("", "x"), "./x");
+}
+
+// A part with a zero byte is kept whole, whether it is the only part or one of those joined, so
+// that using the path is refused with 11030 rather than reaching another file named by the text
+// before the zero byte.
+TEST(PathName, APartWithAZeroByteIsKeptWholeAndRefusedWhenUsed)
+{
+    const String cut(std::string_view("victim\0.txt", 11));
+    const String dir(std::string_view("/tmp/a\0b", 8));
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const struct {
+        const char *name;
+        std::function<bool()> usable;
+    } cases[] = {
+        {"location of one part", [&] { return Location(dir).usableBySystem(); }},
+        {"location joined", [&] { return Location(String("/tmp"), cut).usableBySystem(); }},
+        {"location joined after it", [&] { return Location(dir, "x").usableBySystem(); }},
+        {"location appended",
+         [&] { return Location("/tmp").append(Location(String(std::string_view("./a\0b", 5)))).usableBySystem(); }},
+        {"path of one part", [&] { return PathName(cut).usableBySystem(); }},
+        {"path joined", [&] { return PathName(String("/tmp"), cut, String("x")).usableBySystem(); }},
+        {"path in a joined directory", [&] { return PathName(dir, "victim", "txt").usableBySystem(); }},
+    };
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        handler->clear();
+        EXPECT_FALSE(one.usable());
+        ASSERT_EQ(handler->count(), 1);
+        EXPECT_EQ(handler->at(0).number(), 11030);
+    }
+    handler->clear();
+    const PathName split(cut);
+    EXPECT_EQ(split.name().length(), 7u);  // the zero byte stays in the name
+    EXPECT_EQ(split.extension(), "txt");
 }
 
 class WorkingDirectory : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/location.h"
+#include "foundation/message.h"
 #include "foundation/pathname.h"
 #include "foundation/replacementfile.h"
 
@@ -163,6 +164,9 @@ TEST_F(SafeFileTest, ACopyOntoItselfChangesNothing)
 int withoutPrivileges(const std::function<int()> &step)
 {
     if (::geteuid() != 0) return step();
+    // The configuration and the texts of the file messages are read before the rights go: the
+    // other user may not enter the folders of the checkout the tests run from.
+    const Message fileMessages(ERROR, 11018);
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);

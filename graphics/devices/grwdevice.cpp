@@ -1,5 +1,6 @@
 #include "graphics/devices/grwdevice.h"
 
+#include "foundation/programtext.h"
 #include "graphics/geometry/fbezier.h"
 #include "graphics/attributes/qtcolor.h"
 
@@ -10,11 +11,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace pim {
 
 namespace {
+
+// The diagram's texts are in the program's form, as the scripts gave them; Qt takes standard
+// UTF-8. The same conversion as the toolkit's, so a label shows what a window title of the same
+// bytes shows.
+QString qtTextOf(std::string_view text)
+{
+    const std::string bytes = standardUtf8OfProgramText(text);
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
 
 // Poly operations convert into this one array, so painting a diagram allocates no point arrays.
 // It only grows.
@@ -117,7 +129,7 @@ const QFont &GrWDevice::fontFor(const FontSpec &spec)
 {
     int pixelHeight = std::max(roundToPixel(double(spec.size) * pixelScale()), 1);
     if (fontCache.filled && fontCache.pixelHeight == pixelHeight && fontCache.spec == spec) return fontCache.font;
-    QFont font(QString::fromUtf8(spec.family.text(), spec.family.length()));
+    QFont font(qtTextOf(spec.family.view()));
     // The pixel size is the em height, the character height without internal leading.
     font.setPixelSize(pixelHeight);
     font.setWeight(spec.isBold() ? QFont::Bold : QFont::Normal);
@@ -155,7 +167,7 @@ GrWDevice::FontMetrics GrWDevice::metricsOf(const FontSpec &spec)
 
 QString GrWDevice::qtText(const SubString &text) const
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.length()));
+    return qtTextOf(std::string_view(text.data(), text.length()));
 }
 
 namespace {

@@ -21,11 +21,6 @@ bool FRectangle::operator==(const FRectangle &other) const
 
 namespace {
 
-float relativeExcess(float excess, float scale)
-{
-    return scale > 0.0f ? excess / scale : 0.0f;
-}
-
 // Within the interval [start, start + length]: the common answer of every hit test, decided
 // without the tolerance and inline.
 bool within(float start, float length, float coordinate)
@@ -34,21 +29,23 @@ bool within(float start, float length, float coordinate)
 }
 
 // Whether a coordinate that is not within the interval lies beyond it by a share of at least the
-// tolerance, the share being taken of the truncated size of the coordinates involved.
+// tolerance. The share is taken of the truncated magnitude of the coordinates involved, never of
+// less than 1: a scale taken of the signed values would be 0 or less left of and above the origin,
+// and the interval would take in every point there. NaN lies outside every interval.
 bool outside(float start, float length, float coordinate)
 {
-    // Beyond it by twice the tolerance of a scale of at least 1 that truncation only makes
-    // smaller: decided without the truncations.
-    if (const float scale = std::max(start, coordinate);
-        scale >= 1 && start - coordinate >= 2 * geometryTolerance * scale)
+    if (std::isnan(coordinate) || std::isnan(start) || std::isnan(length)) return true;
+    const float magnitudeBefore = std::max({1.0f, std::fabs(start), std::fabs(coordinate)});
+    const float magnitudeAfter = std::max(magnitudeBefore, std::fabs(length));
+    const float excessBefore = start - coordinate;
+    const float excessAfter = coordinate - start - length;
+    // Beyond it by twice the tolerance of the magnitude, which truncation only makes smaller:
+    // decided without the truncations.
+    if (excessBefore >= 2 * geometryTolerance * magnitudeBefore ||
+        excessAfter >= 2 * geometryTolerance * magnitudeAfter)
         return true;
-    if (const float scale = std::max({start, coordinate, length});
-        scale >= 1 && coordinate - start - length >= 2 * geometryTolerance * scale)
-        return true;
-    float scaleBefore = std::trunc(std::max(start, coordinate));
-    float scaleAfter = std::trunc(std::max(scaleBefore, length));
-    return relativeExcess(start - coordinate, scaleBefore) >= geometryTolerance ||
-           relativeExcess(coordinate - start - length, scaleAfter) >= geometryTolerance;
+    return excessBefore / std::trunc(magnitudeBefore) >= geometryTolerance ||
+           excessAfter / std::trunc(magnitudeAfter) >= geometryTolerance;
 }
 
 }  // namespace

@@ -86,13 +86,75 @@ TEST(FRectangleTest, ContainsWithRelativeTolerance)
         {box, FPoint(30.002f, 20), true},  // 0.002 / 30 does not
         {box, FPoint(9.99f, 20), false},  // 0.01 / 10
         {box, FPoint(20, 30.01f), false},
-        {atZero, FPoint(-5, 5), true},  // an origin truncating to 0 never rejects on its side
-        {atZero, FPoint(5, -5), true},
+        {atZero, FPoint(-5, 5), false},  // the scale never falls below 1 near the origin
+        {atZero, FPoint(5, -5), false},
+        {atZero, FPoint(-0.00005f, 5), true},  // within the tolerance of a scale of 1
         {atZero, FPoint(21, 5), false},
         {far, FPoint(100010.5f, 100005), true},  // large coordinates accept a larger excess
         {far, FPoint(100030, 100005), false},
     };
     for (const Case &c : cases) EXPECT_EQ(c.rectangle.contains(c.point), c.inside) << c.point.x << "," << c.point.y;
+}
+
+// The same 10 by 10 box in each quadrant, and a degenerate one: every answer must agree with the
+// box's own side of the origin.
+TEST(FRectangleTest, HitTestsInEveryQuadrant)
+{
+    struct Quadrant {
+        float sx;
+        float sy;
+    };
+    const Quadrant quadrants[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    struct Case {
+        float x;  // offset from the box's near corner, away from the origin
+        float y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {5, 5, true},        {0, 5, true},  // near edge
+        {10, 5, true},       {5, 0, true},      {5, 10, true},      {10, 10, true},  // far corner
+        {-0.5f, 5, false},   {10.5f, 5, false},  // just outside each side
+        {5, -0.5f, false},   {5, 10.5f, false}, {10.005f, 5, true},  // inside the tolerance of 100
+        {-900, -900, false}, {900, 5, false},  // far outside
+    };
+    for (const Quadrant &q : quadrants) {
+        // The box spans 100..110 away from the origin along each axis.
+        auto at = [&](float x, float y) { return FPoint(q.sx * (100 + x), q.sy * (100 + y)); };
+        const FRectangle box(at(0, 0), at(10, 10));
+        for (const Case &c : cases)
+            EXPECT_EQ(box.contains(at(c.x, c.y)), c.inside) << q.sx << "," << q.sy << ": " << c.x << "," << c.y;
+
+        EXPECT_TRUE(box.intersects(FRectangle(at(10, 10), at(20, 20))));  // touching at a corner
+        EXPECT_TRUE(box.intersects(FRectangle(at(2, 2), at(3, 3))));  // lying inside
+        EXPECT_FALSE(box.intersects(FRectangle(at(11, 0), at(20, 10))));
+        EXPECT_FALSE(box.intersects(FRectangle(at(-1000, -1000), at(-990, -990))));
+
+        FRectangle grown = box;
+        grown.include(at(-5, 20));
+        EXPECT_EQ(grown, FRectangle(at(-5, 0), at(10, 20)));
+        EXPECT_TRUE(grown.contains(at(-5, 20)));
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const FRectangle box(FPoint(-100, -100), 10, 10);
+    EXPECT_FALSE(box.contains(FPoint(-1000, -1000)));
+    EXPECT_FALSE(box.contains(FPoint(nan, -95)));
+    EXPECT_FALSE(box.contains(FPoint(-95, nan)));
+    EXPECT_FALSE(FRectangle(FPoint(nan, 0), 10, 10).contains(FPoint(5, 5)));
+
+    // An empty rectangle holds its own point, a line holds the points along it, and neither holds
+    // more than the tolerance beside it.
+    const FRectangle empty(FPoint(-3, 4), 0, 0);
+    EXPECT_TRUE(empty.contains(FPoint(-3, 4)));
+    EXPECT_FALSE(empty.contains(FPoint(-3.01f, 4)));
+    EXPECT_FALSE(empty.contains(FPoint(-3, 3.99f)));
+    const FRectangle line(FPoint(-50, -7), 100, 0);
+    EXPECT_TRUE(line.contains(FPoint(-20, -7)));
+    EXPECT_FALSE(line.contains(FPoint(-20, -7.1f)));
+    EXPECT_TRUE(line.intersects(FRectangle(FPoint(0, -10), 1, 3)));
+    EXPECT_TRUE(empty.intersects(empty));
+    FRectangle fromEmpty = empty;
+    fromEmpty.include(FPoint(-8, 9));
+    EXPECT_EQ(fromEmpty, FRectangle(FPoint(-8, 4), 5, 5));
 }
 
 TEST(FRectangleTest, IntersectsAlsoWhenTouching)

@@ -1,5 +1,7 @@
+#include "foundation/programtext.h"
 #include "graphics/devices/grwdevice.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -8,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace pim {
@@ -178,6 +182,31 @@ TEST_F(GrWDeviceTest, DescendersReachBelowTheBaseline)
     String text("g");
     device.drawString(FPoint(10, 50), SubString(text, Range(0, 1)), font, Color(0, 0, 0), Color(255, 255, 255));
     EXPECT_GT(painted(QColor(Qt::black)).bottom, 50);
+}
+
+// A diagram's texts are in the program's form, as the scripts gave them: a character outside the
+// Basic Multilingual Plane as two surrogates, a NUL as C0 80. The device shows the characters
+// themselves, as a window title of the same bytes does, not a replacement for each byte.
+TEST_F(GrWDeviceTest, TextsInTheProgramsFormShowTheirCharacters)
+{
+    FontSpec font(String("DejaVu Sans"), 0, 20, 0);
+    const struct {
+        const char *title;
+        std::string_view program;
+    } cases[] = {
+        {"a musical symbol", "x\xED\xA0\xB4\xED\xB4\x9Ey"},
+        {"an emoji", "x\xED\xA0\xBD\xED\xB8\x80y"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        String text(c.program);
+        const std::string standard = standardUtf8OfProgramText(c.program);
+        const QFontMetricsF metrics(device.fontFor(font), painter->device());
+        const float shown = device.stringWidth(SubString(text, Range(0, int(text.length()))), font);
+        const qreal expected =
+            metrics.horizontalAdvance(QString::fromUtf8(standard.data(), qsizetype(standard.size())));
+        EXPECT_NEAR(shown, expected, 2);
+    }
 }
 
 TEST_F(GrWDeviceTest, FontIsMadeOncePerSpecAndZoom)

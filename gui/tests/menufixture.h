@@ -48,8 +48,12 @@ struct MenuFixture {
         bar = new MsMenuBar(window.get(), "bar");
         file = new MsMenuBarButton(bar, "file");
         menu = new MsMenu(file, "menu");
+        firstCommandId = MsMenuEntry::nextCommandId();
     }
     ~MenuFixture() { delete bar; }
+
+    // The command ids count on through the process: a test program may run all its tests in one.
+    unsigned firstCommandId = 0;
 
     // The texts of the host's items, "-" for a separator, ">" before a sub-menu's.
     static std::string itemTexts(QMenu *host)

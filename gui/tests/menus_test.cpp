@@ -125,16 +125,18 @@ TEST(MsMenuButton, MenuTextPlacesTheMnemonicExactly)
 TEST(MsMenu, IdsCountFrom25000AndAreNeverReused)
 {
     MenuFixture f;
+    const unsigned id = f.firstCommandId;
+    EXPECT_GE(id, 25000u);
     auto *first = new MsMenuPushButton(f.menu, "a");
     auto *cascade = new MsCascadeButton(f.menu, "c");
-    EXPECT_EQ(first->commandId(), 25000u);
-    EXPECT_EQ(cascade->commandId(), 25001u);
-    EXPECT_EQ(f.window->command(25001), cascade);
+    EXPECT_EQ(first->commandId(), id);
+    EXPECT_EQ(cascade->commandId(), id + 1);
+    EXPECT_EQ(f.window->command(id + 1), cascade);
     delete first;
-    EXPECT_EQ(f.window->command(25000), nullptr);
-    EXPECT_EQ((new MsMenuSeparator(f.menu, "s"))->commandId(), 25002u);
+    EXPECT_EQ(f.window->command(id), nullptr);
+    EXPECT_EQ((new MsMenuSeparator(f.menu, "s"))->commandId(), id + 2);
     delete cascade;
-    EXPECT_EQ(f.window->command(25001), nullptr);
+    EXPECT_EQ(f.window->command(id + 1), nullptr);
 }
 
 TEST(MsMenu, DeletingAMenuRemovesEveryItemAndLeavesTheOwner)

@@ -21,15 +21,17 @@ std::string childNames(const MsGuiParent &parent)
     return names;
 }
 
-// The test programs run each test in a process of its own, so this is the process's first.
+// The ids count on through the process, which may run the program's other tests first.
 TEST(MsDlgElement, ControlIdsCountFrom100WhateverTheClass)
 {
     FixtureParent parent;
+    const int id = MsDlgElement::nextControlId();
+    EXPECT_GE(id, 100);
     FixtureElement first(&parent, "a");
     FixtureContainer second(&parent, "b");
-    EXPECT_EQ(first.controlId(), 100);
-    EXPECT_EQ(second.controlId(), 101);
-    EXPECT_EQ(MsDlgElement::nextControlId(), 102);
+    EXPECT_EQ(first.controlId(), id);
+    EXPECT_EQ(second.controlId(), id + 1);
+    EXPECT_EQ(MsDlgElement::nextControlId(), id + 2);
 }
 
 TEST(MsDlgElement, SetSizeMarksTheParentOnlyWhenTheSizeChanges)

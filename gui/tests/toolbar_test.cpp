@@ -48,7 +48,7 @@ struct ToolBarFixture : MenuFixture {
     {
         std::string shown;
         for (QAction *action : toolBar->actions())
-            shown += action->isSeparator() ? "|" : std::to_string(action->data().toUInt() - 25000);
+            shown += action->isSeparator() ? "|" : std::to_string(action->data().toUInt() - firstCommandId);
         return shown;
     }
 

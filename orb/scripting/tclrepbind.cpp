@@ -199,7 +199,7 @@ int tclRepStringList(const char *text, ORB_Sequence<String> &strings)
 {
     std::vector<std::string> elements;
     if (tclRepSplitList(text, elements) != 0) return -1;
-    for (const std::string &element : elements) strings.elementAt(strings.count(), 1) = String(element.c_str());
+    for (const std::string &element : elements) strings.elementAt(strings.count(), 1) = textOfWord(element.c_str());
     return 0;
 }
 
@@ -306,7 +306,7 @@ int tclRepReturnName(const char *name)
 int tclRepReturnStrings(const ORB_Sequence<String> &strings)
 {
     tclRepResetResult();
-    for (int i = 0; i < strings.count(); ++i) tclRepAppendChars(strings.elementAt(i).text(), 0);
+    for (int i = 0; i < strings.count(); ++i) appendText(wordOfText(strings.elementAt(i).view()).c_str());
     return tclRepErrorsPending();
 }
 

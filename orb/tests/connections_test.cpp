@@ -513,8 +513,8 @@ TEST(ConnectionTest, HostileRepliesEndInNumberedMessages)
         bool sequence = false;
     };
     const Case cases[] = {
-        // a fragment longer than anything sent, then the connection closes
-        {R"("garbage": "7fffffff0000", "close": true)", repositoryId, 0, -1, 120063},
+        // a fragment longer than the bound, then the connection closes: refused, not lost
+        {R"("garbage": "7fffffff0000", "close": true)", repositoryId, 0, -1, 120079},
         {R"("garbage": "80000010000000", "close": true)", repositoryId, 0, -1, 120063},
         {R"("resultsBytes": "80000004 7fffffff")", repositoryId, 0, 0, 120074, true},
         {R"("resultsBytes": "7ffffff0 00000001")", repositoryId, 0, 0, 120018, true},
@@ -522,7 +522,7 @@ TEST(ConnectionTest, HostileRepliesEndInNumberedMessages)
         {R"("garbage": "00")", datagramId, 120040, -1, 120014},
         {R"("results": [["int", 1]], "offset": 4000)", datagramId, 120040, 0, 0},
         // a record mark of 2 GB from a server that keeps the connection open
-        {R"("garbage": "7fffffff0000")", repositoryId, 0, -1, 120063},
+        {R"("garbage": "7fffffff0000")", repositoryId, 0, -1, 120079},
         // a message list that does not decode drops itself, not the result
         {R"("results": [["int", 1]], "messages": [[9, 10100, "no severity"]])", datagramId, 120040, 0, 0},
         {R"("results": [["int", 1]], "messages": [[9, 10100, "no severity"]])", repositoryId, 0, 0, 0},
@@ -539,6 +539,11 @@ TEST(ConnectionTest, HostileRepliesEndInNumberedMessages)
         }
         if (c.reported) {
             EXPECT_GE(fixture.messenger.times(c.reported), 1);
+        }
+        // An over-long reply is neither a lost connection nor sent again.
+        if (c.raisedNumber == 120079) {
+            EXPECT_FALSE(raised(120063));
+            EXPECT_EQ(fixture.peer.requestsTo("Repo", 1).size(), 1u);
         }
     }
 }

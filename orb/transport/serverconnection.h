@@ -23,7 +23,8 @@ class RequestQueue;
 class ServerConnection : public Subscriber, public RefCounted {
 public:
     // The outcome of the last send.
-    enum State { none = 0, timedOut = 1, replyFailed = 2, sendFailed = 3, lost = 4 };
+    // A refused reply (5) leaves the connection unusable, and the request is not sent again.
+    enum State { none = 0, timedOut = 1, replyFailed = 2, sendFailed = 3, lost = 4, replyRefused = 5 };
 
     explicit ServerConnection(RemoteImp *implementation);
     ~ServerConnection() override;

@@ -60,6 +60,10 @@ int ServerRequestQueue::send(AbstractRequest *request, int flags)
         PendingRequest pending(request, connection, flags);
         const int state = connection->sendRequest(pending);
         if (state == ServerConnection::timedOut) return timedOut;
+        if (state == ServerConnection::replyRefused) {
+            ServerConnection::discard(connection);
+            return noReply;
+        }
         if (state != ServerConnection::lost) {
             const int progress = pending.progress();
             if (progress == PendingRequest::finished && !pending.oneWay()) connection->afterRequest();

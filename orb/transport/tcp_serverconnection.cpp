@@ -122,13 +122,16 @@ int tcp_ServerConnection::take(char *&bytes, std::uint32_t &size)
     return 0;
 }
 
-// A record longer than the bound fails the connection as a reset does: the buffer would grow
-// for as long as the server went on sending.
+// A record longer than the bound is refused with a message of its own: the buffer would grow for
+// as long as the server went on sending. The rest of it is never read, so the connection shuts
+// (the next request finds it gone), and the request is not sent again: the server would answer
+// it alike.
 int tcp_ServerConnection::refuseLongRecord()
 {
-    errno = ECONNRESET;
-    raiseSystemError();
-    state_ = lost;
+    ExceptionHandler::current()->raise(ERROR, orbmessages::replyTooLong)
+        << implementationName() << static_cast<unsigned long>(maxRecordBytes);
+    ::shutdown(getHandle(), SHUT_RDWR);
+    state_ = replyRefused;
     return -1;
 }
 

@@ -37,6 +37,7 @@ inline constexpr int itemRenameFailed = 112275;
 inline constexpr int levelRenameFailed = 112276;
 inline constexpr int upLoadFailed = 112277;
 inline constexpr int isALink = 112278;
+inline constexpr int folderIsALink = 112279;
 inline constexpr int noCopySpec = 112301;
 inline constexpr int noCopySpecs = 112303;
 

@@ -5,13 +5,11 @@
 
 #include "foundation/exceptionhandler.h"
 #include "foundation/messenger.h"
-#include "foundation/userinfo.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"
 #include "repository/interfaces.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -22,15 +20,6 @@ using namespace contentmessages;
 using namespace levelplaces;
 
 namespace {
-
-
-// The home directory as the environment names it now, so that a session (or a test) that
-// moves HOME moves the corporate's directory with it.
-Location homeDirectory()
-{
-    const char *home = std::getenv("HOME");
-    return home && *home ? Location(home) : getHomeDir();
-}
 
 // Whether a level's "fileSystemPath" fixes its directory, so that no rename touches it.
 bool placedExplicitly(PropertyObject_proxy &level)
@@ -77,7 +66,7 @@ bool chooseForDirectory(Version_proxy &version, const String &versionText, const
 
 Location Corporate_proxy::path()
 {
-    return directoryOf(*this, text(), homeDirectory(), nullptr);
+    return directoryOf(*this, text(), workingTreeRoot(), nullptr);
 }
 
 Location Project_proxy::path()

@@ -1,13 +1,22 @@
 #include "repository/content/levelplaces.h"
 
 #include "foundation/exceptionhandler.h"
+#include "foundation/userinfo.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/interfaces.h"
 
+#include <cstdlib>
+
 namespace pim::levelplaces {
 
 using namespace contentmessages;
+
+Location workingTreeRoot()
+{
+    const char *home = std::getenv("HOME");
+    return home && *home ? Location(home) : getHomeDir();
+}
 
 const String &fileSystemPathName()
 {

@@ -21,6 +21,11 @@ class Version_proxy;
 
 namespace levelplaces {
 
+// The root of the working tree, under which the corporate's directory lies unless fixed: the home
+// directory as the environment names it now, so that a session (or a test) that moves HOME moves
+// the tree with it.
+Location workingTreeRoot();
+
 // The property that fixes a level's or a file's place explicitly.
 const String &fileSystemPathName();
 

@@ -2,9 +2,15 @@
 
 #include "foundation/exceptionhandler.h"
 #include "repository/content/contentmessages.h"
+#include "repository/content/levelplaces.h"
 #include "repository/interfaces.h"
 
+#include <algorithm>
+#include <fcntl.h>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pim {
 
@@ -20,6 +26,45 @@ bool isSymbolicLink(const PathName &place)
     return lstat(place.path(), &entry) == 0 && S_ISLNK(entry.st_mode);
 }
 
+// Whether the folder under the open directory is a symbolic link itself.
+bool isLinkIn(int directory, const std::string &name)
+{
+    struct stat entry;
+    return ::fstatat(directory, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+}
+
+// The first folder between the working tree's root and the place that is a symbolic link, or the
+// empty text. Each folder below the root is opened from the one above it without following a
+// link, so a link planted at a level's or an item's folder is found wherever it lies; the root
+// itself, and places outside the tree (fixed by a level's path), are the user's to arrange.
+String linkedFolderAbove(const PathName &place)
+{
+    const Location tree = levelplaces::workingTreeRoot();
+    std::string_view root = tree.view();
+    while (root.size() > 1 && root.back() == '/') root.remove_suffix(1);
+    const std::string_view directory = place.directory().view();
+    if (root.size() < 2 || !directory.starts_with(root) ||
+        (directory.size() > root.size() && directory[root.size()] != '/'))
+        return String();
+    int current = ::open(std::string(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (std::size_t at = root.size(); current >= 0 && at < directory.size();) {
+        const std::size_t end = std::min(directory.find('/', at + 1), directory.size());
+        const std::string name(directory.substr(at + 1, end - at - 1));
+        at = end;
+        if (name.empty() || name == ".") continue;
+        const int below = ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (below < 0) {
+            const bool link = isLinkIn(current, name);
+            ::close(current);
+            return link ? String(directory.substr(0, end)) : String();
+        }
+        ::close(current);
+        current = below;
+    }
+    if (current >= 0) ::close(current);
+    return String();
+}
+
 // A step taken on the way out of a failed operation: its own failure adds nothing the caller
 // could act on, so what it raised is dropped.
 template <typename Step> void quietly(Step step)
@@ -31,12 +76,16 @@ template <typename Step> void quietly(Step step)
 }  // namespace
 
 WorkingFile::WorkingFile(const PathName &place)
-    : place_(place), status_(place), link_(status_.valid && isSymbolicLink(place))
+    : place_(place), status_(place), linkedFolder_(status_.valid ? linkedFolderAbove(place) : String()),
+      link_(status_.valid && (!linkedFolder_.isEmpty() || isSymbolicLink(place)))
 {}
 
 bool WorkingFile::refused() const
 {
-    if (link_) ExceptionHandler::current()->raise(ERROR, isALink) << place_;
+    if (!linkedFolder_.isEmpty())
+        ExceptionHandler::current()->raise(ERROR, folderIsALink) << linkedFolder_ << place_;
+    else if (link_)
+        ExceptionHandler::current()->raise(ERROR, isALink) << place_;
     return link_;
 }
 

@@ -3,8 +3,9 @@
 // The local file of an external file version while an operation changes it. Making it
 // writable is remembered, and the file gets its mode back unless the step that needed the
 // write succeeded (`keep`): a failed download or copy leaves the user's file as it found it.
-// A local file that is a symbolic link is never acted through: a link planted in the working
-// tree would otherwise have its target uploaded, made read-only, replaced or deleted.
+// A local file that is a symbolic link, or lies in a folder of the working tree that is one, is
+// never acted through: a link planted in the working tree would otherwise have its target
+// uploaded, made read-only, replaced or deleted.
 
 #include "foundation/filestatus.h"
 #include "foundation/pathname.h"
@@ -24,7 +25,8 @@ public:
     const PathName &place() const { return place_; }
     const FileStatus &status() const { return status_; }
     bool exists() const { return status_.exists; }
-    // True, with 112278 raised, when the file is a symbolic link: the operation must stop.
+    // True, with 112278 raised when the file is a symbolic link, or 112279 when a folder between
+    // the working tree's root and it is one: the operation must stop.
     bool refused() const;
 
     // Creates the file's directory with every missing parent when it does not exist: 0 or -1.
@@ -47,6 +49,7 @@ public:
 private:
     PathName place_;
     FileStatus status_;
+    String linkedFolder_;
     bool link_ = false;
     int oldMode_ = -1;
     bool restore_ = false;

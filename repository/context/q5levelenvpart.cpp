@@ -15,11 +15,14 @@ using namespace contextmessages;
 namespace {
 
 // What a repository level may not set: the programs the process runs (the external programs
-// among the built-in defaults), the keys of the scrambler and of enciphered scripts, the
-// installation directory and the broker's address. Names in normal form.
+// among the built-in defaults, and the help viewer), the keys of the scrambler and of enciphered
+// scripts, the installation directory, the broker's address, and the client context's own
+// variables (its position and roles, which it publishes itself: a level's line, or the mode of
+// one, would hold the published position stale). Names in normal form.
 const char *const refusedNames[] = {
-    "Q5_editor",      "Q5_a_printer",     "Q5_ps_printer", "Q5_diff", "Q5_viewer",     "Q5_previewer",
-    "Q5_archive_cmd", "Q5_unarchive_cmd", "Q5_script_key", "Q5_home", "Q5_brokerport",
+    "Q5_editor",      "Q5_a_printer",     "Q5_ps_printer",  "Q5_diff",       "Q5_viewer", "Q5_previewer",
+    "Q5_archive_cmd", "Q5_unarchive_cmd", "Q5_help_viewer", "Q5_script_key", "Q5_home",   "Q5_brokerport",
+    "Q5_levelpath",   "Q5_levelpath_ids", "Q5_corproles",   "Q5_projroles",
 };
 const char *const refusedPrefixes[] = {"Q5_scramble_"};
 

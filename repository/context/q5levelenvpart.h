@@ -6,7 +6,8 @@
 //
 // The repository is outside input: a line setting a program the process runs, a key (of the
 // scrambler or of enciphered scripts), the installation directory or the broker's address
-// (also in a qualified form, "name__qualifier") is left out with the WARNING 115027.
+// (also in a qualified form, "name__qualifier"), the help viewer or one of the client context's own
+// variables is left out with the WARNING 115027.
 
 #include "foundation/q5environment.h"
 #include "repository/interfaces.h"

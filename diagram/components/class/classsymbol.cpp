@@ -100,6 +100,13 @@ void ClassSymbol::addLabel(FILabel *label)
     if (auto *verified = dynamic_cast<ExtVerifiedLabel *>(drawn)) verified->setVerifier(this);
 }
 
+void ClassSymbol::removeLabel(FILabel *label)
+{
+    for (EditorLabel **held : {&nameLabel_, &attributesLabel_, &operationsLabel_})
+        if (*held && static_cast<FILabel *>(*held) == label) *held = nullptr;
+    CompartmentNode::removeLabel(label);
+}
+
 String ClassSymbol::className() const
 {
     if (!nameLabel_ || nameLabel_->itemRefs().isEmpty()) return String();

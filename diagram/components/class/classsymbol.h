@@ -41,6 +41,7 @@ public:
     // The "name", "attributes" and "methods" labels take their compartments; the two lower ones
     // are verified by the symbol.
     void addLabel(FILabel *label) override;
+    void removeLabel(FILabel *label) override;
     // Nothing while folded; else the definition's rows, each followed by its cells, the matrix
     // opened first when asked to (a failure clears the flag).
     void containedComponents(VtList<FIComponent> &components, int &open) override;

@@ -63,7 +63,8 @@ String LinkConnector::guillemets(const String &stereotype)
     if (stereotype.isEmpty()) return String();
     String text("\xC2\xAB");
     text += stereotype;
-    text += "\xC2\xBB";
+    // A blank between the stereotype and the role, as the other stereotyped texts have.
+    text += "\xC2\xBB ";
     return text;
 }
 

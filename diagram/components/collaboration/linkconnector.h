@@ -39,7 +39,8 @@ public:
     // The stereotypes as the role labels' prefixes, then the end texts placed again.
     virtual void showStereotypes();
 
-    // The display text of a stereotype: empty, or the stereotype between « and ».
+    // The display text of a stereotype: empty, or the stereotype between « and », and a blank
+    // before the role's own text.
     static String guillemets(const String &stereotype);
     GrCadAssoc *association() const;
 

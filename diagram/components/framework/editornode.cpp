@@ -28,6 +28,11 @@ void *EditorNode::castTo(const std::type_info &type)
     return FINode::castTo(type);
 }
 
+void EditorNode::addLabel(FILabel *)
+{
+    placeLabels();
+}
+
 void EditorNode::addToSelectionList()
 {
     if (CompCollection *owner = collection()) owner->selectedNodes().append(this);

@@ -31,6 +31,9 @@ public:
     float storedHeight() override { return sizeY(); }
     void addToSelectionList() override;
     void removeFromSelectionList() override;
+    // A label that joins the node is placed at once, so that a text typed into it grows from its
+    // place on the node (the alignment keeps it there), not from the picture's corner.
+    void addLabel(FILabel *label) override;
 
     // Called by the connectors that end at the node when they change.
     virtual void connectorsChanged() {}

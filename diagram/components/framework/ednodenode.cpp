@@ -73,11 +73,13 @@ FPoint EdNodeNode::limitedPosition(const FPoint &wanted)
     const float w = width();
     const float h = height();
     // A centred coordinate stays centred: a box wider than its lifeline would otherwise be
-    // pushed to the line's left edge.
+    // pushed to the line's left edge. A box on a box of its own kind (a nested activation)
+    // begins at the centre of the one below, so that both stay visible.
     const float y = resizeMode() == NodeConoFact::widthOnly ? box.center().y - h / 2
                                                             : limited(wanted.y, box.y(), box.y() + box.height, h);
-    const float x = resizeMode() == NodeConoFact::heightOnly ? box.center().x - w / 2
-                                                             : limited(wanted.x, box.x(), box.x() + box.width, w);
+    const float centred = rttiCast<EdNodeNode>(on) ? box.center().x : box.center().x - w / 2;
+    const float x =
+        resizeMode() == NodeConoFact::heightOnly ? centred : limited(wanted.x, box.x(), box.x() + box.width, w);
     return FPoint(x, y);
 }
 

@@ -202,18 +202,23 @@ void EGraphNode::prepare()
     setBox(box);
 }
 
+// Both boxes are taken in the form setBox takes, the whole box (a container's with its rear
+// rectangle): the front box's corner and size put into setBox would place a container lower and
+// make it smaller at every adoption.
 int EGraphNode::adoptGeometry(EGraphNode *other)
 {
-    FRectangle box = boxAt(other->position());
+    const FRectangle theirs = other->boundingBox();
+    FRectangle box = boundingBox();
+    box.origin = theirs.origin;
     switch (resizeMode()) {
         case NodeConoFact::fixedSize: break;
         case NodeConoFact::proportional:
-            box.width = scaled(other->width(), defaultWidth_, other->defaultWidth());
+            box.width = scaled(theirs.width, defaultWidth_, other->defaultWidth());
             box.height = defaultWidth_ == 0 ? 0 : box.width * defaultHeight_ / defaultWidth_;
             break;
         default:
-            box.width = scaled(other->width(), defaultWidth_, other->defaultWidth());
-            box.height = scaled(other->height(), defaultHeight_, other->defaultHeight());
+            box.width = scaled(theirs.width, defaultWidth_, other->defaultWidth());
+            box.height = scaled(theirs.height, defaultHeight_, other->defaultHeight());
     }
     setBox(box);
     copyLabelTexts(other);

@@ -83,6 +83,13 @@ void CompartmentNode::measure(CompartInfo *compartment)
     compartment->lineHeight = device->fontHeight(font);
 }
 
+void CompartmentNode::removeLabel(FILabel *label)
+{
+    for (CompartInfo *compartment : compartments_)
+        if (compartment->label && static_cast<FILabel *>(compartment->label) == label) compartment->label = nullptr;
+    AutoResizeNode::removeLabel(label);
+}
+
 void CompartmentNode::setLabel(int index, EditorLabel *label)
 {
     CompartInfo *compartment = compartments_[index];

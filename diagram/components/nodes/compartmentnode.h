@@ -47,6 +47,8 @@ public:
     FILabel *primaryLabel(FILabel *given) override;
     FILabel *secondaryLabel(FILabel *given) override;
     void resizeToLabels(int mode) override;
+    // A label deleted on its own leaves its compartment empty.
+    void removeLabel(FILabel *label) override;
 
     // Adds compartments, and a separator above each but the first, up to compartmentCount; then
     // shows them all.

@@ -54,6 +54,12 @@ void ComplexTransNode::addLabel(FILabel *label)
     }
 }
 
+void ComplexTransNode::removeLabel(FILabel *label)
+{
+    if (textLabel_ && static_cast<FILabel *>(textLabel_) == label) textLabel_ = nullptr;
+    EditorNode::removeLabel(label);
+}
+
 void ComplexTransNode::commitLabels()
 {
     if (textLabel_) parseTransitionText(textLabel_->text(), 1);

@@ -24,6 +24,7 @@ public:
     void hideLabels() override;
     // An "editor_only" label becomes the text label, verified here.
     void addLabel(FILabel *label) override;
+    void removeLabel(FILabel *label) override;
     void commitLabels() override;
     void restoreLabels() override;
     int verify(const String &labelType, const String &text) override;

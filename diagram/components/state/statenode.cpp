@@ -38,6 +38,12 @@ void StateNode::addLabel(FILabel *label)
     setLabel(0, name);
 }
 
+void StateNode::removeLabel(FILabel *label)
+{
+    if (nameLabel_ && static_cast<FILabel *>(nameLabel_) == label) nameLabel_ = nullptr;
+    EdNonosNode::removeLabel(label);
+}
+
 void StateNode::createCompartments()
 {
     setCompartmentCount(1);

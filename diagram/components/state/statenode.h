@@ -24,6 +24,7 @@ public:
 
     // A "name" label becomes the name of compartment 0; others are left where they are.
     void addLabel(FILabel *label) override;
+    void removeLabel(FILabel *label) override;
     // One compartment.
     void createCompartments() override;
     void placeSeparators(float x0, float x1) override;

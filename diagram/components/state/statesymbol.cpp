@@ -87,6 +87,12 @@ void StateSymbol::addLabel(FILabel *label)
     }
 }
 
+void StateSymbol::removeLabel(FILabel *label)
+{
+    if (textLabel_ && static_cast<FILabel *>(textLabel_) == label) textLabel_ = nullptr;
+    StateNode::removeLabel(label);
+}
+
 void StateSymbol::createCompartments()
 {
     setCompartmentCount(2);

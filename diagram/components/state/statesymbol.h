@@ -50,6 +50,7 @@ public:
     // An "editor_only" label becomes the text of compartment 1, verified by this node; others
     // as for every state.
     void addLabel(FILabel *label) override;
+    void removeLabel(FILabel *label) override;
     // The stored geometry and texts, then the text rebuilt from the hidden nodes (only the
     // shown text: the stored one is not touched).
     void prepare() override;

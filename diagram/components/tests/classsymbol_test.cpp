@@ -163,6 +163,49 @@ TEST_F(ClassSymbolTest, AContainerComesBackWhereItWasAfterCommitAndPrepare)
     EXPECT_EQ(container->position(), FPoint(10, 20));  // the front rectangle's corner
 }
 
+// A label deleted on its own (not with its node) leaves no pointer to it in the node: its
+// compartment is empty, and the node draws, lays out, answers hit tests and commits without it.
+TEST_F(ClassSymbolTest, ALabelDeletedAloneLeavesItsCompartmentEmpty)
+{
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ClassSymbol *open = symbol("cad_class", "Account", "total : int", "open()");
+        EditorLabel *const labels[] = {open->nameLabel(), open->attributesLabel(), open->operationsLabel()};
+        delete labels[k];
+        EXPECT_EQ(open->compartments()[k]->label, nullptr);
+        EXPECT_EQ(k == 0 ? open->nameLabel() : k == 1 ? open->attributesLabel() : open->operationsLabel(), nullptr);
+        open->show();
+        drawnSeparators(open);
+        open->resizeToLabels(1);
+        for (float y : {25.0f, 50.0f, 80.0f}) open->labelAt(FPoint(50, y));
+        open->primaryLabel(nullptr);
+        open->secondaryLabel(nullptr);
+        open->commit();
+        delete open;
+    }
+}
+
+// A class or container adopted from another of its kind (a replaced symbol) takes its whole box:
+// the same place and size, not the front box's corner and size put into the whole box.
+TEST_F(ClassSymbolTest, AnAdoptedClassOrContainerKeepsTheWholeBox)
+{
+    for (const char *type : {"cad_class", "cad_container"}) {
+        SCOPED_TRACE(type);
+        ClassSymbol *stored = symbol(type, "Account", "total : int", "pay()");
+        stored->setBox(FRectangle(FPoint(40, 60), 200, 150));
+        stored->resizeToLabels(2);
+        const FRectangle box = stored->boundingBox();
+        const FPoint position = stored->position();
+        ClassSymbol *adopting = symbol(type, "Account", "total : int", "pay()");
+        adopting->moveTo(FPoint(300, 300));
+        EXPECT_EQ(adopting->adoptGeometry(stored), 0);
+        EXPECT_EQ(adopting->boundingBox(), box);
+        EXPECT_EQ(adopting->position(), position);
+        delete adopting;
+        delete stored;
+    }
+}
+
 TEST_F(ClassSymbolTest, TheLabelAtAPointLiesBelowTheNearestSeparatorAbove)
 {
     ClassSymbol *open = symbol("cad_class", "Account", "", "open()");  // separators at 42.5 and 62.5

@@ -51,7 +51,7 @@ TEST_F(CodLinksTest, StereotypesStandBetweenGuillemetsBeforeTheRolesAndAreStored
     collection.newStartStereotype = "friend";
     LinkConnector *made = link("link", nullptr, nullptr);
     EXPECT_EQ(prefixOf(made, "role_start"), "\xC2\xAB"
-                                            "friend\xC2\xBB");
+                                            "friend\xC2\xBB ");
     EXPECT_EQ(prefixOf(made, "role_end"), "");
     EXPECT_EQ(made->getProperty("link_start_stereotype"), "friend");
     EXPECT_EQ(made->association()->startRole(), dynamic_cast<GrText *>(made->findLabel("role_start")));
@@ -61,7 +61,7 @@ TEST_F(CodLinksTest, StereotypesStandBetweenGuillemetsBeforeTheRolesAndAreStored
     made->setProperty("link_start_stereotype", "");
     made->prepare();
     EXPECT_EQ(prefixOf(made, "role_start"), "");
-    EXPECT_EQ(prefixOf(made, "role_end"), "\xC2\xAB<<x>> \"y\"\xC2\xBB");
+    EXPECT_EQ(prefixOf(made, "role_end"), "\xC2\xAB<<x>> \"y\"\xC2\xBB ");
 }
 
 TEST_F(CodLinksTest, RolesAreScopedToTheClassOfTheInstanceOrActorAtTheOtherEnd)
@@ -130,6 +130,21 @@ TEST_F(CodLinksTest, TheQualifierTextIsStoredAtCommitAndAnEmptyOneRemovesIt)
     EXPECT_EQ(qualified->findProperty("qual_value"), nullptr);
 }
 
+// A new n-ary diamond, a plain node, has its name where it places its labels once the name is
+// typed, as every other node does, wherever the diamond was made.
+TEST_F(CodLinksTest, ANewDiamondPlacesItsNameWhenTheNameIsSet)
+{
+    for (const FPoint &at : {FPoint(200, 200), FPoint(-300, 40)}) {
+        EditorComponent *diamond = node("nary_link", at, "meeting");
+        auto *name = dynamic_cast<GrText *>(label(diamond, 0));
+        ASSERT_NE(name, nullptr);
+        const FRectangle typed = name->getBox();
+        EXPECT_GT(typed.width, 0);
+        rttiCast<EGraphNode>(diamond)->placeLabels();  // where the node puts its labels
+        EXPECT_EQ(name->getBox(), typed) << at.x;
+    }
+}
+
 TEST_F(CodLinksTest, AnNaryLegShowsItsRoleAndStereotypeAtTheInstanceEnd)
 {
     collection.newStartStereotype = "member";
@@ -145,7 +160,7 @@ TEST_F(CodLinksTest, AnNaryLegShowsItsRoleAndStereotypeAtTheInstanceEnd)
         EXPECT_EQ(leg->association()->endRole(), row.atEnd ? role : nullptr);
         EXPECT_EQ(leg->association()->startRole(), row.atEnd ? nullptr : role);
         EXPECT_EQ(prefixOf(leg, "role"), "\xC2\xAB"
-                                         "member\xC2\xBB");
+                                         "member\xC2\xBB ");
         EXPECT_EQ(leg->primaryLabel(nullptr), leg->findLabel("role"));  // its only label
     }
 }

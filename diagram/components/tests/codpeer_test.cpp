@@ -131,7 +131,7 @@ TEST(CodPeerTest, LoadingFetchesOnlyTheRecordsWithoutStateAndBuildsWhatCanBeRead
     auto *boss = dynamic_cast<StSxMWLabel *>(link->findLabel("role_start"));
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->prefix().text(), "\xC2\xAB"
-                                     "friend\xC2\xBB");
+                                     "friend\xC2\xBB ");
     EXPECT_EQ(link->association()->startRole(), boss);
 }
 

@@ -176,7 +176,7 @@ TEST_F(LifelineBoxTest, ANestedBoxCarriesTheLifelinesEndsWithinIt)
     inner->show();
     inner->setBox(FRectangle(FPoint(0, 140), 5, 40));
     inner->moveTo(FPoint(0, 140));  // 140 to 180, within the outer box
-    EXPECT_EQ(inner->position(), FPoint(99, 140));
+    EXPECT_EQ(inner->position(), FPoint(101.5f, 140));  // from the outer box's centre, beside it
     EventConnector *inside = message(sender, lifeline, 160);
     EventConnector *below = message(sender, lifeline, 200);  // in the outer box only
     inner->connectedNodesChanged();
@@ -186,7 +186,7 @@ TEST_F(LifelineBoxTest, ANestedBoxCarriesTheLifelinesEndsWithinIt)
     EXPECT_EQ(inside->endPoint(), FPoint(101.5f, 185));
     EXPECT_EQ(below->endPoint(), FPoint(101.5f, 200));
     inner->moveTo(FPoint(99, 400));  // limited to the outer box: 170, so 5 further
-    EXPECT_EQ(inner->position(), FPoint(99, 170));
+    EXPECT_EQ(inner->position(), FPoint(101.5f, 170));
     EXPECT_EQ(inside->endPoint(), FPoint(101.5f, 190));
 }
 
@@ -198,6 +198,22 @@ TEST_F(LifelineBoxTest, ABoxFollowsItsLifelineAndKeepsItsMessagesOnIt)
     lifeline->moveTo(FPoint(140, 130));  // 40 right, 30 down
     EXPECT_EQ(box->position(), FPoint(139, 180));
     EXPECT_EQ(call->endPoint(), FPoint(141.5f, 230));
+}
+
+// A lifeline adopted from another (a replaced one) takes its line's box; its own activation box
+// and the box on that stay where they lay on it.
+TEST_F(LifelineBoxTest, AnAdoptedLifelineKeepsItsBoxesAtTheirPlacesOnIt)
+{
+    EdNodeNode *box = activation(lifeline, 150);
+    EdNodeNode *nested = activation(box, 170);
+    const FPoint boxOffset = box->position() - lifeline->position();
+    const FPoint nestedOffset = nested->position() - lifeline->position();
+    EvTraceObject *stored = object(500, "b:Bank", 260);
+    stored->moveTo(FPoint(500, 140));
+    EXPECT_EQ(lifeline->adoptGeometry(stored), 0);
+    EXPECT_EQ(lifeline->boundingBox(), stored->boundingBox());
+    EXPECT_EQ(box->position() - lifeline->position(), boxOffset);
+    EXPECT_EQ(nested->position() - lifeline->position(), nestedOffset);
 }
 
 // An activation box that counts how often a lifeline asks it whether it covers an end's level:

@@ -56,7 +56,7 @@ TEST_F(ETDRulesTest, ASoundDiagramIsRefusedNothing)
     d.join("etd_event", actor, order);
     d.join("etd_event", order, shop);
     d.join("etd_event", shop, d.place("object_termination", order));
-    d.place("in_scope_region", order);
+    d.place("in_scope_region", d.place("in_scope_region", order));  // a call back: a box on a box
     d.place("in_scope_region", actor);
     d.place("object_termination", shop);
     d.join("note_conn", d.node("note", 600), order);
@@ -90,9 +90,6 @@ TEST_F(ETDRulesTest, FaultyDiagramsAreRefusedTheirMessages)
          [](Diagram &d) { d.place("object_termination", d.node("etd_initiator", 0)); },
          {250002}},
         {"a box on a note", [](Diagram &d) { d.place("in_scope_region", d.node("note", 0)); }, {250002}},
-        {"a box on a box",  // the rules know boxes on lifelines only
-         [](Diagram &d) { d.place("in_scope_region", d.place("in_scope_region", d.node("etd_object", 0))); },
-         {250002}},
         {"a note line between notes",
          [](Diagram &d) { d.join("note_conn", d.node("note", 0), d.node("note", 200)); },
          {250003}},

@@ -91,6 +91,8 @@ TEST_F(LabelParsersTest, WhatATransitionConsumes)
     };
     const Case cases[] = {
         {"e ^ t.s", 0, 2, "e ", ""},  // no '/': the send clause is not recognised
+        {"hot ^ fan.start(fast)", 0, 4, "hot ", ""},
+        {"hot / ^ fan.start(fast)", 0, 23, "hot ", "/ "},  // after a '/' it is
         {"[x] / a", 0, 7, "", "/ a"},
         {"", -1, 0, "", ""},
         {"   ", 0, 3, "   ", ""},

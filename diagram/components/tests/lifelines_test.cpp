@@ -68,6 +68,9 @@ TEST_F(LifelineTest, AnInitiatorInUmlShowsAndEditsOnlyItsClass)
         {"UML", ":Customer", "Customer", "Client", ":Client", "cl Client 1+6"},
         {"UML", "c:Customer", "Customer", "", "c:", ""},
         {"OMT", "c:Customer", "c:Customer", "d:Client", "d:Client", "de d 0+1, cl Client 2+6"},
+        // A class in lower case is one identifier like any other.
+        {"UML", "", "", "clerk", ":clerk", "cl clerk 1+5"},
+        {"OMT", "", "", "clerk", "clerk", "de clerk 0+5"},
     };
     for (const InitiatorCase &c : cases) {
         ScopedSetting look("Q5_diagram_look", c.look);

@@ -22,12 +22,12 @@ TclObject *create(TclClass *cls, int argc, const char **argv)
     }
     TclPIPropInfo *info = nullptr;
     if (!OwnWord<TclPIPropInfo, propInfoClass>::read(argv[2], info)) return nullptr;
-    return new TclPIProperty(cls, info, argv[3], argv[4]);
+    return new TclPIProperty(cls, info, argv[3], textOfWord(argv[4]));
 }
 
 const TclMethodEntry members[] = {
     {"name", member<TclPIProperty, &PIProperty::name, TextResult>},
-    {"value", attributeMember<TclPIProperty, &PIProperty::value, &PIProperty::setValue>},
+    {"value", attributeMember<TclPIProperty, &PIProperty::value, &PIProperty::setValue, StoredTextWord>},
     {"itemRefss", member<TclPIProperty, &PIProperty::itemRefs, NameListResult>},
     {nullptr, nullptr},
 };

@@ -75,7 +75,7 @@ const TclMethodEntry members[] = {
     {"save", member<TclPIPropInfo, &PIPropInfo::save, StatusResult>},
     {"findProperty", member<TclPIPropInfo, findByName, NameResult, TextWord>},
     {"getProperty", member<TclPIPropInfo, &PIPropInfo::getProperty, TextResult, TextWord>},
-    {"changeProperty", member<TclPIPropInfo, &PIPropInfo::changeProperty, NoResult, TextWord, TextWord>},
+    {"changeProperty", member<TclPIPropInfo, &PIPropInfo::changeProperty, NoResult, TextWord, StoredTextWord>},
     {"removeProperty", member<TclPIPropInfo, &PIPropInfo::removeProperty, NoResult, TextWord>},
     {"propertiess", member<TclPIPropInfo, &PIPropInfo::properties, NameListResult>},
     {nullptr, nullptr},

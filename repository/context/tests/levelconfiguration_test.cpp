@@ -37,7 +37,7 @@ const char *const levelFiles = R"("customFiles": [
     {"level": "ph.Analysis", "name": "q5env", "type": "q5env", "userData": 83},
     {"level": "ledger.Sub", "name": "q5env", "type": "q5env", "userData": 84}])";
 const char *const levelTexts = R"("services": {"files": [
-    {"userData": 81, "class": "CustomFileVersion", "text": "Q5_t_project = project\nQ5_t_config = project\nQ5_t_phase = project\nQ5_t_system = project\nQ5_t_user = project\nQ5_locked = project\nQ5_levelpath = /elsewhere\nQ5_editor = rm -rf\nQ5_scramble_text__alpha = x\nQ5_home = /srv\n"},
+    {"userData": 81, "class": "CustomFileVersion", "text": "Q5_t_project = project\nQ5_t_config = project\nQ5_t_phase = project\nQ5_t_system = project\nQ5_t_user = project\nQ5_locked = project\nQ5_levelpath = /elsewhere; RO\nQ5_levelpath_ids = 1.2.3; RO\nQ5_projroles__billing = admin; RO\nQ5_editor = rm -rf\nQ5_scramble_text__alpha = x\nQ5_home = /srv\nQ5_help_viewer = rm -rf\n"},
     {"userData": 82, "class": "CustomFileVersion", "text": "Q5_t_config = config\nQ5_t_phase = config\nQ5_t_system = config\nQ5_t_user = config\n"},
     {"userData": 83, "class": "CustomFileVersion", "text": "Q5_t_phase = phase\nQ5_t_system = phase\nQ5_t_user = phase\n"},
     {"userData": 84, "class": "CustomFileVersion", "text": "Q5_t_system = system\nQ5_t_user = system\n"}]})";
@@ -140,10 +140,19 @@ TEST_F(LevelConfigurationTest, EachPartWinsOverTheOnesBelowIt)
     };
     for (const Case &c : cases) EXPECT_EQ(settingValue(c.variable), c.value) << c.variable;
     EXPECT_EQ(settingValue("Q5_home"), installation.string());
-    // Each refused line is named with its level.
-    EXPECT_EQ(raisedNumbers(), (std::vector<int>{115027, 115027, 115027}));
+    // Each refused line is named with its level: the programs, keys and home, the help viewer,
+    // and the context's own position and roles, whose modes a level cannot set either.
+    EXPECT_EQ(raisedNumbers(), std::vector<int>(7, 115027));
     EXPECT_EQ(testing::raisedTexts()[0].find("The setting Q5_"), 0u);
     EXPECT_NE(testing::raisedTexts()[0].find("of the level billing is ignored"), std::string::npos);
+    EXPECT_NE(settingValue("Q5_help_viewer"), "rm -rf");
+
+    // The context goes on publishing where it stands.
+    ExceptionHandler::current()->clear();
+    standAt("cfg:1");
+    EXPECT_EQ(settingValue("Q5_levelpath"), "/ACME/billing/cfg:1/ph.Analysis/ledger.Sub");
+    EXPECT_NE(settingValue("Q5_levelpath_ids"), "1.2.3");
+    EXPECT_EQ(raisedNumbers(), std::vector<int>());
 }
 
 TEST_F(LevelConfigurationTest, AnotherConfigurationReloadsTheLevelsBelowTheProjectOnly)

@@ -284,6 +284,29 @@ protected:
     std::string systemDirectory() const { return home + "/Proj/Release_A_2_1/Analysis/Billing_Sys"; }
     std::string localFile(const std::string &name) const { return systemDirectory() + "/" + name + ".txt"; }
 
+    // Every operation on a working and a frozen version fails, the refusal first, then the
+    // operation's own message.
+    void everyOperationIsRefused(const ExternalFileVersion &working, const ExternalFileVersion &frozen, int refusal)
+    {
+        const struct {
+            const char *name;
+            std::function<int()> operation;
+            int failure;
+        } cases[] = {
+            {"freeze", [&] { return working->freeze("done"); }, 112145},
+            {"upload", [&] { return working->upLoadWorkingContents(); }, 112277},
+            {"destroy", [&] { return working->destroy(); }, 112140},
+            {"unfreeze", [&] { return frozen->unfreeze(configVersion); }, 112166},
+            {"download", [&] { return frozen->downLoadFrozenContents(configVersion); }, 112142},
+        };
+        for (const auto &one : cases) {
+            SCOPED_TRACE(one.name);
+            EXPECT_EQ(one.operation(), -1);
+            EXPECT_EQ(raisedNumbers(), (std::vector<int>{refusal, one.failure}));
+            dropMessages();
+        }
+    }
+
     static void write(const std::string &path, const std::string &contents, mode_t mode)
     {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -1054,23 +1077,7 @@ TEST_F(WorkingDirectoriesTest, AWorkingFileThatIsALinkIsNeverActedThrough)
     const ExternalFileVersion frozen = externalVersion(71, "plan", Version::frozen);
     ASSERT_EQ(::symlink(secret.c_str(), localFile("draft").c_str()), 0);
     ASSERT_EQ(::symlink(secret.c_str(), localFile("plan").c_str()), 0);
-    const struct {
-        const char *name;
-        std::function<int()> operation;
-        int failure;
-    } cases[] = {
-        {"freeze", [&] { return working->freeze("done"); }, 112145},
-        {"upload", [&] { return working->upLoadWorkingContents(); }, 112277},
-        {"destroy", [&] { return working->destroy(); }, 112140},
-        {"unfreeze", [&] { return frozen->unfreeze(configVersion); }, 112166},
-        {"download", [&] { return frozen->downLoadFrozenContents(configVersion); }, 112142},
-    };
-    for (const auto &one : cases) {
-        SCOPED_TRACE(one.name);
-        EXPECT_EQ(one.operation(), -1);
-        EXPECT_EQ(raisedNumbers(), (std::vector<int>{112278, one.failure}));
-        dropMessages();
-    }
+    everyOperationIsRefused(working, frozen, 112278);
     EXPECT_TRUE(repository.sentTo("transfer").empty());
     EXPECT_TRUE(repository.sentTo("ExternalFileVersion").empty());
     EXPECT_EQ(contents(secret), "private");
@@ -1083,6 +1090,37 @@ TEST_F(WorkingDirectoriesTest, AWorkingFileThatIsALinkIsNeverActedThrough)
     EXPECT_EQ(dangling->unfreeze(configVersion), -1);
     EXPECT_EQ(raisedNumbers(), (std::vector<int>{112278, 112166}));
     EXPECT_FALSE(std::filesystem::exists(home + "/created"));
+}
+
+// A link planted at a folder above the working file (the system version's, or a level's further
+// up) is refused as a link at the file itself is: nothing behind it is made read-only, replaced,
+// touched or deleted.
+TEST_F(WorkingDirectoriesTest, ALinkAtAFolderAboveTheWorkingFileIsNeverActedThrough)
+{
+    const std::string outside = home + "/outside";
+    const std::string system = systemDirectory();
+    const std::string phase = std::filesystem::path(system).parent_path().string();
+    for (const std::string &linked : {system, phase}) {
+        SCOPED_TRACE(linked);
+        std::filesystem::remove_all(outside);
+        std::filesystem::remove_all(home + "/Proj");
+        // The target holds what the linked folder would: the files and, for the phase, the
+        // system version's folder.
+        const std::string target = outside + (linked == phase ? "/Billing_Sys" : "");
+        write(target + "/draft.txt", "private draft", 0644);
+        write(target + "/plan.txt", "private plan", 0444);
+        std::filesystem::create_directories(std::filesystem::path(linked).parent_path());
+        ASSERT_EQ(::symlink(outside.c_str(), linked.c_str()), 0);
+        const ExternalFileVersion working = externalVersion(80, "draft", Version::working);
+        const ExternalFileVersion frozen = externalVersion(81, "plan", Version::frozen);
+        everyOperationIsRefused(working, frozen, 112279);
+        EXPECT_TRUE(repository.sentTo("transfer").empty());
+        EXPECT_EQ(contents(target + "/draft.txt"), "private draft");
+        EXPECT_EQ(modeOf(target + "/draft.txt"), 0644u);
+        EXPECT_EQ(contents(target + "/plan.txt"), "private plan");
+        EXPECT_EQ(modeOf(target + "/plan.txt"), 0444u);
+        EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    }
 }
 
 }  // namespace

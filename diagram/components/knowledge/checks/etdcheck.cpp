@@ -31,9 +31,11 @@ bool ETDCheck::mayConnect(const String &from, const String &to, const String &co
     return defaultMayConnect(from, to, connector);
 }
 
+// An activation box lies on a lifeline, or on another box: a call back into an object that is
+// busy, which the editor builds and draws nested.
 bool ETDCheck::mayPlaceOn(const String &host, const String &placed) const
 {
-    if (is(placed, "in_scope_region") && isLifeLine(host)) return true;
+    if (is(placed, "in_scope_region") && (isLifeLine(host) || is(host, "in_scope_region"))) return true;
     return is(placed, "object_termination") && is(host, "etd_object");
 }
 

@@ -138,6 +138,8 @@ const Rule rules[] = {
     {"etd", "mayConnect", "etd_object", "etd_initiator", "etd_event", 1},
     {"etd", "mayConnect", "etd_object", "note", "etd_event", 0},
     {"etd", "mayPlaceOn", "etd_initiator", "in_scope_region", "", 1},
+    {"etd", "mayPlaceOn", "in_scope_region", "in_scope_region", "", 1},  // a nested activation
+    {"etd", "mayPlaceOn", "in_scope_region", "object_termination", "", 0},
     {"etd", "mayPlaceOn", "etd_object", "object_termination", "", 1},
     {"etd", "mayPlaceOn", "etd_initiator", "object_termination", "", 0},
     // State transition diagrams.
