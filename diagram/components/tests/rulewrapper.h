@@ -22,6 +22,7 @@
 #include "diagram/components/editorconode.h"
 #include "diagram/components/editorsegment.h"
 #include "diagram/components/reusenono.h"
+#include "diagram/components/ruletype.h"
 
 #include <map>
 #include <utility>
@@ -37,14 +38,6 @@ constexpr int noneAllowed = 250004;
 constexpr int onlyOneAllowed = 250020;
 constexpr int mustLieInside = 250021;
 }  // namespace rulemessages
-
-// The type the rules know an end by.
-inline String ruleTypeOf(EditorComponent *component)
-{
-    if (auto *segment = rttiCast<EditorSegment>(component))
-        return segment->connector() ? segment->connector()->FIComponent::type() : String();
-    return component->type();
-}
 
 inline void askConnector(EditorConnector *connector, const DiagramCheck &check, std::vector<int> &refusals)
 {
