@@ -3,6 +3,7 @@
 
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/tests/editorpeer.h"
+#include "diagram/image/finode.h"
 #include "orb/tests/wirefixture.h"
 #include "repository/content/item.h"
 #include "repository/content/node.h"
