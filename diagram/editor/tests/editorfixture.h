@@ -122,7 +122,10 @@ private:
 
 // A kind's area, shown, with its messages recorded and cleared.
 template <class Kind> struct AreaFixture {
-    AreaFixture() { ExceptionHandler::current()->clear(); }
+    explicit AreaFixture(int width = 400, int height = 300) : shown(width, height)
+    {
+        ExceptionHandler::current()->clear();
+    }
     ~AreaFixture() { ExceptionHandler::current()->clear(); }
 
     RecordingArea<Kind> &area() { return *shown.area; }

@@ -41,8 +41,8 @@ inline Graph invoices()
 
 // The peer comes first, so the area's messenger is the current one.
 template <class Kind> struct AreaPeer : PropertyPeer, AreaFixture<Kind> {
-    explicit AreaPeer(const char *parts = stateParts, const std::string &rules = "")
-        : PropertyPeer(Scenario{diagramScenario(parts, rules)})
+    explicit AreaPeer(const char *parts = stateParts, const std::string &rules = "", int width = 400, int height = 300)
+        : PropertyPeer(Scenario{diagramScenario(parts, rules)}), AreaFixture<Kind>(width, height)
     {}
     ~AreaPeer() { this->shown.area->quit(); }
 
