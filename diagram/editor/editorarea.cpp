@@ -330,6 +330,9 @@ int EditorArea::quit()
     if (collection_) collection_->clear();
     isChanged_ = 0;
     readOnly_ = 1;
+    // No hit test follows; the emptied read-only diagram shows the read-only cursor, not the
+    // hourglass of the work just done.
+    setCursorKind(readOnlyCursor);
     if (ExceptionHandler::current()->count() == 0) updatePossibleOperations();
     return 0;
 }

@@ -64,6 +64,7 @@ TEST_F(EditorPeerTest, TheDiagramsLifeFromLoadToQuit)
     EXPECT_EQ(log.deleted, 1);  // read dropped the undo command
     EXPECT_EQ(area().changes, 1);
     EXPECT_TRUE(area().graph().isNull());
+    EXPECT_EQ(area().cursorKind(), EditorArea::readOnlyCursor);  // not left at the hourglass
 }
 
 TEST_F(EditorPeerTest, ALoadedDiagramShowsItsPartsCentred)
