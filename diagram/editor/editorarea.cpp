@@ -515,14 +515,6 @@ bool EditorArea::startCommand(CommandKind kind, const CommandStart &start, Graph
     return true;
 }
 
-void EditorArea::afterCommandEnded()
-{
-    endTextEditing();
-    hitTest(lastPointer_, 0, 1);
-    updatePossibleOperations();
-    setDragging(0);
-}
-
 int EditorArea::passEventToCommand(GraphicEvent &event)
 {
     if (event.kind == RightButtonPress && textEditing_) return 0;

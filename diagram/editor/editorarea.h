@@ -229,9 +229,6 @@ protected:
     void releaseDiagram();
 
 private:
-    // The common end of a command: the label edit's selected text kept, the hit state renewed,
-    // the operations, the drag ended.
-    void afterCommandEnded();
     void endTextEditing();
     // The start every diagram operation shares; false when the command cannot end.
     bool beginDiagramOperation(int refuseWhenReadOnly);
