@@ -1,33 +1,19 @@
 #include "diagram/editor/treearea.h"
 
+#include "diagram/editor/editorsettings.h"
 #include "diagram/editor/trareanode.h"
-#include "foundation/q5environment.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace pim {
-
-namespace {
-
-// Q5_zoom as the area starts with it: 1 for what is no number, 0 or out of a zoom's range.
-float initialZoom()
-{
-    Q5Var *setting = Q5Environment::current()->find("Q5_zoom", "vb");
-    double zoom = setting ? setting->floatValue() : 1.0;
-    if (!(std::fabs(zoom) >= 0.000001 && std::fabs(zoom) <= FLT_MAX)) zoom = 1.0;
-    return float(zoom);
-}
-
-}  // namespace
 
 TreeArea::TreeArea(MsGuiParent *parent, const String &name)
     : MsDrawingArea(parent, name), style_(TreeStyle::fromSettings()),
       picture_(std::make_unique<TreeCollection>(&style_))
 {
     liveAreas().push_back(this);
-    setScale(initialZoom());
+    setScale(initialZoom("vb"));
     MsDrawingArea::setAreaForeground(style_.outlinePen.color);
     MsDrawingArea::setAreaBackground(style_.backgroundBrush.color);
     picture_->setDevice(this);

@@ -17,10 +17,11 @@
 // state's actions) are made by their holder, never placed by the user, and are not asked about.
 
 #include "diagram/components/framework/compcollection.h"
-#include "diagram/components/knowledge/checks/diagramcheck.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorconode.h"
 #include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/framework/ruletype.h"
+#include "diagram/components/knowledge/checks/diagramcheck.h"
 #include "diagram/components/nodes/reusenono.h"
 
 #include <map>
@@ -37,14 +38,6 @@ constexpr int noneAllowed = 250004;
 constexpr int onlyOneAllowed = 250020;
 constexpr int mustLieInside = 250021;
 }  // namespace rulemessages
-
-// The type the rules know an end by.
-inline String ruleTypeOf(EditorComponent *component)
-{
-    if (auto *segment = rttiCast<EditorSegment>(component))
-        return segment->connector() ? segment->connector()->FIComponent::type() : String();
-    return component->type();
-}
 
 inline void askConnector(EditorConnector *connector, const DiagramCheck &check, std::vector<int> &refusals)
 {

@@ -1,0 +1,48 @@
+#pragma once
+
+// An undoable command that takes the editor area's events while it runs (placing a node,
+// drawing a connector, dragging, editing a label). The area hands it every key, button, motion
+// and data event first; the answer says whether it goes on, ends, becomes the undo command and
+// whether the event was used up:
+//
+//     answer  command              undo command   consumed   empty message
+//     0       keeps running        -              yes        -
+//     1       ends, deleted        -              yes        -
+//     2       ends                 yes            yes        yes
+//     3       ends                 yes            no         yes
+//     4       ends, deleted        -              yes        yes
+//     5       ends, deleted        -              no         yes
+//
+// forceEnd is asked when the area must run something the command may not run beside: 0 it
+// cannot end now, 3 ended and kept as the undo command, 5 ended with nothing to keep.
+//
+// Virtual operations in slot order after UndoCommand's: handleEvent, forceEnd.
+
+#include "diagram/editor/commands/undocommand.h"
+#include "graphics/geometry/fpoint.h"
+
+namespace pim {
+
+class EditorArea;
+class GraphicEvent;
+
+class EditorCommand : public UndoCommand {
+public:
+    enum Answer { goOn = 0, endDeleted = 1, endKept = 2, endKeptPassOn = 3, endDropped = 4, endDroppedPassOn = 5 };
+
+    explicit EditorCommand(EditorArea *area) : area_(area) {}
+
+    // The event is a ButtonEvent, MouseMoveEvent, KeyEvent or DataArrivalEvent by its kind.
+    virtual int handleEvent(GraphicEvent &event) = 0;
+    virtual int forceEnd() { return 0; }
+
+    EditorArea *area() const { return area_; }
+    void setArea(EditorArea *area) { area_ = area; }
+    // The point on the area's grid; a grid step below 1 snaps nothing.
+    FPoint snapToGrid(const FPoint &point) const;
+
+private:
+    EditorArea *area_;  // not owned
+};
+
+}  // namespace pim

@@ -1,0 +1,31 @@
+#include "diagram/editor/commands/undocommand.h"
+
+#include "foundation/message.h"
+#include "foundation/messenger.h"
+
+namespace pim {
+
+UndoCommand::UndoCommand()
+{
+    reportEmptyMessage();
+}
+
+UndoCommand::~UndoCommand() = default;
+
+void UndoCommand::toggle()
+{
+    if (undone_) {
+        redo();
+        undone_ = 0;
+    } else {
+        undo();
+        undone_ = 1;
+    }
+}
+
+void reportEmptyMessage()
+{
+    Messenger::report(Message(MESSAGE, ""));
+}
+
+}  // namespace pim

@@ -1,0 +1,23 @@
+#pragma once
+
+// The messages of the editor areas (module 252) and of their rule wrapper (module 250), named
+// once.
+
+namespace pim::editormessages {
+
+// The running command cannot finish now (MESSAGE).
+constexpr int commandCannotEnd = 252001;
+// A change asked of a read-only diagram (ERROR).
+constexpr int diagramReadOnly = 252003;
+// Replacing needs exactly one selected node or connector (ERROR).
+constexpr int replaceNeedsOne = 252005;
+
+// The rule wrapper's refusals, reported to the user (MESSAGE).
+constexpr int mayNotStart = 250001;
+constexpr int mayNotPlace = 250002;
+constexpr int mayNotConnect = 250003;
+constexpr int noneAllowed = 250004;
+constexpr int onlyOneAllowed = 250020;
+constexpr int mustLieInside = 250021;
+
+}  // namespace pim::editormessages
