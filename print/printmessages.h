@@ -20,6 +20,9 @@ inline constexpr int noMatchingPaper = 260008;  // "Q5_ps_page_w", "Q5_ps_page_h
 inline constexpr int printerUnopenable = 260009;
 inline constexpr int badEncapsulation = 260013;
 
+// Document outlines.
+inline constexpr int outlineLoading = 260020;  // the outline, the member refused
+
 // The prolog and the output file (module 10).
 inline constexpr int prologMissing = 10200;     // the path
 inline constexpr int prologUnreadable = 10201;  // the path

@@ -73,6 +73,12 @@ void *TclDocComponent::castTo(const std::type_info &type)
     return castToSelfOr<TclDocComponent, DocComponent>(this, type);
 }
 
+int TclDocComponent::deleteFromScript()
+{
+    auto *outline = dynamic_cast<TclDocStructure *>(structure());
+    return outline ? outline->deleteSection(this) : destroy();
+}
+
 void TclDocComponent::registerClass()
 {
     tclClass = new TclClass("DocComponent", create, supers, members, nullptr);

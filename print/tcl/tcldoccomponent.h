@@ -20,6 +20,8 @@ public:
     // The Tcl destructor and the command go first, then the row.
     ~TclDocComponent() override;
     void *castTo(const std::type_info &type) override;
+    // Through the structure, which puts it off while it loads.
+    int deleteFromScript() override;
 
     static TclClass *tclClass;
     static void registerClass();

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "orb/scripting/tclobjectmembers.h"
+#include "print/printmessages.h"
 #include "print/tcl/tcldoccomponent.h"
 #include "repository/content/matrix.h"
 #include "tclobj/tclclass.h"
@@ -25,16 +26,28 @@ int quitMember(TclObject *object, int argc, const char **argv)
     C *outline = receiverOf<C>(object);
     if (!outline) return TCL_ERROR;
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    if (outline->refuseWhileLoading(argv[1]) != 0) return TCL_ERROR;
     MessageMark mark;
     outline->clear();
     mark.drop();
     return TCL_OK;
 }
 
+// load and edit: the deletions the sections' promoters asked for follow the load.
+template <auto operation> int loadingMember(TclObject *object, int argc, const char **argv)
+{
+    C *outline = receiverOf<C>(object);
+    if (!outline) return TCL_ERROR;
+    if (outline->refuseWhileLoading(argv[1]) != 0) return TCL_ERROR;
+    const int code = member<C, operation, NoResult, ObjectWord<Matrix>>(object, argc, argv);
+    const int deletions = outline->finishDeletions();
+    return code != TCL_OK ? code : deletions;
+}
+
 const TclMethodEntry members[] = {
     {"diagram", member<C, &C::diagram, ObjectResult<matrixClass>>},
-    {"load", member<C, &C::load, NoResult, ObjectWord<Matrix>>},
-    {"edit", member<C, &C::edit, NoResult, ObjectWord<Matrix>>},
+    {"load", loadingMember<&C::load>},
+    {"edit", loadingMember<&C::edit>},
     {"save", member<C, &C::save, NoResult>},
     {"quit", quitMember},
     {"findComponent", member<C, &C::findComponent, NameResult, TextWord>},
@@ -76,6 +89,46 @@ FIRow *TclDocStructure::newRow(const Row &row, int copy)
     auto *section = new TclDocComponent(TclDocComponent::tclClass, this, row, copy);  // owned by the rows
     section->selfPromote();  // a promoter's failure is the script's, not the load's
     return section;
+}
+
+int TclDocStructure::loadContents(const Matrix &matrix, int copy)
+{
+    ++loading_;
+    const int result = DocStructure::loadContents(matrix, copy);
+    --loading_;
+    return result;
+}
+
+int TclDocStructure::refuseWhileLoading(const char *member)
+{
+    if (!loading_) return 0;
+    ExceptionHandler::current()->raise(ERROR, printmessages::outlineLoading) << getName() << member;
+    return -1;
+}
+
+int TclDocStructure::deleteFromScript()
+{
+    if (!loading_) return destroy();
+    deleteWhenLoaded_ = true;
+    return TCL_OK;
+}
+
+int TclDocStructure::deleteSection(TclObject *section)
+{
+    if (!loading_) return section->destroy();
+    sectionsToDelete_.emplace_back(section, ObjectWatch(section));
+    return TCL_OK;
+}
+
+int TclDocStructure::finishDeletions()
+{
+    int code = TCL_OK;
+    const auto sections = std::move(sectionsToDelete_);
+    sectionsToDelete_.clear();
+    for (const auto &[section, watch] : sections)
+        if (watch.alive() && section->destroy() != TCL_OK) code = TCL_ERROR;
+    if (deleteWhenLoaded_ && destroy() != TCL_OK) code = TCL_ERROR;
+    return code;
 }
 
 void TclDocStructure::registerClass()

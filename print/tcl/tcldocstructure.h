@@ -6,10 +6,18 @@
 // matrix object's name), "save", "quit", "findComponent", "firstComponent", "lastComponent".
 // Deleting the object deletes its sections and their commands.
 //
+// While a load or an edit builds the sections (their promoters run then), a script's deletion
+// of the outline or of a section takes effect once the load has ended, and "load", "edit" and
+// "quit" fail (260020): the load never meets a record that went.
+//
 //     DocStructure new <name>
 
 #include "print/docstructure.h"
+#include "tclobj/livenesssnapshot.h"
 #include "tclobj/tclobject.h"
+
+#include <utility>
+#include <vector>
 
 namespace pim {
 
@@ -20,9 +28,24 @@ public:
     ~TclDocStructure() override;
     void *castTo(const std::type_info &type) override;
     FIRow *newRow(const Row &row, int copy) override;
+    int loadContents(const Matrix &matrix, int copy) override;
+    int deleteFromScript() override;
+
+    // 0, or -1 after 260020 naming the member while the sections are being built.
+    int refuseWhileLoading(const char *member);
+    // A section's deletion by a script: now, or once the load has ended.
+    int deleteSection(TclObject *section);
+    // The deletions put off while loading, the sections' first; TCL_ERROR when a Tcl destructor
+    // failed.
+    int finishDeletions();
 
     static TclClass *tclClass;
     static void registerClass();
+
+private:
+    int loading_ = 0;
+    bool deleteWhenLoaded_ = false;
+    std::vector<std::pair<TclObject *, ObjectWatch>> sectionsToDelete_;
 };
 
 }  // namespace pim
