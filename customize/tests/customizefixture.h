@@ -1,0 +1,120 @@
+#pragma once
+
+// A customisation world for the handlers' tests: a temporary installation ($Q5_home with etc/
+// and modules/, the message files of the source tree linked in), a temporary home with
+// dudoz/, an interpreter with the customisation classes, and the test peer playing the
+// repository (ACME with the projects billing and payroll) with the custom files a test names:
+//
+//     CustomizeWorld world(R"({"level": "billing", "name": "objtype", "type": "objtype", "userData": 71})",
+//                          R"({"userData": 71, "class": "CustomFileVersion", "text": "..."})");
+//     world.write("etc/objtype.objtype", "...");          // under $Q5_home
+//     world.writeHome("dudoz/objtype.objtype", "...");    // under the home
+
+#include "customize/tcl/customizationclasses.h"
+#include "foundation/exceptionhandler.h"
+#include "foundation/q5_pathname.h"
+#include "foundation/userinfo.h"
+#include "repository/context/clientcontext.h"
+#include "repository/context/tests/contextfixture.h"
+#include "tclobj/zltclinterp.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace pim::testing {
+
+inline std::string customizeScenario(const std::string &customFiles, const std::string &remoteFiles)
+{
+    std::string scenario = contextScenario(R"("customFiles": [)" + customFiles + "]",
+                                           R"("services": {"files": [)" + remoteFiles + "]}");
+    const std::string projects = R"("projects": [)";
+    scenario.insert(scenario.find(projects) + projects.size(), R"({"name": "payroll", "configs": [], "phases": []}, )");
+    return scenario;
+}
+
+// The home of the process is read once: every test program of this folder takes one of its own.
+inline const std::filesystem::path &testHome()
+{
+    static const std::filesystem::path home = [] {
+        auto path = std::filesystem::temp_directory_path() / ("pim-customize-home-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path / "dudoz");
+        setenv("HOME", path.c_str(), 1);
+        return path;
+    }();
+    return home;
+}
+
+struct CustomizeWorld {
+    CustomizeWorld(const std::string &customFiles = "", const std::string &remoteFiles = "")
+        : home(testHome()), peer(customizeScenario(customFiles, remoteFiles))
+    {
+        unsetVariable("Q5_corproles__ACME");
+        unsetVariable("Q5_projroles__billing");
+        installation = std::filesystem::temp_directory_path() / ("pim-customize-q5-" + std::to_string(getpid()));
+        std::filesystem::create_directories(installation / "etc");
+        std::filesystem::create_directories(installation / "modules");
+        const Q5Var *source = Q5Environment::current()->find(String("Q5_home"));
+        if (source) std::filesystem::create_directory_symlink(std::string(source->value().view()) + "/etc/message",
+                                                              installation / "etc" / "message");
+        setVariable("Q5_home", installation.string());
+        Q5_PathName::setHomes(VtList<Location>{0, -1});
+        Q5_PathName::flushCache();
+        (void)getHomeDir();
+        interpreter = std::make_unique<ZlTclInterp>();
+        registerCustomizationClasses();
+        // Without a position in the settings the context starts empty, which is no failure here.
+        ClientContext::global();
+        ExceptionHandler::current()->clear();
+    }
+    ~CustomizeWorld()
+    {
+        interpreter.reset();
+        releaseCachedStates();
+        std::filesystem::remove_all(installation);
+        std::filesystem::remove_all(home / "dudoz");
+        std::filesystem::create_directories(home / "dudoz");
+        ExceptionHandler::current()->clear();
+    }
+
+    void write(const std::string &path, const std::string &text) const { writeAt(installation / path, text); }
+    void writeHome(const std::string &path, const std::string &text) const { writeAt(home / path, text); }
+    static void writeAt(const std::filesystem::path &path, const std::string &text)
+    {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // 0, or the failure of the level change.
+    static int moveTo(const char *path) { return ClientContext::global()->setLevelPath(String(path)); }
+    // The look-ups of custom files of one kind the levels were asked.
+    int fetchesOf(const std::string &kind) const
+    {
+        int count = 0;
+        for (const LoggedRequest &request : peer.peer.requestsTo("CustomLevelVersion", 4))
+            if (request.field("args").find(xdrString(kind)) == 0) ++count;
+        return count;
+    }
+
+    std::filesystem::path home;
+    std::filesystem::path installation;
+    PeerFixture peer;
+    std::unique_ptr<ZlTclInterp> interpreter;
+};
+
+// The numbers of the pending messages, oldest first.
+inline std::vector<int> pendingNumbers()
+{
+    std::vector<int> numbers;
+    ExceptionHandler *handler = ExceptionHandler::current();
+    for (int i = 0; i < handler->count(); ++i) numbers.push_back(handler->at(i).number());
+    return numbers;
+}
+
+}  // namespace pim::testing

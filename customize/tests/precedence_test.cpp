@@ -1,0 +1,184 @@
+// The winners of the object-type handler over small installations, modules, repository levels
+// (played by the test peer) and user files: which place wins each key at the corporate and at
+// the project, read-only and unregister entries, deselected modules; what a level change asks
+// of the repository, and what a failed download leaves.
+
+#include "customize/custobjectspec.h"
+#include "customize/custobjhandler.h"
+#include "customize/custviewhandler.h"
+#include "customize/custviewspec.h"
+#include "customize/customizemessages.h"
+#include "customize/modulehandler.h"
+#include "customize/tests/customizefixture.h"
+#include "tclobj/tclobject.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+namespace pim {
+namespace {
+
+using namespace customizemessages;
+using testing::CustomizeWorld;
+using testing::pendingNumbers;
+
+std::string iconOf(const CustObjHandler &handler, const char *type, const char *browser = "")
+{
+    auto *spec = dynamic_cast<CustObjectSpec *>(handler.getObjectSpec(String(type), String(browser)));
+    return spec ? std::string(spec->normalIcon.view()) : "(none)";
+}
+
+std::string entry(const char *name, const char *attributes)
+{
+    return std::string("e {name ") + name + " " + attributes + "}\n";
+}
+
+// Each key is defined at some of the places; the icon names the place that wins.
+const char *const projectFiles = R"({"level": "billing", "name": "objtype", "type": "objtype", "userData": 71},
+    {"level": "payroll", "name": "objtype", "type": "objtype", "userData": 72},
+    {"level": "cfg:1", "name": "objtype", "type": "objtype", "userData": 73})";
+const char *const projectTexts = R"({"userData": 71, "class": "CustomFileVersion",
+      "text": "a {name Class objSpec {normalIcon project}} b {name Pkg objSpec {normalIcon project}} c {name Usr objSpec {normalIcon project}} d {name Lock readOnly 1 objSpec {normalIcon project}} e {name ByBrowser browserType Tree objSpec {normalIcon project-tree}}"},
+    {"userData": 72, "class": "CustomFileVersion", "text": "a {name Payroll objSpec {normalIcon payroll}}"},
+    {"userData": 73, "class": "CustomFileVersion", "fail": true})";
+
+struct PrecedenceTest : ::testing::Test {
+    PrecedenceTest() : world(projectFiles, projectTexts)
+    {
+        world.write("etc/objtype.objtype",
+                    entry("Class", "objSpec {normalIcon installation}") +
+                        entry("Pkg", "readOnly 1 objSpec {normalIcon installation-ro}") +
+                        entry("Gone", "objSpec {normalIcon installation}") +
+                        entry("RoGone", "readOnly 1 objSpec {normalIcon installation}") +
+                        entry("Mod", "objSpec {normalIcon installation}") +
+                        entry("ByBrowser", "objSpec {normalIcon installation-any}"));
+        world.write("etc/modules.modules", "sample\nother||" + (world.installation / "elsewhere").string() + "\n");
+        world.write("modules/sample/etc/objtype.objtype",
+                    entry("Mod", "objSpec {normalIcon module}") + entry("Class", "objSpec {normalIcon module}"));
+        world.write("elsewhere/etc/objtype.objtype", entry("Other", "objSpec {normalIcon other-module}"));
+        world.writeHome("dudoz/modules.modules", "other|off\n");
+        world.writeHome("dudoz/objtype.objtype", entry("Usr", "objSpec {normalIcon user}") +
+                                                     entry("Lock", "objSpec {normalIcon user}") +
+                                                     entry("Gone", "unregister 1") + entry("RoGone", "unregister 1"));
+    }
+
+    CustomizeWorld world;
+};
+
+TEST_F(PrecedenceTest, EachKeyIsWonByTheHighestPlaceUnlessALowerOneIsReadOnly)
+{
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME"), 0);
+    ModuleHandler modules;
+    modules.load();
+    CustObjHandler types(&modules);
+    EXPECT_EQ(pendingNumbers(), std::vector<int>{});
+    struct Row {
+        const char *type;
+        const char *browser;
+        const char *atCorporate;
+        const char *atProject;
+    } const rows[] = {
+        {"Class", "", "module", "project"},                   // the level over the module
+        {"Pkg", "", "installation-ro", "installation-ro"},    // read-only below keeps its key
+        {"Usr", "", "user", "user"},                          // the user over the level
+        {"Lock", "", "user", "project"},                      // unless the level's is read-only
+        {"Gone", "", "(none)", "(none)"},                     // unregistered by the user
+        {"RoGone", "", "(none)", "(none)"},                   // whatever the winner's flag
+        {"Mod", "", "module", "module"},
+        {"Other", "", "(none)", "(none)"},                    // its module is off for the user
+        {"ByBrowser", "Tree", "installation-any", "project-tree"},
+        {"ByBrowser", "List", "installation-any", "installation-any"},
+        {"Payroll", "", "(none)", "(none)"},
+    };
+    for (const Row &row : rows) EXPECT_EQ(iconOf(types, row.type, row.browser), row.atCorporate) << row.type;
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing"), 0);
+    EXPECT_EQ(types.setCurrentContext(), 0);
+    for (const Row &row : rows) EXPECT_EQ(iconOf(types, row.type, row.browser), row.atProject) << row.type;
+    EXPECT_EQ(pendingNumbers(), std::vector<int>{});
+}
+
+TEST_F(PrecedenceTest, AnotherProjectDeletesTheOldObjectsAndTheSamePathFetchesNothing)
+{
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing"), 0);
+    ModuleHandler modules;
+    modules.load();
+    CustObjHandler types(&modules);
+    ASSERT_EQ(types.setCurrentContext(), 0);
+    EXPECT_EQ(iconOf(types, "Class"), "project");
+    TclObject *kept = types.getObjectSpec(String("Pkg"), String());
+    const int fetched = world.fetchesOf("objtype");
+    EXPECT_EQ(types.setCurrentContext(), 0);
+    EXPECT_EQ(world.fetchesOf("objtype"), fetched);  // the same path only calls levelChanged
+
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/payroll"), 0);
+    EXPECT_EQ(types.setCurrentContext(), 0);
+    EXPECT_EQ(world.fetchesOf("objtype"), fetched + 1);
+    EXPECT_TRUE(types.levelObjects(1).size() == 1);
+    EXPECT_EQ(iconOf(types, "Payroll"), "payroll");
+    EXPECT_EQ(iconOf(types, "Class"), "module");
+    EXPECT_EQ(types.getObjectSpec(String("Pkg"), String()), kept);  // a winner that stays keeps its object
+}
+
+int temporaryFilesOfThisProcess()
+{
+    char marker[16];
+    std::snprintf(marker, sizeof marker, "%08x_", static_cast<unsigned>(getpid()));
+    int count = 0;
+    for (const auto &file : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        if (file.path().filename().string().find(marker) != std::string::npos) ++count;
+    return count;
+}
+
+TEST_F(PrecedenceTest, AFailedDownloadIsReportedLeavesNoFileAndIsTriedAgain)
+{
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing"), 0);
+    ModuleHandler modules;
+    modules.load();
+    CustObjHandler types(&modules);
+    ASSERT_EQ(types.setCurrentContext(), 0);
+    const int before = temporaryFilesOfThisProcess();
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing/cfg:1"), 0);
+    EXPECT_EQ(types.setCurrentContext(), 1);
+    const std::vector<int> numbers = pendingNumbers();
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), levelNotFetched), numbers.end());
+    EXPECT_EQ(temporaryFilesOfThisProcess(), before);
+    EXPECT_EQ(types.levelIndex(), 1);
+    ExceptionHandler::current()->clear();
+    const int fetched = world.fetchesOf("objtype");
+    EXPECT_EQ(types.setCurrentContext(), 1);
+    EXPECT_GT(world.fetchesOf("objtype"), fetched);
+    EXPECT_EQ(iconOf(types, "Class"), "project");
+}
+
+TEST(ViewPrecedenceTest, ViewsApplyAtTheLevelTheirScopeListsReachAndAreFoundInOrder)
+{
+    CustomizeWorld world;
+    world.write("etc/views.vie",
+                "a {name Main repositoryType Class browserType Tree}\n"
+                "b {name Main browserType Tree}\n"
+                "c {repositoryType Class}\n"
+                "d {name Deep scope {{*} {cfg}} repositoryType Class}\n");
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME"), 0);
+    ModuleHandler modules;
+    modules.load();
+    CustViewHandler views("views", &modules);
+    auto viewOf = [&](const char *r, const char *b, const char *v) {
+        auto *spec = dynamic_cast<CustViewSpec *>(views.getViewSpec(String(r), String(b), String(v)));
+        return spec ? std::string(spec->repositoryType.view()) + ":" + std::string(spec->browserType.view()) + ":" +
+                          std::string(spec->viewName.view())
+                    : std::string("(none)");
+    };
+    EXPECT_EQ(viewOf("Class", "Tree", "Main"), "Class:Tree:Main");
+    EXPECT_EQ(viewOf("Other", "Tree", "Main"), ":Tree:Main");
+    EXPECT_EQ(viewOf("Class", "List", "Main"), "Class::");
+    EXPECT_EQ(viewOf("Other", "List", "Main"), "(none)");
+    EXPECT_EQ(viewOf("Class", "List", "Deep"), "Class::");  // two scope lists: configuration level only
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing/cfg:1"), 0);
+    EXPECT_EQ(views.setCurrentContext(), 0);
+    EXPECT_EQ(viewOf("Class", "List", "Deep"), "Class::Deep");
+    EXPECT_EQ(viewOf("Class", "Tree", "Main"), "(none)");  // no scope lists: the corporate only
+}
+
+}  // namespace
+}  // namespace pim
