@@ -1,6 +1,7 @@
 #include "customize/custviewobject.h"
 
 #include "customize/custlevelhandler.h"
+#include "repository/content/levelpath.h"
 
 namespace pim {
 
@@ -19,10 +20,12 @@ void *CustViewObject::castTo(const std::type_info &type)
     return castToSelfOr<CustViewObject, CustomizeObject>(this, type);
 }
 
+// A handler made before any position stands at the corporate: an empty path counts as it.
 int CustViewObject::inScope(const LevelPath &path)
 {
-    if (CustLevelHandler::levelOf(path) != int(scope().size())) return 0;
-    return matchesScope(path);
+    const int level = path.depth() == 0 ? CustLevelHandler::corporate : CustLevelHandler::levelOf(path);
+    if (level != int(scope().size())) return 0;
+    return path.depth() == 0 ? alwaysInScope() : matchesScope(path);
 }
 
 String CustViewObject::key() const

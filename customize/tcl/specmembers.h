@@ -18,6 +18,9 @@
 
 namespace pim {
 
+// Tcl's boolean syntax; false with the interpreter's error raised as a message.
+bool readBoolean(const char *word, int &value);
+
 template <class Self, String Self::*field> int textField(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
@@ -36,7 +39,7 @@ template <class Self, int Self::*field> int booleanField(TclObject *object, int 
         return memberStatus();
     }
     int value = 0;
-    if (Tcl_GetBoolean(ZlTclGlobs::interp, argv[2], &value) != TCL_OK) return TCL_ERROR;
+    if (!readBoolean(argv[2], value)) return TCL_ERROR;
     self.*field = value;
     return memberStatus();
 }
@@ -59,7 +62,7 @@ template <class Self, auto get, auto set> int booleanAccessor(TclObject *object,
         return memberStatus();
     }
     int value = 0;
-    if (Tcl_GetBoolean(ZlTclGlobs::interp, argv[2], &value) != TCL_OK) return TCL_ERROR;
+    if (!readBoolean(argv[2], value)) return TCL_ERROR;
     (self.*set)(value);
     return memberStatus();
 }
