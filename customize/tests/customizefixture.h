@@ -10,12 +10,16 @@
 //     world.write("etc/objtype.objtype", "...");          // under $Q5_home
 //     world.writeHome("dudoz/objtype.objtype", "...");    // under the home
 
+#include "customize/custobjectspec.h"
+#include "customize/custobjhandler.h"
+#include "customize/listwords.h"
 #include "customize/tcl/customizationclasses.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5_pathname.h"
 #include "foundation/userinfo.h"
 #include "repository/context/clientcontext.h"
 #include "repository/context/tests/contextfixture.h"
+#include "tclobj/tclobject.h"
 #include "tclobj/zltclinterp.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +56,17 @@ inline const std::filesystem::path &testHome()
     return home;
 }
 
+// The source tree's installation, as the process found it before a world replaced Q5_home.
+inline const std::string &sourceInstallation()
+{
+    static const std::string home = [] {
+        const char *value = std::getenv("Q5_HOME");
+        std::string text = value ? value : "share";
+        return text.substr(0, text.find(';'));
+    }();
+    return home;
+}
+
 struct CustomizeWorld {
     CustomizeWorld(const std::string &customFiles = "", const std::string &remoteFiles = "")
         : home(testHome()), peer(customizeScenario(customFiles, remoteFiles))
@@ -61,11 +76,13 @@ struct CustomizeWorld {
         installation = std::filesystem::temp_directory_path() / ("pim-customize-q5-" + std::to_string(getpid()));
         std::filesystem::create_directories(installation / "etc");
         std::filesystem::create_directories(installation / "modules");
-        const Q5Var *source = Q5Environment::current()->find(String("Q5_home"));
-        if (source) std::filesystem::create_directory_symlink(std::string(source->value().view()) + "/etc/message",
-                                                              installation / "etc" / "message");
+        std::filesystem::copy(sourceInstallation() + "/etc/message", installation / "etc" / "message",
+                              std::filesystem::copy_options::recursive);
         setVariable("Q5_home", installation.string());
-        Q5_PathName::setHomes(VtList<Location>{0, -1});
+        VtList<Location> homes{0, -1};
+        homes.append(new Location(installation.c_str()));
+        Q5_PathName::setHomes(homes);
+        homes.deleteAll();
         Q5_PathName::flushCache();
         (void)getHomeDir();
         interpreter = std::make_unique<ZlTclInterp>();
@@ -73,6 +90,8 @@ struct CustomizeWorld {
         // Without a position in the settings the context starts empty, which is no failure here.
         ClientContext::global();
         ExceptionHandler::current()->clear();
+        // Handlers made in constructors report their errors in the background: kept for the test.
+        Tcl_Eval(ZlTclGlobs::interp, "proc zelkerror {message} {lappend ::backgroundErrors $::errorCode}");
     }
     ~CustomizeWorld()
     {
@@ -108,6 +127,22 @@ struct CustomizeWorld {
     std::unique_ptr<ZlTclInterp> interpreter;
 };
 
+// The numbers of the messages a handler made in a constructor reported (the Tcl errorCode).
+inline std::vector<int> reportedNumbers()
+{
+    std::vector<int> numbers;
+    const char *codes = Tcl_GetVar2(ZlTclGlobs::interp, "backgroundErrors", nullptr, TCL_GLOBAL_ONLY);
+    std::vector<std::string> errors, stack, entry;
+    if (!codes || !splitListWords(codes, errors)) return numbers;
+    for (const std::string &code : errors) {
+        std::vector<std::string> parts;
+        if (!splitListWords(code, parts) || parts.size() < 2 || !splitListWords(parts[1], stack)) continue;
+        for (const std::string &message : stack)
+            if (splitListWords(message, entry) && entry.size() > 1) numbers.push_back(std::atoi(entry[1].c_str()));
+    }
+    return numbers;
+}
+
 // The numbers of the pending messages, oldest first.
 inline std::vector<int> pendingNumbers()
 {
@@ -115,6 +150,13 @@ inline std::vector<int> pendingNumbers()
     ExceptionHandler *handler = ExceptionHandler::current();
     for (int i = 0; i < handler->count(); ++i) numbers.push_back(handler->at(i).number());
     return numbers;
+}
+
+// The normal icon of the object spec of a type and browser, "(none)" without one.
+inline std::string iconOf(const CustObjHandler &handler, const char *type, const char *browser = "")
+{
+    auto *spec = dynamic_cast<CustObjectSpec *>(handler.getObjectSpec(String(type), String(browser)));
+    return spec ? std::string(spec->normalIcon.view()) : "(none)";
 }
 
 }  // namespace pim::testing

@@ -21,13 +21,8 @@ namespace {
 
 using namespace customizemessages;
 using testing::CustomizeWorld;
+using testing::iconOf;
 using testing::pendingNumbers;
-
-std::string iconOf(const CustObjHandler &handler, const char *type, const char *browser = "")
-{
-    auto *spec = dynamic_cast<CustObjectSpec *>(handler.getObjectSpec(String(type), String(browser)));
-    return spec ? std::string(spec->normalIcon.view()) : "(none)";
-}
 
 std::string entry(const char *name, const char *attributes)
 {
