@@ -376,9 +376,22 @@ int CustomizeHandler::setCurrentContext()
     }
     moduleHandler_->setCurrentContext();
     if (moved) {
-        if (readModuleFiles(ModuleHandler::specsOf(moduleHandler_->newlySelected()),
-                            ModuleHandler::specsOf(moduleHandler_->newlyDeselected())) != 0)
-            return 1;
+        // Against the whole selection rather than the last evaluation's difference: another
+        // handler or a script may have made the module handler evaluate since.
+        std::vector<ModuleSpec *> added, removed;
+        const std::vector<ModuleSpec *> selected = ModuleHandler::specsOf(moduleHandler_->selected());
+        for (ModuleSpec *module : selected) {
+            const ModuleSpec *copy = copyOf(*module);
+            if (!copy || !copy->selectState()) added.push_back(module);
+        }
+        for (std::size_t i = 0; i < modules_.size(); ++i) {
+            if (!modules_[i]->selectState()) continue;
+            const bool stays = std::any_of(selected.begin(), selected.end(), [&](ModuleSpec *module) {
+                return module->canonicalPath() == moduleCanonicalPaths_[i];
+            });
+            if (!stays) removed.push_back(modules_[i].get());
+        }
+        if (readModuleFiles(added, removed) != 0) return 1;
         rebuildActiveSet();
         if (applyChanges() != 0) return 1;
     }

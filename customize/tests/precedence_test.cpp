@@ -5,6 +5,7 @@
 
 #include "customize/custobjectspec.h"
 #include "customize/custobjhandler.h"
+#include "customize/custobjobject.h"
 #include "customize/custviewhandler.h"
 #include "customize/custviewspec.h"
 #include "customize/customizemessages.h"
@@ -102,6 +103,7 @@ TEST_F(PrecedenceTest, AnotherProjectDeletesTheOldObjectsAndTheSamePathFetchesNo
     ASSERT_EQ(types.setCurrentContext(), 0);
     EXPECT_EQ(iconOf(types, "Class"), "project");
     TclObject *kept = types.getObjectSpec(String("Pkg"), String());
+    const std::string projectsClass = types.getObjectSpec(String("Class"), String())->getName();
     const int fetched = world.fetchesOf("objtype");
     EXPECT_EQ(types.setCurrentContext(), 0);
     EXPECT_EQ(world.fetchesOf("objtype"), fetched);  // the same path only calls levelChanged
@@ -113,6 +115,10 @@ TEST_F(PrecedenceTest, AnotherProjectDeletesTheOldObjectsAndTheSamePathFetchesNo
     EXPECT_EQ(iconOf(types, "Payroll"), "payroll");
     EXPECT_EQ(iconOf(types, "Class"), "module");
     EXPECT_EQ(types.getObjectSpec(String("Pkg"), String()), kept);  // a winner that stays keeps its object
+    // The project's winner went with its level, and the object made for it with it: a script
+    // that kept its name finds no command.
+    EXPECT_EQ(TclObject::find(projectsClass.c_str(), 0), nullptr);
+    EXPECT_NE(types.getObjectSpec(String("Class"), String())->getName(), projectsClass);
 }
 
 int temporaryFilesOfThisProcess()
@@ -173,6 +179,66 @@ TEST(ViewPrecedenceTest, ViewsApplyAtTheLevelTheirScopeListsReachAndAreFoundInOr
     EXPECT_EQ(views.setCurrentContext(), 0);
     EXPECT_EQ(viewOf("Class", "List", "Deep"), "Class::Deep");
     EXPECT_EQ(viewOf("Class", "Tree", "Main"), "(none)");  // no scope lists: the corporate only
+}
+
+}  // namespace
+}  // namespace pim
+
+namespace pim {
+namespace {
+
+TEST(ScopeTest, AStarListMatchesEveryNameAndOnlyTheLevelsOfThePathAreCompared)
+{
+    CustomizeWorld world;
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing/cfg:1"), 0);
+    struct Row {
+        const char *scope;
+        int depth;
+        int inScope;
+    } const rows[] = {
+        {"{*} {cfg other}", 3, 1},   // every project, those two configurations
+        {"{*} {a:b other}", 3, 0},
+        {"{*} {a:b other}", 2, 1},   // a project-level path compares nothing beyond the project
+        {"{billing} {}", 3, 1},      // an empty list is skipped
+        {"{payroll}", 2, 0},
+        {"{payroll}", 0, 0},         // depth 0: out of scope
+    };
+    for (const Row &row : rows) {
+        CustObjObject object;
+        object.setAttribute("scope", row.scope);
+        object.setAlwaysInScope(0);
+        LevelPath path(String("/ACME/billing/cfg:1"));
+        path = path.prefix(row.depth);
+        EXPECT_EQ(object.matchesScope(path), row.inScope) << row.scope << " at depth " << row.depth;
+    }
+    CustObjObject always;
+    EXPECT_EQ(always.matchesScope(LevelPath()), 1);  // unless it is always in scope
+}
+
+TEST(ViewPrecedenceTest, TheSixKeysAreAskedInTheirOrder)
+{
+    CustomizeWorld world;
+    std::string file;
+    for (const char *key : {"R:B:V", "R::V", ":B:V", "R:B:", "R::", ":B:"}) {
+        const std::string text(key);
+        const std::size_t first = text.find(':'), second = text.find(':', first + 1);
+        file += std::string("e {repositoryType {") + text.substr(0, first) + "} browserType {" +
+                text.substr(first + 1, second - first - 1) + "} name {" + text.substr(second + 1) +
+                "} objSpec {properties " + text + "}}\n";
+    }
+    world.write("etc/views.vie", file);
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME"), 0);
+    ModuleHandler modules;
+    modules.load();
+    CustViewHandler views("views", &modules);
+    const char *const asked[][4] = {
+        {"R", "B", "V", "R:B:V"}, {"R", "X", "V", "R::V"}, {"Q", "B", "V", ":B:V"},
+        {"R", "B", "W", "R:B:"},  {"R", "X", "W", "R::"},  {"Q", "B", "W", ":B:"}, {"Q", "X", "W", "(none)"},
+    };
+    for (const auto &row : asked) {
+        auto *spec = dynamic_cast<CustViewSpec *>(views.getViewSpec(String(row[0]), String(row[1]), String(row[2])));
+        EXPECT_EQ(spec ? std::string(spec->properties.view()) : "(none)", row[3]) << row[0] << row[1] << row[2];
+    }
 }
 
 }  // namespace
