@@ -1,16 +1,11 @@
 #include "customize/custobjhandler.h"
 
 #include "customize/custobjobject.h"
-#include "customize/customizemessages.h"
 #include "customize/specattributes.h"
-#include "foundation/exceptionhandler.h"
 
-#include <cstring>
 #include <memory>
 
 namespace pim {
-
-using namespace customizemessages;
 
 CustObjHandler::CustObjHandler(ModuleHandler *modules) : CustObjViewHandler("objtype", modules)
 {
@@ -25,22 +20,16 @@ void *CustObjHandler::castTo(const std::type_info &type)
     return castToSelfOr<CustObjHandler, CustObjViewHandler>(this, type);
 }
 
-int CustObjHandler::processEntry(const char **attributes, int count)
+std::unique_ptr<CustomizeObject> CustObjHandler::newEntry() const
 {
-    auto object = std::make_unique<CustObjObject>();
-    for (int i = 0; i + 1 < count; i += 2) {
-        if (object->setAttribute(attributes[i], attributes[i + 1])) continue;
-        if (std::strcmp(attributes[i], "browserType") == 0) {
-            object->setBrowserType(String(attributes[i + 1]));
-            continue;
-        }
-        raiseError(unknownAttribute, attributes[i], "CustObjObject");
-        return 1;
-    }
-    CustObjObject *filed = object.release();
-    if (!addObject(filed)) return 1;
-    filed->setUserDefined(userFlag());
-    return 0;
+    return std::make_unique<CustObjObject>();
+}
+
+int CustObjHandler::setKindAttribute(CustomizeObject &entry, std::string_view name, const char *value) const
+{
+    if (name != "browserType") return 0;
+    static_cast<CustObjObject &>(entry).setBrowserType(String(value));
+    return 1;
 }
 
 int CustObjHandler::fillFromWinner(TclObject *spec, CustomizeObject *object)

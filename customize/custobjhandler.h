@@ -22,7 +22,10 @@ public:
     TclObject *getObjectSpec(const String &repositoryType, const String &browserType) const;
 
 protected:
-    int processEntry(const char **attributes, int count) override;
+    std::unique_ptr<CustomizeObject> newEntry() const override;
+    // "browserType".
+    int setKindAttribute(CustomizeObject &entry, std::string_view name, const char *value) const override;
+    const char *entryClassName() const override { return "CustObjObject"; }
     int fillFromWinner(TclObject *spec, CustomizeObject *object) override;
 };
 

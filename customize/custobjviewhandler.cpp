@@ -1,6 +1,8 @@
 #include "customize/custobjviewhandler.h"
 
+#include "customize/customizemessages.h"
 #include "customize/customizeobject.h"
+#include "foundation/exceptionhandler.h"
 #include "customize/objectholder.h"
 #include "tclobj/tclobject.h"
 
@@ -30,6 +32,21 @@ TclObject *CustObjViewHandler::specOfKey(const String &key) const
 bool CustObjViewHandler::keeps(const TclObject *object) const
 {
     return std::find(currentSpecs_.begin(), currentSpecs_.end(), object) != currentSpecs_.end();
+}
+
+int CustObjViewHandler::processEntry(const char **attributes, int count)
+{
+    std::unique_ptr<CustomizeObject> entry = newEntry();
+    for (int i = 0; i + 1 < count; i += 2) {
+        if (entry->setAttribute(attributes[i], attributes[i + 1])) continue;
+        if (setKindAttribute(*entry, attributes[i], attributes[i + 1])) continue;
+        raiseError(customizemessages::unknownAttribute, attributes[i], entryClassName());
+        return 1;
+    }
+    CustomizeObject *filed = entry.release();
+    if (!addObject(filed)) return 1;
+    filed->setUserDefined(userFlag());
+    return 0;
 }
 
 int CustObjViewHandler::applyChanges()

@@ -7,7 +7,9 @@
 
 #include "customize/customizehandler.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +33,14 @@ public:
     void forgetKey(const String &key, CustomizeObject *object) override;
 
 protected:
+    // An entry's attributes on a new entry of the kind: the common ones, then the kind's own;
+    // another name stops the file with 210021 (the name and the kind's entry class).
+    int processEntry(const char **attributes, int count) override;
+    virtual std::unique_ptr<CustomizeObject> newEntry() const = 0;
+    // 1 when the kind knows the attribute (then applied), else 0.
+    virtual int setKindAttribute(CustomizeObject &entry, std::string_view name, const char *value) const = 0;
+    virtual const char *entryClassName() const = 0;
+
     int applyChanges() override;
     void entryUnregistered(CustomizeObject *) override {}
     // Makes the key's object for the winner and files it: 0, or 1 with the messages raised.

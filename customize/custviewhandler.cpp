@@ -5,7 +5,6 @@
 #include "customize/specattributes.h"
 #include "foundation/exceptionhandler.h"
 
-#include <cstring>
 #include <memory>
 
 namespace pim {
@@ -41,22 +40,18 @@ void *CustViewHandler::castTo(const std::type_info &type)
     return castToSelfOr<CustViewHandler, CustObjViewHandler>(this, type);
 }
 
-int CustViewHandler::processEntry(const char **attributes, int count)
+std::unique_ptr<CustomizeObject> CustViewHandler::newEntry() const
 {
-    auto object = std::make_unique<CustViewObject>();
-    for (int i = 0; i + 1 < count; i += 2) {
-        if (object->setAttribute(attributes[i], attributes[i + 1])) continue;
-        if (std::strcmp(attributes[i], "repositoryType") == 0) object->setRepositoryType(String(attributes[i + 1]));
-        else if (std::strcmp(attributes[i], "browserType") == 0) object->setBrowserType(String(attributes[i + 1]));
-        else {
-            raiseError(unknownAttribute, attributes[i], "CustViewObject");
-            return 1;
-        }
-    }
-    CustViewObject *filed = object.release();
-    if (!addObject(filed)) return 1;
-    filed->setUserDefined(userFlag());
-    return 0;
+    return std::make_unique<CustViewObject>();
+}
+
+int CustViewHandler::setKindAttribute(CustomizeObject &entry, std::string_view name, const char *value) const
+{
+    auto &view = static_cast<CustViewObject &>(entry);
+    if (name == "repositoryType") view.setRepositoryType(String(value));
+    else if (name == "browserType") view.setBrowserType(String(value));
+    else return 0;
+    return 1;
 }
 
 int CustViewHandler::fillFromWinner(TclObject *spec, CustomizeObject *object)

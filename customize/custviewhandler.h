@@ -26,7 +26,10 @@ public:
     static void setViewMenuFiller(ViewMenuFiller filler);
 
 protected:
-    int processEntry(const char **attributes, int count) override;
+    std::unique_ptr<CustomizeObject> newEntry() const override;
+    // "repositoryType" and "browserType".
+    int setKindAttribute(CustomizeObject &entry, std::string_view name, const char *value) const override;
+    const char *entryClassName() const override { return "CustViewObject"; }
     int fillFromWinner(TclObject *spec, CustomizeObject *object) override;
 };
 

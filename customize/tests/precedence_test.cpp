@@ -24,6 +24,7 @@ using namespace customizemessages;
 using testing::CustomizeWorld;
 using testing::iconOf;
 using testing::pendingNumbers;
+using testing::temporaryFilesOfThisProcess;
 
 std::string entry(const char *name, const char *attributes)
 {
@@ -119,16 +120,6 @@ TEST_F(PrecedenceTest, AnotherProjectDeletesTheOldObjectsAndTheSamePathFetchesNo
     // that kept its name finds no command.
     EXPECT_EQ(TclObject::find(projectsClass.c_str(), 0), nullptr);
     EXPECT_NE(types.getObjectSpec(String("Class"), String())->getName(), projectsClass);
-}
-
-int temporaryFilesOfThisProcess()
-{
-    char marker[16];
-    std::snprintf(marker, sizeof marker, "%08x_", static_cast<unsigned>(getpid()));
-    int count = 0;
-    for (const auto &file : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        if (file.path().filename().string().find(marker) != std::string::npos) ++count;
-    return count;
 }
 
 TEST_F(PrecedenceTest, AFailedDownloadIsReportedLeavesNoFileAndIsTriedAgain)
