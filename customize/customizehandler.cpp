@@ -375,6 +375,8 @@ int CustomizeHandler::setCurrentContext()
         moved = true;
     }
     moduleHandler_->setCurrentContext();
+    // Its change event runs a script, which may have deleted it.
+    if (!moduleHandlerPresent()) return 1;
     if (moved) {
         // Against the whole selection rather than the last evaluation's difference: another
         // handler or a script may have made the module handler evaluate since.

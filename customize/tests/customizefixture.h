@@ -127,19 +127,26 @@ struct CustomizeWorld {
     std::unique_ptr<ZlTclInterp> interpreter;
 };
 
-// The numbers of the messages a handler made in a constructor reported (the Tcl errorCode).
-inline std::vector<int> reportedNumbers()
+// The messages (number, text) that handlers made in constructors reported in the background.
+inline std::vector<std::pair<int, std::string>> reportedMessages()
 {
-    std::vector<int> numbers;
+    std::vector<std::pair<int, std::string>> messages;
     const char *codes = Tcl_GetVar2(ZlTclGlobs::interp, "backgroundErrors", nullptr, TCL_GLOBAL_ONLY);
     std::vector<std::string> errors, stack, entry;
-    if (!codes || !splitListWords(codes, errors)) return numbers;
+    if (!codes || !splitListWords(codes, errors)) return messages;
     for (const std::string &code : errors) {
         std::vector<std::string> parts;
         if (!splitListWords(code, parts) || parts.size() < 2 || !splitListWords(parts[1], stack)) continue;
         for (const std::string &message : stack)
-            if (splitListWords(message, entry) && entry.size() > 1) numbers.push_back(std::atoi(entry[1].c_str()));
+            if (splitListWords(message, entry) && entry.size() > 2) messages.emplace_back(std::atoi(entry[1].c_str()), entry[2]);
     }
+    return messages;
+}
+
+inline std::vector<int> reportedNumbers()
+{
+    std::vector<int> numbers;
+    for (const auto &[number, text] : reportedMessages()) numbers.push_back(number);
     return numbers;
 }
 

@@ -178,6 +178,25 @@ TEST(ViewPrecedenceTest, ViewsApplyAtTheLevelTheirScopeListsReachAndAreFoundInOr
 namespace pim {
 namespace {
 
+TEST(OriginTest, AModulesFileIsNamedWithoutABlankItsEntryWithOne)
+{
+    const char *const files[][2] = {{"a", "ACME(sample)"}, {"a {name}", "ACME (sample)"}};
+    for (const auto &file : files) {
+        CustomizeWorld world;
+        ASSERT_EQ(CustomizeWorld::moveTo("/ACME"), 0);
+        world.write("etc/modules.modules", "sample\n");
+        world.write("modules/sample/etc/objtype.objtype", file[0]);
+        ModuleHandler modules;
+        modules.load();
+        CustObjHandler types(&modules);
+        const auto reported = testing::reportedMessages();
+        ASSERT_FALSE(reported.empty()) << file[0];
+        EXPECT_EQ(reported.front().first, customizemessages::notAListOfPairs);
+        EXPECT_EQ(reported.front().second,
+                  "A customisation file of " + std::string(file[1]) + " is not a list of entry names and attribute lists.");
+    }
+}
+
 TEST(ScopeTest, AStarListMatchesEveryNameAndOnlyTheLevelsOfThePathAreCompared)
 {
     CustomizeWorld world;
