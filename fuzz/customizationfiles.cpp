@@ -33,6 +33,8 @@ struct Installation {
         Tcl_FindExecutable(nullptr);
         interpreter = std::make_unique<ZlTclInterp>();
         registerCustomizationClasses();
+        // Handlers made in constructors report in the background: nothing to show here.
+        Tcl_Eval(ZlTclGlobs::interp, "proc zelkerror {message} {}");
     }
     void write(const std::string &file, const char *bytes, std::size_t size) const
     {
