@@ -43,7 +43,7 @@ void writeTypes(const std::filesystem::path &file, int first, int count)
     std::ofstream out(file);
     for (int i = first; i < first + count; ++i) {
         const int key = i % 3 == 2 ? i / 2 : i;
-        out << "entry" << i << " {name Type" << key << " browserType " << (key % 2 ? "Tree" : "")
+        out << "entry" << i << " {name Type" << key << " browserType " << (key % 2 ? "Tree" : "{}")
             << " objSpec {normalIcon icon" << i << ".bmp smallIcon small" << i << ".bmp fsExtension e" << key % 7
             << " isAscii " << i % 2 << " defaultAction {open %s}}}\n";
     }
