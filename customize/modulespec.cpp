@@ -55,6 +55,7 @@ void ModuleSpec::copyEntry(const ModuleSpec &entry)
     path_ = entry.path_;
     propertiesLoaded_ = 0;
     properties_.clear();
+    propertyIndex_.clear();
 }
 
 // Records of key and value until the end; 221013, 221014 or 221011 end the reading.
@@ -76,7 +77,10 @@ int ModuleSpec::readProperties()
             raiseError(reservedModuleKey, line, key);
             return 1;
         }
-        properties_.emplace_back(key, value);
+        // A key given again takes its new value in its first place.
+        auto [slot, added] = propertyIndex_.emplace(std::string(key.view()), properties_.size());
+        if (added) properties_.emplace_back(key, value);
+        else properties_[slot->second].second = value;
         value = String();
     }
     if (in.fail() && !in.eof()) {
@@ -90,9 +94,11 @@ bool ModuleSpec::loadProperties()
 {
     if (propertiesLoaded_) return true;
     properties_.clear();
+    propertyIndex_.clear();
     const MessageMark mark;
     if (readProperties() != 0 || mark.raised()) {
         properties_.clear();
+        propertyIndex_.clear();
         CustomizeHandler::reportPending();
         return false;
     }
@@ -103,9 +109,8 @@ bool ModuleSpec::loadProperties()
 const String *ModuleSpec::getProperty(const String &key)
 {
     if (!loadProperties()) return nullptr;
-    for (const auto &[name, value] : properties_)
-        if (name == key) return &value;
-    return nullptr;
+    auto found = propertyIndex_.find(std::string(key.view()));
+    return found == propertyIndex_.end() ? nullptr : &properties_[found->second].second;
 }
 
 std::vector<String> ModuleSpec::getProperties()

@@ -13,6 +13,7 @@
 #include "foundation/string.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,7 +70,8 @@ private:
     String name_;
     int selectState_ = 1;
     Location path_;
-    std::vector<std::pair<String, String>> properties_;
+    std::vector<std::pair<String, String>> properties_;  // in the file's order
+    std::unordered_map<std::string, std::size_t> propertyIndex_;
     ModuleHandler *owner_ = nullptr;
 };
 

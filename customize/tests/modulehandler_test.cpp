@@ -111,6 +111,10 @@ TEST_F(ModulesTest, BadRecordsEndTheirFileWithTheirLine)
     }
     ModuleSpec alone(String("alone"), 1, Location(modulesPath("alone").c_str()));
     EXPECT_EQ(alone.type(), "tool");  // "name" compares lower-cased
+    world.write("modules/quiet/properties.properties", "version|1\ntype|t\nversion|2\n");
+    ModuleSpec twice(String("quiet"), 1, Location(modulesPath("quiet").c_str()));
+    EXPECT_EQ(twice.version(), "2");  // a key given again keeps its first place
+    EXPECT_EQ(twice.getProperties(), (std::vector<String>{String("version"), String("2"), String("type"), String("t")}));
 }
 
 struct ProjectModulesTest : ModulesTest {
