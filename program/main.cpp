@@ -1,6 +1,7 @@
 // The program's entry: start-up is a table of steps run in order; a step either lets start-up
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
+#include "customize/tcl/customizationclasses.h"
 #include "diagram/components/knowledge/checks/checkerclasses.h"
 #include "diagram/image/properties/propinfoclasses.h"
 #include "foundation/customdebug.h"
@@ -96,7 +97,8 @@ struct GroupStep {
 const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},  {REPOSITORY_GROUP, ClientContext::registerClasses},
     {SEMANTIC_GROUP, registerSemanticModelClasses}, {LOCK_GROUP, registerLockBindings},
-    {EXTGUI_GROUP, registerPropInfoClasses},        {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
+    {EXTGUI_GROUP, registerPropInfoClasses},        {EXTGUI_GROUP, registerCustomizationClasses},
+    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)

@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +74,17 @@ inline std::vector<std::string> raisedTexts()
     ExceptionHandler *handler = ExceptionHandler::current();
     for (int i = 0; i < handler->count(); ++i) texts.emplace_back(handler->at(i).text().view());
     return texts;
+}
+
+// The temporary files of this process in the system's temporary directory.
+inline int temporaryFilesOfThisProcess()
+{
+    char marker[16];
+    std::snprintf(marker, sizeof marker, "%08x_", static_cast<unsigned>(getpid()));
+    int count = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        if (entry.path().filename().string().find(marker) != std::string::npos) ++count;
+    return count;
 }
 
 inline std::string settingValue(const char *name)

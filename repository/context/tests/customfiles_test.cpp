@@ -25,6 +25,7 @@ namespace pim {
 namespace {
 
 using testing::raisedTexts;
+using testing::temporaryFilesOfThisProcess;
 using wire::raisedNumbers;
 
 const char *const customFiles = R"("customFiles": [
@@ -46,17 +47,6 @@ std::string contentsOf(const std::filesystem::path &path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The temporary files of this process in the system's temporary directory.
-int temporaryFilesOfThisProcess()
-{
-    char marker[16];
-    std::snprintf(marker, sizeof marker, "%08x_", static_cast<unsigned>(getpid()));
-    int count = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        if (entry.path().filename().string().find(marker) != std::string::npos) ++count;
-    return count;
 }
 
 // An installation home with one file "thing.txt" in each of its six locations (its text names

@@ -1,0 +1,153 @@
+// Loading 1,000 object types from the installation's, a module's and the user's files (a third
+// of the entries repeat a key of an earlier one) up to one specification object per winner,
+// against a Tcl script in the same interpreter that splits the same files with list commands,
+// keeps each key's last entry and makes a TclOO object per winner with its attributes. Both
+// delete what they made at the end of each run. Prints the ratio (goal: 1.5).
+
+#include "bench/ratioreporter.h"
+#include "customize/custobjhandler.h"
+#include "customize/modulehandler.h"
+#include "customize/tcl/customizationclasses.h"
+#include "foundation/exceptionhandler.h"
+#include "foundation/q5environment.h"
+#include "tclobj/zltclinterp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<pim::ZlTclInterp> holder;
+std::filesystem::path root;
+
+void evalOrExit(const std::string &script)
+{
+    if (Tcl_EvalEx(pim::ZlTclGlobs::interp, script.c_str(), -1, TCL_EVAL_GLOBAL) != TCL_OK) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+        std::exit(1);
+    }
+}
+
+// Entries first .. first + count - 1; every third one takes the key of an entry before it.
+void writeTypes(const std::filesystem::path &file, int first, int count)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    for (int i = first; i < first + count; ++i) {
+        const int key = i % 3 == 2 ? i / 2 : i;
+        out << "entry" << i << " {name Type" << key << " browserType " << (key % 2 ? "Tree" : "{}")
+            << " objSpec {normalIcon icon" << i << ".bmp smallIcon small" << i << ".bmp fsExtension e" << key % 7
+            << " isAscii " << i % 2 << " defaultAction {open %s}}}\n";
+    }
+}
+
+void setUpFiles()
+{
+    root = std::filesystem::temp_directory_path() / ("pim-bench-customize-" + std::to_string(getpid()));
+    writeTypes(root / "q5" / "etc" / "objtype.objtype", 0, 400);
+    writeTypes(root / "q5" / "modules" / "extra" / "etc" / "objtype.objtype", 400, 300);
+    writeTypes(root / "home" / "dudoz" / "objtype.objtype", 700, 300);
+    std::ofstream(root / "q5" / "etc" / "modules.modules") << "extra\n";
+    setenv("HOME", (root / "home").c_str(), 1);
+    pim::Q5Environment::current()->set("Q5_home", (root / "q5").c_str(), pim::Q5Var::PW);
+}
+
+const char *const peerScript = R"(
+    oo::class create Spec {
+        variable values
+        method attribute {name value} { set values($name) $value }
+    }
+    proc loadTypes {files} {
+        set winners [dict create]
+        foreach file $files {
+            set channel [open $file]
+            set text [read $channel]
+            close $channel
+            foreach {label attributes} $text {
+                set name {}
+                set browser {}
+                foreach {attribute value} $attributes {
+                    switch -- $attribute {
+                        name { set name $value }
+                        browserType { set browser $value }
+                    }
+                }
+                dict set winners $name:$browser $attributes
+            }
+        }
+        set made {}
+        dict for {key attributes} $winners {
+            set spec [Spec new]
+            foreach {attribute value} [dict get $attributes objSpec] { $spec attribute $attribute $value }
+            lassign [split $key :] type browser
+            $spec attribute repositoryType $type
+            $spec attribute browserType $browser
+            lappend made $spec
+        }
+        foreach spec $made { $spec destroy }
+        llength $made
+    }
+)";
+
+pim::ModuleHandler *modules = nullptr;
+
+void loadHandler(benchmark::State &state)
+{
+    for (auto _ : state) {
+        pim::CustObjHandler types(modules);
+        benchmark::DoNotOptimize(types.currentSpecs().size());
+    }
+    state.counters["winners"] = double(pim::CustObjHandler(modules).currentSpecs().size());
+}
+
+void loadScript(benchmark::State &state)
+{
+    const std::string script = "loadTypes [list " + (root / "q5" / "etc" / "objtype.objtype").string() + " " +
+                               (root / "q5" / "modules" / "extra" / "etc" / "objtype.objtype").string() + " " +
+                               (root / "home" / "dudoz" / "objtype.objtype").string() + "]";
+    Tcl_Obj *command = Tcl_NewStringObj(script.c_str(), -1);
+    Tcl_IncrRefCount(command);
+    for (auto _ : state) {
+        if (Tcl_EvalObjEx(pim::ZlTclGlobs::interp, command, TCL_EVAL_GLOBAL) != TCL_OK) {
+            state.SkipWithError(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+            break;
+        }
+    }
+    state.counters["winners"] = std::atof(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+    Tcl_DecrRefCount(command);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    setUpFiles();
+    Tcl_FindExecutable(argv[0]);
+    holder = std::make_unique<pim::ZlTclInterp>();
+    pim::registerCustomizationClasses();
+    evalOrExit(peerScript);
+    auto moduleHandler = std::make_unique<pim::ModuleHandler>();
+    moduleHandler->load();
+    modules = moduleHandler.get();
+    pim::ExceptionHandler::current()->clear();
+    benchmark::RegisterBenchmark("handler/1000", loadHandler)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("script/1000", loadScript)->Unit(benchmark::kMillisecond);
+    pim::initializeAlternating(argc, argv);
+    pim::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (auto ratio = reporter.ratio("handler/1000", "script/1000"))
+        std::printf("customisation handler / Tcl script (1000 object types, 3 files) = %.3f (goal: 1.5)\n", *ratio);
+    benchmark::Shutdown();
+    moduleHandler.reset();
+    holder.reset();
+    std::filesystem::remove_all(root);
+    return 0;
+}

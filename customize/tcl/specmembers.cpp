@@ -1,0 +1,29 @@
+#include "customize/tcl/specmembers.h"
+
+#include "customize/customizemessages.h"
+
+namespace pim {
+
+bool readBoolean(const char *word, int &value)
+{
+    if (Tcl_GetBoolean(ZlTclGlobs::interp, word, &value) == TCL_OK) return true;
+    tclErrorToMessages();
+    return false;
+}
+
+void setNameListResult(const std::vector<TclObject *> &objects)
+{
+    Tcl_Obj *names = Tcl_NewObj();
+    for (TclObject *object : objects)
+        Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(object->getName(), -1));
+    Tcl_SetObjResult(ZlTclGlobs::interp, names);
+}
+
+int deleteUnlessOwned(TclObject *object, int argc, const char **argv, bool owned)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    if (owned) return (TclError(customizemessages::ownedByHandler) << argv[0]).raise();
+    return object->destroy();
+}
+
+}  // namespace pim

@@ -1,0 +1,243 @@
+#include "customize/tcl/tclmodules.h"
+
+#include "customize/tcl/classnames.h"
+#include "customize/tcl/specmembers.h"
+#include "tclobj/garbagecollector.h"
+#include "tclobj/tclclass.h"
+#include "tclobj/tclclasscb.h"
+
+namespace pim {
+
+TclClass *TclModuleHandler::tclClass = nullptr;
+TclClass *TclModuleSpec::tclClass = nullptr;
+
+namespace {
+
+constexpr const char *changedEvent = "moduleSpecSetChanged";
+
+using H = ModuleHandler;
+using M = ModuleSpec;
+using SpecWord = OwnWord<ModuleSpec, customizeclassnames::moduleSpec>;
+
+TclObject *createModuleHandler(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 2) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    auto *handler = new TclModuleHandler(cls);
+    handler->load();
+    return handler;
+}
+
+int warningSet(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    Tcl_Obj *texts = Tcl_NewObj();
+    for (const String &warning : partOf<H>(object).warnings())
+        Tcl_ListObjAppendElement(nullptr, texts, Tcl_NewStringObj(warning.text(), int(warning.length())));
+    Tcl_SetObjResult(ZlTclGlobs::interp, texts);
+    return TCL_OK;
+}
+
+// Both fail with the messages that reading or evaluating left.
+int setCurrentContext(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    partOf<H>(object).setCurrentContext();
+    return memberStatus();
+}
+
+int levelChanged(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    partOf<H>(object).evaluate(1);
+    return memberStatus();
+}
+
+int getModuleSpec(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    TclObject *found = partOf<H>(object).getModuleSpec(String(argv[2]));
+    setTclResult(found ? found->getName() : "");
+    return memberStatus();
+}
+
+// "name.ext" at its last ".", no "." an empty extension.
+void splitFileWord(const char *word, String &name, String &extension)
+{
+    const String file(word);
+    const int dot = file.rindex('.');
+    if (dot < 0) {
+        name = file;
+        extension = String();
+        return;
+    }
+    name = String(file.text(), dot);
+    extension = String(file.text() + dot + 1);
+}
+
+void setPathListResult(const std::vector<PathName> &files)
+{
+    Tcl_Obj *paths = Tcl_NewObj();
+    for (const PathName &file : files) Tcl_ListObjAppendElement(nullptr, paths, Tcl_NewStringObj(file.path(), -1));
+    Tcl_SetObjResult(ZlTclGlobs::interp, paths);
+}
+
+int getSelectedFiles(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 4) return wrongArgsError(argv[0], argv[1]);
+    String name, extension;
+    splitFileWord(argv[3], name, extension);
+    setPathListResult(partOf<H>(object).getSelectedFiles(String(argv[2]), name, extension));
+    return TCL_OK;
+}
+
+int getFiles(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 5) return wrongArgsError(argv[0], argv[1]);
+    int count = 0;
+    const char **names = nullptr;
+    if (Tcl_SplitList(ZlTclGlobs::interp, argv[4], &count, &names) != TCL_OK) return TCL_ERROR;
+    std::vector<ModuleSpec *> modules;
+    bool found = true;
+    for (int i = 0; i < count && found; ++i) {
+        ModuleSpec *module = nullptr;
+        found = SpecWord::read(names[i], module);
+        modules.push_back(module);
+    }
+    Tcl_Free(reinterpret_cast<char *>(names));
+    if (!found) return TCL_ERROR;
+    String name, extension;
+    splitFileWord(argv[3], name, extension);
+    setPathListResult(partOf<H>(object).findFiles(String(argv[2]), name, extension, modules));
+    return memberStatus();
+}
+
+template <const std::vector<TclObject *> &(H::*list)() const>
+int moduleList(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    setNameListResult((partOf<H>(object).*list)());
+    return TCL_OK;
+}
+
+const TclMethodEntry handlerMembers[] = {
+    {"warningSet", warningSet},
+    {"setCurrentContext", setCurrentContext},
+    {"levelChanged", levelChanged},
+    {"getModuleSpec", getModuleSpec},
+    {"getSelectedFiles", getSelectedFiles},
+    {"getFiles", getFiles},
+    {"selectedModuleSpecSet", moduleList<&H::newlySelected>},
+    {"moduleSpecSet", moduleList<&H::selected>},
+    {"deselectedModuleSpecSet", moduleList<&H::newlyDeselected>},
+    {nullptr, nullptr},
+};
+
+String selectStateText(M &module)
+{
+    return String(std::string_view(std::to_string(module.selectState())));
+}
+
+String pathText(M &module)
+{
+    return module.path();
+}
+
+String propertyOf(M &module, const String &key)
+{
+    const String *value = module.getProperty(key);
+    return value ? *value : String();
+}
+
+int getProperties(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    Tcl_Obj *flat = Tcl_NewObj();
+    for (const String &text : partOf<M>(object).getProperties())
+        Tcl_ListObjAppendElement(nullptr, flat, Tcl_NewStringObj(text.text(), int(text.length())));
+    Tcl_SetObjResult(ZlTclGlobs::interp, flat);
+    return memberStatus();
+}
+
+int deleteModuleSpec(TclObject *object, int argc, const char **argv)
+{
+    return deleteUnlessOwned(object, argc, argv, partOf<M>(object).owner() != nullptr);
+}
+
+const TclMethodEntry specMembers[] = {
+    {"name", member<M, &M::name, TextResult>},
+    {"selectState", member<M, selectStateText, TextResult>},
+    {"path", member<M, pathText, TextResult>},
+    {"version", member<M, &M::version, TextResult>},
+    {"longName", member<M, &M::longName, TextResult>},
+    {"type", member<M, &M::type, TextResult>},
+    {"requiredModules", member<M, &M::requiredModules, TextResult>},
+    {"requiredModuleTypes", member<M, &M::requiredModuleTypes, TextResult>},
+    {"getProperties", getProperties},
+    {"getProperty", member<M, propertyOf, TextResult, TextWord>},
+    {"delete", deleteModuleSpec},
+    {nullptr, nullptr},
+};
+
+const char *supers[] = {"Object", nullptr};
+
+}  // namespace
+
+TclModuleHandler::TclModuleHandler(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str()) {}
+
+TclModuleHandler::~TclModuleHandler()
+{
+    callDestructor();
+}
+
+void *TclModuleHandler::castTo(const std::type_info &type)
+{
+    if (type == typeid(TclModuleHandler)) return this;
+    return uniqueCast(type, ModuleHandler::castTo(type), TclObject::castTo(type));
+}
+
+void TclModuleHandler::moduleSpecSetChanged()
+{
+    fireEvent(changedEvent);
+}
+
+ModuleHandler *TclModuleHandler::lookup(const char *name)
+{
+    ModuleHandler *handler = nullptr;
+    return OwnWord<ModuleHandler, customizeclassnames::moduleHandler>::read(name, handler) ? handler : nullptr;
+}
+
+void TclModuleHandler::registerClass()
+{
+    tclClass = new TclClass(customizeclassnames::moduleHandler, createModuleHandler, supers, handlerMembers, nullptr);
+    tclClass->addMethod(changedEvent, TclClassCB::make<TclCodeAttrib>(changedEvent));
+}
+
+TclModuleSpec::TclModuleSpec(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str()) {}
+
+TclModuleSpec::~TclModuleSpec()
+{
+    callDestructor();
+}
+
+void *TclModuleSpec::castTo(const std::type_info &type)
+{
+    if (type == typeid(TclModuleSpec)) return this;
+    return uniqueCast(type, ModuleSpec::castTo(type), TclObject::castTo(type));
+}
+
+ModuleSpec *TclModuleSpec::lookup(const char *name)
+{
+    ModuleSpec *spec = nullptr;
+    return SpecWord::read(name, spec) ? spec : nullptr;
+}
+
+void TclModuleSpec::registerClass()
+{
+    tclClass = new TclClass(customizeclassnames::moduleSpec, countedCreator<TclModuleSpec, 0>, supers, specMembers,
+                            nullptr);
+}
+
+}  // namespace pim

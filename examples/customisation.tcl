@@ -1,0 +1,72 @@
+# Customisation along the levels: the module handler selects the installation's modules, the
+# object-type and view handlers read the installation's, the modules', the user's and the
+# repository levels' customisation files, and the winning specifications are printed for some
+# types and browsers, first at the corporate, then in the project "billing", whose own files
+# change some of them (a view applies only at the level its scope lists reach: the
+# installation's two views, which have none, at the corporate only). It talks to whatever
+# broker Q5_brokerport names:
+#
+#   pim -b extGui examples/customisation.tcl -Q5_brokerport=<port>
+#
+# Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
+# repository of customisation-scenario.json beside this script.
+
+PimRegister::extGui
+
+proc startPeer {} {
+    set here [file dirname [file normalize [info script]]]
+    set peer [file join $here .. tests peer orbpeer.py]
+    set scenario [file join $here customisation-scenario.json]
+    set channel [open |[list python3 $peer $scenario --limit=600] r+]
+    if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
+        error "the test peer did not start: $line"
+    }
+    q5_var set Q5_brokerport $port
+    return $channel
+}
+
+if {[q5_var get Q5_brokerport] eq ""} {
+    set peer [startPeer]
+}
+
+# The walk starts at the corporate, whatever the settings say.
+q5_var set Q5_levelpath_ids {}
+set context [ClientContext::global]
+$context setLevelPath /ACME
+
+set modules [ModuleHandler new]
+set types [CustObjHandler new $modules]
+set views [CustViewHandler new views $modules]
+
+proc show {title} {
+    global modules types views
+    puts "== $title"
+    foreach spec [$modules moduleSpecSet] {
+        puts [format "   module %-8s %-4s %s (%s)" [$spec name] [$spec version] [$spec longName] [$spec type]]
+    }
+    foreach {type browser} {Class RepositoryTree Class List Diagram List Document List Invoice List} {
+        set spec [$types getObjectSpec $type $browser]
+        if {$spec eq ""} {
+            puts [format "   %-9s %-15s (none)" $type $browser]
+            continue
+        }
+        puts [format "   %-9s %-15s icon %-22s fold %s ascii %s extension %s" $type $browser [$spec normalIcon] \
+            [$spec foldState] [$spec isAscii] [$spec fsExtension]]
+    }
+    foreach {type browser view} {Class List {} Class RepositoryTree Names Invoice List Ledger} {
+        set spec [$views getViewSpec $type $browser $view]
+        if {$spec eq ""} {
+            puts [format "   view %-9s %-15s %-7s (none)" $type $browser $view]
+            continue
+        }
+        puts [format "   view %-9s %-15s %-7s -> %s:%s:%s properties {%s}" $type $browser $view \
+            [$spec repositoryType] [$spec browserType] [$spec viewName] [$spec properties]]
+    }
+}
+
+show "at the corporate [$context currentLevelString]"
+$context setLevelPath /ACME/billing
+$types setCurrentContext
+$views setCurrentContext
+show "in the project [$context currentLevelString]"
+exit 0
