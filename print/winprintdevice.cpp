@@ -1,0 +1,87 @@
+#include "print/winprintdevice.h"
+
+#include "foundation/exceptionhandler.h"
+#include "print/printmessages.h"
+
+#include <QPageSize>
+
+namespace pim {
+
+WinPrintDevice::WinPrintDevice(const String &printerName, std::unique_ptr<MsTPrintDC> context)
+    : printerName_(printerName), context_(std::move(context))
+{}
+
+WinPrintDevice::~WinPrintDevice()
+{
+    if (!painter_.isActive()) return;
+    context_->printer().abort();
+    painter_.end();
+}
+
+int WinPrintDevice::beginDocument(const String &title, std::FILE *, PreviewDevice *)
+{
+    using namespace printmessages;
+    const PrinterDescription &description = context_->description();
+    if (description.papers.empty()) {
+        raiseError(paperRefused);
+        return -1;
+    }
+    paper_ = description.paperOfSize(pageWidth_ / 72.0, pageHeight_ / 72.0);
+    if (!paper_) {
+        raiseError(noMatchingPaper, "Q5_ps_page_w", "Q5_ps_page_h", printerName_);
+        return -1;
+    }
+    QPrinter &printer = context_->printer();
+    printer.setPageSize(QPageSize(QSizeF(paper_->width, paper_->height), QPageSize::Inch,
+                                  QString::fromUtf8(paper_->name.text()), QPageSize::FuzzyMatch));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(title.isEmpty() ? QStringLiteral("<untitled>") : QString::fromUtf8(title.text()));
+    if (!outputFileName_.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromUtf8(outputFileName_.text()));
+    }
+    if (!painter_.begin(&printer)) {
+        raiseError(printerUnopenable, printerName_);
+        return -1;
+    }
+    setDC(&painter_);
+    pagesBegun_ = 0;
+    updatePageMetrics();
+    return 0;
+}
+
+void WinPrintDevice::endDocument(PreviewDevice *)
+{
+    if (painter_.isActive()) painter_.end();
+    setDC(nullptr);
+}
+
+// The job's first page is open from its start.
+void WinPrintDevice::beginPage()
+{
+    if (pagesBegun_++ > 0 && painter_.isActive()) context_->printer().newPage();
+}
+
+void WinPrintDevice::setLandscape(int landscape)
+{
+    PrintDevice::setLandscape(landscape);
+    context_->printer().setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (painter_.isActive()) updatePageMetrics();
+}
+
+// The size stays portrait-shaped in points whichever way the page is turned.
+void WinPrintDevice::updatePageMetrics()
+{
+    initDC();
+    const QSizeF portrait = context_->printer().pageLayout().pageSize().size(QPageSize::Point);
+    GrWDevice::setSize(float(portrait.width()), float(portrait.height()));
+    setScale(float(context_->printer().resolution()) / 72.0f);
+}
+
+// A dashed line needs at least a pixel for its dashes to show.
+WPen WinPrintDevice::makePen(const Pen &pen, float scale)
+{
+    return WPen(pen, scale, pen.isSolid() ? 0 : 1);
+}
+
+}  // namespace pim
