@@ -173,6 +173,43 @@ TEST(MetafileWriterTest, ObjectsAreSelectedOnlyWhenTheyChange)
     EXPECT_EQ(word32(emf, 52), types.size());
 }
 
+// A text longer than a WMF record takes, in scripts the code page lacks, and a point far away:
+// both files stay whole and the readers read them.
+TEST(MetafileWriterTest, LongForeignTextsAndFarPointsStayReadable)
+{
+    QDir().mkpath("screenshots");
+    TEnhMetaFileDC recorder;
+    QPainter painter(&recorder);
+    EMFDevice device;
+    device.setDC(&painter);
+    device.initDC();
+    String text;
+    for (int i = 0; i < 1000; ++i) text = text + "\xD0\x96\xE6\x97\xA5\xF0\x9F\x98\x80 (\\) \xC3\xA9";
+    device.drawString(FPoint(10, 30), wholeText(text), FontSpec("Arial", 0, 12, 0), ink, paper);
+    device.drawLine(FPoint(10, 10), FPoint(1e7f, 1e7f), Pen(0, 1, ink));
+    painter.end();
+    const MetaRecording recording = recorder.close();
+    EXPECT_GT(recording.bounds.right(), 30000);
+    const std::string emf = EmfWriter().write(recording, recording.frame());
+    EXPECT_EQ(word32(emf, 48), emf.size());
+    const std::string wmf = WmfWriter().write(recording, recording.frame());
+    EXPECT_EQ(word32(wmf, 22 + 6) * 2, wmf.size() - 22);
+    // Code page 1252; the others as "?" (Qt hands each script's run over on its own).
+    EXPECT_NE(wmf.find(" (\\) "), std::string::npos);
+    EXPECT_NE(wmf.find('\xE9'), std::string::npos);
+    EXPECT_NE(wmf.find('?'), std::string::npos);
+    pstest::writeFile("screenshots/metafile-long.emf", emf);
+    pstest::writeFile("screenshots/metafile-long.wmf", wmf);
+    std::string output;
+    EXPECT_EQ(pstest::run("emf2svg-conv -i screenshots/metafile-long.emf -o screenshots/metafile-long.svg", &output), 0)
+        << output;
+    EXPECT_EQ(pstest::run("wmf2gd --maxwidth=200 --maxheight=200 -o screenshots/metafile-long.png "
+                          "screenshots/metafile-long.wmf",
+                          &output),
+              0)
+        << output;
+}
+
 QImage rendered(const std::string &command, const std::string &png)
 {
     std::string output;
