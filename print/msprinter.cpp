@@ -160,7 +160,12 @@ int MsPrinter::close()
 {
     if (!device_) return 0;
     device_->endDocument(nullptr);
+    const bool failed = device_->failed();
     device_.reset();
+    if (failed) {
+        dropJob();
+        return -1;
+    }
     if (!target_) return 0;
     std::string bytes;
     int result = 0;

@@ -35,8 +35,8 @@ public:
     // 0 with a job open, or -1 with messages and no job.
     int openPrinter(const String &title);
     int openFile(const String &title, const PathName &path);
-    // Ends the open job (the file is complete only now): 0, or -1 when its file could not be
-    // written. Without a job, 0.
+    // Ends the open job (the file is complete only now): 0, or -1 when the job could not start
+    // or its file could not be written. Without a job, 0.
     int close();
     int print(PrintOut &printOut);
     int printEncapsulated(PrintOut &printOut, const String &title, const PathName &path, int format);

@@ -40,12 +40,12 @@ int WinPrintDevice::beginDocument(const String &title, std::FILE *, PreviewDevic
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromUtf8(outputFileName_.text()));
     }
-    if (!painter_.begin(&printer)) {
+    if (!printer.isValid()) {
         raiseError(printerUnopenable, printerName_);
         return -1;
     }
-    setDC(&painter_);
     pagesBegun_ = 0;
+    failed_ = false;
     updatePageMetrics();
     return 0;
 }
@@ -56,23 +56,34 @@ void WinPrintDevice::endDocument(PreviewDevice *)
     setDC(nullptr);
 }
 
-// The job's first page is open from its start.
+// The job starts with its first page, so that this page too is turned as the print-out asks.
 void WinPrintDevice::beginPage()
 {
-    if (pagesBegun_++ > 0 && painter_.isActive()) context_->printer().newPage();
+    if (failed_) return;
+    if (pagesBegun_++ > 0) {
+        if (painter_.isActive()) context_->printer().newPage();
+        return;
+    }
+    if (!painter_.begin(&context_->printer())) {
+        raiseError(printmessages::printerUnopenable, printerName_);
+        failed_ = true;
+        return;
+    }
+    setDC(&painter_);
+    updatePageMetrics();
 }
 
 void WinPrintDevice::setLandscape(int landscape)
 {
     PrintDevice::setLandscape(landscape);
     context_->printer().setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (painter_.isActive()) updatePageMetrics();
+    updatePageMetrics();
 }
 
 // The size stays portrait-shaped in points whichever way the page is turned.
 void WinPrintDevice::updatePageMetrics()
 {
-    initDC();
+    if (painter_.isActive()) initDC();
     const QSizeF portrait = context_->printer().pageLayout().pageSize().size(QPageSize::Point);
     GrWDevice::setSize(float(portrait.width()), float(portrait.height()));
     setScale(float(context_->printer().resolution()) / 72.0f);

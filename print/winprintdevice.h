@@ -23,7 +23,7 @@ public:
     ~WinPrintDevice() override;
 
     // 0 with the job started; -1 with 260007 (no papers), 260008 (none of the page size) or
-    // 260009 (the job cannot start).
+    // 260009 (the printer is not usable); the job itself starts with the first page.
     int beginDocument(const String &title, std::FILE *output, PreviewDevice *preview) override;
     void endDocument(PreviewDevice *preview) override;
     void beginPage() override;
@@ -40,6 +40,8 @@ public:
     const PaperDescription *paper() const { return paper_; }
     QString jobName() const { return context_->printer().docName(); }
     bool jobOpen() const { return painter_.isActive(); }
+    // Whether the job could not start at its first page (260009 raised then).
+    bool failed() const { return failed_; }
 
 private:
     String printerName_;
@@ -50,6 +52,7 @@ private:
     const PaperDescription *paper_ = nullptr;
     QPainter painter_;
     int pagesBegun_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace pim
