@@ -3,6 +3,7 @@
 #include "foundation/exceptionhandler.h"
 #include "graphics/grpicture.h"
 #include "graphics/grrectangle.h"
+#include "graphics/grwdevice.h"
 #include "gui/dialogs/printercatalog.h"
 #include "print/printmessages.h"
 #include "print/printout.h"
@@ -10,6 +11,8 @@
 #include "print/winprintdevice.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,7 @@ protected:
         QDir().mkpath(QString::fromStdString(folder));
         useCatalog({{.name = "office", .papers = {a4, letter}, .currentPaper = "Letter"}, {.name = "a4only", .papers = {a4}}});
         shape = std::make_unique<GrRectangle>(&picture, FPoint(30, 40), 200, 100);
+        shape->setPen(&ink);
         shape->show();
         printOut.setPicture(&picture);
         printOut.setAutoScale(1);
@@ -76,6 +80,7 @@ protected:
     std::string file(const char *name) const { return folder + "/" + name; }
 
     std::string folder;
+    Pen ink{0, 1, Color(0, 0, 0)};
     std::unique_ptr<ListedPrinterCatalog> catalog;
     GrPicture picture;
     std::unique_ptr<GrRectangle> shape;
@@ -149,6 +154,58 @@ TEST_F(MsPrinterTest, AJobIntoAFileIsAPdfThatGhostscriptRenders)
               0)
         << output;
     EXPECT_EQ(access((folder + "/page-2.png").c_str(), F_OK), 0) << "two pages";
+}
+
+// The box of the ink in an image.
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (pstest::dark(image, x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// At scale 1 one point of the page is one pixel of the window: the page rendered at 72 dpi is
+// the window's picture, moved to its place on the page.
+TEST_F(MsPrinterTest, AJobIntoAFileDrawsAsTheWindowDoes)
+{
+    GrRectangle second(&picture, FPoint(250, 60), 40, 150);
+    GrRectangle third(&picture, FPoint(60, 160), 120, 30);
+    second.setPen(&ink);
+    third.setPen(&ink);
+    second.show();
+    third.show();
+    QImage window(400, 300, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    {
+        QPainter painter(&window);
+        GrWDevice device;
+        device.setDC(&painter);
+        device.initDC();
+        picture.setDevice(&device);
+        picture.draw(picture.boundingBox());
+        picture.setDevice(nullptr);
+    }
+    printOut.setAutoScale(0);
+    printOut.setScale(1);
+    printOut.setLandscape(0);
+    ASSERT_EQ(printer.openFile("window", PathName(file("window.pdf").c_str())), 0);
+    EXPECT_EQ(printer.print(printOut), 0);
+    EXPECT_EQ(printer.close(), 0);
+    pstest::ghostscript(file("window.pdf"), folder + "/window.png", 595, 842);
+    const QImage page(QString::fromStdString(folder + "/window.png"));
+    ASSERT_FALSE(page.isNull());
+    const QRect drawn = inkBox(window), printed = inkBox(page);
+    ASSERT_FALSE(drawn.isEmpty());
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_NEAR(printed.width(), drawn.width(), 1);
+    EXPECT_NEAR(printed.height(), drawn.height(), 1);
+    QImage moved = page.copy(QRect(printed.topLeft() - drawn.topLeft(), window.size()));
+    std::string where;
+    EXPECT_EQ(pstest::strayPixels(window, moved, {}, &where), 0) << where;
+    where.clear();
+    EXPECT_EQ(pstest::strayPixels(moved, window, {}, &where), 0) << where;
 }
 
 TEST_F(MsPrinterTest, FailedJobsLeaveNoJobAndTheTargetAsItWas)
