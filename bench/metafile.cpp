@@ -45,26 +45,9 @@ void exportWmf(benchmark::State &state)
 }
 
 // The whole picture at zoom 1, as the export draws it.
-void printPdfThroughQt(benchmark::State &state)
+void printPdf(benchmark::State &state)
 {
-    Picture &shown = picture();
-    const std::string path = folder + "/pim-bench-metafile.pdf";
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(path));
-        QPainter painter(&printer);
-        pim::GrWDevice device;
-        device.setDC(&painter);
-        device.initDC();
-        shown.layOutOn(device);
-        const pim::FRectangle box = shown.picture.boundingBox();
-        device.setScale(float(printer.resolution()) / 72.0f);
-        shown.picture.draw(box);
-        painter.end();
-        shown.picture.setDevice(nullptr);
-    }
-    std::remove(path.c_str());
+    printPdfThroughQt(state, folder + "/pim-bench-metafile.pdf", [](const pim::FRectangle &) { return 1.0f; });
 }
 
 }  // namespace
@@ -74,7 +57,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     benchmark::RegisterBenchmark("EMF export/5000 objects", exportEmf)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WMF export/5000 objects", exportWmf)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("QPrinter PDF/5000 objects", printPdfThroughQt)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("QPrinter PDF/5000 objects", printPdf)->Unit(benchmark::kMillisecond);
     pim::initializeAlternating(argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

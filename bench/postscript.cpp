@@ -47,27 +47,9 @@ void writePostScript(benchmark::State &state)
     std::remove(path.c_str());
 }
 
-void printPdfThroughQt(benchmark::State &state)
+void printPdf(benchmark::State &state)
 {
-    Picture &shown = picture();
-    const std::string path = folder + "/pim-bench-postscript.pdf";
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(path));
-        QPainter painter(&printer);
-        pim::GrWDevice device;
-        device.setDC(&painter);
-        device.initDC();
-        shown.layOutOn(device);
-        const pim::FRectangle box = shown.picture.boundingBox();
-        device.setScale(float(printer.resolution()) / 72.0f);
-        device.setZoom(fittingZoom(box));
-        shown.picture.draw(box);
-        painter.end();
-        shown.picture.setDevice(nullptr);
-    }
-    std::remove(path.c_str());
+    printPdfThroughQt(state, folder + "/pim-bench-postscript.pdf", fittingZoom);
 }
 
 }  // namespace
@@ -76,7 +58,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     benchmark::RegisterBenchmark("GrPSDevice/5000 objects", writePostScript)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("QPrinter PDF/5000 objects", printPdfThroughQt)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("QPrinter PDF/5000 objects", printPdf)->Unit(benchmark::kMillisecond);
     pim::initializeAlternating(argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -12,7 +12,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -82,5 +86,29 @@ inline const std::string folder = [] {
     const char *tmp = std::getenv("TMPDIR");
     return std::string(tmp ? tmp : "/tmp");
 }();
+
+// The window device drawing the whole picture onto a QPrinter that writes PDF into the file, at
+// the zoom the function gives for the picture's box.
+template <typename Zoom> void printPdfThroughQt(benchmark::State &state, const std::string &path, Zoom zoomFor)
+{
+    Picture &shown = picture();
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+        QPainter painter(&printer);
+        GrWDevice device;
+        device.setDC(&painter);
+        device.initDC();
+        shown.layOutOn(device);
+        const FRectangle box = shown.picture.boundingBox();
+        device.setScale(float(printer.resolution()) / 72.0f);
+        device.setZoom(zoomFor(box));
+        shown.picture.draw(box);
+        painter.end();
+        shown.picture.setDevice(nullptr);
+    }
+    std::remove(path.c_str());
+}
 
 }  // namespace pim::benchprint

@@ -5,7 +5,7 @@
 //
 //     printexport <output folder>
 
-#include "examples/allshapesdrawing.h"
+#include "examples/printedshapes.h"
 #include "foundation/exceptionhandler.h"
 #include "graphics/grwdevice.h"
 #include "gui/dialogs/printercatalog.h"
@@ -25,24 +25,6 @@ using namespace pim::allshapes;
 
 namespace {
 
-// The page's number and the title in a band under the picture, with a rule above them.
-class ExportPrintOut : public PrintOut {
-public:
-    explicit ExportPrintOut(GrPicture &picture) { setPicture(&picture); }
-
-    void relayout() override { picture()->layoutAll(); }
-    void printInfoBox(GrDevice &device) override
-    {
-        const float top = device.height() - infoBoxSize() + 10;
-        device.drawLine(FPoint(margin(), top), FPoint(device.width() - margin(), top), Pen(0, 1, Color(0, 0, 0)));
-        String text((title() + " - page " + String(std::to_string(currentPageNo()).c_str()) + " of " +
-                     String(std::to_string(horNumPages() * verNumPages()).c_str()))
-                        .text());
-        device.drawString(FPoint(margin(), top + 20), SubString(text, Range(0, int(text.length()))),
-                          FontSpec(String("Times"), FontItalics, 12, 0), Color(0, 0, 0), Color(255, 255, 255));
-    }
-};
-
 int run(const std::string &command)
 {
     const int status = std::system(command.c_str());
@@ -57,22 +39,11 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     const std::string folder = argc > 1 ? argv[1] : ".";
     const std::string base = folder + "/printexport";
-    QImage image(imageWidth, imageHeight + 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    GrWDevice screen;
-    screen.setDC(&painter);
-    screen.initDC();
-    GrPicture picture;
-    picture.setDevice(&screen);
-    picture.setForeground(Color(0, 0, 0));
-    picture.setBackground(Color(255, 255, 255));
-    Drawing drawing(picture);
+    ScreenShapes shapes;
     const FontColor accented{FontSpec(String("Times"), FontBold, 14, 0), Color(0, 0, 0), Color(255, 255, 255)};
     const FontColor sans{FontSpec(String("Arial"), FontNormal, 12, 0), Color(0, 0, 0), Color(255, 255, 255)};
-    drawing.text("Größe (Wert) für Führung à la carte", FPoint(20, 775), &accented);
-    drawing.text("Ωμέγα Жук 日本 € „quotes“ ∑", FPoint(520, 775), &sans);
-    buildAll(drawing, picture);
+    shapes.build("Größe (Wert) für Führung à la carte", &accented, "Ωμέγα Жук 日本 € „quotes“ ∑", &sans);
+    GrPicture &picture = shapes.picture;
 
     // A printer that only writes files: no queue of this machine is needed.
     PrinterDescription filePrinter;
@@ -86,7 +57,7 @@ int main(int argc, char **argv)
     printer.setPageHeight(11.69f);
 
     int failures = 0;
-    ExportPrintOut grid(picture);
+    BandedPrintOut grid(picture);
     grid.setTitle("All shapes on 2 x 1 pages");
     grid.setLandscape(0);
     grid.setAutoScale(1);
@@ -101,7 +72,7 @@ int main(int argc, char **argv)
     failures += run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile=" + base + "-pdf-%d.png " +
                     base + ".pdf");
 
-    ExportPrintOut whole(picture);
+    BandedPrintOut whole(picture);
     whole.setTitle("All shapes, exported");
     whole.setLandscape(0);
     whole.setAutoScale(1);
