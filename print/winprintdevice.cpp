@@ -5,17 +5,41 @@
 
 #include <QPageSize>
 
+#include <cups/cups.h>
+#include <unistd.h>
+
 namespace pim {
 
 WinPrintDevice::WinPrintDevice(const String &printerName, std::unique_ptr<MsTPrintDC> context)
     : printerName_(printerName), context_(std::move(context))
 {}
 
+// Qt cannot take a job back once it handed it to a queue, so the device holds a queue's job
+// in a private file until endDocument: a job never ended goes nowhere.
 WinPrintDevice::~WinPrintDevice()
 {
-    if (!painter_.isActive()) return;
-    context_->printer().abort();
-    painter_.end();
+    if (painter_.isActive()) painter_.end();
+    removeSpoolFile();
+}
+
+void WinPrintDevice::removeSpoolFile()
+{
+    if (!spoolFile_.name().isEmpty()) ::unlink(spoolFile_.path());
+    spoolFile_ = PathName();
+}
+
+// The job's PDF to the queue, on the paper it was laid out for.
+void WinPrintDevice::sendToQueue(const String &title)
+{
+    cups_option_t *options = nullptr;
+    const int count = cupsAddOption("media", paper_->name.text(), 0, &options);
+    const int job = cupsPrintFile(printerName_.text(), spoolFile_.path(), title.isEmpty() ? "<untitled>" : title.text(),
+                                  count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0) {
+        raiseError(printmessages::printerUnopenable, printerName_);
+        failed_ = true;
+    }
 }
 
 int WinPrintDevice::beginDocument(const String &title, std::FILE *, PreviewDevice *)
@@ -36,14 +60,23 @@ int WinPrintDevice::beginDocument(const String &title, std::FILE *, PreviewDevic
                                   QString::fromUtf8(paper_->name.text()), QPageSize::FuzzyMatch));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(title.isEmpty() ? QStringLiteral("<untitled>") : QString::fromUtf8(title.text()));
-    if (!outputFileName_.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromUtf8(outputFileName_.text()));
-    }
-    if (!printer.isValid()) {
+    if (outputFileName_.isEmpty() && !printer.isValid()) {
         raiseError(printerUnopenable, printerName_);
         return -1;
     }
+    String output = outputFileName_;
+    if (output.isEmpty()) {
+        spoolFile_ = PathName::createTemporary("pim-spool");
+        if (spoolFile_.name().isEmpty()) {
+            raiseSystemError();
+            raiseError(printerUnopenable, printerName_);
+            return -1;
+        }
+        output = String(spoolFile_.path());
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromUtf8(output.text()));
+    title_ = title;
     pagesBegun_ = 0;
     failed_ = false;
     updatePageMetrics();
@@ -52,8 +85,11 @@ int WinPrintDevice::beginDocument(const String &title, std::FILE *, PreviewDevic
 
 void WinPrintDevice::endDocument(PreviewDevice *)
 {
-    if (painter_.isActive()) painter_.end();
+    const bool printed = painter_.isActive();
+    if (printed) painter_.end();
     setDC(nullptr);
+    if (printed && !failed_ && !spoolFile_.name().isEmpty()) sendToQueue(title_);
+    removeSpoolFile();
 }
 
 // The job starts with its first page, so that this page too is turned as the print-out asks.

@@ -1,13 +1,14 @@
 #pragma once
 
 // The print device of a printer queue: the window device on a painter over the job's QPrinter.
-// beginDocument finds the printer's paper of the page size (within 0.02 inch), sets it and
-// starts the job, into the queue or, with an output file name, as the PDF Qt would send it into
-// that file. The device's size is the page in points, always portrait-shaped; the device scale
+// beginDocument finds the printer's paper of the page size (within 0.02 inch) and sets it; the
+// job is the PDF Qt makes for a queue, written into the output file or, without one, into a
+// private file that endDocument hands to the queue (so a job never ended is never sent). The device's size is the page in points, always portrait-shaped; the device scale
 // is the printer's pixels per point. Orientation may change between pages.
 
 #include "graphics/grwdevice.h"
 #include "graphics/printdevice.h"
+#include "foundation/pathname.h"
 #include "print/mstprintdc.h"
 
 #include <QPainter>
@@ -40,10 +41,13 @@ public:
     const PaperDescription *paper() const { return paper_; }
     QString jobName() const { return context_->printer().docName(); }
     bool jobOpen() const { return painter_.isActive(); }
-    // Whether the job could not start at its first page (260009 raised then).
+    // Whether the job could not start at its first page or the queue refused it (260009).
     bool failed() const { return failed_; }
 
 private:
+    void sendToQueue(const String &title);
+    void removeSpoolFile();
+
     String printerName_;
     std::unique_ptr<MsTPrintDC> context_;
     String outputFileName_;
@@ -53,6 +57,8 @@ private:
     QPainter painter_;
     int pagesBegun_ = 0;
     bool failed_ = false;
+    String title_;
+    PathName spoolFile_;
 };
 
 }  // namespace pim

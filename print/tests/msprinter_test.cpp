@@ -154,6 +154,32 @@ TEST_F(MsPrinterTest, AJobIntoAFileIsAPdfThatGhostscriptRenders)
               0)
         << output;
     EXPECT_EQ(access((folder + "/page-2.png").c_str(), F_OK), 0) << "two pages";
+
+    // A hundred pages into a file.
+    printOut.setHorNumPages(10);
+    printOut.setVerNumPages(10);
+    ASSERT_EQ(printer.openFile("hundred", PathName(file("hundred.pdf").c_str())), 0);
+    EXPECT_EQ(printer.print(printOut), 0);
+    EXPECT_EQ(printer.close(), 0);
+    EXPECT_EQ(pstest::run("gs -q -dSAFER -dNODISPLAY -dNOSAFER -c '(" + file("hundred.pdf") +
+                              ") (r) file runpdfbegin pdfpagecount = quit'",
+                          &output),
+              0)
+        << output;
+    EXPECT_EQ(std::atoi(output.c_str()), 100) << output;
+}
+
+// The default printer's name is the queue whose current paper is widest in the printer's pixels,
+// wider than the screen; found once.
+TEST_F(MsPrinterTest, TheDefaultPrinterNameIsTheWidestPaperOnce)
+{
+    const PaperDescription a3{"A3", 11.69, 16.54};
+    useCatalog({{.name = "a4", .papers = {a4}, .currentPaper = "A4"},
+                {.name = "a3", .papers = {a4, a3}, .currentPaper = "A3"},
+                {.name = "also a3", .papers = {a3}, .currentPaper = "A3"}});
+    EXPECT_EQ(MsPrinter::defaultPrinterName(), String("a3"));
+    useCatalog({{.name = "a4", .papers = {a4}, .currentPaper = "A4"}});
+    EXPECT_EQ(MsPrinter::defaultPrinterName(), String("a3"));
 }
 
 // The box of the ink in an image.

@@ -75,6 +75,14 @@ TEST(CupsQueueTest, APrinterWithoutANameTakesTheDefaultQueueAndItsJobsArrive)
     const std::string hundred = scheduler.folder() + "/pages2";
     std::system(("mkdir -p " + hundred).c_str());
     EXPECT_EQ(renderedPages(second, hundred), 100);
+
+    // A printer deleted with its job open sends nothing.
+    {
+        MsPrinter doomed;
+        ASSERT_EQ(doomed.openPrinter("aborted"), 0);
+        EXPECT_EQ(doomed.print(printOut), 0);
+    }
+    EXPECT_TRUE(scheduler.waitForJob(3, 3).empty());
     EXPECT_EQ(ExceptionHandler::current()->count(), 0);
 }
 
