@@ -138,6 +138,7 @@ int MsPrinter::openJob(const String &title, const PathName *path)
     if (path) {
         // The target is checked before the job starts; Qt writes the job into a private file.
         target_ = std::make_unique<ReplacementFile>(*path);
+        targetPath_ = *path;
         if (target_->open() == 0) {
             jobFile_ = PathName::createTemporary("pim-job");
             if (jobFile_.name().isEmpty()) raiseSystemError();
@@ -171,9 +172,9 @@ int MsPrinter::close()
     int result = 0;
     if (!readWholeFile(jobFile_.path(), bytes) || !writeAllBytes(target_->descriptor(), bytes)) {
         raiseSystemError();
-        result = -1;
+        result = outputFailure(targetPath_);
     } else if (target_->commit() != 0) {
-        result = -1;
+        result = outputFailure(targetPath_);
     }
     dropJob();
     return result;

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<WinPrintDevice> device_;
     // A job into a file: Qt writes a private file, which replaces the target at close.
     std::unique_ptr<ReplacementFile> target_;
+    PathName targetPath_;
     PathName jobFile_;
 };
 
