@@ -18,6 +18,8 @@ add_library(pim::tirpc INTERFACE IMPORTED)
 target_include_directories(pim::tirpc INTERFACE ${TIRPC_INCLUDE_DIRS})
 target_link_libraries(pim::tirpc INTERFACE "${PIM_TIRPC_LIBRARY}" Threads::Threads)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport DBus Test)
+# Print jobs go to the queues through the CUPS client library (print/, linked into pim-gui.so).
+find_package(Cups REQUIRED)
 
 # Tcl 8.6, TclX 8.4 and Expect's debugger: Debian installs their headers under /usr/include/tcl8.6.
 find_path(PIM_TCL_INCLUDE tcl.h PATHS /usr/include/tcl8.6 REQUIRED)

@@ -5,7 +5,7 @@
 //
 //     postscript <output folder>
 
-#include "examples/allshapesdrawing.h"
+#include "examples/printedshapes.h"
 #include "foundation/exceptionhandler.h"
 #include "graphics/devices/grwdevice.h"
 #include "print/epsidevice.h"
@@ -29,24 +29,6 @@ namespace {
 constexpr float a4Width = 8.26f * 72;
 constexpr float a4Height = 11.69f * 72;
 
-// The page's number and the title in a band under the picture, with a rule above them.
-class ExamplePrintOut : public PrintOut {
-public:
-    explicit ExamplePrintOut(GrPicture &picture) { setPicture(&picture); }
-
-    void relayout() override { picture()->layoutAll(); }
-    void printInfoBox(GrDevice &device) override
-    {
-        const float top = device.height() - infoBoxSize() + 10;
-        device.drawLine(FPoint(margin(), top), FPoint(device.width() - margin(), top), Pen(0, 1, Color(0, 0, 0)));
-        String text((title() + " - page " + String(std::to_string(currentPageNo()).c_str()) + " of " +
-                     String(std::to_string(horNumPages() * verNumPages()).c_str()))
-                        .text());
-        device.drawString(FPoint(margin(), top + 20), SubString(text, Range(0, int(text.length()))),
-                          FontSpec(String("Times"), FontItalics, 12, 0), Color(0, 0, 0), Color(255, 255, 255));
-    }
-};
-
 int render(const std::string &input, const std::string &output, bool encapsulated)
 {
     const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r72 -dTextAlphaBits=1 "
@@ -59,7 +41,7 @@ int render(const std::string &input, const std::string &output, bool encapsulate
 }
 
 // Prints into the file; the preview device makes it encapsulated.
-int print(ExamplePrintOut &printOut, const std::string &path, EPSIDevice *preview)
+int print(BandedPrintOut &printOut, const std::string &path, EPSIDevice *preview)
 {
     PrintOutputFile file(String(path.c_str()));
     if (!file.stream()) return 1;
@@ -81,25 +63,14 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     const std::string folder = argc > 1 ? argv[1] : ".";
     // The screen the figures are laid out on before they print: an image, as the window shows it.
-    QImage image(imageWidth, imageHeight + 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    GrWDevice screen;
-    screen.setDC(&painter);
-    screen.initDC();
-    GrPicture picture;
-    picture.setDevice(&screen);
-    picture.setForeground(Color(0, 0, 0));
-    picture.setBackground(Color(255, 255, 255));
-    Drawing drawing(picture);
+    ScreenShapes shapes;
     const FontColor accented{FontSpec(String("Times"), FontBold, 14, 0), Color(0, 0, 0), Color(255, 255, 255)};
     const FontColor typewriter{FontSpec(String("Courier"), FontNormal, 12, 1), Color(0, 0, 0), Color(255, 255, 255)};
-    drawing.text("Größe (Wert) für Führung à la carte", FPoint(20, 775), &accented);
-    drawing.text("a(b)\\ ) ( \\\\ % 100% ∑ €", FPoint(520, 775), &typewriter);
-    buildAll(drawing, picture);
+    shapes.build("Größe (Wert) für Führung à la carte", &accented, "a(b)\\ ) ( \\\\ % 100% ∑ €", &typewriter);
+    GrPicture &picture = shapes.picture;
 
     int failures = 0;
-    ExamplePrintOut single(picture);
+    BandedPrintOut single(picture);
     single.setTitle("All shapes (one page)");
     single.setDoInfoBox(0);
     single.setLandscape(1);
@@ -107,7 +78,7 @@ int main(int argc, char **argv)
     failures += print(single, folder + "/postscript-allshapes-1x1.ps", nullptr);
     failures += render(folder + "/postscript-allshapes-1x1.ps", folder + "/postscript-allshapes-1x1.png", false);
 
-    ExamplePrintOut grid(picture);
+    BandedPrintOut grid(picture);
     grid.setTitle("All shapes on 2 x 2 pages");
     grid.setLandscape(0);
     grid.setAutoScale(1);
@@ -119,7 +90,7 @@ int main(int argc, char **argv)
     failures += print(grid, folder + "/postscript-allshapes-2x2.ps", nullptr);
     failures += render(folder + "/postscript-allshapes-2x2.ps", folder + "/postscript-allshapes-2x2-%d.png", false);
 
-    ExamplePrintOut encapsulated(picture);
+    BandedPrintOut encapsulated(picture);
     encapsulated.setTitle("All shapes, encapsulated");
     encapsulated.setDoInfoBox(0);
     encapsulated.setLandscape(0);
