@@ -63,8 +63,15 @@ String LinkConnector::guillemets(const String &stereotype)
     if (stereotype.isEmpty()) return String();
     String text("\xC2\xAB");
     text += stereotype;
+    text += "\xC2\xBB";
+    return text;
+}
+
+String LinkConnector::rolePrefix(const String &stereotype)
+{
+    String text = guillemets(stereotype);
     // A blank between the stereotype and the role, as the other stereotyped texts have.
-    text += "\xC2\xBB ";
+    if (!text.isEmpty()) text += " ";
     return text;
 }
 
@@ -78,7 +85,7 @@ void LinkConnector::addLabel(FILabel *label)
 void LinkConnector::showStereotype(const String &roleType, const String &property)
 {
     if (auto *role = dynamic_cast<StSxMWLabel *>(findLabel(roleType)))
-        role->setPrefix(guillemets(getProperty(property)));
+        role->setPrefix(rolePrefix(getProperty(property)));
 }
 
 void LinkConnector::showStereotypes()

@@ -39,9 +39,10 @@ public:
     // The stereotypes as the role labels' prefixes, then the end texts placed again.
     virtual void showStereotypes();
 
-    // The display text of a stereotype: empty, or the stereotype between « and », and a blank
-    // before the role's own text.
+    // The display text of a stereotype: empty, or the stereotype between « and ».
     static String guillemets(const String &stereotype);
+    // The same as a role's prefix: a blank stands between it and the role's own text.
+    static String rolePrefix(const String &stereotype);
     GrCadAssoc *association() const;
 
 protected:

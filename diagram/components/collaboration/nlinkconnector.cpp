@@ -48,7 +48,7 @@ void NLinkConnector::addLabel(FILabel *label)
 void NLinkConnector::showStereotypes()
 {
     if (auto *role = dynamic_cast<StSxMWLabel *>(findLabel(roleLabel)))
-        role->setPrefix(guillemets(getProperty(startStereotype)));
+        role->setPrefix(rolePrefix(getProperty(startStereotype)));
     association()->placeEndTexts();
 }
 

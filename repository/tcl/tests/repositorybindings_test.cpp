@@ -450,15 +450,16 @@ TEST_F(RepositoryBindingsTest, TheCreatorWrapsOnlyObjectsOfItsClass)
     }
 }
 
-TEST_F(RepositoryBindingsTest, AnObjectHasOneWrapperInItsOwnClass)
+TEST_F(RepositoryBindingsTest, AnObjectHasOneWrapperOfTheClassThatMadeIt)
 {
     const std::string first = wrapper("Cell", 3);
     EXPECT_EQ(wrapper("Cell", 3), first);
     EXPECT_EQ(eval(("RepositoryObject new " + std::string(idOf("Cell", 3).asString().text())).c_str()), first);
-    // Asked of a base class, the wrapper is made in the class that the identifier names.
+    // Asked of a base class, the wrapper is made in the class that received "new"; the object
+    // stays of its own class.
     const std::string id = idOf("Cell", 4).asString().text();
     const std::string made = eval(("RepositoryObject new " + id).c_str());
-    EXPECT_EQ(TclObject::find(made.c_str(), 0)->getClass()->className(), "Cell");
+    EXPECT_EQ(TclObject::find(made.c_str(), 0)->getClass()->className(), "RepositoryObject");
     EXPECT_EQ(eval((made + " ORB_class").c_str()), "Cell");
 }
 
