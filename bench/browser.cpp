@@ -3,12 +3,20 @@
 // to last, at 5 000, 10 000 and 20 000 rows, against filling a QStandardItemModel under a tree
 // view from C++; the same for nodes under one node of a browser tree, against items under one
 // item; and a menu filled with push buttons and emptied again at 10 000, 20 000 and 40 000
-// entries, against a QMenu given as many actions. Each size against half of it shows whether
-// the cost grows linearly. Then, on 10 000 rows, sorting by two columns (size decreasing as an
-// integer, then name) through the browser's "sort" member against the model's stable sort by
-// the same two columns; and a sort by a script comparison against "lsort -command" with the
+// entries, against a QMenu given as many actions and losing them first to last. Each size
+// against half of it shows whether the cost grows linearly; for the menu, whose Qt part does
+// not, the time beyond Qt's is what is ours. Then, on 10 000 rows, sorting by two columns
+// (size decreasing as an integer, then name) through the browser's "sort" member against the
+// model's stable sort by the same two columns; and a sort by a script comparison against "lsort -command" with the
 // same procedure on the same row names. Before each sort the rows are put back into the
 // shuffled order (not timed). Prints the ratios (pim / peer) and their goals.
+//
+// On a loaded machine the times of a doubling scatter; instruction counts do not. They come from
+// callgrind on one row, counting only the scripts and the deferred deletes, e.g.
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect=Tcl_EvalObjEx \
+//         --toggle-collect='QCoreApplication::sendPostedEvents*' bench-browser --benchmark_filter='^menu/fill/10000$'
+// and callgrind_annotate --inclusive=yes splits them by function (QWidget::insertAction and
+// removeAction are Qt's part of the menu rows, objectDelete the deleting of rows).
 
 #include "bench/ratioreporter.h"
 #include "gui/kernel/msmainwindow.h"
@@ -25,6 +33,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,15 +251,36 @@ void fillQtTree(benchmark::State &state)
     }
 }
 
+void addQtActions(QMenu &menu, int count)
+{
+    const RowData &data = rowData();
+    for (int i = 0; i < count; ++i) menu.addAction(QString::fromStdString(data.names[std::size_t(i)]));
+}
+
 void fillQtMenu(benchmark::State &state)
 {
     QMenu menu;
-    const RowData &data = rowData();
     for (auto _ : state) {
-        for (int i = 0; i < int(state.range(0)); ++i)
-            menu.addAction(QString::fromStdString(data.names[std::size_t(i)]));
+        addQtActions(menu, int(state.range(0)));
         state.PauseTiming();
         menu.clear();
+        state.ResumeTiming();
+    }
+}
+
+// Taking the actions out first to last, as deleting a menu's entries does; each removal makes
+// the menu search its whole list, so Qt's own part of emptying grows with the square.
+void emptyQtMenu(benchmark::State &state)
+{
+    QMenu menu;
+    for (auto _ : state) {
+        state.PauseTiming();
+        addQtActions(menu, int(state.range(0)));
+        const QList<QAction *> actions = menu.actions();
+        state.ResumeTiming();
+        for (QAction *action : actions) menu.removeAction(action);
+        state.PauseTiming();
+        qDeleteAll(actions);
         state.ResumeTiming();
     }
 }
@@ -282,7 +312,28 @@ void registerFills()
         }
     benchmark::RegisterBenchmark("Qt rows/fill", fillQtModel)->Arg(rowCount)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Qt nodes/fill", fillQtTree)->Arg(rowCount)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Qt menu/fill", fillQtMenu)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+    const std::pair<const char *, void (*)(benchmark::State &)> menuPeers[] = {{"Qt menu/fill", fillQtMenu},
+                                                                               {"Qt menu/delete", emptyQtMenu}};
+    for (const auto &[what, peer] : menuPeers)
+        benchmark::RegisterBenchmark(what, peer)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+}
+
+// A menu's entries go through Qt's QMenu, whose adding and removing of one action searches all
+// of its actions: that part grows with the square whatever the entries do. So each size of the
+// menu rows is shown against Qt's doing the same, and the time beyond Qt's, ours, per doubling.
+void printMenuShares(const RatioReporter &reporter)
+{
+    for (const char *what : {"/fill", "/delete"})
+        for (long count : {20000L, 40000L}) {
+            std::string name = std::string("menu") + what, peer = "Qt " + name;
+            auto mine = reporter.time(sized(name, count)), half = reporter.time(sized(name, count / 2));
+            auto theirs = reporter.time(sized(peer, count)), theirHalf = reporter.time(sized(peer, count / 2));
+            // A difference the noise of the run made negative says nothing of growth.
+            if (!mine || !half || !theirs || !theirHalf || *half <= *theirHalf || *mine <= *theirs) continue;
+            std::printf("%-13s %5ld / %5ld: Qt's %.2f, pim / Qt %.2f, beyond Qt's %.2f (goal: 2.2 at most)\n",
+                        name.c_str(), count, count / 2, *theirs / *theirHalf, *mine / *theirs,
+                        (*mine - *theirs) / (*half - *theirHalf));
+        }
 }
 
 // Each size against half of it (linear: 2.2 at most), and the fills against Qt's at one size.
@@ -297,11 +348,10 @@ void printFillRatios(const RatioReporter &reporter)
                                 *ratio);
             }
     const char *peers[][3] = {{"rows/fill/10000", "Qt rows/fill/10000", " (goal: 2.5)"},
-                              {"nodes/fill/10000", "Qt nodes/fill/10000", ""},
-                              {"menu/fill/40000", "Qt menu/fill/40000", ""},
-                              {"Qt menu/fill/40000", "Qt menu/fill/20000", ""}};
+                              {"nodes/fill/10000", "Qt nodes/fill/10000", ""}};
     for (const auto &[name, peer, goal] : peers)
         if (auto ratio = reporter.ratio(name, peer)) std::printf("%s / %s = %.2f%s\n", name, peer, *ratio, goal);
+    printMenuShares(reporter);
 }
 
 }  // namespace
