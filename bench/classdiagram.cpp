@@ -8,10 +8,15 @@
 // figures, told beforehand which line points belong to which class. The difference is the
 // components' own work: the connection points, the records and the casts. Prints the ratios.
 #include "bench/ratioreporter.h"
+#include "diagram/components/assocconnector.h"
+#include "diagram/components/cadcompcollection.h"
+#include "diagram/components/classsymbol.h"
 #include "diagram/components/core/knowledgebuilders.h"
 #include "diagram/components/editorsegment.h"
-#include "diagram/components/tests/classdiagram.h"
+#include "diagram/components/rakeconnector.h"
+#include "diagram/components/rakenode.h"
 #include "graphics/brush.h"
+#include "graphics/fontcolor.h"
 #include "graphics/pen.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +29,7 @@
 namespace {
 
 using namespace pim;
-using pim::testing::ClassDiagram;
+using pim::CADCompCollection;
 
 constexpr int rows = 20;
 constexpr int columns = 25;
@@ -114,7 +119,7 @@ struct ComponentScene {
         for (ClassSymbol *symbol : moved) symbol->moveTo(symbol->position() + FPoint(distance, 0));
     }
 
-    ClassDiagram collection{resources()};
+    CADCompCollection collection{resources()};
     std::vector<ClassSymbol *> classes;
     std::vector<AssocConnector *> associations;
     std::vector<RakeConnector *> generalizations;

@@ -8,82 +8,46 @@
 //
 //     classdiagram [output folder]
 
+#include "diagram/components/assocconnector.h"
+#include "diagram/components/cadcompcollection.h"
+#include "diagram/components/classsymbol.h"
 #include "diagram/components/core/cadcheck.h"
 #include "diagram/components/core/knowledgebuilders.h"
-#include "diagram/components/tests/classdiagram.h"
+#include "diagram/components/editorlabel.h"
+#include "diagram/components/editorsegment.h"
+#include "diagram/components/linkattrbox.h"
+#include "diagram/components/notesymbol.h"
+#include "diagram/components/rakeconnector.h"
+#include "diagram/components/rakenode.h"
 #include "diagram/components/tests/rulewrapper.h"
+#include "examples/examplelook.h"
 #include "foundation/q5environment.h"
-#include "graphics/grwdevice.h"
+#include "graphics/brush.h"
+#include "graphics/fontcolor.h"
+#include "graphics/pen.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 using namespace pim;
-using pim::testing::ClassDiagram;
+using pim::examples::Look;
+using pim::examples::setLabel;
 
 namespace {
 
 constexpr int imageWidth = 980;
 constexpr int imageHeight = 700;
 
-// The display resources an area would lend its collection, in the collection's order.
-struct Look {
-    FontColor text{FontSpec(String("Arial"), FontNormal, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
-    FontColor editing{FontSpec(String("Arial"), FontNormal, 10, 0), Color(0, 0, 160), Color(255, 255, 230)};
-    FontColor bold{FontSpec(String("Arial"), FontBold, 10, 0), Color(0, 0, 0), Color(255, 255, 255)};
-    FontColor boldEditing{FontSpec(String("Arial"), FontBold, 10, 0), Color(0, 0, 160), Color(255, 255, 230)};
-    FontColor annotation{FontSpec(String("Arial"), FontItalics, 9, 0), Color(60, 60, 60), Color(255, 255, 255)};
-    FontColor annotationEditing{FontSpec(String("Arial"), FontItalics, 9, 0), Color(0, 0, 160), Color(255, 255, 230)};
-    Brush foreground{0, Color(20, 40, 120)};
-    Brush background{0, Color(255, 255, 255)};
-    Brush selection{0, Color(0, 0, 0)};
-    Pen solid{0, 1, Color(20, 40, 120)};
-    Pen dashed{1, 1, Color(20, 40, 120)};
-
-    DisplayResources resources() const
-    {
-        DisplayResources lent;
-        const FontColor *styles[] = {&text, &editing, &bold, &boldEditing, &annotation, &annotationEditing};
-        for (int i = 0; i < 6; ++i) lent.textStyles[i] = styles[i];
-        lent.brushes[0] = &foreground;
-        lent.brushes[1] = &background;
-        lent.brushes[2] = &selection;
-        lent.pens[0] = &solid;
-        lent.pens[1] = &dashed;
-        return lent;
-    }
-};
-
-EditorLabel *labelOf(EditorComponent *component, const char *type)
-{
-    return dynamic_cast<EditorLabel *>(component->fiComponent()->findLabel(type));
-}
-
-// The node's labels are placed again for the new text.
-void setLabel(EditorComponent *component, const char *type, const char *text)
-{
-    if (EditorLabel *label = labelOf(component, type)) label->setText(text);
-    if (auto *node = rttiCast<EGraphNode>(component)) node->placeLabels();
-}
-
 // The diagram of one look, drawn.
 class Example {
 public:
     // The texts are measured on the device: the boxes fit them.
-    explicit Example(const Look &look) : image(imageWidth, imageHeight, QImage::Format_RGB32), diagram(look.resources())
+    explicit Example(const Look &look) : canvas(imageWidth, imageHeight), diagram(look.resources())
     {
-        image.fill(Qt::white);
-        painter.begin(&image);
-        device.setDC(&painter);
-        device.initDC();
-        diagram.setDevice(&device);
-        diagram.setForeground(Color(0, 0, 0));
-        diagram.setBackground(Color(255, 255, 255));
+        canvas.take(diagram);
     }
 
     // A class with its texts: the lower two are the rows of its definition matrix.
@@ -173,15 +137,11 @@ public:
     bool draw(const std::string &file)
     {
         diagram.draw(FRectangle(FPoint(0, 0), imageWidth, imageHeight));
-        return image.save(QString::fromStdString(file));
+        return canvas.image.save(QString::fromStdString(file));
     }
 
-    // The painter and its device outlive the diagram, whose components erase themselves when
-    // they go.
-    QImage image;
-    QPainter painter;
-    GrWDevice device;
-    ClassDiagram diagram;
+    pim::examples::Canvas canvas;
+    CADCompCollection diagram;
 };
 
 }  // namespace

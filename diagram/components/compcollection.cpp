@@ -5,6 +5,7 @@
 #include "diagram/components/editorsegment.h"
 #include "diagram/image/ficonnectednode.h"
 #include "diagram/image/finode.h"
+#include "diagram/image/fisegment.h"
 #include "foundation/exceptionhandler.h"
 #include "repository/content/filechange.h"
 #include "repository/content/itemchange.h"
@@ -163,6 +164,14 @@ int CompCollection::renameRefs(const Item &item, const String &newSpacedName, in
     applyChanges(item, newSpacedName, changedItems, fileChanges);
     prepareAll();
     return 0;
+}
+
+String CompCollection::labelOwnerType(const FIComponent *component)
+{
+    if (!component) return String();
+    if (const auto *segment = dynamic_cast<const FISegment *>(component); segment && segment->connector())
+        return segment->connector()->type();
+    return component->type();
 }
 
 CompCollection *CompCollection::holding(const FIComponent *record)

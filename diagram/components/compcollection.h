@@ -115,6 +115,8 @@ public:
 
     // The collection whose image holds the record; null for none.
     static CompCollection *holding(const FIComponent *record);
+    // The type a label's class is chosen by: its component's, a segment's connector's.
+    static String labelOwnerType(const FIComponent *component);
 
     // The node lists hold the nodes as components: EditorNode and EditorCoNode enter them.
     VtList<EditorComponent> &selectedNodes() { return selectedNodes_; }

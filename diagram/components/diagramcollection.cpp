@@ -131,6 +131,20 @@ void DiagramCollection::clearMatrices()
     matrices_.clear();
 }
 
+void DiagramCollection::renameInfo(const DiagramInfo *info, const String &className)
+{
+    const std::string key = keyOf(className);
+    // Another class's entry under the name stays: its symbol still holds it.
+    if (matrices_.contains(key)) return;
+    for (auto entry = matrices_.begin(); entry != matrices_.end(); ++entry) {
+        if (entry->second.get() != info) continue;
+        std::unique_ptr<DiagramInfo> moved = std::move(entry->second);
+        matrices_.erase(entry);
+        matrices_[key] = std::move(moved);
+        return;
+    }
+}
+
 DiagramInfo *DiagramCollection::findInfo(const String &className) const
 {
     const auto found = matrices_.find(keyOf(className));

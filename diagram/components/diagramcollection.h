@@ -49,6 +49,8 @@ public:
     // Takes the entry out without deleting it (null when there is none).
     std::unique_ptr<DiagramInfo> removeInfo(const String &className);
     void clearMatrices();
+    // The entry moves to the class's new name (nothing when it is not held here).
+    void renameInfo(const DiagramInfo *info, const String &className);
     DiagramInfo *findInfo(const String &className) const;
     // The matrices open here, for the files a rename must leave to the diagram.
     void appendOpenMatrices(ORB_Sequence<Diagram> &files) const;

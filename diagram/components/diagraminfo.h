@@ -35,6 +35,8 @@ public:
     // released: the matrix is removed. Then state 4 and 0.
     int finish();
     int isEdited() const { return state_ == createdEdited || state_ == existingEdited; }
+    // A rename gave the matrix's file a new identity.
+    void rebind(const Matrix &matrix) { matrix_ = matrix; }
 
     int state() const { return state_; }
     const Matrix &matrix() const { return matrix_; }

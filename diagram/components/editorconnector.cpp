@@ -22,11 +22,6 @@ FIGraphComponent *recordOf(EditorComponent *component)
     return component ? component->fiGraphComponent() : nullptr;
 }
 
-EditorSegment *asSegment(FISegment *segment)
-{
-    return rttiCast<EditorSegment>(segment);
-}
-
 // A fixed end on a component of attach mode 1 sits at its centre and cannot slide.
 bool isCentred(EditorComponent *component)
 {

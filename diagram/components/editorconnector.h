@@ -14,6 +14,7 @@
 #include "diagram/components/castmemo.h"
 #include "diagram/components/connectorendwatch.h"
 #include "diagram/components/editorcomponent.h"
+#include "diagram/components/egraphnode.h"  // complete for the inline end casts
 #include "diagram/image/ficonnector.h"
 #include "diagram/image/figraphcomponent.h"
 
@@ -22,7 +23,6 @@
 namespace pim {
 
 class CompCollection;
-class EGraphNode;
 class EditorConnector;
 class EditorSegment;
 class GrLabeledLine;

@@ -18,11 +18,6 @@ namespace {
 
 const String vertexType = "Vertex";
 
-EditorSegment *asSegment(FISegment *segment)
-{
-    return rttiCast<EditorSegment>(segment);
-}
-
 FPoint scaled(const FPoint &vector, float factor)
 {
     return FPoint(vector.x * factor, vector.y * factor);

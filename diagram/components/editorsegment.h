@@ -134,4 +134,10 @@ private:
     bool carrying_ = false;  // stops a cycle of connectors ending on each other's segments
 };
 
+// The segment record as the editor's segment; null for another kind of segment.
+inline EditorSegment *asSegment(FISegment *segment)
+{
+    return rttiCast<EditorSegment>(segment);
+}
+
 }  // namespace pim

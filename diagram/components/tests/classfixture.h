@@ -4,12 +4,60 @@
 // resources, with plain box nodes beside its own components, drawn on the recording device;
 // matrix rows read as one text each, "attribute 'a : int' de a 0+2, cl int 4+3 {key=1} | cells".
 
-#include "diagram/components/tests/classdiagram.h"
+#include "diagram/components/assocconnector.h"
+#include "diagram/components/cadcompcollection.h"
+#include "diagram/components/classsymbol.h"
+#include "diagram/components/componentmessages.h"
+#include "diagram/components/constrlabel.h"
+#include "diagram/components/core/compknowledgedb.h"
+#include "diagram/components/core/nodeconofact.h"
+#include "diagram/components/derivedlabel.h"
+#include "diagram/components/diagramcollection.h"
+#include "diagram/components/diagramlook.h"
+#include "diagram/components/edpropagation.h"
+#include "diagram/components/extverifiedlabel.h"
+#include "diagram/components/hiddenlabel.h"
+#include "diagram/components/linkattrbox.h"
+#include "diagram/components/nassocconnector.h"
+#include "diagram/components/notesymbol.h"
+#include "diagram/components/qualconnector.h"
+#include "diagram/components/rakeconnector.h"
+#include "diagram/components/rakenode.h"
+#include "diagram/components/reusenono.h"
+#include "diagram/components/storedstate.h"
+#include "diagram/components/sxminwlabel.h"
 #include "diagram/components/tests/collectionfixture.h"
 #include "diagram/components/tests/componentfixture.h"
 #include "diagram/image/ficell.h"
+#include "diagram/image/fimatrix.h"
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/firow.h"
+#include "diagram/image/fisegment.h"
+#include "foundation/exceptionhandler.h"
+#include "graphics/grarc.h"
+#include "graphics/grbentrectangle.h"
+#include "graphics/grcadassoc.h"
+#include "graphics/grdiamond.h"
+#include "graphics/grdummynode.h"
+#include "graphics/grhorline.h"
+#include "graphics/grlinediamond.h"
+#include "graphics/grloop.h"
+#include "graphics/groverlrectangle.h"
+#include "graphics/grpropagation.h"
+#include "graphics/grqualassoc.h"
+#include "graphics/grrectangle.h"
+#include "graphics/grrecthorline.h"
+#include "graphics/grrow.h"
+#include "graphics/grtext.h"
+#include "graphics/grtriangle.h"
+#include "graphics/grusdtriangle.h"
+#include "repository/content/complabel.h"
+#include "repository/content/component.h"
+#include "repository/content/connectednode.h"
+#include "repository/content/connector.h"
+#include "repository/content/node.h"
+#include <string_view>
+#include <type_traits>
 
 #include <algorithm>
 #include <string>
@@ -30,9 +78,9 @@ inline DisplayResources classTestResources()
     return resources;
 }
 
-class TestClassDiagram : public ClassDiagram {
+class TestClassDiagram : public CADCompCollection {
 public:
-    TestClassDiagram() : ClassDiagram(classTestResources()) {}
+    TestClassDiagram() : CADCompCollection(classTestResources()) {}
 
     // A plain box of any type, shown, for tests whose classes need no compartments.
     BoxNode *box(const char *type, const FRectangle &box)
