@@ -13,6 +13,9 @@
 
 #include <QDir>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace pim {
@@ -105,62 +108,104 @@ TEST(EditorScreenshotsTest, CollaborationDiagram)
     savePicture(fixture, "editor-cod.png");
 }
 
+// A small diagram of a simple kind: named nodes, connectors between them (by their index), the
+// selected component and the node whose name is in its editing display.
+struct SketchNode {
+    const char *type;
+    FPoint at;
+    const char *name;
+};
+struct SketchConnector {
+    const char *type;
+    int from;
+    FPoint start;
+    int to;
+    FPoint end;
+    const char *name;
+};
+struct Sketch {
+    std::vector<SketchNode> nodes;
+    std::vector<SketchConnector> connectors;
+    int selectedConnector;  // -1: the node selectedNode
+    int selectedNode;
+    int editedNode;
+};
+
+// `setUp` prepares the area before the components are made.
+template <class Kind>
+void drawSketch(const Sketch &sketch, const char *file, const std::function<void(Kind &)> &setUp = nullptr)
+{
+    AreaFixture<Kind> fixture(640, 420);
+    if (setUp) setUp(fixture.area());
+    std::vector<EditorComponent *> nodes;
+    for (const SketchNode &each : sketch.nodes) {
+        nodes.push_back(fixture.node(each.type, each.at));
+        if (each.name) name(nodes.back(), each.name);
+    }
+    std::vector<EditorConnector *> connectors;
+    for (const SketchConnector &each : sketch.connectors)
+        connectors.push_back(
+            connect(fixture, each.type, nodes[each.from], each.start, nodes[each.to], each.end, each.name));
+    if (sketch.selectedConnector >= 0)
+        connectors[sketch.selectedConnector]->select();
+    else
+        nodes[sketch.selectedNode]->select();
+    firstLabelOf(nodes[sketch.editedNode])->setEditing(true);
+    savePicture(fixture, file);
+}
+
 TEST(EditorScreenshotsTest, DataFlowDiagram)
 {
-    AreaFixture<DFDArea> fixture(640, 420);
-    EditorComponent *check = fixture.node("data_proc", FPoint(60, 60));
-    EditorComponent *orders = fixture.node("data_store", FPoint(400, 60));
-    EditorComponent *customer = fixture.node("dfd_actor", FPoint(60, 280));
-    EditorComponent *ship = fixture.node("data_proc", FPoint(400, 280));
-    name(check, "check order");
-    name(orders, "Orders");
-    name(customer, "Customer");
-    name(ship, "ship");
-    connect(fixture, "data_flow", customer, FPoint(120, 280), check, FPoint(120, 100), "order");
-    connect(fixture, "update_flow", check, FPoint(180, 80), orders, FPoint(400, 80), "entry");
-    EditorConnector *sent = connect(fixture, "data_flow", check, FPoint(160, 100), ship, FPoint(420, 285), "checked");
-    connect(fixture, "ctrl_flow", ship, FPoint(400, 310), customer, FPoint(180, 300), "done");
-    sent->select();
-    firstLabelOf(ship)->setEditing(true);
-    savePicture(fixture, "editor-dfd.png");
+    drawSketch<DFDArea>({{{"data_proc", {60, 60}, "check order"},
+                          {"data_store", {400, 60}, "Orders"},
+                          {"dfd_actor", {60, 280}, "Customer"},
+                          {"data_proc", {400, 280}, "ship"}},
+                         {{"data_flow", 2, {120, 280}, 0, {120, 100}, "order"},
+                          {"update_flow", 0, {180, 80}, 1, {400, 80}, "entry"},
+                          {"data_flow", 0, {160, 100}, 3, {420, 285}, "checked"},
+                          {"ctrl_flow", 3, {400, 310}, 2, {180, 300}, "done"}},
+                         2, 0, 3},
+                        "editor-dfd.png");
 }
 
 TEST(EditorScreenshotsTest, MessageGeneralizationDiagram)
 {
-    AreaFixture<MGDArea> fixture(640, 420);
-    EditorComponent *request = fixture.node("message_def", FPoint(260, 40));
-    EditorComponent *bar = fixture.node("message_gen", FPoint(310, 180));
-    EditorComponent *query = fixture.node("message_def", FPoint(100, 290));
-    EditorComponent *command = fixture.node("message_def", FPoint(420, 290));
-    name(request, "request");
-    name(query, "query");
-    name(command, "command");
-    fixture.connect("message_gen_conn", request, bar, FPoint(320, 80), FPoint(320, 180));
-    fixture.connect("message_gen_conn", bar, query, FPoint(160, 181), FPoint(160, 290));
-    fixture.connect("message_gen_conn", bar, command, FPoint(480, 181), FPoint(480, 290));
-    query->select();
-    firstLabelOf(command)->setEditing(true);
-    savePicture(fixture, "editor-mgd.png");
+    drawSketch<MGDArea>({{{"message_def", {260, 40}, "request"},
+                          {"message_gen", {310, 180}, nullptr},
+                          {"message_def", {100, 290}, "query"},
+                          {"message_def", {420, 290}, "command"}},
+                         {{"message_gen_conn", 0, {320, 80}, 1, {320, 180}, nullptr},
+                          {"message_gen_conn", 1, {160, 181}, 2, {160, 290}, nullptr},
+                          {"message_gen_conn", 1, {480, 181}, 3, {480, 290}, nullptr}},
+                         -1, 2, 3},
+                        "editor-mgd.png");
 }
 
 TEST(EditorScreenshotsTest, UseCaseDiagram)
 {
-    AreaFixture<UCDArea> fixture(640, 420);
-    EditorComponent *customer = fixture.node("ucd_actor", FPoint(40, 120));
-    EditorComponent *place = fixture.node("use_case", FPoint(220, 40));
-    EditorComponent *pay = fixture.node("use_case", FPoint(400, 140));
-    EditorComponent *card = fixture.node("use_case", FPoint(400, 300));
-    name(customer, "Customer");
-    name(place, "place order");
-    name(pay, "pay");
-    name(card, "pay by card");
-    fixture.connect("und_com_assoc", customer, place, FPoint(70, 140), FPoint(220, 60));
-    fixture.connect("und_com_assoc", customer, pay, FPoint(70, 150), FPoint(400, 160));
-    fixture.area().setCurrentStereoType("extends");
-    EditorConnector *extends = fixture.connect("use_case_gen", card, pay, FPoint(460, 300), FPoint(460, 180));
-    extends->select();
-    firstLabelOf(place)->setEditing(true);
-    savePicture(fixture, "editor-ucd.png");
+    // The generalization is named by its stereotype, which the area hands to the new ones.
+    drawSketch<UCDArea>({{{"ucd_actor", {40, 120}, "Customer"},
+                          {"use_case", {220, 40}, "place order"},
+                          {"use_case", {400, 140}, "pay"},
+                          {"use_case", {400, 300}, "pay by card"}},
+                         {{"und_com_assoc", 0, {70, 140}, 1, {220, 60}, nullptr},
+                          {"und_com_assoc", 0, {70, 150}, 2, {400, 160}, nullptr},
+                          {"use_case_gen", 3, {460, 300}, 2, {460, 180}, nullptr}},
+                         2, 0, 1},
+                        "editor-ucd.png", [](UCDArea &area) { area.setCurrentStereoType("extends"); });
+}
+
+TEST(EditorScreenshotsTest, ClassCommunicationDiagram)
+{
+    drawSketch<CCDArea>({{{"ccd_class", {40, 40}, "Order"},
+                          {"ccd_class_ref", {360, 40}, "Customer"},
+                          {"subject", {360, 240}, "Billing"},
+                          {"ccd_actor", {60, 260}, "Clerk"}},
+                         {{"com_message", 0, {160, 60}, 1, {360, 60}, "confirm"},
+                          {"com_message", 1, {420, 80}, 2, {420, 240}, "bill"},
+                          {"com_message", 3, {90, 260}, 0, {90, 80}, "register"}},
+                         0, 0, 2},
+                        "editor-ccd.png");
 }
 
 TEST(EditorScreenshotsTest, ClassDiagram)
@@ -185,26 +230,6 @@ TEST(EditorScreenshotsTest, ClassDiagram)
     order->select();
     firstLabelOf(item)->setEditing(true);
     savePicture(fixture, "editor-cad.png");
-}
-
-TEST(EditorScreenshotsTest, ClassCommunicationDiagram)
-{
-    AreaFixture<CCDArea> fixture(640, 420);
-    EditorComponent *order = fixture.node("ccd_class", FPoint(40, 40));
-    EditorComponent *customer = fixture.node("ccd_class_ref", FPoint(360, 40));
-    EditorComponent *billing = fixture.node("subject", FPoint(360, 240));
-    EditorComponent *clerk = fixture.node("ccd_actor", FPoint(60, 260));
-    name(order, "Order");
-    name(customer, "Customer");
-    name(billing, "Billing");
-    name(clerk, "Clerk");
-    EditorConnector *confirm =
-        connect(fixture, "com_message", order, FPoint(160, 60), customer, FPoint(360, 60), "confirm");
-    connect(fixture, "com_message", customer, FPoint(420, 80), billing, FPoint(420, 240), "bill");
-    connect(fixture, "com_message", clerk, FPoint(90, 260), order, FPoint(90, 80), "register");
-    confirm->select();
-    firstLabelOf(billing)->setEditing(true);
-    savePicture(fixture, "editor-ccd.png");
 }
 
 struct ReadOnlyScreenshotTest : testing::AreaPeer<STDArea>, ::testing::Test {
