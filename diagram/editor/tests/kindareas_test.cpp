@@ -3,6 +3,7 @@
 
 #include "diagram/components/cadcompcollection.h"
 #include "diagram/components/ccdcompcollection.h"
+#include "diagram/components/classsymbol.h"
 #include "diagram/components/codcompcollection.h"
 #include "diagram/components/dfdcompcollection.h"
 #include "diagram/components/etdcompcollection.h"
@@ -159,6 +160,28 @@ TEST(KindAreasTest, TheClassAreasFieldsAreMirroredInItsCollection)
     area.setCurrentStartMultiplicity("");
     EditorConnector *plain = fixture.connect("association", line, order, FPoint(300, 90), FPoint(150, 90));
     EXPECT_EQ(plain->findProperty("mult_kind_start")->value(), "");
+}
+
+TEST(KindAreasTest, TheClassSymbolsArePreparedAgainOnRequest)
+{
+    AreaFixture<CADArea> fixture;
+    CADCompCollection &classes = *fixture.area().cadCollection();
+    ClassSymbol *order = classes.newClass("cad_class", FPoint(50, 50));
+    ClassSymbol *line = classes.newClass("cad_class", FPoint(300, 50));
+    order->show();
+    line->show();
+    ASSERT_EQ(order->folded(), 0);
+    // A script stored the fold in both records: the symbols read it when they are prepared.
+    order->createProperty("is_folded", "1");
+    line->createProperty("is_folded", "1");
+    order->select();
+    fixture.area().updateEditorComponents(1);
+    EXPECT_EQ(order->folded(), 1);
+    EXPECT_EQ(line->folded(), 0);
+    EXPECT_EQ(fixture.area().isChanged(), 0);
+    EXPECT_EQ(fixture.area().undoCommand(), nullptr);
+    fixture.area().updateEditorComponents(0);
+    EXPECT_EQ(line->folded(), 1);
 }
 
 TEST(KindAreasTest, AClassAreaWhoseRenameFailsKeepsItsSystemVersion)
