@@ -136,6 +136,8 @@ template <class Kind> struct AreaFixture {
     {
         EditorComponent *made = collection().newNode(type, at);
         made->show();
+        // As the insert commands do: the labels stand at the node, not at the origin.
+        if (auto *placed = rttiCast<EGraphNode>(made)) placed->placeLabels();
         return made;
     }
     EditorConnector *connect(const char *type, EditorComponent *from, EditorComponent *to, const FPoint &start,
