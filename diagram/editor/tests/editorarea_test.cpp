@@ -362,8 +362,11 @@ TEST_F(ProtocolTest, ReplacingNeedsExactlyOneNodeOrConnector)
         ExceptionHandler::current()->clear();
         EXPECT_EQ(area().replaceSelection(), c.answer);
         EXPECT_EQ(rows.started, c.started);
-        if (c.answer) EXPECT_EQ(raisedNumbers(), std::vector<int>{replaceNeedsOne});
-        if (!c.answer) EXPECT_NE(area().undoCommand(), nullptr);
+        if (c.answer) {
+            EXPECT_EQ(raisedNumbers(), std::vector<int>{replaceNeedsOne});
+        } else {
+            EXPECT_NE(area().undoCommand(), nullptr);
+        }
     }
 }
 
