@@ -7,7 +7,7 @@
 #include "bench/ratioreporter.h"
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorcomponent.h"
-#include "diagram/editor/stdarea.h"
+#include "diagram/editor/areas/stdarea.h"
 #include "gui/kernel/msguiapplication.h"
 
 #include <QCoreApplication>

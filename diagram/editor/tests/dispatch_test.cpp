@@ -83,7 +83,9 @@ TEST_F(DispatchTest, ALeftPressStartsWhatTheToolAndThePlaceAskFor)
         press(c.at, c.modifiers);
         EXPECT_EQ(area().hitKind(), c.hitKind);
         EXPECT_EQ(started(), c.starts);
-        if (c.selects || !c.starts) EXPECT_EQ(selectedOnly(), c.selects);
+        if (c.selects || !c.starts) {
+            EXPECT_EQ(selectedOnly(), c.selects);
+        }
     }
 }
 

@@ -4,7 +4,12 @@
 
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/state/stdcompcollection.h"
+#include "diagram/editor/areas/cadarea.h"
+#include "diagram/editor/areas/ccdarea.h"
+#include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/editormessages.h"
+#include "diagram/editor/areas/mgdarea.h"
+#include "diagram/editor/areas/ucdarea.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "repository/content/graph.h"
 #include "orb/tests/wirefixture.h"
@@ -98,24 +103,34 @@ TEST(EditorAreaSettingsTest, ARemovedVariableGivesItsBuiltInDefault)
     EXPECT_EQ(fixture.area().normalFont().asString(), "Arial-normal-15-0");
 }
 
+template <class Kind> int selectsConnectorsToo()
+{
+    AreaFixture<Kind> fixture;
+    return fixture.area().selectConnectorsToo();
+}
+
+// Each kind's setting as its area reads it: sequence diagrams take whole connectors unless told.
+std::vector<int> selectConnectorsByKind()
+{
+    return {selectsConnectorsToo<STDArea>(), selectsConnectorsToo<ETDArea>(), selectsConnectorsToo<CODArea>(),
+            selectsConnectorsToo<DFDArea>(), selectsConnectorsToo<MGDArea>(), selectsConnectorsToo<UCDArea>(),
+            selectsConnectorsToo<CADArea>(), selectsConnectorsToo<CCDArea>()};
+}
+
 TEST(EditorAreaSettingsTest, SelectingConnectorsTooIsReadUnderTheKindsCode)
 {
+    //                            std etd cod dfd mgd ucd cad ccd
+    EXPECT_EQ(selectConnectorsByKind(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0}));
     {
-        AreaFixture<ETDArea> sequence;
-        AreaFixture<STDArea> states;
-        AreaFixture<CODArea> collaboration;
-        EXPECT_EQ(sequence.area().selectConnectorsToo(), 1);
-        EXPECT_EQ(states.area().selectConnectorsToo(), 0);
-        EXPECT_EQ(collaboration.area().selectConnectorsToo(), 0);
+        ConfigurationValue dataFlow("Q5_select_conns__dfd", "1");
+        EXPECT_EQ(selectConnectorsByKind(), (std::vector<int>{0, 1, 0, 1, 0, 0, 0, 0}));
     }
+    ConfigurationValue plain("Q5_select_conns", "0");
     ConfigurationValue states("Q5_select_conns__std", "1");
-    ConfigurationValue sequence("Q5_select_conns__etd", "yes");
-    AreaFixture<STDArea> stateArea;
-    AreaFixture<CODArea> collaboration;
-    AreaFixture<ETDArea> sequenceArea;
-    EXPECT_EQ(stateArea.area().selectConnectorsToo(), 1);
-    EXPECT_EQ(collaboration.area().selectConnectorsToo(), 0);
-    EXPECT_EQ(sequenceArea.area().selectConnectorsToo(), 0);  // no number
+    ConfigurationValue sequence("Q5_select_conns__etd", "yes");  // no number
+    ConfigurationValue classes("Q5_select_conns__cad", "1");
+    ConfigurationValue communication("Q5_select_conns__ccd", "2");
+    EXPECT_EQ(selectConnectorsByKind(), (std::vector<int>{1, 0, 0, 0, 0, 0, 1, 2}));
 }
 
 // An unbound area is editable: it offers what an editing one does but check and diagram.
@@ -347,8 +362,11 @@ TEST_F(ProtocolTest, ReplacingNeedsExactlyOneNodeOrConnector)
         ExceptionHandler::current()->clear();
         EXPECT_EQ(area().replaceSelection(), c.answer);
         EXPECT_EQ(rows.started, c.started);
-        if (c.answer) EXPECT_EQ(raisedNumbers(), std::vector<int>{replaceNeedsOne});
-        if (!c.answer) EXPECT_NE(area().undoCommand(), nullptr);
+        if (c.answer) {
+            EXPECT_EQ(raisedNumbers(), std::vector<int>{replaceNeedsOne});
+        } else {
+            EXPECT_NE(area().undoCommand(), nullptr);
+        }
     }
 }
 

@@ -9,11 +9,11 @@
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/framework/editorsegment.h"
-#include "diagram/editor/codarea.h"
+#include "diagram/editor/areas/codarea.h"
 #include "diagram/editor/commands/commandmakers.h"
 #include "diagram/editor/commands/editorcommand.h"
-#include "diagram/editor/etdarea.h"
-#include "diagram/editor/stdarea.h"
+#include "diagram/editor/areas/etdarea.h"
+#include "diagram/editor/areas/stdarea.h"
 #include "foundation/exceptionhandler.h"
 #include "gui/tests/shownarea.h"
 #include "orb/tests/peerfixture.h"
@@ -136,6 +136,8 @@ template <class Kind> struct AreaFixture {
     {
         EditorComponent *made = collection().newNode(type, at);
         made->show();
+        // As the insert commands do: the labels stand at the node, not at the origin.
+        if (auto *placed = rttiCast<EGraphNode>(made)) placed->placeLabels();
         return made;
     }
     EditorConnector *connect(const char *type, EditorComponent *from, EditorComponent *to, const FPoint &start,

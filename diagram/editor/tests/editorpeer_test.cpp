@@ -1,10 +1,13 @@
 // A state area against the repository's test peer: the diagram's life (load, edit, read, save,
 // quit, rename) and what each leaves of the operations, the undo slot and the hit state.
 
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/tests/editorpeer.h"
 #include "diagram/image/graph/finode.h"
 #include "orb/tests/wirefixture.h"
+#include "repository/content/fixedlevelcontext.h"
 #include "repository/content/item.h"
 #include "repository/content/node.h"
 
@@ -151,6 +154,27 @@ TEST_F(EditorPeerTest, ARenameGoesToTheRepositoryAndDropsTheUndoCommand)
     const std::vector<std::string> renames = decoded("ItemFinder", 7);
     ASSERT_EQ(renames.size(), 1u);
     EXPECT_EQ(renames[0], "renameRefs Item#500 'Purchase' useOld=0 locked=Graph#100");
+}
+
+struct ClassAreaPeerTest : testing::AreaPeer<CADArea>, ::testing::Test {
+    ClassAreaPeerTest() : AreaPeer("") {}
+};
+
+TEST_F(ClassAreaPeerTest, ARenameTakesTheClientsCurrentSystemVersion)
+{
+    FixedLevelContext client;
+    client.system = SystemVersion(testing::peerId("SystemVersion", 902));
+    ASSERT_EQ(area().edit(testing::orders()), 0);
+    const ConfigVersion config(testing::peerId("ConfigVersion", 903));
+    area().setConfigVersion(config);
+    area().setSystemVersion(SystemVersion(testing::peerId("SystemVersion", 901)));
+    EXPECT_EQ(area().changeName(Item(testing::peerId("Item", 500)), "Purchase", 1, context), 0);
+    EXPECT_EQ(area().systemVersion(), client.system);
+    EXPECT_EQ(area().cadCollection()->systemVersion(), client.system);
+    EXPECT_EQ(area().configVersion(), config);
+    const std::vector<std::string> renames = decoded("ItemFinder", 7);
+    ASSERT_EQ(renames.size(), 1u);
+    EXPECT_EQ(renames[0], "renameRefs Item#500 'Purchase' useOld=1 locked=Graph#100");
 }
 
 TEST_F(EditorPeerTest, QuitFinishesARunningLabelEditFirst)

@@ -1,13 +1,29 @@
 // The per-kind areas: the resources they lend their collections, their tool mappings, their
 // underlined styles and pens, and the centring every area shares.
 
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/simple/ccdcompcollection.h"
+#include "diagram/components/class/classsymbol.h"
 #include "diagram/components/collaboration/codcompcollection.h"
+#include "diagram/components/simple/dfdcompcollection.h"
 #include "diagram/components/sequence/etdcompcollection.h"
+#include "diagram/components/simple/mgdcompcollection.h"
 #include "diagram/components/state/stdcompcollection.h"
+#include "diagram/components/simple/ucdcompcollection.h"
+#include "diagram/editor/areas/cadarea.h"
+#include "diagram/editor/areas/ccdarea.h"
 #include "diagram/editor/commands/centerdiagram.h"
+#include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/editormessages.h"
+#include "diagram/editor/areas/mgdarea.h"
+#include "diagram/editor/areas/ucdarea.h"
 #include "diagram/editor/tests/editorfixture.h"
+#include "diagram/image/fiproperty.h"
+#include "diagram/image/tests/propinfopeer.h"
 #include "foundation/messenger.h"
+#include "repository/content/fixedlevelcontext.h"
+#include "repository/content/item.h"
+#include "repository/model/configversion.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +51,23 @@ TEST(KindAreasTest, EachCollectionDrawsWithTheAreasOwnResources)
     AreaFixture<STDArea> states;
     AreaFixture<ETDArea> sequence;
     AreaFixture<CODArea> collaboration;
+    AreaFixture<DFDArea> dataFlow;
+    AreaFixture<MGDArea> messages;
+    AreaFixture<UCDArea> useCases;
+    AreaFixture<CADArea> classes;
+    AreaFixture<CCDArea> communication;
     expectSharedResources(states);
     expectSharedResources(sequence);
     expectSharedResources(collaboration);
+    expectSharedResources(dataFlow);
+    expectSharedResources(messages);
+    expectSharedResources(useCases);
+    expectSharedResources(classes);
+    expectSharedResources(communication);
+    EXPECT_NE(dynamic_cast<DFDCompCollection *>(&dataFlow.collection()), nullptr);
+    EXPECT_NE(dynamic_cast<MGDCompCollection *>(&messages.collection()), nullptr);
+    EXPECT_NE(classes.area().cadCollection(), nullptr);
+    EXPECT_NE(dynamic_cast<CCDCompCollection *>(&communication.collection()), nullptr);
     EXPECT_EQ(states.area().stdCollection()->thickPen(), &states.area().widePen());
     EXPECT_EQ(states.area().stdCollection()->verticalSeparator(), 1);
     ETDCompCollection *events = sequence.area().etdCollection();
@@ -49,19 +79,123 @@ TEST(KindAreasTest, EachCollectionDrawsWithTheAreasOwnResources)
     EXPECT_EQ(sequence.area().mediumPen().width, 2);
 }
 
-TEST(KindAreasTest, TheKnowledgeIsBuiltOnceForEveryArea)
+// A second area of the kind finds the facts the first one built, and its tools choose them.
+template <class Kind> void expectKnowledgeBuiltOnce(const char *nodeType, const char *connectorType)
 {
-    AreaFixture<STDArea> first;
-    const CompFact *state = CompKnowledgeDB::findCompFact("state");
-    ASSERT_NE(state, nullptr);
-    AreaFixture<STDArea> second;
-    EXPECT_EQ(CompKnowledgeDB::findCompFact("state"), state);
-    second.area().setCurrentSymbol("state");
-    EXPECT_EQ(second.area().currentFact(), state);
+    SCOPED_TRACE(nodeType);
+    AreaFixture<Kind> first;
+    const CompFact *node = CompKnowledgeDB::findCompFact(nodeType);
+    ASSERT_NE(node, nullptr);
+    AreaFixture<Kind> second;
+    EXPECT_EQ(CompKnowledgeDB::findCompFact(nodeType), node);
+    second.area().setCurrentSymbol(nodeType);
+    EXPECT_EQ(second.area().currentSymbol(), nodeType);
+    EXPECT_EQ(second.area().currentFact(), node);
     EXPECT_EQ(second.area().toolKind(), 1);
+    second.area().setCurrentSymbol(connectorType);
+    EXPECT_EQ(second.area().currentSymbol(), connectorType);
+    EXPECT_EQ(second.area().currentFact(), CompKnowledgeDB::findCompFact(connectorType));
+    EXPECT_NE(second.area().currentFact(), nullptr);
     second.area().setCurrentSymbol("no such tool");
     EXPECT_EQ(second.area().currentFact(), nullptr);
     EXPECT_EQ(second.area().toolKind(), 0);
+}
+
+TEST(KindAreasTest, TheKnowledgeIsBuiltOnceForEveryArea)
+{
+    expectKnowledgeBuiltOnce<STDArea>("state", "transition");
+    expectKnowledgeBuiltOnce<DFDArea>("data_proc", "data_flow");
+    expectKnowledgeBuiltOnce<MGDArea>("message_def", "message_gen_conn");
+    expectKnowledgeBuiltOnce<UCDArea>("use_case", "use_case_gen");
+    expectKnowledgeBuiltOnce<CADArea>("cad_class", "association");
+    expectKnowledgeBuiltOnce<CCDArea>("ccd_class", "com_message");
+}
+
+TEST(KindAreasTest, UseCaseGeneralizationsTakeTheStereotypeOfTheirTime)
+{
+    AreaFixture<UCDArea> fixture;
+    UCDArea &area = fixture.area();
+    EditorComponent *user = fixture.node("ucd_actor", FPoint(50, 50));
+    EditorComponent *clerk = fixture.node("ucd_actor", FPoint(250, 50));
+    EditorConnector *before = fixture.connect("use_case_gen", clerk, user, FPoint(250, 60), FPoint(90, 60));
+    area.setCurrentStereoType("<<extends>>");
+    EXPECT_EQ(area.currentStereoType(), "<<extends>>");
+    EXPECT_EQ(area.ucdCollection()->defaultStereotype, "<<extends>>");
+    area.setCurrentSymbol("use_case_gen");  // no tool of the kind maps to another type
+    EXPECT_EQ(area.currentSymbol(), "use_case_gen");
+    EditorConnector *after = fixture.connect("use_case_gen", clerk, user, FPoint(250, 80), FPoint(90, 80));
+    const FIProperty *old = before->findProperty("gen_stereotype");
+    EXPECT_TRUE(!old || old->value().isEmpty());
+    ASSERT_NE(after->findProperty("gen_stereotype"), nullptr);
+    EXPECT_EQ(after->findProperty("gen_stereotype")->value(), "<<extends>>");
+}
+
+TEST(KindAreasTest, TheClassAreasFieldsAreMirroredInItsCollection)
+{
+    AreaFixture<CADArea> fixture;
+    CADArea &area = fixture.area();
+    CADCompCollection &classes = *area.cadCollection();
+    EXPECT_EQ(area.currentStartMultiplicity(), "");
+    EXPECT_TRUE(area.systemVersion().isNull());
+    area.setCurrentStartMultiplicity("many");
+    area.setCurrentEndMultiplicity("one");
+    EXPECT_EQ(area.currentStartMultiplicity(), "many");
+    EXPECT_EQ(classes.startMultiplicityKind, "many");
+    EXPECT_EQ(classes.endMultiplicityKind, "one");
+    const ConfigVersion config(testing::peerId("ConfigVersion", 900));
+    const SystemVersion system(testing::peerId("SystemVersion", 901));
+    area.setConfigVersion(config);
+    area.setSystemVersion(system);
+    EXPECT_EQ(area.configVersion(), config);
+    EXPECT_EQ(classes.configVersion(), config);
+    EXPECT_EQ(classes.systemVersion(), system);
+    area.setSystemVersion(SystemVersion());  // a null handle is stored too
+    EXPECT_TRUE(classes.systemVersion().isNull());
+    EditorComponent *order = fixture.node("cad_class", FPoint(50, 50));
+    EditorComponent *line = fixture.node("cad_class", FPoint(300, 50));
+    EditorConnector *holds = fixture.connect("association", order, line, FPoint(150, 70), FPoint(300, 70));
+    ASSERT_NE(holds->findProperty("mult_kind_start"), nullptr);
+    EXPECT_EQ(holds->findProperty("mult_kind_start")->value(), "many");
+    EXPECT_EQ(holds->findProperty("mult_kind_end")->value(), "one");
+    area.setCurrentStartMultiplicity("");
+    EditorConnector *plain = fixture.connect("association", line, order, FPoint(300, 90), FPoint(150, 90));
+    EXPECT_EQ(plain->findProperty("mult_kind_start")->value(), "");
+}
+
+TEST(KindAreasTest, TheClassSymbolsArePreparedAgainOnRequest)
+{
+    AreaFixture<CADArea> fixture;
+    CADCompCollection &classes = *fixture.area().cadCollection();
+    ClassSymbol *order = classes.newClass("cad_class", FPoint(50, 50));
+    ClassSymbol *line = classes.newClass("cad_class", FPoint(300, 50));
+    order->show();
+    line->show();
+    ASSERT_EQ(order->folded(), 0);
+    // A script stored the fold in both records: the symbols read it when they are prepared.
+    order->createProperty("is_folded", "1");
+    line->createProperty("is_folded", "1");
+    order->select();
+    fixture.area().updateEditorComponents(1);
+    EXPECT_EQ(order->folded(), 1);
+    EXPECT_EQ(line->folded(), 0);
+    EXPECT_EQ(fixture.area().isChanged(), 0);
+    EXPECT_EQ(fixture.area().undoCommand(), nullptr);
+    fixture.area().updateEditorComponents(0);
+    EXPECT_EQ(line->folded(), 1);
+}
+
+TEST(KindAreasTest, AClassAreaWhoseRenameFailsKeepsItsSystemVersion)
+{
+    AreaFixture<CADArea> fixture;
+    FixedLevelContext client;
+    client.system = SystemVersion(testing::peerId("SystemVersion", 902));
+    const SystemVersion kept(testing::peerId("SystemVersion", 901));
+    fixture.area().setSystemVersion(kept);
+    testing::CommandLog log;  // a running command that cannot end refuses the rename
+    fixture.area().setCurrentCommand(std::make_unique<testing::TestCommand>(&fixture.area(), &log, std::deque<int>{}, 0));
+    EXPECT_EQ(fixture.area().changeName(Item(), "Purchase", 0, ConfigVersion()), -1);
+    EXPECT_EQ(fixture.area().systemVersion(), kept);
+    EXPECT_EQ(fixture.area().cadCollection()->systemVersion(), kept);
 }
 
 TEST(KindAreasTest, CollaborationMessageToolsChooseTheMessageAndItsParameters)

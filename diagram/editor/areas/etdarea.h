@@ -6,7 +6,7 @@
 // "etd_return" all choose the type "etd_event" and give the next messages their kind.
 
 #include "diagram/editor/editorarea.h"
-#include "diagram/editor/underlinedstyles.h"
+#include "diagram/editor/areas/underlinedstyles.h"
 
 namespace pim {
 

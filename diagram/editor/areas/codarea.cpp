@@ -1,4 +1,4 @@
-#include "diagram/editor/codarea.h"
+#include "diagram/editor/areas/codarea.h"
 
 #include "diagram/components/collaboration/codcompcollection.h"
 #include "diagram/components/knowledge/checks/codcheck.h"

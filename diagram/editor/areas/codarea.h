@@ -6,7 +6,7 @@
 // go to the links created from now on.
 
 #include "diagram/editor/editorarea.h"
-#include "diagram/editor/underlinedstyles.h"
+#include "diagram/editor/areas/underlinedstyles.h"
 
 namespace pim {
 

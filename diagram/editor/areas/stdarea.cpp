@@ -1,4 +1,4 @@
-#include "diagram/editor/stdarea.h"
+#include "diagram/editor/areas/stdarea.h"
 
 #include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/knowledge/checks/stdcheck.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/etdarea.h"
+#include "diagram/editor/areas/etdarea.h"
 
 #include "diagram/components/knowledge/checks/etdcheck.h"
 #include "diagram/components/knowledge/knowledgebuilders.h"
