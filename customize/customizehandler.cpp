@@ -364,19 +364,18 @@ int CustomizeHandler::setCurrentContext()
     for (int level = CustLevelHandler::next(shared); level <= CustLevelHandler::system && level <= newLevel;
          level = CustLevelHandler::next(level)) {
         const int depth = level + 1;
-        if (enterLevel(depth, path.nameAt(depth)) != 0) {
-            // What was left is gone from the winners all the same.
-            if (moved) {
-                rebuildActiveSet();
-                applyChanges();
-            }
-            return 1;
-        }
+        if (enterLevel(depth, path.nameAt(depth)) != 0) return settleFailedMove(moved);
         moved = true;
     }
-    moduleHandler_->setCurrentContext();
-    // Its change event runs a script, which may have deleted it.
-    if (!moduleHandlerPresent()) return 1;
+    // The destructors of the specs that went with the levels left run scripts, and so does the
+    // module handler's change event: either may have deleted the module handler.
+    if (!moduleHandlerAlive_.expired()) moduleHandler_->setCurrentContext();
+    if (moduleHandlerAlive_.expired()) {
+        // The winners first: the scripts of the objects made for them see no message pending.
+        settleFailedMove(moved);
+        moduleHandlerPresent();  // 210036 naming it
+        return 1;
+    }
     if (moved) {
         // Against the whole selection rather than the last evaluation's difference: another
         // handler or a script may have made the module handler evaluate since.
@@ -398,6 +397,16 @@ int CustomizeHandler::setCurrentContext()
         if (applyChanges() != 0) return 1;
     }
     return levelChanged();
+}
+
+int CustomizeHandler::settleFailedMove(bool moved)
+{
+    // What was left is gone from the winners all the same.
+    if (moved) {
+        rebuildActiveSet();
+        applyChanges();
+    }
+    return 1;
 }
 
 ModuleSpec *CustomizeHandler::copyOf(const ModuleSpec &module) const
