@@ -203,7 +203,11 @@ void *TclModuleHandler::castTo(const std::type_info &type)
 
 void TclModuleHandler::moduleSpecSetChanged()
 {
+    // The script's result is not the result of the member whose evaluation ran it.
+    ResultSaver result;
+    result.save();
     fireEvent(changedEvent);
+    result.restore();
 }
 
 ModuleHandler *TclModuleHandler::lookup(const char *name)
