@@ -370,12 +370,7 @@ int CustomizeHandler::setCurrentContext()
     // The destructors of the specs that went with the levels left run scripts, and so does the
     // module handler's change event: either may have deleted the module handler.
     if (!moduleHandlerAlive_.expired()) moduleHandler_->setCurrentContext();
-    if (moduleHandlerAlive_.expired()) {
-        // The winners first: the scripts of the objects made for them see no message pending.
-        settleFailedMove(moved);
-        moduleHandlerPresent();  // 210036 naming it
-        return 1;
-    }
+    if (!moduleHandlerPresent()) return settleFailedMove(moved);
     if (moved) {
         // Against the whole selection rather than the last evaluation's difference: another
         // handler or a script may have made the module handler evaluate since.
@@ -401,11 +396,18 @@ int CustomizeHandler::setCurrentContext()
 
 int CustomizeHandler::settleFailedMove(bool moved)
 {
-    // What was left is gone from the winners all the same.
-    if (moved) {
-        rebuildActiveSet();
-        applyChanges();
-    }
+    if (!moved) return 1;
+    // What was left is gone from the winners all the same. The failure's messages wait
+    // meanwhile: pending, they would fail every member the new objects are filled through.
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const ExceptionHandler failure(*handler);
+    handler->clear();
+    rebuildActiveSet();
+    applyChanges();
+    const ExceptionHandler settling(*handler);
+    handler->clear();
+    handler->append(failure.messages());
+    handler->append(settling.messages());
     return 1;
 }
 
