@@ -1,7 +1,7 @@
 // Scripts that delete what a level change is working with: the change event of the module
 // selection, run in the middle of a handler's setCurrentContext, deleting the module handler,
 // the handler itself or one of their objects; the destructor of a script's spec class, run
-// when the level change deletes its winner, deleting the handlers. Nothing may be used after
+// when the level change deletes its winner, deleting the handlers or changing the level again. Nothing may be used after
 // it is gone (the sanitizers watch), and what stays keeps working.
 
 #include "customize/customizemessages.h"
@@ -77,25 +77,26 @@ TEST_F(DeletionInUseTest, TheSelectionsChangeEventDeletesWhatTheLevelChangeWorks
     }
 }
 
-TEST_F(DeletionInUseTest, ASpecsDestructorRunByALevelChangeMayDeleteTheHandlers)
+TEST_F(DeletionInUseTest, ASpecsDestructorRunByALevelChangeMayDeleteOrCallTheHandlers)
 {
     struct Row {
-        const char *victim;
+        const char *destructor;  // what the spec's destructor runs
         const char *change;      // the result of "$types setCurrentContext" at payroll
         const char *typesAfter;  // whether $types is still a command
     } const rows[] = {
-        {"$::types", "", "0"},  // it goes once the change has ended
-        {"$::modules", "error: 210036", "1"},
+        {"$::types delete", "", "0"},  // it goes once the change has ended
+        {"$::modules delete", "error: 210036", "1"},
+        {"$::types setCurrentContext", "", "1"},  // the change again, from within
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.victim);
+        SCOPED_TRACE(row.destructor);
         ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing"), 0);
         eval("set modules [ModuleHandler new]; set types [CustObjHandler new $modules]");
         ASSERT_EQ(eval("$types setCurrentContext"), "");
         const std::string loud = eval("$types getObjectSpec Loud {}");
         ASSERT_EQ(eval(loud + " normalIcon"), "loud");
-        eval(std::string("set onDestroy {") + row.victim + " delete}");
-        // Leaving billing deletes its winner, whose destructor deletes a handler in use.
+        eval(std::string("set onDestroy {") + row.destructor + "}");
+        // Leaving billing deletes its winner, whose destructor works on a handler in use.
         ASSERT_EQ(CustomizeWorld::moveTo("/ACME/payroll"), 0);
         EXPECT_EQ(eval("$types setCurrentContext"), row.change);
         EXPECT_EQ(eval("isCommand " + loud), "0");
