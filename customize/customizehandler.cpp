@@ -364,19 +364,13 @@ int CustomizeHandler::setCurrentContext()
     for (int level = CustLevelHandler::next(shared); level <= CustLevelHandler::system && level <= newLevel;
          level = CustLevelHandler::next(level)) {
         const int depth = level + 1;
-        if (enterLevel(depth, path.nameAt(depth)) != 0) {
-            // What was left is gone from the winners all the same.
-            if (moved) {
-                rebuildActiveSet();
-                applyChanges();
-            }
-            return 1;
-        }
+        if (enterLevel(depth, path.nameAt(depth)) != 0) return settleFailedMove(moved);
         moved = true;
     }
-    moduleHandler_->setCurrentContext();
-    // Its change event runs a script, which may have deleted it.
-    if (!moduleHandlerPresent()) return 1;
+    // The destructors of the specs that went with the levels left run scripts, and so does the
+    // module handler's change event: either may have deleted the module handler.
+    if (!moduleHandlerAlive_.expired()) moduleHandler_->setCurrentContext();
+    if (!moduleHandlerPresent()) return settleFailedMove(moved);
     if (moved) {
         // Against the whole selection rather than the last evaluation's difference: another
         // handler or a script may have made the module handler evaluate since.
@@ -398,6 +392,23 @@ int CustomizeHandler::setCurrentContext()
         if (applyChanges() != 0) return 1;
     }
     return levelChanged();
+}
+
+int CustomizeHandler::settleFailedMove(bool moved)
+{
+    if (!moved) return 1;
+    // What was left is gone from the winners all the same. The failure's messages wait
+    // meanwhile: pending, they would fail every member the new objects are filled through.
+    ExceptionHandler *handler = ExceptionHandler::current();
+    const ExceptionHandler failure(*handler);
+    handler->clear();
+    rebuildActiveSet();
+    applyChanges();
+    const ExceptionHandler settling(*handler);
+    handler->clear();
+    handler->append(failure.messages());
+    handler->append(settling.messages());
+    return 1;
 }
 
 ModuleSpec *CustomizeHandler::copyOf(const ModuleSpec &module) const

@@ -106,6 +106,8 @@ private:
 
     int readInstallationAndUser();
     int enterLevel(int depth, const String &name);
+    // After a move that stopped half way: the winners without the levels left; 1.
+    int settleFailedMove(bool moved);
     int readModuleFiles(const std::vector<ModuleSpec *> &added, const std::vector<ModuleSpec *> &removed);
     // The handler's copy of a module of the same directory, or null.
     ModuleSpec *copyOf(const ModuleSpec &module) const;

@@ -54,12 +54,14 @@ int levelChangedOf(CustomizeHandler &handler)
 template <class Handler> int setCurrentContext(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
     return followContext(partOf<Handler>(object));
 }
 
 template <class Handler> int levelChanged(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
     return levelChangedOf(partOf<Handler>(object));
 }
 
@@ -92,6 +94,7 @@ int getViewSpec(TclObject *object, int argc, const char **argv)
 int adjustViewMenu(TclObject *object, int argc, const char **argv)
 {
     if (argc != 4) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
     const int failed = partOf<CustViewHandler>(object).adjustViewMenu(String(argv[2]), String(argv[3]));
     const int status = memberStatus();
     return failed ? TCL_ERROR : status;

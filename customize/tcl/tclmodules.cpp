@@ -40,10 +40,12 @@ int warningSet(TclObject *object, int argc, const char **argv)
     return TCL_OK;
 }
 
-// Both fail with the messages that reading or evaluating left.
+// Both fail with the messages that reading or evaluating left; their change event may delete
+// the handler, which then goes once they have ended.
 int setCurrentContext(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
     partOf<H>(object).setCurrentContext();
     return memberStatus();
 }
@@ -51,6 +53,7 @@ int setCurrentContext(TclObject *object, int argc, const char **argv)
 int levelChanged(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
     partOf<H>(object).evaluate(1);
     return memberStatus();
 }
@@ -200,7 +203,11 @@ void *TclModuleHandler::castTo(const std::type_info &type)
 
 void TclModuleHandler::moduleSpecSetChanged()
 {
+    // The script's result is not the result of the member whose evaluation ran it.
+    ResultSaver result;
+    result.save();
     fireEvent(changedEvent);
+    result.restore();
 }
 
 ModuleHandler *TclModuleHandler::lookup(const char *name)

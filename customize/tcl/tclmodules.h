@@ -3,20 +3,23 @@
 // The Tcl classes "ModuleHandler" and "ModuleSpec", both made without arguments. A
 // ModuleHandler reads the installation's and the user's selection files while it is made and
 // runs its "moduleSpecSetChanged" script (%this: its name) whenever an evaluation changed the
-// selection. The ModuleSpec objects of the selection belong to the handler.
+// selection. The ModuleSpec objects of the selection belong to the handler. Deleted by that
+// script during one of its own calls, the handler goes once the call has ended.
 
 #include "customize/modulehandler.h"
 #include "customize/modulespec.h"
+#include "customize/tcl/deferreddeletion.h"
 #include "tclobj/tclobject.h"
 
 namespace pim {
 
-class TclModuleHandler : public ModuleHandler, public TclObject {
+class TclModuleHandler : public ModuleHandler, public TclObject, public DeferredDeletion {
 public:
     explicit TclModuleHandler(TclClass *cls);
     ~TclModuleHandler() override;
 
     void *castTo(const std::type_info &type) override;
+    int deleteFromScript() override { return requestDelete(*this); }
 
     void moduleSpecSetChanged() override;
     String scriptName() const override { return String(getName()); }

@@ -141,6 +141,16 @@ TEST_F(PrecedenceTest, AFailedDownloadIsReportedLeavesNoFileAndIsTriedAgain)
     EXPECT_EQ(types.setCurrentContext(), 1);
     EXPECT_GT(world.fetchesOf("objtype"), fetched);
     EXPECT_EQ(iconOf(types, "Class"), "project");
+    // Failing after levels were left and entered: the winners of the levels reached get their
+    // objects all the same, and only the failure is reported.
+    ExceptionHandler::current()->clear();
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/payroll"), 0);
+    ASSERT_EQ(types.setCurrentContext(), 0);
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME/billing/cfg:1"), 0);
+    EXPECT_EQ(types.setCurrentContext(), 1);
+    EXPECT_EQ(iconOf(types, "Class"), "project");
+    EXPECT_EQ(iconOf(types, "Payroll"), "(none)");
+    EXPECT_EQ(pendingNumbers(), numbers);
 }
 
 TEST(ViewPrecedenceTest, ViewsApplyAtTheLevelTheirScopeListsReachAndAreFoundInOrder)
