@@ -12,12 +12,20 @@
 #include "diagram/components/class/cadcompcollection.h"
 #include "diagram/components/class/classsymbol.h"
 #include "diagram/components/knowledge/knowledgebuilders.h"
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/class/rakeconnector.h"
 #include "diagram/components/class/rakenode.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/fontcolor.h"
 #include "graphics/attributes/pen.h"
+#include "graphics/objects/grlabeledline.h"
+#include "graphics/objects/grpicture.h"
+#include "graphics/objects/grtext.h"
+#include "graphics/objects/grzigzagline.h"
+#include "graphics/objects/lines/grcadassoc.h"
+#include "graphics/objects/shapes/grhorline.h"
+#include "graphics/objects/shapes/grrectangle.h"
 
 #include <benchmark/benchmark.h>
 
