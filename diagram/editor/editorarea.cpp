@@ -502,6 +502,7 @@ void EditorArea::setUndoCommand(std::unique_ptr<UndoCommand> command)
 void EditorArea::setCurrentCommand(std::unique_ptr<EditorCommand> command)
 {
     currentCommand_ = std::move(command);
+    updatePossibleOperations();
 }
 
 bool EditorArea::startCommand(CommandKind kind, const CommandStart &start, GraphicEvent &event)
@@ -510,7 +511,8 @@ bool EditorArea::startCommand(CommandKind kind, const CommandStart &start, Graph
     given.area = this;
     std::unique_ptr<EditorCommand> made = CommandMakers::make(kind, given);
     if (!made) return false;
-    currentCommand_ = std::move(made);
+    // A running command takes the operations that need the area idle away until it ends.
+    setCurrentCommand(std::move(made));
     passEventToCommand(event);
     return true;
 }
@@ -845,6 +847,7 @@ bool EditorArea::startLabelEdit(FILabel *label, GraphicEvent *event)
     currentCommand_ = std::move(made);
     textEditing_ = 1;
     editedLabel_ = label;
+    updatePossibleOperations();
     if (event) passEventToCommand(*event);
     return true;
 }
@@ -867,7 +870,7 @@ void EditorArea::keyEvent(KeyEvent &event)
     }
     if (!hitLabel_ || readOnly_ || currentCommand_ || (!focusFollowsPointer() && !tabLabel)) return;
     if (tabLabel) {
-        if (startLabelEdit(hitLabel_, nullptr)) updatePossibleOperations();
+        startLabelEdit(hitLabel_, nullptr);
         return;
     }
     startLabelEdit(hitLabel_, &event);
