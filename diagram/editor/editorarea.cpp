@@ -567,7 +567,7 @@ int EditorArea::moveSelection()
     std::unique_ptr<EditorCommand> made = CommandMakers::make(CommandKind::MoveGroup, start);
     if (!made) return -1;
     setCursorKind(moveCursor);
-    currentCommand_ = std::move(made);
+    setCurrentCommand(std::move(made));
     setDragging(1);
     return 0;
 }
@@ -579,7 +579,7 @@ int EditorArea::copySelection()
     start.area = this;
     std::unique_ptr<EditorCommand> made = CommandMakers::make(CommandKind::CopyGroup, start);
     if (!made) return -1;
-    currentCommand_ = std::move(made);
+    setCurrentCommand(std::move(made));
     setDragging(1);
     return 0;
 }
