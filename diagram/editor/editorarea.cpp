@@ -464,6 +464,7 @@ int EditorArea::endCurrentCommand(int refuseWhenReadOnly, int keepTextEditing)
         currentCommand_.reset();
     if (textEditing_) endTextEditing();
     setDragging(0);
+    updatePossibleOperations();
     return 0;
 }
 
