@@ -464,6 +464,7 @@ int EditorArea::endCurrentCommand(int refuseWhenReadOnly, int keepTextEditing)
         currentCommand_.reset();
     if (textEditing_) endTextEditing();
     setDragging(0);
+    updatePossibleOperations();
     return 0;
 }
 
@@ -502,6 +503,7 @@ void EditorArea::setUndoCommand(std::unique_ptr<UndoCommand> command)
 void EditorArea::setCurrentCommand(std::unique_ptr<EditorCommand> command)
 {
     currentCommand_ = std::move(command);
+    updatePossibleOperations();
 }
 
 bool EditorArea::startCommand(CommandKind kind, const CommandStart &start, GraphicEvent &event)
@@ -510,7 +512,8 @@ bool EditorArea::startCommand(CommandKind kind, const CommandStart &start, Graph
     given.area = this;
     std::unique_ptr<EditorCommand> made = CommandMakers::make(kind, given);
     if (!made) return false;
-    currentCommand_ = std::move(made);
+    // A running command takes the operations that need the area idle away until it ends.
+    setCurrentCommand(std::move(made));
     passEventToCommand(event);
     return true;
 }
@@ -565,7 +568,7 @@ int EditorArea::moveSelection()
     std::unique_ptr<EditorCommand> made = CommandMakers::make(CommandKind::MoveGroup, start);
     if (!made) return -1;
     setCursorKind(moveCursor);
-    currentCommand_ = std::move(made);
+    setCurrentCommand(std::move(made));
     setDragging(1);
     return 0;
 }
@@ -577,7 +580,7 @@ int EditorArea::copySelection()
     start.area = this;
     std::unique_ptr<EditorCommand> made = CommandMakers::make(CommandKind::CopyGroup, start);
     if (!made) return -1;
-    currentCommand_ = std::move(made);
+    setCurrentCommand(std::move(made));
     setDragging(1);
     return 0;
 }
@@ -845,6 +848,7 @@ bool EditorArea::startLabelEdit(FILabel *label, GraphicEvent *event)
     currentCommand_ = std::move(made);
     textEditing_ = 1;
     editedLabel_ = label;
+    updatePossibleOperations();
     if (event) passEventToCommand(*event);
     return true;
 }
@@ -867,7 +871,7 @@ void EditorArea::keyEvent(KeyEvent &event)
     }
     if (!hitLabel_ || readOnly_ || currentCommand_ || (!focusFollowsPointer() && !tabLabel)) return;
     if (tabLabel) {
-        if (startLabelEdit(hitLabel_, nullptr)) updatePossibleOperations();
+        startLabelEdit(hitLabel_, nullptr);
         return;
     }
     startLabelEdit(hitLabel_, &event);

@@ -1,0 +1,193 @@
+// Starts the test peer with a small repository and works on its data flow diagram "orders" in
+// a data flow area shown offscreen: loads it read-only, opens it for editing, reads the diagram
+// "stores" in, centres the contents, sets a property of the diagram through the area's property
+// information, selects by clicks (one, then a second with the control key, then the first
+// taken out again), saves and quits. It prints the area's state after each step and what the peer
+// decoded from the save.
+//
+//     editdiagram [PEER.py SCENARIO.json]
+//
+// Without arguments it uses the peer and scenario of the source tree it was built from. Exit
+// status 0 when every step succeeded, 1 otherwise, with the broker's messages.
+
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/framework/egraphnode.h"
+#include "diagram/editor/areas/dfdarea.h"
+#include "diagram/image/ficomponent.h"
+#include "diagram/image/filabel.h"
+#include "diagram/image/graph/finode.h"
+#include "diagram/image/properties/pipropinfo.h"
+#include "examples/peerbroker.h"
+#include "foundation/exceptionhandler.h"
+#include "foundation/message.h"
+#include "foundation/messenger.h"
+#include "graphics/events/graphicevent.h"
+#include "gui/kernel/msguiapplication.h"
+#include "repository/content/graph.h"
+#include "repository/content/node.h"
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace pim;
+
+namespace {
+
+constexpr std::uint32_t repositoryImplementation = 0x00030001;
+constexpr std::uint32_t peerHost = 0x7F000001;
+
+OBID peerId(const char *className, std::uint32_t serial)
+{
+    return OBID(serial, peerHost, 0, className, repositoryImplementation, 0);
+}
+
+// The area's status messages: an empty one clears the window's message line and prints nothing.
+class StatusMessenger : public Messenger {
+public:
+    void putMessage(const Message &message) override
+    {
+        if (!message.text().isEmpty()) std::printf("message: %s\n", message.text().text());
+    }
+};
+
+// The name label's text of a component, "-" without one.
+std::string nameOf(EditorComponent *component)
+{
+    for (const FILabel *label : component->fiComponent()->labels())
+        if (label->type() == "name") return label->value().text();
+    return "-";
+}
+
+void printState(const char *step, DFDArea &area)
+{
+    std::string words = operationsToWords(area.possibleOperations()).text();
+    while (!words.empty() && std::isspace(static_cast<unsigned char>(words.back()))) words.pop_back();
+    std::printf("%s: %s, %s, %d components, operations: %s\n", step, area.readOnly() ? "read-only" : "editing",
+                area.isChanged() ? "changed" : "unchanged", area.collection()->componentCount(), words.c_str());
+}
+
+void printSelection(DFDArea &area)
+{
+    std::printf("  selected:");
+    for (EditorComponent *node : area.collection()->selectedNodes()) std::printf(" '%s'", nameOf(node).c_str());
+    std::printf("\n");
+}
+
+void printNodes(DFDArea &area)
+{
+    for (int i = 0; EditorComponent *component = area.collection()->componentAt(i); ++i)
+        if (auto *node = dynamic_cast<EGraphNode *>(component)) {
+            const FPoint at = node->position();
+            std::printf("  %s '%s' at %g, %g\n", component->type().text(), nameOf(component).c_str(), at.x, at.y);
+        }
+}
+
+// A press and a release at the world point, as a click of the left button.
+void click(DFDArea &area, const FPoint &at, int modifiers = 0)
+{
+    ButtonEvent press(LeftButtonPress, modifiers, at);
+    area.buttonEvent(press);
+    ButtonEvent release(LeftButtonRelease, modifiers, at);
+    area.buttonEvent(release);
+}
+
+// A point inside the node away from its labels: near its left edge, half way down.
+FPoint insideNode(DFDArea &area, std::uint32_t serial)
+{
+    auto *node = dynamic_cast<EGraphNode *>(area.collection()->findNode(Node(peerId("Node", serial))));
+    if (!node) return FPoint(-1000, -1000);
+    const FRectangle box = node->boundingBox();
+    return FPoint(box.x() + 6, box.y() + box.height / 2);
+}
+
+// The text of a field of a log line, its escapes undone; empty without the field.
+std::string fieldOf(const std::string &line, const char *name)
+{
+    const std::string marker = std::string("\"") + name + "\": \"";
+    const std::size_t start = line.find(marker);
+    if (start == std::string::npos) return "";
+    std::string text;
+    for (std::size_t at = start + marker.size(); at < line.size() && line[at] != '"'; ++at) {
+        if (line[at] == '\\' && at + 1 < line.size()) ++at;
+        text += line[at];
+    }
+    return text;
+}
+
+// The records the peer decoded from the saves, in the order logged: the property information's
+// own save ("PropertyObject") before the diagram's ("Graph").
+void printDecodedSaves(const std::string &logPath)
+{
+    std::ifstream log(logPath);
+    for (std::string line; std::getline(log, line);)
+        if (fieldOf(line, "kind") == "decoded")
+            std::printf("the peer decoded (%s): %s\n", fieldOf(line, "iface").c_str(), fieldOf(line, "records").c_str());
+}
+
+int work(MsGuiApplication &application, const std::string &logPath)
+{
+    DFDArea area(&application, "dataflow");
+    area.setUp();
+    area.resize(500, 400);
+    area.show();
+    QCoreApplication::processEvents();
+    const Graph orders(peerId("Graph", 100));
+    if (area.load(orders) != 0) return 1;
+    printState("loaded", area);
+    if (area.edit(orders) != 0) return 1;
+    printState("editing", area);
+    if (area.read(Graph(peerId("Graph", 200))) != 0) return 1;
+    printState("read in", area);
+    if (area.center() != 0) return 1;
+    printState("centred", area);
+    printNodes(area);
+    PIPropInfo *info = area.propInfo();
+    if (!info) return 1;
+    info->changeProperty("reviewer", "bob");
+    area.markModified();
+    printState("property set", area);
+
+    click(area, insideNode(area, 130));
+    printSelection(area);
+    click(area, insideNode(area, 131), ControlModifier);
+    printSelection(area);
+    click(area, insideNode(area, 130), ControlModifier);
+    printSelection(area);
+    printState("selected", area);
+
+    if (area.save() != 0) return 1;
+    printState("saved", area);
+    if (area.quit() != 0) return 1;
+    printState("quit", area);
+    printDecodedSaves(logPath);
+    return ExceptionHandler::current()->count() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const char *peer = argc == 3 ? argv[1] : PIM_PEER;
+    const char *scenario = argc == 3 ? argv[2] : PIM_SCENARIO;
+    std::string logPath = (std::filesystem::temp_directory_path() / "editdiagram-log-XXXXXX").string();
+    const int logFile = mkstemp(logPath.data());
+    if (logFile < 0) return 1;
+    close(logFile);
+    int status = 1;
+    {
+        MsGuiApplication application("editdiagram", argv[0]);
+        StatusMessenger messenger;
+        const PeerBroker broker(argv[0], peer, {scenario, "--log=" + logPath, "--limit=600"});
+        if (broker.opened()) status = work(application, logPath);
+        if (broker.opened() && status != 0) ExceptionHandler::current()->print();
+    }
+    std::remove(logPath.c_str());
+    return status;
+}
