@@ -1,5 +1,5 @@
 // Loading 1,000 object types from the installation's, a module's and the user's files (a third
-// of the entries repeat a key of an earlier one) up to one specification object per winner,
+// of the entries repeat a key of an earlier one) up to one spec object per winner,
 // against a Tcl script in the same interpreter that splits the same files with list commands,
 // keeps each key's last entry and makes a TclOO object per winner with its attributes. Both
 // delete what they made at the end of each run. Prints the ratio (goal: 1.5).

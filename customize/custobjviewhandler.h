@@ -1,7 +1,7 @@
 #pragma once
 
 // The common frame of the object-type and view handlers: after every rebuild of the winners
-// it makes one Tcl specification object per winning key (filled from the winner's objSpec)
+// it makes one Tcl spec object per winning key (filled from the winner's objSpec)
 // and drops the objects of keys that lost their winner. The handler owns those objects: a key
 // that loses its winner, or gets another one, deletes the object made for it.
 

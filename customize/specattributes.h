@@ -1,6 +1,6 @@
 #pragma once
 
-// Sets attributes of a new specification object through its Tcl class, as objSpec does.
+// Sets attributes of a new spec object through its Tcl class, as objSpec does.
 
 #include "foundation/string.h"
 

@@ -1,6 +1,6 @@
 # Customisation along the levels: the module handler selects the installation's modules, the
 # object-type and view handlers read the installation's, the modules', the user's and the
-# repository levels' customisation files, and the winning specifications are printed for some
+# repository levels' customisation files, and the winning spec objects are printed for some
 # types and browsers, first at the corporate, then in the project "billing", whose own files
 # change some of them (a view applies only at the level its scope lists reach: the
 # installation's two views, which have none, at the corporate only). It talks to whatever

@@ -1,5 +1,5 @@
 // The customisation's readers of outside input, by the first byte: an object-type or a view
-// file read by a new handler (filed, winners picked, specifications made), a module selection
+// file read by a new handler (filed, winners picked, spec objects made), a module selection
 // read and evaluated, or a module's property file read.
 
 #include "customize/custobjhandler.h"
