@@ -215,6 +215,12 @@ void EncloseNode::setBox(const FRectangle &box)
     followBody(oldBody, body());
 }
 
+int EncloseNode::adoptGeometry(EGraphNode *other)
+{
+    moveTo(position() + (other->boundingBox().origin - boundingBox().origin));
+    return StateNode::adoptGeometry(other);
+}
+
 float EncloseNode::minContentWidth()
 {
     return width();

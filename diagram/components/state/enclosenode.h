@@ -65,6 +65,10 @@ public:
     void moveTo(const FPoint &point) override;
     // The regions on the border follow the body.
     void setBox(const FRectangle &box) override;
+    // Moved onto the other's place first, regions and separators along, then sized: a new origin
+    // given to setBox reads as the left and top sides dragged, which leaves the inner separators
+    // where they were, outside the body or across its regions.
+    int adoptGeometry(EGraphNode *other) override;
     float minWidth() override { return regionMargin / 2; }
     float minHeight() override { return (nameHeight() + regionMargin) * 0.5f; }
     // Fitting the compartments never shrinks a super state.

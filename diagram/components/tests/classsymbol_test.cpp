@@ -186,12 +186,15 @@ TEST_F(ClassSymbolTest, ALabelDeletedAloneLeavesItsCompartmentEmpty)
 }
 
 // A class or container adopted from another of its kind (a replaced symbol) takes its whole box:
-// the same place and size, not the front box's corner and size put into the whole box.
+// the same place and size, not the front box's corner and size put into the whole box, and its
+// compartments' tops.
 TEST_F(ClassSymbolTest, AnAdoptedClassOrContainerKeepsTheWholeBox)
 {
     for (const char *type : {"cad_class", "cad_container"}) {
         SCOPED_TRACE(type);
-        ClassSymbol *stored = symbol(type, "Account", "total : int", "pay()");
+        // Without a repository the adopting symbol reads empty members from the definition it
+        // cannot find, so the stored one has none either and their compartments match.
+        ClassSymbol *stored = symbol(type, "Account", "", "");
         stored->setBox(FRectangle(FPoint(40, 60), 200, 150));
         stored->resizeToLabels(2);
         const FRectangle box = stored->boundingBox();
@@ -201,6 +204,11 @@ TEST_F(ClassSymbolTest, AnAdoptedClassOrContainerKeepsTheWholeBox)
         EXPECT_EQ(adopting->adoptGeometry(stored), 0);
         EXPECT_EQ(adopting->boundingBox(), box);
         EXPECT_EQ(adopting->position(), position);
+        // The compartments' tops, where the separators lie, are the stored symbol's.
+        ASSERT_EQ(adopting->separators().count(), stored->separators().count());
+        for (int k = 0; k < stored->separators().count(); ++k) {
+            EXPECT_EQ(adopting->separators()[k]->boundingBox(), stored->separators()[k]->boundingBox()) << k;
+        }
         delete adopting;
         delete stored;
     }

@@ -447,6 +447,25 @@ TEST_F(SuperStateTest, AGrowingNameMovesTheTopUpAndTheBodyAndRegionsStay)
     EXPECT_EQ(separatorsOf(state), (Texts{"v 110,30-110,220"}));
 }
 
+// A super state replaced or copied takes the other's whole box, its raised top included, so it
+// stands where the other stood at its size, and its own regions keep their places in its body.
+TEST_F(SuperStateTest, AdoptingAnotherSuperStatesGeometryKeepsTheRaisedTopAndMovesTheRegionsAlong)
+{
+    EncloseNode *stored = superState();
+    const std::vector<StateRegion *> theirs = layout(stored, sideBySide);
+    stored->nameLabel()->setText("Busy\nworking");
+    stored->labelEdited(stored->nameLabel());
+    stored->moveTo(FPoint(40, 30));
+    auto *adopting = state<EncloseNode>("super_state", box(300, 300, 200, 200));
+    const std::vector<StateRegion *> own = layout(adopting, {box(300, 320, 100, 180), box(400, 320, 100, 180)});
+    adopting->nameLabel()->setText("Busy\nworking");
+    adopting->labelEdited(adopting->nameLabel());
+    EXPECT_EQ(adopting->adoptGeometry(stored), 0);
+    EXPECT_EQ(boxText(adopting->boundingBox()), boxText(stored->boundingBox()));
+    EXPECT_EQ(boxText(adopting->body()), boxText(stored->body()));
+    EXPECT_EQ(boxesOf(own), boxesOf(theirs));
+}
+
 // Every order in which a super state, its regions (one of them removed, keeping a separator
 // and the neighbour that grew over it) and the collection go; AddressSanitizer watches.
 TEST_F(SuperStateTest, DestroyingInAnyOrderIsClean)
