@@ -11,12 +11,6 @@ namespace pim {
 TclClass *TclPropDefinition::tclClass = nullptr;
 template <class Strategy> TclClass *TclStrategy<Strategy>::tclClass = nullptr;
 
-template <class Strategy>
-template <class... Fields>
-TclStrategy<Strategy>::TclStrategy(TclClass *cls, const String &name, const Fields &...fields)
-    : Strategy(name, fields...), TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
-{}
-
 template class TclStrategy<SearchStrategy>;
 template class TclStrategy<CrFileStrategy>;
 template class TclStrategy<CrSysStrategy>;

@@ -9,13 +9,13 @@
 
 #include "customize/openstrategy.h"
 #include "customize/propdefinition.h"
+#include "tclobj/garbagecollector.h"
+#include "tclobj/tclclass.h"
 #include "tclobj/tclobject.h"
 
 #include <memory>
 
 namespace pim {
-
-class TclClass;
 
 class TclPropDefinition : public PropDefinition, public TclObject {
 public:
@@ -32,7 +32,9 @@ public:
 template <class Strategy> class TclStrategy : public Strategy, public TclObject {
 public:
     template <class... Fields>
-    TclStrategy(TclClass *cls, const String &name, const Fields &...fields);
+    TclStrategy(TclClass *cls, const String &name, const Fields &...fields)
+        : Strategy(name, fields...), TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
+    {}
     ~TclStrategy() override { callDestructor(); }
     void *castTo(const std::type_info &type) override
     {
