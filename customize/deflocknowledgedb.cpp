@@ -310,7 +310,9 @@ void DefLocKnowledgeDB::notify()
     const LevelPath current = ClientContext::global()->currentLevelIdPath();
     LevelPath kept = loadedPath_;
     while (current.prefix(kept.depth()) != kept) kept = kept.parent();
-    while (validPath_.depth() > kept.depth()) validPath_ = validPath_.parent();
+    // The levels kept are checked again from the corporate down: the first whose files
+    // changed since they were read ends what stays valid.
+    validPath_.clear();
     while (validPath_.depth() < kept.depth()) {
         const String id = kept.nameAt(validPath_.depth() + 1);
         if (levelFileChanged(id, String("defs")) || levelFileChanged(id, String("locs"))) break;

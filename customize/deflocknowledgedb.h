@@ -19,8 +19,9 @@
 //
 // Mended against the plain algorithm: a level whose file fails to download, or whose
 // identifier is no object identifier, fails (200001) before anything is read and is tried
-// again at the next lookup; a level change keeps the layers whose files did not change, the
-// installation's counting as changed only when its files' modification times did.
+// again at the next lookup; a level change keeps the layers of the levels it keeps down to
+// the first whose files changed since they were read (the installation's by their
+// modification times, a repository level's by the versions' update times).
 //
 // Int results are 0, or -1 with the reasons raised (module 200, ERROR).
 
