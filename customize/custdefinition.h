@@ -20,6 +20,7 @@ public:
     void *castTo(const std::type_info &type) override;
 
     // Undoes the addition of a member by a later layer; definitions without members have none.
+    // The member may be gone already: it is compared, never used.
     virtual void removeMember(CustDefinition *member);
 
     bool owned() const { return owned_; }

@@ -47,9 +47,11 @@ void PropDefinition::setMembers(const std::vector<PropDefinition *> &members)
 
 void PropDefinition::removeMember(CustDefinition *member)
 {
-    auto *definition = dynamic_cast<PropDefinition *>(member);
-    auto found = std::find(members_.rbegin(), members_.rend(), definition);
+    // Compared as addresses only: a member that went before has left the list already.
+    auto found = std::find_if(members_.rbegin(), members_.rend(),
+                              [member](PropDefinition *candidate) { return static_cast<CustDefinition *>(candidate) == member; });
     if (found == members_.rend()) return;
+    PropDefinition *definition = *found;
     members_.erase(std::next(found).base());
     definition->dropListing(this);
 }
