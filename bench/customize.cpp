@@ -146,18 +146,13 @@ std::vector<std::filesystem::path> writeKnowledgeLayer(int layer, int first, int
     std::ofstream defs(folder / "opendefs.opendefs"), locs(folder / "openlocs.openlocs");
     for (int i = first; i < first + count; ++i) {
         if (layer > 0 && i == first) {
-            defs << "d5|group|d" << first - 1 << "
-";
-            locs << "d0|Clear
-";
+            defs << "d5|group|d" << first - 1 << "\n";
+            locs << "d0|Clear\n";
             continue;
         }
-        if (i % 5 == 0 && i > 1) defs << "d" << i << "|group|d" << i - 1 << " 'd" << i - 2 << "'
-";
-        else defs << "d" << i << "|" << strategies[i % 4] << "
-";
-        locs << "d" << i << "|File|Analysis|" << (i % 2 ? "cad" : "dfd") << "|Class||" << (i % 3 ? "TOP" : "") << "
-";
+        if (i % 5 == 0 && i > 1) defs << "d" << i << "|group|d" << i - 1 << " 'd" << i - 2 << "'\n";
+        else defs << "d" << i << "|" << strategies[i % 4] << "\n";
+        locs << "d" << i << "|File|Analysis|" << (i % 2 ? "cad" : "dfd") << "|Class||" << (i % 3 ? "TOP" : "") << "\n";
     }
     return {folder / "opendefs.opendefs", folder / "openlocs.openlocs"};
 }

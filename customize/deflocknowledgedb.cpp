@@ -287,11 +287,16 @@ int DefLocKnowledgeDB::setContext(const LevelPath &ids)
     }
     while (loadedPath_ != validPath_.prefix(loadedPath_.depth())) unloadLevel();
     while (loadedPath_ != path.prefix(loadedPath_.depth())) unloadLevel();
+    // What is loaded when a layer fails is fresh: the next try goes on from there.
+    auto failed = [this] {
+        validPath_ = loadedPath_;
+        return -1;
+    };
     // An empty path loads nothing, not even the installation's files.
-    if (loadedPath_.depth() == 0 && path.depth() > 0 && loadLevel(path.nameAt(1)) != 0) return -1;
-    if (loadedPath_.depth() == 1 && loadModules() != 0) return -1;
+    if (loadedPath_.depth() == 0 && path.depth() > 0 && loadLevel(path.nameAt(1)) != 0) return failed();
+    if (loadedPath_.depth() == 1 && loadModules() != 0) return failed();
     while (loadedPath_ != path) {
-        if (loadLevel(path.nameAt(loadedPath_.depth() + 1)) != 0) return -1;
+        if (loadLevel(path.nameAt(loadedPath_.depth() + 1)) != 0) return failed();
     }
     validPath_ = loadedPath_;
     needsUpdate_ = false;

@@ -185,3 +185,23 @@ TEST_F(KnowledgeLayersTest, AFailedLevelIsPoppedAndTriedAgainAtTheNextLookup)
 
 }  // namespace
 }  // namespace pim
+
+namespace pim {
+namespace {
+
+TEST_F(KnowledgeLayersTest, AModuleFileNamingNoDefinitionFailsItsModuleLayer)
+{
+    world.write("modules/b/etc/openlocs.openlocs", "nosuch|File\n");
+    ASSERT_EQ(CustomizeWorld::moveTo("/ACME"), 0);
+    EXPECT_EQ(at("File"), Names({"failed"}));
+    EXPECT_EQ(pendingNumbers(), std::vector<int>({openLocationUndefined, moduleFileFailed}));
+    ExceptionHandler::current()->clear();
+    // The installation and module a stay loaded; b is tried again once mended.
+    EXPECT_EQ(knowledge->loadedModules(), std::vector<String>({String("a")}));
+    world.write("modules/b/etc/openlocs.openlocs", "mb|File\n");
+    EXPECT_EQ(at("File"), Names({"inst", "ma", "mb"}));
+    EXPECT_EQ(made("ma"), 1);
+}
+
+}  // namespace
+}  // namespace pim

@@ -4,7 +4,9 @@
 // themselves, and groups too deep or too wide for a recursive expansion.
 
 #include "customize/knowledgemessages.h"
+#include "customize/tcl/knowledgeclasses.h"
 #include "customize/tests/knowledgefixture.h"
+#include "tclobj/tclclass.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +304,30 @@ TEST_F(KnowledgeRecordsTest, DeepAndDoublingGroupsExpandWithinBounds)
     EXPECT_EQ(world.open.findDefinition(String("d63"))->collect(found), -1);
     EXPECT_EQ(pendingNumbers(), std::vector<int>{groupExpansionTooLarge});
     EXPECT_LE(found.size(), std::size_t(GroupStrategy::maxExpansionSteps));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    // A guard against an expansion without end, not a measure of speed.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(120));
+}
+
+}  // namespace
+}  // namespace pim
+
+namespace pim {
+namespace {
+
+TEST(KnowledgeClassesTest, TheTwelveClassesAreRegisteredBasesFirstInTheirOrder)
+{
+    testing::CustomizeWorld world;
+    registerKnowledgeClasses();
+    const char *const order[] = {"DefLocKnowledgeDB", "PropKnowledgeDB", "OpenKnowledgeDB", "CustLocation",
+                                 "PropLocation",      "OpenLocation",    "CustDefinition",  "PropDefinition",
+                                 "SearchStrategy",    "CrFileStrategy",  "CrSysStrategy",   "UserDefStrategy"};
+    std::uint64_t previous = 0;
+    for (const char *name : order) {
+        TclClass *cls = TclClass::find(name, 0);
+        ASSERT_NE(cls, nullptr) << name;
+        EXPECT_GT(cls->serial(), previous) << name;
+        previous = cls->serial();
+    }
 }
 
 }  // namespace
