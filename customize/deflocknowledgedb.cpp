@@ -102,6 +102,38 @@ int DefLocKnowledgeDB::parseGroupList(const String &text, String &missing)
     return count;
 }
 
+int DefLocKnowledgeDB::readLocationRecords(CustomInput &in, int undefinedName, int cutShort)
+{
+    while (in.good()) {
+        const int line = in.position().line;
+        String name;
+        in >> requiredFields >> name;
+        if (in.fail()) break;
+        CustLocDef *definition = findLocDef(name);
+        if (!definition) {
+            raiseError(undefinedName, line, name);
+            return -1;
+        }
+        String first, condition;
+        std::unique_ptr<CustLocation> location = readOwnLocationFields(in, first);
+        in >> optionalFields >> location->phaseType >> location->diagramType >> location->componentType >>
+            location->labelType >> condition >> nextRecord;
+        if (in.fail()) break;
+        // The record's other fields are read all the same, so that a record too long fails.
+        if (first == "Clear") {
+            definition->clearLocations();
+            continue;
+        }
+        location->condition = CustLocation::conditionCode(condition);
+        definition->addLocation(std::move(location));
+    }
+    if (in.fail() && !in.eof()) {
+        raiseError(cutShort, "location", in.position().line);
+        return -1;
+    }
+    return 0;
+}
+
 // --- layers ---
 
 void DefLocKnowledgeDB::pushLayer()

@@ -57,6 +57,9 @@ public:
     // One definitions or locations file of the kind, from its first record to its end.
     virtual int readDefinitions(CustomInput &in) = 0;
     virtual int readLocations(CustomInput &in) = 0;
+    // A location of the kind with the kind's own fields of a locations record read (the first
+    // of them, which may be "Clear", also into `first`).
+    virtual std::unique_ptr<CustLocation> readOwnLocationFields(CustomInput &in, String &first) = 0;
     // The group list: the definitions a definition-list field names. -1 for an unknown name.
     virtual int addGroupMember(const String &name) = 0;
     virtual void clearGroupList() = 0;
@@ -86,6 +89,11 @@ public:
     const LevelPath &validPath() const { return validPath_; }
     const std::vector<String> &loadedModules() const { return loadedModules_; }
     bool needsUpdate() const { return needsUpdate_; }
+
+protected:
+    // The records of a locations file, the kind's own fields first: 0, or -1 after
+    // `undefinedName` (a record naming no definition) or `cutShort` (a read error).
+    int readLocationRecords(CustomInput &in, int undefinedName, int cutShort);
 
 private:
     using ReadTimes = std::unordered_map<std::string, Date>;

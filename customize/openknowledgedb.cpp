@@ -160,33 +160,15 @@ int OpenKnowledgeDB::readDefinitions(CustomInput &in)
 
 int OpenKnowledgeDB::readLocations(CustomInput &in)
 {
-    while (in.good()) {
-        const int line = in.position().line;
-        String name;
-        in >> requiredFields >> name;
-        if (in.fail()) break;
-        CustLocDef *definition = findLocDef(name);
-        if (!definition) {
-            raiseError(openLocationUndefined, line, name);
-            return -1;
-        }
-        auto location = std::make_unique<OpenLocation>();
-        String condition;
-        in >> optionalFields >> location->itemType >> location->phaseType >> location->diagramType >>
-            location->componentType >> location->labelType >> condition >> nextRecord;
-        if (in.fail()) break;
-        if (location->itemType == "Clear") {
-            definition->clearLocations();
-            continue;
-        }
-        location->condition = CustLocation::conditionCode(condition);
-        definition->addLocation(std::move(location));
-    }
-    if (in.fail() && !in.eof()) {
-        raiseError(openFileCutShort, "location", in.position().line);
-        return -1;
-    }
-    return 0;
+    return readLocationRecords(in, openLocationUndefined, openFileCutShort);
+}
+
+std::unique_ptr<CustLocation> OpenKnowledgeDB::readOwnLocationFields(CustomInput &in, String &first)
+{
+    auto location = std::make_unique<OpenLocation>();
+    in >> optionalFields >> location->itemType;
+    first = location->itemType;
+    return location;
 }
 
 int OpenKnowledgeDB::definitionsFor(const OpenLocation &place, std::vector<OpenStrategy *> &found)

@@ -36,6 +36,7 @@ public:
     String knowledgeName() const override { return String("open"); }
     int readDefinitions(CustomInput &in) override;
     int readLocations(CustomInput &in) override;
+    std::unique_ptr<CustLocation> readOwnLocationFields(CustomInput &in, String &first) override;
     int addGroupMember(const String &name) override;
     void clearGroupList() override { groupList_.clear(); }
 

@@ -91,33 +91,15 @@ int PropKnowledgeDB::readDefinitions(CustomInput &in)
 
 int PropKnowledgeDB::readLocations(CustomInput &in)
 {
-    while (in.good()) {
-        const int line = in.position().line;
-        String name;
-        in >> requiredFields >> name;
-        if (in.fail()) break;
-        CustLocDef *definition = findLocDef(name);
-        if (!definition) {
-            raiseError(propLocationUndefined, line, name);
-            return -1;
-        }
-        auto location = std::make_unique<PropLocation>();
-        String condition;
-        in >> optionalFields >> location->containerKind >> location->containerType >> location->phaseType >>
-            location->diagramType >> location->componentType >> location->labelType >> condition >> nextRecord;
-        if (in.fail()) break;
-        if (location->containerKind == "Clear") {
-            definition->clearLocations();
-            continue;
-        }
-        location->condition = CustLocation::conditionCode(condition);
-        definition->addLocation(std::move(location));
-    }
-    if (in.fail() && !in.eof()) {
-        raiseError(propFileCutShort, "location", in.position().line);
-        return -1;
-    }
-    return 0;
+    return readLocationRecords(in, propLocationUndefined, propFileCutShort);
+}
+
+std::unique_ptr<CustLocation> PropKnowledgeDB::readOwnLocationFields(CustomInput &in, String &first)
+{
+    auto location = std::make_unique<PropLocation>();
+    in >> optionalFields >> location->containerKind >> location->containerType;
+    first = location->containerKind;
+    return location;
 }
 
 int PropKnowledgeDB::definitionsFor(const PropLocation &place, std::vector<PropDefinition *> &found)
