@@ -150,8 +150,10 @@ std::vector<std::filesystem::path> writeKnowledgeLayer(int layer, int first, int
             locs << "d0|Clear\n";
             continue;
         }
-        if (i % 5 == 0 && i > 1) defs << "d" << i << "|group|d" << i - 1 << " 'd" << i - 2 << "'\n";
-        else defs << "d" << i << "|" << strategies[i % 4] << "\n";
+        if (i % 5 == 0 && i > 1)
+            defs << "d" << i << "|group|d" << i - 1 << " 'd" << i - 2 << "'\n";
+        else
+            defs << "d" << i << "|" << strategies[i % 4] << "\n";
         locs << "d" << i << "|File|Analysis|" << (i % 2 ? "cad" : "dfd") << "|Class||" << (i % 3 ? "TOP" : "") << "\n";
     }
     return {folder / "opendefs.opendefs", folder / "openlocs.openlocs"};
@@ -217,7 +219,8 @@ int main(int argc, char **argv)
     pim::ExceptionHandler::current()->clear();
     benchmark::RegisterBenchmark("handler/1000", loadHandler)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("script/1000", loadScript)->Unit(benchmark::kMillisecond);
-    knowledgeLayers = {writeKnowledgeLayer(0, 0, 400), writeKnowledgeLayer(1, 400, 300), writeKnowledgeLayer(2, 700, 300)};
+    knowledgeLayers = {writeKnowledgeLayer(0, 0, 400), writeKnowledgeLayer(1, 400, 300),
+                       writeKnowledgeLayer(2, 700, 300)};
     benchmark::RegisterBenchmark("knowledge/1000", readKnowledge)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("fields/1000", readFields)->Unit(benchmark::kMillisecond);
     pim::initializeAlternating(argc, argv);
@@ -226,8 +229,9 @@ int main(int argc, char **argv)
     if (auto ratio = reporter.ratio("handler/1000", "script/1000"))
         std::printf("customisation handler / Tcl script (1000 object types, 3 files) = %.3f (goal: 1.5)\n", *ratio);
     if (auto ratio = reporter.ratio("knowledge/1000", "fields/1000"))
-        std::printf("file-open knowledge / custom reader (1000 opendefs and openlocs records, 3 layers) = %.3f (goal: 1.5)\n",
-                    *ratio);
+        std::printf(
+            "file-open knowledge / custom reader (1000 opendefs and openlocs records, 3 layers) = %.3f (goal: 1.5)\n",
+            *ratio);
     benchmark::Shutdown();
     moduleHandler.reset();
     holder.reset();

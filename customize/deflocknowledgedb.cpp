@@ -198,8 +198,10 @@ int DefLocKnowledgeDB::readInstallationFile(const String &id, const PathName &fi
 {
     ReadTimes &times = readTimes(extension);
     const std::optional<Date> modified = modificationTime(file);
-    if (modified) times[std::string(id.view())] = *modified;
-    else times.erase(std::string(id.view()));
+    if (modified)
+        times[std::string(id.view())] = *modified;
+    else
+        times.erase(std::string(id.view()));
     return readIfReadable(file, extension);
 }
 
@@ -240,8 +242,10 @@ bool DefLocKnowledgeDB::levelFileChanged(const String &id, const String &extensi
     } else if (const CustomLevelVersion level(object); !level.isNull()) {
         const CustomFileVersion found = level->findCustomFileVersion(file, file);
         if (!mark.raised()) {
-            if (found.isNull()) changed = hasTime;
-            else changed = !hasTime || found->updateTime() > recorded->second;
+            if (found.isNull())
+                changed = hasTime;
+            else
+                changed = !hasTime || found->updateTime() > recorded->second;
         }
         if (mark.raised()) changed = true;
     }
@@ -302,7 +306,8 @@ bool DefLocKnowledgeDB::sameModules()
 {
     std::vector<String> selected;
     if (!moduleHandlerAlive_.expired())
-        for (ModuleSpec *module : ModuleHandler::specsOf(moduleHandler_->selected())) selected.push_back(module->name());
+        for (ModuleSpec *module : ModuleHandler::specsOf(moduleHandler_->selected()))
+            selected.push_back(module->name());
     std::size_t shared = 0;
     while (shared < selected.size() && shared < loadedModules_.size() && selected[shared] == loadedModules_[shared])
         ++shared;

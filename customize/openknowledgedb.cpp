@@ -16,8 +16,10 @@ namespace {
 // names the file.
 void readNameAndType(CustomInput &in, const String &qualItemSpec, String &fileNameSpec, String &fileTypeSpec)
 {
-    if (qualItemSpec.isEmpty()) in >> requiredFields >> fileNameSpec >> fileTypeSpec;
-    else in >> optionalFields >> fileNameSpec >> requiredFields >> fileTypeSpec;
+    if (qualItemSpec.isEmpty())
+        in >> requiredFields >> fileNameSpec >> fileTypeSpec;
+    else
+        in >> optionalFields >> fileNameSpec >> requiredFields >> fileTypeSpec;
 }
 
 }  // namespace
@@ -67,8 +69,7 @@ std::unique_ptr<OpenStrategy> OpenKnowledgeDB::createUserDefStrategy(const Strin
     return std::make_unique<UserDefStrategy>(name, procedure);
 }
 
-std::unique_ptr<OpenStrategy> OpenKnowledgeDB::readStrategy(CustomInput &in, const String &name,
-                                                            const String &keyword)
+std::unique_ptr<OpenStrategy> OpenKnowledgeDB::readStrategy(CustomInput &in, const String &name, const String &keyword)
 {
     String first, second, third, fourth;
     if (keyword == "search") {
@@ -101,12 +102,11 @@ int OpenKnowledgeDB::readGroup(CustomInput &in, int line, const String &name, Cu
     }
     auto *group = existing ? dynamic_cast<GroupStrategy *>(existing->definition()) : nullptr;
     // Members only for a group, and none that would make it contain itself.
-    const bool refused =
-        groupList_.empty() || (existing && !group) ||
-        (group && std::any_of(groupList_.begin(), groupList_.end(), [group](OpenStrategy *member) {
-             auto *inner = dynamic_cast<GroupStrategy *>(member);
-             return member == group || (inner && inner->reaches(group));
-         }));
+    const bool refused = groupList_.empty() || (existing && !group) ||
+                         (group && std::any_of(groupList_.begin(), groupList_.end(), [group](OpenStrategy *member) {
+                              auto *inner = dynamic_cast<GroupStrategy *>(member);
+                              return member == group || (inner && inner->reaches(group));
+                          }));
     if (refused) {
         raiseError(openDefinitionRepeated, line, name);
         return -1;
@@ -137,7 +137,8 @@ int OpenKnowledgeDB::readDefinitions(CustomInput &in)
             if (readGroup(in, line, name, existing) != 0) return -1;
             continue;
         }
-        if (std::none_of(std::begin(keywords), std::end(keywords), [&](const char *known) { return keyword == known; })) {
+        if (std::none_of(std::begin(keywords), std::end(keywords),
+                         [&](const char *known) { return keyword == known; })) {
             raiseError(unknownStrategyKeyword, line, keyword, name);
             return -1;
         }

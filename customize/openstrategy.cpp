@@ -67,8 +67,10 @@ int GroupStrategy::collect(std::vector<OpenStrategy *> &result)
             raiseError(knowledgemessages::groupExpansionTooLarge, name, maxExpansionSteps);
             return -1;
         }
-        if (auto *inner = dynamic_cast<const GroupStrategy *>(member)) open.emplace_back(inner, 0);
-        else result.push_back(member);
+        if (auto *inner = dynamic_cast<const GroupStrategy *>(member))
+            open.emplace_back(inner, 0);
+        else
+            result.push_back(member);
     }
     return 0;
 }

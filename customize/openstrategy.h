@@ -26,7 +26,8 @@ public:
 // "search": how to find an existing file.
 class SearchStrategy : public OpenStrategy {
 public:
-    explicit SearchStrategy(const String &name, const String &decompFlags = String(), const String &fileTypes = String())
+    explicit SearchStrategy(const String &name, const String &decompFlags = String(),
+                            const String &fileTypes = String())
         : OpenStrategy(name), decompFlags(decompFlags), fileTypes(fileTypes)
     {}
     void *castTo(const std::type_info &type) override;

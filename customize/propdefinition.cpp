@@ -48,8 +48,9 @@ void PropDefinition::setMembers(const std::vector<PropDefinition *> &members)
 void PropDefinition::removeMember(CustDefinition *member)
 {
     // Compared as addresses only: a member that went before has left the list already.
-    auto found = std::find_if(members_.rbegin(), members_.rend(),
-                              [member](PropDefinition *candidate) { return static_cast<CustDefinition *>(candidate) == member; });
+    auto found = std::find_if(members_.rbegin(), members_.rend(), [member](PropDefinition *candidate) {
+        return static_cast<CustDefinition *>(candidate) == member;
+    });
     if (found == members_.rend()) return;
     PropDefinition *definition = *found;
     members_.erase(std::next(found).base());

@@ -43,8 +43,8 @@ std::unique_ptr<PropDefinition> PropKnowledgeDB::createPropDefinition(const Stri
     return std::make_unique<PropDefinition>(name, longName, ifClass, ifOptions, members);
 }
 
-bool PropKnowledgeDB::consistentRepeat(const PropDefinition &definition, const String &longName,
-                                       const String &ifClass, const String &ifOptions) const
+bool PropKnowledgeDB::consistentRepeat(const PropDefinition &definition, const String &longName, const String &ifClass,
+                                       const String &ifOptions) const
 {
     return !groupList_.empty() && agrees(longName, definition.longName) && agrees(ifClass, definition.ifClass) &&
            agrees(ifOptions, definition.ifOptions);
@@ -58,8 +58,10 @@ int PropKnowledgeDB::readDefinitions(CustomInput &in)
         in >> requiredFields >> name;
         if (in.fail()) break;
         CustLocDef *existing = findLocDef(name);
-        if (existing) in >> optionalFields >> longName >> ifClass;
-        else in >> longName >> ifClass >> optionalFields;
+        if (existing)
+            in >> optionalFields >> longName >> ifClass;
+        else
+            in >> longName >> ifClass >> optionalFields;
         in >> ifOptions >> members;
         if (in.fail()) break;
         if (const int count = parseGroupList(members, missing); count > 0) {

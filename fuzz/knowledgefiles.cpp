@@ -84,8 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool openKind = data[0] % 4 < 2;
     DefLocKnowledgeDB &target = openKind ? static_cast<DefLocKnowledgeDB &>(knowledge.open) : knowledge.prop;
     target.pushLayer();
-    if (data[0] % 2 == 0) target.readDefinitionsText(text);
-    else target.readLocationsText(text);
+    if (data[0] % 2 == 0)
+        target.readDefinitionsText(text);
+    else
+        target.readLocationsText(text);
     lookUp(knowledge);
     target.popLayer();
     ExceptionHandler::current()->clear();

@@ -146,8 +146,7 @@ void *TclPropKnowledgeDB::castTo(const std::type_info &type)
 }
 
 std::unique_ptr<PropDefinition> TclPropKnowledgeDB::createPropDefinition(const String &name, const String &longName,
-                                                                         const String &ifClass,
-                                                                         const String &ifOptions,
+                                                                         const String &ifClass, const String &ifOptions,
                                                                          const std::vector<PropDefinition *> &members)
 {
     return promoted<PropDefinition>(new TclPropDefinition(name, longName, ifClass, ifOptions, members));

@@ -25,8 +25,7 @@ public:
     std::unique_ptr<OpenStrategy> createSearchStrategy(const String &name, const String &decompFlags,
                                                        const String &fileTypes) override;
     std::unique_ptr<OpenStrategy> createCrFileStrategy(const String &name, const String &qualItemSpec,
-                                                       const String &fileNameSpec,
-                                                       const String &fileTypeSpec) override;
+                                                       const String &fileNameSpec, const String &fileTypeSpec) override;
     std::unique_ptr<OpenStrategy> createCrSysStrategy(const String &name, const String &sysNameSpec,
                                                       const String &qualItemSpec, const String &fileNameSpec,
                                                       const String &fileTypeSpec) override;

@@ -115,8 +115,7 @@ const char *crFileSupers[] = {crFileStrategy, nullptr};
 
 }  // namespace
 
-TclPropDefinition::TclPropDefinition(TclClass *cls)
-    : TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
+TclPropDefinition::TclPropDefinition(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
 {}
 
 TclPropDefinition::TclPropDefinition(const String &name, const String &longName, const String &ifClass,
@@ -141,14 +140,14 @@ void registerDefinitionClasses()
     new TclClass(custDefinition, abstractCreator, objectSupers, definitionMembers, nullptr);
     TclPropDefinition::tclClass =
         new TclClass(propDefinition, createPropDefinition, definitionSupers, propDefinitionMembers, nullptr);
-    TclSearchStrategy::tclClass = new TclClass(searchStrategy, createStrategy<TclSearchStrategy>, definitionSupers,
-                                               searchMembers, nullptr);
-    TclCrFileStrategy::tclClass = new TclClass(crFileStrategy, createStrategy<TclCrFileStrategy>, definitionSupers,
-                                               crFileMembers, nullptr);
+    TclSearchStrategy::tclClass =
+        new TclClass(searchStrategy, createStrategy<TclSearchStrategy>, definitionSupers, searchMembers, nullptr);
+    TclCrFileStrategy::tclClass =
+        new TclClass(crFileStrategy, createStrategy<TclCrFileStrategy>, definitionSupers, crFileMembers, nullptr);
     TclCrSysStrategy::tclClass =
         new TclClass(crSysStrategy, createStrategy<TclCrSysStrategy>, crFileSupers, crSysMembers, nullptr);
-    TclUserDefStrategy::tclClass = new TclClass(userDefStrategy, createStrategy<TclUserDefStrategy>,
-                                                definitionSupers, userDefMembers, nullptr);
+    TclUserDefStrategy::tclClass =
+        new TclClass(userDefStrategy, createStrategy<TclUserDefStrategy>, definitionSupers, userDefMembers, nullptr);
 }
 
 }  // namespace pim

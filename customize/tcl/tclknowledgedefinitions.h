@@ -31,8 +31,7 @@ public:
 // A strategy class joined to its Tcl class.
 template <class Strategy> class TclStrategy : public Strategy, public TclObject {
 public:
-    template <class... Fields>
-    TclStrategy(TclClass *cls, const String &name, const Fields &...fields)
+    template <class... Fields> TclStrategy(TclClass *cls, const String &name, const Fields &...fields)
         : Strategy(name, fields...), TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
     {}
     ~TclStrategy() override { callDestructor(); }

@@ -46,7 +46,8 @@ std::string levelFile(const char *level, const char *file, int userData)
 
 std::string remoteText(int userData, const std::string &text)
 {
-    return R"({"userData": )" + std::to_string(userData) + R"(, "class": "CustomFileVersion", "text": ")" + text + "\"}";
+    return R"({"userData": )" + std::to_string(userData) + R"(, "class": "CustomFileVersion", "text": ")" + text +
+           "\"}";
 }
 
 class KnowledgeLayersTest : public ::testing::Test {

@@ -31,7 +31,8 @@ protected:
     // Empty layers again: popping the only layer deletes what it read.
     void renewLayers()
     {
-        for (DefLocKnowledgeDB *knowledge : {static_cast<DefLocKnowledgeDB *>(&world.open), static_cast<DefLocKnowledgeDB *>(&world.prop)}) {
+        for (DefLocKnowledgeDB *knowledge :
+             {static_cast<DefLocKnowledgeDB *>(&world.open), static_cast<DefLocKnowledgeDB *>(&world.prop)}) {
             knowledge->popLayer();
             knowledge->pushLayer();
         }
@@ -156,7 +157,8 @@ TEST_F(KnowledgeRecordsTest, PropDefinitionsRepeatOnlyToAddMembersWithTheSameSet
         EXPECT_EQ(withNumbers(outcome), row.outcome) << row.records;
         std::string members;
         if (PropDefinition *p = world.prop.findDefinition(String("p")))
-            for (PropDefinition *member : p->members()) members += (members.empty() ? "" : " ") + std::string(member->name.view());
+            for (PropDefinition *member : p->members())
+                members += (members.empty() ? "" : " ") + std::string(member->name.view());
         EXPECT_EQ(members, row.members) << row.records;
     }
 }
@@ -237,10 +239,8 @@ TEST_F(KnowledgeRecordsTest, ContainerKindAndTypeSelectPropertyLocations)
         int condition;
         Names found;
     } const rows[] = {
-        {"", "", 0, {"a", "b", "c"}},
-        {"Diagram", "", 0, {"a", "b"}},
-        {"Diagram", "dfd", 0, {"b"}},
-        {"System", "x", CustLocation::noKey, {"c"}},
+        {"", "", 0, {"a", "b", "c"}},           {"Diagram", "", 0, {"a", "b"}},
+        {"Diagram", "dfd", 0, {"b"}},           {"System", "x", CustLocation::noKey, {"c"}},
         {"System", "x", CustLocation::key, {}},
     };
     for (const Row &row : rows) {
