@@ -228,29 +228,35 @@ bool DefLocKnowledgeDB::levelFileChanged(const String &id, const String &extensi
 {
     const String file = knowledgeName() + extension;
     const ReadTimes &times = readTimes(extension);
-    auto recorded = times.find(std::string(id.view()));
-    const bool hasTime = recorded != times.end();
+    auto found = times.find(std::string(id.view()));
+    const std::optional<Date> recorded = found == times.end() ? std::nullopt : std::optional<Date>(found->second);
     // Asked while the context tells its subscribers: what fails here counts as a change, and
     // the next lookup reports it.
     const MessageMark mark;
     const ORB_object object = orbObjectFromString(id);
+    // An identifier that is none, or of an object that is no level, counts as changed.
     bool changed = true;
-    if (object.isNull()) {
-    } else if (!Corporate(object).isNull()) {
-        const std::optional<Date> modified = modificationTime(PathName(installationEtc(), file, file));
-        changed = modified ? !hasTime || *modified != recorded->second : hasTime;
-    } else if (const CustomLevelVersion level(object); !level.isNull()) {
-        const CustomFileVersion found = level->findCustomFileVersion(file, file);
-        if (!mark.raised()) {
-            if (found.isNull())
-                changed = hasTime;
-            else
-                changed = !hasTime || found->updateTime() > recorded->second;
-        }
-        if (mark.raised()) changed = true;
-    }
+    if (!object.isNull() && !Corporate(object).isNull())
+        changed = installationFileChanged(file, recorded);
+    else if (const CustomLevelVersion level(object); !level.isNull())
+        changed = repositoryFileChanged(level, file, recorded);
+    if (mark.raised()) changed = true;
     mark.drop();
     return changed;
+}
+
+bool DefLocKnowledgeDB::installationFileChanged(const String &file, const std::optional<Date> &recorded)
+{
+    const std::optional<Date> modified = modificationTime(PathName(installationEtc(), file, file));
+    return modified ? modified != recorded : recorded.has_value();
+}
+
+bool DefLocKnowledgeDB::repositoryFileChanged(const CustomLevelVersion &level, const String &file,
+                                              const std::optional<Date> &recorded)
+{
+    const CustomFileVersion found = level->findCustomFileVersion(file, file);
+    if (found.isNull()) return recorded.has_value();
+    return !recorded || found->updateTime() > *recorded;
 }
 
 int DefLocKnowledgeDB::loadLevel(const String &id)

@@ -31,8 +31,10 @@
 #include "foundation/string.h"
 #include "repository/content/levelpath.h"
 #include "repository/context/clcontextsubscriber.h"
+#include "repository/interfaces.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -103,6 +105,10 @@ private:
     int readInstallationFile(const String &id, const PathName &file, const String &extension);
     int readRepositoryFile(const String &id, const String &file, const String &extension);
     bool levelFileChanged(const String &id, const String &extension);
+    // Against the time recorded at the last reading, none when the file was not there.
+    static bool installationFileChanged(const String &file, const std::optional<Date> &recorded);
+    static bool repositoryFileChanged(const CustomLevelVersion &level, const String &file,
+                                      const std::optional<Date> &recorded);
     int loadLevel(const String &id);
     void unloadLevel();
     int loadModules();
