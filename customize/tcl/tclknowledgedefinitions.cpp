@@ -19,7 +19,6 @@ template class TclStrategy<UserDefStrategy>;
 namespace {
 
 using namespace knowledgeclassnames;
-using PropDefinitionWord = OwnWord<PropDefinition, propDefinition>;
 
 template <class Binding> TclObject *createStrategy(TclClass *cls, int argc, const char **argv)
 {
@@ -56,18 +55,8 @@ int memberSet(TclObject *object, int argc, const char **argv)
         setNameList(definition.members());
         return memberStatus();
     }
-    int count = 0;
-    const char **names = nullptr;
-    if (Tcl_SplitList(ZlTclGlobs::interp, argv[2], &count, &names) != TCL_OK) return TCL_ERROR;
     std::vector<PropDefinition *> members;
-    bool found = true;
-    for (int i = 0; i < count && found; ++i) {
-        PropDefinition *member = nullptr;
-        found = PropDefinitionWord::read(names[i], member);
-        members.push_back(member);
-    }
-    Tcl_Free(reinterpret_cast<char *>(names));
-    if (!found) return TCL_ERROR;
+    if (!readObjectList<PropDefinition, propDefinition>(argv[2], members)) return TCL_ERROR;
     definition.setMembers(members);
     return memberStatus();
 }
