@@ -55,7 +55,8 @@ void GroupStrategy::removeMember(CustDefinition *member)
 int GroupStrategy::collect(std::vector<OpenStrategy *> &result)
 {
     std::vector<std::pair<const GroupStrategy *, std::size_t>> open{{this, 0}};
-    long steps = 0;
+    // What a lookup listed before counts too, so that many groups of one lookup stay bounded.
+    long steps = long(result.size());
     while (!open.empty()) {
         auto &[group, next] = open.back();
         if (next == group->members.size()) {

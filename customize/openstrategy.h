@@ -84,7 +84,7 @@ public:
 
     void removeMember(CustDefinition *member) override;
     // The members' strategies, depth first, without recursion: at most maxExpansionSteps
-    // groups entered and strategies listed.
+    // groups entered and strategies listed, those already in the result included.
     int collect(std::vector<OpenStrategy *> &result) override;
     // Whether the group is the strategy or reaches it through its members.
     bool reaches(const OpenStrategy *strategy) const;
