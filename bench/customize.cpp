@@ -3,11 +3,18 @@
 // against a Tcl script in the same interpreter that splits the same files with list commands,
 // keeps each key's last entry and makes a TclOO object per winner with its attributes. Both
 // delete what they made at the end of each run. Prints the ratio (goal: 1.5).
+//
+// Reading 1,000 opendefs and 1,000 openlocs records as three layers of a file-open knowledge
+// base (strategies of every keyword, groups, a layer extending groups and clearing locations),
+// against the custom format's reader taking the same files' fields into a hash map. Prints the
+// ratio (goal: 1.5).
 
 #include "bench/ratioreporter.h"
 #include "customize/custobjhandler.h"
 #include "customize/modulehandler.h"
+#include "customize/openknowledgedb.h"
 #include "customize/tcl/customizationclasses.h"
+#include "foundation/custominput.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
 #include "tclobj/zltclinterp.h"
@@ -22,6 +29,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -125,6 +134,76 @@ void loadScript(benchmark::State &state)
     Tcl_DecrRefCount(command);
 }
 
+// Layer `layer` of the knowledge: its share of the 1,000 records of each file. Every fifth
+// strategy of a later layer is a group of two strategies before it; a later layer's first
+// records extend the first layer's groups and clear a location.
+std::vector<std::filesystem::path> writeKnowledgeLayer(int layer, int first, int count)
+{
+    static const char *const strategies[] = {"search|flags|cad cdm", "createFile||name|type",
+                                             "createSystemAndFile|sys||name|type", "userDefined|proc"};
+    const std::filesystem::path folder = root / "knowledge" / std::to_string(layer);
+    std::filesystem::create_directories(folder);
+    std::ofstream defs(folder / "opendefs.opendefs"), locs(folder / "openlocs.openlocs");
+    for (int i = first; i < first + count; ++i) {
+        if (layer > 0 && i == first) {
+            defs << "d5|group|d" << first - 1 << "\n";
+            locs << "d0|Clear\n";
+            continue;
+        }
+        if (i % 5 == 0 && i > 1)
+            defs << "d" << i << "|group|d" << i - 1 << " 'd" << i - 2 << "'\n";
+        else
+            defs << "d" << i << "|" << strategies[i % 4] << "\n";
+        locs << "d" << i << "|File|Analysis|" << (i % 2 ? "cad" : "dfd") << "|Class||" << (i % 3 ? "TOP" : "") << "\n";
+    }
+    return {folder / "opendefs.opendefs", folder / "openlocs.openlocs"};
+}
+
+std::vector<std::vector<std::filesystem::path>> knowledgeLayers;
+
+void readKnowledge(benchmark::State &state)
+{
+    std::size_t definitions = 0;
+    for (auto _ : state) {
+        pim::OpenKnowledgeDB knowledge(modules);
+        for (const auto &files : knowledgeLayers) {
+            knowledge.pushLayer();
+            pim::CustomInputFile defs(files[0].c_str()), locs(files[1].c_str());
+            if (knowledge.readDefinitions(defs) != 0 || knowledge.readLocations(locs) != 0) {
+                state.SkipWithError("the knowledge files were refused");
+                return;
+            }
+        }
+        definitions = knowledge.definitionList().size();
+    }
+    state.counters["definitions"] = double(definitions);
+}
+
+// The custom format's reader alone: each record's fields under its first.
+void readFields(benchmark::State &state)
+{
+    std::size_t records = 0;
+    for (auto _ : state) {
+        std::unordered_map<std::string, std::vector<pim::String>> byName;
+        for (const auto &files : knowledgeLayers) {
+            for (const auto &file : files) {
+                pim::CustomInputFile in(file.c_str());
+                while (in.good()) {
+                    pim::String name;
+                    in >> pim::requiredFields >> name;
+                    if (in.fail()) break;
+                    std::vector<pim::String> &fields = byName[std::string(name.view())];
+                    fields.clear();
+                    for (int field = 0; field < 6; ++field) in >> pim::optionalFields >> fields.emplace_back();
+                    in >> pim::nextRecord;
+                }
+            }
+        }
+        records = byName.size();
+    }
+    state.counters["names"] = double(records);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -140,11 +219,19 @@ int main(int argc, char **argv)
     pim::ExceptionHandler::current()->clear();
     benchmark::RegisterBenchmark("handler/1000", loadHandler)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("script/1000", loadScript)->Unit(benchmark::kMillisecond);
+    knowledgeLayers = {writeKnowledgeLayer(0, 0, 400), writeKnowledgeLayer(1, 400, 300),
+                       writeKnowledgeLayer(2, 700, 300)};
+    benchmark::RegisterBenchmark("knowledge/1000", readKnowledge)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("fields/1000", readFields)->Unit(benchmark::kMillisecond);
     pim::initializeAlternating(argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto ratio = reporter.ratio("handler/1000", "script/1000"))
         std::printf("customisation handler / Tcl script (1000 object types, 3 files) = %.3f (goal: 1.5)\n", *ratio);
+    if (auto ratio = reporter.ratio("knowledge/1000", "fields/1000"))
+        std::printf(
+            "file-open knowledge / custom reader (1000 opendefs and openlocs records, 3 layers) = %.3f (goal: 1.5)\n",
+            *ratio);
     benchmark::Shutdown();
     moduleHandler.reset();
     holder.reset();

@@ -3,14 +3,17 @@
 # repository levels' customisation files, and the winning spec objects are printed for some
 # types and browsers, first at the corporate, then in the project "billing", whose own files
 # change some of them (a view applies only at the level its scope lists reach: the
-# installation's two views, which have none, at the corporate only). It talks to whatever
-# broker Q5_brokerport names:
+# installation's two views, which have none, at the corporate only). Then a list dialog offers
+# the property definitions that the knowledge files give a class symbol, at the corporate and
+# in "billing", whose knowledge files add one and clear another. It talks to whatever broker
+# Q5_brokerport names, and photographs the dialogs into the folder after "--":
 #
-#   pim -b extGui examples/customisation.tcl -Q5_brokerport=<port>
+#   pim -b extGui examples/customisation.tcl -Q5_brokerport=<port> [-- <folder>]
 #
 # Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
 # repository of customisation-scenario.json beside this script.
 
+source [file join [file dirname [info script]] unattended.tcl]
 PimRegister::extGui
 
 proc startPeer {} {
@@ -69,4 +72,44 @@ $context setLevelPath /ACME/billing
 $types setCurrentContext
 $views setCurrentContext
 show "in the project [$context currentLevelString]"
+
+# --- property knowledge: what a class symbol of a class diagram may have ---
+
+MainWindow new .knowledge
+.knowledge title "Properties"
+.knowledge popUp
+set properties [PropKnowledgeDB new .knowledge.properties $modules]
+set classSymbol [PropLocation new .knowledge.classSymbol]
+$classSymbol containerKind Diagram
+$classSymbol diagramType cad
+$classSymbol componentType Class
+
+# The long names the knowledge gives at the context's position, offered in a list dialog.
+proc offerProperties {picture} {
+    global properties classSymbol unattended context
+    set names [lmap definition [$properties definitions $classSymbol] {$definition longName}]
+    puts "== properties of a class symbol at [$context currentLevelString]: [join $names {, }]"
+    set dialog [ListDialog new .knowledge.offer]
+    $dialog title "Properties of a class symbol"
+    $dialog message "&Properties at [$context currentLevelString]:"
+    $dialog selectionPolicy EXTENDED
+    $dialog entrySet $names
+    $dialog okPressed [list puts "   chosen: [list [lindex $names 0]]"]
+    $dialog selectedSet [list [lindex $names 0]]
+    # Offscreen the dialog answers itself, when the toolkit's test commands were loaded
+    # (not when "-b extGui" loaded the toolkit before this script could ask for them).
+    if {!$unattended} {
+        $dialog popUp
+    } elseif {[llength [info commands testDialog]]} {
+        testDialog queue {*}[answerActions $picture {press OK}]
+        $dialog popUp
+        update
+    }
+    $dialog delete
+}
+
+$context setLevelPath /ACME
+offerProperties knowledge-corporate
+$context setLevelPath /ACME/billing
+offerProperties knowledge-billing
 exit 0

@@ -2,6 +2,7 @@
 // go on or ends it with an exit status. Steps join the table with their subsystems.
 
 #include "customize/tcl/customizationclasses.h"
+#include "customize/tcl/knowledgeclasses.h"
 #include "diagram/components/knowledge/checks/checkerclasses.h"
 #include "diagram/image/properties/propinfoclasses.h"
 #include "foundation/customdebug.h"
@@ -98,6 +99,7 @@ const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},  {REPOSITORY_GROUP, ClientContext::registerClasses},
     {SEMANTIC_GROUP, registerSemanticModelClasses}, {LOCK_GROUP, registerLockBindings},
     {EXTGUI_GROUP, registerPropInfoClasses},        {EXTGUI_GROUP, registerCustomizationClasses},
+    {EXTGUI_GROUP, registerKnowledgeClasses},
     {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 

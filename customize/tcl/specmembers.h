@@ -81,6 +81,24 @@ template <class Object, int arguments> TclObject *countedCreator(TclClass *cls, 
 // A list of names as the Tcl result.
 void setNameListResult(const std::vector<TclObject *> &objects);
 
+// The program objects of part T that a Tcl list names, in its order: false for a malformed
+// list (the interpreter's error in the result) or after 210036 or 210037 for an element.
+template <class T, const char *className> bool readObjectList(const char *list, std::vector<T *> &objects)
+{
+    int count = 0;
+    const char **names = nullptr;
+    if (Tcl_SplitList(ZlTclGlobs::interp, list, &count, &names) != TCL_OK) return false;
+    objects.clear();
+    bool found = true;
+    for (int i = 0; i < count && found; ++i) {
+        T *object = nullptr;
+        found = OwnWord<T, className>::read(names[i], object);
+        objects.push_back(object);
+    }
+    Tcl_Free(reinterpret_cast<char *>(names));
+    return found;
+}
+
 // «obj delete» for objects that a handler may own: 221020 while it does.
 int deleteUnlessOwned(TclObject *object, int argc, const char **argv, bool owned);
 

@@ -99,18 +99,8 @@ int getSelectedFiles(TclObject *object, int argc, const char **argv)
 int getFiles(TclObject *object, int argc, const char **argv)
 {
     if (argc != 5) return wrongArgsError(argv[0], argv[1]);
-    int count = 0;
-    const char **names = nullptr;
-    if (Tcl_SplitList(ZlTclGlobs::interp, argv[4], &count, &names) != TCL_OK) return TCL_ERROR;
     std::vector<ModuleSpec *> modules;
-    bool found = true;
-    for (int i = 0; i < count && found; ++i) {
-        ModuleSpec *module = nullptr;
-        found = SpecWord::read(names[i], module);
-        modules.push_back(module);
-    }
-    Tcl_Free(reinterpret_cast<char *>(names));
-    if (!found) return TCL_ERROR;
+    if (!readObjectList<ModuleSpec, customizeclassnames::moduleSpec>(argv[4], modules)) return TCL_ERROR;
     String name, extension;
     splitFileWord(argv[3], name, extension);
     setPathListResult(partOf<H>(object).findFiles(String(argv[2]), name, extension, modules));

@@ -53,7 +53,7 @@ bool CustomFiles::installationFile(const String &location, const String &name, c
 }
 
 int CustomFiles::downLoadVersion(const CustomFileVersion &version, const String &name, const String &type,
-                                 const PathName &target) const
+                                 const PathName &target)
 {
     if (version->downLoad(target, 0, String("w")) == 0) return 0;
     raiseError(customFileNotFetched, name, type);

@@ -41,13 +41,14 @@ public:
     // 1 or 0; the installation is asked only with `alsoInstallation` set.
     int exists(const String &name, const String &type, const String &location, int alsoInstallation) const;
     int existsAt(int level, const String &name, const String &type, const String &location) const;
+    // One custom file version into the target: 0, or -1 after 115022.
+    static int downLoadVersion(const CustomFileVersion &version, const String &name, const String &type,
+                               const PathName &target);
 
 private:
     // The installation's file of the location: false after 115021 for an unknown location.
     static bool installationFile(const String &location, const String &name, const String &type, bool &found,
                                  PathName &path);
-    int downLoadVersion(const CustomFileVersion &version, const String &name, const String &type,
-                        const PathName &target) const;
     template <class Fetch> int fetchContents(const String &name, const String &type, String &text, Fetch fetch) const;
 
     ClientContext &context_;

@@ -15,7 +15,7 @@ describes the user, the roles, file versions and custom files around the reposit
       "roles": {"ACME": ["admin", "guest"], "billing": ["dev"]},
       "effective": {"ACME": ["admin"]},
       "fileVersions": [{"name": "a/b", "type": "cad"}],
-      "customFiles": [{"level": "billing", "name": "q5env", "type": "q5env", "userData": 71}]
+      "customFiles": [{"level": "billing", "name": "q5env", "type": "q5env", "userData": 71, "updated": 0}]
     }
 
 Levels are named as the client's level path names them: the corporate and project by name, a
@@ -24,10 +24,14 @@ the repository are found in the packed states the repository peer made, so that 
 whatever it lays out. A phase's or system's version found from the version above it is the one
 with the same number, else its latest.
 Roles, users, file versions and custom file versions are objects of this module, with serials
-from 60001 on; the roles activated and deactivated stay for later requests.
+from 60001 on; the roles activated and deactivated stay for later requests. A custom file
+version is found with its state (its Version's update time "updated", 0 unless given): when
+the text of its remote file changed since the version was last found (an upload), "updated"
+becomes the time of that finding, so that a client sees the file as changed.
 """
 
 import struct
+import time
 
 from orbpeer import Reader, obid, obj, opaque, record, split_record, string
 from repositorypeer import NIL, section
@@ -255,8 +259,21 @@ class Context:
             for entry in self.model.get("customFiles", []):
                 if (entry.get("level"), entry.get("name"), entry.get("type")) == (level, name, kind):
                     entry.setdefault("obid", self.add("CustomFileVersion", user=entry.get("userData", 0)))
-                    return ["ref", entry["obid"]]
+                    self.objects[entry["obid"]["serial"]] = ("CustomFileVersion", self.custom_file_state(entry))
+                    return self.ref(entry["obid"])
         return ["ref", NIL]
+
+    def custom_file_state(self, entry):
+        """RemoteFile, ControlledObject, Version and CustomFileVersion; "updated" follows uploads."""
+        services = self.peer.services
+        remote = services.files.get(entry.get("userData")) if services else None
+        text = repr(sorted(remote.items())) if remote else ""
+        if entry.setdefault("seenText", text) != text:
+            entry["seenText"] = text
+            entry["updated"] = int(time.time())
+        version = {"name": entry.get("name", ""), "updated": entry.get("updated", 0)}
+        return (section("RemoteFile") + self.repository.controlled(entry.get("name", ""), NIL)
+                + self.repository.version("1", version, NIL, NIL) + section("CustomFileVersion", obid(NIL) + obid(NIL)))
 
     def CustomLevelVersion_4(self, target, args):  # findCustomFileVersion(name, type)
         return [self.custom_file([target["serial"]], args.string(), args.string())]

@@ -1,0 +1,48 @@
+#pragma once
+
+// The Tcl classes of the knowledge bases: "DefLocKnowledgeDB" (abstract: «kb context
+// levelPathText» loads the layers of a path of level identifiers) with "OpenKnowledgeDB" and
+// "PropKnowledgeDB», each made with its name (a dotted path) and a ModuleHandler object:
+// «kb definitions location» lists the definitions that apply at an OpenLocation or
+// PropLocation (failing when the layers could not be brought up to date), «kb definition name»
+// names one definition ("" for none or a group). Every definition a knowledge base reads is a
+// Tcl object, valid until its layer is popped by the next reload.
+
+#include "customize/openknowledgedb.h"
+#include "customize/propknowledgedb.h"
+#include "tclobj/tclobject.h"
+
+namespace pim {
+
+class TclClass;
+
+class TclOpenKnowledgeDB : public OpenKnowledgeDB, public TclObject {
+public:
+    TclOpenKnowledgeDB(TclClass *cls, const char *name, ModuleHandler *modules);
+    ~TclOpenKnowledgeDB() override;
+    void *castTo(const std::type_info &type) override;
+
+    std::unique_ptr<OpenStrategy> createSearchStrategy(const String &name, const String &decompFlags,
+                                                       const String &fileTypes) override;
+    std::unique_ptr<OpenStrategy> createCrFileStrategy(const String &name, const String &qualItemSpec,
+                                                       const String &fileNameSpec, const String &fileTypeSpec) override;
+    std::unique_ptr<OpenStrategy> createCrSysStrategy(const String &name, const String &sysNameSpec,
+                                                      const String &qualItemSpec, const String &fileNameSpec,
+                                                      const String &fileTypeSpec) override;
+    std::unique_ptr<OpenStrategy> createUserDefStrategy(const String &name, const String &procedure) override;
+};
+
+class TclPropKnowledgeDB : public PropKnowledgeDB, public TclObject {
+public:
+    TclPropKnowledgeDB(TclClass *cls, const char *name, ModuleHandler *modules);
+    ~TclPropKnowledgeDB() override;
+    void *castTo(const std::type_info &type) override;
+
+    std::unique_ptr<PropDefinition> createPropDefinition(const String &name, const String &longName,
+                                                         const String &ifClass, const String &ifOptions,
+                                                         const std::vector<PropDefinition *> &members) override;
+};
+
+void registerKnowledgeBaseClasses();
+
+}  // namespace pim

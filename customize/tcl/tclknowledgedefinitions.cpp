@@ -1,0 +1,142 @@
+#include "customize/tcl/tclknowledgedefinitions.h"
+
+#include "customize/knowledgemessages.h"
+#include "customize/tcl/knowledgenames.h"
+#include "customize/tcl/specmembers.h"
+#include "tclobj/garbagecollector.h"
+#include "tclobj/tclclass.h"
+
+namespace pim {
+
+TclClass *TclPropDefinition::tclClass = nullptr;
+template <class Strategy> TclClass *TclStrategy<Strategy>::tclClass = nullptr;
+
+template class TclStrategy<SearchStrategy>;
+template class TclStrategy<CrFileStrategy>;
+template class TclStrategy<CrSysStrategy>;
+template class TclStrategy<UserDefStrategy>;
+
+namespace {
+
+using namespace knowledgeclassnames;
+
+template <class Binding> TclObject *createStrategy(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 3) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    return new Binding(cls, String(argv[2]));
+}
+
+TclObject *createPropDefinition(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 2) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    return new TclPropDefinition(cls);
+}
+
+// A definition its knowledge base read goes with its layer, not at a script's word.
+int deleteDefinition(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    if (partOf<CustDefinition>(object).owned())
+        return (TclError(knowledgemessages::ownedByKnowledgeBase) << argv[0]).raise();
+    return object->destroy();
+}
+
+int memberSet(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
+    PropDefinition &definition = partOf<PropDefinition>(object);
+    if (argc == 2) {
+        setNameList(definition.members());
+        return memberStatus();
+    }
+    std::vector<PropDefinition *> members;
+    if (!readObjectList<PropDefinition, propDefinition>(argv[2], members)) return TCL_ERROR;
+    definition.setMembers(members);
+    return memberStatus();
+}
+
+const TclMethodEntry definitionMembers[] = {
+    {"name", textField<CustDefinition, &CustDefinition::name>},
+    {"delete", deleteDefinition},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry crFileMembers[] = {
+    {"qualItemSpec", textField<CrFileStrategy, &CrFileStrategy::qualItemSpec>},
+    {"fileNameSpec", textField<CrFileStrategy, &CrFileStrategy::fileNameSpec>},
+    {"fileTypeSpec", textField<CrFileStrategy, &CrFileStrategy::fileTypeSpec>},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry crSysMembers[] = {
+    {"sysNameSpec", textField<CrSysStrategy, &CrSysStrategy::sysNameSpec>},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry searchMembers[] = {
+    {"decompFlags", textField<SearchStrategy, &SearchStrategy::decompFlags>},
+    {"fileTypes", textField<SearchStrategy, &SearchStrategy::fileTypes>},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry userDefMembers[] = {
+    {"procedure", textField<UserDefStrategy, &UserDefStrategy::procedure>},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry propDefinitionMembers[] = {
+    {"longName", textField<PropDefinition, &PropDefinition::longName>},
+    {"ifClass", textField<PropDefinition, &PropDefinition::ifClass>},
+    {"ifOptions", textField<PropDefinition, &PropDefinition::ifOptions>},
+    {"memberSet", memberSet},
+    {nullptr, nullptr},
+};
+
+const char *objectSupers[] = {"Object", nullptr};
+const char *definitionSupers[] = {custDefinition, nullptr};
+const char *crFileSupers[] = {crFileStrategy, nullptr};
+
+}  // namespace
+
+TclPropDefinition::TclPropDefinition(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
+{}
+
+TclPropDefinition::TclPropDefinition(const String &name, const String &longName, const String &ifClass,
+                                     const String &ifOptions, const std::vector<PropDefinition *> &members)
+    : PropDefinition(name, longName, ifClass, ifOptions, members),
+      TclObject(tclClass, makeObjectName(tclClass->className().c_str()).c_str())
+{}
+
+TclPropDefinition::~TclPropDefinition()
+{
+    callDestructor();
+}
+
+void *TclPropDefinition::castTo(const std::type_info &type)
+{
+    if (type == typeid(TclPropDefinition)) return this;
+    return uniqueCast(type, PropDefinition::castTo(type), TclObject::castTo(type));
+}
+
+void registerDefinitionClasses()
+{
+    new TclClass(custDefinition, abstractCreator, objectSupers, definitionMembers, nullptr);
+    TclPropDefinition::tclClass =
+        new TclClass(propDefinition, createPropDefinition, definitionSupers, propDefinitionMembers, nullptr);
+    TclSearchStrategy::tclClass =
+        new TclClass(searchStrategy, createStrategy<TclSearchStrategy>, definitionSupers, searchMembers, nullptr);
+    TclCrFileStrategy::tclClass =
+        new TclClass(crFileStrategy, createStrategy<TclCrFileStrategy>, definitionSupers, crFileMembers, nullptr);
+    TclCrSysStrategy::tclClass =
+        new TclClass(crSysStrategy, createStrategy<TclCrSysStrategy>, crFileSupers, crSysMembers, nullptr);
+    TclUserDefStrategy::tclClass =
+        new TclClass(userDefStrategy, createStrategy<TclUserDefStrategy>, definitionSupers, userDefMembers, nullptr);
+}
+
+}  // namespace pim
