@@ -22,23 +22,26 @@ constexpr int autoScalePasses = 10;
 // Laying the picture out again may grow it by rounding; less than this does not count.
 constexpr float growthTolerance = 0.4f;
 
-const char *setting(const char *name)
+const char *setting(const char *name, const String &qualifier)
 {
-    Q5Var *variable = Q5Environment::current()->find(name);
+    Q5Var *variable = Q5Environment::current()->find(name, qualifier);
     return variable ? variable->value().text() : "";
 }
 
-bool settingIs(const char *name, const char *value) { return std::string_view(setting(name)) == value; }
-
-float floatSetting(const char *name, float fallback)
+bool settingIs(const char *name, const char *value, const String &qualifier)
 {
-    const float value = float(std::atof(setting(name)));
+    return std::string_view(setting(name, qualifier)) == value;
+}
+
+float floatSetting(const char *name, float fallback, const String &qualifier)
+{
+    const float value = float(std::atof(setting(name, qualifier)));
     return value == 0.0f ? fallback : value;
 }
 
-int intSetting(const char *name, int fallback)
+int intSetting(const char *name, int fallback, const String &qualifier)
 {
-    const long value = std::atol(setting(name));
+    const long value = std::atol(setting(name, qualifier));
     return value == 0 || value < INT_MIN || value > INT_MAX ? fallback : int(value);
 }
 
@@ -95,13 +98,19 @@ struct PrintOut::Layout {
 };
 
 PrintOut::PrintOut()
-    : landscape_(settingIs("Q5_ps_mode", "landscape")),
-      autoScale_(settingIs("Q5_ps_auto_scale", "1")),
-      scale_(floatSetting("Q5_ps_scale", 1.0f)),
-      horNumPages_(intSetting("Q5_ps_columns", 1)),
-      verNumPages_(intSetting("Q5_ps_rows", 1)),
-      doInfoBox_(settingIs("Q5_print_box", "1"))
-{}
+{
+    readSettings(String());
+}
+
+void PrintOut::readSettings(const String &qualifier)
+{
+    landscape_ = settingIs("Q5_ps_mode", "landscape", qualifier);
+    autoScale_ = settingIs("Q5_ps_auto_scale", "1", qualifier);
+    scale_ = floatSetting("Q5_ps_scale", 1.0f, qualifier);
+    horNumPages_ = intSetting("Q5_ps_columns", 1, qualifier);
+    verNumPages_ = intSetting("Q5_ps_rows", 1, qualifier);
+    doInfoBox_ = settingIs("Q5_print_box", "1", qualifier);
+}
 
 int PrintOut::prepare(PrintDevice &) { return 0; }
 

@@ -71,6 +71,10 @@ public:
     int infoBoxLocation() const { return infoBoxLocation_; }
     void setInfoBoxLocation(int location) { infoBoxLocation_ = location; }
 
+protected:
+    // The six settings again, each first as the variable with two underscores and the qualifier.
+    void readSettings(const String &qualifier);
+
 private:
     struct Layout;
     int layOut(PrintDevice &device, Layout &layout);
