@@ -204,17 +204,20 @@ void PrintOut::drawInfoBox(GrDevice &device)
 
 void PrintOut::printPages(PrintDevice &device, const Layout &layout)
 {
-    const float pageWidth = layout.width / scale_;
-    const float pageHeight = layout.height / scale_;
+    // An info box's script may change the settings: the pages stay those laid out.
+    const float scale = scale_, margin = margin_;
+    const int columns = horNumPages_, rows = verNumPages_;
+    const float pageWidth = layout.width / scale;
+    const float pageHeight = layout.height / scale;
     FPoint at = layout.first;
     float ox = layout.ox;
     float oy = layout.oy;
     currentPageNo_ = 1;
-    for (int row = 0; row < verNumPages_; ++row) {
-        for (int column = 0; column < horNumPages_; ++column) {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
             device.beginPage();
             if (doInfoBox_) drawInfoBox(device);
-            device.setZoom(scale_);
+            device.setZoom(scale);
             device.setOriginX(ox);
             device.setOriginY(oy);
             const FRectangle page(at, pageWidth, pageHeight);
@@ -223,13 +226,13 @@ void PrintOut::printPages(PrintDevice &device, const Layout &layout)
             device.undoClip();
             device.endPage();
             at.x += pageWidth;
-            ox = at.x * scale_ - margin_ - layout.offX;
+            ox = at.x * scale - margin - layout.offX;
             ++currentPageNo_;
         }
-        at.x -= horNumPages_ * pageWidth;
-        ox = at.x * scale_ - margin_ - layout.offX;
+        at.x -= columns * pageWidth;
+        ox = at.x * scale - margin - layout.offX;
         at.y += pageHeight;
-        oy = at.y * scale_ - margin_ - layout.offY;
+        oy = at.y * scale - margin - layout.offY;
     }
 }
 
