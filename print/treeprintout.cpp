@@ -6,6 +6,7 @@
 #include "foundation/q5environment.h"
 #include "graphics/devices/printdevice.h"
 #include "print/printmessages.h"
+#include "tclobj/tclobject.h"
 
 #include <utility>
 
@@ -61,7 +62,10 @@ TreePrintOut::~TreePrintOut()
 
 TreeArea *TreePrintOut::treeArea() const
 {
-    return areaLife_.expired() ? nullptr : area_;
+    if (areaLife_.expired()) return nullptr;
+    // An area its script deleted waits for the loop to free it, and prints no more.
+    const auto *scripted = dynamic_cast<const TclObject *>(area_);
+    return scripted && !scripted->hasCommand() ? nullptr : area_;
 }
 
 void TreePrintOut::setTreeArea(TreeArea *area)

@@ -7,7 +7,8 @@
 // that section, so a value given there applies to trees alone.
 //
 // The print-out owns its picture and every figure in it; a second prepare removes the first's.
-// The area belongs to its window: once it has gone, prepare fails with 260003. A tree without a
+// The area belongs to its window: once it has gone (or its script deleted it), prepare fails
+// with 260003. A tree without a
 // root prepares an empty picture. The walk keeps its own stack, so a tree of any depth prints.
 
 #include "diagram/editor/treecollection.h"
@@ -33,7 +34,7 @@ public:
     // 0 with the tree's figures built; -1 after 260003 when the area has gone.
     int prepare(PrintDevice &device) override;
 
-    // The area, or null once it has gone.
+    // The area, or null once it has gone or its script deleted it.
     TreeArea *treeArea() const;
     void setTreeArea(TreeArea *area);
     TreeCollection *collection() const { return collection_.get(); }
