@@ -27,14 +27,6 @@ using namespace pim;
 
 namespace {
 
-constexpr std::uint32_t repositoryImplementation = 0x00030001;
-constexpr std::uint32_t peerHost = 0x7F000001;
-
-OBID peerId(const char *className, std::uint32_t serial)
-{
-    return OBID(serial, peerHost, 0, className, repositoryImplementation, 0);
-}
-
 // The print-out with a band at the foot of every page: a rule, the title and the page number.
 class BandedClassDiagram : public CADPrintOut {
 public:

@@ -1,7 +1,6 @@
 #include "print/diagramprintout.h"
 
 #include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
 #include "graphics/devices/printdevice.h"
 #include "print/printmessages.h"
 
@@ -12,12 +11,6 @@ namespace {
 const Color black(0, 0, 0);
 const Color white(255, 255, 255);
 
-// A font of the diagram editor's: the variable in the section "ude", else its plain value.
-FontColor editorStyle(const char *variable)
-{
-    Q5Var *found = Q5Environment::current()->find(variable, "ude");
-    return FontColor(FontSpec(found ? found->value() : String()), black, white);
-}
 
 // The collection draws on the print device while it loads and lays out, and has its own back
 // whatever happens.
@@ -50,9 +43,10 @@ DiagramPrintOut::DiagramPrintOut()
       selection_(0, black),
       pen_(0, 0, black),
       dashedPen_(1, 0, black),
-      normal_(editorStyle("Q5_font")),
-      bold_(editorStyle("Q5_font_bold")),
-      annotation_(editorStyle("Q5_font_annotation"))
+      // The diagram editor's fonts: each variable in the section "ude", else its plain value.
+      normal_(configuredFont("Q5_font", "ude"), black, white),
+      bold_(configuredFont("Q5_font_bold", "ude"), black, white),
+      annotation_(configuredFont("Q5_font_annotation", "ude"), black, white)
 {}
 
 DiagramPrintOut::~DiagramPrintOut() = default;

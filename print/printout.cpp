@@ -102,6 +102,11 @@ PrintOut::PrintOut()
     readSettings(String());
 }
 
+FontSpec PrintOut::configuredFont(const char *variable, const String &qualifier)
+{
+    return FontSpec(String(setting(variable, qualifier)));
+}
+
 void PrintOut::readSettings(const String &qualifier)
 {
     landscape_ = settingIs("Q5_ps_mode", "landscape", qualifier);

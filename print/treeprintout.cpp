@@ -3,7 +3,6 @@
 #include "diagram/editor/trareanode.h"
 #include "diagram/editor/treearea.h"
 #include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
 #include "graphics/devices/printdevice.h"
 #include "print/printmessages.h"
 #include "tclobj/tclobject.h"
@@ -17,18 +16,12 @@ namespace {
 const Color black(0, 0, 0);
 const Color white(255, 255, 255);
 
-FontSpec treeFont(const char *variable)
-{
-    Q5Var *found = Q5Environment::current()->find(variable, "vb");
-    return FontSpec(found ? found->value() : String());
-}
-
 // Every box white with black text and outline; selection never shows in print.
-TreeStyle printedStyle()
+TreeStyle printedStyle(const FontSpec &lineA, const FontSpec &lineB)
 {
     TreeStyle style;
-    style.fontA.font = treeFont("Q5_font_bold");
-    style.fontB.font = treeFont("Q5_font");
+    style.fontA.font = lineA;
+    style.fontB.font = lineB;
     style.setForeground(black);
     style.setBackground(white);
     style.mergePen = Pen();
@@ -47,7 +40,8 @@ FPoint cornerOf(const TrAreaNode &node)
 
 }  // namespace
 
-TreePrintOut::TreePrintOut(TreeArea *area) : style_(printedStyle())
+TreePrintOut::TreePrintOut(TreeArea *area)
+    : style_(printedStyle(configuredFont("Q5_font_bold", "vb"), configuredFont("Q5_font", "vb")))
 {
     readSettings("vb");
     collection_ = std::make_unique<TreeCollection>(&style_);

@@ -1,7 +1,6 @@
 #include "print/tcl/tclprinter.h"
 
 #include "foundation/exceptionhandler.h"
-#include "print/tcl/namedword.h"
 #include "print/tcl/scriptprint.h"
 #include "print/tcl/tclprintout.h"
 #include "tclobj/garbagecollector.h"
@@ -53,13 +52,20 @@ int printEncapsulated(TclObject *object, int argc, const char **argv)
     });
 }
 
+// openPrinter, openFile and close: a job's device must not change under a running print.
+template <auto operation, class... Words> int jobMember(TclObject *object, int argc, const char **argv)
+{
+    if (argc == 2 + int(sizeof...(Words)) && ScriptPrint::refuseNested(argv[0], argv[1]) != 0) return TCL_ERROR;
+    return member<C, operation, StatusResult, Words...>(object, argc, argv);
+}
+
 const TclMethodEntry members[] = {
     {"id", attributeMember<C, &C::printerName, &C::setPrinterName>},
     {"pageWidth", attributeMember<C, &C::pageWidth, &C::setPageWidth>},
     {"pageHeight", attributeMember<C, &C::pageHeight, &C::setPageHeight>},
-    {"openPrinter", member<C, &C::openPrinter, StatusResult, TextWord>},
-    {"openFile", member<C, &C::openFile, StatusResult, TextWord, PathWord>},
-    {"close", member<C, &C::close, StatusResult>},
+    {"openPrinter", jobMember<&C::openPrinter, TextWord>},
+    {"openFile", jobMember<&C::openFile, TextWord, PathWord>},
+    {"close", jobMember<&C::close>},
     {"print", print},
     {"printEncapsulated", printEncapsulated},
     {nullptr, nullptr},

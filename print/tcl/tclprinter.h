@@ -5,7 +5,8 @@
 // file, "print" print-out, "close") and exports ("printEncapsulated" print-out title file format,
 // the format one of NONE, EPSI, TIFF, WMF, EMF, ILEAF, FMAKER as written). Made without words
 // («Printer new» answers the new object's name). A print or an export runs alone: a second
-// one from its printInfoBox bodies fails with 260021, and deletions wait for its end.
+// one from its printInfoBox bodies fails with 260021, as do openPrinter, openFile and close, and
+// deletions wait for its end.
 
 #include "print/msprinter.h"
 #include "tclobj/tclobject.h"

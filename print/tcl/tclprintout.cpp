@@ -3,7 +3,6 @@
 #include "foundation/exceptionhandler.h"
 #include "orb/scripting/tclobjectmembers.h"
 #include "print/diagramprintout.h"
-#include "print/tcl/namedword.h"
 #include "print/tcl/tclgrdevice.h"
 #include "tclobj/livenesssnapshot.h"
 #include "tclobj/tclclass.h"
