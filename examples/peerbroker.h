@@ -7,6 +7,7 @@
 
 #include "foundation/exceptionhandler.h"
 #include "orb/admin/orb_open.h"
+#include "orb/wire/obid.h"
 #include "repository/model/cachedstate.h"
 
 #include "tests/peer/peerprocess.h"
@@ -18,6 +19,14 @@
 #include <vector>
 
 namespace pim {
+
+// The identifier of an object of the peer's repository, as the client sees it.
+inline OBID peerId(const char *className, std::uint32_t serial)
+{
+    constexpr std::uint32_t repositoryImplementation = 0x00030001;
+    constexpr std::uint32_t peerHost = 0x7F000001;
+    return OBID(serial, peerHost, 0, className, repositoryImplementation, 0);
+}
 
 class PeerBroker {
 public:

@@ -190,7 +190,10 @@ void MsPrinter::dropJob()
 
 int MsPrinter::print(PrintOut &printOut)
 {
-    if (!device_) return -1;
+    if (!device_) {
+        raiseError(noJob);
+        return -1;
+    }
     if (printOut.prepare(*device_) != 0) return -1;
     printOut.print(*device_);
     return 0;

@@ -19,6 +19,8 @@ inline constexpr int paperRefused = 260007;
 inline constexpr int noMatchingPaper = 260008;  // "Q5_ps_page_w", "Q5_ps_page_h", the printer
 inline constexpr int printerUnopenable = 260009;
 inline constexpr int badEncapsulation = 260013;
+inline constexpr int printRunning = 260021;  // the object, the member refused
+inline constexpr int noJob = 260022;
 
 // Document outlines.
 inline constexpr int outlineLoading = 260020;  // the outline, the member refused

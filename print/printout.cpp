@@ -22,23 +22,26 @@ constexpr int autoScalePasses = 10;
 // Laying the picture out again may grow it by rounding; less than this does not count.
 constexpr float growthTolerance = 0.4f;
 
-const char *setting(const char *name)
+const char *setting(const char *name, const String &qualifier)
 {
-    Q5Var *variable = Q5Environment::current()->find(name);
+    Q5Var *variable = Q5Environment::current()->find(name, qualifier);
     return variable ? variable->value().text() : "";
 }
 
-bool settingIs(const char *name, const char *value) { return std::string_view(setting(name)) == value; }
-
-float floatSetting(const char *name, float fallback)
+bool settingIs(const char *name, const char *value, const String &qualifier)
 {
-    const float value = float(std::atof(setting(name)));
+    return std::string_view(setting(name, qualifier)) == value;
+}
+
+float floatSetting(const char *name, float fallback, const String &qualifier)
+{
+    const float value = float(std::atof(setting(name, qualifier)));
     return value == 0.0f ? fallback : value;
 }
 
-int intSetting(const char *name, int fallback)
+int intSetting(const char *name, int fallback, const String &qualifier)
 {
-    const long value = std::atol(setting(name));
+    const long value = std::atol(setting(name, qualifier));
     return value == 0 || value < INT_MIN || value > INT_MAX ? fallback : int(value);
 }
 
@@ -95,13 +98,24 @@ struct PrintOut::Layout {
 };
 
 PrintOut::PrintOut()
-    : landscape_(settingIs("Q5_ps_mode", "landscape")),
-      autoScale_(settingIs("Q5_ps_auto_scale", "1")),
-      scale_(floatSetting("Q5_ps_scale", 1.0f)),
-      horNumPages_(intSetting("Q5_ps_columns", 1)),
-      verNumPages_(intSetting("Q5_ps_rows", 1)),
-      doInfoBox_(settingIs("Q5_print_box", "1"))
-{}
+{
+    readSettings(String());
+}
+
+FontSpec PrintOut::configuredFont(const char *variable, const String &qualifier)
+{
+    return FontSpec(String(setting(variable, qualifier)));
+}
+
+void PrintOut::readSettings(const String &qualifier)
+{
+    landscape_ = settingIs("Q5_ps_mode", "landscape", qualifier);
+    autoScale_ = settingIs("Q5_ps_auto_scale", "1", qualifier);
+    scale_ = floatSetting("Q5_ps_scale", 1.0f, qualifier);
+    horNumPages_ = intSetting("Q5_ps_columns", 1, qualifier);
+    verNumPages_ = intSetting("Q5_ps_rows", 1, qualifier);
+    doInfoBox_ = settingIs("Q5_print_box", "1", qualifier);
+}
 
 int PrintOut::prepare(PrintDevice &) { return 0; }
 
@@ -195,17 +209,20 @@ void PrintOut::drawInfoBox(GrDevice &device)
 
 void PrintOut::printPages(PrintDevice &device, const Layout &layout)
 {
-    const float pageWidth = layout.width / scale_;
-    const float pageHeight = layout.height / scale_;
+    // An info box's script may change the settings: the pages stay those laid out.
+    const float scale = scale_, margin = margin_;
+    const int columns = horNumPages_, rows = verNumPages_;
+    const float pageWidth = layout.width / scale;
+    const float pageHeight = layout.height / scale;
     FPoint at = layout.first;
     float ox = layout.ox;
     float oy = layout.oy;
     currentPageNo_ = 1;
-    for (int row = 0; row < verNumPages_; ++row) {
-        for (int column = 0; column < horNumPages_; ++column) {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
             device.beginPage();
             if (doInfoBox_) drawInfoBox(device);
-            device.setZoom(scale_);
+            device.setZoom(scale);
             device.setOriginX(ox);
             device.setOriginY(oy);
             const FRectangle page(at, pageWidth, pageHeight);
@@ -214,13 +231,13 @@ void PrintOut::printPages(PrintDevice &device, const Layout &layout)
             device.undoClip();
             device.endPage();
             at.x += pageWidth;
-            ox = at.x * scale_ - margin_ - layout.offX;
+            ox = at.x * scale - margin - layout.offX;
             ++currentPageNo_;
         }
-        at.x -= horNumPages_ * pageWidth;
-        ox = at.x * scale_ - margin_ - layout.offX;
+        at.x -= columns * pageWidth;
+        ox = at.x * scale - margin - layout.offX;
         at.y += pageHeight;
-        oy = at.y * scale_ - margin_ - layout.offY;
+        oy = at.y * scale - margin - layout.offY;
     }
 }
 

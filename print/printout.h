@@ -13,6 +13,7 @@
 
 #include "foundation/rtti.h"
 #include "foundation/string.h"
+#include "graphics/attributes/fontspec.h"
 #include "graphics/geometry/frectangle.h"
 
 namespace pim {
@@ -70,6 +71,13 @@ public:
     void setInfoBoxSize(float size) { infoBoxSize_ = size; }
     int infoBoxLocation() const { return infoBoxLocation_; }
     void setInfoBoxLocation(int location) { infoBoxLocation_ = location; }
+
+protected:
+    // The font a variable names, read first as the variable with two underscores and the
+    // qualifier.
+    static FontSpec configuredFont(const char *variable, const String &qualifier);
+    // The six settings again, each first as the variable with two underscores and the qualifier.
+    void readSettings(const String &qualifier);
 
 private:
     struct Layout;

@@ -6,6 +6,7 @@
 #include "gui/tcl/kernel/tclguitoolkit.h"
 #include "print/tcl/docclasses.h"
 #include "print/tcl/regprint.h"
+#include "print/tcl/tcltreeprintout.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ void registerModuleClasses()
 {
     pim::registerExtGuiClasses();
     pim::registerPrintClasses();
+    pim::registerTreePrintOutClass();
     pim::registerDocClasses();
 }
 

@@ -41,17 +41,22 @@ bool BoolWord::read(const char *word, bool &value)
     return true;
 }
 
-bool LevelWord::read(const char *word, int &value)
+bool readNamedWord(const char *word, const char *const *names, int count, int &value)
 {
-    for (int level = 0; level < int(std::size(levelNames)); ++level)
-        if (std::strcmp(word, levelNames[level]) == 0) {
-            value = level;
+    for (int index = 0; index < count; ++index)
+        if (std::strcmp(word, names[index]) == 0) {
+            value = index;
             return true;
         }
     String accepted;
-    for (const char *name : levelNames) accepted += String(accepted.isEmpty() ? "" : ", ") + name;
+    for (int index = 0; index < count; ++index) accepted += String(index == 0 ? "" : ", ") + names[index];
     ExceptionHandler::current()->raise(ERROR, tclmessages::badValue) << word << accepted;
     return false;
+}
+
+bool LevelWord::read(const char *word, int &value)
+{
+    return readNamedWord(word, levelNames, int(std::size(levelNames)), value);
 }
 
 bool TextListWord::read(const char *word, std::vector<String> &value)

@@ -29,7 +29,8 @@
 //
 // Words: TextWord (the text), StoredTextWord (the text with Tcl's NUL a NUL byte), IntWord
 // (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord (Tcl_GetBoolean), each failing with 210048 and
-// Tcl's text; LevelWord (a level name "None" .. "Count" to 0 .. 7; 210054 otherwise), PathWord (a
+// Tcl's text; LevelWord (a level name "None" .. "Count" to 0 .. 7; 210054 otherwise), NamedWord<names>
+// (the index of one of a list of names, as written; 210054 with the names otherwise), PathWord (a
 // PathName of the text), TextListWord and IntListWord (a Tcl list; 210048 with Tcl's text for a
 // malformed list or element), OwnWord<T, className> (a Tcl object whose part T is wanted; 210036,
 // or 210037 naming className).
@@ -53,6 +54,7 @@
 #include "tclobj/tclobject.h"
 
 #include <functional>
+#include <iterator>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -99,6 +101,15 @@ struct BoolWord {
 struct LevelWord {
     using Value = int;
     static bool read(const char *word, int &value);
+};
+
+// The index of the word among the names, exactly as written; false after 210054 with the word and
+// the names.
+bool readNamedWord(const char *word, const char *const *names, int count, int &value);
+
+template <const auto &names> struct NamedWord {
+    using Value = int;
+    static bool read(const char *word, int &value) { return readNamedWord(word, names, int(std::size(names)), value); }
 };
 
 struct PathWord {

@@ -100,6 +100,9 @@ public:
     const std::vector<std::unique_ptr<GrVbMArrow>> &mergeArrows() const { return mergeArrows_; }
 
     TreeCollection *picture() const { return picture_.get(); }
+    // Expires when the area goes: what keeps the area without owning it (a print-out of the
+    // tree) asks here whether it may still use it.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
     const FPoint &lastPointerPosition() const { return lastPointerPosition_; }
 
     // Left press: select the box under the pointer (Control: toggle it), or nothing; double
@@ -129,6 +132,7 @@ private:
     VtList<TrAreaNode> mergeNodes_;  // not owned
     std::vector<std::unique_ptr<GrVbMArrow>> mergeArrows_;  // one per pair of mergeNodes_
     FPoint lastPointerPosition_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace pim

@@ -1,7 +1,10 @@
 #include "print/tcl/regprint.h"
 
 #include "gui/tcl/kernel/guiclasses.h"
+#include "print/tcl/tcldiagramprintouts.h"
 #include "print/tcl/tclgrdevice.h"
+#include "print/tcl/tclprinter.h"
+#include "print/tcl/tclprintout.h"
 
 #include <iterator>
 
@@ -9,11 +12,20 @@ namespace pim {
 
 namespace {
 
-// In registration order; the classes still to be built have no registrar yet.
+// In registration order, superclasses before their subclasses.
 const GuiClassRow printClasses[] = {
+    {"Printer", TclPrinter::registerClass},
+    {"PrintOut", registerPrintOutClass},
+    {"DiagramPrintOut", registerDiagramPrintOutClass},
+    {"CADPrintOut", registerCADPrintOutClass},
+    {"CCDPrintOut", registerCCDPrintOutClass},
+    {"CODPrintOut", registerCODPrintOutClass},
+    {"DFDPrintOut", registerDFDPrintOutClass},
+    {"ETDPrintOut", registerETDPrintOutClass},
+    {"MGDPrintOut", registerMGDPrintOutClass},
+    {"STDPrintOut", registerSTDPrintOutClass},
+    {"UCDPrintOut", registerUCDPrintOutClass},
     {"GrDevice", TclGrDevice::registerClass},
-    {"Printer", nullptr},
-    {"PrintOut", nullptr},
 };
 
 }  // namespace

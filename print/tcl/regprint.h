@@ -1,7 +1,7 @@
 #pragma once
 
-// The printing share of the "extGui" binding group: the Tcl classes of printing, superclasses
-// first.
+// The printing share of the "extGui" binding group: the printer, the print-outs of the diagram
+// kinds and the info box's device, superclasses first.
 
 namespace pim {
 

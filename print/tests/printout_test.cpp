@@ -3,9 +3,8 @@
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
 #include "graphics/objects/grpicture.h"
-#include "graphics/devices/grrecordingdevice.h"
 #include "graphics/objects/shapes/grrectangle.h"
-#include "graphics/devices/printdevice.h"
+#include "print/tests/recordingprintdevice.h"
 #include "tclobj/tclmessages.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +16,6 @@
 
 namespace pim {
 namespace {
-
-// A print device that draws nothing and keeps, for every page, what the print-out set up.
-class RecordingPrintDevice : public GrRecordingDevice, public PrintDevice {
-public:
-    struct Page {
-        FRectangle clip;  // world units
-        float zoom = 0, originX = 0, originY = 0;
-        int infoBoxes = 0;
-    };
-
-    int beginDocument(const String &, std::FILE *, PreviewDevice *) override { return 0; }
-    void endDocument(PreviewDevice *) override {}
-    void beginPage() override { pages.push_back(Page()); }
-    void clipRectangle(const FRectangle &rectangle) override
-    {
-        GrRecordingDevice::clipRectangle(rectangle);
-        Page &page = pages.back();
-        page.clip = rectangle;
-        page.zoom = zoom(), page.originX = originX(), page.originY = originY();
-    }
-
-    std::vector<Page> pages;
-};
 
 // The info box of each page: the page number it sees, and the state it is drawn in.
 class BoxedPrintOut : public PrintOut {

@@ -44,6 +44,7 @@ public:
     const String &secondLine() const { return secondLine_; }
     // Null clears; the tree area shows a node's state through its outline.
     void setPen(const Pen *pen) { pen_ = pen; }
+    const Pen *pen() const { return pen_; }
     void setFirstFont(const FontSpec *font) { firstFont_ = font; }
     void setSecondFont(const FontSpec *font) { secondFont_ = font; }
     void setNormalBrush(const Brush *brush) { normalBrush_ = brush; }

@@ -86,5 +86,24 @@ TEST(CupsQueueTest, APrinterWithoutANameTakesTheDefaultQueueAndItsJobsArrive)
     EXPECT_EQ(ExceptionHandler::current()->count(), 0);
 }
 
+// The same through the Tcl class "Printer" of a script's pim: without a name it opens the default
+// queue, and its page width reads the queue's paper afterwards.
+TEST(CupsQueueTest, AScriptsPrinterWithoutANameOpensTheDefaultQueueWithItsPaper)
+{
+    PrivateScheduler scheduler;
+    ASSERT_TRUE(scheduler.running()) << scheduler.log();
+    const std::string script = scheduler.folder() + "/printer.tcl";
+    pstest::writeFile(script, "set printer [Printer new]\n"
+                              "puts [list [$printer id] [$printer pageWidth]]\n"
+                              "$printer openPrinter {script's job}\n"
+                              "puts [list [$printer id] [$printer pageWidth] [$printer pageHeight]]\n"
+                              "$printer close\n"
+                              "exit 0\n");
+    std::string output;
+    EXPECT_EQ(pstest::run(std::string(PIM_PROGRAM) + " -b extGui -Q5_ps_printer= " + script, &output), 0) << output;
+    // The queue's A4.
+    EXPECT_NE(output.find("{} 8.260000\npimq 8.270000 11.690000\n"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace pim::cupstest

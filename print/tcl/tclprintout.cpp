@@ -1,0 +1,96 @@
+#include "print/tcl/tclprintout.h"
+
+#include "foundation/exceptionhandler.h"
+#include "orb/scripting/tclobjectmembers.h"
+#include "print/diagramprintout.h"
+#include "print/tcl/tclgrdevice.h"
+#include "tclobj/livenesssnapshot.h"
+#include "tclobj/tclclass.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
+
+namespace pim {
+
+namespace {
+
+using C = PrintOut;
+
+constexpr char printOutClass[] = "PrintOut";
+constexpr char diagramPrintOutClass[] = "DiagramPrintOut";
+constexpr char graphClass[] = "Graph";
+constexpr const char *sides[] = {"TOP", "BOTTOM", "LEFT", "RIGHT"};
+
+// Any stored value past the four reads as the last side.
+struct SideResult {
+    static void write(TclObject *, int side) { setTclResult(sides[side >= 0 && side < 3 ? side : 3]); }
+};
+
+// Flags read as "%d" and set from a Tcl boolean.
+using FlagWord = BoolWord;
+
+const TclMethodEntry printOutMembers[] = {
+    {"landscape", attributeMember<C, &C::landscape, &C::setLandscape, FlagWord, IntResult>},
+    {"autoScale", attributeMember<C, &C::autoScale, &C::setAutoScale, FlagWord, IntResult>},
+    {"scale", attributeMember<C, &C::scale, &C::setScale>},
+    {"horNumPages", attributeMember<C, &C::horNumPages, &C::setHorNumPages>},
+    {"verNumPages", attributeMember<C, &C::verNumPages, &C::setVerNumPages>},
+    {"currentPageNo", member<C, &C::currentPageNo, IntResult>},
+    {"title", attributeMember<C, &C::title, &C::setTitle>},
+    {"margin", attributeMember<C, &C::margin, &C::setMargin>},
+    {"doInfoBox", attributeMember<C, &C::doInfoBox, &C::setDoInfoBox, FlagWord, IntResult>},
+    {"infoBoxSize", attributeMember<C, &C::infoBoxSize, &C::setInfoBoxSize>},
+    {"infoBoxLocation", attributeMember<C, &C::infoBoxLocation, &C::setInfoBoxLocation, NamedWord<sides>, SideResult>},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry diagramMembers[] = {
+    {"diagram", attributeMember<DiagramPrintOut, &DiagramPrintOut::diagram, &DiagramPrintOut::setDiagram,
+                                ObjectWord<Graph>, ObjectResult<graphClass>>},
+    {nullptr, nullptr},
+};
+
+const char *printOutSupers[] = {"Object", nullptr};
+const char *diagramSupers[] = {"PrintOut", nullptr};
+
+}  // namespace
+
+PrintOut *findPrintOut(const char *name)
+{
+    PrintOut *found = nullptr;
+    return findOwnObject<PrintOut, printOutClass>(name, found) == 0 ? found : nullptr;
+}
+
+DiagramPrintOut *findDiagramPrintOut(const char *name)
+{
+    DiagramPrintOut *found = nullptr;
+    return findOwnObject<DiagramPrintOut, diagramPrintOutClass>(name, found) == 0 ? found : nullptr;
+}
+
+void drawInfoBoxByScript(TclObject &printOut, GrDevice &device)
+{
+    auto *box = new TclGrDevice(device);  // deleted below, unless the script deleted it
+    const ObjectWatch watch(box);
+    int code = box->selfPromote();
+    if (code == 0) {
+        const char *arguments[] = {box->getName()};
+        code = printOut.getClass()->callMethod(&printOut, "printInfoBox", 1, arguments, 1);
+    }
+    if (code != TCL_OK) {
+        if (ExceptionHandler::current()->count() > 0) returnTclError();
+        reportBackgroundError();
+    }
+    if (watch.alive()) box->destroy();
+}
+
+void registerPrintOutClass()
+{
+    new TclClass(printOutClass, abstractCreator, printOutSupers, printOutMembers, nullptr);
+}
+
+void registerDiagramPrintOutClass()
+{
+    auto *cls = new TclClass(diagramPrintOutClass, abstractCreator, diagramSupers, diagramMembers, nullptr);
+    cls->addMethod("printInfoBox", TclClassCB::make<TclMethod>());
+}
+
+}  // namespace pim
