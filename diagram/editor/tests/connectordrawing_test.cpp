@@ -20,14 +20,8 @@ namespace {
 
 using namespace editormessages;
 using testing::AreaFixture;
+using testing::insideOf;
 using testing::FlowDiagram;
-
-// A point inside the node away from its labels: near its left edge, half way down.
-FPoint inside(EditorComponent *component)
-{
-    const FRectangle box = rttiCast<EGraphNode>(component)->boundingBox();
-    return FPoint(box.x() + 6, box.y() + box.height / 2);
-}
 
 template <class Fixture> struct Drawing {
     explicit Drawing(Fixture &fixture) : fixture(fixture) {}
@@ -105,7 +99,7 @@ TEST(ConnectorDrawing, EventSequencesAndTheirAnswers)
         std::vector<int> told;
         const char *shows = "";  // after the drawing
     };
-    auto p = [](NotedFlows &f) { return inside(f.process); };
+    auto p = [](NotedFlows &f) { return insideOf(f.process); };
     const Case cases[] = {
         {"bends by presses on empty space", "data_flow",
          [&](NotedFlows &f, D &d) { d.click(p(f)), d.click(f.empty1), d.click(f.empty2); }, running, 3, {}},
@@ -118,7 +112,7 @@ TEST(ConnectorDrawing, EventSequencesAndTheirAnswers)
          [&](NotedFlows &f, D &d) { d.click(p(f)), d.click(f.empty1), d.rightClick(f.empty1), d.rightClick(f.empty1); },
          dropped, 0, {}},
         {"ended on a component with a bend", "data_flow",
-         [&](NotedFlows &f, D &d) { d.click(p(f)), d.click(f.empty1), d.click(inside(f.store)); }, ended, 2, {}},
+         [&](NotedFlows &f, D &d) { d.click(p(f)), d.click(f.empty1), d.click(insideOf(f.store)); }, ended, 2, {}},
         {"straight back to its start", "data_flow", [&](NotedFlows &f, D &d) { d.click(p(f)), d.click(p(f)); }, running,
          1, {endsWhereItStarts}},
         {"back to its start with a bend", "data_flow",
@@ -131,13 +125,13 @@ TEST(ConnectorDrawing, EventSequencesAndTheirAnswers)
         {"from a vertex of a flow of another type", "ctrl_flow", [&](NotedFlows &f, D &d) { d.click(f.vertex); },
          dropped, 0, {splitsOtherFlow}},
         {"from a component the rules refuse", "result_flow",
-         [&](NotedFlows &f, D &d) { d.click(inside(f.store)); }, dropped, 0, {mayNotStart}},
+         [&](NotedFlows &f, D &d) { d.click(insideOf(f.store)); }, dropped, 0, {mayNotStart}},
         {"onto a component the rules refuse", "result_flow",
-         [&](NotedFlows &f, D &d) { d.click(p(f)), d.click(inside(f.actor)); }, running, 1, {mayNotConnect}},
+         [&](NotedFlows &f, D &d) { d.click(p(f)), d.click(insideOf(f.actor)); }, running, 1, {mayNotConnect}},
         {"from an inner vertex, abandoned", "data_flow", [&](NotedFlows &f, D &d) { d.click(f.vertex), d.escape(); },
          dropped, 0, {}},
         {"from an inner vertex to a component", "data_flow",
-         [&](NotedFlows &f, D &d) { d.click(f.vertex), d.click(f.empty1), d.click(inside(f.actor)); }, ended, 2, {},
+         [&](NotedFlows &f, D &d) { d.click(f.vertex), d.click(f.empty1), d.click(insideOf(f.actor)); }, ended, 2, {},
          "N3 data_vertex"},
     };
     for (const Case &each : cases) {
@@ -175,7 +169,7 @@ TEST(ConnectorDrawing, AFlowThatWouldCloseACycleThroughVerticesKeepsItsEndFree)
     EXPECT_EQ(drawing.told(), std::vector<int>{flowCycle});
     ASSERT_NE(drawing.drawn(), nullptr);
     EXPECT_EQ(drawing.drawn()->connector()->toComponent(), nullptr);
-    drawing.click(inside(fixture.store));  // elsewhere it may end
+    drawing.click(insideOf(fixture.store));  // elsewhere it may end
     EXPECT_NE(drawing.kept(), nullptr);
 }
 
@@ -250,7 +244,7 @@ TEST(RakeDrawing, ARakeFromAClassMakesAHubThatFollowsTheMiddleWhileTheSecondBran
     Classes fixture;
     const std::string before = fixture.text();
     Drawing<Classes> drawing(fixture);
-    drawing.click(inside(fixture.left));
+    drawing.click(insideOf(fixture.left));
     auto *rake = dynamic_cast<InsertRakeConnector *>(drawing.drawn());
     ASSERT_NE(rake, nullptr);
     ASSERT_NE(rake->hub(), nullptr);
@@ -262,7 +256,7 @@ TEST(RakeDrawing, ARakeFromAClassMakesAHubThatFollowsTheMiddleWhileTheSecondBran
     const FPoint placed = rake->hub()->position();
     fixture.move(FPoint(360, 100));
     EXPECT_EQ(rake->hub()->position(), placed);
-    drawing.click(inside(fixture.general));
+    drawing.click(insideOf(fixture.general));
     ASSERT_EQ(drawing.kept(), rake);
     EXPECT_EQ(rake->firstConnector()->toComponent(), rake->hub());
     EXPECT_EQ(rake->connector()->fromComponent(), rake->hub());
@@ -274,8 +268,8 @@ TEST(RakeDrawing, ARakeFromAnExistingHubHangsUnderThatHub)
 {
     Classes fixture;
     Drawing<Classes> drawing(fixture);
-    drawing.click(inside(fixture.left));
-    drawing.click(inside(fixture.general));
+    drawing.click(insideOf(fixture.left));
+    drawing.click(insideOf(fixture.general));
     auto *first = dynamic_cast<InsertRakeConnector *>(drawing.kept());
     ASSERT_NE(first, nullptr);
     EGraphNode *hub = first->hub();
@@ -284,7 +278,7 @@ TEST(RakeDrawing, ARakeFromAnExistingHubHangsUnderThatHub)
     InsConnBase *under = drawing.drawn();
     ASSERT_NE(under, nullptr);
     EXPECT_EQ(under->connector()->fromComponent(), hub);
-    drawing.click(inside(fixture.right));
+    drawing.click(insideOf(fixture.right));
     ASSERT_EQ(drawing.kept(), under);
     EXPECT_EQ(under->connector()->toComponent(), fixture.right);
     expectUndoable(fixture, ended, before);
@@ -318,7 +312,7 @@ TEST(RakeDrawing, AHubWhoseSecondBranchCannotBeMadeIsTakenBackWithTheFirst)
     fixture.area().setCurrentSymbol("generalization_conn");
     const std::string before = testing::diagramText(fixture.collection());
     Drawing<AreaFixture<HublessArea>> drawing(fixture);
-    drawing.click(inside(left));
+    drawing.click(insideOf(left));
     EXPECT_EQ(fixture.area().currentCommand(), nullptr);
     EXPECT_EQ(fixture.area().undoCommand(), nullptr);
     EXPECT_EQ(testing::diagramText(fixture.collection()), before);

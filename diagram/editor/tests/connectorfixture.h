@@ -108,6 +108,13 @@ inline std::string diagramText(CompCollection &collection)
     return DiagramText(collection).text;
 }
 
+// A point inside the node away from its labels: near its left edge, half way down.
+inline FPoint insideOf(EditorComponent *component)
+{
+    const FRectangle box = rttiCast<EGraphNode>(component)->boundingBox();
+    return FPoint(box.x() + 6, box.y() + box.height / 2);
+}
+
 // The label of the segment's first label type given the text on screen and in the record.
 inline void labelSegment(EditorSegment *segment, const char *text)
 {

@@ -19,13 +19,8 @@ namespace pim {
 namespace {
 
 using testing::AreaFixture;
+using testing::insideOf;
 using testing::diagramText;
-
-FPoint insideOf(EditorComponent *component)
-{
-    const FRectangle box = rttiCast<EGraphNode>(component)->boundingBox();
-    return FPoint(box.x() + 6, box.y() + box.height / 2);
-}
 
 template <class Kind> struct KindDrawing : AreaFixture<Kind> {
     KindDrawing(const char *nodeType, const char *tool) : AreaFixture<Kind>(700, 500)
