@@ -5,10 +5,8 @@
 namespace pim {
 
 ConnDetail::ConnDetail(EditorConnector *connector, int isEnd)
-    : isEnd_(isEnd),
-      point_(isEnd ? connector->endPoint() : connector->startPoint()),
-      component_(isEnd ? connector->toComponent() : connector->fromComponent()),
-      connector_(connector)
+    : isEnd_(isEnd), point_(isEnd ? connector->endPoint() : connector->startPoint()),
+      component_(isEnd ? connector->toComponent() : connector->fromComponent()), connector_(connector)
 {}
 
 void ConnDetail::restore()

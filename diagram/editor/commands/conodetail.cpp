@@ -4,8 +4,7 @@
 
 namespace pim {
 
-ConoDetail::ConoDetail(EditorCoNode *coNode) : position_(coNode->position()), coNode_(coNode), host_(coNode->owner())
-{}
+ConoDetail::ConoDetail(EditorCoNode *coNode) : position_(coNode->position()), coNode_(coNode), host_(coNode->owner()) {}
 
 void ConoDetail::restore()
 {

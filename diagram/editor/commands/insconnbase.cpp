@@ -37,21 +37,18 @@ int InsConnBase::handleEvent(GraphicEvent &event)
 {
     if (!connector_) return start(event);
     switch (event.kind) {
-    case LeftButtonPress:
-        return leftPress(event);
-    case PointerMotion:
-        // The component under the loose end is known before the end moves there.
-        area()->hitTest(event.position, 1, 0);
-        connector_->setEndPoint(snapToGrid(event.position));
-        return goOn;
-    case RightButtonPress:
-        return takeBack(event);
-    case KeyPress: {
-        auto *key = dynamic_cast<KeyEvent *>(&event);
-        return key && key->keyCode == EscapeKey ? takeBack(event) : goOn;
-    }
-    default:
-        return goOn;
+        case LeftButtonPress: return leftPress(event);
+        case PointerMotion:
+            // The component under the loose end is known before the end moves there.
+            area()->hitTest(event.position, 1, 0);
+            connector_->setEndPoint(snapToGrid(event.position));
+            return goOn;
+        case RightButtonPress: return takeBack(event);
+        case KeyPress: {
+            auto *key = dynamic_cast<KeyEvent *>(&event);
+            return key && key->keyCode == EscapeKey ? takeBack(event) : goOn;
+        }
+        default: return goOn;
     }
 }
 

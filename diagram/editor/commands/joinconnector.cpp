@@ -86,9 +86,11 @@ void JoinConnector::extendIncoming()
         previous = copy;
         newSegments_.append(copy);
         copy->copyStoredLabel(segment);
-        if (segment->hasLabels() && copy->hasLabels() && (newLabel_ = firstDrawnLabel(copy))) {
+        EditorLabel *label = segment->hasLabels() && copy->hasLabels() ? firstDrawnLabel(copy) : nullptr;
+        if (label) {
+            newLabel_ = label;
             labelSegment_ = copy;
-            labelText_ = newLabel_->text();
+            labelText_ = label->text();
         }
         copy->show();
         incoming_->connectTo(nullptr, segment->endPoint());

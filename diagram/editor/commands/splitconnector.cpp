@@ -36,7 +36,8 @@ int SplitConnector::split()
 {
     EditorSegment *cut = area_->hitSegment();
     CompCollection *collection = area_->collection();
-    if (!cut || !collection) return -1;
+    // Only an inner vertex: the cut keeps at least the first segment on the old flow.
+    if (!cut || !collection || !cut->connector() || cut == cut->connector()->firstSegment()) return -1;
     connector_ = cut->connector();
     const FPoint end = connector_->endPoint();
     EditorComponent *endComponent = connector_->toComponent();

@@ -30,7 +30,7 @@ public:
     // Undone: the vertex and the new flow go; done: the segments the old flow hides.
     ~SplitConnector() override;
 
-    // Cuts at the area's hit vertex segment. -1 without one, or when the vertex or the new flow
+    // Cuts at the area's hit vertex segment. -1 without an inner one, or when the vertex or the new flow
     // cannot be made (the diagram as it was); else 0.
     int split();
     void undo() override;

@@ -37,7 +37,8 @@ public:
         name(collection);
         for (FINode *record : collection.nodes()) describeNode(dynamic_cast<EGraphNode *>(record));
         for (FIConnector *record : collection.connectors()) describeConnector(dynamic_cast<EditorConnector *>(record));
-        for (FIConnectedNode *record : collection.connectedNodes()) describeCoNode(dynamic_cast<EditorCoNode *>(record));
+        for (FIConnectedNode *record : collection.connectedNodes())
+            describeCoNode(dynamic_cast<EditorCoNode *>(record));
     }
 
     std::string text;

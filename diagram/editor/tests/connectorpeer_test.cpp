@@ -91,7 +91,8 @@ TEST_F(ConnectorPeerTest, AFlowOntoAnotherFlowsVertexSavesTheSplit)
     EXPECT_NE(split.find("type=data_vertex"), std::string::npos) << split;
     EXPECT_NE(split.find("from=Node#130 to=new1"), std::string::npos) << split;
     EXPECT_NE(split.find("from=new1 to=Node#131"), std::string::npos) << split;
-    EXPECT_NE(split.find("from=Node#132 to=new1"), std::string::npos) << split;}
+    EXPECT_NE(split.find("from=Node#132 to=new1"), std::string::npos) << split;
+}
 
 }  // namespace
 }  // namespace pim

@@ -60,9 +60,8 @@ template <class Kind> struct Sketch : AreaFixture<Kind> {
 };
 
 // From the first node over a bend toward the second, the end loose before it.
-template <class Kind>
-void drawTwoNodes(const char *nodeType, const char *tool, const char *file, const char *first = "first",
-                  const char *second = "second")
+template <class Kind> void drawTwoNodes(const char *nodeType, const char *tool, const char *file,
+                                        const char *first = "first", const char *second = "second")
 {
     Sketch<Kind> sketch;
     EditorComponent *from = sketch.named(nodeType, FPoint(80, 80), first);

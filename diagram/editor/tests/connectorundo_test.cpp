@@ -19,8 +19,8 @@ namespace pim {
 namespace {
 
 using testing::AreaFixture;
-using testing::insideOf;
 using testing::diagramText;
+using testing::insideOf;
 
 template <class Kind> struct KindDrawing : AreaFixture<Kind> {
     KindDrawing(const char *nodeType, const char *tool) : AreaFixture<Kind>(700, 500)

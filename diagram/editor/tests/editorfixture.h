@@ -92,7 +92,8 @@ public:
     MakerRows(const MakerRows &) = delete;
     ~MakerRows()
     {
-        for (auto at = filled_.rbegin(); at != filled_.rend(); ++at) CommandMakers::row(at->first) = std::move(at->second);
+        for (auto at = filled_.rbegin(); at != filled_.rend(); ++at)
+            CommandMakers::row(at->first) = std::move(at->second);
     }
     void fill(CommandKind kind, CommandMaker maker)
     {
