@@ -2,8 +2,11 @@
 // a data flow area shown offscreen: loads it read-only, opens it for editing, reads the diagram
 // "stores" in, centres the contents, sets a property of the diagram through the area's property
 // information, selects by clicks (one, then a second with the control key, then the first
-// taken out again), saves and quits. It prints the area's state after each step and what the peer
-// decoded from the save.
+// taken out again), then draws through the window's mouse and key messages: a flow with a bend
+// from the store to the actor, a connector abandoned with Escape, and a flow with a bend from
+// the process onto the first flow's bend, which splits it there; undoes and redoes that last
+// flow, saves and quits. It prints the area's state after each step and what the peer decoded
+// from the save.
 //
 //     editdiagram [PEER.py SCENARIO.json]
 //
@@ -26,7 +29,10 @@
 #include "repository/content/graph.h"
 #include "repository/content/node.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <unistd.h>
 
@@ -99,6 +105,76 @@ FPoint insideNode(DFDArea &area, std::uint32_t serial)
     return FPoint(box.x() + 6, box.y() + box.height / 2);
 }
 
+// The same inside the first node of the type (a node read in has no stored identity yet).
+FPoint insideNodeOfType(DFDArea &area, const char *type)
+{
+    for (FINode *record : area.collection()->nodes())
+        if (auto *node = dynamic_cast<EGraphNode *>(record); node && node->type() == type) {
+            const FRectangle box = node->boundingBox();
+            return FPoint(box.x() + 6, box.y() + box.height / 2);
+        }
+    return FPoint(-1000, -1000);
+}
+
+// What the window system sends for a click of the left button at the world point: the pointer
+// moves there, the button goes down and up, at the viewport's pixel.
+void windowClick(DFDArea &area, const FPoint &at)
+{
+    QWidget *viewport = area.viewport();
+    const QPointF pixel(area.deviceX(at.x), area.deviceY(at.y));
+    const QPointF global = viewport->mapToGlobal(pixel);
+    QMouseEvent move(QEvent::MouseMove, pixel, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, pixel, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pixel, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+}
+
+void windowEscape(DFDArea &area)
+{
+    // The key arrives as the character it types, as the window system sends it.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(&area, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(&area, &release);
+}
+
+const char *drawingState(DFDArea &area)
+{
+    return area.currentCommand() ? "still drawing" : "ended";
+}
+
+int shownComponents(DFDArea &area)
+{
+    int shown = 0;
+    for (int i = 0; EditorComponent *component = area.collection()->componentAt(i); ++i) shown += component->shown();
+    return shown;
+}
+
+// The flows: store to actor over a bend, one abandoned, process onto that bend over another.
+bool drawFlows(DFDArea &area)
+{
+    area.setCurrentSymbol("data_flow");
+    const FPoint bend = insideNode(area, 130) + FPoint(0, 260);
+    windowClick(area, insideNodeOfType(area, "data_store"));
+    windowClick(area, bend);
+    windowClick(area, insideNode(area, 130));
+    std::printf("flow from the store: %s\n", drawingState(area));
+    windowClick(area, insideNode(area, 131));
+    windowEscape(area);
+    std::printf("escape: %s\n", drawingState(area));
+    windowClick(area, insideNode(area, 131));
+    windowClick(area, insideNode(area, 131) + FPoint(120, 160));
+    windowClick(area, bend);
+    std::printf("flow onto the bend: %s, %d components shown\n", drawingState(area), shownComponents(area));
+    if (area.toggleUndo() != 0) return false;
+    std::printf("undone: %d components shown\n", shownComponents(area));
+    if (area.toggleUndo() != 0) return false;
+    std::printf("redone: %d components shown\n", shownComponents(area));
+    return true;
+}
+
 // The text of a field of a log line, its escapes undone; empty without the field.
 std::string fieldOf(const std::string &line, const char *name)
 {
@@ -153,6 +229,8 @@ int work(MsGuiApplication &application, const std::string &logPath)
     click(area, insideNode(area, 130), ControlModifier);
     printSelection(area);
     printState("selected", area);
+    if (!drawFlows(area)) return 1;
+    printState("drawn", area);
 
     if (area.save() != 0) return 1;
     printState("saved", area);

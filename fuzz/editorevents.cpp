@@ -5,11 +5,18 @@
 //
 // The bytes: the first says which maker rows make a command; then one byte picks a step and the
 // bytes after it give its point, modifiers, key or command answers.
+//
+// The rows the first byte leaves out keep their own makers, so the connector tools draw for real:
+// a drawing dropped leaves the diagram as it was when the drawing started; one kept gives that
+// diagram back on undo and its own on redo; no point of the diagram is ever not finite.
 
+#include "diagram/editor/commands/insconnbase.h"
+#include "diagram/editor/tests/connectorfixture.h"
 #include "diagram/editor/tests/editorfixture.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 
@@ -87,14 +94,76 @@ void step(AreaFixture<STDArea> &fixture, Bytes &bytes)
 void check(AreaFixture<STDArea> &fixture, const CommandLog &log)
 {
     EditorArea &area = fixture.area();
-    const int running = area.currentCommand() ? 1 : 0;
-    const int kept = area.undoCommand() ? 1 : 0;
+    const int running = dynamic_cast<TestCommand *>(area.currentCommand()) ? 1 : 0;
+    const int kept = dynamic_cast<TestCommand *>(area.undoCommand()) ? 1 : 0;
     if (running && kept && static_cast<UndoCommand *>(area.currentCommand()) == area.undoCommand()) std::abort();
     if (log.made - log.deleted != running + kept) std::abort();
     const int offered = fixture.operations();
     area.updatePossibleOperations();
     if (fixture.operations() != offered) std::abort();
 }
+
+bool finite(const FPoint &point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+void checkFinite(CompCollection &collection)
+{
+    for (FINode *record : collection.nodes())
+        if (auto *node = dynamic_cast<EGraphNode *>(record); node && !finite(node->position())) std::abort();
+    for (FIConnector *record : collection.connectors()) {
+        auto *connector = dynamic_cast<EditorConnector *>(record);
+        if (!connector) continue;
+        if (!finite(connector->endPoint())) std::abort();
+        for (EditorSegment *segment : connector->shownSegments())
+            if (!finite(segment->vertex())) std::abort();
+    }
+}
+
+// A connector drawing from the diagram it started on to its end.
+class DrawingWatch {
+public:
+    // Before a step: the diagram a drawing the step starts would start from.
+    void before(AreaFixture<STDArea> &fixture)
+    {
+        if (!drawing(fixture)) start_ = pim::testing::diagramText(fixture.collection());
+        keptBefore_ = fixture.area().undoCommand();
+    }
+    // After it: a drawing that ended is checked against its start.
+    void after(AreaFixture<STDArea> &fixture)
+    {
+        EditorArea &area = fixture.area();
+        checkFinite(fixture.collection());
+        if (drawing(fixture)) {
+            running_ = true;
+            return;
+        }
+        UndoCommand *kept = area.undoCommand();
+        const bool keptNow = kept && kept != keptBefore_ && dynamic_cast<InsConnBase *>(kept);
+        if (!running_ && !keptNow) return;
+        running_ = false;
+        const std::string now = pim::testing::diagramText(fixture.collection());
+        if (!keptNow) {
+            if (now != start_) std::abort();
+            return;
+        }
+        area.toggleUndo();
+        if (pim::testing::diagramText(fixture.collection()) != start_) std::abort();
+        area.toggleUndo();
+        if (pim::testing::diagramText(fixture.collection()) != now) std::abort();
+    }
+
+private:
+    static bool drawing(AreaFixture<STDArea> &fixture)
+    {
+        return dynamic_cast<InsConnBase *>(fixture.area().currentCommand()) != nullptr;
+    }
+
+    std::string start_;
+    UndoCommand *keptBefore_ = nullptr;
+    bool running_ = false;
+};
 
 }  // namespace
 
@@ -117,8 +186,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         AreaFixture<STDArea> fixture(400, 300);
         buildDiagram(fixture);
         fixture.area().updatePossibleOperations();
+        DrawingWatch watch;
         for (int steps = 0; !bytes.empty() && steps < 64; ++steps) {
+            watch.before(fixture);
             step(fixture, bytes);
+            watch.after(fixture);
             check(fixture, log);
         }
     }

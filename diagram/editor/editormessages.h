@@ -20,4 +20,13 @@ constexpr int noneAllowed = 250004;
 constexpr int onlyOneAllowed = 250020;
 constexpr int mustLieInside = 250021;
 
+// The refusals of connector drawing, splitting and joining (MESSAGE).
+constexpr int endsWhereItStarts = 250007;
+constexpr int flowCycle = 250008;
+constexpr int endsOnOwnVertex = 250009;
+constexpr int splitsNoFlow = 250010;
+constexpr int splitsOtherFlow = 250011;
+constexpr int bothHaveProperties = 250012;
+constexpr int bothHaveLabels = 250013;
+
 }  // namespace pim::editormessages

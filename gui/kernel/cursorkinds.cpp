@@ -40,6 +40,21 @@ const CursorLook cursorLooks[] = {
     {Qt::SizeFDiagCursor, nullptr, false},  // RESIZE_LOW_RIGHT
 };
 
+// The cursor of a look with a picture, read and masked once: a hit test asks for one at every
+// pointer motion. Made on first use, while the application lives, and kept (reachable) to the end.
+QCursor pictureCursor(int kind)
+{
+    static const QCursor *made[std::size(cursorLooks)] = {};
+    if (made[kind]) return *made[kind];
+    const CursorLook &look = cursorLooks[kind];
+    QPixmap picture = QPixmap::fromImage(BitmapLoader::load(look.bitmap));
+    if (picture.isNull()) return QCursor(look.shape);
+    // White is transparent in the cursor pictures.
+    picture.setMask(picture.createMaskFromColor(Qt::white));
+    made[kind] = new QCursor(picture, picture.width() / 2, picture.height() / 2);
+    return *made[kind];
+}
+
 }  // namespace
 
 bool CursorKinds::isDefault(int kind)
@@ -51,12 +66,7 @@ QCursor CursorKinds::cursor(int kind)
 {
     if (isDefault(kind)) return QCursor(Qt::ArrowCursor);
     const CursorLook &look = cursorLooks[kind];
-    if (!look.bitmap) return QCursor(look.shape);
-    QPixmap picture = QPixmap::fromImage(BitmapLoader::load(look.bitmap));
-    if (picture.isNull()) return QCursor(look.shape);
-    // White is transparent in the cursor pictures.
-    picture.setMask(picture.createMaskFromColor(Qt::white));
-    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+    return look.bitmap ? pictureCursor(kind) : QCursor(look.shape);
 }
 
 }  // namespace pim

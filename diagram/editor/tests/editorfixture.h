@@ -85,19 +85,20 @@ public:
     std::function<void()> onRedo;
 };
 
-// Rows of the maker table filled for a test, emptied again at its end.
+// Rows of the maker table filled for a test, given their built-in makers back at its end.
 class MakerRows {
 public:
     MakerRows() = default;
     MakerRows(const MakerRows &) = delete;
     ~MakerRows()
     {
-        for (CommandKind kind : filled_) CommandMakers::row(kind) = nullptr;
+        for (auto at = filled_.rbegin(); at != filled_.rend(); ++at)
+            CommandMakers::row(at->first) = std::move(at->second);
     }
     void fill(CommandKind kind, CommandMaker maker)
     {
+        filled_.emplace_back(kind, std::move(CommandMakers::row(kind)));
         CommandMakers::row(kind) = std::move(maker);
-        filled_.push_back(kind);
     }
     // Every row makes a command that keeps running (or answers as given) and records its kind
     // and start.
@@ -117,7 +118,7 @@ public:
     std::vector<CommandStart> starts;
 
 private:
-    std::vector<CommandKind> filled_;
+    std::vector<std::pair<CommandKind, CommandMaker>> filled_;
 };
 
 // A kind's area, shown, with its messages recorded and cleared.

@@ -2,6 +2,7 @@
 // quit, rename) and what each leaves of the operations, the undo slot and the hit state.
 
 #include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/tests/editorpeer.h"

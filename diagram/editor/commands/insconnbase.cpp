@@ -1,0 +1,173 @@
+#include "diagram/editor/commands/insconnbase.h"
+
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/framework/egraphnode.h"
+#include "diagram/components/knowledge/compfact.h"
+#include "diagram/editor/commands/flowvertices.h"
+#include "diagram/editor/editorarea.h"
+#include "diagram/editor/editorcheck.h"
+#include "diagram/editor/editormessages.h"
+#include "foundation/messenger.h"
+
+namespace pim {
+
+namespace {
+
+void tellUser(int number)
+{
+    Messenger::report(Messenger::message(number));
+}
+
+int kindOf(const EditorComponent *component)
+{
+    return component && component->fact() ? component->fact()->kind : NONE;
+}
+
+}  // namespace
+
+void discardComponent(EditorComponent *component)
+{
+    component->hide();
+    delete component->fiComponent();
+}
+
+int InsConnBase::handleEvent(GraphicEvent &event)
+{
+    if (!connector_) return start(event);
+    switch (event.kind) {
+        case LeftButtonPress: return leftPress(event);
+        case PointerMotion:
+            // The component under the loose end is known before the end moves there.
+            area()->hitTest(event.position, 1, 0);
+            connector_->setEndPoint(snapToGrid(event.position));
+            return goOn;
+        case RightButtonPress: return takeBack(event);
+        case KeyPress: {
+            auto *key = dynamic_cast<KeyEvent *>(&event);
+            return key && key->keyCode == EscapeKey ? takeBack(event) : goOn;
+        }
+        default: return goOn;
+    }
+}
+
+EditorSegment *InsConnBase::pressedVertex(const FPoint &point)
+{
+    if (area()->hitKind() == EditorArea::hitVertex && area()->hitSegment()) return area()->hitSegment();
+    EditorSegment *own = connector_->segmentAtVertex(point);
+    return own && own != connector_->firstSegment() ? own : nullptr;
+}
+
+int InsConnBase::leftPress(GraphicEvent &event)
+{
+    // A press may come without a motion to its place before it.
+    area()->hitTest(event.position, 1, 0);
+    EditorComponent *hit = area()->hitComponent();
+    EditorSegment *vertex = pressedVertex(event.position);
+    if ((!hit && !vertex) || hit == connector_) {
+        addVertex(event);
+        return goOn;
+    }
+    if (!vertex) return finishAt(event);
+    if (vertex->connector() == connector_) {
+        tellUser(editormessages::endsOnOwnVertex);
+        return goOn;
+    }
+    if (splitAt(connector_->type()) != 0) return goOn;
+    const int answer = finishAt(event);
+    if (answer == endKept) return answer;
+    undoLastSplit();
+    return goOn;
+}
+
+int InsConnBase::takeBack(GraphicEvent &event)
+{
+    if (canRemoveVertex()) {
+        removeVertex(event);
+        return goOn;
+    }
+    abort();
+    return endDropped;
+}
+
+EditorSegment *InsConnBase::addVertex(GraphicEvent &event)
+{
+    FISegment *made =
+        area()->collection()->newSegment("Segment", snapToGrid(event.position), connector_, connector_->lastSegment());
+    EditorSegment *segment = asSegment(made);
+    if (segment) segment->show();
+    return segment;
+}
+
+void InsConnBase::removeVertex(GraphicEvent &event)
+{
+    if (EditorSegment *last = connector_->lastSegment()) discardComponent(last);
+    connector_->setEndPoint(snapToGrid(event.position));
+}
+
+int InsConnBase::finishAt(GraphicEvent &event)
+{
+    EditorComponent *hit = area()->hitComponent();
+    EditorComponent *start = connector_->fromComponent();
+    if (!area()->editorCheck()->mayConnect(start, hit, connector_->type())) return goOn;
+    const FPoint at = snapToGrid(event.position);
+    EditorComponent *end = hit;
+    if (EditorConnector *line = area()->hitConnector())
+        if (EditorSegment *segment = line->segmentAt(event.position)) end = segment;
+    if (end == start && connector_->shownSegments().size() == 1) {
+        tellUser(editormessages::endsWhereItStarts);
+        return goOn;
+    }
+    connector_->connectTo(end, at);
+    if (kindOf(end) != DIV_CONV_NODE || checkFlowCycle(end) == 0) {
+        area()->markModified();
+        return endKept;
+    }
+    connector_->connectTo(nullptr, at);
+    return goOn;
+}
+
+int InsConnBase::splitAt(const String &type)
+{
+    EditorConnector *other = area()->hitSegment() ? area()->hitSegment()->connector() : nullptr;
+    if (!other) return -1;
+    if (kindOf(other) != DIV_CONV_CONN) {
+        tellUser(editormessages::splitsNoFlow);
+        return -1;
+    }
+    if (other->type() != type) {
+        tellUser(editormessages::splitsOtherFlow);
+        return -1;
+    }
+    auto split = std::make_unique<SplitConnector>(area());
+    if (split->split() != 0) return -1;
+    area()->hitTest(split->vertex()->center(), 1, 1);
+    (firstSplit_ ? secondSplit_ : firstSplit_) = std::move(split);
+    return 0;
+}
+
+void InsConnBase::undoLastSplit()
+{
+    std::unique_ptr<SplitConnector> &last = secondSplit_ ? secondSplit_ : firstSplit_;
+    if (!last) return;
+    last->toggle();
+    const FPoint at = last->vertex()->center();
+    last.reset();
+    area()->hitTest(at, 1, 1);
+}
+
+void InsConnBase::undo()
+{
+    if (secondSplit_) secondSplit_->toggle();
+    if (firstSplit_) firstSplit_->toggle();
+}
+
+void InsConnBase::redo()
+{
+    if (!firstSplit_) return;
+    firstSplit_->toggle();
+    if (secondSplit_) secondSplit_->toggle();
+}
+
+}  // namespace pim
