@@ -1,12 +1,44 @@
 #include "diagram/editor/commands/commandmakers.h"
 
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/commands/insertconode.h"
+#include "diagram/editor/commands/insertnode.h"
+#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/selectarea.h"
 
 namespace pim {
 
+namespace {
+
+// The commands that start on the area's hit state alone.
+template <class Command> std::unique_ptr<EditorCommand> makeOnArea(const CommandStart &start)
+{
+    return std::make_unique<Command>(start.area);
+}
+
+std::unique_ptr<EditorCommand> makeModifyText(const CommandStart &start)
+{
+    auto *label = dynamic_cast<EditorLabel *>(start.label);
+    if (!label) return nullptr;
+    return std::make_unique<ModifyText>(start.area, label);
+}
+
+std::array<CommandMaker, commandKindCount> filledRows()
+{
+    std::array<CommandMaker, commandKindCount> rows;
+    rows[std::size_t(CommandKind::SelectArea)] = makeOnArea<SelectArea>;
+    rows[std::size_t(CommandKind::InsertNode)] = makeOnArea<InsertNode>;
+    rows[std::size_t(CommandKind::InsertCoNode)] = makeOnArea<InsertCoNode>;
+    rows[std::size_t(CommandKind::ModifyText)] = makeModifyText;
+    return rows;
+}
+
+}  // namespace
+
 std::array<CommandMaker, commandKindCount> &CommandMakers::rows()
 {
-    static std::array<CommandMaker, commandKindCount> table;
+    static std::array<CommandMaker, commandKindCount> table = filledRows();
     return table;
 }
 

@@ -85,20 +85,22 @@ public:
     std::function<void()> onRedo;
 };
 
-// Rows of the maker table filled for a test, emptied again at its end.
+// Rows of the maker table filled for a test, given back their own makers at its end.
 class MakerRows {
 public:
     MakerRows() = default;
     MakerRows(const MakerRows &) = delete;
     ~MakerRows()
     {
-        for (CommandKind kind : filled_) CommandMakers::row(kind) = nullptr;
+        for (auto row = filled_.rbegin(); row != filled_.rend(); ++row) CommandMakers::row(row->first) = row->second;
     }
     void fill(CommandKind kind, CommandMaker maker)
     {
+        filled_.emplace_back(kind, CommandMakers::row(kind));
         CommandMakers::row(kind) = std::move(maker);
-        filled_.push_back(kind);
     }
+    // The row starts nothing for the test.
+    void empty(CommandKind kind) { fill(kind, nullptr); }
     // Every row makes a command that keeps running (or answers as given) and records its kind
     // and start.
     void fillAll(CommandLog *log, std::deque<int> answers = {})
@@ -117,7 +119,7 @@ public:
     std::vector<CommandStart> starts;
 
 private:
-    std::vector<CommandKind> filled_;
+    std::vector<std::pair<CommandKind, CommandMaker>> filled_;
 };
 
 // A kind's area, shown, with its messages recorded and cleared.
