@@ -2,8 +2,9 @@
 // a data flow area shown offscreen: loads it read-only, opens it for editing, reads the diagram
 // "stores" in, centres the contents, sets a property of the diagram through the area's property
 // information, selects by clicks (one, then a second with the control key, then the first
-// taken out again), saves and quits. It prints the area's state after each step and what the peer
-// decoded from the save.
+// taken out again); then, through the window's own mouse and key messages, places a process,
+// types its name, selects it and the store with a rubber band, undoes and redoes the name; saves
+// and quits. It prints the area's state after each step and what the peer decoded from the save.
 //
 //     editdiagram [PEER.py SCENARIO.json]
 //
@@ -13,6 +14,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/areas/dfdarea.h"
+#include "diagram/editor/commands/insertnode.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/graph/finode.h"
@@ -22,11 +24,15 @@
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "graphics/events/graphicevent.h"
+#include "graphics/objects/grtext.h"
 #include "gui/kernel/msguiapplication.h"
 #include "repository/content/graph.h"
 #include "repository/content/node.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <unistd.h>
 
@@ -107,6 +113,84 @@ FPoint insideNode(DFDArea &area, std::uint32_t serial)
     return FPoint(box.x() + 6, box.y() + box.height / 2);
 }
 
+// A mouse message of the window system at the world point's pixel.
+void sendMouse(DFDArea &area, QEvent::Type type, const FPoint &world, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QWidget *viewport = area.viewport();
+    const QPoint at(area.deviceX(world.x), area.deviceY(world.y));
+    QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// The pointer moves to the start, the left button is pressed, dragged in four steps, released.
+void dragInWindow(DFDArea &area, const FPoint &from, const FPoint &to)
+{
+    sendMouse(area, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    sendMouse(area, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        sendMouse(area, QEvent::MouseMove, from + FPoint((to.x - from.x) * i / 4, (to.y - from.y) * i / 4),
+                  Qt::NoButton, Qt::LeftButton);
+    sendMouse(area, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void clickInWindow(DFDArea &area, const FPoint &at)
+{
+    dragInWindow(area, at, at);
+}
+
+// Each character as the text of a key press and release of the window system.
+void typeInWindow(DFDArea &area, const char *utf8)
+{
+    for (QChar character : QString::fromUtf8(utf8)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&area, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&area, &release);
+    }
+}
+
+// The centre of the node's name label, where a click starts editing it.
+FPoint nameLabelOf(EditorComponent *component)
+{
+    for (FILabel *label : component->fiComponent()->labels())
+        if (auto *text = dynamic_cast<GrText *>(label); text && label->type() == "name") return text->boundingBox().center();
+    return FPoint(-1000, -1000);
+}
+
+// The text shown in the name label, "-" without one.
+std::string shownNameOf(EditorComponent *component)
+{
+    for (FILabel *label : component->fiComponent()->labels())
+        if (auto *text = dynamic_cast<GrText *>(label); text && label->type() == "name") return text->text().text();
+    return "-";
+}
+
+// A process placed in the window, named, selected with the store, its name undone and redone.
+int editInWindow(DFDArea &area)
+{
+    area.setCurrentSymbol("data_proc");
+    const FPoint place(1720, 1880);
+    dragInWindow(area, place, place + FPoint(0, 10));
+    area.setCurrentSymbol("Select");
+    auto *insertion = dynamic_cast<InsertNode *>(area.undoCommand());
+    EditorComponent *placed = insertion ? insertion->node() : nullptr;
+    if (!placed) return 1;
+    printState("placed", area);
+    clickInWindow(area, nameLabelOf(placed));
+    typeInWindow(area, "pay");
+    clickInWindow(area, FPoint(1640, 2000));
+    std::printf("  typed: '%s'\n", shownNameOf(placed).c_str());
+    printState("named", area);
+    dragInWindow(area, FPoint(1640, 1840), FPoint(2080, 2000));
+    printSelection(area);
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("  undone: '%s'\n", shownNameOf(placed).c_str());
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("  redone: '%s'\n", shownNameOf(placed).c_str());
+    printNodes(area);
+    return 0;
+}
+
 // The text of a field of a log line, its escapes undone; empty without the field.
 std::string fieldOf(const std::string &line, const char *name)
 {
@@ -161,6 +245,7 @@ int work(MsGuiApplication &application, const std::string &logPath)
     click(area, insideNode(area, 130), ControlModifier);
     printSelection(area);
     printState("selected", area);
+    if (editInWindow(area) != 0) return 1;
 
     if (area.save() != 0) return 1;
     printState("saved", area);
