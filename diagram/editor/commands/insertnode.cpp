@@ -18,7 +18,8 @@ int InsertNode::handleEvent(GraphicEvent &event)
 {
     switch (event.kind) {
     case LeftButtonPress:
-        return press(event.position);
+        // Another press while the node follows the pointer places nothing more.
+        return node_ ? goOn : press(event.position);
     case PointerMotion:
         if (node_) {
             const FPoint p = originFor(node_, event.position);
