@@ -2,11 +2,12 @@
 // a data flow area shown offscreen: loads it read-only, opens it for editing, reads the diagram
 // "stores" in, centres the contents, sets a property of the diagram through the area's property
 // information, selects by clicks (one, then a second with the control key, then the first
-// taken out again), then draws through the window's mouse and key messages: a flow with a bend
-// from the store to the actor, a connector abandoned with Escape, and a flow with a bend from
-// the process onto the first flow's bend, which splits it there; undoes and redoes that last
-// flow, saves and quits. It prints the area's state after each step and what the peer decoded
-// from the save.
+// taken out again); then, through the window's own mouse and key messages, places a process,
+// types its name, selects it and the store with a rubber band, undoes and redoes the name; draws
+// a flow with a bend from the store to the actor, a connector abandoned with Escape, and a flow
+// with a bend from the process onto the first flow's bend, which splits it there; undoes and
+// redoes that last flow, saves and quits. It prints the area's state after each step and what
+// the peer decoded from the save.
 //
 //     editdiagram [PEER.py SCENARIO.json]
 //
@@ -16,6 +17,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/areas/dfdarea.h"
+#include "diagram/editor/commands/insertnode.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/graph/finode.h"
@@ -25,6 +27,7 @@
 #include "foundation/message.h"
 #include "foundation/messenger.h"
 #include "graphics/events/graphicevent.h"
+#include "graphics/objects/grtext.h"
 #include "gui/kernel/msguiapplication.h"
 #include "repository/content/graph.h"
 #include "repository/content/node.h"
@@ -105,6 +108,84 @@ FPoint insideNode(DFDArea &area, std::uint32_t serial)
     return FPoint(box.x() + 6, box.y() + box.height / 2);
 }
 
+// A mouse message of the window system at the world point's pixel.
+void sendMouse(DFDArea &area, QEvent::Type type, const FPoint &world, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QWidget *viewport = area.viewport();
+    const QPoint at(area.deviceX(world.x), area.deviceY(world.y));
+    QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// The pointer moves to the start, the left button is pressed, dragged in four steps, released.
+void dragInWindow(DFDArea &area, const FPoint &from, const FPoint &to)
+{
+    sendMouse(area, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    sendMouse(area, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        sendMouse(area, QEvent::MouseMove, from + FPoint((to.x - from.x) * i / 4, (to.y - from.y) * i / 4),
+                  Qt::NoButton, Qt::LeftButton);
+    sendMouse(area, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void clickInWindow(DFDArea &area, const FPoint &at)
+{
+    dragInWindow(area, at, at);
+}
+
+// Each character as the text of a key press and release of the window system.
+void typeInWindow(DFDArea &area, const char *utf8)
+{
+    for (QChar character : QString::fromUtf8(utf8)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&area, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&area, &release);
+    }
+}
+
+// The centre of the node's name label, where a click starts editing it.
+FPoint nameLabelOf(EditorComponent *component)
+{
+    for (FILabel *label : component->fiComponent()->labels())
+        if (auto *text = dynamic_cast<GrText *>(label); text && label->type() == "name") return text->boundingBox().center();
+    return FPoint(-1000, -1000);
+}
+
+// The text shown in the name label, "-" without one.
+std::string shownNameOf(EditorComponent *component)
+{
+    for (FILabel *label : component->fiComponent()->labels())
+        if (auto *text = dynamic_cast<GrText *>(label); text && label->type() == "name") return text->text().text();
+    return "-";
+}
+
+// A process placed in the window, named, selected with the store, its name undone and redone.
+int editInWindow(DFDArea &area)
+{
+    area.setCurrentSymbol("data_proc");
+    const FPoint place(1720, 1880);
+    dragInWindow(area, place, place + FPoint(0, 10));
+    area.setCurrentSymbol("Select");
+    auto *insertion = dynamic_cast<InsertNode *>(area.undoCommand());
+    EditorComponent *placed = insertion ? insertion->node() : nullptr;
+    if (!placed) return 1;
+    printState("placed", area);
+    clickInWindow(area, nameLabelOf(placed));
+    typeInWindow(area, "pay");
+    clickInWindow(area, FPoint(1640, 2000));
+    std::printf("  typed: '%s'\n", shownNameOf(placed).c_str());
+    printState("named", area);
+    dragInWindow(area, FPoint(1640, 1840), FPoint(2080, 2000));
+    printSelection(area);
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("  undone: '%s'\n", shownNameOf(placed).c_str());
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("  redone: '%s'\n", shownNameOf(placed).c_str());
+    printNodes(area);
+    return 0;
+}
+
 // The same inside the first node of the type (a node read in has no stored identity yet).
 FPoint insideNodeOfType(DFDArea &area, const char *type)
 {
@@ -114,21 +195,6 @@ FPoint insideNodeOfType(DFDArea &area, const char *type)
             return FPoint(box.x() + 6, box.y() + box.height / 2);
         }
     return FPoint(-1000, -1000);
-}
-
-// What the window system sends for a click of the left button at the world point: the pointer
-// moves there, the button goes down and up, at the viewport's pixel.
-void windowClick(DFDArea &area, const FPoint &at)
-{
-    QWidget *viewport = area.viewport();
-    const QPointF pixel(area.deviceX(at.x), area.deviceY(at.y));
-    const QPointF global = viewport->mapToGlobal(pixel);
-    QMouseEvent move(QEvent::MouseMove, pixel, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    QMouseEvent press(QEvent::MouseButtonPress, pixel, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pixel, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
 }
 
 void windowEscape(DFDArea &area)
@@ -157,16 +223,16 @@ bool drawFlows(DFDArea &area)
 {
     area.setCurrentSymbol("data_flow");
     const FPoint bend = insideNode(area, 130) + FPoint(0, 260);
-    windowClick(area, insideNodeOfType(area, "data_store"));
-    windowClick(area, bend);
-    windowClick(area, insideNode(area, 130));
+    clickInWindow(area, insideNodeOfType(area, "data_store"));
+    clickInWindow(area, bend);
+    clickInWindow(area, insideNode(area, 130));
     std::printf("flow from the store: %s\n", drawingState(area));
-    windowClick(area, insideNode(area, 131));
+    clickInWindow(area, insideNode(area, 131));
     windowEscape(area);
     std::printf("escape: %s\n", drawingState(area));
-    windowClick(area, insideNode(area, 131));
-    windowClick(area, insideNode(area, 131) + FPoint(120, 160));
-    windowClick(area, bend);
+    clickInWindow(area, insideNode(area, 131));
+    clickInWindow(area, insideNode(area, 131) + FPoint(120, 160));
+    clickInWindow(area, bend);
     std::printf("flow onto the bend: %s, %d components shown\n", drawingState(area), shownComponents(area));
     if (area.toggleUndo() != 0) return false;
     std::printf("undone: %d components shown\n", shownComponents(area));
@@ -229,6 +295,7 @@ int work(MsGuiApplication &application, const std::string &logPath)
     click(area, insideNode(area, 130), ControlModifier);
     printSelection(area);
     printState("selected", area);
+    if (editInWindow(area) != 0) return 1;
     if (!drawFlows(area)) return 1;
     printState("drawn", area);
 

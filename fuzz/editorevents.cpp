@@ -3,16 +3,20 @@
 // most one running command (every command alive is the running or the undo one), and the
 // operations it offers are those a fresh recomputation gives.
 //
-// The bytes: the first says which maker rows make a command; then one byte picks a step and the
-// bytes after it give its point, modifiers, key or command answers.
+// The bytes: the first says which maker rows make a test command; then one byte picks a step and
+// the bytes after it give its point, modifiers, key or command answers.
 //
-// The rows the first byte leaves out keep their own makers, so the connector tools draw for real:
-// a drawing dropped leaves the diagram as it was when the drawing started; one kept gives that
-// diagram back on undo and its own on redo; no point of the diagram is ever not finite.
+// The rows the first byte leaves to the program make its own commands (the band, node and
+// connected-node insertion, label edits, the connector tools), each watched: one that ends dropped
+// leaves the diagram as it found it, one that ends kept gives that diagram back on undo and its
+// own on redo; every label holds whole UTF-8 characters and no point of the diagram is ever not
+// finite after every step.
 
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/commands/insconnbase.h"
 #include "diagram/editor/tests/connectorfixture.h"
 #include "diagram/editor/tests/editorfixture.h"
+#include "diagram/editor/tests/savetext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +31,7 @@ using pim::testing::AreaFixture;
 using pim::testing::CommandLog;
 using pim::testing::MakerRows;
 using pim::testing::TestCommand;
+using pim::testing::saveText;
 
 class Bytes {
 public:
@@ -51,7 +56,77 @@ void buildDiagram(AreaFixture<STDArea> &fixture)
     fixture.bend(transition, FPoint(220, 60));
 }
 
+// One of the program's commands, passed every call, its ends checked where they happen.
+class WatchedCommand : public EditorCommand {
+public:
+    WatchedCommand(std::unique_ptr<EditorCommand> inner, CompCollection *collection)
+        : EditorCommand(inner->area()), inner_(std::move(inner)), collection_(collection),
+          startText_(saveText(*collection))
+    {}
+
+    int handleEvent(GraphicEvent &event) override { return checked(inner_->handleEvent(event)); }
+    int forceEnd() override { return checked(inner_->forceEnd()); }
+    void undo() override { inner_->toggle(); }
+    void redo() override { inner_->toggle(); }
+
+private:
+    int checked(int answer)
+    {
+        if (answer == endKept || answer == endKeptPassOn) {
+            const std::string own = saveText(*collection_);
+            inner_->toggle();
+            if (saveText(*collection_) != startText_) std::abort();
+            inner_->toggle();
+            if (saveText(*collection_) != own) std::abort();
+        } else if (answer != goOn) {
+            if (saveText(*collection_) != startText_) std::abort();
+        }
+        return answer;
+    }
+
+    std::unique_ptr<EditorCommand> inner_;
+    CompCollection *collection_;
+    std::string startText_;
+};
+
+// Every byte sequence of the text is a whole UTF-8 character of the program's form.
+bool wholeCharacters(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                 : lead >= 0xF0 && lead < 0xF8 ? 4 : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        for (std::size_t i = 1; i < length; ++i)
+            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+        const bool surrogate = lead == 0xED && static_cast<unsigned char>(text[at + 1]) >= 0xA0;
+        if (surrogate) {
+            // A high surrogate followed by a low one; no half alone.
+            const bool high = static_cast<unsigned char>(text[at + 1]) < 0xB0;
+            if (!high || at + 6 > text.size() || static_cast<unsigned char>(text[at + 3]) != 0xED ||
+                static_cast<unsigned char>(text[at + 4]) < 0xB0 || static_cast<unsigned char>(text[at + 4]) > 0xBF)
+                return false;
+            at += 6;
+            continue;
+        }
+        at += length;
+    }
+    return true;
+}
+
+bool labelsHoldWholeCharacters(CompCollection &collection)
+{
+    for (int i = 0; EditorComponent *component = collection.componentAt(i); ++i)
+        for (FILabel *record : component->fiComponent()->labels())
+            if (auto *label = dynamic_cast<EditorLabel *>(record); label && !wholeCharacters(label->text().view()))
+                return false;
+    return true;
+}
+
 const char *const symbols[] = {"Select", "state", "transition", "initial_state", "no such tool"};
+const char *const placingSymbols[] = {"super_state", "state_region", "history_state", "final_state"};
+// Typed characters: ASCII, control characters and characters of two, three and four bytes.
+const int characters[] = {'a', ' ', '.', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
 const int keys[] = {CharacterKey, BackspaceKey, DeleteKey, ReturnKey, EscapeKey, TabKey, LeftArrowKey, HomeKey};
 
 void operate(AreaFixture<STDArea> &fixture, int which)
@@ -83,10 +158,17 @@ void step(AreaFixture<STDArea> &fixture, Bytes &bytes)
         case 4: fixture.press(bytes.point(), bytes.next() & 7, LeftButtonDoubleClick); break;
         case 5: {
             const int key = keys[bytes.next() % std::size(keys)];
-            fixture.key(key, key == CharacterKey ? 32 + bytes.next() % 95 : 0, bytes.next() & 7);
+            const int typed = bytes.next();
+            const int character = typed < 200 ? 32 + typed % 95 : characters[typed % std::size(characters)];
+            fixture.key(key, key == CharacterKey ? character : 0, bytes.next() & 7);
             break;
         }
-        case 6: fixture.area().setCurrentSymbol(symbols[bytes.next() % std::size(symbols)]); break;
+        case 6: {
+            const int tool = bytes.next();
+            fixture.area().setCurrentSymbol(tool < 128 ? symbols[tool % std::size(symbols)]
+                                                       : placingSymbols[tool % std::size(placingSymbols)]);
+            break;
+        }
         default: operate(fixture, bytes.next() % 11); break;
     }
 }
@@ -94,9 +176,11 @@ void step(AreaFixture<STDArea> &fixture, Bytes &bytes)
 void check(AreaFixture<STDArea> &fixture, const CommandLog &log)
 {
     EditorArea &area = fixture.area();
+    // The log counts the test commands; the program's own are watched where they end.
     const int running = dynamic_cast<TestCommand *>(area.currentCommand()) ? 1 : 0;
     const int kept = dynamic_cast<TestCommand *>(area.undoCommand()) ? 1 : 0;
-    if (running && kept && static_cast<UndoCommand *>(area.currentCommand()) == area.undoCommand()) std::abort();
+    if (area.currentCommand() && area.currentCommand() == area.undoCommand()) std::abort();
+    if (!labelsHoldWholeCharacters(fixture.collection())) std::abort();
     if (log.made - log.deleted != running + kept) std::abort();
     const int offered = fixture.operations();
     area.updatePossibleOperations();
@@ -172,10 +256,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Bytes bytes(data, size);
     CommandLog log;
     MakerRows rows;
-    // The commands answer from the bytes; the rows the first byte leaves out start nothing.
+    // The commands answer from the bytes; the rows the first byte leaves out make the program's
+    // own commands, watched, or nothing where it has none.
     const int filled = bytes.next();
     for (int i = 0; i < commandKindCount; ++i) {
-        if (!(filled >> (i % 8) & 1)) continue;
+        if (!(filled >> (i % 8) & 1)) {
+            CommandMaker own = CommandMakers::row(CommandKind(i));
+            if (!own) continue;
+            rows.fill(CommandKind(i), [own](const CommandStart &start) -> std::unique_ptr<EditorCommand> {
+                std::unique_ptr<EditorCommand> made = own(start);
+                if (!made) return nullptr;
+                CompCollection *collection = start.area->collection();
+                return std::make_unique<WatchedCommand>(std::move(made), collection);
+            });
+            continue;
+        }
         rows.fill(CommandKind(i), [&log, &bytes](const CommandStart &start) {
             std::deque<int> answers;
             for (int n = bytes.next() % 4; n > 0; --n) answers.push_back(bytes.next() % 6);
@@ -185,6 +280,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         AreaFixture<STDArea> fixture(400, 300);
         buildDiagram(fixture);
+        fixture.area().setDrawingSize(800, 600);  // room for the nodes the insertions place
         fixture.area().updatePossibleOperations();
         DrawingWatch watch;
         for (int steps = 0; !bytes.empty() && steps < 64; ++steps) {

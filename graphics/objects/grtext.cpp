@@ -15,9 +15,35 @@ bool isSpace(char c)
 {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
+// A character outside ASCII counts as a letter: every byte of it does.
 bool isWord(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) != 0;
+}
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length its lead byte gives a sequence; 1 for a byte that leads none.
+int sequenceLength(char lead)
+{
+    const auto byte = static_cast<unsigned char>(lead);
+    if (byte >= 0xC0 && byte < 0xE0) return 2;
+    if (byte >= 0xE0 && byte < 0xF0) return 3;
+    if (byte >= 0xF0 && byte < 0xF8) return 4;
+    return 1;
+}
+
+// The three bytes at the text's index are a high (ED A0..AF) or low (ED B0..BF) surrogate.
+bool surrogateAt(const String &text, int index, unsigned char secondFrom)
+{
+    if (index < 0 || index + 3 > int(text.length())) return false;
+    const auto second = static_cast<unsigned char>(text[unsigned(index + 1)]);
+    return static_cast<unsigned char>(text[unsigned(index)]) == 0xED && second >= secondFrom &&
+           second < secondFrom + 0x10 && isContinuationByte(text[unsigned(index + 2)]);
 }
 bool isPunctuation(char c)
 {
@@ -40,6 +66,41 @@ GrText::~GrText()
 void GrText::releasePictureSelection()
 {
     if (picture() && picture()->selectedText() == this) picture()->setSelectedText(nullptr);
+}
+
+// Characters -------------------------------------------------------------------------------------
+
+int GrText::nextCharacter(int index) const
+{
+    if (index >= length()) return length();
+    const int wanted = sequenceLength(at(index));
+    int end = index + 1;
+    while (end < index + wanted && end < length() && isContinuationByte(at(end))) end++;
+    if (end != index + wanted) return index + 1;
+    // A pair of surrogates is one character.
+    if (surrogateAt(text_, index, 0xA0) && surrogateAt(text_, end, 0xB0)) end += 3;
+    return end;
+}
+
+int GrText::previousCharacter(int index) const
+{
+    if (index <= 0) return 0;
+    int start = index - 1;
+    while (start > 0 && index - start < 4 && isContinuationByte(at(start))) start--;
+    if (nextCharacter(start) != index) start = index - 1;
+    if (surrogateAt(text_, start, 0xB0) && surrogateAt(text_, start - 3, 0xA0)) start -= 3;
+    return start;
+}
+
+int GrText::characterStart(int index) const
+{
+    if (index <= 0 || index >= length()) return index;
+    int start = index;
+    while (start > 0 && index - start < 3 && isContinuationByte(at(start))) start--;
+    if (nextCharacter(start) <= index) start = index;
+    // Inside the second half of a surrogate pair.
+    if (surrogateAt(text_, start, 0xB0) && surrogateAt(text_, start - 3, 0xA0)) start -= 3;
+    return start;
 }
 
 // Measures ---------------------------------------------------------------------------------------
@@ -182,13 +243,17 @@ int GrText::indexAt(const FPoint &point)
     int end = next < 0 ? length() : next;
     if (start == end) return start;
     float x0 = lineX(start, end, start == 0);
-    int k = 1;
-    while (start + k <= end && point.x >= x0 + widthOf(start, start + k)) k++;
-    if (start + k > end) return end;
-    float right = x0 + widthOf(start, start + k);
-    float left = x0 + widthOf(start, start + k - 1);
+    int before = start;
+    int after = nextCharacter(start);
+    while (point.x >= x0 + widthOf(start, after)) {
+        if (after >= end) return end;
+        before = after;
+        after = nextCharacter(after);
+    }
+    float right = x0 + widthOf(start, after);
+    float left = x0 + widthOf(start, before);
     // At least as near the character's right edge as its left one: the index after it.
-    return right - point.x <= point.x - left ? start + k : start + k - 1;
+    return right - point.x <= point.x - left ? after : before;
 }
 
 // Drawing ----------------------------------------------------------------------------------------
@@ -337,7 +402,7 @@ void GrText::placeAt(const FPoint &point)
 
 int GrText::insertChar(char c)
 {
-    if (isReadOnly()) return -1;
+    if (isReadOnly() || static_cast<unsigned char>(c) >= 0x80) return -1;
     String proposal = text_;
     int newCursor;
     bool replacesSelection = hasSelection();
@@ -402,20 +467,20 @@ int GrText::deleteForward()
 {
     if (isReadOnly()) return -1;
     if (cursor_ >= length()) return 0;
-    return deleteCharacterAt(cursor_);
+    return deleteCharacter(cursor_, nextCharacter(cursor_));
 }
 
 int GrText::deleteBackward()
 {
     if (isReadOnly()) return -1;
     if (cursor_ == 0) return 0;
-    return deleteCharacterAt(cursor_ - 1);
+    return deleteCharacter(previousCharacter(cursor_), cursor_);
 }
 
-int GrText::deleteCharacterAt(int position)
+int GrText::deleteCharacter(int position, int to)
 {
     String proposal = text_;
-    proposal.replace(Range(position, 1), "", 0);
+    proposal.replace(Range(position, to - position), "", 0);
     if (!acceptText(proposal)) return -1;
     bool lineBreak = at(position) == '\n';
     if (lineBreak) {
@@ -533,8 +598,8 @@ void GrText::moveCursor(int target, int modifiers)
 void GrText::cursorLeft(int modifiers)
 {
     if (cursor_ == 0) return;
-    int target = cursor_ - 1;
-    if ((modifiers & controlModifier) && at(target) != '\n') {
+    int target = previousCharacter(cursor_);
+    if ((modifiers & controlModifier) && at(cursor_ - 1) != '\n') {
         int i = cursor_ - 1;
         while (i > 0 && at(i) != '\n' && isSpace(at(i))) i--;
         if (isWord(at(i))) {
@@ -550,7 +615,7 @@ void GrText::cursorLeft(int modifiers)
 void GrText::cursorRight(int modifiers)
 {
     if (cursor_ >= length()) return;
-    int target = cursor_ + 1;
+    int target = nextCharacter(cursor_);
     if ((modifiers & controlModifier) && at(cursor_) != '\n') {
         int i = cursor_ + 1;
         bool skipped = false;

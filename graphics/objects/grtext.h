@@ -22,6 +22,11 @@ namespace pim {
 // Editing operations answer 0 when done or when there is nothing to do, -1 when refused because
 // the text is read-only or acceptText rejects the result.
 //
+// The text is UTF-8 in the program's form (a character outside the Basic Multilingual Plane is a
+// pair of three-byte surrogates). Indexes count bytes, but the cursor, the selection's ends,
+// indexAt and the deletions keep to whole characters, so no edit leaves a broken sequence. A
+// byte that starts no well-formed sequence counts as a character of its own.
+//
 // Virtual operations in slot order: 0 to 16 those of GrPositional, then
 //   17 minTextWidth  18 setText  19 acceptText  20 isReadOnly  21 drawCursor  22 eraseLine
 //   23 invalidateLine  24 adjustBox  25 firstLineOffset
@@ -78,6 +83,7 @@ public:
     float firstBaseline();
     void recountLines();
 
+    // An ASCII character; any other byte would break a sequence and is refused.
     int insertChar(char c);
     int insertText(const String &text);
     int deleteForward();
@@ -123,11 +129,17 @@ private:
     float rightOverhangOf(int start, int end);
     void drawPart(const FPoint &baseline, int start, int end, const Color &foreground, const Color &background);
     void drawLine(int start, int end, float baseline, bool firstLine);
-    // Deletes one character, the cursor's or the one before it, and leaves the cursor there.
-    int deleteCharacterAt(int position);
+    // Deletes the one character [from, to), the cursor's or the one before it, and leaves the
+    // cursor there.
+    int deleteCharacter(int from, int to);
     int length() const { return int(text_.length()); }
-    // Every position the text is given is brought into 0..length.
-    int clamped(int index) const { return std::clamp(index, 0, length()); }
+    // Every position the text is given is brought into 0..length, to the start of its character.
+    int clamped(int index) const { return characterStart(std::clamp(index, 0, length())); }
+    // The index after the character at the index, and the start of the one before it.
+    int nextCharacter(int index) const;
+    int previousCharacter(int index) const;
+    // The index, or the start of the character it lies inside.
+    int characterStart(int index) const;
     // The line breaks in front of the index.
     int linesBefore(int index) const;
     // The character at the index, the zero character at the end.

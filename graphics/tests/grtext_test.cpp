@@ -300,5 +300,78 @@ TEST_F(TextTest, EditingSwapsTheFontSetsAndShowsTheCursor)
     EXPECT_EQ(text->fontColor(), &normal);
 }
 
+namespace grtext_test {
+
+// "a", "é" (2 bytes), "€" (3), a character outside the Basic Multilingual Plane (a surrogate
+// pair of 3 bytes each, the program's form), "b": the characters start at 0, 1, 3, 6 and 12.
+const char *const mixed = "a\xC3\xA9\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E" "b";
+const std::vector<int> boundaries = {0, 1, 3, 6, 12, 13};
+
+}  // namespace grtext_test
+
+TEST_F(TextTest, TheCursorStepsOverWholeCharactersOfUtf8)
+{
+    using grtext_test::boundaries;
+    auto text = makeText(grtext_test::mixed);
+    text->setCursor(0);
+    std::vector<int> right = {text->cursor()};
+    for (int i = 0; i < 5; ++i) text->cursorRight(0), right.push_back(text->cursor());
+    EXPECT_EQ(right, boundaries);
+    std::vector<int> left = {text->cursor()};
+    for (int i = 0; i < 5; ++i) text->cursorLeft(0), left.push_back(text->cursor());
+    EXPECT_EQ(left, std::vector<int>(boundaries.rbegin(), boundaries.rend()));
+    // Positions inside a character go to its start.
+    const int inside[][2] = {{2, 1}, {4, 3}, {5, 3}, {7, 6}, {9, 6}, {11, 6}};
+    for (const auto &[given, start] : inside) {
+        text->setCursor(given);
+        EXPECT_EQ(text->cursor(), start) << given;
+    }
+    text->startSelection(2);
+    text->extendSelection(10);
+    EXPECT_EQ(text->selectedText(), String("\xC3\xA9\xE2\x82\xAC"));
+    // Every point across the line hits a character's start or the end.
+    for (float x = text->getBox().x() - 5; x < text->getBox().x() + text->getBox().width + 5; x += 1) {
+        const int index = text->indexAt(FPoint(x, text->getBox().y() + 10));
+        EXPECT_NE(std::find(boundaries.begin(), boundaries.end(), index), boundaries.end()) << x;
+    }
+}
+
+TEST_F(TextTest, DeletingRemovesWholeCharactersOfUtf8)
+{
+    auto text = makeText(grtext_test::mixed);
+    text->cursorEnd(0);
+    const char *const backwards[] = {"a\xC3\xA9\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E", "a\xC3\xA9\xE2\x82\xAC",
+                                     "a\xC3\xA9", "a", ""};
+    for (const char *expected : backwards) {
+        EXPECT_EQ(text->deleteBackward(), 0);
+        EXPECT_EQ(text->text(), String(expected));
+    }
+    text->setText(String(grtext_test::mixed));
+    text->setCursor(0);
+    const char *const forwards[] = {"\xC3\xA9\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E" "b",
+                                    "\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E" "b", "\xED\xA0\xB4\xED\xB4\x9E" "b", "b",
+                                    ""};
+    for (const char *expected : forwards) {
+        EXPECT_EQ(text->deleteForward(), 0);
+        EXPECT_EQ(text->text(), String(expected));
+    }
+    // A lone byte of a sequence is no character to insert.
+    EXPECT_EQ(text->insertChar('\xC3'), -1);
+    EXPECT_EQ(text->text(), String(""));
+}
+
+TEST_F(TextTest, WordMovesCountCharactersOutsideAsciiAsLetters)
+{
+    // "ab é€d x": the second word holds é and €.
+    auto text = makeText("ab \xC3\xA9\xE2\x82\xAC" "d x");
+    text->setCursor(0);
+    text->cursorRight(GrText::controlModifier);
+    EXPECT_EQ(text->cursor(), 3);
+    text->cursorRight(GrText::controlModifier);
+    EXPECT_EQ(text->cursor(), 10);
+    text->cursorLeft(GrText::controlModifier);
+    EXPECT_EQ(text->cursor(), 3);
+}
+
 }  // namespace
 }  // namespace pim

@@ -1,23 +1,40 @@
 #include "diagram/editor/commands/commandmakers.h"
 
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/commands/editorcommand.h"
 #include "diagram/editor/commands/insertconnector.h"
+#include "diagram/editor/commands/insertconode.h"
+#include "diagram/editor/commands/insertnode.h"
 #include "diagram/editor/commands/insertrakeconnector.h"
+#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/selectarea.h"
 
 namespace pim {
 
 namespace {
 
-template <class Command> std::unique_ptr<EditorCommand> makeDrawing(const CommandStart &start)
+// The commands that start on the area's hit state alone.
+template <class Command> std::unique_ptr<EditorCommand> makeOnArea(const CommandStart &start)
 {
     return std::make_unique<Command>(start.area);
+}
+
+std::unique_ptr<EditorCommand> makeModifyText(const CommandStart &start)
+{
+    auto *label = dynamic_cast<EditorLabel *>(start.label);
+    if (!label) return nullptr;
+    return std::make_unique<ModifyText>(start.area, label);
 }
 
 std::array<CommandMaker, commandKindCount> builtInRows()
 {
     std::array<CommandMaker, commandKindCount> made;
-    made[std::size_t(CommandKind::InsertConnector)] = makeDrawing<InsertConnector>;
-    made[std::size_t(CommandKind::InsertRakeConnector)] = makeDrawing<InsertRakeConnector>;
+    made[std::size_t(CommandKind::SelectArea)] = makeOnArea<SelectArea>;
+    made[std::size_t(CommandKind::InsertNode)] = makeOnArea<InsertNode>;
+    made[std::size_t(CommandKind::InsertCoNode)] = makeOnArea<InsertCoNode>;
+    made[std::size_t(CommandKind::ModifyText)] = makeModifyText;
+    made[std::size_t(CommandKind::InsertConnector)] = makeOnArea<InsertConnector>;
+    made[std::size_t(CommandKind::InsertRakeConnector)] = makeOnArea<InsertRakeConnector>;
     return made;
 }
 

@@ -100,6 +100,8 @@ public:
         filled_.emplace_back(kind, std::move(CommandMakers::row(kind)));
         CommandMakers::row(kind) = std::move(maker);
     }
+    // The row starts nothing for the test.
+    void empty(CommandKind kind) { fill(kind, nullptr); }
     // Every row makes a command that keeps running (or answers as given) and records its kind
     // and start.
     void fillAll(CommandLog *log, std::deque<int> answers = {})

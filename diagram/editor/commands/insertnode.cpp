@@ -1,0 +1,80 @@
+#include "diagram/editor/commands/insertnode.h"
+
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/framework/egraphnode.h"
+#include "diagram/editor/editorarea.h"
+#include "diagram/editor/editorcheck.h"
+#include "diagram/image/ficomponent.h"
+#include "graphics/events/graphicevent.h"
+
+namespace pim {
+
+InsertNode::~InsertNode()
+{
+    if (node_ && undone()) delete node_->fiComponent();
+}
+
+int InsertNode::handleEvent(GraphicEvent &event)
+{
+    switch (event.kind) {
+    case LeftButtonPress:
+        // Another press while the node follows the pointer places nothing more.
+        return node_ ? goOn : press(event.position);
+    case PointerMotion:
+        if (node_) {
+            const FPoint p = originFor(node_, event.position);
+            const bool inside = p.x > 0 && p.y > 0 && p.x + node_->width() < area()->drawingWidth() &&
+                                p.y + node_->height() < area()->drawingHeight();
+            if (inside) node_->moveTo(p);
+        }
+        return goOn;
+    case LeftButtonRelease:
+        area()->markModified();
+        return endKept;
+    default:
+        return goOn;
+    }
+}
+
+int InsertNode::press(const FPoint &at)
+{
+    EditorArea *editor = area();
+    CompCollection *collection = editor->collection();
+    const String &type = editor->currentSymbol();
+    if (!editor->editorCheck()->mayCreate(collection, type)) return endDeleted;
+    EditorComponent *made = collection->newNode(type, at);
+    auto *node = rttiCast<EGraphNode>(made);
+    if (!node) {
+        if (made) delete made->fiComponent();
+        return endDeleted;
+    }
+    const FPoint p = originFor(node, at);
+    const bool fits = p.x >= 0 && p.y >= 0 && p.x + node->width() <= editor->drawingWidth() &&
+                      p.y + node->height() <= editor->drawingHeight();
+    if (!fits) {
+        delete node->fiComponent();
+        return endDeleted;
+    }
+    node_ = node;
+    node_->moveTo(p);
+    node_->show();
+    node_->placeLabels();
+    return goOn;
+}
+
+FPoint InsertNode::originFor(EGraphNode *node, const FPoint &at) const
+{
+    return node->snapToGrid(at - FPoint(node->width() / 2, node->height() / 2), area()->gridDelta());
+}
+
+void InsertNode::undo()
+{
+    if (node_) node_->hide();
+}
+
+void InsertNode::redo()
+{
+    if (node_) node_->show();
+}
+
+}  // namespace pim

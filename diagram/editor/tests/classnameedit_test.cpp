@@ -1,0 +1,67 @@
+// Retyping a class's name in place: the first edit lets the class symbol go of its definition
+// (the texts kept and emptied, the matrix released), undo binds it again and gives the texts
+// back, redo lets it go again.
+
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/class/classsymbol.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/tests/matrixpeer.h"
+#include "diagram/editor/areas/cadarea.h"
+#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/tests/editorfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace pim {
+namespace {
+
+struct ClassNameEditTest : ::testing::Test {
+    ClassNameEditTest()
+    {
+        peer.openIn(*fixture.area().cadCollection());
+        order = fixture.area().cadCollection()->newClass("cad_class", FPoint(100, 100));
+        order->show();
+        order->nameLabel()->setText("Order");
+        order->nameLabel()->commitText();
+    }
+    std::string attributes() { return std::string(order->attributesLabel()->text().view()); }
+
+    testing::ClassMatrixPeer peer;
+    testing::AreaFixture<CADArea> fixture;
+    ClassSymbol *order;
+};
+
+TEST_F(ClassNameEditTest, TheDefinitionIsLetGoAtTheFirstEditAndBoundAgainOnUndo)
+{
+    ASSERT_EQ(order->openDefinition(), 0);
+    DiagramInfo *info = order->definitionInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(attributes(), "total : int");
+    {
+        auto edit = std::make_unique<ModifyText>(&fixture.area(), order->nameLabel());
+        KeyEvent end(KeyPress, 0, FPoint(), EndKey, 0);
+        edit->handleEvent(end);
+        EXPECT_EQ(order->definitionInfo(), info);  // a cursor move changes nothing
+        KeyEvent typed(KeyPress, 0, FPoint(), CharacterKey, 's');
+        edit->handleEvent(typed);
+        EXPECT_EQ(order->nameLabel()->text(), String("Orders"));
+        EXPECT_EQ(order->definitionInfo(), nullptr);
+        EXPECT_EQ(attributes(), "");
+        ASSERT_EQ(edit->forceEnd(), EditorCommand::endKeptPassOn);
+        fixture.area().setUndoCommand(std::move(edit));
+    }
+    peer.messages();
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(order->nameLabel()->text(), String("Order"));
+    EXPECT_EQ(order->definitionInfo(), info);
+    EXPECT_EQ(attributes(), "total : int");
+    // Only the status messages of the matrix found again.
+    EXPECT_EQ(peer.messages(), (std::vector<int>{251011, 251013}));
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(order->nameLabel()->text(), String("Orders"));
+    EXPECT_EQ(order->definitionInfo(), nullptr);
+    EXPECT_EQ(attributes(), "");
+}
+
+}  // namespace
+}  // namespace pim
