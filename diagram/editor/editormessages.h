@@ -20,4 +20,7 @@ constexpr int noneAllowed = 250004;
 constexpr int onlyOneAllowed = 250020;
 constexpr int mustLieInside = 250021;
 
+// Folding asked of a selection without a class (ERROR).
+constexpr int noClassToFold = 250018;
+
 }  // namespace pim::editormessages

@@ -1,12 +1,25 @@
 #include "diagram/editor/commands/commandmakers.h"
 
 #include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/commands/resizeobject.h"
 
 namespace pim {
 
+namespace {
+
+// The commands' own makers, one row each.
+std::array<CommandMaker, commandKindCount> builtInRows()
+{
+    std::array<CommandMaker, commandKindCount> table;
+    table[std::size_t(CommandKind::ResizeObject)] = ResizeObject::make;
+    return table;
+}
+
+}  // namespace
+
 std::array<CommandMaker, commandKindCount> &CommandMakers::rows()
 {
-    static std::array<CommandMaker, commandKindCount> table;
+    static std::array<CommandMaker, commandKindCount> table = builtInRows();
     return table;
 }
 

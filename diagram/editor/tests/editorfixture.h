@@ -90,14 +90,16 @@ class MakerRows {
 public:
     MakerRows() = default;
     MakerRows(const MakerRows &) = delete;
+    // The rows get back the makers they had, the commands' own among them.
     ~MakerRows()
     {
-        for (CommandKind kind : filled_) CommandMakers::row(kind) = nullptr;
+        for (auto kept = filled_.rbegin(); kept != filled_.rend(); ++kept)
+            CommandMakers::row(kept->first) = std::move(kept->second);
     }
     void fill(CommandKind kind, CommandMaker maker)
     {
+        filled_.emplace_back(kind, std::move(CommandMakers::row(kind)));
         CommandMakers::row(kind) = std::move(maker);
-        filled_.push_back(kind);
     }
     // Every row makes a command that keeps running (or answers as given) and records its kind
     // and start.
@@ -117,7 +119,7 @@ public:
     std::vector<CommandStart> starts;
 
 private:
-    std::vector<CommandKind> filled_;
+    std::vector<std::pair<CommandKind, CommandMaker>> filled_;
 };
 
 // A kind's area, shown, with its messages recorded and cleared.
