@@ -18,9 +18,8 @@
 #include "diagram/image/graph/finode.h"
 #include "diagram/image/properties/pipropinfo.h"
 #include "examples/peerbroker.h"
+#include "examples/peersaves.h"
 #include "foundation/exceptionhandler.h"
-#include "foundation/message.h"
-#include "foundation/messenger.h"
 #include "graphics/events/graphicevent.h"
 #include "gui/kernel/msguiapplication.h"
 #include "repository/content/graph.h"
@@ -28,34 +27,14 @@
 
 #include <QCoreApplication>
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace pim;
+using namespace pim::examples;
 
 namespace {
-
-constexpr std::uint32_t repositoryImplementation = 0x00030001;
-constexpr std::uint32_t peerHost = 0x7F000001;
-
-OBID peerId(const char *className, std::uint32_t serial)
-{
-    return OBID(serial, peerHost, 0, className, repositoryImplementation, 0);
-}
-
-// The area's status messages: an empty one clears the window's message line and prints nothing.
-class StatusMessenger : public Messenger {
-public:
-    void putMessage(const Message &message) override
-    {
-        if (!message.text().isEmpty()) std::printf("message: %s\n", message.text().text());
-    }
-};
 
 // The name label's text of a component, "-" without one.
 std::string nameOf(EditorComponent *component)
@@ -107,30 +86,6 @@ FPoint insideNode(DFDArea &area, std::uint32_t serial)
     return FPoint(box.x() + 6, box.y() + box.height / 2);
 }
 
-// The text of a field of a log line, its escapes undone; empty without the field.
-std::string fieldOf(const std::string &line, const char *name)
-{
-    const std::string marker = std::string("\"") + name + "\": \"";
-    const std::size_t start = line.find(marker);
-    if (start == std::string::npos) return "";
-    std::string text;
-    for (std::size_t at = start + marker.size(); at < line.size() && line[at] != '"'; ++at) {
-        if (line[at] == '\\' && at + 1 < line.size()) ++at;
-        text += line[at];
-    }
-    return text;
-}
-
-// The records the peer decoded from the saves, in the order logged: the property information's
-// own save ("PropertyObject") before the diagram's ("Graph").
-void printDecodedSaves(const std::string &logPath)
-{
-    std::ifstream log(logPath);
-    for (std::string line; std::getline(log, line);)
-        if (fieldOf(line, "kind") == "decoded")
-            std::printf("the peer decoded (%s): %s\n", fieldOf(line, "iface").c_str(), fieldOf(line, "records").c_str());
-}
-
 int work(MsGuiApplication &application, const std::string &logPath)
 {
     DFDArea area(&application, "dataflow");
@@ -176,18 +131,13 @@ int main(int argc, char **argv)
 {
     const char *peer = argc == 3 ? argv[1] : PIM_PEER;
     const char *scenario = argc == 3 ? argv[2] : PIM_SCENARIO;
-    std::string logPath = (std::filesystem::temp_directory_path() / "editdiagram-log-XXXXXX").string();
-    const int logFile = mkstemp(logPath.data());
-    if (logFile < 0) return 1;
-    close(logFile);
-    int status = 1;
-    {
-        MsGuiApplication application("editdiagram", argv[0]);
-        StatusMessenger messenger;
-        const PeerBroker broker(argv[0], peer, {scenario, "--log=" + logPath, "--limit=600"});
-        if (broker.opened()) status = work(application, logPath);
-        if (broker.opened() && status != 0) ExceptionHandler::current()->print();
-    }
-    std::remove(logPath.c_str());
+    const PeerLog log("editdiagram");
+    if (log.path().empty()) return 1;
+    MsGuiApplication application("editdiagram", argv[0]);
+    StatusMessenger messenger;
+    const PeerBroker broker(argv[0], peer, {scenario, "--log=" + log.path(), "--limit=600"});
+    if (!broker.opened()) return 1;
+    const int status = work(application, log.path());
+    if (status != 0) ExceptionHandler::current()->print();
     return status;
 }
