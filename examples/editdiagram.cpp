@@ -17,11 +17,9 @@
 #include "diagram/image/filabel.h"
 #include "diagram/image/graph/finode.h"
 #include "diagram/image/properties/pipropinfo.h"
-#include "examples/peerbroker.h"
 #include "examples/peersaves.h"
 #include "foundation/exceptionhandler.h"
 #include "graphics/events/graphicevent.h"
-#include "gui/kernel/msguiapplication.h"
 #include "repository/content/graph.h"
 #include "repository/content/node.h"
 
@@ -66,15 +64,6 @@ void printNodes(DFDArea &area)
             const FPoint at = node->position();
             std::printf("  %s '%s' at %g, %g\n", component->type().text(), nameOf(component).c_str(), at.x, at.y);
         }
-}
-
-// A press and a release at the world point, as a click of the left button.
-void click(DFDArea &area, const FPoint &at, int modifiers = 0)
-{
-    ButtonEvent press(LeftButtonPress, modifiers, at);
-    area.buttonEvent(press);
-    ButtonEvent release(LeftButtonRelease, modifiers, at);
-    area.buttonEvent(release);
 }
 
 // A point inside the node away from its labels: near its left edge, half way down.
@@ -131,13 +120,9 @@ int main(int argc, char **argv)
 {
     const char *peer = argc == 3 ? argv[1] : PIM_PEER;
     const char *scenario = argc == 3 ? argv[2] : PIM_SCENARIO;
-    const PeerLog log("editdiagram");
-    if (log.path().empty()) return 1;
-    MsGuiApplication application("editdiagram", argv[0]);
-    StatusMessenger messenger;
-    const PeerBroker broker(argv[0], peer, {scenario, "--log=" + log.path(), "--limit=600"});
-    if (!broker.opened()) return 1;
-    const int status = work(application, log.path());
+    PeerSession session("editdiagram", argv[0], peer, scenario);
+    if (!session.ready()) return 1;
+    const int status = work(session.application, session.log.path());
     if (status != 0) ExceptionHandler::current()->print();
     return status;
 }

@@ -21,7 +21,6 @@
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/stdarea.h"
 #include "diagram/image/graph/finode.h"
-#include "examples/peerbroker.h"
 #include "examples/peersaves.h"
 #include "foundation/exceptionhandler.h"
 #include "graphics/events/graphicevent.h"
@@ -63,14 +62,6 @@ void printRaised(const char *step)
     for (int i = 0; i < raised->count(); ++i)
         std::printf("%s: %d %s\n", step, raised->at(i).number(), raised->at(i).text().text());
     raised->clear();
-}
-
-void click(EditorArea &area, const FPoint &at, int modifiers = 0)
-{
-    ButtonEvent press(LeftButtonPress, modifiers, at);
-    area.buttonEvent(press);
-    ButtonEvent release(LeftButtonRelease, modifiers, at);
-    area.buttonEvent(release);
 }
 
 // A point inside the node away from its labels: near its left edge, a little below the top.
@@ -165,17 +156,13 @@ int main(int argc, char **argv)
     const char *peer = argc == 4 ? argv[2] : PIM_PEER;
     const char *scenario = argc == 4 ? argv[3] : PIM_SCENARIO;
     QDir().mkpath(QString::fromStdString(folder));
-    const PeerLog log("editorcommands");
-    if (log.path().empty()) return 1;
-    MsGuiApplication application("editorcommands", argv[0]);
-    StatusMessenger messenger;
-    const PeerBroker broker(argv[0], peer, {scenario, "--log=" + log.path(), "--limit=600"});
-    if (!broker.opened()) return 1;
+    PeerSession session("editorcommands", argv[0], peer, scenario);
+    if (!session.ready()) return 1;
     // The client stands nowhere in the repository: the classes find no definitions to show.
     const FixedLevelContext client;
-    int status = resizeState(application, folder);
-    if (status == 0) status = foldClasses(application, folder);
-    if (status == 0) printDecodedSaves(log.path());
+    int status = resizeState(session.application, folder);
+    if (status == 0) status = foldClasses(session.application, folder);
+    if (status == 0) printDecodedSaves(session.log.path());
     if (status != 0 || ExceptionHandler::current()->count() != 0) {
         ExceptionHandler::current()->print();
         return 1;

@@ -1,11 +1,14 @@
 #pragma once
 
 // What the editing examples share against the test peer: the identifiers of its repository's
-// objects, a messenger that prints the area's status messages, and the records the peer decoded
-// from the saves, read back from its log.
+// objects, a messenger that prints the area's status messages, the session of application,
+// peer and broker, a click, and the records the peer decoded from the saves, read back from its log.
 
+#include "diagram/editor/editorarea.h"
+#include "examples/peerbroker.h"
 #include "foundation/message.h"
 #include "foundation/messenger.h"
+#include "gui/kernel/msguiapplication.h"
 #include "orb/wire/obid.h"
 
 #include <unistd.h>
@@ -58,6 +61,29 @@ public:
 private:
     std::string path_;
 };
+
+// The application, the peer started on the scenario with its log, and the broker opened on it;
+// the broker goes first, the log last.
+struct PeerSession {
+    PeerSession(const char *name, char *program, const char *peer, const char *scenario)
+        : log(name), application(name, program), broker(program, peer, {scenario, "--log=" + log.path(), "--limit=600"})
+    {}
+    bool ready() const { return !log.path().empty() && broker.opened(); }
+
+    PeerLog log;
+    MsGuiApplication application;
+    StatusMessenger messenger;
+    PeerBroker broker;
+};
+
+// A press and a release at the world point, as a click of the left button.
+inline void click(EditorArea &area, const FPoint &at, int modifiers = 0)
+{
+    ButtonEvent press(LeftButtonPress, modifiers, at);
+    area.buttonEvent(press);
+    ButtonEvent release(LeftButtonRelease, modifiers, at);
+    area.buttonEvent(release);
+}
 
 // The text of a field of a log line, its escapes undone; empty without the field.
 inline std::string logField(const std::string &line, const char *name)

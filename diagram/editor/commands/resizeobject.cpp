@@ -151,40 +151,32 @@ void ResizeObject::reshape(const FPoint &pointer)
     else if (freeMode && placement == NodeConoFact::topLeft)
         resizeAnchored(snapped, pointer);
     else if (mode == NodeConoFact::widthOnly && placement == NodeConoFact::middleOfLeftEdge)
-        resizeHorizontally(snapped, pointer);
+        resizeAlongOneAxis(0, snapped, pointer);
     else if (mode == NodeConoFact::heightOnly && placement == NodeConoFact::middleOfTopEdge)
-        resizeVertically(snapped, pointer);
+        resizeAlongOneAxis(1, snapped, pointer);
 }
 
-void ResizeObject::resizeHorizontally(const FPoint &snapped, const FPoint &pointer)
+void ResizeObject::resizeAlongOneAxis(int vertical, const FPoint &snapped, const FPoint &pointer)
 {
     const FRectangle g = ghost_->getBox();
-    const float right = g.x() + g.width;
-    const float bottom = g.y() + g.height;
-    if (onLeftSide(handle_)) {
-        if (snapped.x < right - 2 * minWidth_ - 1 && (!insideHost_ || snapped.x >= hostLeft_) &&
-            (!hasEnclosed_ || snapped.x <= maxLeft_))
-            setGhost({snapped.x, g.y(), right, bottom});
-    } else if (onRightSide(handle_)) {
-        if (pointer.x > g.x() + 2 * minWidth_ + 1 && (!insideHost_ || pointer.x <= hostRight_) &&
-            (!hasEnclosed_ || pointer.x >= minRight_))
-            setGhost({g.x(), g.y(), pointer.x, bottom});
-    }
-}
-
-void ResizeObject::resizeVertically(const FPoint &snapped, const FPoint &pointer)
-{
-    const FRectangle g = ghost_->getBox();
-    const float right = g.x() + g.width;
-    const float bottom = g.y() + g.height;
-    if (onTopSide(handle_)) {
-        if (snapped.y < bottom - 2 * minHeight_ - 1 && (!insideHost_ || snapped.y >= hostTop_) &&
-            (!hasEnclosed_ || snapped.y <= maxTop_))
-            setGhost({g.x(), snapped.y, right, bottom});
-    } else if (onBottomSide(handle_)) {
-        if (pointer.y > g.y() + 2 * minHeight_ + 1 && (!insideHost_ || pointer.y <= hostBottom_) &&
-            (!hasEnclosed_ || pointer.y >= minBottom_))
-            setGhost({g.x(), g.y(), right, pointer.y});
+    Edges edges = {g.x(), g.y(), g.x() + g.width, g.y() + g.height};
+    float &nearEdge = vertical ? edges.top : edges.left;
+    float &farEdge = vertical ? edges.bottom : edges.right;
+    const float minimum = 2 * (vertical ? minHeight_ : minWidth_) + 1;
+    const float nearTo = vertical ? snapped.y : snapped.x;
+    const float farTo = vertical ? pointer.y : pointer.x;
+    if (vertical ? onTopSide(handle_) : onLeftSide(handle_)) {
+        if (nearTo < farEdge - minimum && (!insideHost_ || nearTo >= (vertical ? hostTop_ : hostLeft_)) &&
+            (!hasEnclosed_ || nearTo <= (vertical ? maxTop_ : maxLeft_))) {
+            nearEdge = nearTo;
+            setGhost(edges);
+        }
+    } else if (vertical ? onBottomSide(handle_) : onRightSide(handle_)) {
+        if (farTo > nearEdge + minimum && (!insideHost_ || farTo <= (vertical ? hostBottom_ : hostRight_)) &&
+            (!hasEnclosed_ || farTo >= (vertical ? minBottom_ : minRight_))) {
+            farEdge = farTo;
+            setGhost(edges);
+        }
     }
 }
 

@@ -65,8 +65,8 @@ private:
 
     void takeLimits();
     void reshape(const FPoint &pointer);
-    void resizeHorizontally(const FPoint &snapped, const FPoint &pointer);
-    void resizeVertically(const FPoint &snapped, const FPoint &pointer);
+    // Only the width (0) or only the height (1) changes.
+    void resizeAlongOneAxis(int vertical, const FPoint &snapped, const FPoint &pointer);
     void resizeAnchored(const FPoint &snapped, const FPoint &pointer);
     void resizeCentred(const FPoint &pointer, int keepRatio);
     // Whether the box meets the host's edges (with insideHost) and the enclosure limits (with

@@ -103,6 +103,11 @@ EditorComponent *stateWithHistory(AreaFixture<STDArea> &fixture)
     return super;
 }
 
+// A state diagram on a grid of one unit.
+struct ResizeTest : AreaFixture<STDArea>, ::testing::Test {
+    ResizeTest() { area().setGridDelta(1); }
+};
+
 TEST(ResizeObjectTest, TheGhostFollowsEachModeWithinTheMinimum)
 {
     const FPoint state(100, 100);  // a state is 120 x 60, its top left edge placed
@@ -209,101 +214,91 @@ TEST(ResizeObjectTest, AnActivationStaysOnItsLifeline)
     EXPECT_EQ(graphNode(line.activation)->boundingBox().height, own.height + 30);
 }
 
-TEST(ResizeObjectTest, ARegionKeepsItsNeighbourAndItsSuperState)
+TEST_F(ResizeTest, ARegionKeepsItsNeighbourAndItsSuperState)
 {
-    AreaFixture<STDArea> fixture;
-    fixture.area().setGridDelta(1);
-    EditorComponent *super = fixture.node("super_state", FPoint(100, 100));
-    auto &states = static_cast<STDCompCollection &>(fixture.collection());
+    EditorComponent *super = node("super_state", FPoint(100, 100));
+    auto &states = static_cast<STDCompCollection &>(collection());
     states.setVerticalSeparator(1);
     FPoint at(250, 200);
     ASSERT_TRUE(super->acceptsInside(at));
-    auto *right = rttiCast<EditorCoNode>(fixture.connectedNode("state_region", super, at));
+    auto *right = rttiCast<EditorCoNode>(connectedNode("state_region", super, at));
     ASSERT_NE(right, nullptr);
     const FRectangle limits = right->ownerBox();
     const FRectangle own = right->boundingBox();
-    ResizeObject *resize = pressHandle(fixture, right, 4);
+    ResizeObject *resize = pressHandle(*this, right, 4);
     ASSERT_NE(resize, nullptr);
-    const std::string ghost = drawnGhost(fixture);
-    fixture.move(FPoint(limits.x() - 10, own.y() + 20), LeftButtonHeld);  // into the left neighbour's minimum
-    EXPECT_EQ(drawnGhost(fixture), ghost);
-    fixture.move(FPoint(own.x() - 10, own.y() + 20), LeftButtonHeld);
+    const std::string ghost = drawnGhost(*this);
+    move(FPoint(limits.x() - 10, own.y() + 20), LeftButtonHeld);  // into the left neighbour's minimum
+    EXPECT_EQ(drawnGhost(*this), ghost);
+    move(FPoint(own.x() - 10, own.y() + 20), LeftButtonHeld);
     EXPECT_EQ(boxWords(resize->ghostBox()), boxWords(FRectangle(FPoint(own.x() - 10, own.y()), own.width + 10, own.height)));
 }
 
-TEST(ResizeObjectTest, TheReleaseAppliesTheGhostAndUndoPutsTheConnectorEndsBack)
+TEST_F(ResizeTest, TheReleaseAppliesTheGhostAndUndoPutsTheConnectorEndsBack)
 {
-    AreaFixture<STDArea> fixture;
-    fixture.area().setGridDelta(1);
-    EditorComponent *idle = fixture.node("state", FPoint(100, 100));
-    EditorComponent *busy = fixture.node("state", FPoint(400, 100));
-    EditorConnector *go = fixture.connect("transition", idle, busy, FPoint(220, 130), FPoint(400, 130));
-    EditorConnector *back = fixture.connect("transition", busy, idle, FPoint(400, 110), FPoint(220, 110));
+    EditorComponent *idle = node("state", FPoint(100, 100));
+    EditorComponent *busy = node("state", FPoint(400, 100));
+    EditorConnector *go = connect("transition", idle, busy, FPoint(220, 130), FPoint(400, 130));
+    EditorConnector *back = connect("transition", busy, idle, FPoint(400, 110), FPoint(220, 110));
     const FPoint goEnd = go->endPoint(), backStart = back->startPoint();
     const std::string before = boxWords(graphNode(busy)->boundingBox());
-    ASSERT_NE(pressHandle(fixture, busy, 1), nullptr);
-    fixture.move(FPoint(440, 120), LeftButtonHeld);
-    fixture.release(FPoint(440, 120));
-    EXPECT_EQ(fixture.area().currentCommand(), nullptr);
-    ASSERT_NE(dynamic_cast<ResizeObject *>(fixture.area().undoCommand()), nullptr);
-    EXPECT_EQ(fixture.area().isChanged(), 1);
-    EXPECT_EQ(drawnGhost(fixture).find("(440,120)"), std::string::npos);  // the ghost has gone
+    ASSERT_NE(pressHandle(*this, busy, 1), nullptr);
+    move(FPoint(440, 120), LeftButtonHeld);
+    release(FPoint(440, 120));
+    EXPECT_EQ(area().currentCommand(), nullptr);
+    ASSERT_NE(dynamic_cast<ResizeObject *>(area().undoCommand()), nullptr);
+    EXPECT_EQ(area().isChanged(), 1);
+    EXPECT_EQ(drawnGhost(*this).find("(440,120)"), std::string::npos);  // the ghost has gone
     EXPECT_EQ(boxWords(graphNode(busy)->boundingBox()), "440,120 80,40");
     // The ends lay where the node is no more: they were clipped to its new border.
     EXPECT_EQ(go->endPoint(), FPoint(440, 130));
     EXPECT_EQ(back->startPoint(), FPoint(440, 120));
-    EXPECT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(area().toggleUndo(), 0);
     EXPECT_EQ(boxWords(graphNode(busy)->boundingBox()), before);
     EXPECT_EQ(go->endPoint(), goEnd);
     EXPECT_EQ(back->startPoint(), backStart);
-    EXPECT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(area().toggleUndo(), 0);
     EXPECT_EQ(boxWords(graphNode(busy)->boundingBox()), "440,120 80,40");
 }
 
-TEST(ResizeObjectTest, AWidthOnlyNodeKeepsItsOwnTopAndHeight)
+TEST_F(ResizeTest, AWidthOnlyNodeKeepsItsOwnTopAndHeight)
 {
-    AreaFixture<STDArea> fixture;
-    fixture.area().setGridDelta(1);
-    EditorComponent *bar = fixture.node("hor_compl_trans", FPoint(100, 100));
-    ASSERT_NE(pressHandle(fixture, bar, 5), nullptr);
-    fixture.move(FPoint(200, 400), LeftButtonHeld);
-    fixture.release(FPoint(200, 400));
+    EditorComponent *bar = node("hor_compl_trans", FPoint(100, 100));
+    ASSERT_NE(pressHandle(*this, bar, 5), nullptr);
+    move(FPoint(200, 400), LeftButtonHeld);
+    release(FPoint(200, 400));
     EXPECT_EQ(boxWords(graphNode(bar)->boundingBox()), "100,100 100,3");
 }
 
-TEST(ResizeObjectTest, AResizeCannotBeCancelled)
+TEST_F(ResizeTest, AResizeCannotBeCancelled)
 {
-    AreaFixture<STDArea> fixture;
-    fixture.area().setGridDelta(1);
-    EditorComponent *state = fixture.node("state", FPoint(100, 100));
-    ResizeObject *resize = pressHandle(fixture, state, 5);
+    EditorComponent *state = node("state", FPoint(100, 100));
+    ResizeObject *resize = pressHandle(*this, state, 5);
     ASSERT_NE(resize, nullptr);
-    fixture.move(FPoint(300, 120), LeftButtonHeld);
-    fixture.key(EscapeKey);
-    fixture.press(FPoint(300, 120), 0, RightButtonPress);
-    EXPECT_EQ(fixture.area().currentCommand(), resize);
-    EXPECT_EQ(fixture.area().center(), -1);
+    move(FPoint(300, 120), LeftButtonHeld);
+    key(EscapeKey);
+    press(FPoint(300, 120), 0, RightButtonPress);
+    EXPECT_EQ(area().currentCommand(), resize);
+    EXPECT_EQ(area().center(), -1);
     EXPECT_EQ(ExceptionHandler::current()->count(), 1);
-    fixture.release(FPoint(300, 120));
+    release(FPoint(300, 120));
     EXPECT_EQ(boxWords(graphNode(state)->boundingBox()), "100,100 200,60");
 }
 
-TEST(ResizeObjectTest, ACentredResizeOfABoxWithoutWidthStaysFinite)
+TEST_F(ResizeTest, ACentredResizeOfABoxWithoutWidthStaysFinite)
 {
-    AreaFixture<STDArea> fixture;
-    fixture.area().setGridDelta(1);
-    EditorComponent *made = fixture.node("start_state", FPoint(100, 100));
+    EditorComponent *made = node("start_state", FPoint(100, 100));
     graphNode(made)->setBox(FRectangle(FPoint(100, 100), 0, 14));
-    ResizeObject *resize = pressHandle(fixture, made, 3);
+    ResizeObject *resize = pressHandle(*this, made, 3);
     ASSERT_NE(resize, nullptr);
     for (const FPoint &at : {FPoint(140, 150), FPoint(100, 200), FPoint(300, 107), FPoint(-1e7f, 1e7f)}) {
-        fixture.move(at, LeftButtonHeld);
+        move(at, LeftButtonHeld);
         const FRectangle ghost = resize->ghostBox();
         EXPECT_TRUE(std::isfinite(ghost.x()) && std::isfinite(ghost.y()) && std::isfinite(ghost.width) &&
                     std::isfinite(ghost.height))
             << boxWords(ghost);
     }
-    fixture.release(FPoint(100, 200));
+    release(FPoint(100, 200));
     EXPECT_TRUE(std::isfinite(graphNode(made)->boundingBox().width));
 }
 
