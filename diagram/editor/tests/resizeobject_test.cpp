@@ -283,6 +283,9 @@ TEST_F(ResizeTest, AResizeCannotBeCancelled)
     EXPECT_EQ(ExceptionHandler::current()->count(), 1);
     release(FPoint(300, 120));
     EXPECT_EQ(boxWords(graphNode(state)->boundingBox()), "100,100 200,60");
+    // An area closed in the middle of a resize takes the ghost along before the diagram.
+    ASSERT_NE(pressHandle(*this, state, 3), nullptr);
+    move(FPoint(350, 200), LeftButtonHeld);
 }
 
 TEST_F(ResizeTest, ACentredResizeOfABoxWithoutWidthStaysFinite)
