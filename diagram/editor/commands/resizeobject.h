@@ -15,8 +15,9 @@
 //     mode 4, placement 2                    only the width changes
 //     mode 5, placement 3                    only the height changes
 //
-// Left and top edges follow the grid, right and bottom edges the pointer exactly; no box is
-// narrower or lower than twice the node's minimum and one more. A connected node on a graph
+// Left and top edges follow the grid, right and bottom edges the pointer exactly (a centred
+// resize follows the pointer on both sides); no motion makes the box narrower or lower than
+// twice the node's minimum, one more except around the centre. A connected node on a graph
 // node stays within the limits its host gives it (EditorCoNode::ownerBox, and its own
 // resizeBox); a node that carries connected nodes keeps covering their extentBox, except those
 // laid out inside it and those without an extent. A motion that would break a limit leaves the
