@@ -54,7 +54,8 @@ float shareOf(float offset, float size)
     return size == 0 ? 0.0f : offset / size;
 }
 
-// The limits a connected node's own position sets, and those a host's box sets.
+// The box whose edges give the enclosure limits before any carried node widens them: a
+// connected node's resizeBox (a region's neighbours narrow it), else the node's box.
 FRectangle ownLimitsOf(EGraphNode *node)
 {
     auto *coNode = rttiCast<EditorCoNode>(node);
