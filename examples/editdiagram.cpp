@@ -22,13 +22,10 @@
 #include "diagram/image/filabel.h"
 #include "diagram/image/graph/finode.h"
 #include "diagram/image/properties/pipropinfo.h"
-#include "examples/peerbroker.h"
+#include "examples/peersaves.h"
 #include "foundation/exceptionhandler.h"
-#include "foundation/message.h"
-#include "foundation/messenger.h"
 #include "graphics/events/graphicevent.h"
 #include "graphics/objects/grtext.h"
-#include "gui/kernel/msguiapplication.h"
 #include "repository/content/graph.h"
 #include "repository/content/node.h"
 
@@ -37,26 +34,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace pim;
+using namespace pim::examples;
 
 namespace {
-
-// The area's status messages: an empty one clears the window's message line and prints nothing.
-class StatusMessenger : public Messenger {
-public:
-    void putMessage(const Message &message) override
-    {
-        if (!message.text().isEmpty()) std::printf("message: %s\n", message.text().text());
-    }
-};
 
 // The name label's text of a component, "-" without one.
 std::string nameOf(EditorComponent *component)
@@ -88,15 +73,6 @@ void printNodes(DFDArea &area)
             const FPoint at = node->position();
             std::printf("  %s '%s' at %g, %g\n", component->type().text(), nameOf(component).c_str(), at.x, at.y);
         }
-}
-
-// A press and a release at the world point, as a click of the left button.
-void click(DFDArea &area, const FPoint &at, int modifiers = 0)
-{
-    ButtonEvent press(LeftButtonPress, modifiers, at);
-    area.buttonEvent(press);
-    ButtonEvent release(LeftButtonRelease, modifiers, at);
-    area.buttonEvent(release);
 }
 
 // A point inside the node away from its labels: near its left edge, half way down.
@@ -313,18 +289,9 @@ int main(int argc, char **argv)
 {
     const char *peer = argc == 3 ? argv[1] : PIM_PEER;
     const char *scenario = argc == 3 ? argv[2] : PIM_SCENARIO;
-    std::string logPath = (std::filesystem::temp_directory_path() / "editdiagram-log-XXXXXX").string();
-    const int logFile = mkstemp(logPath.data());
-    if (logFile < 0) return 1;
-    close(logFile);
-    int status = 1;
-    {
-        MsGuiApplication application("editdiagram", argv[0]);
-        StatusMessenger messenger;
-        const PeerBroker broker(argv[0], peer, {scenario, "--log=" + logPath, "--limit=600"});
-        if (broker.opened()) status = work(application, logPath);
-        if (broker.opened() && status != 0) ExceptionHandler::current()->print();
-    }
-    std::remove(logPath.c_str());
+    PeerSession session("editdiagram", argv[0], peer, scenario);
+    if (!session.ready()) return 1;
+    const int status = work(session.application, session.log.path());
+    if (status != 0) ExceptionHandler::current()->print();
     return status;
 }

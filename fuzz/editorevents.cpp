@@ -1,20 +1,25 @@
 // Input reaches the editor area as any sequence of presses, drags, releases, keys and menu
 // operations, and the commands it starts may answer anything: whatever comes, the area keeps at
 // most one running command (every command alive is the running or the undo one), and the
-// operations it offers are those a fresh recomputation gives.
+// operations it offers are those a fresh recomputation gives. Resizes run the real command, and
+// the class diagram folds and unfolds its selection: every node's box stays finite.
 //
-// The bytes: the first says which maker rows make a test command; then one byte picks a step and
-// the bytes after it give its point, modifiers, key or command answers.
+// The bytes: the first says which maker rows make a test command; the second picks the state or
+// the class diagram; then one byte picks a step and the bytes after it give its point,
+// modifiers, key or command answers.
 //
 // The rows the first byte leaves to the program make its own commands (the band, node and
-// connected-node insertion, label edits, the connector tools), each watched: one that ends dropped
-// leaves the diagram as it found it, one that ends kept gives that diagram back on undo and its
-// own on redo; every label holds whole UTF-8 characters and no point of the diagram is ever not
-// finite after every step.
+// connected-node insertion, label edits, the connector tools, resizes), each watched: one that
+// ends dropped leaves the diagram as it found it, one that ends kept gives that diagram back on
+// undo and its own on redo; every label holds whole UTF-8 characters and no point of the diagram
+// is ever not finite after every step.
 
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/class/classsymbol.h"
+#include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
-#include "diagram/editor/commands/insconnbase.h"
-#include "diagram/editor/tests/connectorfixture.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "diagram/editor/tests/savetext.h"
 
@@ -23,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <type_traits>
 
 namespace {
 
@@ -54,6 +60,20 @@ void buildDiagram(AreaFixture<STDArea> &fixture)
     EditorComponent *busy = fixture.node("state", FPoint(300, 200));
     EditorConnector *transition = fixture.connect("transition", idle, busy, FPoint(160, 60), FPoint(300, 220));
     fixture.bend(transition, FPoint(220, 60));
+}
+
+// Two classes, one folded, joined by an association; a note on the open one.
+void buildDiagram(AreaFixture<CADArea> &fixture)
+{
+    CADCompCollection &classes = *fixture.area().cadCollection();
+    ClassSymbol *order = classes.newClass("cad_class", FPoint(40, 40));
+    ClassSymbol *line = classes.newClass("cad_class", FPoint(300, 200));
+    order->show();
+    line->show();
+    line->setFoldState(1);
+    fixture.connect("association", order, line, FPoint(160, 60), FPoint(300, 210));
+    EditorComponent *note = fixture.node("note", FPoint(40, 300));
+    fixture.connect("note_conn", note, order, FPoint(60, 300), FPoint(60, 130));
 }
 
 // One of the program's commands, passed every call, its ends checked where they happen.
@@ -123,13 +143,13 @@ bool labelsHoldWholeCharacters(CompCollection &collection)
     return true;
 }
 
-const char *const symbols[] = {"Select", "state", "transition", "initial_state", "no such tool"};
+const char *const symbols[] = {"Select", "state", "transition", "initial_state", "no such tool", "cad_class", "note"};
 const char *const placingSymbols[] = {"super_state", "state_region", "history_state", "final_state"};
 // Typed characters: ASCII, control characters and characters of two, three and four bytes.
 const int characters[] = {'a', ' ', '.', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
 const int keys[] = {CharacterKey, BackspaceKey, DeleteKey, ReturnKey, EscapeKey, TabKey, LeftArrowKey, HomeKey};
 
-void operate(AreaFixture<STDArea> &fixture, int which)
+template <class Kind> void operate(AreaFixture<Kind> &fixture, int which)
 {
     EditorArea &area = fixture.area();
     switch (which) {
@@ -143,11 +163,15 @@ void operate(AreaFixture<STDArea> &fixture, int which)
         case 7: area.selectAll(); break;
         case 8: area.deselectAll(); break;
         case 9: area.endCurrentCommand(which & 1, 0); break;
+        case 11:
+        case 12:
+            if constexpr (std::is_same_v<Kind, CADArea>) fixture.area().changeClassesFoldState(which & 1);
+            break;
         default: area.markModified(); break;
     }
 }
 
-void step(AreaFixture<STDArea> &fixture, Bytes &bytes)
+template <class Kind> void step(AreaFixture<Kind> &fixture, Bytes &bytes)
 {
     const int choice = bytes.next();
     switch (choice % 8) {
@@ -169,11 +193,35 @@ void step(AreaFixture<STDArea> &fixture, Bytes &bytes)
                                                        : placingSymbols[tool % std::size(placingSymbols)]);
             break;
         }
-        default: operate(fixture, bytes.next() % 11); break;
+        default: operate(fixture, bytes.next() % 13); break;
     }
 }
 
-void check(AreaFixture<STDArea> &fixture, const CommandLog &log)
+bool finite(const FRectangle &box)
+{
+    return std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width) && std::isfinite(box.height);
+}
+
+bool finite(const FPoint &point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+void checkFinite(CompCollection &collection)
+{
+    for (int i = 0; EditorComponent *component = collection.componentAt(i); ++i)
+        if (auto *node = rttiCast<EGraphNode>(component); node && !finite(node->boundingBox())) std::abort();
+    for (FIConnector *record : collection.connectors()) {
+        auto *connector = dynamic_cast<EditorConnector *>(record);
+        if (!connector) continue;
+        if (!finite(connector->endPoint())) std::abort();
+        for (EditorSegment *segment : connector->shownSegments())
+            if (!finite(segment->vertex())) std::abort();
+    }
+}
+
+// The test commands alive are the running and the undo one; the real ones die with the area.
+template <class Kind> void check(AreaFixture<Kind> &fixture, const CommandLog &log)
 {
     EditorArea &area = fixture.area();
     // The log counts the test commands; the program's own are watched where they end.
@@ -185,69 +233,21 @@ void check(AreaFixture<STDArea> &fixture, const CommandLog &log)
     const int offered = fixture.operations();
     area.updatePossibleOperations();
     if (fixture.operations() != offered) std::abort();
+    checkFinite(fixture.collection());
 }
 
-bool finite(const FPoint &point)
+template <class Kind> void run(Bytes &bytes, const CommandLog &log)
 {
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
-void checkFinite(CompCollection &collection)
-{
-    for (FINode *record : collection.nodes())
-        if (auto *node = dynamic_cast<EGraphNode *>(record); node && !finite(node->position())) std::abort();
-    for (FIConnector *record : collection.connectors()) {
-        auto *connector = dynamic_cast<EditorConnector *>(record);
-        if (!connector) continue;
-        if (!finite(connector->endPoint())) std::abort();
-        for (EditorSegment *segment : connector->shownSegments())
-            if (!finite(segment->vertex())) std::abort();
+    AreaFixture<Kind> fixture(400, 300);
+    buildDiagram(fixture);
+    fixture.area().setDrawingSize(800, 600);  // room for the nodes the insertions place
+    fixture.area().updatePossibleOperations();
+    for (int steps = 0; !bytes.empty() && steps < 64; ++steps) {
+        step(fixture, bytes);
+        check(fixture, log);
     }
 }
 
-// A connector drawing from the diagram it started on to its end.
-class DrawingWatch {
-public:
-    // Before a step: the diagram a drawing the step starts would start from.
-    void before(AreaFixture<STDArea> &fixture)
-    {
-        if (!drawing(fixture)) start_ = pim::testing::diagramText(fixture.collection());
-        keptBefore_ = fixture.area().undoCommand();
-    }
-    // After it: a drawing that ended is checked against its start.
-    void after(AreaFixture<STDArea> &fixture)
-    {
-        EditorArea &area = fixture.area();
-        checkFinite(fixture.collection());
-        if (drawing(fixture)) {
-            running_ = true;
-            return;
-        }
-        UndoCommand *kept = area.undoCommand();
-        const bool keptNow = kept && kept != keptBefore_ && dynamic_cast<InsConnBase *>(kept);
-        if (!running_ && !keptNow) return;
-        running_ = false;
-        const std::string now = pim::testing::diagramText(fixture.collection());
-        if (!keptNow) {
-            if (now != start_) std::abort();
-            return;
-        }
-        area.toggleUndo();
-        if (pim::testing::diagramText(fixture.collection()) != start_) std::abort();
-        area.toggleUndo();
-        if (pim::testing::diagramText(fixture.collection()) != now) std::abort();
-    }
-
-private:
-    static bool drawing(AreaFixture<STDArea> &fixture)
-    {
-        return dynamic_cast<InsConnBase *>(fixture.area().currentCommand()) != nullptr;
-    }
-
-    std::string start_;
-    UndoCommand *keptBefore_ = nullptr;
-    bool running_ = false;
-};
 
 }  // namespace
 
@@ -260,7 +260,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // own commands, watched, or nothing where it has none.
     const int filled = bytes.next();
     for (int i = 0; i < commandKindCount; ++i) {
-        if (!(filled >> (i % 8) & 1)) {
+        // A resize is always the real one.
+        if (!(filled >> (i % 8) & 1) || CommandKind(i) == CommandKind::ResizeObject) {
             CommandMaker own = CommandMakers::row(CommandKind(i));
             if (!own) continue;
             rows.fill(CommandKind(i), [own](const CommandStart &start) -> std::unique_ptr<EditorCommand> {
@@ -277,19 +278,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return std::make_unique<TestCommand>(start.area, &log, std::move(answers), bytes.next() % 6);
         });
     }
-    {
-        AreaFixture<STDArea> fixture(400, 300);
-        buildDiagram(fixture);
-        fixture.area().setDrawingSize(800, 600);  // room for the nodes the insertions place
-        fixture.area().updatePossibleOperations();
-        DrawingWatch watch;
-        for (int steps = 0; !bytes.empty() && steps < 64; ++steps) {
-            watch.before(fixture);
-            step(fixture, bytes);
-            watch.after(fixture);
-            check(fixture, log);
-        }
-    }
+    if (bytes.next() & 1)
+        run<CADArea>(bytes, log);
+    else
+        run<STDArea>(bytes, log);
     // The area went with its commands.
     if (log.made != log.deleted) std::abort();
     return 0;

@@ -29,4 +29,7 @@ constexpr int splitsOtherFlow = 250011;
 constexpr int bothHaveProperties = 250012;
 constexpr int bothHaveLabels = 250013;
 
+// Folding asked of a selection without a class (ERROR).
+constexpr int noClassToFold = 250018;
+
 }  // namespace pim::editormessages

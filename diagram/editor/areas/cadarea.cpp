@@ -1,9 +1,12 @@
 #include "diagram/editor/areas/cadarea.h"
 
 #include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/class/classsymbol.h"
 #include "diagram/components/knowledge/checks/cadcheck.h"
 #include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/framework/editorcomponent.h"
+#include "diagram/editor/commands/changefoldstate.h"
+#include "diagram/editor/editormessages.h"
 #include "diagram/image/graph/finode.h"
 #include "repository/content/levelcontext.h"
 
@@ -53,6 +56,28 @@ void CADArea::updateEditorComponents(int selectedOnly)
         return;
     }
     for (FINode *each : classes->nodes()) refresh(rttiCast<EditorComponent>(each));
+}
+
+int CADArea::isFoldable(EditorComponent *component)
+{
+    return rttiCast<ClassSymbol>(component) ? 1 : 0;
+}
+
+int CADArea::foldRefusedMessage()
+{
+    return editormessages::noClassToFold;
+}
+
+int CADArea::changeClassesFoldState(int fold)
+{
+    if (endCurrentCommand(1, 0) != 0) return -1;
+    auto command = std::make_unique<ChangeFoldState>(this);
+    if (command->apply(fold) != 0) return -1;
+    setUndoCommand(std::move(command));
+    markModified();
+    hitTest(lastPointer(), 0, 1);
+    updatePossibleOperations();
+    return 0;
 }
 
 void CADArea::setCurrentStartMultiplicity(const String &kind)

@@ -7,6 +7,7 @@
 #include "diagram/editor/commands/insertnode.h"
 #include "diagram/editor/commands/insertrakeconnector.h"
 #include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/resizeobject.h"
 #include "diagram/editor/commands/selectarea.h"
 
 namespace pim {
@@ -35,6 +36,7 @@ std::array<CommandMaker, commandKindCount> builtInRows()
     made[std::size_t(CommandKind::ModifyText)] = makeModifyText;
     made[std::size_t(CommandKind::InsertConnector)] = makeOnArea<InsertConnector>;
     made[std::size_t(CommandKind::InsertRakeConnector)] = makeOnArea<InsertRakeConnector>;
+    made[std::size_t(CommandKind::ResizeObject)] = ResizeObject::make;
     return made;
 }
 

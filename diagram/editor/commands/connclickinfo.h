@@ -1,20 +1,24 @@
 #pragma once
 
-// One remembered end point of a connector (no attachment: the end keeps its component).
+// Where one end of a connector lay before a command changed what it ends at: undo puts the end
+// back there, clipped again to the border of the component at that end. It remembers a point,
+// decides nothing and owns nothing.
 
 #include "graphics/geometry/fpoint.h"
 
+#include <vector>
+
 namespace pim {
 
+class EditorComponent;
 class EditorConnector;
 
 class ConnClickInfo {
 public:
-    // isEnd 1 remembers the end point, 0 the start point.
+    // isEnd 1: the connector's end point; 0: its start point.
     ConnClickInfo(int isEnd, EditorConnector *connector);
 
-    // The end goes back to the point, clipped to the border of the component at that end.
-    void restore();
+    void restore() const;
 
     const FPoint &point() const { return point_; }
     int isEnd() const { return isEnd_; }
@@ -25,5 +29,10 @@ private:
     int isEnd_;
     EditorConnector *connector_;  // not owned
 };
+
+// Appends a record of every connector ending at the component, then of every one starting at
+// it; nothing for a component that is not part of a graph.
+void appendConnectorEnds(EditorComponent *component, std::vector<ConnClickInfo> &ends);
+void restoreConnectorEnds(const std::vector<ConnClickInfo> &ends);
 
 }  // namespace pim

@@ -90,6 +90,7 @@ class MakerRows {
 public:
     MakerRows() = default;
     MakerRows(const MakerRows &) = delete;
+    // The rows get back the makers they had, the commands' own among them.
     ~MakerRows()
     {
         for (auto at = filled_.rbegin(); at != filled_.rend(); ++at)
