@@ -21,13 +21,6 @@
 
 namespace pim::examples {
 
-inline OBID peerId(const char *className, std::uint32_t serial)
-{
-    constexpr std::uint32_t repositoryImplementation = 0x00030001;
-    constexpr std::uint32_t peerHost = 0x7F000001;
-    return OBID(serial, peerHost, 0, className, repositoryImplementation, 0);
-}
-
 // The area's status messages: an empty one clears the window's message line and prints nothing.
 class StatusMessenger : public Messenger {
 public:
