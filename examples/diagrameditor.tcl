@@ -32,8 +32,9 @@ if {[q5_var get Q5_brokerport] eq ""} {
 } else {
     set graphs [lrange $argv 1 4]
 }
-# The areas' diagrams are not reached through a level of the repository.
-if {[q5_var get Q5_levelpath_ids] eq ""} { q5_var set Q5_levelpath_ids "" }
+# The class diagram asks the client context where the user stands; without a position of its
+# own the example stands at no level.
+if {[q5_var get Q5_levelpath_ids] eq "" && [q5_var get Q5_levelpath] eq ""} { q5_var set Q5_levelpath_ids "" }
 lassign [lmap id $graphs {TclORB_Object new $id}] orders lines orderStates shipping
 
 MainWindow new .main -title "Orders: classes and states" -geometry 800x560+0+0
