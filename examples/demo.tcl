@@ -3,6 +3,8 @@
 # run by the message loop that browses a repository through its Tcl classes: a tree of its
 # levels (the corporate, projects, configuration versions, phases, systems; a node's children
 # are read when it is unfolded) and a list of the file versions under the selected level.
+# Activating a class diagram's row opens it for editing in a window of its own: a class diagram
+# area with a tool bar (Select, Class, Association, Undo, Save) and a message area.
 #
 # It needs a repository: scripts/demo starts the test peer with the sample repository
 # (examples/repository-scenario.json) and runs
@@ -10,7 +12,9 @@
 #   pim examples/demo.tcl -Q5_brokerport=<port> -- ?<folder for pictures>?
 #
 # Offscreen (asked for, or without a display) the demo photographs its main window into the
-# folder after "--" as demo.png, and ends by itself once its terminal has walked the repository.
+# folder after "--" as demo.png once its terminal has walked the repository, then opens the
+# ledger's class diagram, selects, moves and adds a class, types its name, undoes and saves as a
+# user would, photographs the editor as demo-editor.png and ends by itself.
 # Without a repository it says why and ends with status 1.
 
 source [file join [file dirname [info script]] unattended.tcl]
@@ -281,9 +285,10 @@ proc showFileVersions {node} {
                 if {[$links isNil]} continue
                 foreach link [$links fileVersionLinks] {
                     set fileVersion [$link fileVersion]
-                    BrowsObject new $view.f[incr count] -label [[$link file] name] -smallIcon filenew \
+                    set row [BrowsObject new $view.f[incr count] -label [[$link file] name] -smallIcon filenew \
                         -details [list [$fileVersion versionNumber] [$fileVersion status] \
-                                      "[$system name] [$systemVersion versionNumber]"]
+                                      "[$system name] [$systemVersion versionNumber]"]]
+                    $row activated [list openFileVersion $fileVersion [[$link file] name]]
                 }
             }
         }
@@ -329,6 +334,108 @@ proc childLabelled {node label} {
 }
 proc finishOffscreen {} {
     photographWindow demo
+    foreach row [.main.content.split.view objectSet] {
+        if {[$row label] eq "ledger classes"} { set diagramRow $row }
+    }
+    if {![info exists diagramRow]} {
+        report "The ledger holds no class diagram."
+        closeDemo
+        return
+    }
+    # As a double click on the row does; the steps follow once the editor is shown.
+    uplevel #0 [$diagramRow activated]
+    after idle editLikeAUser
+}
+
+# ---- The class diagram editor ----
+
+# A file version of a class diagram opens in the editor; other files are only named.
+proc openFileVersion {fileVersion name} {
+    if {![$fileVersion isA Graph]} {
+        report "$name is no diagram."
+        return
+    }
+    PimRegister::extGui
+    # The editor's class diagrams ask the client context where the user stands; without a
+    # position of its own the demo stands at no level.
+    if {[q5_var get Q5_levelpath_ids] eq "" && [q5_var get Q5_levelpath] eq ""} { q5_var set Q5_levelpath_ids "" }
+    if {[info commands .main.editor] eq ""} { makeEditor }
+    .main.editor title "Class diagram $name"
+    .main.editor popUp
+    update
+    if {[catch {.main.editor.c.area edit $fileVersion} message]} {
+        editorReport "$name cannot be opened: $message"
+        return
+    }
+    # A dialog's area shown for the first time draws what it was given only when asked.
+    .main.editor.c.area redraw
+    editorReport "$name is open for editing."
+}
+
+proc editorReport {text} {
+    .main.editor.c.msg text $text
+}
+
+# The editor window: its tool bar (the current symbol of the area, and its operations), the
+# class diagram area and a message line; OK closes it.
+proc editorTool {name label script} {
+    PushButton new .main.editor.c.tools.$name -label $label
+    .main.editor.c.tools.$name activated $script
+}
+proc makeEditor {} {
+    TemplateDialog new .main.editor
+    DlgColumn new .main.editor.c
+    DlgRow new .main.editor.c.tools
+    editorTool select Select {useSymbol Select}
+    editorTool class Class {useSymbol cad_class}
+    editorTool association Association {useSymbol association}
+    editorTool undo Undo undoEdit
+    editorTool save Save saveDiagram
+    CADArea new .main.editor.c.area
+    .main.editor.c.area setSize 600 340
+    Label new .main.editor.c.msg -text ""
+    .main.editor.c.area changed {editorReport "The diagram is changed."}
+    .main.editor.c.area possibleOperationsChanged {
+        set offered [.main.editor.c.area possibleOperations]
+        .main.editor.c.tools.undo sensitive [expr {"undo" in $offered}]
+        .main.editor.c.tools.save sensitive [expr {"save" in $offered}]
+    }
+    .main.editor okPressed {.main.editor.c.area quit}
+}
+proc useSymbol {symbol} {
+    .main.editor.c.area currentSymbol $symbol
+    editorReport "Tool: $symbol"
+}
+proc undoEdit {} {
+    if {[catch {.main.editor.c.area toggleUndo} message]} { editorReport "Nothing undone: $message" }
+}
+proc saveDiagram {} {
+    if {[catch {.main.editor.c.area save} message]} {
+        editorReport "Not saved: $message"
+    } else {
+        editorReport "Saved."
+    }
+}
+
+# Offscreen: the steps a user takes, through the toolkit's test commands, then the picture.
+# The class "Account" is stored at 40, 40 (120 x 80), "Entry" beside it at 320, 40.
+proc editLikeAUser {} {
+    set area .main.editor.c.area
+    update
+    useSymbol Select
+    testArea click $area 60 100
+    testArea press $area 60 100
+    foreach step {1 2 3} { testArea moveHeld $area [expr {60 + 20 * $step}] [expr {100 + 30 * $step}] }
+    testArea release $area 120 190
+    useSymbol cad_class
+    testArea click $area 360 260
+    testArea type $area Invoice
+    useSymbol Select
+    undoEdit
+    saveDiagram
+    update
+    if {$::shots ne ""} { testDialog do [list grab [file join $::shots demo-editor.png]] }
+    .main.editor popDown
     closeDemo
 }
 proc closeDemo {} {

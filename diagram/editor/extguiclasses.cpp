@@ -2,6 +2,8 @@
 
 #include "diagram/editor/tcldrareapopupmenu.h"
 #include "diagram/editor/tcldrawingarea.h"
+#include "diagram/editor/tcleditorarea.h"
+#include "diagram/editor/tcleditorareakinds.h"
 #include "diagram/editor/tcltrareanode.h"
 #include "diagram/editor/tcltreearea.h"
 #include "gui/tcl/kernel/guiclasses.h"
@@ -16,15 +18,15 @@ namespace {
 const GuiClassRow extGuiClasses[] = {
     {"DrAreaPopUpMenu", registerDrAreaPopUpMenuClass},
     {"DrawingArea", registerDrawingAreaClass},
-    {"EditorArea", nullptr},
-    {"CADArea", nullptr},
-    {"CCDArea", nullptr},
-    {"CODArea", nullptr},
-    {"DFDArea", nullptr},
-    {"ETDArea", nullptr},
-    {"MGDArea", nullptr},
-    {"STDArea", nullptr},
-    {"UCDArea", nullptr},
+    {"EditorArea", registerEditorAreaClass},
+    {"CADArea", registerCADAreaClass},
+    {"CCDArea", registerCCDAreaClass},
+    {"CODArea", registerCODAreaClass},
+    {"DFDArea", registerDFDAreaClass},
+    {"ETDArea", registerETDAreaClass},
+    {"MGDArea", registerMGDAreaClass},
+    {"STDArea", registerSTDAreaClass},
+    {"UCDArea", registerUCDAreaClass},
     {"TreeArea", registerTreeAreaClass},
     {"TrAreaNode", registerTrAreaNodeClass},
     {"ExtComponent", nullptr},

@@ -393,6 +393,9 @@ float GrWDevice::stringWidth(const SubString &text, const FontSpec &font)
 
 void GrWDevice::clipRectangle(const FRectangle &rectangle)
 {
+    // A window not yet shown has no painter: a picture repainted before (a diagram opened
+    // before its window) clips nothing, as it draws nothing.
+    if (!painter_) return;
     // One pixel wider and taller than the mapping gives, so that outlines on the rectangle's right
     // and bottom edges stay visible.
     QRect area = deviceRectangle(rectangle);
@@ -401,7 +404,7 @@ void GrWDevice::clipRectangle(const FRectangle &rectangle)
 
 void GrWDevice::undoClip()
 {
-    painter_->setClipping(false);
+    if (painter_) painter_->setClipping(false);
 }
 
 void GrWDevice::scrollWindow(const FRectangle &rectangle, const FPoint &point)

@@ -10,13 +10,15 @@ A scenario's corporate takes:
         "files": [{"name": "ledger.txt", "type": "text", "item": "Ledger", "version": "1.0"}]}]}]
 
 and a system version's entry "files" of the same form: the file versions its file links hold,
-of the system and its project.
+of the system and its project. An entry {"diagram": 100} links a stored diagram of the
+scenario's "diagrams" (repositorydiagrams.py) instead, by its serial: the list then holds the
+diagram itself (a Graph, or a Matrix) with its file, which need serials of their own.
 A custom file's versions take "base", "merged" and generators as a level's versions do
 (versionlinks.py).
 """
 
 import versionlinks
-from orbpeer import i32, obid, opaque, record, string, u32
+from orbpeer import i32, obj, obid, opaque, record, string, u32
 
 NIL = {}
 
@@ -109,7 +111,10 @@ def add_file_links(repository, system_version, entry, system, project):
     links = repository.new("SystemFileLinkList")
     members = []
     for file_entry in entry["files"]:
-        f, version = add_file_and_version(repository, file_entry, project, system)
+        if "diagram" in file_entry:
+            f, version = stored_diagram(repository, file_entry["diagram"])
+        else:
+            f, version = add_file_and_version(repository, file_entry, project, system)
         link = repository.new("SystemFileLink")
         repository.store(link, repository.controlled("SystemFileLink", NIL), section("LinkObject", i32(1)),
                          section("SystemFileLink", obid(f) + obid(version) + obid(system_version)
@@ -119,3 +124,15 @@ def add_file_links(repository, system_version, entry, system, project):
                                section("SystemFileLinkList", obid(system) + obid(system_version) + refs(members)
                                        + obid(project)))
     return links
+
+
+def stored_diagram(repository, serial):
+    """The file and the diagram of the scenario's "diagrams" entry with the serial."""
+    for entry in repository.model.get("diagrams", []):
+        if entry.get("serial") == serial:
+            cls = "Matrix" if entry.get("kind") == "matrix" else "Graph"
+            file_serial = entry.get("file", {}).get("serial")
+            if not file_serial:
+                raise ValueError(f"the linked diagram {serial} needs a file with a serial")
+            return obj("File", file_serial, repository.impl), obj(cls, serial, repository.impl)
+    raise ValueError(f"a system version links the diagram {serial}, which the scenario lacks")

@@ -27,6 +27,7 @@ def refs(ids):
 class Repository:
     def __init__(self, model, log=None):
         self.impl = model.get("implementation", 0x00030001)
+        self.model = model
         self.serial = 0
         self.states = {}  # serial -> packed state
         self.links = versionlinks.VersionLinks(self)

@@ -138,11 +138,13 @@ int dragTo(const AreaPlace &place, Tcl_Obj *const to[])
     return TCL_OK;
 }
 
-// Drag enter, move and drop, as the window system sends them for data from elsewhere.
-int drop(const AreaPlace &place, const char *format, Tcl_Obj *data)
+// Drag enter, move and drop, as the window system sends them for data from elsewhere: the text
+// of the word, or its bytes (each character's low eight bits) as they are.
+int drop(const AreaPlace &place, const char *format, Tcl_Obj *data, bool asBytes)
 {
     int length = 0;
-    const char *bytes = Tcl_GetStringFromObj(data, &length);
+    const char *bytes = asBytes ? reinterpret_cast<const char *>(Tcl_GetByteArrayFromObj(data, &length))
+                                : Tcl_GetStringFromObj(data, &length);
     QMimeData mime;
     mime.setData(MsTfrFormat(format).offeredType(), QByteArray(bytes, length));
     QWidget *viewport = place.area->viewport();
@@ -155,6 +157,26 @@ int drop(const AreaPlace &place, const char *format, Tcl_Obj *data)
     QDropEvent dropped(point, actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &dropped);
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewBooleanObj(enter.isAccepted()));
+    return TCL_OK;
+}
+
+// Each character of the text pressed and released as a key that types it.
+int typeText(MsDrawingArea *area, Tcl_Obj *word)
+{
+    activate(area);
+    area->setFocus(Qt::OtherFocusReason);
+    const QString text = QString::fromUtf8(Tcl_GetString(word));
+    for (const QChar character : text) {
+        QPointer<MsDrawingArea> alive = area;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(area, &press);
+        // A script run by the key may delete the area.
+        if (!alive) break;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(area, &release);
+        if (!alive) break;
+    }
+    Tcl_ResetResult(ZlTclGlobs::interp);
     return TCL_OK;
 }
 
@@ -225,19 +247,28 @@ const Subcommand subcommands[] = {
     {"drag", 4, "area x y toX toY"},
     {"key", 1, "area keys"},
     {"drop", 4, "area x y format data"},
+    {"dropBytes", 4, "area x y format data"},
+    {"press", 2, "area x y"},
+    {"moveHeld", 2, "area x y"},
+    {"release", 2, "area x y"},
+    {"type", 1, "area text"},
     {"menu", 0, "area"},
     {"choose", 1, "area index"},
     {"pixel", 2, "area x y"},
     {"grab", 1, "area file"},
 };
-enum { CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, DRAG, KEY, DROP, MENU, CHOOSE, PIXEL, GRAB };
+enum {
+    CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, DRAG, KEY, DROP, DROP_BYTES, PRESS, MOVE_HELD, RELEASE, TYPE, MENU, CHOOSE,
+    PIXEL, GRAB
+};
 
 int run(int which, int objc, Tcl_Obj *const objv[])
 {
     Tcl_Obj *const *words = objv + 2;
     AreaPlace place;
     bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DRAG ||
-                  which == DROP || which == PIXEL;
+                  which == DROP || which == DROP_BYTES || which == PRESS || which == MOVE_HELD || which == RELEASE ||
+                  which == PIXEL;
     if (placed ? !readPlace(words, place) : !(place.area = findArea(Tcl_GetString(words[0])))) return TCL_ERROR;
     switch (which) {
         case CLICK: {
@@ -253,7 +284,22 @@ int run(int which, int objc, Tcl_Obj *const objv[])
             return TCL_OK;
         case DRAG: return dragTo(place, words + 3);
         case KEY: return pressKey(place.area, Tcl_GetString(words[1]));
-        case DROP: return drop(place, Tcl_GetString(words[3]), words[4]);
+        case DROP: return drop(place, Tcl_GetString(words[3]), words[4], false);
+        case DROP_BYTES: return drop(place, Tcl_GetString(words[3]), words[4], true);
+        case PRESS:
+            activate(place.area);
+            sendMouse(place, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            Tcl_ResetResult(ZlTclGlobs::interp);
+            return TCL_OK;
+        case MOVE_HELD:
+            sendMouse(place, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            Tcl_ResetResult(ZlTclGlobs::interp);
+            return TCL_OK;
+        case RELEASE:
+            sendMouse(place, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            Tcl_ResetResult(ZlTclGlobs::interp);
+            return TCL_OK;
+        case TYPE: return typeText(place.area, words[1]);
         case MENU: return listMenu(place.area);
         case CHOOSE: return chooseItem(place.area, words[1]);
         case PIXEL: return pixelAt(place);

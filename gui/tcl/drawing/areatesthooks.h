@@ -17,6 +17,14 @@
 //     testArea key area keys              the key ("PgDown", "Ctrl+PgUp") pressed and released
 //                                         in the area
 //     testArea drop area x y format data  data dropped in the format from another program
+//     testArea dropBytes area x y format data
+//                                         the same with the data's bytes as they are (each
+//                                         character's low eight bits: NUL, invalid UTF-8)
+//     testArea press area x y             the left button pressed there and held ...
+//     testArea moveHeld area x y          ... the pointer moved there with it held (as often
+//                                         as wanted) ...
+//     testArea release area x y           ... and released there
+//     testArea type area text             each character of the text typed as a key
 //     testArea menu area                  {text enabled} of each item of the area's open pop-up
 //                                         menu, SEPARATOR for a separator; empty when none is
 //                                         open

@@ -1,0 +1,70 @@
+#pragma once
+
+// The binding class of each diagram kind's editor area (TclEditorAreaOf<CADArea> is the Tcl
+// class "CADArea", and so on for the eight): the kind's area and its Tcl object in one, named
+// by its dotted path. It adds to the area the three events ("changed", "doubleClicked",
+// "possibleOperationsChanged"), fired once the area's work is done (EditorAreaEvents), the
+// error hook's background error, the diagram's property information as a Tcl object that the
+// area keeps, and the dispatch of dropped and pasted data: "STRING" goes to the editor, any
+// other format to the Tcl method the area's destination set names for it, with four words:
+// the data (NUL and every other byte kept), "1" or "0" (the drag started here), and x and y in
+// screen pixels (a paste: "-1" "-1").
+
+#include "diagram/editor/editorareaevents.h"
+#include "diagram/editor/tcleditorarea.h"
+#include "gui/kernel/qtstring.h"
+#include "gui/tcl/kernel/tclbinding.h"
+#include "gui/tcl/transfer/tcltransfer.h"
+
+#include <string>
+
+namespace pim {
+
+template <class Area> class TclEditorAreaOf : public TclBinding<Area>, public EditorAreaEvents {
+public:
+    TclEditorAreaOf(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
+        : TclBinding<Area>(cls, path, parent, name), EditorAreaEvents(this)
+    {}
+
+    void changed() override { fire("changed"); }
+    void doubleClicked() override { fire("doubleClicked"); }
+    void possibleOperationsChanged() override { fire("possibleOperationsChanged"); }
+    void reportPendingErrors() override { reportErrors(); }
+    PIPropInfo *newPropInfo() override { return newAreaPropInfo(); }
+
+    void keyEvent(KeyEvent &event) override
+    {
+        const Hold hold(*this, input);
+        Area::keyEvent(event);
+    }
+    void buttonEvent(ButtonEvent &event) override
+    {
+        const Hold hold(*this, input);
+        Area::buttonEvent(event);
+    }
+    void motionEvent(MouseMoveEvent &event) override
+    {
+        const Hold hold(*this, input);
+        Area::motionEvent(event);
+    }
+    void setPointerFocus(int pointer) override
+    {
+        const Hold hold(*this, input);
+        Area::setPointerFocus(pointer);
+    }
+    void dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y) override
+    {
+        const Hold hold(*this, input);
+        if (format.is("STRING")) {
+            Area::dataArrived(format, text, dragStartedHere, x, y);
+            return;
+        }
+        MsDrawingArea::dataArrived(format, text, dragStartedHere, x, y);
+        const String data = fromStandardUtf8(text.text(), text.length());
+        const std::string across = std::to_string(x), down = std::to_string(y);
+        const char *words[] = {data.text(), dragStartedHere ? "1" : "0", across.c_str(), down.c_str()};
+        callFormatMethod(this, format, 4, words);
+    }
+};
+
+}  // namespace pim

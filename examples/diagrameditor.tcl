@@ -1,0 +1,135 @@
+# A class diagram and a state diagram of a repository, each opened for editing in an editor
+# area of one main window: the class diagram "orders" in a CADArea, the state diagram "order
+# states" in an STDArea. Through the areas' members and, unattended, through clicks of the
+# toolkit's test commands it selects a class, reads another diagram's classes and states in,
+# undoes, saves both and prints what each step left: the area's state and its possible
+# operations, the events the areas fired, and what the peer decoded from the saves.
+#
+#   pim examples/diagrameditor.tcl -Q5_brokerport=<port> -- ?<folder for pictures>? ?<graph id> ...?
+#
+# Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
+# repository of diagrameditor-scenario.json beside this script and prints the saves it decoded.
+# With a broker of your own, name the four diagrams after the folder: the class diagram, the
+# class diagram read into it, the state diagram and the one read into that. Offscreen the
+# example photographs both areas into the folder (diagrameditor-cad.png, diagrameditor-std.png)
+# and ends by itself; with a display it stays until the window is closed.
+
+source [file join [file dirname [info script]] unattended.tcl]
+PimRegister::extGui
+set here [file dirname [file normalize [info script]]]
+source [file join $here .. tests peer orbpeer.tcl]
+
+set log ""
+if {[q5_var get Q5_brokerport] eq ""} {
+    close [file tempfile log diagrameditor-peer.log]
+    set channel [open |[list python3 $orbPeer::script [file join $here diagrameditor-scenario.json] \
+                             --log=$log --limit=600] r+]
+    if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
+        error "the test peer did not start: $line"
+    }
+    q5_var set Q5_brokerport $port
+    set graphs [lmap serial {100 200 300 400} {orbPeer::objectText Graph $serial 196609}]
+} else {
+    set graphs [lrange $argv 1 4]
+}
+# The class diagram asks the client context where the user stands; without a position of its
+# own the example stands at no level.
+if {[q5_var get Q5_levelpath_ids] eq "" && [q5_var get Q5_levelpath] eq ""} { q5_var set Q5_levelpath_ids "" }
+lassign [lmap id $graphs {TclORB_Object new $id}] orders lines orderStates shipping
+
+MainWindow new .main -title "Orders: classes and states" -geometry 800x560+0+0
+DlgColumn new .main.c
+DlgRow new .main.c.areas
+CADArea new .main.c.areas.classes
+STDArea new .main.c.areas.states
+# Side by side on a small screen, each diagram shown whole.
+foreach area {.main.c.areas.classes .main.c.areas.states} {
+    $area setSize 390 480
+    $area scale 0.85
+}
+Label new .main.c.status
+set classes .main.c.areas.classes
+set states .main.c.areas.states
+
+# Every event of both areas, in the order they came; printed with the step that caused them.
+set events {}
+foreach {area name} [list $classes classes $states states] {
+    $area changed [list lappend events "$name changed"]
+    $area doubleClicked [list lappend events "$name double-clicked"]
+    $area possibleOperationsChanged [list lappend events "$name offers new operations"]
+}
+
+proc step {what area} {
+    global events
+    set state [expr {[$area readOnly] ? "read-only" : "editing"}]
+    append state ", " [expr {[$area isChanged] ? "changed" : "unchanged"}]
+    puts "$what: $state; operations: [string trimright [$area possibleOperations]]"
+    foreach event $events { puts "  event: $event" }
+    set events {}
+    .main.c.status text $what
+}
+
+# The peer's log: the records of each save, in the order they were sent.
+proc printDecodedSaves {log} {
+    set file [open $log]
+    foreach line [split [read $file] \n] {
+        if {![string match {*"kind": "decoded"*} $line]} continue
+        regexp {"iface": "([^"]*)"} $line -> interface
+        regexp {"records": "((?:[^"\\]|\\.)*)"} $line -> records
+        puts "the peer decoded ($interface): [string map {\\\" \" \\\\ \\} $records]"
+    }
+    close $file
+}
+
+proc photograph {area name} {
+    global shots
+    if {$shots ne "" && [llength [info commands testArea]]} {
+        testArea grab $area [file join $shots diagrameditor-$name.png]
+    }
+}
+
+proc work {} {
+    global classes states orders lines orderStates shipping unattended log
+    $classes edit $orders
+    step "classes opened" $classes
+    $states edit $orderStates
+    step "states opened" $states
+    if {$unattended} {
+        # The class "Order" (stored at 40, 40), then the class "Customer" beside it.
+        testArea click $classes 60 100
+        step "Order selected" $classes
+        testArea click $classes 340 100 Control
+        step "Customer selected too" $classes
+        testArea doubleClick $classes 250 300
+        step "double click on nothing" $classes
+    }
+    $classes selectAll
+    step "everything selected" $classes
+    $classes deselectAll
+    step "nothing selected" $classes
+    $classes read $lines
+    step "the class OrderLine read in" $classes
+    $classes toggleUndo
+    step "undone (nothing to undo)" $classes
+    $states read $shipping
+    step "the state shipped read in" $states
+    photograph $classes cad
+    photograph $states std
+    $classes save
+    step "classes saved" $classes
+    $states save
+    step "states saved" $states
+    if {$log ne ""} { printDecodedSaves $log }
+}
+
+.main closed { exit 0 }
+.main firstExposed {
+    after idle {
+        if {[catch work message]} {
+            puts stderr $::errorInfo
+            exit 1
+        }
+        if {$unattended} { exit 0 }
+    }
+}
+.main popUp
