@@ -37,6 +37,7 @@ const TclMethodEntry cadMembers[] = {
                                     wrapperclass::configVersion>},
     {"systemVersion", versionMember<SystemVersion, &CADArea::systemVersion, &CADArea::setSystemVersion,
                                     wrapperclass::systemVersion>},
+    {"changeClassesFoldState", held<member<CADArea, &CADArea::changeClassesFoldState, StatusResult, BoolWord>>},
     {nullptr, nullptr},
 };
 
