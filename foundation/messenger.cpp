@@ -62,9 +62,10 @@ void Messenger::report(const Message &message)
     }
 }
 
+// An empty message clears a window's message line; a console has no such line to clear.
 void Messenger::putMessage(const Message &message)
 {
-    std::cout << message.text() << '\n';
+    if (!message.text().isEmpty()) std::cout << message.text() << '\n';
 }
 
 void Messenger::putWarning(const Message &message)

@@ -64,6 +64,7 @@ TEST(Messenger, TheDefaultWritesOnTheStandardStreams)
     ASSERT_EQ(Messenger::current(), nullptr);
     Messenger::report(Message(MESSAGE, "plain text"));
     EXPECT_NE(Messenger::current(), nullptr);
+    Messenger::report(Message(MESSAGE, ""));  // what clears a message line writes nothing here
     Messenger::report(Message(WARNING, 1003) << 3);
     Messenger::report(Message(SYSERR, 2, MessageTemplate("No such file")));
     Messenger::report(Message(FATAL, 1004) << 7);
