@@ -1,0 +1,154 @@
+#include "customize/menus/tcl/tclcustmenuclasses.h"
+
+#include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/tclmenubar.h"
+#include "tclobj/tclerror.h"
+
+namespace pim {
+
+namespace {
+
+int helpButton(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
+    int help = 0;
+    if (Tcl_GetBoolean(ZlTclGlobs::interp, argv[2], &help) != TCL_OK) return TCL_ERROR;
+    toolkitPart<CustMenuBarButton>(object)->setHelpButton(help != 0);
+    return TCL_OK;
+}
+
+// Exactly the path; its parent a customised bar button or cascade button.
+TclObject *custMenuCreator(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 3) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    CreatorPath path;
+    if (!readCreatorPath(argc, argv, false, path)) return nullptr;
+    TclObject *owner = TclObject::find(path.parentPath.c_str(), 1);
+    if (!owner) return nullptr;
+    const String name(path.baseName);
+    if (auto *barButton = toolkitPart<CustMenuBarButton>(owner)) return new TclCustMenu(cls, argv[2], barButton, name);
+    if (auto *cascade = toolkitPart<CustCascadeButton>(owner)) return new TclCustMenu(cls, argv[2], cascade, name);
+    wrongClassError(path.parentPath.c_str(), "MenuBarButton, CascadeButton");
+    return nullptr;
+}
+
+// The path and the path of its group, a "CustMenuArbiter".
+TclObject *custRadioButtonCreator(TclClass *cls, int argc, const char **argv)
+{
+    CreatorPath path;
+    if (!readCreatorPath(argc, argv, false, path)) return nullptr;
+    CustMenu *menu = getCustMenu(path.parentPath.c_str());
+    if (!menu) return nullptr;
+    if (argc != 4) {
+        wrongArgsError(argv[0], argv[1]);
+        return nullptr;
+    }
+    CustMenuArbiter *group = getCustMenuArbiter(argv[3]);
+    if (!group) return nullptr;
+    return new TclCustMenuRadioButton(cls, argv[2], menu, String(path.baseName), group);
+}
+
+const TclMethodEntry barButtonMembers[] = {
+    {"helpButton", helpButton},
+    {nullptr, nullptr},
+};
+
+const char *barButtonSupers[] = {"MenuBarButton", nullptr};
+const char *menuSupers[] = {"Menu", nullptr};
+const char *cascadeSupers[] = {"CascadeButton", nullptr};
+const char *pushButtonSupers[] = {"CustMenuEntry", "MenuPushButton", nullptr};
+const char *checkButtonSupers[] = {"MenuCheckButton", "CustMenuEntry", nullptr};
+const char *radioButtonSupers[] = {"CustMenuEntry", "MenuRadioButton", nullptr};
+const char *separatorSupers[] = {"MenuSeparator", nullptr};
+const char *arbiterSupers[] = {"MenuArbiter", nullptr};
+
+const char *activatedEvents[] = {"activated", nullptr};
+const char *stateEvents[] = {"stateChanged", nullptr};
+const char *arbiterEvents[] = {"currentButtonChanged", nullptr};
+
+}  // namespace
+
+void TclCustMenuPushButton::activated()
+{
+    fireGuiEvent(this, "activated");
+}
+
+void TclCustMenuCheckButton::stateChanged()
+{
+    fireGuiEvent(this, "stateChanged");
+}
+
+void TclCustMenuRadioButton::stateChanged()
+{
+    // The group's event comes first; its script may delete this button.
+    MsMenuRadioButton::stateChanged();
+    if (TclObject::isLive(this)) fireGuiEvent(this, "stateChanged");
+}
+
+void TclCustMenuArbiter::currentButtonChanged()
+{
+    MsMenuArbiter::currentButtonChanged();
+    fireGuiEvent(this, "currentButtonChanged");
+}
+
+CustMenu *getCustMenu(const char *name)
+{
+    return castGuiObject<CustMenu>(name, "CustMenu");
+}
+
+CustMenuArbiter *getCustMenuArbiter(const char *name)
+{
+    return castGuiObject<CustMenuArbiter>(name, "CustMenuArbiter");
+}
+
+void registerCustMenuBarButtonClass()
+{
+    registerGuiClass({"CustMenuBarButton", childCreator<TclCustMenuBarButton, MsMenuBar, getMenuBar>, barButtonSupers,
+                      barButtonMembers, nullptr, destroyGuiObject});
+}
+
+void registerCustMenuClass()
+{
+    registerGuiClass({"CustMenu", custMenuCreator, menuSupers, nullptr, nullptr, destroyGuiObject});
+}
+
+void registerCustCascadeButtonClass()
+{
+    registerGuiClass({"CustCascadeButton", childCreator<TclCustCascadeButton, CustMenu, getCustMenu>, cascadeSupers,
+                      nullptr, nullptr, destroyGuiObject});
+}
+
+void registerCustMenuPushButtonClass()
+{
+    registerGuiClass({"CustMenuPushButton", childCreator<TclCustMenuPushButton, CustMenu, getCustMenu>,
+                      pushButtonSupers, nullptr, activatedEvents, destroyGuiObject});
+}
+
+void registerCustMenuCheckButtonClass()
+{
+    registerGuiClass({"CustMenuCheckButton", childCreator<TclCustMenuCheckButton, CustMenu, getCustMenu>,
+                      checkButtonSupers, nullptr, stateEvents, destroyGuiObject});
+}
+
+void registerCustMenuRadioButtonClass()
+{
+    registerGuiClass(
+        {"CustMenuRadioButton", custRadioButtonCreator, radioButtonSupers, nullptr, stateEvents, destroyGuiObject});
+}
+
+void registerCustMenuSeparatorClass()
+{
+    registerGuiClass({"CustMenuSeparator", childCreator<TclCustMenuSeparator, CustMenu, getCustMenu>, separatorSupers,
+                      nullptr, nullptr, destroyGuiObject});
+}
+
+void registerCustMenuArbiterClass()
+{
+    registerGuiClass({"CustMenuArbiter", childCreator<TclCustMenuArbiter, CustMenu, getCustMenu>, arbiterSupers,
+                      nullptr, arbiterEvents, destroyGuiObject});
+}
+
+}  // namespace pim
