@@ -207,11 +207,27 @@ void CustMenuHandler::removeLosers()
 void CustMenuHandler::createWinners()
 {
     // A replaced bar button or cascade takes its menu and entries along, which may have been
-    // passed already: they are made again in a second pass, which replaces nothing.
-    if (createPass()) createPass();
+    // passed already: they are made again in a second pass, which replaces nothing, each
+    // keeping the position it had.
+    std::unordered_map<std::string, int> positionsTaken;
+    if (createPass(positionsTaken)) createPass(positionsTaken);
 }
 
-bool CustMenuHandler::createPass()
+void CustMenuHandler::notePositionsBelow(const String &name, std::unordered_map<std::string, int> &positions) const
+{
+    std::string below(name.view());
+    below += '.';
+    // By name: the entries that lost their key to a new winner stand there still.
+    for (const auto *list : {&registered(), &previousRegistered()}) {
+        for (CustomizeObject *object : *list) {
+            if (!object->name().view().starts_with(below)) continue;
+            const int position = menuPositionOf(object->tclObjectOfName());
+            if (position >= 0) positions.try_emplace(std::string(object->name().view()), position);
+        }
+    }
+}
+
+bool CustMenuHandler::createPass(std::unordered_map<std::string, int> &positionsTaken)
 {
     bool menuReplaced = false;
     // Making an object runs scripts (objSpec, the classes' constructors): the list is taken first.
@@ -222,11 +238,15 @@ bool CustMenuHandler::createPass()
         TclObject *named = object->tclObjectOfName();
         auto *holder = rttiCast<ObjectHolder>(named);
         if (holder && holder->object() == object) continue;
-        int position = -1;
+        auto taken = positionsTaken.find(std::string(object->name().view()));
+        int position = taken == positionsTaken.end() ? -1 : taken->second;
         // Only an object made for a customisation entry gives way, never a script's.
         if (holder && holder->object()) {
             position = menuPositionOf(named);
-            if (rttiCast<MsMenuBarButton>(named) || rttiCast<MsCascadeButton>(named)) menuReplaced = true;
+            if (rttiCast<MsMenuBarButton>(named) || rttiCast<MsCascadeButton>(named)) {
+                notePositionsBelow(object->name(), positionsTaken);
+                menuReplaced = true;
+            }
             CustomizeObject *replaced = holder->object();
             holder->setObject(nullptr);
             replaced->setTclObject(nullptr);

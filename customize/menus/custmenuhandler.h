@@ -21,6 +21,7 @@
 #include "customize/weaktclobject.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pim {
@@ -77,8 +78,9 @@ protected:
 private:
     void removeLosers();
     void createWinners();
-    // True when a replaced object took a menu along.
-    bool createPass();
+    // True when a replaced object took a menu along; the positions of what it took are noted.
+    bool createPass(std::unordered_map<std::string, int> &positionsTaken);
+    void notePositionsBelow(const String &name, std::unordered_map<std::string, int> &positions) const;
     void placeWinners();
     // The marked objects that win and whose Tcl object holds them, in menu order.
     std::vector<TclObject *> markedEntries(const std::vector<CustMenuObject *> &marked) const;

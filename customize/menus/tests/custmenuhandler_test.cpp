@@ -7,6 +7,9 @@
 #include "customize/menus/custcbmenuhandler.h"
 #include "customize/modulehandler.h"
 #include "customize/menus/tests/menufixture.h"
+#include "gui/menus/msmenubutton.h"
+#include "gui/menus/mstoolbar.h"
+#include "gui/tcl/kernel/guibinding.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +87,7 @@ TEST(CustMenuHandlerTest, AHelpButtonStaysLastWhateverItsCount)
     CustBrMenuHandler menus({String("browser")}, &modules);
     EXPECT_EQ(entriesOf(".main.mb"), "edit view help");
     EXPECT_EQ(eval(".main.mb.help helpButton 0; .main.mb helpEntry"), "");
-    EXPECT_EQ(eval(".main.mb.help helpButton"), "error: ERROR [210023]: Wrong # args: should be \".main.mb.help helpButton ...\".");
+    EXPECT_EQ(eval(".main.mb.help helpButton"), "error: ERROR [210023]: Wrong number of arguments for '.main.mb.help' 'helpButton'.");
 }
 
 // The project's file replaces an entry of the installation: at the replaced one's position,
@@ -152,10 +155,10 @@ TEST(CustMenuHandlerTest, TheToolBarGroupsByMenuAndIsSetOnlyWhenItChanges)
     CustBrMenuHandler menus({String("browser")}, &modules);
     EXPECT_EQ(eval(".main.tools entrySet"), "") << "not before the first level change";
     EXPECT_EQ(menus.levelChanged(), 0);
-    EXPECT_EQ(eval(".main.tools entrySet"), ".main.mb.file.menu.new .main.mb.file.menu.open {} .main.mb.edit.menu.cut");
+    EXPECT_EQ(eval(".main.tools entrySet"), ".main.mb.file.menu.new .main.mb.file.menu.open SEPARATOR .main.mb.edit.menu.cut");
     // The same entries again: the tool bar keeps its buttons.
     eval(".main.tools entrySet {}");
-    eval(".main.tools entrySet {.main.mb.file.menu.new .main.mb.file.menu.open {} .main.mb.edit.menu.cut}");
+    eval(".main.tools entrySet {.main.mb.file.menu.new .main.mb.file.menu.open SEPARATOR .main.mb.edit.menu.cut}");
     auto *toolBar = toolkitPart<MsToolBar>(TclObject::find(".main.tools", 0));
     QAction *button = toolBar->buttonOf(toolkitPart<MsMenuButton>(TclObject::find(".main.mb.file.menu.new", 0))->commandId());
     EXPECT_EQ(menus.levelChanged(), 0);
@@ -213,7 +216,7 @@ TEST(CustMenuHandlerTest, EntriesThatMakeNothingLeaveTheirMessagesAndTheRestStan
         else EXPECT_EQ(testing::pendingNumbers(), std::vector<int>{}) << row.what;
         EXPECT_EQ(eval("isCommand .main.mb.file.menu.x"), "0") << row.what;
         EXPECT_EQ(eval("isCommand .main.mb.file.menu.last"), "1") << row.what;
-        EXPECT_EQ(eval("MenuSeparator info class .main.mb.file.menu.mine"), "MenuSeparator") << row.what;
+        EXPECT_EQ(eval(".main.mb.file.menu.mine objType"), "MenuSeparator") << row.what;
         ExceptionHandler::current()->clear();
     }
 }
@@ -227,7 +230,8 @@ TEST(CustMenuHandlerTest, ADeletedHandlerTakesItsMenusAndLeavesAScriptsObjects)
     modules.load();
     {
         CustBrMenuHandler menus({String("browser")}, &modules);
-        EXPECT_EQ(entriesOf(".main.mb"), "own file");
+        // Placed by its count among the entries of the file, before the script's.
+        EXPECT_EQ(entriesOf(".main.mb"), "file own");
     }
     EXPECT_EQ(entriesOf(".main.mb"), "own");
     EXPECT_EQ(eval("isCommand .main.mb.file.menu.a"), "0");

@@ -79,7 +79,9 @@ MenuWorld::MenuWorld(const std::string &customFiles, const std::string &remoteFi
 
 MenuWorld::~MenuWorld()
 {
-    eval("if {[isCommand .main]} {.main delete}; unset -nocomplain ::backgroundErrors");
+    // The window does not own its bars: each goes by itself.
+    eval("foreach name {.main.mb .main.tools .main} {if {[isCommand $name]} {$name delete}}; "
+         "unset -nocomplain ::backgroundErrors");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     releaseCachedStates();

@@ -35,6 +35,10 @@ struct MenuWorld {
     {
         CustomizeWorld::writeAt(installation / path, text);
     }
+    void writeHome(const std::string &path, const std::string &text) const
+    {
+        CustomizeWorld::writeAt(home / path, text);
+    }
     static int moveTo(const char *path) { return ClientContext::global()->setLevelPath(String(path)); }
 
     std::filesystem::path home;
