@@ -1,7 +1,8 @@
 #pragma once
 
-// A Tcl object held without owning it: it answers null once the object is gone, also when a new
-// object took its address.
+// A Tcl object held without owning it: it answers null once the object is gone or has lost its
+// command (deleted, its program part waiting for the loop to free it), also when a new object
+// took its address.
 
 #include "tclobj/tclobject.h"
 
@@ -16,7 +17,8 @@ public:
 
     TclObject *get() const
     {
-        return object_ && TclObject::isLive(object_) && object_->serial() == serial_ ? object_ : nullptr;
+        return object_ && TclObject::isLive(object_) && object_->serial() == serial_ && object_->hasCommand() ? object_
+                                                                                                        : nullptr;
     }
 
 private:

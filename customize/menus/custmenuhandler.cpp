@@ -227,6 +227,11 @@ void CustMenuHandler::notePositionsBelow(const String &name, std::unordered_map<
     }
 }
 
+bool CustMenuHandler::ownsHeld(const CustomizeObject &held, const String &key) const
+{
+    return held.owner() == this || previousActiveObject(key) == &held;
+}
+
 bool CustMenuHandler::createPass(std::unordered_map<std::string, int> &positionsTaken)
 {
     bool menuReplaced = false;
@@ -240,8 +245,9 @@ bool CustMenuHandler::createPass(std::unordered_map<std::string, int> &positions
         if (holder && holder->object() == object) continue;
         auto taken = positionsTaken.find(std::string(object->name().view()));
         int position = taken == positionsTaken.end() ? -1 : taken->second;
-        // Only an object made for a customisation entry gives way, never a script's.
-        if (holder && holder->object()) {
+        // Only an object made for an entry of this handler gives way, never a script's or
+        // another handler's.
+        if (holder && holder->object() && ownsHeld(*holder->object(), object->key())) {
             position = menuPositionOf(named);
             if (rttiCast<MsMenuBarButton>(named) || rttiCast<MsCascadeButton>(named)) {
                 notePositionsBelow(object->name(), positionsTaken);

@@ -80,6 +80,8 @@ private:
     void createWinners();
     // True when a replaced object took a menu along; the positions of what it took are noted.
     bool createPass(std::unordered_map<std::string, int> &positionsTaken);
+    // Whether the object held is this handler's: registered, or the key's last winner.
+    bool ownsHeld(const CustomizeObject &held, const String &key) const;
     void notePositionsBelow(const String &name, std::unordered_map<std::string, int> &positions) const;
     void placeWinners();
     // The marked objects that win and whose Tcl object holds them, in menu order.

@@ -6,7 +6,9 @@
 #include "gui/core/tclguiapplication.h"
 #include "gui/menus/msmenu.h"
 #include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/kernel/tclbinding.h"
 #include "gui/tcl/kernel/tclguitoolkit.h"
+#include "diagram/editor/areas/dfdarea.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -14,6 +16,14 @@
 namespace pim::testing {
 
 namespace {
+
+// A data flow diagram's area as a Tcl object, «TestEditorArea new .main.area», until the
+// editor areas have Tcl classes of their own.
+void registerTestEditorAreaClass()
+{
+    static const char *supers[] = {"Object", nullptr};
+    registerGuiClass({"TestEditorArea", elementCreator<TclBinding<DFDArea>>, supers, nullptr, nullptr, destroyGuiObject});
+}
 
 void makeApplication()
 {
@@ -24,6 +34,24 @@ void makeApplication()
         BindingGroups::registerBindingGroups(1u << GUI_GROUP);
         installCustomizedMenus();
         registerCustomizationClasses();
+        registerTestEditorAreaClass();
+        // The tool window's methods that the context handlers call, answering what the test
+        // sets; the selected objects say their browser type and note that they were asked.
+        Tcl_Eval(ZlTclGlobs::interp,
+                 "Class ToolWindow : {MainWindow} {method selectedObjSet method getSelectedSet method editorArea "
+                 "  method viewSelector method infoView method selectionChanged}\n"
+                 "set ::selected {}; set ::area {}\n"
+                 "method ToolWindow::selectedObjSet {this} {return $::selected}\n"
+                 "method ToolWindow::getSelectedSet {this} {return $::selected}\n"
+                 "method ToolWindow::editorArea {this} {return $::area}\n"
+                 "method ToolWindow::viewSelector {this} {return .main.mb.view.menu}\n"
+                 "method ToolWindow::infoView {this} {return ::viewInfo}\n"
+                 "method ToolWindow::selectionChanged {this all} {}\n"
+                 "proc ::viewInfo {display view} {lappend ::displayed $view}\n"
+                 "Class Item : {Object} {method browserType}\n"
+                 "method Item::browserType {this} {lappend ::asked $this; return $::type($this)}\n"
+                 "Class Document : {Item} {}\n"
+                 "Class Diagram : {Item} {}\n");
         return true;
     }();
     (void)made;
@@ -74,7 +102,8 @@ MenuWorld::MenuWorld(const std::string &customFiles, const std::string &remoteFi
     ClientContext::global();
     ExceptionHandler::current()->clear();
     eval("proc zelkerror {message} {lappend ::backgroundErrors $::errorCode}");
-    eval("MainWindow new .main -title Menus -geometry 400x200+0+0; MenuBar new .main.mb; ToolBar new .main.tools");
+    eval("set ::selected {}; set ::area {}; unset -nocomplain ::asked ::displayed; "
+         "ToolWindow new .main -title Menus -geometry 400x200+0+0; MenuBar new .main.mb; ToolBar new .main.tools");
 }
 
 MenuWorld::~MenuWorld()
