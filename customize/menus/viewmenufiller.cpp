@@ -97,13 +97,13 @@ std::set<char> mnemonicsInUse(const MsMenu &menu)
     return used;
 }
 
-// The first character of the name that is free, marked as used; 0 when none is. Only printable
-// ASCII characters other than the blank can stand alone as a mnemonic.
+// The first letter or digit of the name that is free, marked as used; 0 when none is: what a
+// user presses with Alt, never a blank, a punctuation mark or a part of a multi-byte character.
 char takeMnemonic(const std::string &name, std::set<char> &used)
 {
     for (const char character : name) {
         const auto code = static_cast<unsigned char>(character);
-        if (code <= ' ' || code >= 0x7f) continue;
+        if (code >= 0x80 || !std::isalnum(code)) continue;
         const char upper = char(std::toupper(code));
         if (used.insert(upper).second) return character;
     }
@@ -153,8 +153,10 @@ int fillViewMenu(CustViewHandler &handler, const String &repositoryType, const S
     std::vector<MsMenuRadioButton *> made;
     bool currentFound = false;
     for (const std::string &view : viewNames(handler, repositoryType, browserType)) {
+        // A dot would make a deeper path, two colons a namespace of Tcl's.
         std::string component = view;
         std::replace(component.begin(), component.end(), '.', '_');
+        std::replace(component.begin(), component.end(), ':', '_');
         const std::string path = menuName + "." + component;
         if (TclObject::find(path.c_str(), 0)) continue;  // two names that differ only in dots
         const MessageMark mark;

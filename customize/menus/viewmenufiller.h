@@ -7,6 +7,8 @@
 //
 //     [.main infoView] display <view name as one word> ; .main selectionChanged 1
 //
+// A button's path is the menu's, ".", and the name with every "." and ":" written "_".
+//
 // The toolkit module installs it as the filler of CustViewHandler::adjustViewMenu.
 
 #include "foundation/string.h"

@@ -1,5 +1,6 @@
 #include "customize/menus/tcl/tclcustmenuclasses.h"
 
+#include "customize/tcl/specmembers.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/menus/tclmenubar.h"
 #include "tclobj/tclerror.h"
@@ -12,7 +13,7 @@ int helpButton(TclObject *object, int argc, const char **argv)
 {
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     int help = 0;
-    if (Tcl_GetBoolean(ZlTclGlobs::interp, argv[2], &help) != TCL_OK) return TCL_ERROR;
+    if (!readBoolean(argv[2], help)) return TCL_ERROR;
     toolkitPart<CustMenuBarButton>(object)->setHelpButton(help != 0);
     return TCL_OK;
 }
