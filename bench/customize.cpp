@@ -3,14 +3,25 @@
 // against a Tcl script in the same interpreter that splits the same files with list commands,
 // keeps each key's last entry and makes a TclOO object per winner with its attributes. Both
 // delete what they made at the end of each run. Prints the ratio (goal: 1.5).
+//
+// The menus of an offscreen main window from 200 entries of a "mnu" file (10 bar buttons, their
+// menus, 18 push buttons in each), made by a browser's menu handler, against a script in the
+// same interpreter that splits the file and makes the same objects with the toolkit's Tcl
+// classes (MenuBarButton, Menu, MenuPushButton) and their attributes. Both delete what they made
+// at the end of each run. Prints the ratio (goal: 1.5).
 
 #include "bench/ratioreporter.h"
 #include "customize/custobjhandler.h"
+#include "customize/menus/custbrmenuhandler.h"
+#include "customize/menus/menuclasses.h"
 #include "customize/modulehandler.h"
 #include "customize/tcl/customizationclasses.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "tclobj/zltclinterp.h"
+#include "gui/core/bindinggroups.h"
+#include "gui/core/guimodule.h"
+#include "gui/core/tclguiapplication.h"
+#include "gui/tcl/kernel/tclguitoolkit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +36,7 @@
 
 namespace {
 
-std::unique_ptr<pim::ZlTclInterp> holder;
+std::unique_ptr<pim::TclGuiApplication> application;
 std::filesystem::path root;
 
 void evalOrExit(const std::string &script)
@@ -125,29 +136,111 @@ void loadScript(benchmark::State &state)
     Tcl_DecrRefCount(command);
 }
 
+// Ten bar buttons, each with its menu and 18 push buttons with a label, a mnemonic and a hint.
+void writeMenus(const std::filesystem::path &file)
+{
+    std::ofstream out(file);
+    for (int button = 0; button < 10; ++button) {
+        const std::string bar = ".b" + std::to_string(button);
+        out << "b" << button << " {name " << bar << " type CustMenuBarButton objSpec {label Menu" << button << "}}\n";
+        out << "m" << button << " {name " << bar << ".menu type CustMenu}\n";
+        for (int entry = 0; entry < 18; ++entry)
+            out << "e" << button << "_" << entry << " {name " << bar << ".menu.e" << entry
+                << " type CustMenuPushButton objSpec {label {Entry " << entry << "} mnemonic E hintText {Runs entry "
+                << entry << "}}}\n";
+    }
+}
+
+const char *const menuScript = R"(
+    MainWindow new .main -geometry 400x200+0+0
+    MenuBar new .main.mb
+    proc makeMenus {file} {
+        set channel [open $file]
+        set text [read $channel]
+        close $channel
+        set made {}
+        foreach {label attributes} $text {
+            set objSpec {}
+            foreach {attribute value} $attributes {
+                switch -- $attribute {
+                    name { set name .main.mb$value }
+                    type { set type $value }
+                    objSpec { set objSpec $value }
+                }
+            }
+            set class [string map {CustMenuBarButton MenuBarButton CustMenuPushButton MenuPushButton CustMenu Menu} $type]
+            $class new $name
+            foreach {attribute value} $objSpec { $name $attribute $value }
+            if {$class eq "MenuBarButton"} { lappend made $name }
+        }
+        foreach button $made { $button delete }
+        llength $made
+    }
+)";
+
+void menusHandler(benchmark::State &state)
+{
+    for (auto _ : state) {
+        pim::CustBrMenuHandler menus({pim::String("menus")}, modules);
+        benchmark::DoNotOptimize(menus.entries().size());
+    }
+    state.counters["entries"] = double(pim::CustBrMenuHandler({pim::String("menus")}, modules).entries().size());
+}
+
+void menusScript(benchmark::State &state)
+{
+    const std::string script = "makeMenus " + (root / "q5" / "etc" / "menus.mnu").string();
+    Tcl_Obj *command = Tcl_NewStringObj(script.c_str(), -1);
+    Tcl_IncrRefCount(command);
+    for (auto _ : state) {
+        if (Tcl_EvalObjEx(pim::ZlTclGlobs::interp, command, TCL_EVAL_GLOBAL) != TCL_OK) {
+            state.SkipWithError(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+            break;
+        }
+    }
+    Tcl_DecrRefCount(command);
+}
+
+// The application with the toolkit's classes and the customised menus' rows, before the
+// customisation registers its classes.
+void makeApplication(const char *programName)
+{
+    pim::GuiModule::useLinked(pim::TclGuiToolkit::make);
+    application = std::make_unique<pim::TclGuiApplication>("Vantorim", programName);
+    application->toolkit();
+    pim::BindingGroups::registerBindingGroups(1u << pim::GUI_GROUP);
+    pim::installCustomizedMenus();
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     setUpFiles();
     Tcl_FindExecutable(argv[0]);
-    holder = std::make_unique<pim::ZlTclInterp>();
+    makeApplication(argv[0]);
     pim::registerCustomizationClasses();
     evalOrExit(peerScript);
+    writeMenus(root / "q5" / "etc" / "menus.mnu");
+    evalOrExit(menuScript);
     auto moduleHandler = std::make_unique<pim::ModuleHandler>();
     moduleHandler->load();
     modules = moduleHandler.get();
     pim::ExceptionHandler::current()->clear();
     benchmark::RegisterBenchmark("handler/1000", loadHandler)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("script/1000", loadScript)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("menus/handler/200", menusHandler)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("menus/script/200", menusScript)->Unit(benchmark::kMillisecond);
     pim::initializeAlternating(argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (auto ratio = reporter.ratio("handler/1000", "script/1000"))
         std::printf("customisation handler / Tcl script (1000 object types, 3 files) = %.3f (goal: 1.5)\n", *ratio);
+    if (auto ratio = reporter.ratio("menus/handler/200", "menus/script/200"))
+        std::printf("menu handler / Tcl script (200 menu entries, 1 file) = %.3f (goal: 1.5)\n", *ratio);
     benchmark::Shutdown();
     moduleHandler.reset();
-    holder.reset();
+    application.reset();
     std::filesystem::remove_all(root);
     return 0;
 }
