@@ -119,11 +119,9 @@ void loadHandler(benchmark::State &state)
     state.counters["winners"] = double(pim::CustObjHandler(modules).currentSpecs().size());
 }
 
-void loadScript(benchmark::State &state)
+// Runs the script once an iteration; its last result stays in the interpreter.
+void runScript(benchmark::State &state, const std::string &script)
 {
-    const std::string script = "loadTypes [list " + (root / "q5" / "etc" / "objtype.objtype").string() + " " +
-                               (root / "q5" / "modules" / "extra" / "etc" / "objtype.objtype").string() + " " +
-                               (root / "home" / "dudoz" / "objtype.objtype").string() + "]";
     Tcl_Obj *command = Tcl_NewStringObj(script.c_str(), -1);
     Tcl_IncrRefCount(command);
     for (auto _ : state) {
@@ -132,8 +130,15 @@ void loadScript(benchmark::State &state)
             break;
         }
     }
-    state.counters["winners"] = std::atof(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
     Tcl_DecrRefCount(command);
+}
+
+void loadScript(benchmark::State &state)
+{
+    runScript(state, "loadTypes [list " + (root / "q5" / "etc" / "objtype.objtype").string() + " " +
+                         (root / "q5" / "modules" / "extra" / "etc" / "objtype.objtype").string() + " " +
+                         (root / "home" / "dudoz" / "objtype.objtype").string() + "]");
+    state.counters["winners"] = std::atof(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
 }
 
 // Ten bar buttons, each with its menu and 18 push buttons with a label, a mnemonic and a hint.
@@ -189,16 +194,7 @@ void menusHandler(benchmark::State &state)
 
 void menusScript(benchmark::State &state)
 {
-    const std::string script = "makeMenus " + (root / "q5" / "etc" / "menus.mnu").string();
-    Tcl_Obj *command = Tcl_NewStringObj(script.c_str(), -1);
-    Tcl_IncrRefCount(command);
-    for (auto _ : state) {
-        if (Tcl_EvalObjEx(pim::ZlTclGlobs::interp, command, TCL_EVAL_GLOBAL) != TCL_OK) {
-            state.SkipWithError(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
-            break;
-        }
-    }
-    Tcl_DecrRefCount(command);
+    runScript(state, "makeMenus " + (root / "q5" / "etc" / "menus.mnu").string());
 }
 
 // The application with the toolkit's classes and the customised menus' rows, before the

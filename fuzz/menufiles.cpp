@@ -37,6 +37,7 @@ struct MenuInstallation {
         interpreter = std::make_unique<ZlTclInterp>();
         registerCustomizationClasses();
         Tcl_Eval(ZlTclGlobs::interp, "proc zelkerror {message} {}");
+        modules.load();
     }
     void write(const std::string &file, const char *bytes, std::size_t size) const
     {
@@ -45,6 +46,7 @@ struct MenuInstallation {
 
     std::string root;
     std::unique_ptr<ZlTclInterp> interpreter;
+    ModuleHandler modules;  // the installation selects none: one serves every input
 };
 
 const char installationMenus[] = "file {name .file type CustMenuBarButton inToolBar 1}\n"
@@ -63,9 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     installation.write("/etc/tool.mnu", user ? installationMenus : bytes, user ? sizeof installationMenus - 1 : length);
     if (user) installation.write("/home/dudoz/tool.mnu", bytes, length);
     {
-        ModuleHandler modules;
-        modules.load();
-        CustBrMenuHandler menus({String("tool")}, &modules);
+        CustBrMenuHandler menus({String("tool")}, &installation.modules);
         menus.levelChanged();
         menus.popUpEntries();
         menus.toolBarEntries();

@@ -41,10 +41,10 @@ bool askBrowserTypes(Selection &selection)
 bool countFits(int selCount, std::size_t count)
 {
     switch (selCount) {
-    case CustMenuEntry::noSelection: return count == 0;
-    case CustMenuEntry::exactlyOne: return count == 1;
-    case CustMenuEntry::oneOrMore: return count != 0;
-    default: return true;
+        case CustMenuEntry::noSelection: return count == 0;
+        case CustMenuEntry::exactlyOne: return count == 1;
+        case CustMenuEntry::oneOrMore: return count != 0;
+        default: return true;
     }
 }
 
@@ -85,7 +85,8 @@ int CustBrMenuHandler::selectionChanged()
         TclObject *object = TclObject::find(name.c_str(), 0);
         if (!object) continue;
         selection.objects.emplace_back(object);
-        if (std::find(selection.classes.begin(), selection.classes.end(), object->getClass()) == selection.classes.end())
+        if (std::find(selection.classes.begin(), selection.classes.end(), object->getClass()) ==
+            selection.classes.end())
             selection.classes.push_back(object->getClass());
     }
     for (const WeakTclObject &weak : entryObjects()) {
@@ -107,8 +108,10 @@ int CustBrMenuHandler::selectionChanged()
             button->setSensitive(false);
             continue;
         }
-        if (entry->enableScript().isEmpty()) button->setSensitive(true);
-        else if (runEnableScript(entry->enableScript()) != 0) return 1;
+        if (entry->enableScript().isEmpty())
+            button->setSensitive(true);
+        else if (runEnableScript(entry->enableScript()) != 0)
+            return 1;
     }
     return 0;
 }
@@ -121,7 +124,8 @@ int CustBrMenuHandler::levelChanged()
         if (!entry || entry->checkOn() != CustMenuEntry::onLevelChange) continue;
         if (!entry->enableScript().isEmpty()) {
             if (runEnableScript(entry->enableScript()) != 0) return 1;
-        } else if (auto *button = rttiCast<MsMenuButton>(weak.get())) button->setSensitive(true);
+        } else if (auto *button = rttiCast<MsMenuButton>(weak.get()))
+            button->setSensitive(true);
     }
     return 0;
 }

@@ -22,10 +22,10 @@ int CustCBMenuHandler::selectionChanged()
         auto *button = rttiCast<MsMenuButton>(entry);
         if (!button || entry->checkOn() != CustMenuEntry::onSelectionChange) continue;
         switch (entry->selCount()) {
-        case CustMenuEntry::noSelection: button->setSensitive(count == 0); break;
-        case CustMenuEntry::exactlyOne: button->setSensitive(count == 1); break;
-        case CustMenuEntry::oneOrMore: button->setSensitive(count != 0); break;
-        default: button->setSensitive(true); break;
+            case CustMenuEntry::noSelection: button->setSensitive(count == 0); break;
+            case CustMenuEntry::exactlyOne: button->setSensitive(count == 1); break;
+            case CustMenuEntry::oneOrMore: button->setSensitive(count != 0); break;
+            default: button->setSensitive(true); break;
         }
     }
     return 0;

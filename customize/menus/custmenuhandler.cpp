@@ -40,8 +40,10 @@ int menuPositionOf(TclObject *object)
 
 void moveToPosition(TclObject *object, int position)
 {
-    if (auto *entry = rttiCast<MsMenuEntry>(object)) entry->setIndex(position);
-    else if (auto *button = rttiCast<MsMenuBarButton>(object)) button->setIndex(position);
+    if (auto *entry = rttiCast<MsMenuEntry>(object))
+        entry->setIndex(position);
+    else if (auto *button = rttiCast<MsMenuBarButton>(object))
+        button->setIndex(position);
 }
 
 // The positions along a dotted name, from the top: one per prefix whose Tcl object is a menu
@@ -157,11 +159,16 @@ int CustMenuHandler::setMenuAttribute(CustMenuObject &object, const char *name, 
             raiseError(notAListOfPairs, levelPath().depth() ? levelPath().nameAt(levelPath().depth()) : String());
             return 1;
         }
-        if (attribute == "inToolBar") object.setInToolBar(flag);
-        else object.setInPopUpMenu(flag);
-    } else if (attribute == "arbiter") object.setArbiter(String(value));
-    else if (attribute == "predecessor") object.setPredecessor(String(value));
-    else if (attribute == "ancestor") object.setAncestor(String(value));
+        if (attribute == "inToolBar")
+            object.setInToolBar(flag);
+        else
+            object.setInPopUpMenu(flag);
+    } else if (attribute == "arbiter")
+        object.setArbiter(String(value));
+    else if (attribute == "predecessor")
+        object.setPredecessor(String(value));
+    else if (attribute == "ancestor")
+        object.setAncestor(String(value));
     else {
         raiseError(unknownAttribute, name, "CustMenuObject");
         return 1;
@@ -286,7 +293,8 @@ void CustMenuHandler::placeWinners()
             if (found >= 0) position = found;
         }
         if (position == -1)
-            position = object->previousIndex() != -1 && count >= object->previousIndex() ? object->previousIndex() : count;
+            position =
+                object->previousIndex() != -1 && count >= object->previousIndex() ? object->previousIndex() : count;
         moveToPosition(made, position);
     }
 }

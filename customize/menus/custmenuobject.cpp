@@ -19,8 +19,8 @@ using namespace customizemessages;
 namespace {
 
 const char *const customisedMenuClasses[] = {
-    "CustMenuBarButton",   "CustMenu",           "CustCascadeButton", "CustMenuPushButton",
-    "CustMenuCheckButton", "CustMenuRadioButton", "CustMenuSeparator", "CustMenuArbiter",
+    "CustMenuBarButton",   "CustMenu",          "CustCascadeButton", "CustMenuPushButton", "CustMenuCheckButton",
+    "CustMenuRadioButton", "CustMenuSeparator", "CustMenuArbiter",
 };
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace pim {
 
 class CustMenuRadioButton : public MsMenuRadioButton, public CustMenuEntry {
 public:
-    CustMenuRadioButton(MsMenu *menu, const String &name, MsMenuArbiter *group) : MsMenuRadioButton(menu, name, group) {}
+    CustMenuRadioButton(MsMenu *menu, const String &name, MsMenuArbiter *group) : MsMenuRadioButton(menu, name, group)
+    {}
 
     void *castTo(const std::type_info &type) override
     {

@@ -175,7 +175,8 @@ int fillViewMenu(CustViewHandler &handler, const String &repositoryType, const S
         if (view == current) {
             arbiter->setCurrent(position);
             currentFound = true;
-        } else if (!currentFound && view == "Default") arbiter->setCurrent(position);
+        } else if (!currentFound && view == "Default")
+            arbiter->setCurrent(position);
     }
     if (made.empty()) return 0;
     int first = made.front()->index();

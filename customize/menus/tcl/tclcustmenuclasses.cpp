@@ -2,6 +2,7 @@
 
 #include "customize/tcl/specmembers.h"
 #include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/menucreators.h"
 #include "gui/tcl/menus/tclmenubar.h"
 #include "tclobj/tclerror.h"
 
@@ -16,40 +17,6 @@ int helpButton(TclObject *object, int argc, const char **argv)
     if (!readBoolean(argv[2], help)) return TCL_ERROR;
     toolkitPart<CustMenuBarButton>(object)->setHelpButton(help != 0);
     return TCL_OK;
-}
-
-// Exactly the path; its parent a customised bar button or cascade button.
-TclObject *custMenuCreator(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 3) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    CreatorPath path;
-    if (!readCreatorPath(argc, argv, false, path)) return nullptr;
-    TclObject *owner = TclObject::find(path.parentPath.c_str(), 1);
-    if (!owner) return nullptr;
-    const String name(path.baseName);
-    if (auto *barButton = toolkitPart<CustMenuBarButton>(owner)) return new TclCustMenu(cls, argv[2], barButton, name);
-    if (auto *cascade = toolkitPart<CustCascadeButton>(owner)) return new TclCustMenu(cls, argv[2], cascade, name);
-    wrongClassError(path.parentPath.c_str(), "MenuBarButton, CascadeButton");
-    return nullptr;
-}
-
-// The path and the path of its group, a "CustMenuArbiter".
-TclObject *custRadioButtonCreator(TclClass *cls, int argc, const char **argv)
-{
-    CreatorPath path;
-    if (!readCreatorPath(argc, argv, false, path)) return nullptr;
-    CustMenu *menu = getCustMenu(path.parentPath.c_str());
-    if (!menu) return nullptr;
-    if (argc != 4) {
-        wrongArgsError(argv[0], argv[1]);
-        return nullptr;
-    }
-    CustMenuArbiter *group = getCustMenuArbiter(argv[3]);
-    if (!group) return nullptr;
-    return new TclCustMenuRadioButton(cls, argv[2], menu, String(path.baseName), group);
 }
 
 const TclMethodEntry barButtonMembers[] = {
@@ -113,7 +80,8 @@ void registerCustMenuBarButtonClass()
 
 void registerCustMenuClass()
 {
-    registerGuiClass({"CustMenu", custMenuCreator, menuSupers, nullptr, nullptr, destroyGuiObject});
+    registerGuiClass({"CustMenu", ownedMenuCreator<TclCustMenu, CustMenuBarButton, CustCascadeButton>, menuSupers,
+                      nullptr, nullptr, destroyGuiObject});
 }
 
 void registerCustCascadeButtonClass()
@@ -137,7 +105,9 @@ void registerCustMenuCheckButtonClass()
 void registerCustMenuRadioButtonClass()
 {
     registerGuiClass(
-        {"CustMenuRadioButton", custRadioButtonCreator, radioButtonSupers, nullptr, stateEvents, destroyGuiObject});
+        {"CustMenuRadioButton",
+         groupedButtonCreator<TclCustMenuRadioButton, CustMenu, getCustMenu, CustMenuArbiter, getCustMenuArbiter>,
+         radioButtonSupers, nullptr, stateEvents, destroyGuiObject});
 }
 
 void registerCustMenuSeparatorClass()

@@ -21,8 +21,10 @@ int wordMember(TclObject *object, int argc, const char **argv)
     E *found = receiverOf<E>(object);
     if (!found) return TCL_ERROR;
     E &entry = *found;
-    if (argc == 2) setTclResult((entry.*get)());
-    else (entry.*set)(argv[2]);
+    if (argc == 2)
+        setTclResult((entry.*get)());
+    else
+        (entry.*set)(argv[2]);
     return memberStatus();
 }
 
@@ -58,8 +60,10 @@ int textMember(TclObject *object, int argc, const char **argv)
     E *found = receiverOf<E>(object);
     if (!found) return TCL_ERROR;
     E &entry = *found;
-    if (argc == 2) setTclResult((entry.*get)());
-    else (entry.*set)(String(argv[2]));
+    if (argc == 2)
+        setTclResult((entry.*get)());
+    else
+        (entry.*set)(String(argv[2]));
     return memberStatus();
 }
 
@@ -69,8 +73,10 @@ int enableScript(TclObject *object, int argc, const char **argv)
     E *found = receiverOf<E>(object);
     if (!found) return TCL_ERROR;
     E &entry = *found;
-    if (argc == 2) setTclResult(entry.enableScript());
-    else entry.setEnableScript(String(argv[2]));
+    if (argc == 2)
+        setTclResult(entry.enableScript());
+    else
+        entry.setEnableScript(String(argv[2]));
     return memberStatus();
 }
 

@@ -24,11 +24,12 @@ using testing::eval;
 using testing::MenuWorld;
 
 // The entries e0 (selCount 0), e1 ("1"), e2 ("many"), e3 (any), each on selection changes.
-const char *countEntries = "file {name .file type CustMenuBarButton}\nmenu {name .file.menu type CustMenu}\n"
-                           "e0 {name .file.menu.e0 type CustMenuPushButton objSpec {checkOn selectionChange selCount 0}}\n"
-                           "e1 {name .file.menu.e1 type CustMenuPushButton objSpec {checkOn selectionChange selCount 1}}\n"
-                           "e2 {name .file.menu.e2 type CustMenuPushButton objSpec {checkOn selectionChange selCount many}}\n"
-                           "e3 {name .file.menu.e3 type CustMenuPushButton objSpec {checkOn selectionChange}}\n";
+const char *countEntries =
+    "file {name .file type CustMenuBarButton}\nmenu {name .file.menu type CustMenu}\n"
+    "e0 {name .file.menu.e0 type CustMenuPushButton objSpec {checkOn selectionChange selCount 0}}\n"
+    "e1 {name .file.menu.e1 type CustMenuPushButton objSpec {checkOn selectionChange selCount 1}}\n"
+    "e2 {name .file.menu.e2 type CustMenuPushButton objSpec {checkOn selectionChange selCount many}}\n"
+    "e3 {name .file.menu.e3 type CustMenuPushButton objSpec {checkOn selectionChange}}\n";
 
 std::string sensitivities(int count = 4)
 {
@@ -107,7 +108,8 @@ TEST(ContextHandlersTest, TypesAreAskedOnceAClassOnceAndScriptsDecideLast)
         "e3 {name .file.menu.e3 type CustMenuPushButton objSpec {checkOn selectionChange selIsATypes Document}}\n"
         "e4 {name .file.menu.e4 type CustMenuPushButton objSpec {checkOn selectionChange "
         "  enableScript {%this sensitive [expr {[llength $::selected] == 2}]}}}\n"
-        "e5 {name .file.menu.e5 type CustMenuPushButton objSpec {checkOn levelChange enableScript {%this sensitive 0}}}\n");
+        "e5 {name .file.menu.e5 type CustMenuPushButton objSpec {checkOn levelChange enableScript {%this sensitive "
+        "0}}}\n");
     eval("Document new doc; Diagram new dia; Diagram new dia2; "
          "array set ::type {doc Doc dia Dia dia2 Dia}; set ::selected {doc dia dia2 ghost}");
     ASSERT_EQ(menus.handler->selectionChanged(), 0) << testing::raisedTexts().front();
@@ -125,8 +127,10 @@ TEST(ContextHandlersTest, AFailingScriptStopsThePassAndLeavesItsError)
 {
     Menus<CustBrMenuHandler> menus(
         "file {name .file type CustMenuBarButton}\nmenu {name .file.menu type CustMenu}\n"
-        "e0 {name .file.menu.e0 type CustMenuPushButton objSpec {checkOn selectionChange enableScript {%this sensitive 0}}}\n"
-        "e1 {name .file.menu.e1 type CustMenuPushButton objSpec {checkOn selectionChange enableScript {error broken}}}\n"
+        "e0 {name .file.menu.e0 type CustMenuPushButton objSpec {checkOn selectionChange enableScript {%this sensitive "
+        "0}}}\n"
+        "e1 {name .file.menu.e1 type CustMenuPushButton objSpec {checkOn selectionChange enableScript {error "
+        "broken}}}\n"
         "e2 {name .file.menu.e2 type CustMenuPushButton objSpec {checkOn selectionChange selCount 1}}\n");
     EXPECT_EQ(menus.handler->selectionChanged(), 1);
     EXPECT_EQ(testing::pendingNumbers(), std::vector<int>{210048});
@@ -145,7 +149,8 @@ TEST(ContextHandlersTest, ScriptsThatDeleteEntriesObjectsOrTheWindowAreSurvived)
 {
     Menus<CustBrMenuHandler> menus(
         "file {name .file type CustMenuBarButton}\nmenu {name .file.menu type CustMenu}\n"
-        "e0 {name .file.menu.e0 type CustMenuPushButton objSpec {checkOn selectionChange enableScript {.main.mb.file.menu.e1 delete; b delete}}}\n"
+        "e0 {name .file.menu.e0 type CustMenuPushButton objSpec {checkOn selectionChange enableScript "
+        "{.main.mb.file.menu.e1 delete; b delete}}}\n"
         "e1 {name .file.menu.e1 type CustMenuPushButton objSpec {checkOn selectionChange selCount 1}}\n"
         "e2 {name .file.menu.e2 type CustMenuPushButton objSpec {checkOn selectionChange selTypes Doc}}\n"
         "e3 {name .file.menu.e3 type CustMenuPushButton objSpec {checkOn levelChange enableScript {.main.mb delete}}}\n"

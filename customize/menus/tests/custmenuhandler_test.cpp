@@ -45,24 +45,29 @@ TEST(CustMenuHandlerTest, EntriesArePlacedByPredecessorAncestorPreviousIndexOrCo
         const char *entries;
         const char *expected;
     } const rows[] = {
-        {"by count", "a {name .file.menu.a type CustMenuPushButton}\nb {name .file.menu.b type CustMenuPushButton}\n"
-                     "c {name .file.menu.c type CustMenuPushButton}",
+        {"by count",
+         "a {name .file.menu.a type CustMenuPushButton}\nb {name .file.menu.b type CustMenuPushButton}\n"
+         "c {name .file.menu.c type CustMenuPushButton}",
          "a b c"},
-        {"after a predecessor", "a {name .file.menu.a type CustMenuPushButton}\nb {name .file.menu.b type CustMenuPushButton}\n"
-                                "c {name .file.menu.c type CustMenuPushButton predecessor .a}",
+        {"after a predecessor",
+         "a {name .file.menu.a type CustMenuPushButton}\nb {name .file.menu.b type CustMenuPushButton}\n"
+         "c {name .file.menu.c type CustMenuPushButton predecessor .a}",
          "a c b"},
-        {"before an ancestor", "a {name .file.menu.a type CustMenuPushButton}\nb {name .file.menu.b type CustMenuPushButton}\n"
-                               "c {name .file.menu.c type CustMenuPushButton ancestor .a}",
+        {"before an ancestor",
+         "a {name .file.menu.a type CustMenuPushButton}\nb {name .file.menu.b type CustMenuPushButton}\n"
+         "c {name .file.menu.c type CustMenuPushButton ancestor .a}",
          "c a b"},
         {"the ancestor decides over the predecessor",
          "a {name .file.menu.a type CustMenuPushButton}\nb {name .file.menu.b type CustMenuPushButton}\n"
          "c {name .file.menu.c type CustMenuPushButton predecessor .b ancestor .a}",
          "c a b"},
-        {"siblings that do not exist", "a {name .file.menu.a type CustMenuPushButton}\n"
-                                       "c {name .file.menu.c type CustMenuPushButton predecessor .x ancestor .y}",
+        {"siblings that do not exist",
+         "a {name .file.menu.a type CustMenuPushButton}\n"
+         "c {name .file.menu.c type CustMenuPushButton predecessor .x ancestor .y}",
          "a c"},
-        {"separators count", "a {name .file.menu.a type CustMenuPushButton}\ns {name .file.menu.s type CustMenuSeparator}\n"
-                             "b {name .file.menu.b type CustMenuPushButton}",
+        {"separators count",
+         "a {name .file.menu.a type CustMenuPushButton}\ns {name .file.menu.s type CustMenuSeparator}\n"
+         "b {name .file.menu.b type CustMenuPushButton}",
          "a s b"},
     };
     for (const Row &row : rows) {
@@ -87,7 +92,8 @@ TEST(CustMenuHandlerTest, AHelpButtonStaysLastWhateverItsCount)
     CustBrMenuHandler menus({String("browser")}, &modules);
     EXPECT_EQ(entriesOf(".main.mb"), "edit view help");
     EXPECT_EQ(eval(".main.mb.help helpButton 0; .main.mb helpEntry"), "");
-    EXPECT_EQ(eval(".main.mb.help helpButton"), "error: ERROR [210023]: Wrong number of arguments for '.main.mb.help' 'helpButton'.");
+    EXPECT_EQ(eval(".main.mb.help helpButton"),
+              "error: ERROR [210023]: Wrong number of arguments for '.main.mb.help' 'helpButton'.");
 }
 
 // The project's file replaces an entry of the installation: at the replaced one's position,
@@ -142,27 +148,32 @@ TEST(CustMenuHandlerTest, UnregisteringABarButtonTakesItsMenuButNotItsNamesakes)
 TEST(CustMenuHandlerTest, TheToolBarGroupsByMenuAndIsSetOnlyWhenItChanges)
 {
     MenuWorld world;
-    world.write("etc/browser.mnu",
-                std::string(fileMenu) +
-                    "new {name .file.menu.new type CustMenuPushButton inToolBar 1 objSpec {label New toolBarPixmap filenew}}\n"
-                    "open {name .file.menu.open type CustMenuPushButton inToolBar 1 objSpec {label Open toolBarPixmap fileopen}}\n"
-                    "sep {name .file.menu.sep type CustMenuSeparator inToolBar 1}\n"
-                    "recent {name .file.menu.recent type CustCascadeButton inToolBar 1}\n"
-                    "edit {name .edit type CustMenuBarButton}\nemenu {name .edit.menu type CustMenu}\n"
-                    "cut {name .edit.menu.cut type CustMenuPushButton inToolBar 1 objSpec {label Cut toolBarPixmap cut}}\n");
+    world.write(
+        "etc/browser.mnu",
+        std::string(fileMenu) +
+            "new {name .file.menu.new type CustMenuPushButton inToolBar 1 objSpec {label New toolBarPixmap filenew}}\n"
+            "open {name .file.menu.open type CustMenuPushButton inToolBar 1 objSpec {label Open toolBarPixmap "
+            "fileopen}}\n"
+            "sep {name .file.menu.sep type CustMenuSeparator inToolBar 1}\n"
+            "recent {name .file.menu.recent type CustCascadeButton inToolBar 1}\n"
+            "edit {name .edit type CustMenuBarButton}\nemenu {name .edit.menu type CustMenu}\n"
+            "cut {name .edit.menu.cut type CustMenuPushButton inToolBar 1 objSpec {label Cut toolBarPixmap cut}}\n");
     ModuleHandler modules;
     modules.load();
     CustBrMenuHandler menus({String("browser")}, &modules);
     EXPECT_EQ(eval(".main.tools entrySet"), "") << "not before the first level change";
     EXPECT_EQ(menus.levelChanged(), 0);
-    EXPECT_EQ(eval(".main.tools entrySet"), ".main.mb.file.menu.new .main.mb.file.menu.open SEPARATOR .main.mb.edit.menu.cut");
+    EXPECT_EQ(eval(".main.tools entrySet"),
+              ".main.mb.file.menu.new .main.mb.file.menu.open SEPARATOR .main.mb.edit.menu.cut");
     // The same entries again: the tool bar keeps its buttons.
     eval(".main.tools entrySet {}");
     eval(".main.tools entrySet {.main.mb.file.menu.new .main.mb.file.menu.open SEPARATOR .main.mb.edit.menu.cut}");
     auto *toolBar = toolkitPart<MsToolBar>(TclObject::find(".main.tools", 0));
-    QAction *button = toolBar->buttonOf(toolkitPart<MsMenuButton>(TclObject::find(".main.mb.file.menu.new", 0))->commandId());
+    QAction *button =
+        toolBar->buttonOf(toolkitPart<MsMenuButton>(TclObject::find(".main.mb.file.menu.new", 0))->commandId());
     EXPECT_EQ(menus.levelChanged(), 0);
-    EXPECT_EQ(toolBar->buttonOf(toolkitPart<MsMenuButton>(TclObject::find(".main.mb.file.menu.new", 0))->commandId()), button);
+    EXPECT_EQ(toolBar->buttonOf(toolkitPart<MsMenuButton>(TclObject::find(".main.mb.file.menu.new", 0))->commandId()),
+              button);
 }
 
 TEST(CustMenuHandlerTest, PopUpEntriesComeInMenuOrderAlsoPastFortyEightEntries)
@@ -172,7 +183,8 @@ TEST(CustMenuHandlerTest, PopUpEntriesComeInMenuOrderAlsoPastFortyEightEntries)
     // Written in reverse: the menu places them by count, the list follows the menu.
     for (int i = 59; i >= 0; --i)
         entries += "e" + std::to_string(i) + " {name .file.menu.e" + std::to_string(i) +
-                   " type CustMenuPushButton inPopUpMenu 1" + (i < 59 ? " ancestor .e" + std::to_string(i + 1) : "") + "}\n";
+                   " type CustMenuPushButton inPopUpMenu 1" + (i < 59 ? " ancestor .e" + std::to_string(i + 1) : "") +
+                   "}\n";
     entries += "view {name .view type CustMenuBarButton}\nvmenu {name .view.menu type CustMenu}\n"
                "first {name .view.menu.first type CustMenuPushButton inPopUpMenu 1 ancestor .x}\n";
     world.write("etc/browser.mnu", entries);
@@ -206,14 +218,16 @@ TEST(CustMenuHandlerTest, EntriesThatMakeNothingLeaveTheirMessagesAndTheRestStan
         MenuWorld world;
         eval("CustMenuBarButton new .main.mb.file; CustMenu new .main.mb.file.menu; "
              "MenuSeparator new .main.mb.file.menu.mine");
-        world.write("etc/browser.mnu", std::string("keep {name .file.menu.keep type CustMenuPushButton}\n") + row.entry +
-                                           "\nlast {name .file.menu.last type CustMenuPushButton}\n");
+        world.write("etc/browser.mnu", std::string("keep {name .file.menu.keep type CustMenuPushButton}\n") +
+                                           row.entry + "\nlast {name .file.menu.last type CustMenuPushButton}\n");
         ModuleHandler modules;
         modules.load();
         ExceptionHandler::current()->clear();
         CustBrMenuHandler menus({String("browser")}, &modules);
-        if (row.number) EXPECT_TRUE(pending(row.number)) << row.what;
-        else EXPECT_EQ(testing::pendingNumbers(), std::vector<int>{}) << row.what;
+        if (row.number)
+            EXPECT_TRUE(pending(row.number)) << row.what;
+        else
+            EXPECT_EQ(testing::pendingNumbers(), std::vector<int>{}) << row.what;
         EXPECT_EQ(eval("isCommand .main.mb.file.menu.x"), "0") << row.what;
         EXPECT_EQ(eval("isCommand .main.mb.file.menu.last"), "1") << row.what;
         EXPECT_EQ(eval(".main.mb.file.menu.mine objType"), "MenuSeparator") << row.what;

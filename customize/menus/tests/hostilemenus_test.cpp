@@ -42,14 +42,16 @@ TEST(HostileMenusTest, EachFileGivesAMessageOrIsMadeAsData)
         int number;  // 0: read without a message
         const char *made;  // an entry the file leaves, or null
     } const rows[] = {
-        {"a megabyte label", "a {name .file.menu.big type CustMenuPushButton objSpec {label " + std::string(1 << 20, 'x') + "}}",
-         0, ".main.mb.file.menu.big"},
+        {"a megabyte label",
+         "a {name .file.menu.big type CustMenuPushButton objSpec {label " + std::string(1 << 20, 'x') + "}}", 0,
+         ".main.mb.file.menu.big"},
         {"zero bytes", nulBytes, 0, ".main.mb.file.menu.n"},
         {"invalid UTF-8", "a {name .file.menu.\xff\xfe type CustMenuPushButton objSpec {label \xc3}}", 0,
          ".main.mb.file.menu.\xff\xfe"},
         {"deep braces", "a " + std::string(100000, '{') + std::string(100000, '}'), notAListOfPairs, nullptr},
         {"unbalanced braces", std::string(100000, '{'), notAListOfPairs, nullptr},
-        {"a number that is none", "a {name .file.menu.x type CustMenuPushButton inToolBar yes}", notAListOfPairs, nullptr},
+        {"a number that is none", "a {name .file.menu.x type CustMenuPushButton inToolBar yes}", notAListOfPairs,
+         nullptr},
         {"an attribute of no entry", "a {name .file.menu.x type CustMenuPushButton repositoryType x}", unknownAttribute,
          nullptr},
         {"a program class", "a {name .file.menu.x type ModuleHandler}", noSpecClass, nullptr},
@@ -64,10 +66,14 @@ TEST(HostileMenusTest, EachFileGivesAMessageOrIsMadeAsData)
         CustBrMenuHandler menus({String("tool")}, &modules);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << row.what;
         const std::vector<int> numbers = allNumbers();
-        if (row.number)
+        if (row.number) {
             EXPECT_NE(std::find(numbers.begin(), numbers.end(), row.number), numbers.end()) << row.what;
-        else EXPECT_EQ(numbers, std::vector<int>{}) << row.what;
-        if (row.made) EXPECT_NE(TclObject::find(row.made, 0), nullptr) << row.what;
+        } else {
+            EXPECT_EQ(numbers, std::vector<int>{}) << row.what;
+        }
+        if (row.made) {
+            EXPECT_NE(TclObject::find(row.made, 0), nullptr) << row.what;
+        }
         ExceptionHandler::current()->clear();
     }
 }

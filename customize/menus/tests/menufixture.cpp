@@ -4,14 +4,12 @@
 #include "gui/core/bindinggroups.h"
 #include "gui/core/guimodule.h"
 #include "gui/core/tclguiapplication.h"
-#include "gui/menus/msmenu.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/kernel/tclbinding.h"
 #include "gui/tcl/kernel/tclguitoolkit.h"
 #include "diagram/editor/areas/dfdarea.h"
 
 #include <QApplication>
-#include <QMenu>
 
 namespace pim::testing {
 
@@ -22,7 +20,8 @@ namespace {
 void registerTestEditorAreaClass()
 {
     static const char *supers[] = {"Object", nullptr};
-    registerGuiClass({"TestEditorArea", elementCreator<TclBinding<DFDArea>>, supers, nullptr, nullptr, destroyGuiObject});
+    registerGuiClass(
+        {"TestEditorArea", elementCreator<TclBinding<DFDArea>>, supers, nullptr, nullptr, destroyGuiObject});
 }
 
 void makeApplication()
@@ -68,37 +67,11 @@ std::string eval(const std::string &script)
     return code == TCL_OK ? result : "error: " + result;
 }
 
-std::string shownItems(const char *menu)
-{
-    MsMenu *found = toolkitPart<MsMenu>(TclObject::find(menu, 0));
-    QMenu *host = found ? found->hostMenu() : nullptr;
-    if (!host) return "(no menu)";
-    std::string items;
-    for (QAction *action : host->actions()) {
-        if (!items.empty()) items += " ";
-        items += action->isSeparator() ? "-" : "{" + action->text().toStdString() + (action->isEnabled() ? "}" : " off}");
-    }
-    return items;
-}
-
 MenuWorld::MenuWorld(const std::string &customFiles, const std::string &remoteFiles)
     : home(testHome()), peer(customizeScenario(customFiles, remoteFiles))
 {
     makeApplication();
-    unsetVariable("Q5_corproles__ACME");
-    unsetVariable("Q5_projroles__billing");
-    installation = std::filesystem::temp_directory_path() / ("pim-menus-q5-" + std::to_string(getpid()));
-    std::filesystem::create_directories(installation / "etc");
-    std::filesystem::create_directories(installation / "modules");
-    std::filesystem::copy(sourceInstallation() + "/etc/message", installation / "etc" / "message",
-                          std::filesystem::copy_options::recursive);
-    setVariable("Q5_home", installation.string());
-    VtList<Location> homes{0, -1};
-    homes.append(new Location(installation.c_str()));
-    Q5_PathName::setHomes(homes);
-    homes.deleteAll();
-    Q5_PathName::flushCache();
-    (void)getHomeDir();
+    installation = useScratchInstallation("pim-menus-q5-");
     ClientContext::global();
     ExceptionHandler::current()->clear();
     eval("proc zelkerror {message} {lappend ::backgroundErrors $::errorCode}");

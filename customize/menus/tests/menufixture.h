@@ -22,9 +22,6 @@ namespace pim::testing {
 // The result of the script, or "error: " and its error.
 std::string eval(const std::string &script);
 
-// {text enabled} of every item of the menu's popup, "-" for a separator: the text the user sees.
-std::string shownItems(const char *menu);
-
 struct MenuWorld {
     explicit MenuWorld(const std::string &customFiles = "", const std::string &remoteFiles = "");
     ~MenuWorld();

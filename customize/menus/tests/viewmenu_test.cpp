@@ -70,8 +70,7 @@ TEST(ViewMenuTest, DottedAndQuotingNamesAreOnlyData)
     const std::string hostile = "a\" [set ::hit 1] $x %this";
     EXPECT_EQ(viewEntries(), "{{a\" [set ::hit 1] $x %this} a} {a.b b} none");
     eval(".main.mb.view.menu._viewArbiter currentButton 1");
-    auto *button = toolkitPart<MsMenuRadioButton>(
-        TclObject::find(".main.mb.view.menu.a\" [set __hit 1] $x %this", 0));
+    auto *button = toolkitPart<MsMenuRadioButton>(TclObject::find(".main.mb.view.menu.a\" [set __hit 1] $x %this", 0));
     ASSERT_NE(button, nullptr);
     button->activate();
     EXPECT_EQ(eval("info exists ::hit"), "0");
