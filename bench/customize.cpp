@@ -8,16 +8,27 @@
 // base (strategies of every keyword, groups, a layer extending groups and clearing locations),
 // against the custom format's reader taking the same files' fields into a hash map. Prints the
 // ratio (goal: 1.5).
+//
+// The menus of an offscreen main window from 200 entries of a "mnu" file (10 bar buttons, their
+// menus, 18 push buttons in each), made by a browser's menu handler, against a script in the
+// same interpreter that splits the file and makes the same objects with the toolkit's Tcl
+// classes (MenuBarButton, Menu, MenuPushButton) and their attributes. Both delete what they made
+// at the end of each run. Prints the ratio (goal: 1.5).
 
 #include "bench/ratioreporter.h"
 #include "customize/custobjhandler.h"
+#include "customize/menus/custbrmenuhandler.h"
+#include "customize/menus/menuclasses.h"
 #include "customize/modulehandler.h"
 #include "customize/openknowledgedb.h"
 #include "customize/tcl/customizationclasses.h"
 #include "foundation/custominput.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
-#include "tclobj/zltclinterp.h"
+#include "gui/core/bindinggroups.h"
+#include "gui/core/guimodule.h"
+#include "gui/core/tclguiapplication.h"
+#include "gui/tcl/kernel/tclguitoolkit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +45,7 @@
 
 namespace {
 
-std::unique_ptr<pim::ZlTclInterp> holder;
+std::unique_ptr<pim::TclGuiApplication> application;
 std::filesystem::path root;
 
 void evalOrExit(const std::string &script)
@@ -117,11 +128,9 @@ void loadHandler(benchmark::State &state)
     state.counters["winners"] = double(pim::CustObjHandler(modules).currentSpecs().size());
 }
 
-void loadScript(benchmark::State &state)
+// Runs the script once an iteration; its last result stays in the interpreter.
+void runScript(benchmark::State &state, const std::string &script)
 {
-    const std::string script = "loadTypes [list " + (root / "q5" / "etc" / "objtype.objtype").string() + " " +
-                               (root / "q5" / "modules" / "extra" / "etc" / "objtype.objtype").string() + " " +
-                               (root / "home" / "dudoz" / "objtype.objtype").string() + "]";
     Tcl_Obj *command = Tcl_NewStringObj(script.c_str(), -1);
     Tcl_IncrRefCount(command);
     for (auto _ : state) {
@@ -130,7 +139,6 @@ void loadScript(benchmark::State &state)
             break;
         }
     }
-    state.counters["winners"] = std::atof(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
     Tcl_DecrRefCount(command);
 }
 
@@ -204,15 +212,92 @@ void readFields(benchmark::State &state)
     state.counters["names"] = double(records);
 }
 
+void loadScript(benchmark::State &state)
+{
+    runScript(state, "loadTypes [list " + (root / "q5" / "etc" / "objtype.objtype").string() + " " +
+                         (root / "q5" / "modules" / "extra" / "etc" / "objtype.objtype").string() + " " +
+                         (root / "home" / "dudoz" / "objtype.objtype").string() + "]");
+    state.counters["winners"] = std::atof(Tcl_GetStringResult(pim::ZlTclGlobs::interp));
+}
+
+// Ten bar buttons, each with its menu and 18 push buttons with a label, a mnemonic and a hint.
+void writeMenus(const std::filesystem::path &file)
+{
+    std::ofstream out(file);
+    for (int button = 0; button < 10; ++button) {
+        const std::string bar = ".b" + std::to_string(button);
+        out << "b" << button << " {name " << bar << " type CustMenuBarButton objSpec {label Menu" << button << "}}\n";
+        out << "m" << button << " {name " << bar << ".menu type CustMenu}\n";
+        for (int entry = 0; entry < 18; ++entry)
+            out << "e" << button << "_" << entry << " {name " << bar << ".menu.e" << entry
+                << " type CustMenuPushButton objSpec {label {Entry " << entry << "} mnemonic E hintText {Runs entry "
+                << entry << "}}}\n";
+    }
+}
+
+const char *const menuScript = R"(
+    MainWindow new .main -geometry 400x200+0+0
+    MenuBar new .main.mb
+    proc makeMenus {file} {
+        set channel [open $file]
+        set text [read $channel]
+        close $channel
+        set made {}
+        foreach {label attributes} $text {
+            set objSpec {}
+            foreach {attribute value} $attributes {
+                switch -- $attribute {
+                    name { set name .main.mb$value }
+                    type { set type $value }
+                    objSpec { set objSpec $value }
+                }
+            }
+            set class [string map {CustMenuBarButton MenuBarButton CustMenuPushButton MenuPushButton CustMenu Menu} $type]
+            $class new $name
+            foreach {attribute value} $objSpec { $name $attribute $value }
+            if {$class eq "MenuBarButton"} { lappend made $name }
+        }
+        foreach button $made { $button delete }
+        llength $made
+    }
+)";
+
+void menusHandler(benchmark::State &state)
+{
+    for (auto _ : state) {
+        pim::CustBrMenuHandler menus({pim::String("menus")}, modules);
+        benchmark::DoNotOptimize(menus.entries().size());
+    }
+    state.counters["entries"] = double(pim::CustBrMenuHandler({pim::String("menus")}, modules).entries().size());
+}
+
+void menusScript(benchmark::State &state)
+{
+    runScript(state, "makeMenus " + (root / "q5" / "etc" / "menus.mnu").string());
+}
+
+// The application with the toolkit's classes and the customised menus' rows, before the
+// customisation registers its classes.
+void makeApplication(const char *programName)
+{
+    pim::GuiModule::useLinked(pim::TclGuiToolkit::make);
+    application = std::make_unique<pim::TclGuiApplication>("Vantorim", programName);
+    application->toolkit();
+    pim::BindingGroups::registerBindingGroups(1u << pim::GUI_GROUP);
+    pim::installCustomizedMenus();
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     setUpFiles();
     Tcl_FindExecutable(argv[0]);
-    holder = std::make_unique<pim::ZlTclInterp>();
+    makeApplication(argv[0]);
     pim::registerCustomizationClasses();
     evalOrExit(peerScript);
+    writeMenus(root / "q5" / "etc" / "menus.mnu");
+    evalOrExit(menuScript);
     auto moduleHandler = std::make_unique<pim::ModuleHandler>();
     moduleHandler->load();
     modules = moduleHandler.get();
@@ -223,6 +308,8 @@ int main(int argc, char **argv)
                        writeKnowledgeLayer(2, 700, 300)};
     benchmark::RegisterBenchmark("knowledge/1000", readKnowledge)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("fields/1000", readFields)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("menus/handler/200", menusHandler)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("menus/script/200", menusScript)->Unit(benchmark::kMillisecond);
     pim::initializeAlternating(argc, argv);
     pim::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -232,9 +319,11 @@ int main(int argc, char **argv)
         std::printf(
             "file-open knowledge / custom reader (1000 opendefs and openlocs records, 3 layers) = %.3f (goal: 1.5)\n",
             *ratio);
+    if (auto ratio = reporter.ratio("menus/handler/200", "menus/script/200"))
+        std::printf("menu handler / Tcl script (200 menu entries, 1 file) = %.3f (goal: 1.5)\n", *ratio);
     benchmark::Shutdown();
     moduleHandler.reset();
-    holder.reset();
+    application.reset();
     std::filesystem::remove_all(root);
     return 0;
 }

@@ -9,6 +9,8 @@ inline constexpr int levelNotFetched = 221001;
 inline constexpr int notAListOfPairs = 221002;
 inline constexpr int outOfOwnScope = 221003;
 inline constexpr int tooManyScopeLists = 221004;
+inline constexpr int radioButtonNotMade = 221005;
+inline constexpr int selectionNotAList = 221006;
 inline constexpr int badObjectSpec = 221007;
 inline constexpr int noSpecClass = 221009;
 inline constexpr int installationFileFailed = 221010;
@@ -23,6 +25,7 @@ inline constexpr int moduleOutsideInstallation = 221019;
 inline constexpr int ownedByHandler = 221020;
 inline constexpr int noViewMenuFiller = 221021;
 inline constexpr int fileNotReadable = 221022;
+inline constexpr int nameOfScriptObject = 221023;
 
 // Of the Tcl layer.
 inline constexpr int unknownAttribute = 210021;

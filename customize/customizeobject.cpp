@@ -139,7 +139,7 @@ TclObject *CustomizeObject::createTclObject()
     // The type comes from a file: only the kind's class or a script class derived from it
     // may be made, so an entry cannot make a window or any other program object.
     TclClass *cls = TclClass::find(type_.text(), 0);
-    if (!cls || !cls->isA(specClassName()) || !cls->constructor()) {
+    if (!cls || !makesClass(*cls) || !cls->constructor()) {
         raiseError(noSpecClass, type_, name_);
         return nullptr;
     }
@@ -167,6 +167,11 @@ TclObject *CustomizeObject::createTclObject()
     if (!holder) return discard();
     holder->setObject(this);
     return made;
+}
+
+bool CustomizeObject::makesClass(const TclClass &cls) const
+{
+    return cls.isA(specClassName());
 }
 
 TclObject *CustomizeObject::tclObjectOfName() const

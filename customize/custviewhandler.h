@@ -8,6 +8,9 @@
 // that the toolkit module installs, and fails with 221021 while none is installed.
 
 #include "customize/custobjviewhandler.h"
+#include "customize/weaktclobject.h"
+
+#include <vector>
 
 namespace pim {
 
@@ -24,6 +27,8 @@ public:
     // 0, or 1 with the messages raised.
     int adjustViewMenu(const String &repositoryType, const String &browserType);
     static void setViewMenuFiller(ViewMenuFiller filler);
+    // The radio buttons the last adjustViewMenu made, held weakly: a script may delete them.
+    std::vector<WeakTclObject> &viewEntries() { return viewEntries_; }
 
 protected:
     std::unique_ptr<CustomizeObject> newEntry() const override;
@@ -31,6 +36,9 @@ protected:
     int setKindAttribute(CustomizeObject &entry, std::string_view name, const char *value) const override;
     const char *entryClassName() const override { return "CustViewObject"; }
     int fillFromWinner(TclObject *spec, CustomizeObject *object) override;
+
+private:
+    std::vector<WeakTclObject> viewEntries_;
 };
 
 }  // namespace pim

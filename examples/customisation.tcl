@@ -12,6 +12,12 @@
 #
 # Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
 # repository of customisation-scenario.json beside this script.
+#
+# Then a tool window ".main" takes its menus and tool bar from the installation's browser.mnu and
+# the sample module's; the project's browser.mnu adds a menu, replaces an entry and unregisters
+# one. Offscreen the window is photographed into the folder given after "--" (its menus open
+# before and after the move, its view menu, the context menu of a tree) and an entry is chosen
+# once; with a display it stays until it is closed.
 
 source [file join [file dirname [info script]] unattended.tcl]
 PimRegister::extGui
@@ -112,4 +118,86 @@ $context setLevelPath /ACME
 offerProperties knowledge-corporate
 $context setLevelPath /ACME/billing
 offerProperties knowledge-billing
-exit 0
+
+# ---- A tool window whose menus follow the customisation files ----
+
+# What the menu handlers ask of the browser's main window: the selected objects, the view menu
+# and the view shown.
+Class BrowserWindow : {MainWindow} {method selectedObjSet method viewSelector method infoView method selectionChanged}
+method BrowserWindow::selectedObjSet {this} { return $::selected }
+method BrowserWindow::viewSelector {this} { return .main.mb.view.menu }
+method BrowserWindow::infoView {this} { return showView }
+method BrowserWindow::selectionChanged {this all} {}
+proc showView {display view} { puts "   view $view shown" }
+set selected {}
+
+# The menu bar's buttons and, for each, its entries: label, sensitivity, tool-bar entries last.
+proc showMenus {title} {
+    puts "== $title"
+    foreach button [.main.mb entrySet] {
+        set entries {}
+        foreach entry [[$button menu] entrySet] {
+            if {[catch {$entry label} label]} { set label - }
+            if {$label ne "-" && ![$entry sensitive]} { append label " (off)" }
+            lappend entries $label
+        }
+        puts [format "   %-9s %s" [$button label] [join $entries ", "]]
+    }
+    set tools [lmap entry [.main.tools entrySet] {expr {$entry eq "SEPARATOR" ? "|" : [$entry label]}}]
+    puts "   tool bar  [join $tools { }]"
+}
+
+proc photographMenu {name button} {
+    global unattended
+    if {!$unattended} { return }
+    testMenu open $button
+    photographWindow $name
+    testMenu close
+}
+
+$context setLevelPath /ACME
+$views setCurrentContext
+BrowserWindow new .main -title "Repository browser" -geometry 560x300+40+40
+MenuBar new .main.mb
+ToolBar new .main.tools
+DlgRow new .main.row
+BrowsTree new .main.row.tree
+.main.row.tree rowCount 10
+.main.row.tree columnCount 40
+foreach name {Orders Invoices} {
+    BrowsNode new .main.row.tree.[string tolower $name]
+    .main.row.tree.[string tolower $name] label $name
+}
+set menus [CustBrMenuHandler new browser $modules]
+$menus levelChanged
+$menus selectionChanged
+$views adjustViewMenu Class RepositoryTree
+
+proc tour {} {
+    global context menus views selected
+    showMenus "the tool window at the corporate"
+    photographMenu customisation-menus .main.mb.file
+    photographMenu customisation-views .main.mb.view
+    $context setLevelPath /ACME/billing
+    $menus setCurrentContext
+    set selected .main.row.tree.orders
+    $menus selectionChanged
+    update
+    showMenus "the tool window in the project [$context currentLevelString], one object selected"
+    photographMenu customisation-menus-billing .main.mb.file
+    TreePopUpMenu new .main.row.tree.menu
+    .main.row.tree.menu entrySet [$menus validPopUpEntrySet]
+    puts "   pop-up    [join [lmap entry [.main.row.tree.menu entrySet] {$entry label}] {, }]"
+    if {$::unattended} {
+        testBrowser rightClick .main.row.tree.orders
+        photographWindow customisation-popup
+        testMenu close
+        testMenu open .main.mb.file
+        testMenu choose .main.mb.file.menu.open
+        update
+        exit 0
+    }
+}
+
+.main firstExposed { after 100 tour }
+.main popUp

@@ -1,6 +1,8 @@
 // The entry of the toolkit module that the program loads on first use: the toolkit, with the
-// diagram editor's and printing's classes as the "extGui" group's own.
+// diagram editor's and printing's classes as the "extGui" group's own, and the customised menus
+// installed in the customisation's registration, which the group runs next.
 
+#include "customize/menus/menuclasses.h"
 #include "diagram/editor/extguiclasses.h"
 #include "gui/core/guimodule.h"
 #include "gui/tcl/kernel/tclguitoolkit.h"
@@ -16,6 +18,7 @@ void registerModuleClasses()
     pim::registerPrintClasses();
     pim::registerTreePrintOutClass();
     pim::registerDocClasses();
+    pim::installCustomizedMenus();
 }
 
 std::unique_ptr<pim::GuiToolkit> makeToolkit(const pim::String &name, const char *programName)

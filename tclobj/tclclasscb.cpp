@@ -66,9 +66,15 @@ int AttribAccesser::call(TclObject *object, int argc, const char **argv)
 std::string TclCodeAttrib::replaceThis(const char *value, const char *objectName)
 {
     std::string result;
+    std::string word;
     for (const char *scan = value; *scan;) {
         if (std::strncmp(scan, "%this", 5) == 0) {
-            result += objectName;
+            if (word.empty()) {
+                int flags = 0;
+                word.resize(std::size_t(Tcl_ScanElement(objectName, &flags)) + 1);  // and the zero byte
+                word.resize(std::size_t(Tcl_ConvertElement(objectName, word.data(), flags)));
+            }
+            result += word;
             scan += 5;
         } else {
             result += *scan++;

@@ -68,6 +68,9 @@ class TclCodeAttrib : public AttribAccesser {
 public:
     using AttribAccesser::AttribAccesser;
     int call(TclObject *object, int argc, const char **argv) override;
+    // The name goes in as one Tcl word: a plain name as it is, one with blanks, brackets,
+    // braces, "$", ";" or quotes list-quoted, so that a name from a file never becomes code.
+    // An inserted name is not scanned again.
     static std::string replaceThis(const char *value, const char *objectName);
 };
 

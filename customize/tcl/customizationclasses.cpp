@@ -6,6 +6,8 @@
 #include "customize/tcl/tclcustviewspec.h"
 #include "customize/tcl/tclmodules.h"
 
+#include <cstring>
+
 namespace pim {
 
 namespace {
@@ -15,8 +17,8 @@ struct CustomizationClassRow {
     void (*registrar)();
 };
 
-// In registration order; the classes of the customised menus have no registrar yet.
-const CustomizationClassRow customizationClasses[] = {
+// In registration order; the rows of the customised menus are filled by the toolkit module.
+CustomizationClassRow customizationClasses[] = {
     {"CustBrMenuHandler", nullptr},
     {"CustCBMenuHandler", nullptr},
     {"CustEdMenuHandler", nullptr},
@@ -42,6 +44,16 @@ const CustomizationClassRow customizationClasses[] = {
 };
 
 }  // namespace
+
+bool setCustomizationClassRegistrar(const char *name, void (*registrar)())
+{
+    for (CustomizationClassRow &row : customizationClasses) {
+        if (std::strcmp(row.name, name) != 0) continue;
+        row.registrar = registrar;
+        return true;
+    }
+    return false;
+}
 
 void registerCustomizationClasses()
 {

@@ -67,24 +67,32 @@ inline const std::string &sourceInstallation()
     return home;
 }
 
+// A temporary installation named by the prefix and the process, with etc/ (the source tree's
+// message files) and modules/, made the installation of the process; no role settings.
+inline std::filesystem::path useScratchInstallation(const std::string &prefix)
+{
+    unsetVariable("Q5_corproles__ACME");
+    unsetVariable("Q5_projroles__billing");
+    const auto installation = std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()));
+    std::filesystem::create_directories(installation / "etc");
+    std::filesystem::create_directories(installation / "modules");
+    std::filesystem::copy(sourceInstallation() + "/etc/message", installation / "etc" / "message",
+                          std::filesystem::copy_options::recursive);
+    setVariable("Q5_home", installation.string());
+    VtList<Location> homes{0, -1};
+    homes.append(new Location(installation.c_str()));
+    Q5_PathName::setHomes(homes);
+    homes.deleteAll();
+    Q5_PathName::flushCache();
+    (void)getHomeDir();
+    return installation;
+}
+
 struct CustomizeWorld {
     CustomizeWorld(const std::string &customFiles = "", const std::string &remoteFiles = "")
         : home(testHome()), peer(customizeScenario(customFiles, remoteFiles))
     {
-        unsetVariable("Q5_corproles__ACME");
-        unsetVariable("Q5_projroles__billing");
-        installation = std::filesystem::temp_directory_path() / ("pim-customize-q5-" + std::to_string(getpid()));
-        std::filesystem::create_directories(installation / "etc");
-        std::filesystem::create_directories(installation / "modules");
-        std::filesystem::copy(sourceInstallation() + "/etc/message", installation / "etc" / "message",
-                              std::filesystem::copy_options::recursive);
-        setVariable("Q5_home", installation.string());
-        VtList<Location> homes{0, -1};
-        homes.append(new Location(installation.c_str()));
-        Q5_PathName::setHomes(homes);
-        homes.deleteAll();
-        Q5_PathName::flushCache();
-        (void)getHomeDir();
+        installation = useScratchInstallation("pim-customize-q5-");
         interpreter = std::make_unique<ZlTclInterp>();
         registerCustomizationClasses();
         // Without a position in the settings the context starts empty, which is no failure here.

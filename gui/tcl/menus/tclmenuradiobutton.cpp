@@ -1,6 +1,7 @@
 #include "gui/tcl/menus/tclmenuradiobutton.h"
 
 #include "gui/tcl/kernel/guibinding.h"
+#include "gui/tcl/menus/menucreators.h"
 #include "gui/tcl/menus/tclmenu.h"
 #include "gui/tcl/menus/tclmenuarbiter.h"
 
@@ -9,22 +10,6 @@ namespace pim {
 TclClass *TclMenuRadioButton::tclClass = nullptr;
 
 namespace {
-
-// The path, the menu, then the name of the group as the fourth word.
-TclObject *radioButtonCreator(TclClass *cls, int argc, const char **argv)
-{
-    CreatorPath path;
-    if (!readCreatorPath(argc, argv, false, path)) return nullptr;
-    MsMenu *menu = getMenu(path.parentPath.c_str());
-    if (!menu) return nullptr;
-    if (argc != 4) {
-        wrongArgsError(argv[0], argv[1]);
-        return nullptr;
-    }
-    MsMenuArbiter *group = getMenuArbiter(argv[3]);
-    if (!group) return nullptr;
-    return new TclMenuRadioButton(cls, argv[2], menu, String(path.baseName), group);
-}
 
 const char *supers[] = {"MenuCheckButton", nullptr};
 const TclMethodEntry members[] = {
@@ -49,7 +34,9 @@ void TclMenuRadioButton::stateChanged()
 
 void TclMenuRadioButton::registerMenuRadioButtonClass()
 {
-    tclClass = registerGuiClass({"MenuRadioButton", radioButtonCreator, supers, members, events, destroyGuiObject});
+    tclClass = registerGuiClass(
+        {"MenuRadioButton", groupedButtonCreator<TclMenuRadioButton, MsMenu, getMenu, MsMenuArbiter, getMenuArbiter>,
+         supers, members, events, destroyGuiObject});
 }
 
 }  // namespace pim

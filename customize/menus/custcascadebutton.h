@@ -1,0 +1,21 @@
+#pragma once
+
+// An entry of a customised menu that opens a sub-menu.
+
+#include "customize/objectholder.h"
+#include "gui/menus/mscascadebutton.h"
+
+namespace pim {
+
+class CustCascadeButton : public MsCascadeButton, public ObjectHolder {
+public:
+    CustCascadeButton(MsMenu *menu, const String &name) : MsCascadeButton(menu, name) {}
+
+    void *castTo(const std::type_info &type) override
+    {
+        if (type == typeid(CustCascadeButton)) return this;
+        return uniqueCast(type, MsCascadeButton::castTo(type), ObjectHolder::castTo(type));
+    }
+};
+
+}  // namespace pim

@@ -1,0 +1,116 @@
+#include "customize/menus/tcl/tclcustmenuhandlers.h"
+
+#include "customize/modulehandler.h"
+#include "customize/tcl/classnames.h"
+#include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
+
+namespace pim {
+
+namespace {
+
+using ModuleHandlerWord = OwnWord<ModuleHandler, customizeclassnames::moduleHandler>;
+
+// The kinds, a Tcl list (none when it is no list), then the module handler.
+template <class Handler> TclObject *createHandler(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 4) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    std::vector<String> kinds;
+    int count = 0;
+    const char **elements = nullptr;
+    if (Tcl_SplitList(nullptr, argv[2], &count, &elements) == TCL_OK) {
+        kinds.assign(elements, elements + count);
+        Tcl_Free(reinterpret_cast<char *>(elements));
+    }
+    ModuleHandler *modules = nullptr;
+    if (!ModuleHandlerWord::read(argv[3], modules)) return nullptr;
+    auto *handler = new TclContextMenuHandler<Handler>(cls, std::move(kinds), modules);
+    // What the menus could not make is shown to the user; the script gets its handler.
+    if (CustomizeHandler::reportPending()) Tcl_ResetResult(ZlTclGlobs::interp);
+    return handler;
+}
+
+// The 0 or 1 of an operation is the status; the messages it left are the error.
+int statusOf(int failed)
+{
+    const int status = memberStatus();
+    return failed ? TCL_ERROR : status;
+}
+
+int setCurrentContext(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
+    return statusOf(partOf<CustMenuHandler>(object).setCurrentContext());
+}
+
+int levelChanged(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
+    auto &handler = partOf<CustMenuHandler>(object);
+    if (!handler.moduleHandlerPresent()) return TCL_ERROR;
+    return statusOf(handler.levelChanged());
+}
+
+template <class Handler, int (Handler::*change)()> int contextChanged(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    const DeferredDeletion::Hold hold(object);
+    return statusOf((partOf<Handler>(object).*change)());
+}
+
+int validPopUpEntrySet(TclObject *object, int argc, const char **argv)
+{
+    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
+    setNameList(partOf<CustMenuHandler>(object).popUpEntries());
+    return TCL_OK;
+}
+
+const TclMethodEntry browserMembers[] = {
+    {"setCurrentContext", setCurrentContext},
+    {"levelChanged", levelChanged},
+    {"selectionChanged", contextChanged<CustBrMenuHandler, &CustBrMenuHandler::selectionChanged>},
+    {"validPopUpEntrySet", validPopUpEntrySet},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry selectionMembers[] = {
+    {"setCurrentContext", setCurrentContext},
+    {"levelChanged", levelChanged},
+    {"selectionChanged", contextChanged<CustCBMenuHandler, &CustCBMenuHandler::selectionChanged>},
+    {"validPopUpEntrySet", validPopUpEntrySet},
+    {nullptr, nullptr},
+};
+
+const TclMethodEntry editorMembers[] = {
+    {"setCurrentContext", setCurrentContext},
+    {"levelChanged", levelChanged},
+    {"areaChanged", contextChanged<CustEdMenuHandler, &CustEdMenuHandler::areaChanged>},
+    {"validPopUpEntrySet", validPopUpEntrySet},
+    {nullptr, nullptr},
+};
+
+const char *supers[] = {"Object", nullptr};
+
+}  // namespace
+
+void registerCustBrMenuHandlerClass()
+{
+    new TclClass("CustBrMenuHandler", createHandler<CustBrMenuHandler>, supers, browserMembers, nullptr);
+}
+
+void registerCustCBMenuHandlerClass()
+{
+    new TclClass("CustCBMenuHandler", createHandler<CustCBMenuHandler>, supers, selectionMembers, nullptr);
+}
+
+void registerCustEdMenuHandlerClass()
+{
+    new TclClass("CustEdMenuHandler", createHandler<CustEdMenuHandler>, supers, editorMembers, nullptr);
+}
+
+}  // namespace pim
