@@ -1,10 +1,14 @@
 // Input reaches the editor area as any sequence of presses, drags, releases, keys and menu
 // operations, and the commands it starts may answer anything: whatever comes, the area keeps at
-// most one running command (every command alive is the running or the undo one), and the
+// most one running command (every test command alive is the running or the undo one), and the
 // operations it offers are those a fresh recomputation gives.
 //
-// The bytes: the first says which maker rows make a command; then one byte picks a step and the
-// bytes after it give its point, modifiers, key or command answers.
+// The bytes: the first says which maker rows make a test command (the others keep what they
+// hold: a real command's maker, or nothing); then one byte picks a step of the table and the
+// bytes after it give its point, modifiers, key, tool, operation or command answers. A new step,
+// tool, key or operation is one more row of its table.
+//
+// Every input gets an area of its own, made in one host window shown at the first input.
 
 #include "diagram/editor/tests/editorfixture.h"
 
@@ -20,6 +24,7 @@ using pim::testing::AreaFixture;
 using pim::testing::CommandLog;
 using pim::testing::MakerRows;
 using pim::testing::TestCommand;
+using Fixture = AreaFixture<STDArea>;
 
 class Bytes {
 public:
@@ -28,6 +33,7 @@ public:
     int next() { return at_ < size_ ? data_[at_++] : 0; }
     // A world point over the diagram and a margin around it.
     FPoint point() { return FPoint(float(next() * 3 - 60), float(next() * 2 - 40)); }
+    template <class Row, std::size_t n> const Row &pick(const Row (&table)[n]) { return table[std::size_t(next()) % n]; }
 
 private:
     const std::uint8_t *data_;
@@ -35,8 +41,27 @@ private:
     std::size_t at_ = 0;
 };
 
+const int areaWidth = 160;
+const int areaHeight = 120;
+
+// Shown and activated once: an area made inside it is shown at once, without the event loop's
+// wait for a new window to become active.
+QWidget *hostWindow()
+{
+    static QWidget *const host = [] {
+        testApplication();
+        auto *window = new QWidget;
+        window->resize(areaWidth + 100, areaHeight + 100);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) std::abort();
+        return window;
+    }();
+    return host;
+}
+
 // Two states joined by a transition with a bend, both named, one label on the transition.
-void buildDiagram(AreaFixture<STDArea> &fixture)
+void buildDiagram(Fixture &fixture)
 {
     EditorComponent *idle = fixture.node("state", FPoint(40, 40));
     EditorComponent *busy = fixture.node("state", FPoint(300, 200));
@@ -47,50 +72,49 @@ void buildDiagram(AreaFixture<STDArea> &fixture)
 const char *const symbols[] = {"Select", "state", "transition", "initial_state", "no such tool"};
 const int keys[] = {CharacterKey, BackspaceKey, DeleteKey, ReturnKey, EscapeKey, TabKey, LeftArrowKey, HomeKey};
 
-void operate(AreaFixture<STDArea> &fixture, int which)
+// The area's menu operations.
+using Operation = void (*)(EditorArea &area);
+const Operation operations[] = {
+    [](EditorArea &area) { area.toggleUndo(); },
+    [](EditorArea &area) { area.moveSelection(); },
+    [](EditorArea &area) { area.copySelection(); },
+    [](EditorArea &area) { area.deleteSelection(); },
+    [](EditorArea &area) { area.cutSelection(); },
+    [](EditorArea &area) { area.replaceSelection(); },
+    [](EditorArea &area) { area.center(); },
+    [](EditorArea &area) { area.selectAll(); },
+    [](EditorArea &area) { area.deselectAll(); },
+    [](EditorArea &area) { area.endCurrentCommand(1, 0); },
+    [](EditorArea &area) { area.markModified(); },
+};
+
+// The input's steps, each taking the bytes it needs.
+using Step = void (*)(Fixture &fixture, Bytes &bytes);
+const Step steps[] = {
+    [](Fixture &fixture, Bytes &bytes) { fixture.press(bytes.point(), bytes.next() & 7); },
+    [](Fixture &fixture, Bytes &bytes) { fixture.move(bytes.point(), (bytes.next() & 7) | LeftButtonHeld); },
+    [](Fixture &fixture, Bytes &bytes) { fixture.move(bytes.point(), bytes.next() & 7); },
+    [](Fixture &fixture, Bytes &bytes) { fixture.release(bytes.point(), bytes.next() & 7); },
+    [](Fixture &fixture, Bytes &bytes) { fixture.press(bytes.point(), bytes.next() & 7, LeftButtonDoubleClick); },
+    [](Fixture &fixture, Bytes &bytes) {
+        const int key = bytes.pick(keys);
+        fixture.key(key, key == CharacterKey ? 32 + bytes.next() % 95 : 0, bytes.next() & 7);
+    },
+    [](Fixture &fixture, Bytes &bytes) { fixture.area().setCurrentSymbol(bytes.pick(symbols)); },
+    [](Fixture &fixture, Bytes &bytes) { bytes.pick(operations)(fixture.area()); },
+};
+
+int isTestCommand(UndoCommand *command)
 {
-    EditorArea &area = fixture.area();
-    switch (which) {
-        case 0: area.toggleUndo(); break;
-        case 1: area.moveSelection(); break;
-        case 2: area.copySelection(); break;
-        case 3: area.deleteSelection(); break;
-        case 4: area.cutSelection(); break;
-        case 5: area.replaceSelection(); break;
-        case 6: area.center(); break;
-        case 7: area.selectAll(); break;
-        case 8: area.deselectAll(); break;
-        case 9: area.endCurrentCommand(which & 1, 0); break;
-        default: area.markModified(); break;
-    }
+    return dynamic_cast<TestCommand *>(command) ? 1 : 0;
 }
 
-void step(AreaFixture<STDArea> &fixture, Bytes &bytes)
-{
-    const int choice = bytes.next();
-    switch (choice % 8) {
-        case 0: fixture.press(bytes.point(), bytes.next() & 7); break;
-        case 1: fixture.move(bytes.point(), (bytes.next() & 7) | LeftButtonHeld); break;
-        case 2: fixture.move(bytes.point(), bytes.next() & 7); break;
-        case 3: fixture.release(bytes.point(), bytes.next() & 7); break;
-        case 4: fixture.press(bytes.point(), bytes.next() & 7, LeftButtonDoubleClick); break;
-        case 5: {
-            const int key = keys[bytes.next() % std::size(keys)];
-            fixture.key(key, key == CharacterKey ? 32 + bytes.next() % 95 : 0, bytes.next() & 7);
-            break;
-        }
-        case 6: fixture.area().setCurrentSymbol(symbols[bytes.next() % std::size(symbols)]); break;
-        default: operate(fixture, bytes.next() % 11); break;
-    }
-}
-
-void check(AreaFixture<STDArea> &fixture, const CommandLog &log)
+void check(Fixture &fixture, const CommandLog &log)
 {
     EditorArea &area = fixture.area();
-    const int running = area.currentCommand() ? 1 : 0;
-    const int kept = area.undoCommand() ? 1 : 0;
-    if (running && kept && static_cast<UndoCommand *>(area.currentCommand()) == area.undoCommand()) std::abort();
-    if (log.made - log.deleted != running + kept) std::abort();
+    UndoCommand *running = area.currentCommand();
+    if (running && running == area.undoCommand()) std::abort();
+    if (log.made - log.deleted != isTestCommand(running) + isTestCommand(area.undoCommand())) std::abort();
     const int offered = fixture.operations();
     area.updatePossibleOperations();
     if (fixture.operations() != offered) std::abort();
@@ -100,10 +124,11 @@ void check(AreaFixture<STDArea> &fixture, const CommandLog &log)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    QWidget *host = hostWindow();
     Bytes bytes(data, size);
     CommandLog log;
     MakerRows rows;
-    // The commands answer from the bytes; the rows the first byte leaves out start nothing.
+    // The test commands answer from the bytes.
     const int filled = bytes.next();
     for (int i = 0; i < commandKindCount; ++i) {
         if (!(filled >> (i % 8) & 1)) continue;
@@ -114,15 +139,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         });
     }
     {
-        AreaFixture<STDArea> fixture(400, 300);
+        Fixture fixture(areaWidth, areaHeight, host);
         buildDiagram(fixture);
         fixture.area().updatePossibleOperations();
-        for (int steps = 0; !bytes.empty() && steps < 64; ++steps) {
-            step(fixture, bytes);
+        for (int count = 0; !bytes.empty() && count < 64; ++count) {
+            bytes.pick(steps)(fixture, bytes);
             check(fixture, log);
         }
     }
     // The area went with its commands.
     if (log.made != log.deleted) std::abort();
+    // Nothing runs Qt's event loop between inputs: what the area's widgets posted or left to be
+    // deleted later (gestures, enter events) goes now, instead of piling up input after input.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <iterator>
+#include <map>
 
 namespace pim {
 
@@ -40,6 +41,15 @@ const CursorLook cursorLooks[] = {
     {Qt::SizeFDiagCursor, nullptr, false},  // RESIZE_LOW_RIGHT
 };
 
+QCursor pictureCursor(const CursorLook &look)
+{
+    QPixmap picture = QPixmap::fromImage(BitmapLoader::load(look.bitmap));
+    if (picture.isNull()) return QCursor(look.shape);
+    // White is transparent in the cursor pictures.
+    picture.setMask(picture.createMaskFromColor(Qt::white));
+    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+}
+
 }  // namespace
 
 bool CursorKinds::isDefault(int kind)
@@ -52,11 +62,12 @@ QCursor CursorKinds::cursor(int kind)
     if (isDefault(kind)) return QCursor(Qt::ArrowCursor);
     const CursorLook &look = cursorLooks[kind];
     if (!look.bitmap) return QCursor(look.shape);
-    QPixmap picture = QPixmap::fromImage(BitmapLoader::load(look.bitmap));
-    if (picture.isNull()) return QCursor(look.shape);
-    // White is transparent in the cursor pictures.
-    picture.setMask(picture.createMaskFromColor(Qt::white));
-    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+    // Each picture is read once: an editor's hit test sets its cursor at every motion of the
+    // pointer. Kept until the process ends, as the application is.
+    static auto *const read = new std::map<int, QCursor>;
+    auto found = read->find(kind);
+    if (found == read->end()) found = read->emplace(kind, pictureCursor(look)).first;
+    return found->second;
 }
 
 }  // namespace pim

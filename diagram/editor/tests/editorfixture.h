@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace pim::testing {
@@ -85,19 +86,20 @@ public:
     std::function<void()> onRedo;
 };
 
-// Rows of the maker table filled for a test, emptied again at its end.
+// Rows of the maker table filled for a test, given back what they held (a real command's maker
+// or nothing) at its end, the last filled first.
 class MakerRows {
 public:
     MakerRows() = default;
     MakerRows(const MakerRows &) = delete;
     ~MakerRows()
     {
-        for (CommandKind kind : filled_) CommandMakers::row(kind) = nullptr;
+        for (auto kept = held_.rbegin(); kept != held_.rend(); ++kept)
+            CommandMakers::row(kept->first) = std::move(kept->second);
     }
     void fill(CommandKind kind, CommandMaker maker)
     {
-        CommandMakers::row(kind) = std::move(maker);
-        filled_.push_back(kind);
+        held_.emplace_back(kind, std::exchange(CommandMakers::row(kind), std::move(maker)));
     }
     // Every row makes a command that keeps running (or answers as given) and records its kind
     // and start.
@@ -117,12 +119,12 @@ public:
     std::vector<CommandStart> starts;
 
 private:
-    std::vector<CommandKind> filled_;
+    std::vector<std::pair<CommandKind, CommandMaker>> held_;
 };
 
 // A kind's area, shown, with its messages recorded and cleared.
 template <class Kind> struct AreaFixture {
-    explicit AreaFixture(int width = 400, int height = 300) : shown(width, height)
+    explicit AreaFixture(int width = 400, int height = 300, QWidget *host = nullptr) : shown(width, height, host)
     {
         ExceptionHandler::current()->clear();
     }
