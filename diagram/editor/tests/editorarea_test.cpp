@@ -133,6 +133,36 @@ TEST(EditorAreaSettingsTest, SelectingConnectorsTooIsReadUnderTheKindsCode)
     EXPECT_EQ(selectConnectorsByKind(), (std::vector<int>{1, 0, 0, 0, 0, 0, 1, 2}));
 }
 
+// A kind makes its collection once the area's own settings stand, so that the collection draws
+// on the area in the configured colours from the start; the check and the knowledge follow.
+template <class Kind> void expectMadeInOrder(const char *nodeType)
+{
+    SCOPED_TRACE(nodeType);
+    AreaFixture<Kind> fixture;
+    CompCollection &collection = fixture.collection();
+    EXPECT_EQ(collection.device(), &fixture.area());
+    EXPECT_EQ(collection.foreground(), Color(1, 2, 3));
+    EXPECT_EQ(collection.background(), Color(250, 240, 230));
+    EXPECT_EQ(collection.textStyle(1)->foreground, Color(1, 2, 3));
+    EXPECT_NE(fixture.area().editorCheck(), nullptr);
+    EXPECT_NE(CompKnowledgeDB::findCompFact(nodeType), nullptr);
+    EXPECT_EQ(collection.newNode(nodeType, FPoint(50, 50))->type(), nodeType);
+}
+
+TEST(EditorAreaSettingsTest, EachKindMakesItsCollectionAfterTheAreasSettings)
+{
+    ConfigurationValue foreground("Q5_fg", "#1#2#3");
+    ConfigurationValue background("Q5_bg", "#250#240#230");
+    expectMadeInOrder<STDArea>("state");
+    expectMadeInOrder<ETDArea>("etd_object");
+    expectMadeInOrder<CODArea>("instance");
+    expectMadeInOrder<DFDArea>("data_proc");
+    expectMadeInOrder<MGDArea>("message_def");
+    expectMadeInOrder<UCDArea>("use_case");
+    expectMadeInOrder<CADArea>("cad_class");
+    expectMadeInOrder<CCDArea>("ccd_class");
+}
+
 // An unbound area is editable: it offers what an editing one does but check and diagram.
 struct PossibleOperationsTest : AreaFixture<STDArea>, ::testing::Test {
     PossibleOperationsTest()

@@ -32,10 +32,17 @@ public:
     void changed() override { ++changes; }
     void doubleClicked() override { ++doubleClicks; }
     void possibleOperationsChanged() override { ++operationChanges; }
+    // Counts the drawings of the diagram, not the calls drawing is suspended for.
+    void redraw(const FRectangle &area) override
+    {
+        if (this->collection() && !this->isSuspended()) ++draws;
+        Kind::redraw(area);
+    }
 
     int changes = 0;
     int doubleClicks = 0;
     int operationChanges = 0;
+    int draws = 0;
 };
 
 // What the test commands saw and did, kept by the test: the commands die inside the area.
