@@ -274,18 +274,22 @@ TEST_F(ProtocolTest, EachAnswerEndsKeepsOrPassesOnTheEvent)
         {0, true, false, true, 0},  {1, false, false, true, 0}, {2, false, true, true, 1},
         {3, false, true, false, 1}, {4, false, false, true, 1}, {5, false, false, false, 1},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.answer);
-        area().setUndoCommand(nullptr);
-        area().setCurrentCommand(nullptr);
-        startWith(c.answer);
-        MouseMoveEvent motion(PointerMotion, LeftButtonHeld, FPoint(905, 905));
-        EXPECT_EQ(area().passEventToCommand(motion), c.consumed ? 1 : 0);
-        EXPECT_EQ(area().currentCommand() != nullptr, c.running);
-        EXPECT_EQ(area().undoCommand() != nullptr, c.undoable);
-        EXPECT_EQ(emptyMessages(), c.emptyMessages);
-        EXPECT_EQ(area().dragging(), c.running ? 1 : 0);
-    }
+    MouseMoveEvent motion(PointerMotion, LeftButtonHeld, FPoint(905, 905));
+    ButtonEvent press(LeftButtonPress, 0, FPoint(905, 905));
+    KeyEvent key(KeyPress, 0, FPoint(905, 905), CharacterKey, 'x');
+    for (GraphicEvent *event : {static_cast<GraphicEvent *>(&motion), static_cast<GraphicEvent *>(&press),
+                                static_cast<GraphicEvent *>(&key)})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(event->kind) + " answered " + std::to_string(c.answer));
+            area().setUndoCommand(nullptr);
+            area().setCurrentCommand(nullptr);
+            startWith(c.answer);
+            EXPECT_EQ(area().passEventToCommand(*event), c.consumed ? 1 : 0);
+            EXPECT_EQ(area().currentCommand() != nullptr, c.running);
+            EXPECT_EQ(area().undoCommand() != nullptr, c.undoable);
+            EXPECT_EQ(emptyMessages(), c.emptyMessages);
+            EXPECT_EQ(area().dragging(), c.running ? 1 : 0);
+        }
 }
 
 TEST_F(ProtocolTest, AnAnswerOfThreeLetsThePressStartTheNextCommand)
