@@ -428,6 +428,15 @@ TEST_F(ProtocolTest, TheGridSnapsHalvesAwayFromZeroOnlyOnThePositiveSide)
     EXPECT_EQ(command.snapToGrid(FPoint(23.9f, 24)), FPoint(23.9f, 24));  // no grid
 }
 
+TEST(EditorAreaSettingsTest, AConfiguredGridStepBelowOneSnapsNothing)
+{
+    ConfigurationValue grid("Q5_grid_delta", "0.5");
+    AreaFixture<STDArea> fixture;
+    CommandLog log;
+    TestCommand command(&fixture.area(), &log);
+    EXPECT_EQ(command.snapToGrid(FPoint(23.9f, 24)), FPoint(23.9f, 24));
+}
+
 // The commands go before the collection whose components they may hold.
 TEST_F(ProtocolTest, AnAreaDiesWithItsRunningAndItsUndoneCommand)
 {
