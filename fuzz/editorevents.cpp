@@ -1,18 +1,20 @@
 // Input reaches the editor area as any sequence of presses, drags, releases, keys and menu
 // operations, and the commands it starts may answer anything: whatever comes, the area keeps at
-// most one running command (every command alive is the running or the undo one), and the
-// operations it offers are those a fresh recomputation gives. Resizes run the real command, and
-// the class diagram folds and unfolds its selection: every node's box stays finite.
+// most one running command (every test command alive is the running or the undo one), and the
+// operations it offers are those a fresh recomputation gives.
 //
 // The bytes: the first says which maker rows make a test command; the second picks the state or
-// the class diagram; then one byte picks a step and the bytes after it give its point,
-// modifiers, key or command answers.
+// the class diagram; then one byte picks a step of the table and the bytes after it give its
+// point, modifiers, key, tool, operation or command answers. A new step, tool, key or operation
+// is one more row of its table.
 //
 // The rows the first byte leaves to the program make its own commands (the band, node and
 // connected-node insertion, label edits, the connector tools, resizes), each watched: one that
 // ends dropped leaves the diagram as it found it, one that ends kept gives that diagram back on
-// undo and its own on redo; every label holds whole UTF-8 characters and no point of the diagram
-// is ever not finite after every step.
+// undo and its own on redo. After every step every label holds whole UTF-8 characters and no
+// point or box of the diagram is ever not finite.
+//
+// Every input gets an area of its own, made in one host window shown at the first input.
 
 #include "diagram/components/class/cadcompcollection.h"
 #include "diagram/components/class/classsymbol.h"
@@ -23,12 +25,11 @@
 #include "diagram/editor/tests/editorfixture.h"
 #include "diagram/editor/tests/savetext.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cmath>
 #include <cstdlib>
 #include <deque>
-#include <type_traits>
 
 namespace {
 
@@ -46,12 +47,32 @@ public:
     int next() { return at_ < size_ ? data_[at_++] : 0; }
     // A world point over the diagram and a margin around it.
     FPoint point() { return FPoint(float(next() * 3 - 60), float(next() * 2 - 40)); }
+    template <class Row, std::size_t n> const Row &pick(const Row (&table)[n]) { return table[std::size_t(next()) % n]; }
 
 private:
     const std::uint8_t *data_;
     std::size_t size_;
     std::size_t at_ = 0;
 };
+
+const int areaWidth = 160;
+const int areaHeight = 120;
+
+// Shown and activated once: an area made inside it is shown at once, without the event loop's
+// wait for a new window to become active.
+QWidget *hostWindow()
+{
+    static QWidget *const host = [] {
+        testApplication();
+        auto *window = new QWidget;
+        window->resize(areaWidth + 100, areaHeight + 100);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) std::abort();
+        return window;
+    }();
+    return host;
+}
 
 // Two states joined by a transition with a bend, both named, one label on the transition.
 void buildDiagram(AreaFixture<STDArea> &fixture)
@@ -143,59 +164,54 @@ bool labelsHoldWholeCharacters(CompCollection &collection)
     return true;
 }
 
-const char *const symbols[] = {"Select", "state", "transition", "initial_state", "no such tool", "cad_class", "note"};
-const char *const placingSymbols[] = {"super_state", "state_region", "history_state", "final_state"};
-// Typed characters: ASCII, control characters and characters of two, three and four bytes.
-const int characters[] = {'a', ' ', '.', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
+const char *const symbols[] = {"Select",       "state",       "transition",    "initial_state", "no such tool",
+                               "cad_class",    "note",        "super_state",   "state_region",  "history_state",
+                               "final_state",  "association", "generalization"};
+// Typed characters: ASCII twice over, control characters and characters of two, three and four
+// bytes.
+const int characters[] = {'a', ' ', '.', 'Z', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
 const int keys[] = {CharacterKey, BackspaceKey, DeleteKey, ReturnKey, EscapeKey, TabKey, LeftArrowKey, HomeKey};
 
-template <class Kind> void operate(AreaFixture<Kind> &fixture, int which)
-{
-    EditorArea &area = fixture.area();
-    switch (which) {
-        case 0: area.toggleUndo(); break;
-        case 1: area.moveSelection(); break;
-        case 2: area.copySelection(); break;
-        case 3: area.deleteSelection(); break;
-        case 4: area.cutSelection(); break;
-        case 5: area.replaceSelection(); break;
-        case 6: area.center(); break;
-        case 7: area.selectAll(); break;
-        case 8: area.deselectAll(); break;
-        case 9: area.endCurrentCommand(which & 1, 0); break;
-        case 11:
-        case 12:
-            if constexpr (std::is_same_v<Kind, CADArea>) fixture.area().changeClassesFoldState(which & 1);
-            break;
-        default: area.markModified(); break;
-    }
-}
+// The area's menu operations; folding only where the area folds.
+using Operation = void (*)(EditorArea &area);
+const Operation operations[] = {
+    [](EditorArea &area) { area.toggleUndo(); },
+    [](EditorArea &area) { area.moveSelection(); },
+    [](EditorArea &area) { area.copySelection(); },
+    [](EditorArea &area) { area.deleteSelection(); },
+    [](EditorArea &area) { area.cutSelection(); },
+    [](EditorArea &area) { area.replaceSelection(); },
+    [](EditorArea &area) { area.center(); },
+    [](EditorArea &area) { area.selectAll(); },
+    [](EditorArea &area) { area.deselectAll(); },
+    [](EditorArea &area) { area.endCurrentCommand(1, 0); },
+    [](EditorArea &area) { area.markModified(); },
+    [](EditorArea &area) {
+        if (auto *classes = dynamic_cast<CADArea *>(&area)) classes->changeClassesFoldState(1);
+    },
+    [](EditorArea &area) {
+        if (auto *classes = dynamic_cast<CADArea *>(&area)) classes->changeClassesFoldState(0);
+    },
+};
 
-template <class Kind> void step(AreaFixture<Kind> &fixture, Bytes &bytes)
-{
-    const int choice = bytes.next();
-    switch (choice % 8) {
-        case 0: fixture.press(bytes.point(), bytes.next() & 7); break;
-        case 1: fixture.move(bytes.point(), (bytes.next() & 7) | LeftButtonHeld); break;
-        case 2: fixture.move(bytes.point(), bytes.next() & 7); break;
-        case 3: fixture.release(bytes.point(), bytes.next() & 7); break;
-        case 4: fixture.press(bytes.point(), bytes.next() & 7, LeftButtonDoubleClick); break;
-        case 5: {
-            const int key = keys[bytes.next() % std::size(keys)];
-            const int typed = bytes.next();
-            const int character = typed < 200 ? 32 + typed % 95 : characters[typed % std::size(characters)];
-            fixture.key(key, key == CharacterKey ? character : 0, bytes.next() & 7);
-            break;
-        }
-        case 6: {
-            const int tool = bytes.next();
-            fixture.area().setCurrentSymbol(tool < 128 ? symbols[tool % std::size(symbols)]
-                                                       : placingSymbols[tool % std::size(placingSymbols)]);
-            break;
-        }
-        default: operate(fixture, bytes.next() % 13); break;
-    }
-}
+// The input's steps, each taking the bytes it needs.
+template <class Kind> using Step = void (*)(AreaFixture<Kind> &fixture, Bytes &bytes);
+template <class Kind>
+const Step<Kind> steps[] = {
+    [](auto &fixture, Bytes &bytes) { fixture.press(bytes.point(), bytes.next() & 7); },
+    [](auto &fixture, Bytes &bytes) { fixture.move(bytes.point(), (bytes.next() & 7) | LeftButtonHeld); },
+    [](auto &fixture, Bytes &bytes) { fixture.move(bytes.point(), bytes.next() & 7); },
+    [](auto &fixture, Bytes &bytes) { fixture.release(bytes.point(), bytes.next() & 7); },
+    [](auto &fixture, Bytes &bytes) { fixture.press(bytes.point(), bytes.next() & 7, LeftButtonDoubleClick); },
+    [](auto &fixture, Bytes &bytes) {
+        const int key = bytes.pick(keys);
+        const int typed = bytes.next();
+        const int character = typed < 200 ? 32 + typed % 95 : characters[typed % std::size(characters)];
+        fixture.key(key, key == CharacterKey ? character : 0, bytes.next() & 7);
+    },
+    [](auto &fixture, Bytes &bytes) { fixture.area().setCurrentSymbol(bytes.pick(symbols)); },
+    [](auto &fixture, Bytes &bytes) { bytes.pick(operations)(fixture.area()); },
+};
 
 bool finite(const FRectangle &box)
 {
@@ -220,34 +236,35 @@ void checkFinite(CompCollection &collection)
     }
 }
 
-// The test commands alive are the running and the undo one; the real ones die with the area.
+int isTestCommand(UndoCommand *command)
+{
+    return dynamic_cast<TestCommand *>(command) ? 1 : 0;
+}
+
 template <class Kind> void check(AreaFixture<Kind> &fixture, const CommandLog &log)
 {
     EditorArea &area = fixture.area();
-    // The log counts the test commands; the program's own are watched where they end.
-    const int running = dynamic_cast<TestCommand *>(area.currentCommand()) ? 1 : 0;
-    const int kept = dynamic_cast<TestCommand *>(area.undoCommand()) ? 1 : 0;
-    if (area.currentCommand() && area.currentCommand() == area.undoCommand()) std::abort();
-    if (!labelsHoldWholeCharacters(fixture.collection())) std::abort();
-    if (log.made - log.deleted != running + kept) std::abort();
+    UndoCommand *running = area.currentCommand();
+    if (running && running == area.undoCommand()) std::abort();
+    if (log.made - log.deleted != isTestCommand(running) + isTestCommand(area.undoCommand())) std::abort();
     const int offered = fixture.operations();
     area.updatePossibleOperations();
     if (fixture.operations() != offered) std::abort();
+    if (!labelsHoldWholeCharacters(fixture.collection())) std::abort();
     checkFinite(fixture.collection());
 }
 
 template <class Kind> void run(Bytes &bytes, const CommandLog &log)
 {
-    AreaFixture<Kind> fixture(400, 300);
+    AreaFixture<Kind> fixture(areaWidth, areaHeight, hostWindow());
     buildDiagram(fixture);
     fixture.area().setDrawingSize(800, 600);  // room for the nodes the insertions place
     fixture.area().updatePossibleOperations();
-    for (int steps = 0; !bytes.empty() && steps < 64; ++steps) {
-        step(fixture, bytes);
+    for (int count = 0; !bytes.empty() && count < 64; ++count) {
+        bytes.pick(steps<Kind>)(fixture, bytes);
         check(fixture, log);
     }
 }
-
 
 }  // namespace
 
@@ -256,19 +273,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Bytes bytes(data, size);
     CommandLog log;
     MakerRows rows;
-    // The commands answer from the bytes; the rows the first byte leaves out make the program's
-    // own commands, watched, or nothing where it has none.
+    // The test commands answer from the bytes; the rows the first byte leaves out make the
+    // program's own commands, watched, or nothing where it has none. A resize is always real.
     const int filled = bytes.next();
     for (int i = 0; i < commandKindCount; ++i) {
-        // A resize is always the real one.
         if (!(filled >> (i % 8) & 1) || CommandKind(i) == CommandKind::ResizeObject) {
             CommandMaker own = CommandMakers::row(CommandKind(i));
             if (!own) continue;
             rows.fill(CommandKind(i), [own](const CommandStart &start) -> std::unique_ptr<EditorCommand> {
                 std::unique_ptr<EditorCommand> made = own(start);
                 if (!made) return nullptr;
-                CompCollection *collection = start.area->collection();
-                return std::make_unique<WatchedCommand>(std::move(made), collection);
+                return std::make_unique<WatchedCommand>(std::move(made), start.area->collection());
             });
             continue;
         }
@@ -284,5 +299,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         run<STDArea>(bytes, log);
     // The area went with its commands.
     if (log.made != log.deleted) std::abort();
+    // Nothing runs Qt's event loop between inputs: what the area's widgets posted or left to be
+    // deleted later (gestures, enter events) goes now, instead of piling up input after input.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -707,8 +707,8 @@ FILabel *EditorArea::labelOfComponent(EditorComponent *component, const FPoint &
         FILabel *label = component->labelAt(point);
         return textHolds(label, point) ? label : nullptr;
     }
-    for (FILabel *label : component->fiComponent()->labels())
-        if (textHolds(label, point)) return label;
+    for (EditorLabel *text : component->texts())
+        if (text->contains(point)) return text;
     return nullptr;
 }
 

@@ -63,11 +63,13 @@ FILabel *FIComponent::findLabel(const String &labelType)
 void FIComponent::addLabel(FILabel *label)
 {
     labels_.append(label);
+    ++labelChanges_;
 }
 
 void FIComponent::removeLabel(FILabel *label)
 {
     labels_.remove(label);
+    ++labelChanges_;
 }
 
 void FIComponent::applyItemChanges(const Item &ref, const String &newSpacedName,

@@ -49,6 +49,9 @@ public:
 
     const String &type() const { return type_; }
     const VtList<FILabel> &labels() const { return labels_; }
+    // Counts the labels added and removed, so that what is kept about the list knows when it is
+    // out of date.
+    unsigned labelChanges() const { return labelChanges_; }
 
     friend ORB_ostream &operator<<(ORB_ostream &stream, const FIComponent &record);
     friend MemRecStream &operator>>(MemRecStream &stream, FIComponent &record);
@@ -60,6 +63,7 @@ protected:
 private:
     String type_;
     VtList<FILabel> labels_;  // owned
+    unsigned labelChanges_ = 0;
 };
 
 ORB_ostream &operator<<(ORB_ostream &stream, const FIComponent &record);

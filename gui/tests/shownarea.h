@@ -1,7 +1,10 @@
 #pragma once
 
 // A drawing area of the test's class, set up, shown and active, without a frame, its client (the
-// part that draws, between the scroll bars) exactly the given size.
+// part that draws, between the scroll bars) exactly the given size. It is a window of its own, or
+// a child at the corner of a host window that is already shown and active: showing and
+// activating a window takes Qt a wait in its event loop, which a program making many areas (a
+// fuzz target) then spends once.
 
 #include "gui/tests/fixtureelements.h"
 
@@ -13,13 +16,15 @@
 namespace pim {
 
 template <class Area> struct ShownArea {
-    explicit ShownArea(int width = 400, int height = 300)
+    explicit ShownArea(int width = 400, int height = 300, QWidget *host = nullptr)
     {
+        parent.setWindow(host);
         area = new Area(&parent, "area");
         area->setFrameStyle(QFrame::NoFrame);
-        area->setUp();
+        // Sized before it is set up, so that its backing picture is made once, at this size.
         area->resize(width + area->verticalScrollBar()->sizeHint().width(),
                      height + area->horizontalScrollBar()->sizeHint().height());
+        area->setUp();
         area->show();
         area->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(area));

@@ -25,13 +25,22 @@ EditorComponent::~EditorComponent()
     delete selection_;
 }
 
+const std::vector<EditorLabel *> &EditorComponent::texts() const
+{
+    const FIComponent *record = fiComponent();
+    if (foundTexts_.found && foundTexts_.atLabelChange == record->labelChanges()) return foundTexts_.texts;
+    foundTexts_.texts.clear();
+    for (FILabel *label : record->labels())
+        if (auto *text = dynamic_cast<EditorLabel *>(label)) foundTexts_.texts.push_back(text);
+    foundTexts_.found = true;
+    foundTexts_.atLabelChange = record->labelChanges();
+    return foundTexts_.texts;
+}
+
 std::vector<EditorLabel *> EditorComponent::drawnLabelsLastFirst() const
 {
-    std::vector<EditorLabel *> drawn;
-    const VtList<FILabel> &labels = fiComponent()->labels();
-    for (int i = labels.count() - 1; i >= 0; --i)
-        if (auto *label = dynamic_cast<EditorLabel *>(labels[i])) drawn.push_back(label);
-    return drawn;
+    const std::vector<EditorLabel *> &drawn = texts();
+    return std::vector<EditorLabel *>(drawn.rbegin(), drawn.rend());
 }
 
 EditorLabel *EditorComponent::firstLabel() const

@@ -128,6 +128,9 @@ public:
     int shown() const { return shown_; }
     GrSelection *selection() const { return selection_; }
     const CompFact *fact() const { return fact_; }
+    // The record's labels that are drawn texts, in the record's order. Found again only once a
+    // label was added or removed: the hit test asks at every motion of the pointer.
+    const std::vector<EditorLabel *> &texts() const;
 
 protected:
     // The labels that are drawn, last first: hidden labels have no text on screen.
@@ -139,8 +142,16 @@ private:
     // Exactly two labels, the first of type "name".
     bool nameComesFirst() const;
 
+    // What texts() found, and at which of the record's label changes.
+    struct FoundTexts {
+        bool found = false;
+        unsigned atLabelChange = 0;
+        std::vector<EditorLabel *> texts;
+    };
+
     int shown_ = 0;
     bool updating_ = false;  // within updateAttached
+    mutable FoundTexts foundTexts_;
     GrSelection *selection_ = nullptr;  // owned
     const CompFact *fact_;  // not owned
 };

@@ -232,5 +232,31 @@ TEST_F(DispatchTest, HoverSetsTheCursorOfWhatLiesUnderThePointer)
     EXPECT_EQ(area().cursorKind(), sizing[handle]);
 }
 
+// The hover asks the labels a component has now, not those it had at the last motion: a label
+// deleted is hit no more, one added is hit at once.
+TEST_F(DispatchTest, HoverFindsTheLabelsAComponentHasNow)
+{
+    const FPoint away(700, 500);
+    auto placedAway = [&](FILabel *label) {
+        auto *text = dynamic_cast<EditorLabel *>(label);
+        text->setText("idle");
+        text->moveTo(away);
+        return text;
+    };
+    EditorLabel *name = placedAway(first->fiComponent()->findLabel("name"));
+    const FPoint onIt = away + FPoint(3, 3);
+    move(onIt);
+    EXPECT_EQ(area().hitLabel(), name);
+    move(FPoint(900, 900));
+    delete name;
+    move(onIt);
+    EXPECT_EQ(area().hitLabel(), nullptr);
+    first->addMissingLabels();
+    first->showLabels();
+    EditorLabel *again = placedAway(first->fiComponent()->findLabel("name"));
+    move(onIt);
+    EXPECT_EQ(area().hitLabel(), again);
+}
+
 }  // namespace
 }  // namespace pim

@@ -133,6 +133,36 @@ TEST(EditorAreaSettingsTest, SelectingConnectorsTooIsReadUnderTheKindsCode)
     EXPECT_EQ(selectConnectorsByKind(), (std::vector<int>{1, 0, 0, 0, 0, 0, 1, 2}));
 }
 
+// A kind makes its collection once the area's own settings stand, so that the collection draws
+// on the area in the configured colours from the start; the check and the knowledge follow.
+template <class Kind> void expectMadeInOrder(const char *nodeType)
+{
+    SCOPED_TRACE(nodeType);
+    AreaFixture<Kind> fixture;
+    CompCollection &collection = fixture.collection();
+    EXPECT_EQ(collection.device(), &fixture.area());
+    EXPECT_EQ(collection.foreground(), Color(1, 2, 3));
+    EXPECT_EQ(collection.background(), Color(250, 240, 230));
+    EXPECT_EQ(collection.textStyle(1)->foreground, Color(1, 2, 3));
+    EXPECT_NE(fixture.area().editorCheck(), nullptr);
+    EXPECT_NE(CompKnowledgeDB::findCompFact(nodeType), nullptr);
+    EXPECT_EQ(collection.newNode(nodeType, FPoint(50, 50))->type(), nodeType);
+}
+
+TEST(EditorAreaSettingsTest, EachKindMakesItsCollectionAfterTheAreasSettings)
+{
+    ConfigurationValue foreground("Q5_fg", "#1#2#3");
+    ConfigurationValue background("Q5_bg", "#250#240#230");
+    expectMadeInOrder<STDArea>("state");
+    expectMadeInOrder<ETDArea>("etd_object");
+    expectMadeInOrder<CODArea>("instance");
+    expectMadeInOrder<DFDArea>("data_proc");
+    expectMadeInOrder<MGDArea>("message_def");
+    expectMadeInOrder<UCDArea>("use_case");
+    expectMadeInOrder<CADArea>("cad_class");
+    expectMadeInOrder<CCDArea>("ccd_class");
+}
+
 // An unbound area is editable: it offers what an editing one does but check and diagram.
 struct PossibleOperationsTest : AreaFixture<STDArea>, ::testing::Test {
     PossibleOperationsTest()
@@ -244,18 +274,22 @@ TEST_F(ProtocolTest, EachAnswerEndsKeepsOrPassesOnTheEvent)
         {0, true, false, true, 0},  {1, false, false, true, 0}, {2, false, true, true, 1},
         {3, false, true, false, 1}, {4, false, false, true, 1}, {5, false, false, false, 1},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.answer);
-        area().setUndoCommand(nullptr);
-        area().setCurrentCommand(nullptr);
-        startWith(c.answer);
-        MouseMoveEvent motion(PointerMotion, LeftButtonHeld, FPoint(905, 905));
-        EXPECT_EQ(area().passEventToCommand(motion), c.consumed ? 1 : 0);
-        EXPECT_EQ(area().currentCommand() != nullptr, c.running);
-        EXPECT_EQ(area().undoCommand() != nullptr, c.undoable);
-        EXPECT_EQ(emptyMessages(), c.emptyMessages);
-        EXPECT_EQ(area().dragging(), c.running ? 1 : 0);
-    }
+    MouseMoveEvent motion(PointerMotion, LeftButtonHeld, FPoint(905, 905));
+    ButtonEvent press(LeftButtonPress, 0, FPoint(905, 905));
+    KeyEvent key(KeyPress, 0, FPoint(905, 905), CharacterKey, 'x');
+    for (GraphicEvent *event : {static_cast<GraphicEvent *>(&motion), static_cast<GraphicEvent *>(&press),
+                                static_cast<GraphicEvent *>(&key)})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(event->kind) + " answered " + std::to_string(c.answer));
+            area().setUndoCommand(nullptr);
+            area().setCurrentCommand(nullptr);
+            startWith(c.answer);
+            EXPECT_EQ(area().passEventToCommand(*event), c.consumed ? 1 : 0);
+            EXPECT_EQ(area().currentCommand() != nullptr, c.running);
+            EXPECT_EQ(area().undoCommand() != nullptr, c.undoable);
+            EXPECT_EQ(emptyMessages(), c.emptyMessages);
+            EXPECT_EQ(area().dragging(), c.running ? 1 : 0);
+        }
 }
 
 TEST_F(ProtocolTest, AnAnswerOfThreeLetsThePressStartTheNextCommand)
@@ -392,6 +426,15 @@ TEST_F(ProtocolTest, TheGridSnapsHalvesAwayFromZeroOnlyOnThePositiveSide)
     EXPECT_EQ(command.snapToGrid(FPoint(23.9f, 24)), FPoint(16, 32));
     area().setGridDelta(0);
     EXPECT_EQ(command.snapToGrid(FPoint(23.9f, 24)), FPoint(23.9f, 24));  // no grid
+}
+
+TEST(EditorAreaSettingsTest, AConfiguredGridStepBelowOneSnapsNothing)
+{
+    ConfigurationValue grid("Q5_grid_delta", "0.5");
+    AreaFixture<STDArea> fixture;
+    CommandLog log;
+    TestCommand command(&fixture.area(), &log);
+    EXPECT_EQ(command.snapToGrid(FPoint(23.9f, 24)), FPoint(23.9f, 24));
 }
 
 // The commands go before the collection whose components they may hold.

@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace pim::testing {
@@ -31,10 +32,17 @@ public:
     void changed() override { ++changes; }
     void doubleClicked() override { ++doubleClicks; }
     void possibleOperationsChanged() override { ++operationChanges; }
+    // Counts the drawings of the diagram, not the calls drawing is suspended for.
+    void redraw(const FRectangle &area) override
+    {
+        if (this->collection() && !this->isSuspended()) ++draws;
+        Kind::redraw(area);
+    }
 
     int changes = 0;
     int doubleClicks = 0;
     int operationChanges = 0;
+    int draws = 0;
 };
 
 // What the test commands saw and did, kept by the test: the commands die inside the area.
@@ -85,21 +93,20 @@ public:
     std::function<void()> onRedo;
 };
 
-// Rows of the maker table filled for a test, given their built-in makers back at its end.
+// Rows of the maker table filled for a test, given back what they held (a real command's maker
+// or nothing) at its end, the last filled first.
 class MakerRows {
 public:
     MakerRows() = default;
     MakerRows(const MakerRows &) = delete;
-    // The rows get back the makers they had, the commands' own among them.
     ~MakerRows()
     {
-        for (auto at = filled_.rbegin(); at != filled_.rend(); ++at)
-            CommandMakers::row(at->first) = std::move(at->second);
+        for (auto kept = held_.rbegin(); kept != held_.rend(); ++kept)
+            CommandMakers::row(kept->first) = std::move(kept->second);
     }
     void fill(CommandKind kind, CommandMaker maker)
     {
-        filled_.emplace_back(kind, std::move(CommandMakers::row(kind)));
-        CommandMakers::row(kind) = std::move(maker);
+        held_.emplace_back(kind, std::exchange(CommandMakers::row(kind), std::move(maker)));
     }
     // The row starts nothing for the test.
     void empty(CommandKind kind) { fill(kind, nullptr); }
@@ -121,12 +128,12 @@ public:
     std::vector<CommandStart> starts;
 
 private:
-    std::vector<std::pair<CommandKind, CommandMaker>> filled_;
+    std::vector<std::pair<CommandKind, CommandMaker>> held_;
 };
 
 // A kind's area, shown, with its messages recorded and cleared.
 template <class Kind> struct AreaFixture {
-    explicit AreaFixture(int width = 400, int height = 300) : shown(width, height)
+    explicit AreaFixture(int width = 400, int height = 300, QWidget *host = nullptr) : shown(width, height, host)
     {
         ExceptionHandler::current()->clear();
     }
