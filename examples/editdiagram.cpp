@@ -217,30 +217,6 @@ bool drawFlows(DFDArea &area)
     return true;
 }
 
-// The text of a field of a log line, its escapes undone; empty without the field.
-std::string fieldOf(const std::string &line, const char *name)
-{
-    const std::string marker = std::string("\"") + name + "\": \"";
-    const std::size_t start = line.find(marker);
-    if (start == std::string::npos) return "";
-    std::string text;
-    for (std::size_t at = start + marker.size(); at < line.size() && line[at] != '"'; ++at) {
-        if (line[at] == '\\' && at + 1 < line.size()) ++at;
-        text += line[at];
-    }
-    return text;
-}
-
-// The records the peer decoded from the saves, in the order logged: the property information's
-// own save ("PropertyObject") before the diagram's ("Graph").
-void printDecodedSaves(const std::string &logPath)
-{
-    std::ifstream log(logPath);
-    for (std::string line; std::getline(log, line);)
-        if (fieldOf(line, "kind") == "decoded")
-            std::printf("the peer decoded (%s): %s\n", fieldOf(line, "iface").c_str(), fieldOf(line, "records").c_str());
-}
-
 int work(MsGuiApplication &application, const std::string &logPath)
 {
     DFDArea area(&application, "dataflow");
