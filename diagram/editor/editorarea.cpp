@@ -522,7 +522,12 @@ int EditorArea::passEventToCommand(GraphicEvent &event)
 {
     if (event.kind == RightButtonPress && textEditing_) return 0;
     const int answer = currentCommand_->handleEvent(event);
-    if (answer == EditorCommand::goOn) return 1;
+    if (answer == EditorCommand::goOn) {
+        // Selecting characters in a label edit makes cut and copy possible, and a cleared
+        // selection takes them away again.
+        if (textEditing_) updatePossibleOperations();
+        return 1;
+    }
     if (answer == EditorCommand::endKept || answer == EditorCommand::endKeptPassOn)
         undoCommand_ = std::move(currentCommand_);
     else
