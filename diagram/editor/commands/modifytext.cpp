@@ -4,6 +4,7 @@
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editornode.h"
+#include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "foundation/programtext.h"
@@ -49,6 +50,7 @@ std::string standardUtf8Of(int character)
 ModifyText::ModifyText(EditorArea *area, EditorLabel *label)
     : EditorCommand(area), savedText_(label->text()), label_(label), owner_(label->editorComponent())
 {
+    if (auto *node = rttiCast<EGraphNode>(owner_)) savedBox_ = node->boundingBox();
     label_->setEditing(true);
 }
 
@@ -212,8 +214,14 @@ ClassSymbol *ModifyText::classSymbol() const
 void ModifyText::swapText(bool bindAgain)
 {
     const String current = label_->text();
+    auto *node = rttiCast<EGraphNode>(owner_);
+    const FRectangle currentBox = node ? node->boundingBox() : FRectangle();
     label_->setText(savedText_);
     if (owner_) owner_->labelEdited(label_);
+    if (node) {
+        node->setBox(savedBox_);
+        savedBox_ = currentBox;
+    }
     if (ClassSymbol *symbol = classSymbol()) {
         if (!bindAgain)
             symbol->detachDefinition();

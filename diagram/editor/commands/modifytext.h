@@ -13,6 +13,7 @@
 
 #include "diagram/editor/commands/editorcommand.h"
 #include "foundation/string.h"
+#include "graphics/geometry/frectangle.h"
 
 namespace pim {
 
@@ -54,11 +55,14 @@ private:
     void moveCursorTo(const FPoint &point);
     // The class symbol whose name label this is, or null.
     ClassSymbol *classSymbol() const;
-    // The label's text and the kept one change places; the class symbol binds its name again
-    // (undo) or lets it go (redo).
+    // The label's text and the kept one change places, and so do the owner's boxes; the class
+    // symbol binds its name again (undo) or lets it go (redo).
     void swapText(bool bindAgain);
 
     String savedText_;
+    // The owner's box as the kept text had it: typing may have grown the node, and undo and redo
+    // give each text its own box back.
+    FRectangle savedBox_;
     int changed_ = 0;
     EditorLabel *label_;  // not owned
     EditorComponent *owner_;  // not owned

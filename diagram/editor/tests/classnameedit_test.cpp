@@ -63,5 +63,32 @@ TEST_F(ClassNameEditTest, TheDefinitionIsLetGoAtTheFirstEditAndBoundAgainOnUndo)
     EXPECT_EQ(attributes(), "");
 }
 
+
+// A class grown by a long name typed and then taken back is kept as an edit of its size: undo and
+// redo give each state its own box.
+TEST_F(ClassNameEditTest, UndoAndRedoGiveTheClassTheBoxOfEachText)
+{
+    const FRectangle before = order->boundingBox();
+    FRectangle grown;
+    {
+        auto edit = std::make_unique<ModifyText>(&fixture.area(), order->nameLabel());
+        KeyEvent end(KeyPress, 0, FPoint(), EndKey, 0);
+        edit->handleEvent(end);
+        for (char c : std::string("ReceivedAndAcknowledged")) {
+            KeyEvent typed(KeyPress, 0, FPoint(), CharacterKey, c);
+            edit->handleEvent(typed);
+        }
+        grown = order->boundingBox();
+        ASSERT_GT(grown.width, before.width);
+        ASSERT_EQ(edit->forceEnd(), EditorCommand::endKeptPassOn);
+        fixture.area().setUndoCommand(std::move(edit));
+    }
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(order->nameLabel()->text(), String("Order"));
+    EXPECT_EQ(order->boundingBox(), before);
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(order->boundingBox(), grown);
+}
+
 }  // namespace
 }  // namespace pim
