@@ -41,7 +41,7 @@ public:
     virtual String key() const = 0;
     // The Tcl class that "type" must name or derive from.
     virtual const char *specClassName() const = 0;
-    // Whether "type" may name the class: the spec class or a class derived from it.
+    // Whether "type" may name the class: the object's own class or a class derived from it.
     virtual bool makesClass(const TclClass &cls) const;
 
     // 1 when the name is one of the common attributes (then applied), else 0.

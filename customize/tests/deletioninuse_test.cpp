@@ -80,7 +80,7 @@ TEST_F(DeletionInUseTest, TheSelectionsChangeEventDeletesWhatTheLevelChangeWorks
 TEST_F(DeletionInUseTest, ASpecsDestructorRunByALevelChangeMayDeleteOrCallTheHandlers)
 {
     struct Row {
-        const char *destructor;  // what the destructor of the spec object runs
+        const char *destructor;  // what the destructor of the object made for the winner runs
         const char *change;      // the result of "$types setCurrentContext" at payroll
         const char *typesAfter;  // whether $types is still a command
     } const rows[] = {
