@@ -1,9 +1,12 @@
 # A class diagram and a state diagram of a repository, each opened for editing in an editor
 # area of one main window: the class diagram "orders" in a CADArea, the state diagram "order
-# states" in an STDArea. Through the areas' members and, unattended, through clicks of the
-# toolkit's test commands it selects a class, reads another diagram's classes and states in,
-# undoes, saves both and prints what each step left: the area's state and its possible
-# operations, the events the areas fired, and what the peer decoded from the saves.
+# states" in an STDArea. Through the areas' members and, unattended, through the mouse and
+# keys of the toolkit's test commands it selects classes, places a class and types its name,
+# draws an association and undoes and redoes it; in the state diagram it places and names a
+# state, draws a transition over a bend and labels it "e / a", and splits the super state
+# "delivery" into two regions. It reads another diagram's classes and states in, saves both
+# and prints what each step left: the area's state and its possible operations, the events the
+# areas fired, and what the peer decoded from the saves.
 #
 #   pim examples/diagrameditor.tcl -Q5_brokerport=<port> -- ?<folder for pictures>? ?<graph id> ...?
 #
@@ -88,6 +91,62 @@ proc photograph {area name} {
     }
 }
 
+# A click on the class's name starts editing it; a click on empty space ends the edit. The
+# points are the diagram's own (the class "Order" is stored at 40, 40, 120 wide).
+proc typeName {area x y name} {
+    $area currentSymbol Select
+    testArea click $area $x $y
+    testArea type $area $name
+    testArea click $area 250 470
+}
+
+# A class placed below the note and named, an association from "Customer" to it, undone and
+# redone, and a band drawn over the note and the new class.
+proc editClasses {} {
+    global classes
+    $classes currentSymbol cad_class
+    testArea click $classes 180 350
+    step "a class placed" $classes
+    typeName $classes 180 316 Invoice
+    step "its name typed" $classes
+    $classes currentSymbol association
+    testArea click $classes 380 100
+    testArea click $classes 180 370
+    $classes currentSymbol Select
+    step "an association from Customer drawn" $classes
+    $classes toggleUndo
+    step "the association undone" $classes
+    $classes toggleUndo
+    step "the association redone" $classes
+    # A band from empty space, the button held while the pointer crosses the note and Invoice.
+    testArea press $classes 20 180
+    foreach {x y} {100 260 200 340 280 420} { testArea moveHeld $classes $x $y }
+    testArea release $classes 280 420
+    step "the note and Invoice selected with a band" $classes
+    $classes deselectAll
+}
+
+# A state placed in the super state "delivery" (stored at 40, 240, 380 x 180) and named, a
+# transition from "paid" over a bend to it, labelled on its first segment, and a vertical
+# separator that gives the super state a second region.
+proc editStates {} {
+    global states
+    $states currentSymbol state
+    testArea click $states 130 330
+    step "a state placed in delivery" $states
+    typeName $states 130 320 packed
+    step "its name typed" $states
+    $states currentSymbol transition
+    foreach {x y} {360 70 130 160 130 330} { testArea click $states $x $y }
+    step "a transition from paid over a bend drawn" $states
+    typeName $states 223 126 "e / a"
+    step "the transition labelled" $states
+    $states currentSymbol ver_state_sep
+    testArea click $states 300 330
+    $states currentSymbol Select
+    step "a second region in delivery" $states
+}
+
 proc work {} {
     global classes states orders lines orderStates shipping unattended log
     $classes edit $orders
@@ -107,6 +166,10 @@ proc work {} {
     step "everything selected" $classes
     $classes deselectAll
     step "nothing selected" $classes
+    if {$unattended} {
+        editClasses
+        editStates
+    }
     $classes read $lines
     step "the class OrderLine read in" $classes
     $classes toggleUndo
