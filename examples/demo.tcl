@@ -13,8 +13,9 @@
 #
 # Offscreen (asked for, or without a display) the demo photographs its main window into the
 # folder after "--" as demo.png once its terminal has walked the repository, then opens the
-# ledger's class diagram, selects, moves and adds a class, types its name, undoes and saves as a
-# user would, photographs the editor as demo-editor.png and ends by itself.
+# ledger's class diagram, selects a class, adds one and types its name, draws an association
+# and undoes it, and saves as a user would, photographs the editor as demo-editor.png and ends
+# by itself.
 # Without a repository it says why and ends with status 1.
 
 source [file join [file dirname [info script]] unattended.tcl]
@@ -344,7 +345,7 @@ proc finishOffscreen {} {
     }
     # As a double click on the row does; the steps follow once the editor is shown.
     uplevel #0 [$diagramRow activated]
-    after idle editLikeAUser
+    after 0 editLikeAUser
 }
 
 # ---- The class diagram editor ----
@@ -424,16 +425,22 @@ proc editLikeAUser {} {
     update
     useSymbol Select
     testArea click $area 60 100
-    testArea press $area 60 100
-    foreach step {1 2 3} { testArea moveHeld $area [expr {60 + 20 * $step}] [expr {100 + 30 * $step}] }
-    testArea release $area 120 190
     useSymbol cad_class
     testArea click $area 360 260
+    # A click on the new class's name starts editing it, one on empty space ends the edit.
+    useSymbol Select
+    testArea click $area 360 226
     testArea type $area Invoice
+    testArea click $area 560 320
+    # An association drawn to Account, and taken back.
+    useSymbol association
+    testArea click $area 360 280
+    testArea click $area 100 90
     useSymbol Select
     undoEdit
     saveDiagram
-    update
+    after 50 {set ::idled 1}
+    vwait ::idled
     if {$::shots ne ""} { testDialog do [list grab [file join $::shots demo-editor.png]] }
     .main.editor popDown
     closeDemo
