@@ -82,9 +82,8 @@ inline void initializeAlternating(int argc, char **argv)
 // A benchmark's main against its peer: both run (in milliseconds), then the ratio of their times
 // printed as "label = ratio", with " (goal: goal)" when there is one, unless either was filtered
 // out.
-inline void runAgainstPeer(int argc, char **argv, const char *name, void (*mine)(benchmark::State &),
-                           const char *peer, void (*theirs)(benchmark::State &), const char *label,
-                           const char *goal = nullptr)
+inline void runAgainstPeer(int argc, char **argv, const char *name, void (*mine)(benchmark::State &), const char *peer,
+                           void (*theirs)(benchmark::State &), const char *label, const char *goal = nullptr)
 {
     benchmark::RegisterBenchmark(name, mine)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(peer, theirs)->Unit(benchmark::kMillisecond);
