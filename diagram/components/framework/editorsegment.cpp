@@ -247,9 +247,9 @@ void EditorSegment::refreshCarrying(bool carry)
     live_ = wasLive;
 }
 
-// Every end move of a connector refreshes its last or first segment: the neighbours, the end
-// vertex and the far point are looked up once here, for the clips that clippedStart and
-// clippedEnd make.
+// Every end move of a connector refreshes its last or first segment: the connector, the
+// neighbours, the end vertex and the far point are looked up once here, for the clips that
+// clippedStart and clippedEnd make.
 void EditorSegment::refresh()
 {
     EditorConnector *owner = connector();
