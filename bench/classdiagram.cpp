@@ -7,6 +7,7 @@
 // their labels; moves alternate their direction. The plain tree lays out and moves the same
 // figures, told beforehand which line points belong to which class. The difference is the
 // components' own work: the connection points, the records and the casts. Prints the ratios.
+#include "bench/plainlook.h"
 #include "bench/ratioreporter.h"
 #include "diagram/components/class/assocconnector.h"
 #include "diagram/components/class/cadcompcollection.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using namespace pim;
+using namespace pim::plainlook;
 using pim::CADCompCollection;
 
 constexpr int rows = 20;
@@ -49,15 +51,6 @@ constexpr float step = 2;
 // column to either side and below; the moved classes are in the free columns.
 constexpr int rakeColumns[] = {2, 7, 12, 17, 22};
 constexpr int movedColumns[] = {0, 10, 5};
-
-const Pen pen(0, 1, Color(0, 0, 0));
-const Brush brush(0, Color(255, 255, 255));
-const FontColor fontColor(FontSpec(String("Arial"), 0, 8, 0), Color(0, 0, 0), Color(255, 255, 255));
-
-DisplayResources resources()
-{
-    return DisplayResources::uniform(fontColor, brush, pen);
-}
 
 int classIndex(int row, int column)
 {

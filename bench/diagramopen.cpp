@@ -7,6 +7,7 @@
 // labelled line of three points an association). Prints the time ratios and their goal.
 
 #include "bench/graphreply.h"
+#include "bench/plainlook.h"
 #include "bench/ratioreporter.h"
 #include "diagram/components/class/cadcompcollection.h"
 #include "diagram/components/knowledge/knowledgebuilders.h"
@@ -38,6 +39,7 @@
 namespace {
 
 using namespace pim;
+using namespace pim::plainlook;
 using namespace pim::plainxdr;
 
 constexpr int sizes[] = {1000, 10000, 100000};
@@ -45,10 +47,6 @@ constexpr int columns = 50;
 constexpr float spacingX = 200;
 constexpr float spacingY = 160;
 constexpr int imageSide = 1024;
-
-const Pen pen(0, 1, Color(0, 0, 0));
-const Brush brush(0, Color(255, 255, 255));
-const FontColor fontColor(FontSpec(String("Arial"), 0, 8, 0), Color(0, 0, 0), Color(255, 255, 255));
 
 // Of every ten elements four are classes, one a note and five associations between
 // neighbouring classes.
@@ -201,7 +199,7 @@ void openDiagram(benchmark::State &state, int elements)
     Canvas canvas;
     const Counts counts(elements);
     for (auto _ : state) {
-        auto diagram = std::make_unique<CADCompCollection>(DisplayResources::uniform(fontColor, brush, pen));
+        auto diagram = std::make_unique<CADCompCollection>(resources());
         diagram->setDevice(&canvas.device);
         if (diagram->load(Graph(graphId)) != 0 || diagram->componentCount() != counts.nodes() + counts.associations)
             state.SkipWithError("loading failed");

@@ -5,84 +5,52 @@
 // connected nodes first, the enclosing candidates, the labels and the cursor. Prints the time
 // ratio.
 #include "bench/ratioreporter.h"
-#include "diagram/components/framework/compcollection.h"
-#include "diagram/components/framework/editorcomponent.h"
-#include "diagram/editor/areas/stdarea.h"
-#include "gui/kernel/msguiapplication.h"
-
-#include <QCoreApplication>
+#include "bench/statearea.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
 
 using namespace pim;
 
-constexpr int stateCount = 5000;
-constexpr int columns = 100;
-
-STDArea *area = nullptr;
+std::unique_ptr<StateAreaScene> scene;
 std::vector<FPoint> pointerPath;
 
-// The states in rows of a hundred; the pointer visits every 37th state's body in turn.
-void buildDiagram()
+// The pointer visits every 37th state's body in turn.
+void choosePath()
 {
-    CompCollection &diagram = *area->collection();
-    for (int i = 0; i < stateCount; ++i) {
-        EditorComponent *state = diagram.newNode("state", FPoint(float(i % columns) * 150, float(i / columns) * 60));
-        state->show();
-    }
-    for (int i = 0; i < stateCount; i += 37)
-        pointerPath.push_back(FPoint(float(i % columns) * 150 + 8, float(i / columns) * 60 + 34));
+    for (int i = 0; i < StateAreaScene::stateCount; i += StateAreaScene::visitStep)
+        pointerPath.push_back(StateAreaScene::nearState(i, 8, 34));
 }
 
 void areaHover(benchmark::State &state)
 {
+    STDArea &area = scene->area();
     for (auto _ : state)
         for (const FPoint &at : pointerPath) {
             MouseMoveEvent motion(PointerMotion, 0, at);
-            area->motionEvent(motion);
-            benchmark::DoNotOptimize(area->hitComponent());
+            area.motionEvent(motion);
+            benchmark::DoNotOptimize(area.hitComponent());
         }
 }
 
 void plainWalk(benchmark::State &state)
 {
-    CompCollection &diagram = *area->collection();
     for (auto _ : state)
-        for (const FPoint &at : pointerPath) {
-            EditorComponent *found = nullptr;
-            for (int i = 0; EditorComponent *component = diagram.componentAt(i); ++i)
-                if (component->shown() && component->contains(at)) {
-                    found = component;
-                    break;
-                }
-            benchmark::DoNotOptimize(found);
-        }
+        for (const FPoint &at : pointerPath) benchmark::DoNotOptimize(scene->plainHit(at));
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    MsGuiApplication application("bench-editorhover", "bench-editorhover");
-    area = new STDArea(&application, "states");
-    area->setUp();
-    area->resize(400, 300);
-    area->show();
-    QCoreApplication::processEvents();
-    buildDiagram();
-    benchmark::RegisterBenchmark("editor area: hover", areaHover)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("plain walk: contains", plainWalk)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (auto ratio = reporter.ratio("editor area: hover", "plain walk: contains"))
-        std::printf("editor area hover / plain walk = %.2f (goal: at most 1.5)\n", *ratio);
-    benchmark::Shutdown();
-    delete area;
+    scene = std::make_unique<StateAreaScene>("bench-editorhover");
+    choosePath();
+    runAgainstPeer(argc, argv, "editor area: hover", areaHover, "plain walk: contains", plainWalk,
+                   "editor area hover / plain walk", "at most 1.5");
+    scene.reset();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "diagram/components/knowledge/syntax/labident.h"
 #include "diagram/components/knowledge/syntax/labpunctuation.h"
 #include "diagram/components/knowledge/syntax/labsyntaxchecker.h"
+#include "foundation/isblank.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,14 +124,9 @@ void tokenSplit(const pim::String &text, pim::LabIdent &name, pim::LabPunctuatio
     } while (comma.match(text, position) == 0);
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 std::size_t skipBlanks(std::string_view text, std::size_t p)
 {
-    while (p < text.size() && isBlank(text[p])) ++p;
+    while (p < text.size() && pim::isBlank(text[p])) ++p;
     return p;
 }
 

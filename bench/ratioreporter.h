@@ -79,6 +79,25 @@ inline void initializeAlternating(int argc, char **argv)
     benchmark::Initialize(&count, arguments.data());
 }
 
+// A benchmark's main against its peer: both run (in milliseconds), then the ratio of their times
+// printed as "label = ratio", with " (goal: goal)" when there is one, unless either was filtered
+// out.
+inline void runAgainstPeer(int argc, char **argv, const char *name, void (*mine)(benchmark::State &), const char *peer,
+                           void (*theirs)(benchmark::State &), const char *label, const char *goal = nullptr)
+{
+    benchmark::RegisterBenchmark(name, mine)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(peer, theirs)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (auto ratio = reporter.ratio(name, peer)) {
+        std::printf("%s = %.2f", label, *ratio);
+        if (goal) std::printf(" (goal: %s)", goal);
+        std::printf("\n");
+    }
+    benchmark::Shutdown();
+}
+
 // The goals of a repository benchmark's two ratios, as printed after them; empty for none.
 struct XdrmemGoals {
     const char *unpack = "";

@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -126,13 +125,7 @@ void BM_UnorderedMap(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    benchmark::RegisterBenchmark("model/objects", BM_ModelTable)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("unordered_map/objects", BM_UnorderedMap)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    pim::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (auto ratio = reporter.ratio("model/objects", "unordered_map/objects"))
-        std::printf("objects: semantic model table / std::unordered_map by OBID = %.2f\n", *ratio);
-    benchmark::Shutdown();
+    pim::runAgainstPeer(argc, argv, "model/objects", BM_ModelTable, "unordered_map/objects", BM_UnorderedMap,
+                        "objects: semantic model table / std::unordered_map by OBID");
     return 0;
 }

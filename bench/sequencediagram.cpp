@@ -9,6 +9,7 @@
 // is the components' own work: the limits, the clipping of every end to its lifeline, the
 // records and the casts. The runs of both sides alternate, and the median of nine stands for
 // each (the machine may be shared). Prints the ratio.
+#include "bench/plainlook.h"
 #include "bench/ratioreporter.h"
 #include "diagram/components/knowledge/compknowledgedb.h"
 #include "diagram/components/knowledge/knowledgebuilders.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using namespace pim;
+using namespace pim::plainlook;
 
 constexpr int lifelineCount = 40;
 constexpr int messageCount = 2000;
@@ -47,15 +49,6 @@ constexpr float top = 100;
 constexpr float lifelineHeight = messageCount * messageSpacing + 200;
 constexpr float boxSpacing = lifelineHeight / boxesPerLifeline;
 constexpr float step = 2;
-
-const Pen pen(0, 1, Color(0, 0, 0));
-const Brush brush(0, Color(255, 255, 255));
-const FontColor fontColor(FontSpec(String("Arial"), 0, 8, 0), Color(0, 0, 0), Color(255, 255, 255));
-
-DisplayResources resources()
-{
-    return DisplayResources::uniform(fontColor, brush, pen);
-}
 
 struct ComponentScene {
     ComponentScene()

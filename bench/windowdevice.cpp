@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -151,13 +150,7 @@ void drawWithQPainter(benchmark::State &state)
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
-    benchmark::RegisterBenchmark("GrWDevice/10000 primitives", drawThroughDevice)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("QPainter/10000 primitives", drawWithQPainter)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    pim::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (auto ratio = reporter.ratio("GrWDevice/10000 primitives", "QPainter/10000 primitives"))
-        std::printf("10000 mixed primitives: GrWDevice / QPainter = %.2f\n", *ratio);
-    benchmark::Shutdown();
+    pim::runAgainstPeer(argc, argv, "GrWDevice/10000 primitives", drawThroughDevice, "QPainter/10000 primitives",
+                        drawWithQPainter, "10000 mixed primitives: GrWDevice / QPainter");
     return 0;
 }

@@ -63,13 +63,13 @@ FILabel *FIComponent::findLabel(const String &labelType)
 void FIComponent::addLabel(FILabel *label)
 {
     labels_.append(label);
-    ++labelChanges_;
+    labelChanges_.note();
 }
 
 void FIComponent::removeLabel(FILabel *label)
 {
     labels_.remove(label);
-    ++labelChanges_;
+    labelChanges_.note();
 }
 
 void FIComponent::applyItemChanges(const Item &ref, const String &newSpacedName,

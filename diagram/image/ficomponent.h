@@ -11,6 +11,7 @@
 // On the wire: FIPart's fields, then string type; the labels travel as records of their own.
 
 #include "diagram/image/fipart.h"
+#include "foundation/changecount.h"
 #include "foundation/rtti.h"
 #include "orb/calls/orb_sequence.h"
 
@@ -51,7 +52,7 @@ public:
     const VtList<FILabel> &labels() const { return labels_; }
     // Counts the labels added and removed, so that what is kept about the list knows when it is
     // out of date.
-    unsigned labelChanges() const { return labelChanges_; }
+    ChangeCount labelChanges() const { return labelChanges_; }
 
     friend ORB_ostream &operator<<(ORB_ostream &stream, const FIComponent &record);
     friend MemRecStream &operator>>(MemRecStream &stream, FIComponent &record);
@@ -63,7 +64,7 @@ protected:
 private:
     String type_;
     VtList<FILabel> labels_;  // owned
-    unsigned labelChanges_ = 0;
+    ChangeCount labelChanges_;
 };
 
 ORB_ostream &operator<<(ORB_ostream &stream, const FIComponent &record);

@@ -92,7 +92,7 @@ float lengthOf(float run, float rise)
 }  // namespace
 
 // yAt twice with the slope taken once, and the probe's distance as FPoint::distance gives it:
-// every placed line symbol walks back from its tip, and a sequence diagram's messages lie level.
+// every placed line symbol walks back from its tip, and many diagrams' lines lie level.
 FPoint FLine::pointAlong(const FPoint &point, float distance) const
 {
     if (isVertical()) return FPoint(point.x, dy >= 0.0f ? point.y + distance : point.y - distance);

@@ -20,8 +20,8 @@ bool FLineSegment::contains(const FPoint &point) const
     return inRange(point) && line().contains(point);
 }
 
-// A segment exactly along the y axis (a lifeline's) is asked most: its foot is found without the
-// line, as the line would find it.
+// A segment exactly along the y axis (an upright node's line, which many ends are clipped to) is
+// asked most: its foot is found without the line, as the line would find it.
 FPoint FLineSegment::nearestPoint(const FPoint &point) const
 {
     if (start.x == end.x && std::isfinite(start.x)) {

@@ -42,8 +42,8 @@ protected:
     // Whether the figure computed last stays what calculate would make of the tip and the
     // (defined) from-point: the same tip, and the same from-point or one on the same side of
     // the tip on a line that runs exactly along an axis, as every figure is made by Frame,
-    // whose points then depend on the side alone. A line end moved along its own line (a
-    // message's start when its lifeline moves) thus leaves the other end's symbol as it is.
+    // whose points then depend on the side alone. A line end moved along its own line (a start
+    // carried along by its node) thus leaves the other end's symbol as it is.
     bool sameFigure(const FPoint &tip, const FPoint &from) const;
 
     // Points of the figure on the line from `from` to `tip`: back by d from the tip, and d across

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/changecount.h"
 #include "foundation/vtlist.h"
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/frectangle.h"
@@ -61,8 +62,8 @@ public:
     // Counts every change of a node's box and of a composite's parts (GrNode): what a reader
     // derived from the nodes' geometry holds until the count moves on. Texts and lines do not
     // count, as they change with every move of a line.
-    unsigned nodeGeometryChanges() const { return nodeGeometryChanges_; }
-    void noteNodeGeometryChange() { ++nodeGeometryChanges_; }
+    ChangeCount nodeGeometryChanges() const { return nodeGeometryChanges_; }
+    void noteNodeGeometryChange() { nodeGeometryChanges_.note(); }
 
     // Every object that meets the area, in drawing order: the path of window exposure and
     // printing.
@@ -86,7 +87,7 @@ private:
     mutable VtList<GrObject> listed_;
     mutable bool listedStale_ = false;
     GrText *selectedText_ = nullptr;
-    unsigned nodeGeometryChanges_ = 0;
+    ChangeCount nodeGeometryChanges_;
 };
 
 }  // namespace pim

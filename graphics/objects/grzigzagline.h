@@ -66,8 +66,10 @@ public:
     // Nothing is redrawn. A line is given its pen before it is shown.
     void setPen(const Pen *pen) { pen_ = pen; }
     // Told after every change of the point set or of a point that may move the first or the last
-    // point to another level; null: none. Not owned: the watch outlives the line.
-    void watchEndLevels(GrEndLevelWatch *watch) { endLevelWatch_ = watch; }
+    // point to another level; null: none. Owned: installed from outside by whoever keeps the ends
+    // of many lines, who finds it there again (endLevelWatch).
+    void watchEndLevels(std::unique_ptr<GrEndLevelWatch> watch) { endLevelWatch_ = std::move(watch); }
+    GrEndLevelWatch *endLevelWatch() const { return endLevelWatch_.get(); }
     const Pen *pen() const { return pen_; }
     const VtList<FPoint> &points() const { return points_; }
     int pointCount() const { return points_.count(); }
@@ -90,7 +92,7 @@ private:
 
     GrLineSelection *selection_ = nullptr;  // owned
     const Pen *pen_ = nullptr;
-    GrEndLevelWatch *endLevelWatch_ = nullptr;
+    std::unique_ptr<GrEndLevelWatch> endLevelWatch_;
     // Made at the first selection of a bend: most lines never have one, and a diagram keeps
     // thousands of lines, every move of which reads the line.
     std::unique_ptr<VtList<GrVertexSelection>> vertexSelections_;

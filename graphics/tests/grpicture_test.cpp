@@ -155,7 +155,7 @@ TEST_F(GraphicObjectTest, EveryChangeOfANodesGeometryIsCounted)
         {"text box", [&] { text.setBox(FRectangle(FPoint(0, 0), 50, 12)); }, false},
     };
     for (const auto &c : changes) {
-        const unsigned before = picture.nodeGeometryChanges();
+        const ChangeCount before = picture.nodeGeometryChanges();
         c.make();
         EXPECT_EQ(picture.nodeGeometryChanges() != before, c.counted) << c.change;
     }

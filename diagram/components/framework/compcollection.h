@@ -143,7 +143,7 @@ private:
     // hit test asks for every component in turn. A record asked for while it is being built,
     // before its component part is, is asked again.
     mutable std::vector<EditorComponent *> order_;
-    mutable unsigned orderVersion_ = ~0u;
+    mutable ChangeCount orderVersion_ = contentsVersion().other();
 };
 
 }  // namespace pim

@@ -14,6 +14,7 @@
 // The labels of a component are the label records of its image; in an open diagram the drawn
 // ones are EditorLabels, the others hidden labels, which the label loops here skip.
 
+#include "foundation/changecount.h"
 #include "foundation/rtti.h"
 #include "foundation/vtlist.h"
 #include "graphics/geometry/fpoint.h"
@@ -145,7 +146,7 @@ private:
     // What texts() found, and at which of the record's label changes.
     struct FoundTexts {
         bool found = false;
-        unsigned atLabelChange = 0;
+        ChangeCount atLabelChange;
         std::vector<EditorLabel *> texts;
     };
 

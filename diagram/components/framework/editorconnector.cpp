@@ -36,7 +36,6 @@ EditorConnector::EditorConnector(CompCollection *collection, const CompFact *fac
     : FIConnector(collection, fact->type, recordOf(from), recordOf(to)), EditorComponent(fact),
       endPoint_(to ? to->connectionPoint(start, 1) : start), endVertex_(line->appendPoint(endPoint_)), line_(line)
 {
-    line->watchEndLevels(&endWatch_);
     const FPoint first = from ? from->connectionPoint(start, 0) : start;
     auto *segment = asSegment(collection->newSegment(newSegmentType, first, this, nullptr));
     segment->show();
@@ -47,9 +46,7 @@ EditorConnector::EditorConnector(FIFileInfo *image, const Connector &connector, 
                                  GrLabeledLine *line)
     : FIConnector(image, connector, copy), EditorComponent(fact), endPoint_(endX(), endY()),
       endVertex_(line->appendPoint(endPoint_)), line_(line)
-{
-    line->watchEndLevels(&endWatch_);
-}
+{}
 
 // The line lets go of the segment label it draws: the label belongs to its segment.
 EditorConnector::~EditorConnector()
@@ -197,14 +194,14 @@ void EditorConnector::setStartPoint(const FPoint &point)
 {
     EditorComponent *from = fromComponent();
     const FPoint start = from ? from->connectionPoint(point, 0) : point;
-    if (EditorSegment *first = firstSegment()) first->setStartPoint(start, this);
+    if (EditorSegment *first = firstSegment()) first->setStartPoint(start);
 }
 
 void EditorConnector::setEndPoint(const FPoint &point)
 {
     EditorComponent *to = toComponent();
     endPoint_ = to ? to->connectionPoint(point, 1) : point;
-    if (EditorSegment *last = lastSegment()) last->refresh(this);
+    if (EditorSegment *last = lastSegment()) last->refresh();
 }
 
 // A graph node's component part is its node's: the casts every end move makes already.

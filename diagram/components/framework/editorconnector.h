@@ -12,7 +12,6 @@
 // segment labels; the line draws it at the middle of that segment but does not own it.
 
 #include "foundation/castmemo.h"
-#include "diagram/components/sequence/connectorendwatch.h"
 #include "diagram/components/framework/editorcomponent.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/image/graph/ficonnector.h"
@@ -129,8 +128,6 @@ public:
     void dragTo(const FPoint &point, const MovedSets &moved);
 
     GrLabeledLine *line() const { return line_; }
-    // Told by the line when its first or last point may have changed level.
-    ConnectorEndWatch &endWatch() { return endWatch_; }
     const FPoint &dragPoint() const { return dragPoint_; }
     const FPoint &previousDragPoint() const { return previousDragPoint_; }
 
@@ -143,9 +140,9 @@ private:
     // What every end move reads lies together, right after the record's ends and chain and the
     // shown flag, in as few cache lines as it fits: the first and last shown segments as they
     // were at a count of the chain's changes (FIConnector::segmentChanges; any other count at
-    // first), the end, the line and the end records as graph nodes. A sequence diagram moves
-    // thousands of message ends in a row, and each connector's lines are read from memory again.
-    mutable unsigned shownAt_ = segmentChanges() - 1;
+    // first), the end, the line and the end records as graph nodes. A node move may move
+    // thousands of connector ends in a row, and each connector's lines are read from memory again.
+    mutable ChangeCount shownAt_ = segmentChanges().other();
     mutable EditorSegment *firstShown_ = nullptr;
     mutable EditorSegment *lastShown_ = nullptr;
     FPoint endPoint_;
@@ -159,7 +156,6 @@ private:
     mutable CastMemo<EditorComponent> toComponent_;
     FPoint dragPoint_;
     FPoint previousDragPoint_;
-    ConnectorEndWatch endWatch_;  // the line's, which goes first
 };
 
 // The editor's connectors among the records, in their order; copied, since moving an end may

@@ -6,7 +6,6 @@
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/edsegmnode.h"
 #include "diagram/components/framework/egraphnode.h"
-#include "diagram/components/sequence/freelevels.h"
 #include "diagram/image/graph/figraphcomponent.h"
 #include "graphics/geometry/flinesegment.h"
 #include "graphics/objects/grlabeledline.h"
@@ -25,12 +24,9 @@ FPoint scaled(const FPoint &vector, float factor)
 
 // Where the line from the end toward the other point leaves the node: only the borders of graph
 // nodes clip (null: a segment or a free end, where the line starts). Not finite: the end itself.
-// A level the node published as free gives its point there without the node's virtual answer.
 FPoint clippedAt(EGraphNode *node, const FPoint &end, const FPoint &toward)
 {
     if (!node) return end;
-    if (const FreeLevels *levels = node->freeLevels(); levels)
-        if (FPoint free; levels->pointAt(toward.y, free)) return free;
     const FPoint clipped = node->attachPoint(toward);
     return isFinite(clipped) ? clipped : end;
 }
@@ -251,11 +247,12 @@ void EditorSegment::refreshCarrying(bool carry)
     live_ = wasLive;
 }
 
-// Every end move of a connector refreshes its last or first segment: the neighbours, the end
-// vertex and the far point are looked up once here, for the clips that clippedStart and
-// clippedEnd make.
-void EditorSegment::refresh(EditorConnector *owner)
+// Every end move of a connector refreshes its last or first segment: the connector, the
+// neighbours, the end vertex and the far point are looked up once here, for the clips that
+// clippedStart and clippedEnd make.
+void EditorSegment::refresh()
 {
+    EditorConnector *owner = connector();
     GrLabeledLine *line = owner->line();
     // Found once for the moves: what the line's points are set to changes none of them.
     EditorSegment *before = previous();
@@ -305,10 +302,10 @@ void EditorSegment::carryAttachments(const FPoint &oldStart, float oldLength)
 
 bool EditorSegment::hasAttachments() const
 {
-    const unsigned changes = listChanges();
+    const ChangeCount changes = listChanges();
     if (bareAt_ == changes) return false;
     const bool has = !connectorsTo().isEmpty() || !connectorsFrom().isEmpty() || !connectedNodes().isEmpty();
-    bareAt_ = has ? changes - 1 : changes;
+    bareAt_ = has ? changes.other() : changes;
     return has;
 }
 
@@ -354,10 +351,10 @@ int EditorSegment::partAt(const FPoint &point)
     return 1;
 }
 
-void EditorSegment::setStartPoint(const FPoint &point, EditorConnector *owner)
+void EditorSegment::setStartPoint(const FPoint &point)
 {
     vertex_ = point;
-    if (shown()) refresh(owner);
+    if (shown()) refresh();
 }
 
 void EditorSegment::setEndPoint(const FPoint &point)

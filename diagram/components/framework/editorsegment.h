@@ -68,18 +68,13 @@ public:
 
     // 0 near the start vertex, 2 near the end, 1 in the middle third (its bounds included).
     int partAt(const FPoint &point);
-    void setStartPoint(const FPoint &point) { setStartPoint(point, connector()); }
-    // The same from the connector it is a shown segment of, which every end move passes: the
-    // segment does not read its record's connector and cast it again.
-    void setStartPoint(const FPoint &point, EditorConnector *owner);
+    void setStartPoint(const FPoint &point);
     void setEndPoint(const FPoint &point);
     // Before a new segment after this one is shown at its vertex: the label, and the ends and
     // the segment nodes that lie beyond the new vertex, go to it.
     void splitAttachments(EditorSegment *inserted);
     // After the vertex moved, or after a show or hide.
-    void refresh() { refresh(connector()); }
-    // The same from its connector (owner), as setStartPoint.
-    void refresh(EditorConnector *owner);
+    void refresh();
     // The ends on this segment follow its new geometry, keeping their share of the old length;
     // then the connected nodes on it follow.
     void carryAttachments(const FPoint &oldStart, float oldLength);
@@ -129,7 +124,7 @@ private:
     int live_;
     // The record's count of list changes when nothing hung on it (any other count at first):
     // every refresh asks, and the lists lie apart from what else it reads.
-    mutable unsigned bareAt_ = listChanges() - 1;
+    mutable ChangeCount bareAt_ = listChanges().other();
     mutable CastMemo<EditorConnector> connector_;  // the record's connector as the editor's
     bool carrying_ = false;  // stops a cycle of connectors ending on each other's segments
 };

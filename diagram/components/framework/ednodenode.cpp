@@ -58,8 +58,8 @@ void EdNodeNode::takePlacement()
 }
 
 // The host's move has already moved every end on it, the captured ones too: following it
-// carries none of them again. A host whose ends meet the nodes on it (a lifeline) sets them
-// again itself, once all on it have followed.
+// carries none of them again. A host whose connector ends meet the nodes on it sets them again
+// itself, once all on it have followed.
 void EdNodeNode::followOwner()
 {
     if (EGraphNode *on = host()) moveWithin(on->position() + offset_, false);
@@ -72,8 +72,8 @@ FPoint EdNodeNode::limitedPosition(const FPoint &wanted)
     const FRectangle box = on->boundingBox();
     const float w = width();
     const float h = height();
-    // A centred coordinate stays centred: a box wider than its lifeline would otherwise be
-    // pushed to the line's left edge. A box on a box of its own kind (a nested activation)
+    // A centred coordinate stays centred: a box wider than its host's upright line would
+    // otherwise be pushed to the line's left edge. A box on a box of its own kind (a nested activation)
     // begins at the centre of the one below, so that both stay visible.
     const float y = resizeMode() == NodeConoFact::widthOnly ? box.center().y - h / 2
                                                             : limited(wanted.y, box.y(), box.y() + box.height, h);

@@ -2,8 +2,8 @@
 
 // A connected node that sits inside another node, its host: it keeps its offset from the host
 // when the host moves, stays within the host's box, and carries along the ends of the host's
-// connectors that lie within it. In a sequence diagram it is the activation box on a lifeline,
-// whose messages move with the box:
+// connectors that lie within it: a box on a host's upright line, say, whose connector ends move
+// with the box:
 //
 //     connectedNodesChanged        remembers the wanted place, captures the ends within
 //     moveTo (P)                   clamps P into the host (centred by resize mode 5 or 4),
@@ -11,7 +11,7 @@
 //     followOwner                  the same to host position + offset, carrying nothing:
 //                                  the host's move took every end on it along already
 //
-// Only the vertical part of a move is carried: message ends stay on their lifeline. The
+// Only the vertical part of a move is carried: the ends stay on their host's line. The
 // captured sets refer to connectors, they do not own them; they live until the next
 // placeConnectedNodes.
 

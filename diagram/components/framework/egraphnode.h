@@ -20,7 +20,6 @@ namespace pim {
 
 class EditorNode;
 class EditorSegment;
-class FreeLevels;
 class GrNode;
 class NodeConoFact;
 
@@ -130,14 +129,6 @@ public:
     }
     GrNode *drawing() const { return drawing_; }
     const NodeConoFact *nodeFact() const { return nodeFact_; }
-    // The levels at which attachPoint answers the point of the node's line at the level, known
-    // without asking it (a lifeline's free levels); null where the node published none. The
-    // clip of every connector end asks them first.
-    const FreeLevels *freeLevels() const { return freeLevels_; }
-
-protected:
-    // The node's own, which must answer as attachPoint does wherever they hold.
-    void publishFreeLevels(const FreeLevels *levels) { freeLevels_ = levels; }
 
 private:
     // The drawing's box moved so that the node's position (an arrow's anchor, say) lies at the
@@ -150,7 +141,6 @@ private:
     int labelVAlign_ = 2;
     GrNode *drawing_;  // owned
     const NodeConoFact *nodeFact_;  // not owned
-    const FreeLevels *freeLevels_ = nullptr;  // the node's own
 };
 
 }  // namespace pim

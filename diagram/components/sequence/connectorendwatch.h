@@ -3,10 +3,12 @@
 // What a connector's line tells of a change of level of its first or last point goes to the log
 // of the lifeline that last took the connector as starting, or ending, at it, with the entry it
 // gave it. A connector that left that lifeline still tells it, which it no longer reads: a
-// lifeline takes every level anew after its lists changed.
+// lifeline takes every level anew after its lists changed. The first lifeline to take the
+// connector installs the watch on its line, which owns it; lines of other diagrams have none.
 
 #include "diagram/components/sequence/endlevellog.h"
 #include "graphics/objects/grendlevelwatch.h"
+#include "graphics/objects/grzigzagline.h"
 
 #include <memory>
 
@@ -14,6 +16,15 @@ namespace pim {
 
 class ConnectorEndWatch : public GrEndLevelWatch {
 public:
+    // The line's watch, installed at the first call.
+    static ConnectorEndWatch &of(GrZigZagLine &line)
+    {
+        if (auto *installed = dynamic_cast<ConnectorEndWatch *>(line.endLevelWatch())) return *installed;
+        auto watch = std::make_unique<ConnectorEndWatch>();
+        ConnectorEndWatch &installed = *watch;
+        line.watchEndLevels(std::move(watch));
+        return installed;
+    }
     void endLevelChanged(bool first) override
     {
         const Watched &watched = first ? start_ : end_;

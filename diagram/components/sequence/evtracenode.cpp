@@ -188,7 +188,6 @@ void EvTraceNode::keepFreeLevels(const Outline &shape, float headless)
             *kept++ = on;
     levels.erase(kept, levels.end());
     free_.taken(line.start.x, drawing(), this);
-    publishFreeLevels(&free_);
 }
 
 void EvTraceNode::followDrawing(const FPoint &offset)

@@ -54,6 +54,11 @@ public:
     GrPositional *headPart() const;
     // The name label's box on screen; empty without a drawn label.
     FRectangle labelBox() const;
+    // Whether the line is met at the level itself there, whatever the other point or the wanted
+    // x; then the line's point at the level, which attachPoint and connectionPoint answer
+    // without looking further: a sequence diagram clips thousands of message ends in a row,
+    // most of them at such levels.
+    bool atFreeLevel(float level, FPoint &point) const { return free_.pointAt(level, point); }
 
 protected:
     // What every message end reads of the drawing: the centre line of the line part (of the
@@ -72,9 +77,6 @@ protected:
     // attachPoint of this node, with its outline. From the level headless on (inclusive) no head
     // lies beside the line; infinity when that is not known.
     FPoint attachToLine(const Outline &shape, const FPoint &toward, float headless);
-    // Whether the line is met at the level itself there, whatever the other point or the wanted
-    // x; then the line's point at the level, which attachPoint and connectionPoint answer.
-    bool atFreeLevel(float level, FPoint &point) const { return free_.pointAt(level, point); }
 
 private:
     static GrComposite *compositeOf(GrNode *drawing);
@@ -82,8 +84,8 @@ private:
     void moveEnds(const FPoint &offset);
     void takeOutline();
     // After the line was met at a level that no node reaches: the free levels along it, taken
-    // and published (EGraphNode::freeLevels) only where the counts they hold by see every
-    // change of the outline and of the nodes' boxes.
+    // only where the counts they hold by see every change of the outline and of the nodes'
+    // boxes.
     void keepFreeLevels(const Outline &shape, float headless);
 
     // The drawing as the composite of line and head, looked up once: every message end asks.
@@ -91,7 +93,7 @@ private:
     // The nodes on the line and the connectors at it, as every end asks for them.
     LifelineIndex index_;
     Outline outline_;
-    std::optional<unsigned> outlineChanges_;  // the picture's count when the outline was taken
+    std::optional<ChangeCount> outlineChanges_;  // the picture's count when the outline was taken
     // The levels that every node on the line excludes, that the line spans and that lie below
     // the head: every message end asks, level after level along the line, and the ends of a
     // lifeline lie between all of its boxes.

@@ -2,9 +2,9 @@
 
 // The levels at which a node is met on its upright line at the level itself, whatever the other
 // point: a lifeline's levels that no node on it reaches, that its line spans and that lie below
-// its head (EvTraceNode takes them). A node publishes them (EGraphNode::freeLevels) so that the
-// clip of a message end asks them before the node's virtual attachPoint, which answers the same
-// point there: a sequence diagram clips thousands of ends in a row, most of them at such levels.
+// its head (EvTraceNode takes them, and its attachPoint and connectionPoint ask them before
+// looking at the nodes on the line): a sequence diagram clips thousands of ends in a row, most of
+// them at such levels.
 //
 // They hold while the drawing stays in the picture they were taken in and the picture's count of
 // node geometry (GrPicture::nodeGeometryChanges) and the record's count of list changes
@@ -71,8 +71,8 @@ private:
     const GrNode *drawing_ = nullptr;
     const FIGraphComponent *record_ = nullptr;
     const GrPicture *picture_ = nullptr;
-    unsigned geometryChanges_ = 0;
-    unsigned listChanges_ = 0;
+    ChangeCount geometryChanges_;
+    ChangeCount listChanges_;
 };
 
 }  // namespace pim

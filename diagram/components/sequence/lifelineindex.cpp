@@ -2,6 +2,7 @@
 
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorconode.h"
+#include "diagram/components/sequence/connectorendwatch.h"
 #include "diagram/image/graph/ficonnectednode.h"
 #include "diagram/image/graph/figraphcomponent.h"
 #include "graphics/objects/grlabeledline.h"
@@ -153,13 +154,13 @@ void LifelineIndex::takeLevels()
 {
     std::vector<float> levels;
     for (unsigned i = 0; i < ending_.size(); ++i) {
-        ending_[i]->endWatch().watchEnd(log_, endTag(i));
+        ConnectorEndWatch::of(*ending_[i]->line()).watchEnd(log_, endTag(i));
         levels.push_back(endLevel(i));
     }
     endLevels_.take(levels);
     levels.clear();
     for (unsigned i = 0; i < starting_.size(); ++i) {
-        starting_[i]->endWatch().watchStart(log_, startTag(i));
+        ConnectorEndWatch::of(*starting_[i]->line()).watchStart(log_, startTag(i));
         levels.push_back(startLevel(i));
     }
     startLevels_.take(levels);

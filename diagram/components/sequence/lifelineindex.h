@@ -11,7 +11,7 @@
 //
 // The levels of the drawn ends and starts are kept in order, for a box move to find those level
 // with it: the connectors' lines tell of every change of level of their first and last points
-// (GrZigZagLine::watchEndLevels, through the connector's ConnectorEndWatch) to a log that the
+// (GrZigZagLine::watchEndLevels, through the ConnectorEndWatch the index installs on them) to a log that the
 // index shares with them, and the index takes again what the log names.
 //
 // It relies on a node never being hit outside its drawing's hit box (EGraphNode::contains), and
@@ -124,9 +124,9 @@ private:
     const std::vector<unsigned> &within(const LevelOrder &order, const Levels &levels);
     bool movedBeside(unsigned tag, unsigned answer);
 
-    std::optional<unsigned> listChanges_;
+    std::optional<ChangeCount> listChanges_;
     const GrPicture *picture_ = nullptr;  // of every node's drawing; null when they differ or none
-    std::optional<unsigned> geometryChanges_;  // the picture's count at the last look
+    std::optional<ChangeCount> geometryChanges_;  // the picture's count at the last look
     std::vector<Node> nodes_;
     std::vector<Levels> sortedLevels_;  // freeStretches sorts in it
     std::vector<EditorConnector *> ending_;

@@ -26,13 +26,12 @@ struct LifelineIndexTest : testing::SequenceFixture {
     // A lifeline 3 wide at x 100 from y 100 down to 700, a box on it from 150 to 240.
     LifelineIndexTest() : lifeline(object(100, "a:Order", 600)), box(activation(lifeline, 150)) {}
 
-    // What the clip of a message end gets there: the free levels the node published first, as
-    // a segment asks them, then the node's own answer, which must agree wherever they answer.
+    // What the clip of a message end gets there; the free levels the node kept must agree with
+    // it wherever they answer.
     static FPoint metByClip(EvTraceNode *node, const FPoint &toward)
     {
         FPoint free;
-        const FreeLevels *levels = node->freeLevels();
-        const bool known = levels && levels->pointAt(toward.y, free);
+        const bool known = node->atFreeLevel(toward.y, free);
         const FPoint met = node->attachPoint(toward);
         if (known) {
             EXPECT_EQ(free, met) << toward.x << " " << toward.y;
@@ -118,7 +117,8 @@ TEST_F(LifelineIndexTest, AnEndAtALevelOnlyTheLineMetMeetsWhatChangedThereSince)
     const FPoint fromRight(400, 300), fromLeft(-200, 300);
     auto metAt = [&](const FPoint &toward) { return metByClip(lifeline, toward); };
     ASSERT_EQ(metAt(fromRight), FPoint(101.5f, 300));
-    ASSERT_NE(lifeline->freeLevels(), nullptr);  // published at the first end met there
+    FPoint kept;
+    ASSERT_TRUE(lifeline->atFreeLevel(300, kept));  // kept at the first end met there
     box->drawing()->setBox(FRectangle(FPoint(99, 260), 5, 90));  // behind the node's back
     EXPECT_EQ(metAt(fromRight), FPoint(104, 300));  // the box's side
     box->drawing()->setBox(FRectangle(FPoint(99, 150), 5, 90));

@@ -12,6 +12,7 @@
 
 #include "diagram/image/ficomponent.h"
 #include "foundation/castmemo.h"
+#include "foundation/changecount.h"
 
 namespace pim {
 
@@ -68,8 +69,8 @@ public:
     // Counts every change of the segments list, of a link between segments (FISegment) and of
     // what else a reader of the chain depends on (the editor's segments tell when they are shown
     // or hidden): what a reader derived from the chain holds until the count moves on.
-    void noteSegmentChange() { ++segmentChanges_; }
-    unsigned segmentChanges() const { return segmentChanges_; }
+    void noteSegmentChange() { segmentChanges_.note(); }
+    ChangeCount segmentChanges() const { return segmentChanges_; }
     FIGraph *graph() const;
 
     const OBID &fromId() const { return fromId_; }
@@ -93,7 +94,7 @@ private:
     float width_ = 0;
     float endX_ = 0;
     float endY_ = 0;
-    unsigned segmentChanges_ = 0;
+    ChangeCount segmentChanges_;
     VtList<FISegment> segments_;  // owned
     FIGraphComponent *from_ = nullptr;  // not owned
     FIGraphComponent *to_ = nullptr;  // not owned

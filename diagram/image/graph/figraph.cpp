@@ -98,7 +98,7 @@ void FIGraph::releaseChanges()
     connectors_.clear();
     connectedNodes_.clear();
     segments_.clear();
-    ++contentsVersion_;
+    contentsVersion_.note();
     FIFileInfo::releaseChanges();
 }
 
@@ -233,37 +233,37 @@ FISegment *FIGraph::newSegment(const Segment &segment, int copy)
 void FIGraph::addNode(FINode *node)
 {
     nodes_.append(node);
-    ++contentsVersion_;
+    contentsVersion_.note();
 }
 
 void FIGraph::removeNode(FINode *node)
 {
     nodes_.remove(node);
-    ++contentsVersion_;
+    contentsVersion_.note();
 }
 
 void FIGraph::addConnector(FIConnector *connector)
 {
     connectors_.append(connector);
-    ++contentsVersion_;
+    contentsVersion_.note();
 }
 
 void FIGraph::removeConnector(FIConnector *connector)
 {
     connectors_.remove(connector);
-    ++contentsVersion_;
+    contentsVersion_.note();
 }
 
 void FIGraph::addConnectedNode(FIConnectedNode *node)
 {
     connectedNodes_.append(node);
-    ++contentsVersion_;
+    contentsVersion_.note();
 }
 
 void FIGraph::removeConnectedNode(FIConnectedNode *node)
 {
     connectedNodes_.remove(node);
-    ++contentsVersion_;
+    contentsVersion_.note();
 }
 
 void FIGraph::addSegment(FISegment *segment)

@@ -21,6 +21,7 @@
 
 #include "diagram/image/fifileinfo.h"
 #include "diagram/image/identityindexedlist.h"
+#include "foundation/changecount.h"
 #include "repository/content/graph.h"
 
 namespace pim {
@@ -110,7 +111,7 @@ public:
     const VtList<FISegment> &segmentChanges() const { return segmentChanges_; }
     // Counts every change of the node, connector and connected-node lists, so that what is
     // derived from them can tell when it is out of date.
-    unsigned contentsVersion() const { return contentsVersion_; }
+    ChangeCount contentsVersion() const { return contentsVersion_; }
 
 private:
     // The records a load made, in the order of the reply's sequences.
@@ -127,7 +128,7 @@ private:
     VtList<FIConnector> connectorChanges_;  // owns the deletion records
     VtList<FIConnectedNode> connectedNodeChanges_;  // owns the deletion records
     VtList<FISegment> segmentChanges_;  // owns the deletion records
-    unsigned contentsVersion_ = 0;
+    ChangeCount contentsVersion_;
 };
 
 }  // namespace pim

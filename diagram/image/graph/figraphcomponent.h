@@ -12,6 +12,7 @@
 
 #include "diagram/image/ficomponent.h"
 #include "foundation/castmemo.h"
+#include "foundation/changecount.h"
 
 namespace pim {
 
@@ -39,36 +40,36 @@ public:
     void addConnectorFrom(FIConnector *connector)
     {
         connectorsFrom_.append(connector);
-        ++listChanges_;
+        listChanges_.note();
     }
     void removeConnectorFrom(FIConnector *connector)
     {
         connectorsFrom_.remove(connector);
-        ++listChanges_;
+        listChanges_.note();
     }
     void addConnectorTo(FIConnector *connector)
     {
         connectorsTo_.append(connector);
-        ++listChanges_;
+        listChanges_.note();
     }
     void removeConnectorTo(FIConnector *connector)
     {
         connectorsTo_.remove(connector);
-        ++listChanges_;
+        listChanges_.note();
     }
     void addConnectedNode(FIConnectedNode *node)
     {
         connectedNodes_.append(node);
-        ++listChanges_;
+        listChanges_.note();
     }
     void removeConnectedNode(FIConnectedNode *node)
     {
         connectedNodes_.remove(node);
-        ++listChanges_;
+        listChanges_.note();
     }
     // Counts every change of the three lists: what a reader derived from them holds until the
     // count moves on.
-    unsigned listChanges() const { return listChanges_; }
+    ChangeCount listChanges() const { return listChanges_; }
 
     const VtList<FIConnector> &connectorsFrom() const { return connectorsFrom_; }
     const VtList<FIConnector> &connectorsTo() const { return connectorsTo_; }
@@ -78,7 +79,7 @@ private:
     VtList<FIConnector> connectorsFrom_;  // not owned
     VtList<FIConnector> connectorsTo_;  // not owned
     VtList<FIConnectedNode> connectedNodes_;  // not owned
-    unsigned listChanges_ = 0;
+    ChangeCount listChanges_;
     CastMemo<FIGraph, FIFileInfo> graph_;
 };
 
