@@ -11,6 +11,7 @@
 // screen pixels (a paste: "-1" "-1").
 
 #include "diagram/editor/editorareaevents.h"
+#include "diagram/editor/selectionsnapshots.h"
 #include "diagram/editor/tcleditorarea.h"
 #include "gui/kernel/qtstring.h"
 #include "gui/tcl/kernel/tclbinding.h"
@@ -25,6 +26,8 @@ public:
     TclEditorAreaOf(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
         : TclBinding<Area>(cls, path, parent, name), EditorAreaEvents(this)
     {}
+    // The script's snapshots of the area's components go with it.
+    ~TclEditorAreaOf() override { releaseSelectionSnapshots(this->getName()); }
 
     void changed() override { fire("changed"); }
     void doubleClicked() override { fire("doubleClicked"); }

@@ -1,0 +1,86 @@
+#pragma once
+
+// What the four snapshot classes of a diagram's contents share ("ExtComponent", "ExtConnector",
+// "ExtLabel", "ExtCompItemRef"): a Tcl object under a generated name that shows one record of
+// the diagram's file image without owning it, and that something may hold (the area's list, a
+// component's snapshot its labels' snapshots, ...).
+//
+// The record can leave the diagram while its snapshot lives on (its deletion became final, a
+// label's references were rebuilt, the diagram was quit or loaded anew): the snapshot keeps the
+// record's lifetime and, once it has expired, fails every member with 252006 instead of
+// reaching the record. A snapshot a script deletes first leaves what holds it, so that nothing
+// is deleted twice.
+
+#include "foundation/vtlist.h"
+#include "tclobj/tclobject.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace pim {
+
+class ExtSnapshot;
+class FIPart;
+
+// What holds snapshots: told when one of them is deleted on its own.
+class SnapshotOwner {
+public:
+    virtual void letGo(ExtSnapshot *snapshot) = 0;
+
+protected:
+    ~SnapshotOwner() = default;
+};
+
+class ExtSnapshot : public TclObject {
+public:
+    // Empty, under a generated name of the class.
+    explicit ExtSnapshot(TclClass *cls);
+
+    void setOwner(SnapshotOwner *owner) { owner_ = owner; }
+    void leaveOwner() override;
+    // A snapshot shows what it was filled with, not what happens to the diagram later.
+    int isCollectable() const override { return 0; }
+
+    // Takes every snapshot out of the list first, then deletes them first to last, each no
+    // longer held by anyone.
+    template <class Snapshot> static void deleteAll(VtList<Snapshot> &snapshots)
+    {
+        VtList<Snapshot> taken;
+        taken.appendAll(snapshots);
+        snapshots.clear();
+        for (Snapshot *snapshot : taken) deleteHeld(snapshot);
+    }
+    static void deleteHeld(ExtSnapshot *snapshot);
+
+    // The new snapshot, filled by `fill`, held by `owner` and self-promoted; null when the
+    // class's promoter deleted it.
+    template <class Snapshot, class Record>
+    static Snapshot *makeHeld(TclClass *cls, std::type_identity_t<Record> *record, SnapshotOwner *owner,
+                              void (Snapshot::*fill)(Record *))
+    {
+        auto *snapshot = new Snapshot(cls);
+        (snapshot->*fill)(record);
+        snapshot->setOwner(owner);
+        snapshot->selfPromote();
+        return isLive(snapshot) ? snapshot : nullptr;
+    }
+
+    // Whether the snapshot was filled (a script-made one never is).
+    bool showsRecord() const { return record_ != nullptr; }
+
+protected:
+    void showRecord(FIPart *record);
+    void forgetRecord();
+    // Whether the record shown has left the diagram, asked without a message.
+    bool recordGone() const { return record_ && recordLife_.expired(); }
+    // The record shown: null for an empty snapshot, and null after 252006 once the record has
+    // left the diagram.
+    FIPart *liveRecord() const;
+
+private:
+    FIPart *record_ = nullptr;  // not owned
+    std::weak_ptr<const void> recordLife_;
+    SnapshotOwner *owner_ = nullptr;
+};
+
+}  // namespace pim
