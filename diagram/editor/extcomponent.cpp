@@ -19,14 +19,25 @@ namespace {
 constexpr char itemClass[] = "Item";
 constexpr char diagramClass[] = "Diagram";
 
+// The wrapper's name of an object found, "" where there was nothing to look for.
+template <const char *className> struct FoundObjectResult {
+    template <class Handle> static void write(TclObject *self, const std::optional<Handle> &found)
+    {
+        if (found)
+            ObjectResult<className>::write(self, *found);
+        else
+            setTclResult("");
+    }
+};
+
 using C = ExtComponent;
 
 const TclMethodEntry members[] = {
     {"type", member<C, &C::type, TextResult>},
     {"longName", member<C, &C::longName, TextResult>},
     {"labelSet", member<C, &C::labelSet, NameListResult>},
-    {"nameItem", member<C, &C::nameItem, ObjectResult<itemClass>>},
-    {"fileVersion", member<C, &C::fileVersion, ObjectResult<diagramClass>>},
+    {"nameItem", member<C, &C::nameItem, FoundObjectResult<itemClass>>},
+    {"fileVersion", member<C, &C::fileVersion, FoundObjectResult<diagramClass>>},
     {"getProperty", member<C, &C::getProperty, TextResult, TextWord>},
     {"changeProperty", member<C, &C::changeProperty, NoResult, TextWord, StoredTextWord>},
     {"removeProperty", member<C, &C::removeProperty, NoResult, TextWord>},
@@ -92,28 +103,28 @@ const VtList<ExtLabel> &ExtComponent::labelSet() const
     return labels_;
 }
 
-Item ExtComponent::nameItem() const
+std::optional<Item> ExtComponent::nameItem() const
 {
-    if (!component()) return Item();
+    if (!component()) return std::nullopt;
     for (ExtLabel *snapshot : labels_) {
         FILabel *label = snapshot->label();
-        if (!label) return Item();
+        if (!label) return std::nullopt;
         if (label->type() != "name") continue;
-        if (label->itemRefs().isEmpty()) return Item();
+        if (label->itemRefs().isEmpty()) return std::nullopt;
         // What resolving the item raises is no failure of this question.
         const MessageMark mark;
         Item item = label->itemRefs().first()->resolveItem();
         mark.drop();
         return item;
     }
-    return Item();
+    return std::nullopt;
 }
 
-Diagram ExtComponent::fileVersion() const
+std::optional<Diagram> ExtComponent::fileVersion() const
 {
     const FIComponent *shown = component();
     FIFileInfo *image = shown ? shown->fileInfo() : nullptr;
-    if (!image) return Diagram();
+    if (!image) return std::nullopt;
     const MessageMark mark;
     Diagram diagram = image->diagram();
     mark.drop();

@@ -15,6 +15,8 @@
 #include "repository/handles.h"
 #include "tclobj/tclerror.h"
 
+#include <optional>
+
 namespace pim {
 
 class ExtLabel;
@@ -33,8 +35,11 @@ public:
     String type() const;
     String longName() const;
     const VtList<ExtLabel> &labelSet() const;
-    Item nameItem() const;
-    Diagram fileVersion() const;
+    // None without a "name" label with a reference; else what the reference resolves to, a null
+    // handle included.
+    std::optional<Item> nameItem() const;
+    // None for an empty snapshot.
+    std::optional<Diagram> fileVersion() const;
     String getProperty(const String &name) const;
     void changeProperty(const String &name, const String &value);
     void removeProperty(const String &name);
