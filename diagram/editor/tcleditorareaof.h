@@ -26,8 +26,14 @@ public:
     TclEditorAreaOf(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
         : TclBinding<Area>(cls, path, parent, name), EditorAreaEvents(this)
     {}
-    // The script's snapshots of the area's components go with it.
+    // The script's snapshots of the area's components go with it: at once when a script
+    // deletes it (the window itself goes when the loop is idle), else with the area.
     ~TclEditorAreaOf() override { releaseSelectionSnapshots(this->getName()); }
+    int deleteFromScript() override
+    {
+        releaseSelectionSnapshots(this->getName());
+        return TclBinding<Area>::deleteFromScript();
+    }
 
     void changed() override { fire("changed"); }
     void doubleClicked() override { fire("doubleClicked"); }
