@@ -1,7 +1,6 @@
 #include "diagram/editor/extcompitemref.h"
 
 #include "diagram/components/knowledge/compknowledgedb.h"
-#include "diagram/components/knowledge/shortlongname.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/graph/ficonnector.h"
@@ -72,59 +71,43 @@ void ExtCompItemRef::setItemRef(FICompItemRef *itemRef)
     showRecord(itemRef);
 }
 
-FICompItemRef *ExtCompItemRef::itemRef() const
-{
-    return static_cast<FICompItemRef *>(liveRecord());
-}
-
 String ExtCompItemRef::type() const
 {
-    const FICompItemRef *shown = itemRef();
-    return shown ? shown->initialType() : String();
-}
-
-String ExtCompItemRef::longName() const
-{
-    const FICompItemRef *shown = itemRef();
-    return shown ? ShortLongName::longName(shown->initialType()) : String();
+    return readShown<FICompItemRef>([](FICompItemRef &shown) { return shown.initialType(); });
 }
 
 String ExtCompItemRef::initialScope() const
 {
-    const FICompItemRef *shown = itemRef();
-    const char *word = shown ? ScopeCode::names.nameOf(shown->initialScope()) : nullptr;
-    return word ? String(word) : String();
+    return readShown<FICompItemRef>([](FICompItemRef &shown) {
+        const char *word = ScopeCode::names.nameOf(shown.initialScope());
+        return word ? String(word) : String();
+    });
 }
 
 Item ExtCompItemRef::item() const
 {
-    FICompItemRef *shown = itemRef();
-    return shown ? shown->resolveItem() : Item();
+    return readShown<FICompItemRef>([](FICompItemRef &shown) { return shown.resolveItem(); });
 }
 
 String ExtCompItemRef::itemName() const
 {
-    const FICompItemRef *shown = itemRef();
-    return shown ? shown->name() : String();
+    return readShown<FICompItemRef>([](FICompItemRef &shown) { return shown.name(); });
 }
 
 String ExtCompItemRef::spacedName() const
 {
-    const FICompItemRef *shown = itemRef();
-    return shown ? shown->spacedName() : String();
+    return readShown<FICompItemRef>([](FICompItemRef &shown) { return shown.spacedName(); });
 }
 
 WorkItem ExtCompItemRef::workItem(const ConfigVersion &context) const
 {
-    FICompItemRef *shown = itemRef();
-    return shown ? shown->workItem(context) : WorkItem();
+    return readShown<FICompItemRef>([&context](FICompItemRef &shown) { return shown.workItem(context); });
 }
 
 std::vector<String> ExtCompItemRef::allowedScopes() const
 {
     std::vector<String> words;
-    const FICompItemRef *shown = itemRef();
-    const ItemFact *fact = shown ? itemFactOf(*shown) : nullptr;
+    const ItemFact *fact = readShown<FICompItemRef>([](FICompItemRef &shown) { return itemFactOf(shown); });
     if (!fact) return words;
     for (const ScopeBit &scope : scopeBits)
         if (fact->allowedScopes & scope.bit) words.emplace_back(ScopeCode::names.nameOf(scope.code));

@@ -25,8 +25,7 @@ public:
 
     void setItemRef(FICompItemRef *itemRef);
 
-    String type() const;
-    String longName() const;
+    String type() const override;
     String initialScope() const;
     Item item() const;
     String itemName() const;
@@ -35,9 +34,6 @@ public:
     std::vector<String> allowedScopes() const;
 
     static TclClass *tclClass;
-
-private:
-    FICompItemRef *itemRef() const;
 };
 
 void registerExtCompItemRefClass();

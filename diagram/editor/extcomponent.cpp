@@ -1,6 +1,5 @@
 #include "diagram/editor/extcomponent.h"
 
-#include "diagram/components/knowledge/shortlongname.h"
 #include "diagram/editor/extlabel.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficomponent.h"
@@ -87,14 +86,7 @@ FIComponent *ExtComponent::component() const
 
 String ExtComponent::type() const
 {
-    const FIComponent *shown = component();
-    return shown ? shown->type() : String();
-}
-
-String ExtComponent::longName() const
-{
-    const FIComponent *shown = component();
-    return shown ? ShortLongName::longName(shown->type()) : String();
+    return readShown<FIComponent>([](FIComponent &shown) { return shown.type(); });
 }
 
 const VtList<ExtLabel> &ExtComponent::labelSet() const
@@ -133,8 +125,7 @@ std::optional<Diagram> ExtComponent::fileVersion() const
 
 String ExtComponent::getProperty(const String &name) const
 {
-    FIComponent *shown = component();
-    return shown ? shown->getProperty(name) : String();
+    return readShown<FIComponent>([&name](FIComponent &shown) { return shown.getProperty(name); });
 }
 
 void ExtComponent::changeProperty(const String &name, const String &value)

@@ -32,8 +32,7 @@ public:
     void setComponent(FIComponent *component);
     virtual void clear();
 
-    String type() const;
-    String longName() const;
+    String type() const override;
     const VtList<ExtLabel> &labelSet() const;
     // None without a "name" label with a reference; else what the reference resolves to, a null
     // handle included.

@@ -1,6 +1,5 @@
 #include "diagram/editor/extlabel.h"
 
-#include "diagram/components/knowledge/shortlongname.h"
 #include "diagram/editor/extcompitemref.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
@@ -61,14 +60,7 @@ FILabel *ExtLabel::label() const
 
 String ExtLabel::type() const
 {
-    const FILabel *shown = label();
-    return shown ? shown->type() : String();
-}
-
-String ExtLabel::longName() const
-{
-    const FILabel *shown = label();
-    return shown ? ShortLongName::longName(shown->type()) : String();
+    return readShown<FILabel>([](FILabel &shown) { return shown.type(); });
 }
 
 const VtList<ExtCompItemRef> &ExtLabel::itemRefSet() const

@@ -23,8 +23,7 @@ public:
     void setLabel(FILabel *label);
     void clear();
 
-    String type() const;
-    String longName() const;
+    String type() const override;
     const VtList<ExtCompItemRef> &itemRefSet() const;
 
     // The label shown: null when empty, null after 252006 when it has left the diagram.

@@ -1,5 +1,6 @@
 #include "diagram/editor/extsnapshot.h"
 
+#include "diagram/components/knowledge/shortlongname.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/image/fipart.h"
 #include "foundation/exceptionhandler.h"
@@ -32,6 +33,11 @@ void ExtSnapshot::showRecord(FIPart *record)
 void ExtSnapshot::forgetRecord()
 {
     showRecord(nullptr);
+}
+
+String ExtSnapshot::longName() const
+{
+    return ShortLongName::longName(type());
 }
 
 FIPart *ExtSnapshot::liveRecord() const

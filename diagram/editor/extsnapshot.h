@@ -11,11 +11,13 @@
 // reaching the record. A snapshot a script deletes first leaves what holds it, so that nothing
 // is deleted twice.
 
+#include "foundation/string.h"
 #include "foundation/vtlist.h"
 #include "tclobj/tclobject.h"
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace pim {
 
@@ -65,6 +67,10 @@ public:
         return isLive(snapshot) ? snapshot : nullptr;
     }
 
+    // The type of what is shown ("" for an empty snapshot) and its display name.
+    virtual String type() const = 0;
+    String longName() const;
+
     // Whether the snapshot was filled (a script-made one never is).
     bool showsRecord() const { return record_ != nullptr; }
 
@@ -76,6 +82,14 @@ protected:
     // The record shown: null for an empty snapshot, and null after 252006 once the record has
     // left the diagram.
     FIPart *liveRecord() const;
+    // What `read` answers of the record shown, of the class Record; the empty value for an
+    // empty snapshot and after 252006.
+    template <class Record, class Read> auto readShown(Read read) const
+    {
+        using Value = decltype(read(std::declval<Record &>()));
+        auto *record = static_cast<Record *>(liveRecord());
+        return record ? read(*record) : Value();
+    }
 
 private:
     FIPart *record_ = nullptr;  // not owned
