@@ -34,21 +34,26 @@ void evalOrStop(const char *script)
 
 void buildDiagram()
 {
-    evalOrStop("MainWindow new .bench; CADArea new .bench.area");
+    // The class diagram asks the client context where the user stands: at no level.
+    evalOrStop("q5_var set Q5_levelpath_ids {}; MainWindow new .bench; CADArea new .bench.area");
     CompCollection &diagram = *part<EditorArea>(".bench.area")->collection();
     for (int i = 0; i < classCount; ++i)
         diagram.newNode("cad_class", FPoint(float(i % 50) * 150, float(i / 50) * 100))->show();
-    evalOrStop(".bench.area selectAll");
+    evalOrStop(".bench.area selectAll\n"
+               "proc askSnapshots {} {\n"
+               "    foreach snapshot [.bench.area getSelectedComponents] { $snapshot type; $snapshot labelSet }\n"
+               "    .bench.area releaseSelectedComponents\n"
+               "}");
 }
 
 void snapshots(benchmark::State &state)
 {
     for (auto _ : state)
-        evalOrStop("foreach snapshot [.bench.area getSelectedComponents] { $snapshot type; $snapshot labelSet }\n"
-                   ".bench.area releaseSelectedComponents");
+        evalOrStop("askSnapshots");
 }
 
-void tclooObjects(benchmark::State &state)
+// Objects that hold a type and label objects of their own, as the snapshots do.
+void defineTclooClasses()
 {
     evalOrStop("oo::class create Held {\n"
                "    variable type labels\n"
@@ -64,12 +69,19 @@ void tclooObjects(benchmark::State &state)
                "    variable type\n"
                "    constructor {kind} { set type $kind }\n"
                "    method type {} { return $type }\n"
+               "}\n"
+               "proc askHeld {} {\n"
+               "    set held {}\n"
+               "    for {set i 0} {$i < 2000} {incr i} { lappend held [Held new cad_class {name attributes methods}] }\n"
+               "    foreach object $held { $object type; $object labelSet }\n"
+               "    foreach object $held { $object destroy }\n"
                "}");
+}
+
+void tclooObjects(benchmark::State &state)
+{
     for (auto _ : state)
-        evalOrStop("set held {}\n"
-                   "for {set i 0} {$i < 2000} {incr i} { lappend held [Held new cad_class {name attributes methods}] }\n"
-                   "foreach object $held { $object type; $object labelSet }\n"
-                   "foreach object $held { $object destroy }");
+        evalOrStop("askHeld");
 }
 
 }  // namespace
@@ -79,6 +91,7 @@ int main(int argc, char **argv)
     scriptApplication();
     registerExtGuiClasses();
     buildDiagram();
+    defineTclooClasses();
     benchmark::RegisterBenchmark("snapshots: type and labelSet", snapshots)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TclOO objects: type and labelSet", tclooObjects)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
