@@ -4,6 +4,7 @@
 #include "diagram/components/framework/editorcomponent.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/editor/editorarea.h"
+#include "diagram/editor/editormessages.h"
 #include "diagram/editor/extconnector.h"
 #include "tclobj/tclmembers.h"
 
@@ -94,6 +95,11 @@ int takeSnapshots(TclObject *object, int argc, const char **argv, int edit)
     if (!area) return TCL_ERROR;
     const std::string name = object->getName();
     releaseSelectionSnapshots(name.c_str());
+    // Opening contents for editing would lock what a read-only diagram can never save.
+    if (edit && area->readOnly()) {
+        ExceptionHandler::current()->raise(ERROR, editormessages::diagramReadOnly);
+        return TCL_ERROR;
+    }
     std::vector<Selected> selected;
     bool opened = true;
     if (CompCollection *collection = area->collection()) {

@@ -19,7 +19,8 @@ class TclObject;
 // open for editing.
 int getSelectedComponentsMember(TclObject *area, int argc, const char **argv);
 // The same, every node asked to open what it contains for editing; a node that cannot fails
-// the member and no list is kept. The diagram is marked modified.
+// the member and no list is kept, and so does a read-only diagram (252003). The diagram is
+// marked modified.
 int editSelectedComponentsMember(TclObject *area, int argc, const char **argv);
 // Deletes the area's list; always succeeds.
 int releaseSelectedComponentsMember(TclObject *area, int argc, const char **argv);
