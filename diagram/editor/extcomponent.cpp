@@ -66,17 +66,20 @@ void ExtComponent::setComponent(FIComponent *component)
     if (component) appendLabelsOf(component);
 }
 
-void ExtComponent::appendLabelsOf(FIComponent *component)
+bool ExtComponent::appendLabelsOf(FIComponent *component)
 {
     // A copy: a promoter's script may change the component while its labels are made.
     VtList<FILabel> shown;
     shown.appendAll(component->labels());
     const auto life = component->lifetime();
     for (FILabel *label : shown) {
-        if (life.expired() || recordGone()) return;
+        if (life.expired() || recordGone()) return true;
         if (component->labels().indexOf(label) < 0) continue;
-        if (auto *snapshot = makeHeld(ExtLabel::tclClass, label, this, &ExtLabel::setLabel)) labels_.append(snapshot);
+        auto *snapshot = makeFilled(ExtLabel::tclClass, label, &ExtLabel::setLabel);
+        if (!keep(this, this, snapshot)) return false;
+        if (snapshot) labels_.append(snapshot);
     }
+    return true;
 }
 
 FIComponent *ExtComponent::component() const

@@ -50,8 +50,9 @@ public:
 protected:
     // The component shown: null when empty, null after 252006 when it has left the diagram.
     FIComponent *component() const;
-    // Appends a snapshot of each label of the component, in its order.
-    void appendLabelsOf(FIComponent *component);
+    // Appends a snapshot of each label of the component, in its order; false when a promoter's
+    // script deleted this snapshot meanwhile.
+    bool appendLabelsOf(FIComponent *component);
 
 private:
     VtList<ExtLabel> labels_;  // owned

@@ -64,14 +64,18 @@ void ExtConnector::setConnector(FIConnector *connector)
     const auto life = connector->lifetime();
     for (FISegment *segment : segmentsLastFirst(*connector)) {
         if (life.expired()) return;
-        appendLabelsOf(segment);
+        if (!appendLabelsOf(segment)) return;
     }
     if (life.expired()) return;
     setComponent(connector);
+    if (!isLive(this) || life.expired()) return;
+    auto *start = makeFilled(ExtComponent::tclClass, connector->from(), &ExtComponent::setComponent);
+    if (!keep(this, this, start)) return;
+    startSnapshot_ = start;
     if (life.expired()) return;
-    startSnapshot_ = makeHeld(ExtComponent::tclClass, connector->from(), this, &ExtComponent::setComponent);
-    if (life.expired()) return;
-    endSnapshot_ = makeHeld(ExtComponent::tclClass, connector->to(), this, &ExtComponent::setComponent);
+    auto *end = makeFilled(ExtComponent::tclClass, connector->to(), &ExtComponent::setComponent);
+    if (!keep(this, this, end)) return;
+    endSnapshot_ = end;
 }
 
 const char *ExtConnector::endName(const ExtComponent *end) const

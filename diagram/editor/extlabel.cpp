@@ -48,8 +48,9 @@ void ExtLabel::setLabel(FILabel *label)
     for (FICompItemRef *reference : references) {
         if (recordGone()) return;
         if (label->itemRefs().indexOf(reference) < 0 || reference->name().isEmpty()) continue;
-        if (auto *snapshot = makeHeld(ExtCompItemRef::tclClass, reference, this, &ExtCompItemRef::setItemRef))
-            itemRefs_.append(snapshot);
+        auto *snapshot = makeFilled(ExtCompItemRef::tclClass, reference, &ExtCompItemRef::setItemRef);
+        if (!keep(this, this, snapshot)) return;
+        if (snapshot) itemRefs_.append(snapshot);
     }
 }
 

@@ -24,6 +24,16 @@ void ExtSnapshot::deleteHeld(ExtSnapshot *snapshot)
     delete snapshot;
 }
 
+bool ExtSnapshot::keep(const TclObject *holder, SnapshotOwner *owner, ExtSnapshot *made)
+{
+    if (holder && !isLive(const_cast<TclObject *>(holder))) {
+        if (made) deleteHeld(made);
+        return false;
+    }
+    if (made) made->setOwner(owner);
+    return true;
+}
+
 void ExtSnapshot::showRecord(FIPart *record)
 {
     record_ = record;

@@ -54,18 +54,21 @@ public:
     }
     static void deleteHeld(ExtSnapshot *snapshot);
 
-    // The new snapshot, filled by `fill`, held by `owner` and self-promoted; null when the
-    // class's promoter deleted it.
+    // The new snapshot, filled by `fill` and self-promoted; null when a script (its class's
+    // promoter) deleted it meanwhile. It is nobody's until `keep` gives it to its owner.
     template <class Snapshot, class Record>
-    static Snapshot *makeHeld(TclClass *cls, std::type_identity_t<Record> *record, SnapshotOwner *owner,
-                              void (Snapshot::*fill)(Record *))
+    static Snapshot *makeFilled(TclClass *cls, std::type_identity_t<Record> *record, void (Snapshot::*fill)(Record *))
     {
         auto *snapshot = new Snapshot(cls);
         (snapshot->*fill)(record);
-        snapshot->setOwner(owner);
+        if (!isLive(snapshot)) return nullptr;
         snapshot->selfPromote();
         return isLive(snapshot) ? snapshot : nullptr;
     }
+    // After a snapshot was made for `holder` (null: one no script can delete): false when a
+    // promoter's script deleted the holder meanwhile, the new snapshot, nobody's, deleted too;
+    // else the new snapshot (if any) is held by `owner`.
+    static bool keep(const TclObject *holder, SnapshotOwner *owner, ExtSnapshot *made);
 
     // The type of what is shown ("" for an empty snapshot) and its display name.
     virtual String type() const = 0;

@@ -79,12 +79,12 @@ void fillList(SnapshotList &list, const std::vector<Selected> &selected)
 {
     for (const Selected &target : selected) {
         if (target.life.expired()) continue;
-        if (target.connector)
-            list.append(ExtSnapshot::makeHeld(ExtConnector::tclClass, target.connector, &list,
-                                              &ExtConnector::setConnector));
-        else
-            list.append(ExtSnapshot::makeHeld(ExtComponent::tclClass, target.component, &list,
-                                              &ExtComponent::setComponent));
+        ExtComponent *made =
+            target.connector
+                ? ExtSnapshot::makeFilled(ExtConnector::tclClass, target.connector, &ExtConnector::setConnector)
+                : ExtSnapshot::makeFilled(ExtComponent::tclClass, target.component, &ExtComponent::setComponent);
+        ExtSnapshot::keep(nullptr, &list, made);
+        list.append(made);
     }
 }
 
