@@ -40,8 +40,6 @@ public:
 
     void setOwner(SnapshotOwner *owner) { owner_ = owner; }
     void leaveOwner() override;
-    // A snapshot shows what it was filled with, not what happens to the diagram later.
-    int isCollectable() const override { return 0; }
 
     // Takes every snapshot out of the list first, then deletes them first to last, each no
     // longer held by anyone.
