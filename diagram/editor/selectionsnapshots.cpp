@@ -109,8 +109,8 @@ int takeSnapshots(TclObject *object, int argc, const char **argv, int edit)
     if (!opened) return TCL_ERROR;
     auto list = std::make_unique<SnapshotList>();
     fillList(*list, selected);
-    // A promoter's script may have deleted the area.
-    if (!TclObject::isLive(object)) return TCL_ERROR;
+    // A promoter's script may have deleted the area (its window goes when the loop is idle).
+    if (!TclObject::isLive(object) || !object->hasCommand()) return TCL_ERROR;
     if (edit) area->markModified();
     setNameList(list->snapshots());
     selectionSnapshots()[name] = std::move(list);

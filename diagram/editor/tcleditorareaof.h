@@ -27,8 +27,12 @@ public:
         : TclBinding<Area>(cls, path, parent, name), EditorAreaEvents(this)
     {}
     // The script's snapshots of the area's components go with it: at once when a script
-    // deletes it (the window itself goes when the loop is idle), else with the area.
-    ~TclEditorAreaOf() override { releaseSelectionSnapshots(this->getName()); }
+    // deletes it (the window itself goes when the loop is idle, perhaps after a new area took
+    // its name), else with the area.
+    ~TclEditorAreaOf() override
+    {
+        if (this->hasCommand()) releaseSelectionSnapshots(this->getName());
+    }
     int deleteFromScript() override
     {
         releaseSelectionSnapshots(this->getName());
