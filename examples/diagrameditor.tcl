@@ -147,6 +147,62 @@ proc editStates {} {
     step "a second region in delivery" $states
 }
 
+# ---- Snapshots of the selected components ----
+# What a script reads of the components selected in an area: the class "Invoice" placed above
+# and the transition labelled "e / a", each with its type and display name, its labels' types,
+# the items its labels name and the scopes those items may be given. A property of the class
+# changed through its snapshot goes to the repository with the save that follows. The
+# snapshots live until the area's next list, a release, or a load, edit, read or quit.
+
+# The snapshot of the selected component of that type whose labels name the item (any name:
+# ""), everything in the area selected for it; the selection is cleared again.
+proc selectedSnapshot {area type name} {
+    $area selectConnectorsToo 1
+    $area selectAll
+    set found ""
+    foreach snapshot [$area getSelectedComponents] {
+        if {[$snapshot type] eq $type && ($name eq "" || $name in [snapshotItemNames $snapshot])} {
+            set found $snapshot
+        }
+    }
+    $area deselectAll
+    $area selectConnectorsToo 0
+    return $found
+}
+
+proc snapshotItemNames {snapshot} {
+    set names {}
+    foreach label [$snapshot labelSet] {
+        foreach ref [$label itemRefSet] { lappend names [$ref itemName] }
+    }
+    return $names
+}
+
+proc printSnapshot {snapshot} {
+    puts "snapshot: [$snapshot type] ([$snapshot longName])"
+    foreach label [$snapshot labelSet] {
+        puts "  label: [$label type] ([$label longName])"
+        foreach ref [$label itemRefSet] {
+            set scopes [expr {[llength [$ref allowedScopes]] ? [join [$ref allowedScopes] {, }] : "none"}]
+            puts "    item: [$ref itemName] ([$ref longName]), allowed scopes: $scopes"
+        }
+    }
+}
+
+proc showSnapshots {} {
+    global classes states
+    set order [selectedSnapshot $classes cad_class Invoice]
+    set transition [selectedSnapshot $states transition e]
+    printSnapshot $order
+    printSnapshot $transition
+    $order changeProperty keywords "ordering, billing"
+    puts "the class's keywords through its snapshot: [$order getProperty keywords]"
+    $classes releaseSelectedComponents
+    $states releaseSelectedComponents
+    step "snapshots read, the class's keywords changed" $classes
+    step "the transition's snapshot read" $states
+}
+
 proc work {} {
     global classes states orders lines orderStates shipping unattended log
     $classes edit $orders
@@ -178,6 +234,7 @@ proc work {} {
     step "the state shipped read in" $states
     photograph $classes cad
     photograph $states std
+    showSnapshots
     $classes save
     step "classes saved" $classes
     $states save

@@ -11,6 +11,8 @@ constexpr int commandCannotEnd = 252001;
 constexpr int diagramReadOnly = 252003;
 // Replacing needs exactly one selected node or connector (ERROR).
 constexpr int replaceNeedsOne = 252005;
+// A script's snapshot used after the component it shows left the diagram (ERROR).
+constexpr int snapshotOfGoneComponent = 252006;
 // A script's delete of the property information an area keeps for its diagram (ERROR).
 constexpr int propInfoOwnedByArea = 252120;
 

@@ -1,5 +1,8 @@
 #include "diagram/editor/extguiclasses.h"
 
+#include "diagram/editor/extcompitemref.h"
+#include "diagram/editor/extconnector.h"
+#include "diagram/editor/extlabel.h"
 #include "diagram/editor/tcldrareapopupmenu.h"
 #include "diagram/editor/tcldrawingarea.h"
 #include "diagram/editor/tcleditorarea.h"
@@ -14,7 +17,7 @@ namespace pim {
 
 namespace {
 
-// In registration order; the classes still to be built have no registrar yet.
+// In registration order, superclasses first.
 const GuiClassRow extGuiClasses[] = {
     {"DrAreaPopUpMenu", registerDrAreaPopUpMenuClass},
     {"DrawingArea", registerDrawingAreaClass},
@@ -29,10 +32,10 @@ const GuiClassRow extGuiClasses[] = {
     {"UCDArea", registerUCDAreaClass},
     {"TreeArea", registerTreeAreaClass},
     {"TrAreaNode", registerTrAreaNodeClass},
-    {"ExtComponent", nullptr},
-    {"ExtConnector", nullptr},
-    {"ExtLabel", nullptr},
-    {"ExtCompItemRef", nullptr},
+    {"ExtComponent", registerExtComponentClass},
+    {"ExtConnector", registerExtConnectorClass},
+    {"ExtLabel", registerExtLabelClass},
+    {"ExtCompItemRef", registerExtCompItemRefClass},
 };
 
 }  // namespace

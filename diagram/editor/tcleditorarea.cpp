@@ -3,6 +3,7 @@
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorareaevents.h"
 #include "diagram/editor/editormessages.h"
+#include "diagram/editor/selectionsnapshots.h"
 #include "diagram/image/properties/tclpipropinfo.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "orb/scripting/tclobjectmembers.h"
@@ -52,9 +53,22 @@ int pasteMember(TclObject *object, int argc, const char **argv)
     return TCL_OK;
 }
 
+// A diagram loaded, edited, read or quit takes the script's snapshots of the old contents along.
+template <int (EditorArea::*operation)(const Graph &)> int releasingSnapshots(EditorArea &area, const Graph &graph)
+{
+    releaseSelectionSnapshots(area);
+    return (area.*operation)(graph);
+}
+
+int quitReleasingSnapshots(EditorArea &area)
+{
+    releaseSelectionSnapshots(area);
+    return area.quit();
+}
+
 const char *supers[] = {"DrawingArea", nullptr};
 
-// In the order scripts have always seen them; the selection snapshots come with their classes.
+// In the order scripts have always seen them.
 const TclMethodEntry members[] = {
     {"currentSymbol", held<attributeMember<C, &C::currentSymbol, &C::setCurrentSymbol>>},
     {"graph", held<member<C, &C::graph, ObjectResult<graphClass>>>},
@@ -79,12 +93,15 @@ const TclMethodEntry members[] = {
     {"center", held<member<C, &C::center, StatusResult>>},
     {"changeName", held<member<C, &C::changeName, StatusResult, ObjectWord<Item>, TextWord, BoolWord,
                                ObjectWord<ConfigVersion>>>},
+    {"getSelectedComponents", held<getSelectedComponentsMember>},
+    {"editSelectedComponents", held<editSelectedComponentsMember>},
     {"updateEditorComponents", held<member<C, &C::updateEditorComponents, NoResult, BoolWord>>},
-    {"load", held<member<C, &C::load, StatusResult, ObjectWord<Graph>>>},
-    {"edit", held<member<C, &C::edit, StatusResult, ObjectWord<Graph>>>},
-    {"read", held<member<C, &C::read, StatusResult, ObjectWord<Graph>>>},
+    {"releaseSelectedComponents", held<releaseSelectedComponentsMember>},
+    {"load", held<member<C, releasingSnapshots<&C::load>, StatusResult, ObjectWord<Graph>>>},
+    {"edit", held<member<C, releasingSnapshots<&C::edit>, StatusResult, ObjectWord<Graph>>>},
+    {"read", held<member<C, releasingSnapshots<&C::read>, StatusResult, ObjectWord<Graph>>>},
     {"save", held<member<C, &C::save, StatusResult>>},
-    {"quit", held<member<C, &C::quit, StatusResult>>},
+    {"quit", held<member<C, quitReleasingSnapshots, StatusResult>>},
     {"selectAll", held<member<C, &C::selectAll, NoResult>>},
     {"deselectAll", held<member<C, &C::deselectAll, NoResult>>},
     {"propInfo", held<member<C, propInfoOf, NameResult>>},

@@ -3,8 +3,9 @@
 // The abstract Tcl class "EditorArea" {DrawingArea}: what every diagram kind's area offers
 // scripts (the current tool, the read-only and changed state, the possible operations, the
 // selection colour and the three fonts, the operations on the selection, loading, editing,
-// reading, saving and quitting a diagram, renaming an item in it, its property information), on
-// every Tcl object that is an editor area. Scripts create the kinds' classes ("CADArea" ...,
+// reading, saving and quitting a diagram, renaming an item in it, its property information, the
+// snapshots of the selected components: selectionsnapshots.h), on every Tcl object that is an
+// editor area. Scripts create the kinds' classes ("CADArea" ...,
 // tcleditorareakinds.h); "EditorArea new" is refused.
 //
 // Each member converts its words, calls one operation of the area and converts the answer; an

@@ -11,6 +11,7 @@
 // screen pixels (a paste: "-1" "-1").
 
 #include "diagram/editor/editorareaevents.h"
+#include "diagram/editor/selectionsnapshots.h"
 #include "diagram/editor/tcleditorarea.h"
 #include "gui/kernel/qtstring.h"
 #include "gui/tcl/kernel/tclbinding.h"
@@ -25,6 +26,18 @@ public:
     TclEditorAreaOf(TclClass *cls, const char *path, MsGuiParent *parent, const String &name)
         : TclBinding<Area>(cls, path, parent, name), EditorAreaEvents(this)
     {}
+    // The script's snapshots of the area's components go with it: at once when a script
+    // deletes it (the window itself goes when the loop is idle, perhaps after a new area took
+    // its name), else with the area.
+    ~TclEditorAreaOf() override
+    {
+        if (this->hasCommand()) releaseSelectionSnapshots(this->getName());
+    }
+    int deleteFromScript() override
+    {
+        releaseSelectionSnapshots(this->getName());
+        return TclBinding<Area>::deleteFromScript();
+    }
 
     void changed() override { fire("changed"); }
     void doubleClicked() override { fire("doubleClicked"); }

@@ -25,7 +25,14 @@ FIPart &FIPart::operator=(const FIPart &other)
 
 FIPart::~FIPart()
 {
+    lifetime_.reset();
     while (!properties_.isEmpty()) delete properties_.first();
+}
+
+std::weak_ptr<const void> FIPart::lifetime() const
+{
+    if (!lifetime_) lifetime_ = std::make_shared<int>(0);
+    return lifetime_;
 }
 
 FIProperty *FIPart::createProperty(const String &name, const String &value)

@@ -13,6 +13,8 @@
 #include "foundation/string.h"
 #include "foundation/vtlist.h"
 
+#include <memory>
+
 namespace pim {
 
 class DiagramPart;
@@ -49,8 +51,14 @@ public:
 
     const VtList<FIProperty> &properties() const { return properties_; }
 
+    // Expires when the record goes. What shows the record without owning it (a script's
+    // snapshot) asks here whether it may still read it; a copy of the record has its own.
+    std::weak_ptr<const void> lifetime() const;
+
 private:
     VtList<FIProperty> properties_;  // owned
+    // Made on the first question: most records are never watched.
+    mutable std::shared_ptr<const void> lifetime_;
 };
 
 ORB_ostream &operator<<(ORB_ostream &stream, const FIPart &record);

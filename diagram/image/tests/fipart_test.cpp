@@ -1,7 +1,7 @@
 // The properties of an image's parts: deletion leaves a record only for a stored property;
 // setting a removed property again takes its deletion back; the property attached last answers
 // for its name; a loaded property finds its part, a copy matches both identities; clearing
-// leaves nothing behind.
+// leaves nothing behind; a record's lifetime ends with it.
 
 #include "diagram/image/tests/testimage.h"
 
@@ -144,6 +144,21 @@ TEST_F(FIPartTest, ClearingLeavesEveryListEmptyAndNoDeletionRecord)
     EXPECT_TRUE(image.labelChanges().isEmpty());
     EXPECT_TRUE(image.itemRefChanges().isEmpty());
     EXPECT_EQ(image.clearing(), 0);
+}
+
+// What watches a record without owning it learns when it goes; a copy is another record.
+TEST(FIPartLifetimeTest, ALifetimeExpiresWithItsRecordAndACopyHasItsOwn)
+{
+    auto *part = new FIPart();
+    const std::weak_ptr<const void> life = part->lifetime();
+    auto *copy = new FIPart(*part);
+    const std::weak_ptr<const void> copyLife = copy->lifetime();
+    EXPECT_TRUE(life.owner_before(copyLife) || copyLife.owner_before(life));
+    delete copy;
+    EXPECT_TRUE(copyLife.expired());
+    EXPECT_FALSE(life.expired());
+    delete part;
+    EXPECT_TRUE(life.expired());
 }
 
 }  // namespace
