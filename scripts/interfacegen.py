@@ -34,7 +34,7 @@ import argparse
 import os
 import re
 import sys
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 from typing import Optional
 
 
@@ -55,13 +55,17 @@ def columns(text):
     return [column.strip() for column in text.split("|")]
 
 
-def read_directives(path, directives, read_row):
+def read_directives(path, directives, read_row, read_name=None):
     """Reads a table whose lines are rows (with "|") or directives: `directives` maps each
-    directive's key to the function that takes (value, where)."""
+    directive's key to the function that takes (value, where). Where `read_name` is given, a
+    line of one word is a row of that name alone."""
     for number, text in table_lines(path):
         where = f"{path}:{number}"
         if "|" in text:
             read_row(text, where)
+            continue
+        if read_name and len(text.split()) == 1:
+            read_name(text, where)
             continue
         key, _, value = text.partition(" ")
         reader = directives.get(key)
@@ -756,6 +760,10 @@ def write_registry(model, interfaces, library, sources, out):
 #
 #   member | word counts | argument words | operation | result kind
 #
+# A row restates the interface only where it departs from it: a member whose operation is the
+# one of its name (one signature among the interface and its bases, else the field of that
+# name), whose words and result follow from the types, is its name alone on the line.
+#
 # The member is a Tcl name, or a name and "-variant" ("[-variant]" for the default variant):
 # the rows of one variant member pair, in descriptor order, with the signatures of the name.
 # Rows of one member without variants take disjoint word counts, and the count picks the row.
@@ -821,6 +829,7 @@ class BindingMethod:
     attribute: bool
     result: list  # the result kind and its class, or nothing for the type's own kind
     where: str
+    derived: bool = False  # named alone: its counts, words and call follow from the interface
 
 
 def read_binding_method(parts, where):
@@ -853,6 +862,40 @@ def read_binding_method(parts, where):
         raise TableError(f"{where}: {method.name} takes {method.min}-{method.max} words but its arguments say "
                          f"{required}-{len(method.words)}")
     return method
+
+
+def named_binding_method(name, where):
+    return BindingMethod(name, None, False, 0, 0, [], name, False, [], where, derived=True)
+
+
+def derived_word(model, parameter, where, name):
+    """The word that a parameter's type takes: its enumeration, its objects, or its kind."""
+    value = model.type(parameter.type_name)
+    if parameter.direction != "in":
+        raise TableError(f"{where}: {name}: the output {parameter.name} needs a row with its words")
+    if value.enumeration:
+        return Word("enum", value.name, None)
+    if value.handle is not None:
+        return Word("object" if value.is_handle else "objects", value.handle.name, None)
+    if value.tcl_argument not in WORD_KINDS:
+        raise TableError(f"{where}: {name}: no word takes {parameter.name} ({parameter.type_name})")
+    return Word(value.tcl_argument, None, None)
+
+
+def derive_binding_method(model, interface, method):
+    """The full row of a member named alone: the operation of its name, else its field."""
+    owners = [interface] + repository_ancestors(model, interface)
+    signatures = {tuple(p.type_name for p in member.parameters): member
+                  for owner in owners for operation_name, member in owner.operations() if operation_name == method.name}
+    if len(signatures) > 1:
+        raise TableError(f"{method.where}: {method.name} names {len(signatures)} operations; its row gives the words")
+    if signatures:
+        member = next(iter(signatures.values()))
+        words = [derived_word(model, parameter, method.where, method.name) for parameter in member.parameters]
+        return replace(method, min=len(words), max=len(words), words=words)
+    if any(field_name == method.name for owner in owners for field_name, _, _ in owner.fields):
+        return replace(method, attribute=True)
+    raise TableError(f"{method.where}: {interface.name} has no operation or field {method.name}")
 
 
 @dataclass(frozen=True, eq=False)
@@ -890,7 +933,8 @@ def read_binding(path, path_in_tree):
     directives = {"class": setter("klass"), "interface": setter("interface"),
                   "super": lambda value, where: parsed["supers"].append(value),
                   "include": lambda value, where: parsed["includes"].append(value)}
-    read_directives(path, directives, lambda text, where: parsed["methods"].append(read_binding_method(columns(text), where)))
+    read_directives(path, directives, lambda text, where: parsed["methods"].append(read_binding_method(columns(text), where)),
+                    lambda name, where: parsed["methods"].append(named_binding_method(name, where)))
     if not parsed["klass"]:
         raise TableError(f"{path}: no class name")
     parsed["interface"] = parsed["interface"] or parsed["klass"]
@@ -978,6 +1022,7 @@ def write_binding(model, binding, out):
     includes = {f"{binding.folder}/{binding.file}_tcl.h", "tclobj/argumentconversion.h", "tclobj/tclerror.h"}
     includes.update(binding.includes)
     for member, rows in binding.members().items():
+        rows = [derive_binding_method(model, interface, row) if row.derived else row for row in rows]
         handlers += member_handler(model, binding, interface, member, rows, includes)
     lines = [generated_notice([binding.path_in_tree])]
     lines += [f'#include "{include}"' for include in sorted(includes)]

@@ -74,6 +74,21 @@ class GeneratorTest(unittest.TestCase):
                 self.assertEqual(code, 1, message)
         self.assertEqual(self.run_generator([interface], ["class A\nf | 0-1 | number=3 | f |\n"])[0], 0)
 
+    def test_a_member_named_alone_is_its_interface_row(self):
+        interface = ("interface A\nlocal yes\n1 | f(int x, String const & y) | int\n2 | g(int x) | int\n"
+                     "3 | g(String const & y) | int\n4 | h(ServerRecord & record) | int\n")
+        named, written = {}, {}
+        self.assertEqual(self.run_generator([interface], ["class A\nf\n"], keep=named)[0], 0)
+        self.assertEqual(self.run_generator([interface], ["class A\nf | 2 | number, text | f |\n"], keep=written)[0], 0)
+        source = os.path.join("orb", "scripting", "table1_tcl.cpp")
+        self.assertEqual(named[source].replace("table1", "tableN"), written[source].replace("table1", "tableN"))
+        for what, binding in {"a name of two signatures": "class A\ng\n", "an output": "class A\nh\n",
+                              "a name the interface lacks": "class A\nk\n"}.items():
+            with self.subTest(what):
+                code, message = self.run_generator([interface], [binding])
+                self.assertEqual(code, 1, message)
+                self.assertTrue(message.startswith("interfacegen: "), message)
+
 
 class RepositoryTest(unittest.TestCase):
     run_generator = GeneratorTest.run_generator
