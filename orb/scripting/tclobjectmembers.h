@@ -9,15 +9,15 @@
 // wrapper names of a sequence of broker objects) and ReturnedStrings (a sequence of texts).
 //
 // The generated bindings' rows (orb/scripting/tclrepbinding.h) take these words too and the
-// ones below them: UnsignedWord (32 bits, 210038), Low16Word (its low 16 bits), VersionWord,
-// EnumValueWord<valueOf, Enum> (a name or names, 113002), OptionalObjectWord<Handle> (the empty
-// word a null handle), ObjectIdWord<Handle> (the object's identifier handed on),
-// ObjectsWord<Handle>, StringListWord, PathListWord, UnsignedListWord, HeldWord<T, find> (a
-// value a program Tcl object holds, read or filled in place), ObjectListVariable<Handle,
-// Binding> (a variable set to an output's wrapper names) and PresetWord / PresetTextWord (the
-// value of a word left out). Their results are the Returned... structs: each sets the Tcl
-// result through the tclRep conversions and fails while a message is pending, leaving the
-// result as it was.
+// ones below them, each failing with 210048 unless said: UnsignedWord (32 bits), Low16Word (its
+// low 16 bits), VersionWord (at most 20 characters), EnumValueWord<valueOf, Enum> (a name or
+// names, 113002), OptionalObjectWord<Handle> (the empty word a null handle), ObjectIdWord<Handle>
+// (the object's identifier handed on), ObjectsWord<Handle>, StringListWord, PathListWord,
+// UnsignedListWord, HeldWord<T, find> (a value a program Tcl object holds, read or filled in
+// place; 210036, 210037), ObjectListVariable<Handle, Binding> (a variable set to an output's
+// wrapper names) and PresetWord / PresetTextWord (the value of a word left out). Their results
+// are the Returned... structs: each sets the Tcl result through the tclRep conversions and fails
+// while a message is pending, leaving the result as it was.
 
 #include "foundation/string.h"
 #include "foundation/versionnumber.h"

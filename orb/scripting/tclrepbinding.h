@@ -60,7 +60,7 @@ template <int min, int max, auto operation, class Result, class... Words> struct
                 values);
         };
         if (!writeAnswer<Result>(self, call)) return TCL_ERROR;
-        return writeOutputs(argv, values, std::index_sequence_for<Words...>()) ? memberStatus() : TCL_ERROR;
+        return writeOutputs(argc, argv, values, std::index_sequence_for<Words...>()) ? memberStatus() : TCL_ERROR;
     }
 
 private:
@@ -86,16 +86,17 @@ private:
         return ((int(position) >= argc || Words::read(argv[position], std::get<position>(values))) && ...);
     }
 
+    // Only the words present are written: the words left out have no argv of theirs.
     template <class Values, std::size_t... position>
-    static bool writeOutputs(const char **argv, const Values &values, std::index_sequence<position...>)
+    static bool writeOutputs(int argc, const char **argv, const Values &values, std::index_sequence<position...>)
     {
-        auto written = []<class Word>(const char *word, const auto &value) {
-            if constexpr (requires { Word::written(word, value); })
-                return Word::written(word, value);
+        auto written = [argc, argv]<class Word, std::size_t at>(const auto &value) {
+            if constexpr (requires { Word::written(argv[at], value); })
+                return int(at) >= argc || Word::written(argv[at], value);
             else
                 return true;
         };
-        return (written.template operator()<Words>(argv[position], std::get<position>(values)) && ...);
+        return (written.template operator()<Words, position>(std::get<position>(values)) && ...);
     }
 };
 
