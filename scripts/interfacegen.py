@@ -11,7 +11,7 @@ Three kinds of table feed it (format described at the head of each table file):
 Parameter names, types and directions are read from the signature text, so the descriptor
 row and the stub always agree. For every interface it writes the handle, proxy and skeleton
 classes with their stubs; for every library one file of descriptors and proxy registrations;
-for every binding table the class X_tcl: its member handlers and tables on the fixed part,
+for every binding table the class X_tcl: its member rows and tables on the fixed part,
 the template TclRepBinding (orb/scripting/tclrepbinding.h).
 
 The generator reads every table into a model of dataclasses, each complete when made, checks
@@ -34,7 +34,7 @@ import argparse
 import os
 import re
 import sys
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 from typing import Optional
 
 
@@ -55,13 +55,17 @@ def columns(text):
     return [column.strip() for column in text.split("|")]
 
 
-def read_directives(path, directives, read_row):
+def read_directives(path, directives, read_row, read_name=None):
     """Reads a table whose lines are rows (with "|") or directives: `directives` maps each
-    directive's key to the function that takes (value, where)."""
+    directive's key to the function that takes (value, where). Where `read_name` is given, a
+    line of one word is a row of that name alone."""
     for number, text in table_lines(path):
         where = f"{path}:{number}"
         if "|" in text:
             read_row(text, where)
+            continue
+        if read_name and len(text.split()) == 1:
+            read_name(text, where)
             continue
         key, _, value = text.partition(" ")
         reader = directives.get(key)
@@ -382,13 +386,16 @@ def build_model(types, interfaces, bindings=()):
 # C++ declarations
 
 
-def cpp_parameter(model, parameter):
+def cpp_parameter_type(model, parameter):
     cpp = model.type(parameter.type_name).cpp
     if parameter.direction == "out":
-        return f"{cpp} &{parameter.name}"
-    if parameter.by_value:
-        return f"{cpp} {parameter.name}"
-    return f"const {cpp} &{parameter.name}"
+        return f"{cpp} &"
+    return cpp if parameter.by_value else f"const {cpp} &"
+
+
+def cpp_parameter(model, parameter):
+    cpp = cpp_parameter_type(model, parameter)
+    return f"{cpp}{parameter.name}" if cpp.endswith("&") else f"{cpp} {parameter.name}"
 
 
 def cpp_result(model, member):
@@ -756,6 +763,10 @@ def write_registry(model, interfaces, library, sources, out):
 #
 #   member | word counts | argument words | operation | result kind
 #
+# A row restates the interface only where it departs from it: a member whose operation is the
+# one of its name (one signature among the interface and its bases, else the field of that
+# name), whose words and result follow from the types, is its name alone on the line.
+#
 # The member is a Tcl name, or a name and "-variant" ("[-variant]" for the default variant):
 # the rows of one variant member pair, in descriptor order, with the signatures of the name.
 # Rows of one member without variants take disjoint word counts, and the count picks the row.
@@ -764,8 +775,10 @@ def write_registry(model, interfaces, library, sources, out):
 # Argument words are the keys of WORD_KINDS ("object? C" is an object that may be empty or
 # omitted); a word may end in "=default". The result kind is a key of RESULT_KINDS, with the
 # declared class of objects or the enumeration's name, or empty for the type's own kind.
-# The fixed part of every class is the template TclRepBinding; the generated file holds the
-# handlers, the member table, the superclass list and the names of its interface's
+# The fixed part of every class, its members' receiver, counts, variants, conversions and call
+# included, is the template TclRepBinding (orb/scripting/tclrepbinding.h); the generated file
+# holds the variant tables, the member table (each member a row of the member vocabulary:
+# RepRow with its words and result), the superclass list and the names of its interface's
 # enumerations.
 
 
@@ -783,14 +796,10 @@ class Word:
 class WordKind:
     # The value types' Tcl argument kinds that the word converts to ("" for any).
     fits: tuple
-    # Lines that declare `argumentN` and convert argv[N] into it, formatted with position,
-    # default and klass; the expression handed to the operation.
-    lines: tuple
-    value: str = "argument{position}"
-    # A word that names a Tcl variable for an output, set after the call by this expression
-    # (0, or non-zero after its message).
+    # The C++ word of the member vocabulary, formatted with klass, binding, enum_value and enum_type.
+    word: str
+    # A word that names a Tcl variable for an output, set after the call.
     output: bool = False
-    setter: str = "tclRepSetObjectList(argv[{position}], argument{position}, {slot})"
     # The one parameter type the word converts to, for records that no value type's kind names.
     record: Optional[str] = None
     # A word whose value the operation reads or fills where it is: an input or an output.
@@ -821,6 +830,7 @@ class BindingMethod:
     attribute: bool
     result: list  # the result kind and its class, or nothing for the type's own kind
     where: str
+    derived: bool = False  # named alone: its counts, words and call follow from the interface
 
 
 def read_binding_method(parts, where):
@@ -853,6 +863,40 @@ def read_binding_method(parts, where):
         raise TableError(f"{where}: {method.name} takes {method.min}-{method.max} words but its arguments say "
                          f"{required}-{len(method.words)}")
     return method
+
+
+def named_binding_method(name, where):
+    return BindingMethod(name, None, False, 0, 0, [], name, False, [], where, derived=True)
+
+
+def derived_word(model, parameter, where, name):
+    """The word that a parameter's type takes: its enumeration, its objects, or its kind."""
+    value = model.type(parameter.type_name)
+    if parameter.direction != "in":
+        raise TableError(f"{where}: {name}: the output {parameter.name} needs a row with its words")
+    if value.enumeration:
+        return Word("enum", value.name, None)
+    if value.handle is not None:
+        return Word("object" if value.is_handle else "objects", value.handle.name, None)
+    if value.tcl_argument not in WORD_KINDS:
+        raise TableError(f"{where}: {name}: no word takes {parameter.name} ({parameter.type_name})")
+    return Word(value.tcl_argument, None, None)
+
+
+def derive_binding_method(model, interface, method):
+    """The full row of a member named alone: the operation of its name, else its field."""
+    owners = [interface] + repository_ancestors(model, interface)
+    signatures = {tuple(p.type_name for p in member.parameters): member
+                  for owner in owners for operation_name, member in owner.operations() if operation_name == method.name}
+    if len(signatures) > 1:
+        raise TableError(f"{method.where}: {method.name} names {len(signatures)} operations; its row gives the words")
+    if signatures:
+        member = next(iter(signatures.values()))
+        words = [derived_word(model, parameter, method.where, method.name) for parameter in member.parameters]
+        return replace(method, min=len(words), max=len(words), words=words)
+    if any(field_name == method.name for owner in owners for field_name, _, _ in owner.fields):
+        return replace(method, attribute=True)
+    raise TableError(f"{method.where}: {interface.name} has no operation or field {method.name}")
 
 
 @dataclass(frozen=True, eq=False)
@@ -890,15 +934,12 @@ def read_binding(path, path_in_tree):
     directives = {"class": setter("klass"), "interface": setter("interface"),
                   "super": lambda value, where: parsed["supers"].append(value),
                   "include": lambda value, where: parsed["includes"].append(value)}
-    read_directives(path, directives, lambda text, where: parsed["methods"].append(read_binding_method(columns(text), where)))
+    read_directives(path, directives, lambda text, where: parsed["methods"].append(read_binding_method(columns(text), where)),
+                    lambda name, where: parsed["methods"].append(named_binding_method(name, where)))
     if not parsed["klass"]:
         raise TableError(f"{path}: no class name")
     parsed["interface"] = parsed["interface"] or parsed["klass"]
     return Binding(path=path, path_in_tree=path_in_tree, file=os.path.splitext(os.path.basename(path))[0], **parsed)
-
-
-def tcl_class_slot(klass):
-    return "TclORB_Object::tclClass" if klass == "TclORB_Object" else f"{klass}_tcl::tclClass"
 
 
 def handle_header(interface):
@@ -974,23 +1015,24 @@ def write_binding(model, binding, out):
     header += ["} // namespace pim", ""]
     write_file(os.path.join(out, binding.folder, f"{binding.file}_tcl.h"), "\n".join(header))
 
-    handlers = []
-    includes = {f"{binding.folder}/{binding.file}_tcl.h", "tclobj/argumentconversion.h", "tclobj/tclerror.h"}
+    tables, entries = [], []
+    includes = {f"{binding.folder}/{binding.file}_tcl.h", "orb/scripting/tclobjectmembers.h"}
     includes.update(binding.includes)
     for member, rows in binding.members().items():
-        handlers += member_handler(model, binding, interface, member, rows, includes)
+        rows = [derive_binding_method(model, interface, row) if row.derived else row for row in rows]
+        table, entry = member_entry(model, binding, interface, member, rows, includes)
+        tables += table
+        entries.append(f'    {{"{member}", {entry}}},')
     lines = [generated_notice([binding.path_in_tree])]
     lines += [f'#include "{include}"' for include in sorted(includes)]
-    # The handlers live in a namespace of the class's own, so that a build compiling several
-    # bindings as one unit keeps each class's "copy" or "methods" apart.
+    # The tables live in a namespace of the class's own, so that a build compiling several
+    # bindings as one unit keeps each class's "copyVariants" or "methods" apart.
     members = f"{binding.klass}_members"
     lines += ["", "namespace pim {", "", "namespace {", ""]
     lines += enumeration_definitions(interface) if interface.repository else []
     lines += [f"namespace {members} {{", ""]
-    lines += handlers
-    lines += ["const TclMethodEntry methods[] = {"]
-    lines += [f'    {{"{member}", {handler_name(member)}}},' for member in binding.members()]
-    lines += ["    {nullptr, nullptr},", "};", ""]
+    lines += tables
+    lines += ["const TclMethodEntry methods[] = {"] + entries + ["    {nullptr, nullptr},", "};", ""]
     supers = "".join(f'"{super_name}", ' for super_name in binding.supers)
     lines += [f"const char *supers[] = {{{supers}nullptr}};", "", f"}} // namespace {members}", "",
               "} // namespace", "",
@@ -999,91 +1041,69 @@ def write_binding(model, binding, out):
     write_file(os.path.join(out, binding.folder, f"{binding.file}_tcl.cpp"), "\n".join(lines))
 
 
-def handler_name(member):
-    return f"{member}Method"
-
-
-def converted(declaration, check, present="argc > {position} && ", failure="TCL_ERROR", more=()):
-    """The lines of a word that declare `argumentN` and convert the word into it, when it is
-    there, by a check that fails with a non-zero value."""
-    return (f"    {declaration};", f"    if ({present}{check} != 0)", f"        return {failure};") + more
-
-
-TCL_FAILURE = "TclError().raise()"  # the interpreter's error as 210048
+# Words: each kind's C++ word of the member vocabulary (tclobj/tclmembers.h and the broker's
+# orb/scripting/tclobjectmembers.h), formatted with the word's klass, the Tcl class of that
+# klass ({binding}) and an enumeration's text-to-value function and type.
 WORD_KINDS = {
     # The interpreter's NUL (C0 80) is a NUL in the text, as the repository and other clients keep it.
-    "text": WordKind(("text",), (
-        "    const String argument{position}(argc > {position} ? textOfWord(argv[{position}]) : String({default}));",)),
-    "path": WordKind(("path",), ("    const PathName argument{position}(argc > {position} ? argv[{position}] : {default});",)),
-    "number": WordKind(("number",), converted(
-        "int argument{position} = {default}", "Tcl_GetInt(ZlTclGlobs::interp, argv[{position}], &argument{position})",
-        failure=TCL_FAILURE)),
-    "unsigned": WordKind(("unsigned",), converted(
-        "unsigned long argument{position} = {default}", "tclRepUnsignedArg(argv[{position}], argument{position})")),
-    "low16": WordKind(("low16",), converted(
-        "unsigned long argument{position} = {default}",
-        "getUnsignedArg(ZlTclGlobs::interp, argv[{position}], &argument{position})", failure=TCL_FAILURE,
-        more=("    argument{position} &= 0xFFFFu;",))),
-    "char": WordKind(("char",), converted(
-        "char argument{position} = '{default}'", "tclRepCharArg(argv[{position}], argument{position})")),
-    "version": WordKind(("version",), converted(
-        "VersionNumber argument{position}", "tclRepVersionArg(argv[{position}], argument{position})", present="")),
+    "text": WordKind(("text",), "StoredTextWord"),
+    "path": WordKind(("path",), "PathWord"),
+    "number": WordKind(("number",), "IntWord"),
+    "unsigned": WordKind(("unsigned",), "UnsignedWord"),
+    "low16": WordKind(("low16",), "Low16Word"),
+    "char": WordKind(("char",), "CharWord"),
+    "version": WordKind(("version",), "VersionWord"),
     # An enumeration of the broker's (its names are {klass}Value) or of an interface ("I::E").
-    "enum": WordKind(("number",), converted(
-        "int argument{position} = {default}", "{enum_value}(argv[{position}], argument{position})"),
-        value="{enum_cast}"),
-    "object": WordKind(("object",), converted(
-        "{klass} argument{position}", "tclHandleOf(argv[{position}], argument{position})", present="{present} && ")),
+    "enum": WordKind(("number",), "EnumValueWord<&{enum_value}{enum_type}>"),
+    "object": WordKind(("object",), "ObjectWord<{klass}>"),
     # An object passed by identifier: the nil OBID for a null handle.
-    "objectid": WordKind(("",), converted(
-        "{klass} argument{position}", "tclHandleOf(argv[{position}], argument{position})",
-        more=("    const OBID argument{position}Id = argument{position}.isNull() ? OBID::nil : "
-              "argument{position}.proxy()->id();",)), value="argument{position}Id"),
-    "strings": WordKind(("strings",), converted(
-        "ORB_Sequence<String> argument{position}", "tclRepStringList(argv[{position}], argument{position})",
-        present="")),
-    "paths": WordKind(("paths",), converted(
-        "ORB_Sequence<PathName> argument{position}", "tclRepPathList(argv[{position}], argument{position})",
-        present="")),
-    "unsigneds": WordKind(("unsigneds",), converted(
-        "ORB_Sequence<std::uint32_t> argument{position}", "tclRepUnsignedList(argv[{position}], argument{position})",
-        present="")),
+    "objectid": WordKind(("",), "ObjectIdWord<{klass}>"),
+    "strings": WordKind(("strings",), "StringListWord"),
+    "paths": WordKind(("paths",), "PathListWord"),
+    "unsigneds": WordKind(("unsigneds",), "UnsignedListWord"),
     # A value a Tcl object of the program holds (a LockDescription): found by find{klass},
     # which raises 210036 or 210037; the operation reads or fills it in place.
-    "value": WordKind(("value",), converted(
-        "{klass} *argument{position} = nullptr", "find{klass}(argv[{position}], argument{position})", present=""),
-        value="*argument{position}", in_place=True),
-    "objects": WordKind(("objects",), converted(
-        "ORB_Sequence<{klass}> argument{position}", "tclHandlesOf(argv[{position}], argument{position})",
-        present="")),
+    "value": WordKind(("value",), "HeldWord<{klass}, &find{klass}>", in_place=True),
+    "objects": WordKind(("objects",), "ObjectsWord<{klass}>"),
     # A variable that receives the names of an output sequence's objects after the call.
-    "variable": WordKind(("objects",), converted(
-        "ORB_Sequence<{klass}> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
-        output=True),
+    "variable": WordKind(("objects",), "ObjectListVariable<{klass}, {binding}>", output=True),
     # The rows a matrix selects, a nested list (repository/tcl/nestedresults.h).
-    "selections": WordKind((), converted(
-        "ORB_Sequence<RowItemSelection> argument{position}", "rowSelectionsOf(argv[{position}], argument{position})",
-        present=""), record="ORB_Sequence<RowItemSelection>"),
+    "selections": WordKind((), "RowSelectionsWord", record="ORB_Sequence<RowItemSelection>"),
     # A variable that receives the nested list of a matrix's rows after the call.
-    "rows": WordKind((), converted(
-        "ORB_Sequence<RowData> argument{position}", "tclRepCheckVariable(argv[{position}])", present=""),
-        output=True, setter="setRowDataVariable(argv[{position}], argument{position})", record="ORB_Sequence<RowData>"),
+    "rows": WordKind((), "RowDataVariable", output=True, record="ORB_Sequence<RowData>"),
 }
-WORD_DEFAULTS = {"text": '""', "path": '""', "char": "/"}
+OPTIONAL_OBJECT_WORD = "OptionalObjectWord<{klass}>"  # "object?": the empty word a null handle
+TEXT_PRESETS = ("text", "path")  # kinds whose default is written as a C++ text literal
 RECORD_WORDS = {kind.record for kind in WORD_KINDS.values() if kind.record}
 
 
-def word_conversion(model, word, position, parameter, lines):
-    kind = WORD_KINDS[word.kind]
-    values = {"position": position, "klass": word.klass, "default": word.default or WORD_DEFAULTS.get(word.kind, "0"),
-              "present": f"argc > {position} && *argv[{position}]" if word.optional else f"argc > {position}",
-              "enum_value": f"{word.klass}Value", "enum_cast": f"argument{position}"}
+def tcl_class_of(klass):
+    return "TclORB_Object" if klass == "TclORB_Object" else f"{klass}_tcl"
+
+
+def word_type(model, word):
+    """The row's C++ word: the kind's, wrapped in its preset when it has a default."""
+    values = {"klass": word.klass, "binding": tcl_class_of(word.klass) if word.klass else "",
+              "enum_value": f"{word.klass}Value", "enum_type": ""}
     if word.kind == "enum" and "::" in (word.klass or ""):
         values["enum_value"] = enumeration_functions(model, word.klass)[0]
-        values["enum_cast"] = f"static_cast<{word.klass}>(argument{position})"
-        values["default"] = enumeration_default(model, word)
-    lines += [line.format(**values) for line in kind.lines]
-    return kind.value.format(**values)
+        values["enum_type"] = f", {word.klass}"
+    cpp = (OPTIONAL_OBJECT_WORD if word.optional else WORD_KINDS[word.kind].word).format(**values)
+    preset = word_preset(model, word)
+    if preset is None:
+        return cpp
+    return f"PresetTextWord<{cpp}, {preset}>" if word.kind in TEXT_PRESETS else f"PresetWord<{cpp}, {preset}>"
+
+
+def word_preset(model, word):
+    """The value of a word left out, where it is not the type's empty one (objects: null)."""
+    if word.default is None or word.kind in ("object", "objectid"):
+        return None
+    if word.kind == "char":
+        return f"'{word.default}'"
+    if word.kind == "enum" and "::" in (word.klass or ""):
+        return enumeration_default(model, word)
+    return word.default
 
 
 def enumeration_of(model, full_name):
@@ -1207,9 +1227,9 @@ def check_member_rows(model, interface, member_name, rows, members):
             raise TableError(f"{after.where}: {member_name}: word counts overlap another row's")
 
 
-def member_handler(model, binding, interface, member_name, rows, includes):
-    """The handler of one Tcl member: the receiver's checks, then the one row, the row of the
-    word count, or the row of the variant."""
+def member_entry(model, binding, interface, member_name, rows, includes):
+    """The tables one Tcl member needs and its entry in the class's member table: the row of
+    its one form, or its forms picked by word count or by variant."""
     resolved = []
     for row in rows:
         check_word_classes(model, binding, row)
@@ -1229,47 +1249,47 @@ def member_handler(model, binding, interface, member_name, rows, includes):
             includes.add(binding_header_path(model, klass))
         if kind == "enum":
             includes.add(binding_header_path(model, enumeration_functions(model, klass)[2]))
-    handle = interface.name
-    opening = [f"int {handler_name(member_name)}(TclObject *self, int argc, const char **argv)", "{",
-               f"    {handle} handle;"]
+    klass = f"{binding.klass}_tcl"
+    forms = [row_type(model, interface, row, *resolved[number]) for number, row in enumerate(rows)]
     if len(rows) == 1 and not rows[0].variant:
-        row = rows[0]
-        return opening + [
-            f"    if ({binding.klass}_tcl::receiver(self, &argc, &argv, {row.min}, {row.max}, handle) != 0)",
-            "        return TCL_ERROR;"] + row_body(model, binding, row, *resolved[0]) + ["}", ""]
-    lines = []
-    for number, row in enumerate(rows):
-        lines += [f"int {member_name}Row{number}({handle} &handle, int argc, const char **argv)", "{"]
-        lines += row_body(model, binding, row, *resolved[number]) + ["}", ""]
-    if rows[0].variant:
-        table = f"{member_name}Variants"
-        default = next((number for number, row in enumerate(rows) if row.default_variant), -1)
-        lines += [f"const TclVariant {table}[] = {{"]
-        lines += [f'    {{"{row.variant}", {row.min}, {row.max}{variant_usage(row, resolved[number][0])}}},'
-                  for number, row in enumerate(rows)]
-        lines += ["    {nullptr, 0, 0},", "};", ""]
-        lines += opening + [
-            f"    const int variant = {binding.klass}_tcl::receiver(self, &argc, &argv, {table}, {default}, handle);"]
-        lines += [f"    if (variant == {number})\n        return {member_name}Row{number}(handle, argc, argv);"
-                  for number in range(len(rows) - 1)]
-        lines += [f"    return variant < 0 ? TCL_ERROR : {member_name}Row{len(rows) - 1}(handle, argc, argv);", "}", ""]
-        return lines
-    ordered = sorted(range(len(rows)), key=lambda number: rows[number].min)
-    low, high = rows[ordered[0]].min, rows[ordered[-1]].max
-    lines += opening + [f"    if ({binding.klass}_tcl::receiver(self, &argc, &argv, {low}, {high}, handle) != 0)",
-                        "        return TCL_ERROR;"]
-    joined = all(rows[after].min == rows[before].max + 1 for before, after in zip(ordered, ordered[1:]))
-    last = ordered[-1] if joined else None
-    for number in ordered:
-        if number == last:
-            lines.append(f"    return {member_name}Row{number}(handle, argc, argv);")
-        else:
-            lines += [f"    if (argc >= {rows[number].min} && argc <= {rows[number].max})",
-                      f"        return {member_name}Row{number}(handle, argc, argv);"]
-    if not joined:
-        # A count between the rows' counts.
-        lines.append(f'    return {binding.klass}_tcl::wrongCount(self, "{member_name}");')
-    return lines + ["}", ""]
+        return [], f"repMember<{klass}, {forms[0]}>"
+    listed = "".join(f",\n        {form}" for form in forms)
+    if not rows[0].variant:
+        return [], f"repCountMember<{klass}{listed}>"
+    table = f"{member_name}Variants"
+    default = next((number for number, row in enumerate(rows) if row.default_variant), -1)
+    lines = [f"const TclVariant {table}[] = {{"]
+    lines += [f'    {{"{row.variant}", {row.min}, {row.max}{variant_usage(row, resolved[number][0])}}},'
+              for number, row in enumerate(rows)]
+    lines += ["    {nullptr, 0, 0},", "};", ""]
+    return lines, f"repVariantMember<{klass}, {table}, {default}{listed}>"
+
+
+def row_type(model, interface, row, member, result_type):
+    """One form as a row of the vocabulary: its counts, the operation, the result, the words."""
+    words = "".join(f", {word_type(model, word)}" for word in row.words)
+    return f"RepRow<{row.min}, {row.max}, {operation_of(model, interface, row, member)}, " \
+           f"{result_of(model, row, result_type)}{words}>"
+
+
+def operation_of(model, interface, row, member):
+    """The proxy's member function that a row calls: a field's getter, the hand-written wrapper
+    it names, or the operation; an overloaded one picked by its parameters."""
+    owners = [interface] + repository_ancestors(model, interface)
+    name = row.call if member is None else called_name(row, member)
+    if member is None:
+        owner = next(owner for owner in owners if any(field[0] == name for field in owner.fields))
+        parameters = ""
+    else:
+        owner = next(owner for owner in owners if any(candidate is member for candidate in owner.members))
+        parameters = ", ".join(cpp_parameter_type(model, parameter) for parameter in member.parameters)
+    # The name is looked up in the owner's proxy, which hides the bases' declarations of it.
+    declared = [candidate for candidate in owner.members if name in (member_name(candidate), candidate.wrapper)]
+    declared += [field for field in owner.fields if field[0] == name]
+    pointer = f"&{owner.name}_proxy::{name}"
+    if len(declared) < 2:
+        return pointer
+    return f"Overload<{parameters}>::of({pointer})"
 
 
 def called_name(row, member):
@@ -1293,35 +1313,18 @@ def variant_usage(row, member):
     return f', "{row.name}({", ".join(words)})"'
 
 
-def row_body(model, binding, row, member, result_type):
-    """Converts the words, calls the operation or reads the field, sets the result and then
-    the output variables."""
-    lines = []
-    parameters = member.parameters if member else []
-    values = [word_conversion(model, word, position, parameter, lines)
-              for position, (word, parameter) in enumerate(zip(row.words, parameters))]
-    call = f"handle->{called_name(row, member)}({', '.join(values)})"
+def result_of(model, row, result_type):
+    """The row's C++ result: the kind's, with the Tcl class of its objects."""
     kind, klass = result_kind(model, row, result_type)
-    outputs = [(position, word) for position, word in enumerate(row.words) if WORD_KINDS[word.kind].output]
     if kind == "handler":
         # A hand-written conversion of the whole result, for nested lists.
-        return lines + [f"    return {klass}({call});"]
+        return f"ReturnedBy<&{klass}>"
     if kind == "none":
-        lines += [f"    {call};", "    const int status = tclRepReturnChars(\"\", 0);"]
-    else:
-        identifiers = result_type.name in IDENTIFIER_TYPES
-        expression = RESULT_KINDS[kind].format(klass=klass, slot=tcl_class_slot(klass) if klass else "",
-                                               handle=f"{klass}(result)" if identifiers else "result",
-                                               element=f"<{klass}>" if identifiers else "",
-                                               name=enumeration_functions(model, klass)[1] if kind == "enum" else "")
-        lines += [f"    const auto result = {call};", f"    const int status = {expression};"]
-    if not outputs:
-        lines[-1] = lines[-1].replace("    const int status = ", "    return ")
-        return lines
-    lines += ["    if (status != 0)", "        return status;"]
-    lines += [f"    if ({WORD_KINDS[word.kind].setter.format(position=position, slot=tcl_class_slot(word.klass))} != 0)\n"
-              "        return TCL_ERROR;" for position, word in outputs]
-    return lines + ["    return TCL_OK;"]
+        return "NoResult"
+    identifiers = result_type.name in IDENTIFIER_TYPES
+    return RESULT_KINDS[kind].format(binding=tcl_class_of(klass) if klass else "",
+                                     handle=f", {klass}" if identifiers else "",
+                                     name=enumeration_functions(model, klass)[1] if kind == "enum" else "")
 
 
 def result_kind(model, row, result_type):
@@ -1346,29 +1349,29 @@ def result_kind(model, row, result_type):
     return kind, klass
 
 
-# Results: each kind's expression that sets the Tcl result from `result`: 0, or 1 while
-# messages are pending. {handle} is the result as a handle of the declared class, {element}
-# the declared class of a list of identifiers.
+# Results: each kind's C++ result (orb/scripting/tclobjectmembers.h), which fails while a
+# message is pending. {binding} is the Tcl class of the declared class, {handle} that class
+# where the answer is identifiers, {name} an enumeration's value-to-name function.
 RESULT_KINDS = {
-    "text": "tclRepReturnString(result)",
-    "long": "tclRepReturnLong(result)",
-    "bool": "tclRepReturnLong(result ? 1 : 0)",
-    "unsigned": "tclRepReturnULong(result)",
-    "double": "tclRepReturnDouble(result)",
-    "real": "tclRepReturnFloat(result)",
-    "char": "tclRepReturnChar(result)",
-    "seconds": "tclRepReturnLong(result.seconds())",
-    "path": "tclRepReturnChars(result.path(), 0)",
-    "location": "tclRepReturnString(result)",
-    "version": "tclRepReturnString(result.text())",
-    "policy": "tclRepReturnChars(policyText(result), 0)",
-    "obid": "tclRepReturnString(result.asString())",
-    "obids": "tclRepReturnIdentifiers(result)",
-    "unsigneds": "tclRepReturnUnsigneds(result)",
-    "strings": "tclRepReturnStrings(result)",
-    "enum": "tclRepReturnName({name}(result))",
-    "object": "tclRepReturnObject(ORB_object({handle}), {slot})",
-    "objects": "tclRepReturnObjects{element}(result, {slot})",
+    "text": "ReturnedText",
+    "long": "ReturnedLong",
+    "bool": "ReturnedBool",
+    "unsigned": "ReturnedUnsigned",
+    "double": "ReturnedDouble",
+    "real": "ReturnedReal",
+    "char": "ReturnedChar",
+    "seconds": "ReturnedSeconds",
+    "path": "ReturnedPath",
+    "location": "ReturnedText",
+    "version": "ReturnedVersion",
+    "policy": "ReturnedPolicy",
+    "obid": "ReturnedIdentifier",
+    "obids": "ReturnedIdentifiers",
+    "unsigneds": "ReturnedUnsigneds",
+    "strings": "ReturnedStrings",
+    "enum": "ReturnedName<&{name}>",
+    "object": "ReturnedObject<{binding}{handle}>",
+    "objects": "ReturnedObjects<{binding}{handle}>",
 }
 IDENTIFIER_TYPES = ("OBID", "ORB_Sequence<OBID>")
 

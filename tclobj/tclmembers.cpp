@@ -28,6 +28,16 @@ bool IntWord::read(const char *word, int &value)
     return tclConverted(Tcl_GetInt(ZlTclGlobs::interp, word, &value));
 }
 
+bool CharWord::read(const char *word, char &value)
+{
+    if (std::strlen(word) != 1) {
+        notOneCharError(word);
+        return false;
+    }
+    value = word[0];
+    return true;
+}
+
 bool DoubleWord::read(const char *word, double &value)
 {
     return tclConverted(Tcl_GetDouble(ZlTclGlobs::interp, word, &value));

@@ -29,7 +29,7 @@
 //
 // Words: TextWord (the text), StoredTextWord (the text with Tcl's NUL a NUL byte), IntWord
 // (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord (Tcl_GetBoolean), each failing with 210048 and
-// Tcl's text; LevelWord (a level name "None" .. "Count" to 0 .. 7; 210054 otherwise), NamedWord<names>
+// Tcl's text; CharWord (one character; 210038 otherwise); LevelWord (a level name "None" .. "Count" to 0 .. 7; 210054 otherwise), NamedWord<names>
 // (the index of one of a list of names, as written; 210054 with the names otherwise), PathWord (a
 // PathName of the text), TextListWord and IntListWord (a Tcl list; 210048 with Tcl's text for a
 // malformed list or element), OwnWord<T, className> (a Tcl object whose part T is wanted; 210036,
@@ -96,6 +96,12 @@ struct DoubleWord {
 struct BoolWord {
     using Value = bool;
     static bool read(const char *word, bool &value);
+};
+
+// Exactly one character (210038 otherwise).
+struct CharWord {
+    using Value = char;
+    static bool read(const char *word, char &value);
 };
 
 struct LevelWord {

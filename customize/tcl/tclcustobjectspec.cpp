@@ -10,25 +10,23 @@ TclClass *TclCustObjectSpec::tclClass = nullptr;
 
 namespace {
 
-using S = CustObjectSpec;
-
 int deleteSpec(TclObject *object, int argc, const char **argv)
 {
-    return deleteUnlessOwned(object, argc, argv, partOf<S>(object).object() != nullptr);
+    return deleteUnlessOwned(object, argc, argv, partOf<CustObjectSpec>(object).object() != nullptr);
 }
 
 const TclMethodEntry members[] = {
-    {"foldState", booleanField<S, &S::foldState>},
-    {"normalIcon", textField<S, &S::normalIcon>},
-    {"activeIcon", textField<S, &S::activeIcon>},
-    {"smallIcon", textField<S, &S::smallIcon>},
-    {"largeIcon", textField<S, &S::largeIcon>},
-    {"defaultAction", textField<S, &S::defaultAction>},
-    {"fsExtension", textField<S, &S::fsExtension>},
-    {"isAscii", booleanField<S, &S::isAscii>},
-    {"makeType", textField<S, &S::makeType>},
-    {"repositoryType", textField<S, &S::repositoryType>},
-    {"browserType", textField<S, &S::browserType>},
+    {"foldState", booleanField<CustObjectSpec, &CustObjectSpec::foldState>},
+    {"normalIcon", textField<CustObjectSpec, &CustObjectSpec::normalIcon>},
+    {"activeIcon", textField<CustObjectSpec, &CustObjectSpec::activeIcon>},
+    {"smallIcon", textField<CustObjectSpec, &CustObjectSpec::smallIcon>},
+    {"largeIcon", textField<CustObjectSpec, &CustObjectSpec::largeIcon>},
+    {"defaultAction", textField<CustObjectSpec, &CustObjectSpec::defaultAction>},
+    {"fsExtension", textField<CustObjectSpec, &CustObjectSpec::fsExtension>},
+    {"isAscii", booleanField<CustObjectSpec, &CustObjectSpec::isAscii>},
+    {"makeType", textField<CustObjectSpec, &CustObjectSpec::makeType>},
+    {"repositoryType", textField<CustObjectSpec, &CustObjectSpec::repositoryType>},
+    {"browserType", textField<CustObjectSpec, &CustObjectSpec::browserType>},
     {"delete", deleteSpec},
     {nullptr, nullptr},
 };

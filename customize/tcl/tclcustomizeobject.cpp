@@ -11,38 +11,36 @@ TclClass *TclCustViewObject::tclClass = nullptr;
 
 namespace {
 
-using O = CustomizeObject;
-
 int visible(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    O &self = partOf<O>(object);
+    CustomizeObject &self = partOf<CustomizeObject>(object);
     if (argc == 2) setTclResult(self.visibleBits());
     else self.setVisible(String(argv[2]));
     return memberStatus();
 }
 
 const TclMethodEntry objectMembers[] = {
-    {"name", textAccessor<O, &O::name, &O::setName>},
-    {"type", textAccessor<O, &O::type, &O::setType>},
-    {"readOnly", booleanAccessor<O, &O::readOnly, &O::setReadOnly>},
+    {"name", textAccessor<CustomizeObject, &CustomizeObject::name, &CustomizeObject::setName>},
+    {"type", textAccessor<CustomizeObject, &CustomizeObject::type, &CustomizeObject::setType>},
+    {"readOnly", booleanAccessor<CustomizeObject, &CustomizeObject::readOnly, &CustomizeObject::setReadOnly>},
     {"visible", visible},
-    {"userDefined", booleanAccessor<O, &O::userDefined, &O::setUserDefined>},
-    {"alwaysInScope", booleanAccessor<O, &O::alwaysInScope, &O::setAlwaysInScope>},
-    {"validInCurrentEnvironment", member<O, &O::validInCurrentEnvironment, IntResult>},
+    {"userDefined", booleanAccessor<CustomizeObject, &CustomizeObject::userDefined, &CustomizeObject::setUserDefined>},
+    {"alwaysInScope",
+     booleanAccessor<CustomizeObject, &CustomizeObject::alwaysInScope, &CustomizeObject::setAlwaysInScope>},
+    {"validInCurrentEnvironment", member<CustomizeObject, &CustomizeObject::validInCurrentEnvironment, IntResult>},
     {nullptr, nullptr},
 };
 
-using T = CustObjObject;
 const TclMethodEntry objTypeMembers[] = {
-    {"browserType", textAccessor<T, &T::browserType, &T::setBrowserType>},
+    {"browserType", textAccessor<CustObjObject, &CustObjObject::browserType, &CustObjObject::setBrowserType>},
     {nullptr, nullptr},
 };
 
-using V = CustViewObject;
 const TclMethodEntry viewMembers[] = {
-    {"repositoryType", textAccessor<V, &V::repositoryType, &V::setRepositoryType>},
-    {"browserType", textAccessor<V, &V::browserType, &V::setBrowserType>},
+    {"repositoryType",
+     textAccessor<CustViewObject, &CustViewObject::repositoryType, &CustViewObject::setRepositoryType>},
+    {"browserType", textAccessor<CustViewObject, &CustViewObject::browserType, &CustViewObject::setBrowserType>},
     {nullptr, nullptr},
 };
 

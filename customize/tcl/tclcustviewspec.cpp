@@ -10,22 +10,20 @@ TclClass *TclCustViewSpec::tclClass = nullptr;
 
 namespace {
 
-using S = CustViewSpec;
-
 int deleteSpec(TclObject *object, int argc, const char **argv)
 {
-    return deleteUnlessOwned(object, argc, argv, partOf<S>(object).object() != nullptr);
+    return deleteUnlessOwned(object, argc, argv, partOf<CustViewSpec>(object).object() != nullptr);
 }
 
 const TclMethodEntry members[] = {
-    {"associations", textField<S, &S::associations>},
-    {"objectTypes", textField<S, &S::objectTypes>},
-    {"properties", textField<S, &S::properties>},
-    {"toolBarEntries", textField<S, &S::toolBarEntries>},
-    {"sortScript", textField<S, &S::sortScript>},
-    {"repositoryType", textField<S, &S::repositoryType>},
-    {"browserType", textField<S, &S::browserType>},
-    {"viewName", textField<S, &S::viewName>},
+    {"associations", textField<CustViewSpec, &CustViewSpec::associations>},
+    {"objectTypes", textField<CustViewSpec, &CustViewSpec::objectTypes>},
+    {"properties", textField<CustViewSpec, &CustViewSpec::properties>},
+    {"toolBarEntries", textField<CustViewSpec, &CustViewSpec::toolBarEntries>},
+    {"sortScript", textField<CustViewSpec, &CustViewSpec::sortScript>},
+    {"repositoryType", textField<CustViewSpec, &CustViewSpec::repositoryType>},
+    {"browserType", textField<CustViewSpec, &CustViewSpec::browserType>},
+    {"viewName", textField<CustViewSpec, &CustViewSpec::viewName>},
     {"delete", deleteSpec},
     {nullptr, nullptr},
 };

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char *changedEvent = "moduleSpecSetChanged";
 
-using H = ModuleHandler;
-using M = ModuleSpec;
 using SpecWord = OwnWord<ModuleSpec, customizeclassnames::moduleSpec>;
 
 TclObject *createModuleHandler(TclClass *cls, int argc, const char **argv)
@@ -34,7 +32,7 @@ int warningSet(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     Tcl_Obj *texts = Tcl_NewObj();
-    for (const String &warning : partOf<H>(object).warnings())
+    for (const String &warning : partOf<ModuleHandler>(object).warnings())
         Tcl_ListObjAppendElement(nullptr, texts, Tcl_NewStringObj(warning.text(), int(warning.length())));
     Tcl_SetObjResult(ZlTclGlobs::interp, texts);
     return TCL_OK;
@@ -46,7 +44,7 @@ int setCurrentContext(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     const DeferredDeletion::Hold hold(object);
-    partOf<H>(object).setCurrentContext();
+    partOf<ModuleHandler>(object).setCurrentContext();
     return memberStatus();
 }
 
@@ -54,14 +52,14 @@ int levelChanged(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     const DeferredDeletion::Hold hold(object);
-    partOf<H>(object).evaluate(1);
+    partOf<ModuleHandler>(object).evaluate(1);
     return memberStatus();
 }
 
 int getModuleSpec(TclObject *object, int argc, const char **argv)
 {
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    TclObject *found = partOf<H>(object).getModuleSpec(String(argv[2]));
+    TclObject *found = partOf<ModuleHandler>(object).getModuleSpec(String(argv[2]));
     setTclResult(found ? found->getName() : "");
     return memberStatus();
 }
@@ -92,7 +90,7 @@ int getSelectedFiles(TclObject *object, int argc, const char **argv)
     if (argc != 4) return wrongArgsError(argv[0], argv[1]);
     String name, extension;
     splitFileWord(argv[3], name, extension);
-    setPathListResult(partOf<H>(object).getSelectedFiles(String(argv[2]), name, extension));
+    setPathListResult(partOf<ModuleHandler>(object).getSelectedFiles(String(argv[2]), name, extension));
     return TCL_OK;
 }
 
@@ -103,15 +101,15 @@ int getFiles(TclObject *object, int argc, const char **argv)
     if (!readObjectList<ModuleSpec, customizeclassnames::moduleSpec>(argv[4], modules)) return TCL_ERROR;
     String name, extension;
     splitFileWord(argv[3], name, extension);
-    setPathListResult(partOf<H>(object).findFiles(String(argv[2]), name, extension, modules));
+    setPathListResult(partOf<ModuleHandler>(object).findFiles(String(argv[2]), name, extension, modules));
     return memberStatus();
 }
 
-template <const std::vector<TclObject *> &(H::*list)() const>
+template <const std::vector<TclObject *> &(ModuleHandler::*list)() const>
 int moduleList(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult((partOf<H>(object).*list)());
+    setNameListResult((partOf<ModuleHandler>(object).*list)());
     return TCL_OK;
 }
 
@@ -122,23 +120,23 @@ const TclMethodEntry handlerMembers[] = {
     {"getModuleSpec", getModuleSpec},
     {"getSelectedFiles", getSelectedFiles},
     {"getFiles", getFiles},
-    {"selectedModuleSpecSet", moduleList<&H::newlySelected>},
-    {"moduleSpecSet", moduleList<&H::selected>},
-    {"deselectedModuleSpecSet", moduleList<&H::newlyDeselected>},
+    {"selectedModuleSpecSet", moduleList<&ModuleHandler::newlySelected>},
+    {"moduleSpecSet", moduleList<&ModuleHandler::selected>},
+    {"deselectedModuleSpecSet", moduleList<&ModuleHandler::newlyDeselected>},
     {nullptr, nullptr},
 };
 
-String selectStateText(M &module)
+String selectStateText(ModuleSpec &module)
 {
     return String(std::string_view(std::to_string(module.selectState())));
 }
 
-String pathText(M &module)
+String pathText(ModuleSpec &module)
 {
     return module.path();
 }
 
-String propertyOf(M &module, const String &key)
+String propertyOf(ModuleSpec &module, const String &key)
 {
     const String *value = module.getProperty(key);
     return value ? *value : String();
@@ -148,7 +146,7 @@ int getProperties(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     Tcl_Obj *flat = Tcl_NewObj();
-    for (const String &text : partOf<M>(object).getProperties())
+    for (const String &text : partOf<ModuleSpec>(object).getProperties())
         Tcl_ListObjAppendElement(nullptr, flat, Tcl_NewStringObj(text.text(), int(text.length())));
     Tcl_SetObjResult(ZlTclGlobs::interp, flat);
     return memberStatus();
@@ -156,20 +154,20 @@ int getProperties(TclObject *object, int argc, const char **argv)
 
 int deleteModuleSpec(TclObject *object, int argc, const char **argv)
 {
-    return deleteUnlessOwned(object, argc, argv, partOf<M>(object).owner() != nullptr);
+    return deleteUnlessOwned(object, argc, argv, partOf<ModuleSpec>(object).owner() != nullptr);
 }
 
 const TclMethodEntry specMembers[] = {
-    {"name", member<M, &M::name, TextResult>},
-    {"selectState", member<M, selectStateText, TextResult>},
-    {"path", member<M, pathText, TextResult>},
-    {"version", member<M, &M::version, TextResult>},
-    {"longName", member<M, &M::longName, TextResult>},
-    {"type", member<M, &M::type, TextResult>},
-    {"requiredModules", member<M, &M::requiredModules, TextResult>},
-    {"requiredModuleTypes", member<M, &M::requiredModuleTypes, TextResult>},
+    {"name", member<ModuleSpec, &ModuleSpec::name, TextResult>},
+    {"selectState", member<ModuleSpec, selectStateText, TextResult>},
+    {"path", member<ModuleSpec, pathText, TextResult>},
+    {"version", member<ModuleSpec, &ModuleSpec::version, TextResult>},
+    {"longName", member<ModuleSpec, &ModuleSpec::longName, TextResult>},
+    {"type", member<ModuleSpec, &ModuleSpec::type, TextResult>},
+    {"requiredModules", member<ModuleSpec, &ModuleSpec::requiredModules, TextResult>},
+    {"requiredModuleTypes", member<ModuleSpec, &ModuleSpec::requiredModuleTypes, TextResult>},
     {"getProperties", getProperties},
-    {"getProperty", member<M, propertyOf, TextResult, TextWord>},
+    {"getProperty", member<ModuleSpec, propertyOf, TextResult, TextWord>},
     {"delete", deleteModuleSpec},
     {nullptr, nullptr},
 };

@@ -4,6 +4,7 @@
 // fields in order, the policy by its name and the numbers in decimal.
 
 #include "orb/calls/orb_sequence.h"
+#include "orb/scripting/tclrepbind.h"
 #include "orb/services/impdescriptor.h"
 
 namespace pim {
@@ -12,6 +13,11 @@ class ServerRecord;
 
 // The policy's name, "<bad policy>" for a value without one.
 const char *policyText(int policy);
+
+// A policy result of the generated rows (orb/scripting/tclobjectmembers.h): its name.
+struct ReturnedPolicy {
+    static bool write(TclObject *, int policy) { return tclRepReturnChars(policyText(policy), 0) == 0; }
+};
 
 // One record's list, or an empty result for a record without implementation id (no such
 // definition, or a failed call); fails only with messages pending.

@@ -11,6 +11,7 @@
 #include "tclobj/argumentconversion.h"
 #include "tclobj/tclclass.h"
 #include "tclobj/tclerror.h"
+#include "tclobj/tclmembers.h"
 
 #include <cctype>
 #include <charconv>
@@ -168,12 +169,7 @@ int tclRepUnsignedArg(const char *text, unsigned long &value)
 
 int tclRepCharArg(const char *text, char &value)
 {
-    if (std::strlen(text) != 1) {
-        notOneCharError(text);
-        return -1;
-    }
-    value = text[0];
-    return 0;
+    return CharWord::read(text, value) ? 0 : -1;
 }
 
 int tclRepVersionArg(const char *text, VersionNumber &version)

@@ -46,7 +46,7 @@ const TclMethodEntry modelMembers[] = {
      query<listMember<SMModel, &SMModel::getQualifiedSMObjects, SMObject, TypeWord, ObjectWord<Item>>>},
     {"getSMObject", query<optionalMember<SMModel, static_cast<ForComponent>(&SMModel::getSMObject), NameResult, 1,
                                          ObjectWord<Component>, TypeWord>>},
-    {"getSMObjectNames", query<member<SMModel, &SMModel::getSMObjectNames, StringsResult, TypeWord>>},
+    {"getSMObjectNames", query<member<SMModel, &SMModel::getSMObjectNames, ReturnedStrings, TypeWord>>},
     {nullptr, nullptr},
 };
 

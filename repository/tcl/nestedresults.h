@@ -9,6 +9,7 @@
 #include "repository/content/rowdata.h"
 #include "repository/content/rowitemselection.h"
 #include "orb/calls/orb_sequence.h"
+#include "orb/scripting/tclrepbind.h"
 
 namespace pim {
 
@@ -23,5 +24,18 @@ int rowSelectionsOf(const char *text, ORB_Sequence<RowItemSelection> &selections
 // Sets the variable to {row {items} {values} {{cell {items} {values}} ...}} per row; 0, or 1
 // after 210048 or while messages are pending.
 int setRowDataVariable(const char *name, const ORB_Sequence<RowData> &rows);
+
+// The words of the generated rows that take them (orb/scripting/tclobjectmembers.h): the
+// selections, and the variable that takes the matrix's rows after the call.
+struct RowSelectionsWord {
+    using Value = ORB_Sequence<RowItemSelection>;
+    static bool read(const char *word, Value &value) { return rowSelectionsOf(word, value) == 0; }
+};
+
+struct RowDataVariable {
+    using Value = ORB_Sequence<RowData>;
+    static bool read(const char *word, Value &) { return tclRepCheckVariable(word) == 0; }
+    static bool written(const char *word, const Value &value) { return setRowDataVariable(word, value) == 0; }
+};
 
 }  // namespace pim

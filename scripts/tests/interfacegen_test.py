@@ -74,6 +74,21 @@ class GeneratorTest(unittest.TestCase):
                 self.assertEqual(code, 1, message)
         self.assertEqual(self.run_generator([interface], ["class A\nf | 0-1 | number=3 | f |\n"])[0], 0)
 
+    def test_a_member_named_alone_is_its_interface_row(self):
+        interface = ("interface A\nlocal yes\n1 | f(int x, String const & y) | int\n2 | g(int x) | int\n"
+                     "3 | g(String const & y) | int\n4 | h(ServerRecord & record) | int\n")
+        named, written = {}, {}
+        self.assertEqual(self.run_generator([interface], ["class A\nf\n"], keep=named)[0], 0)
+        self.assertEqual(self.run_generator([interface], ["class A\nf | 2 | number, text | f |\n"], keep=written)[0], 0)
+        source = os.path.join("orb", "scripting", "table1_tcl.cpp")
+        self.assertEqual(named[source].replace("table1", "tableN"), written[source].replace("table1", "tableN"))
+        for what, binding in {"a name of two signatures": "class A\ng\n", "an output": "class A\nh\n",
+                              "a name the interface lacks": "class A\nk\n"}.items():
+            with self.subTest(what):
+                code, message = self.run_generator([interface], [binding])
+                self.assertEqual(code, 1, message)
+                self.assertTrue(message.startswith("interfacegen: "), message)
+
 
 class RepositoryTest(unittest.TestCase):
     run_generator = GeneratorTest.run_generator
@@ -259,20 +274,23 @@ class RepositoryBindingTest(unittest.TestCase):
         code, message = self.run_generator([self.THING], [self.HEAD + rows], keep=files)
         self.assertEqual(code, 0, message)
         source = files[os.path.join("orb", "scripting", "table1_tcl.cpp")]
-        self.assertIn('return Thing_tcl::wrongCount(self, "mode");', source)
-        self.assertNotIn('wrongCount(self, "count")', source)
+        # Each form is a row of the member vocabulary; the forms of a member go by count or variant.
+        self.assertIn("{\"count\", repCountMember<Thing_tcl,\n        RepRow<0, 0, &Thing_proxy::name, ReturnedText>,\n"
+                      "        RepRow<1, 1, &Thing_proxy::count, ReturnedLong, IntWord>>},", source)
         self.assertIn('{"byName", 1, 1},\n    {"byThing", 1, 1},', source)
+        self.assertIn("repVariantMember<Thing_tcl, findVariants, 0,", source)
+        # An overloaded operation is picked by its parameters.
+        self.assertIn("Overload<const String &>::of(&Thing_proxy::find)", source)
+        self.assertIn("Overload<const Thing &>::of(&Thing_proxy::find)", source)
         # A variable shows in a usage of the variant's own; an optional object the count requires.
         self.assertIn('{"into", 1, 1, "collect(variable found)"},', source)
-        self.assertIn("argc > 0 && *argv[0] && tclHandleOf(argv[0], argument0)", source)
-        self.assertIn("Thing_tcl::receiver(self, &argc, &argv, findVariants, 0, handle);", source)
-        self.assertIn("int argument1 = 2;", source)  # the flags' default by name
+        self.assertIn("ObjectListVariable<Thing, Thing_tcl>", source)
+        self.assertIn("RepRow<1, 1, Overload<const Thing &>::of(&Thing_proxy::find), ReturnedObject<Thing_tcl>, "
+                      "OptionalObjectWord<Thing>>", source)
+        # The flags' default by name.
+        self.assertIn("PresetWord<EnumValueWord<&getThingFlags, Thing::Flags>, 2>", source)
         self.assertIn('tclRepEnumValue(text, value, thingModeNames, "Thing::Mode", false)', source)
         self.assertIn('tclRepEnumValue(text, value, thingFlagsNames, "Thing::Flags", true)', source)
-        # The variable is checked before the call and set after the result.
-        self.assertLess(source.index("tclRepCheckVariable(argv[0])"), source.index("handle->others(argument0)"))
-        self.assertLess(source.index("const int status = tclRepReturnLong(result);"),
-                        source.index("tclRepSetObjectList(argv[0], argument0, Thing_tcl::tclClass)"))
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@ public:
     double echoDouble(double value) { return value; }
     bool echoBool(bool value) { return value; }
     String echoText(const String &value) { return value; }
+    String echoChar(char value) { return String(std::string(1, value).c_str()); }
     int echoLevel(int value) { return value; }
     String echoPath(const PathName &value) { return String(value.path()); }
     std::vector<String> echoTexts(const std::vector<String> &value) { return value; }
@@ -56,6 +57,7 @@ const TclMethodEntry probeMembers[] = {
     {"double", member<Probe, &Probe::echoDouble, DoubleResult, DoubleWord>},
     {"bool", member<Probe, &Probe::echoBool, BoolResult, BoolWord>},
     {"text", member<Probe, &Probe::echoText, TextResult, TextWord>},
+    {"char", member<Probe, &Probe::echoChar, TextResult, CharWord>},
     {"level", member<Probe, &Probe::echoLevel, LevelResult, LevelWord>},
     {"path", member<Probe, &Probe::echoPath, TextResult, PathWord>},
     {"texts", member<Probe, &Probe::echoTexts, TextListResult, TextListWord>},
@@ -136,6 +138,12 @@ TEST_F(TclMembersTest, EachWordGivesItsValueOrItsMessage)
         {"text", "a {b} \"c\" [d] $e \\f", "a {b} \"c\" [d] $e \\f"},
         {"text", "", ""},
         {"text", huge.c_str(), huge.c_str()},
+        {"char", "/", "/"},
+        {"char", "{", "{"},
+        {"char", "", "#210038"},
+        {"char", "ab", "#210038"},
+        {"char", huge.c_str(), "#210038"},
+        {"char", "NaN", "#210038"},
         {"level", "Project", "Project"},
         {"level", "Count", "Count"},
         {"level", "project", "#210054"},

@@ -11,16 +11,14 @@ TclClass *TclCustMenuObject::tclClass = nullptr;
 
 namespace {
 
-using E = CustMenuEntry;
-
 // A word member: reads back its word, writes through the entry's setter.
-template <const char *(E::*get)() const, void (E::*set)(const char *)>
+template <const char *(CustMenuEntry::*get)() const, void (CustMenuEntry::*set)(const char *)>
 int wordMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    E *found = receiverOf<E>(object);
+    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
     if (!found) return TCL_ERROR;
-    E &entry = *found;
+    CustMenuEntry &entry = *found;
     if (argc == 2)
         setTclResult((entry.*get)());
     else
@@ -30,13 +28,14 @@ int wordMember(TclObject *object, int argc, const char **argv)
 
 // A list of names: each name a list element when read; a value that is no list fails with the
 // interpreter's error.
-template <const std::vector<String> &(E::*get)() const, void (E::*set)(const std::vector<String> &)>
+template <const std::vector<String> &(CustMenuEntry::*get)() const,
+          void (CustMenuEntry::*set)(const std::vector<String> &)>
 int namesMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    E *found = receiverOf<E>(object);
+    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
     if (!found) return TCL_ERROR;
-    E &entry = *found;
+    CustMenuEntry &entry = *found;
     if (argc == 2) {
         TextListResult::write(object, (entry.*get)());
         return memberStatus();
@@ -53,13 +52,13 @@ int namesMember(TclObject *object, int argc, const char **argv)
     return memberStatus();
 }
 
-template <String (E::*get)() const, void (E::*set)(const String &)>
+template <String (CustMenuEntry::*get)() const, void (CustMenuEntry::*set)(const String &)>
 int textMember(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    E *found = receiverOf<E>(object);
+    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
     if (!found) return TCL_ERROR;
-    E &entry = *found;
+    CustMenuEntry &entry = *found;
     if (argc == 2)
         setTclResult((entry.*get)());
     else
@@ -70,9 +69,9 @@ int textMember(TclObject *object, int argc, const char **argv)
 int enableScript(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    E *found = receiverOf<E>(object);
+    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
     if (!found) return TCL_ERROR;
-    E &entry = *found;
+    CustMenuEntry &entry = *found;
     if (argc == 2)
         setTclResult(entry.enableScript());
     else
@@ -81,22 +80,21 @@ int enableScript(TclObject *object, int argc, const char **argv)
 }
 
 const TclMethodEntry entryMembers[] = {
-    {"checkOn", wordMember<&E::checkOnWord, &E::setCheckOn>},
-    {"selTypes", namesMember<&E::selTypes, &E::setSelTypes>},
-    {"selIsATypes", namesMember<&E::selIsATypes, &E::setSelIsATypes>},
-    {"selCount", wordMember<&E::selCountWord, &E::setSelCount>},
+    {"checkOn", wordMember<&CustMenuEntry::checkOnWord, &CustMenuEntry::setCheckOn>},
+    {"selTypes", namesMember<&CustMenuEntry::selTypes, &CustMenuEntry::setSelTypes>},
+    {"selIsATypes", namesMember<&CustMenuEntry::selIsATypes, &CustMenuEntry::setSelIsATypes>},
+    {"selCount", wordMember<&CustMenuEntry::selCountWord, &CustMenuEntry::setSelCount>},
     {"enableScript", enableScript},
-    {"operations", textMember<&E::operationWords, &E::setOperations>},
+    {"operations", textMember<&CustMenuEntry::operationWords, &CustMenuEntry::setOperations>},
     {nullptr, nullptr},
 };
 
-using O = CustMenuObject;
 const TclMethodEntry objectMembers[] = {
-    {"inToolBar", booleanAccessor<O, &O::inToolBar, &O::setInToolBar>},
-    {"inPopUpMenu", booleanAccessor<O, &O::inPopUpMenu, &O::setInPopUpMenu>},
-    {"arbiter", textAccessor<O, &O::arbiter, &O::setArbiter>},
-    {"predecessor", textAccessor<O, &O::predecessor, &O::setPredecessor>},
-    {"ancestor", textAccessor<O, &O::ancestor, &O::setAncestor>},
+    {"inToolBar", booleanAccessor<CustMenuObject, &CustMenuObject::inToolBar, &CustMenuObject::setInToolBar>},
+    {"inPopUpMenu", booleanAccessor<CustMenuObject, &CustMenuObject::inPopUpMenu, &CustMenuObject::setInPopUpMenu>},
+    {"arbiter", textAccessor<CustMenuObject, &CustMenuObject::arbiter, &CustMenuObject::setArbiter>},
+    {"predecessor", textAccessor<CustMenuObject, &CustMenuObject::predecessor, &CustMenuObject::setPredecessor>},
+    {"ancestor", textAccessor<CustMenuObject, &CustMenuObject::ancestor, &CustMenuObject::setAncestor>},
     {nullptr, nullptr},
 };
 

@@ -105,16 +105,6 @@ void FontResult::write(TclObject *, const FontSpec &value)
     setTclResult(value.asString());
 }
 
-bool CharWord::read(const char *word, char &value)
-{
-    if (std::strlen(word) != 1) {
-        notOneCharError(word);
-        return false;
-    }
-    value = word[0];
-    return true;
-}
-
 void CharResult::write(TclObject *, char value)
 {
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(&value, value ? 1 : 0));

@@ -171,11 +171,7 @@ struct FontWord {
 struct FontResult {
     static void write(TclObject *, const FontSpec &value);
 };
-// A mnemonic: exactly one character (210038 otherwise); 0 reads as an empty text.
-struct CharWord {
-    using Value = char;
-    static bool read(const char *word, char &value);
-};
+// A mnemonic: exactly one character (CharWord); 0 reads as an empty text.
 struct CharResult {
     static void write(TclObject *, char value);
 };
