@@ -31,10 +31,15 @@ namespace {
 
 using namespace editormessages;
 using testing::diagramText;
+using testing::ClassesAndRake;
+using testing::EndingLifeline;
 using testing::FlowsAtAVertex;
+using testing::TwoRegions;
 using testing::graph;
 using testing::footOf;
 using testing::insideOf;
+using testing::CommandLog;
+using testing::TestCommand;
 using wire::raisedNumbers;
 
 // One edit on a fresh fixture, after its preparation: true when it left its command as the undo
@@ -58,7 +63,7 @@ template <class Fixture> void expectUndoTable(const std::vector<Sequence<Fixture
         ASSERT_TRUE(sequence.edit(fixture));
         ASSERT_EQ(fixture.area().currentCommand(), nullptr);
         const std::string after = fixture.text();
-        std::fprintf(stderr, "DBG %s\n%s\n", sequence.name, after.c_str());
+        if (std::getenv("DBG")) std::fprintf(stderr, "DBG %s\n%s\n", sequence.name, after.c_str());
         EXPECT_NE(after, before);
         fixture.area().toggleUndo();
         EXPECT_EQ(fixture.text(), before);
@@ -200,6 +205,254 @@ TEST(GroupCommandsTest, FlowEditsUndoToTheDiagramBeforeAndRedoToTheOneAfter)
 TEST(GroupCommandsTest, FlowEditsLeaveTheirStateWhenTheCommandIsDestroyed)
 {
     expectLifetimes(flowSequences());
+}
+
+std::vector<Sequence<ClassesAndRake>> classSequences()
+{
+    using F = ClassesAndRake;
+    return {
+        {"a connector alone",
+         [](F &f) {
+             f.drag(f.onAssociation(), f.onAssociation() + FPoint(0, 40));
+             return f.kept<MoveGroup>();
+         }},
+        {"a folded class moved with its association",
+         [](F &f) {
+             f.folded->select();
+             if (f.area().moveSelection() != 0) return false;
+             f.move(FPoint(640, 300));
+             f.release(FPoint(640, 300));
+             return f.kept<MoveGroup>();
+         }},
+        {"a folded class, a note and a container copied",
+         [](F &f) {
+             f.folded->select();
+             f.note->select();
+             f.container->select();
+             if (f.area().copySelection() != 0) return false;
+             f.move(FPoint(400, 360));
+             f.release(FPoint(400, 360));
+             return f.kept<CopyGroup>();
+         }},
+        {"one subclass deleted: the hub stays",
+         [](F &f) {
+             f.left->select();
+             return f.area().deleteSelection() == 0 && f.kept<DeleteGroup>();
+         }},
+        {"both subclasses deleted: the hub and its flows out go",
+         [](F &f) {
+             f.left->select();
+             f.right->select();
+             return f.area().deleteSelection() == 0 && f.kept<DeleteGroup>();
+         }},
+    };
+}
+
+std::vector<Sequence<TwoRegions>> stateSequences()
+{
+    using F = TwoRegions;
+    return {
+        {"a super state moved with its regions and the state inside",
+         [](F &f) {
+             f.superState->select();
+             if (f.area().moveSelection() != 0) return false;
+             f.move(FPoint(300, 400));
+             f.release(FPoint(300, 400));
+             return f.kept<MoveGroup>();
+         }},
+        {"a super state deleted with its regions and the transition of the state inside",
+         [](F &f) {
+             f.superState->select();
+             f.inner->select();
+             return f.area().deleteSelection() == 0 && f.kept<DeleteGroup>();
+         }},
+        {"a super state copied",
+         [](F &f) {
+             f.superState->select();
+             if (f.area().copySelection() != 0) return false;
+             f.move(FPoint(560, 500));
+             f.release(FPoint(560, 500));
+             return f.kept<CopyGroup>();
+         }},
+    };
+}
+
+std::vector<Sequence<EndingLifeline>> lifelineSequences()
+{
+    using F = EndingLifeline;
+    return {
+        {"a lifeline moved with its termination and message",
+         [](F &f) {
+             f.line->select();
+             if (f.area().moveSelection() != 0) return false;
+             f.move(graph(f.line)->boundingBox().center() + FPoint(60, 30));
+             f.release(graph(f.line)->boundingBox().center());
+             return f.kept<MoveGroup>();
+         }},
+        {"a lifeline deleted with its termination and message",
+         [](F &f) {
+             f.line->select();
+             return f.area().deleteSelection() == 0 && f.kept<DeleteGroup>();
+         }},
+        {"a termination deleted",
+         [](F &f) {
+             f.termination->select();
+             return f.area().deleteSelection() == 0 && f.kept<DeleteGroup>();
+         }},
+    };
+}
+
+TEST(GroupCommandsTest, ClassStateAndSequenceEditsUndoAndRedo)
+{
+    expectUndoTable(classSequences());
+    expectUndoTable(stateSequences());
+    expectUndoTable(lifelineSequences());
+}
+
+TEST(GroupCommandsTest, ClassStateAndSequenceEditsLeaveTheirStateWhenTheCommandIsDestroyed)
+{
+    expectLifetimes(classSequences());
+    expectLifetimes(stateSequences());
+    expectLifetimes(lifelineSequences());
+}
+
+// A refused or abandoned edit on a fresh fixture: the diagram as before, the numbers the user was
+// told, then those that were raised, and the undo command that was there before still there.
+template <class Fixture> struct Refusal {
+    const char *name;
+    std::function<void(Fixture &)> edit;
+    std::vector<int> numbers;
+};
+
+template <class Fixture> void expectRefusals(const std::vector<Refusal<Fixture>> &refusals)
+{
+    for (const Refusal<Fixture> &refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        Fixture fixture;
+        CommandLog log;
+        auto previous = std::make_unique<TestCommand>(&fixture.area(), &log);
+        UndoCommand *kept = previous.get();
+        fixture.area().setUndoCommand(std::move(previous));
+        const std::string before = fixture.text();
+        ExceptionHandler::current()->clear();
+        refusal.edit(fixture);
+        EXPECT_EQ(fixture.area().currentCommand(), nullptr);
+        EXPECT_EQ(fixture.text(), before);
+        EXPECT_EQ(fixture.area().undoCommand(), kept);
+        // Each motion of a drag that was refused tries again, and is refused again.
+        std::vector<int> told;
+        auto tell = [&told](int number) {
+            if (number && (told.empty() || told.back() != number)) told.push_back(number);
+        };
+        for (int number : fixture.messenger.reported) tell(number);
+        for (int number : raisedNumbers()) tell(number);
+        EXPECT_EQ(told, refusal.numbers);
+        EXPECT_TRUE(fixture.selectionListsHoldShownSelected());
+        ExceptionHandler::current()->clear();
+    }
+}
+
+TEST(GroupCommandsTest, RefusedAndAbandonedFlowEditsChangeNothingAndKeepThePreviousUndoCommand)
+{
+    using F = FlowsAtAVertex;
+    expectRefusals<F>({
+        {"the inner vertices of a self loop deleted",
+         [](F &f) {
+             for (EditorSegment *segment : f.selfLoop->shownSegments())
+                 if (segment != f.selfLoop->firstSegment()) segment->select();
+             EXPECT_EQ(f.area().deleteSelection(), -1);
+         },
+         {endsWhereItStarts}},
+        {"a vertex copied",
+         [](F &f) {
+             f.left->select();
+             f.vertex->select();
+             EXPECT_EQ(f.area().copySelection(), -1);
+         },
+         {copiesPlainNodesOnly}},
+        {"the only flow into a vertex untied",
+         [](F &f) {
+             f.drag(f.nearEnd(f.intoFork), FPoint(100, 650));
+             f.key(EscapeKey);
+         },
+         {keepsLastIncoming}},
+        {"the only flow out of a vertex untied",
+         [](F &f) {
+             f.drag(f.nearStart(f.out), FPoint(400, 100));
+             f.key(EscapeKey);
+         },
+         {keepsLastOutgoing}},
+        {"an untying whose join is refused",
+         [](F &f) {
+             f.fromLower->setProperty("owner", "ann");
+             f.out->setProperty("rate", "daily");
+             f.drag(f.nearEnd(f.fromLeft), FPoint(200, 20));
+         },
+         {bothHaveProperties}},
+        {"a join refused by a deletion",
+         [](F &f) {
+             f.fromLower->setProperty("owner", "ann");
+             f.out->setProperty("rate", "daily");
+             f.fromLeft->select();
+             EXPECT_EQ(f.area().deleteSelection(), -1);
+         },
+         {bothHaveProperties}},
+        {"a group move given up by escape",
+         [](F &f) {
+             f.left->select();
+             f.store->select();
+             const FPoint from = insideOf(f.left);
+             f.move(from);
+             f.press(from);
+             f.move(from + FPoint(40, 40), LeftButtonHeld);
+             f.move(from + FPoint(90, 70), LeftButtonHeld);
+             f.key(EscapeKey);
+         },
+         {}},
+        {"copies given up by the right button",
+         [](F &f) {
+             f.left->select();
+             ASSERT_EQ(f.area().copySelection(), 0);
+             f.move(FPoint(400, 500));
+             f.press(FPoint(400, 500), 0, RightButtonPress);
+         },
+         {}},
+        {"one of two flows into a vertex untied, then escape",
+         [](F &f) {
+             f.drag(f.nearEnd(f.fromLeft), FPoint(200, 20));
+             EXPECT_NE(dynamic_cast<UntieEnd *>(f.area().currentCommand()), nullptr);
+             EXPECT_FALSE(f.vertex->shown());  // joined at once
+             f.key(EscapeKey);
+         },
+         {}},
+    });
+}
+
+TEST(GroupCommandsTest, RefusedClassAndStateEditsChangeNothingAndKeepThePreviousUndoCommand)
+{
+    expectRefusals<ClassesAndRake>({
+        {"a hub copied",
+         [](ClassesAndRake &f) {
+             f.hub->select();
+             EXPECT_EQ(f.area().copySelection(), -1);
+         },
+         {copiesPlainNodesOnly}},
+        {"a rake's start taken away from its hub",
+         [](ClassesAndRake &f) {
+             f.drag(f.nearStart(f.toGeneral, 0.2f), FPoint(200, 200));  // clear of the hub
+             f.attach(footOf(f.right));
+             f.key(EscapeKey);
+         },
+         {mayNotConnect}},
+    });
+    expectRefusals<TwoRegions>({
+        {"a region copied",
+         [](TwoRegions &f) {
+             f.right->select();
+             EXPECT_EQ(f.area().copySelection(), -1);
+         },
+         {repeatedOnHost}},
+    });
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // the tables edit.
 
 #include "diagram/components/framework/editorconode.h"
+#include "diagram/components/framework/editornode.h"
+#include "diagram/components/state/stdcompcollection.h"
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/areas/etdarea.h"
@@ -21,7 +23,7 @@ inline EGraphNode *graph(EditorComponent *component)
     return rttiCast<EGraphNode>(component);
 }
 
-// The point a tenth of the way from one end of a straight stretch to the other.
+// The point the share of the way from one end of a straight stretch to the other.
 inline FPoint along(const FPoint &from, const FPoint &to, float share)
 {
     return from + FPoint((to.x - from.x) * share, (to.y - from.y) * share);
@@ -68,10 +70,10 @@ template <class Kind> struct GroupEdits : AreaFixture<Kind> {
         this->press(at);
     }
     // Where the area starts untying the start or the end, and a point in the middle of the line.
-    FPoint nearStart(EditorConnector *connector)
+    FPoint nearStart(EditorConnector *connector, float share = 0.1f)
     {
         EditorSegment *first = connector->firstSegment();
-        return along(first->clippedStart(), first->clippedEnd(), 0.1f);
+        return along(first->clippedStart(), first->clippedEnd(), share);
     }
     FPoint nearEnd(EditorConnector *connector)
     {
@@ -151,6 +153,89 @@ struct FlowsAtAVertex : GroupEdits<DFDArea> {
     EditorConnector *selfLoop;
     EditorConnector *intoFork;
     EditorSegment *selfBend;
+};
+
+// A class diagram: a rake of two subclasses under a general class (its hub with a second flow
+// out to a folded class), the folded class joined to the general one by an association, a note,
+// a container.
+struct ClassesAndRake : GroupEdits<CADArea> {
+    ClassesAndRake() : GroupEdits<CADArea>(800, 700)
+    {
+        area().setGridDelta(1);
+        general = node("cad_class", FPoint(260, 40));
+        left = node("cad_class", FPoint(60, 400));
+        right = node("cad_class", FPoint(460, 400));
+        hub = node("generalization", FPoint(310, 260));
+        const FPoint hubAt = graph(hub)->center();
+        toHubLeft = connect("generalization_conn", left, hub, graph(left)->center(), hubAt);
+        connect("generalization_conn", right, hub, graph(right)->center(), hubAt);
+        toGeneral = connect("generalization_conn", hub, general, hubAt, graph(general)->center());
+        folded = node("cad_class", FPoint(600, 60));
+        rttiCast<EditorNode>(folded)->setFoldState(1);
+        connect("generalization_conn", hub, folded, hubAt, graph(folded)->center());
+        association = connect("association", general, folded, FPoint(380, 70), FPoint(600, 70));
+        note = node("note", FPoint(40, 600));
+        container = node("cad_container", FPoint(600, 520));
+    }
+    // A point on the association a third of the way along.
+    FPoint onAssociation() { return along(association->startPoint(), association->endPoint(), 0.4f); }
+
+    EditorComponent *general;
+    EditorComponent *left;
+    EditorComponent *right;
+    EditorComponent *hub;
+    EditorComponent *folded;
+    EditorComponent *note;
+    EditorComponent *container;
+    EditorConnector *toHubLeft;
+    EditorConnector *toGeneral;
+    EditorConnector *association;
+};
+
+// A state diagram: a super state split into two regions, a state in the left region with a
+// transition to a state outside.
+struct TwoRegions : GroupEdits<STDArea> {
+    TwoRegions() : GroupEdits<STDArea>(800, 700)
+    {
+        area().setGridDelta(1);
+        superState = node("super_state", FPoint(100, 100));
+        graph(superState)->setBox(FRectangle(FPoint(100, 100), 300, 240));
+        static_cast<STDCompCollection &>(collection()).setVerticalSeparator(1);
+        // Split as the user splits it: the insertion makes both regions.
+        area().setCurrentSymbol("state_region");
+        click(FPoint(250, 250));
+        area().setCurrentSymbol("Select");
+        area().setUndoCommand(nullptr);
+        for (FIConnectedNode *record : collection().connectedNodes()) right = rttiCast<EditorComponent>(record);
+        inner = node("state", FPoint(130, 180));
+        outside = node("state", FPoint(560, 200));
+        connect("transition", inner, outside, graph(inner)->center(), graph(outside)->center());
+    }
+
+    EditorComponent *superState;
+    EditorComponent *right;
+    EditorComponent *inner;
+    EditorComponent *outside;
+};
+
+// A sequence diagram: a lifeline with a termination at its foot and another lifeline, a message
+// between them.
+struct EndingLifeline : GroupEdits<ETDArea> {
+    EndingLifeline() : GroupEdits<ETDArea>(800, 700)
+    {
+        area().setGridDelta(1);
+        line = node("etd_object", FPoint(100, 60));
+        other = node("etd_object", FPoint(400, 60));
+        const FRectangle box = graph(line)->boundingBox();
+        const float x = box.x() + box.width / 2;
+        termination = connectedNode("object_termination", line, FPoint(x, box.y() + box.height - 10));
+        const float otherX = graph(other)->center().x;
+        connect("etd_event", line, other, FPoint(x, box.y() + 120), FPoint(otherX, box.y() + 120));
+    }
+
+    EditorComponent *line;
+    EditorComponent *other;
+    EditorComponent *termination;
 };
 
 }  // namespace pim::testing
