@@ -63,7 +63,6 @@ template <class Fixture> void expectUndoTable(const std::vector<Sequence<Fixture
         ASSERT_TRUE(sequence.edit(fixture));
         ASSERT_EQ(fixture.area().currentCommand(), nullptr);
         const std::string after = fixture.text();
-        if (std::getenv("DBG")) std::fprintf(stderr, "DBG %s\n%s\n", sequence.name, after.c_str());
         EXPECT_NE(after, before);
         fixture.area().toggleUndo();
         EXPECT_EQ(fixture.text(), before);
