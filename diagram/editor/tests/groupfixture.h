@@ -36,6 +36,31 @@ inline FPoint footOf(EditorComponent *component)
     return FPoint(box.x() + box.width / 2, box.y() + box.height - 6);
 }
 
+// Every listed component is shown and selected, and every shown selected one is listed.
+inline bool listsHoldShownSelected(CompCollection &collection)
+{
+    int listed = 0;
+    bool sound = true;
+    auto check = [&](auto &list) {
+        for (EditorComponent *component : list) {
+            ++listed;
+            sound = sound && component->shown() && component->selection();
+        }
+    };
+    check(collection.selectedNodes());
+    check(collection.selectedConnectors());
+    check(collection.selectedSegments());
+    check(collection.selectedConnectedNodes());
+    int selected = 0;
+    for (int i = 0; EditorComponent *component = collection.componentAt(i); ++i) {
+        if (component->shown() && component->selection()) ++selected;
+        if (auto *connector = rttiCast<EditorConnector>(component))
+            for (EditorSegment *segment : connector->shownSegments())
+                if (segment->selection()) ++selected;
+    }
+    return sound && listed == selected;
+}
+
 template <class Kind> struct GroupEdits : AreaFixture<Kind> {
     // The drawing as large as the window.
     GroupEdits(int width, int height) : AreaFixture<Kind>(width, height)
@@ -85,31 +110,7 @@ template <class Kind> struct GroupEdits : AreaFixture<Kind> {
         EditorSegment *first = connector->firstSegment();
         return along(first->clippedStart(), first->clippedEnd(), 0.5f);
     }
-    // Every listed component is shown and selected, and every shown selected one is listed.
-    bool selectionListsHoldShownSelected()
-    {
-        CompCollection &collection = this->collection();
-        int listed = 0;
-        bool sound = true;
-        auto check = [&](auto &list) {
-            for (EditorComponent *component : list) {
-                ++listed;
-                sound = sound && component->shown() && component->selection();
-            }
-        };
-        check(collection.selectedNodes());
-        check(collection.selectedConnectors());
-        check(collection.selectedSegments());
-        check(collection.selectedConnectedNodes());
-        int selected = 0;
-        for (int i = 0; EditorComponent *component = collection.componentAt(i); ++i) {
-            if (component->shown() && component->selection()) ++selected;
-            if (auto *connector = rttiCast<EditorConnector>(component))
-                for (EditorSegment *segment : connector->shownSegments())
-                    if (segment->selection()) ++selected;
-        }
-        return sound && listed == selected;
-    }
+    bool selectionListsHoldShownSelected() { return listsHoldShownSelected(this->collection()); }
 };
 
 // A data flow diagram: two flows into a vertex and one out to a store; a process with a flow to

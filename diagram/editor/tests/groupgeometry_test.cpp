@@ -146,5 +146,22 @@ TEST(GroupGeometryTest, ADeletionGathersAttachedConnectorsOrphanedVerticesAndJoi
     }
 }
 
+// The bend whose segment carries the flow's label is deleted and the deletion dropped: the label
+// stays with the flow, drawn once, and nothing of the deleted segment is drawn again.
+TEST(GroupGeometryTest, ADeletedBendThatCarriedTheLabelLeavesTheLabelOnTheFlow)
+{
+    testing::FlowDiagram f;
+    f.area().setDrawingSize(700, 500);
+    f.last->select();
+    ASSERT_EQ(f.area().deleteSelection(), 0);
+    const std::string deleted = f.text();
+    EXPECT_NE(deleted.find("'orders'"), std::string::npos) << deleted;
+    f.area().setUndoCommand(nullptr);
+    EXPECT_EQ(f.text(), deleted);
+    f.area().redrawAll();
+    f.area().contents();
+    EXPECT_TRUE(testing::listsHoldShownSelected(f.collection()));
+}
+
 }  // namespace
 }  // namespace pim
