@@ -8,6 +8,7 @@
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/components/knowledge/shortlongname.h"
+#include "diagram/editor/commands/editorcommand.h"
 #include "diagram/editor/commands/flowvertices.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
@@ -18,11 +19,6 @@
 namespace pim {
 
 namespace {
-
-int kindOf(const EditorComponent *component)
-{
-    return component && component->fact() ? component->fact()->kind : NONE;
-}
 
 // A box that is not yet set takes the other whole.
 void joinBox(FRectangle &box, bool &hasBox, const FRectangle &other)
@@ -318,10 +314,10 @@ void CompGroup::addOrphanedHubs()
         Attached attached;
         for (std::size_t i = 0; i < connectors_.size(); ++i) {
             EditorConnector *connector = connectors_[i];
-            const int kind = kindOf(connector);
+            const int kind = componentKind(connector);
             if (kind != RAKE_CONN && kind != DIV_CONV_CONN) continue;
             for (EditorComponent *end : {connector->fromComponent(), connector->toComponent()}) {
-                const int endKind = kindOf(end);
+                const int endKind = componentKind(end);
                 auto *hub = rttiCast<EGraphNode>(end);
                 if ((endKind != RAKE_NODE && endKind != DIV_CONV_NODE) || !hub || members_.nodes.count(hub)) continue;
                 if (incomingOutside(hub, members_.connectors) != 0 && outgoingOutside(hub, members_.connectors) != 0)
@@ -339,9 +335,9 @@ void CompGroup::collectJoins()
 {
     std::set<EditorComponent *> seen;
     for (EditorConnector *connector : connectors_) {
-        if (kindOf(connector) != DIV_CONV_CONN) continue;
+        if (componentKind(connector) != DIV_CONV_CONN) continue;
         for (EditorComponent *end : {connector->fromComponent(), connector->toComponent()}) {
-            if (kindOf(end) != DIV_CONV_NODE || members_.nodes.count(end) || !seen.insert(end).second) continue;
+            if (componentKind(end) != DIV_CONV_NODE || members_.nodes.count(end) || !seen.insert(end).second) continue;
             if (incomingOutside(end, members_.connectors) == 1 && outgoingOutside(end, members_.connectors) == 1)
                 joins_.push_back(std::make_unique<JoinConnector>(end, collection_));
         }
@@ -455,7 +451,7 @@ std::unique_ptr<CompGroup> CompGroup::makeCopy(EditorCheck *check)
 int CompGroup::copyNodesInto(CompGroup &copies, EditorCheck *check)
 {
     for (EGraphNode *node : nodes_) {
-        if (kindOf(node) != NODE) {
+        if (componentKind(node) != NODE) {
             ExceptionHandler::current()->raise(ERROR, editormessages::copiesPlainNodesOnly);
             return -1;
         }

@@ -20,6 +20,8 @@ std::unique_ptr<EditorCommand> CopyGroup::make(const CommandStart &start)
 int CopyGroup::makeCopies()
 {
     copy_ = source_.makeCopy(area()->editorCheck());
+    // Nothing copyable selected (connectors are not copied): nothing to place.
+    if (copy_ && copy_->nodes().empty() && copy_->coNodes().empty()) copy_.reset();
     if (!copy_) return -1;
     area()->setCursorKind(EditorArea::moveCursor);
     return 0;
@@ -27,21 +29,9 @@ int CopyGroup::makeCopies()
 
 int CopyGroup::handleEvent(GraphicEvent &event)
 {
-    switch (event.kind) {
-        case PointerMotion:
-            copy_->dragTo(event.position, area()->gridDelta(), drawingLimit(area()));
-            return goOn;
-        case LeftButtonRelease:
-        case MiddleButtonRelease: area()->markModified(); return endKept;
-        case RightButtonPress: toggle(); return endDropped;
-        case KeyPress: {
-            auto *key = dynamic_cast<KeyEvent *>(&event);
-            if (!key || key->keyCode != EscapeKey) return goOn;
-            toggle();
-            return endDropped;
-        }
-        default: return goOn;
-    }
+    if (event.kind != PointerMotion) return endOfGroupDrag(*this, event);
+    copy_->dragTo(event.position, area()->gridDelta(), drawingLimit(area()));
+    return goOn;
 }
 
 void CopyGroup::undo()

@@ -24,8 +24,8 @@ public:
     // The maker of the area's table: the copies made, or null with the reasons raised.
     static std::unique_ptr<EditorCommand> make(const CommandStart &start);
 
-    // 0 with the copies shown and the move cursor; -1 (250019, 250022, a check's refusal)
-    // with nothing left behind.
+    // 0 with the copies shown and the move cursor; -1 (250019, 250022, a check's refusal, or
+    // nothing to copy) with nothing left behind.
     int makeCopies();
     int handleEvent(GraphicEvent &event) override;
     void undo() override;

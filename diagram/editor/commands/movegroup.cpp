@@ -14,6 +14,22 @@ FPoint drawingLimit(const EditorArea *area)
     return FPoint(area->drawingWidth(), area->drawingHeight());
 }
 
+int endOfGroupDrag(EditorCommand &command, GraphicEvent &event)
+{
+    switch (event.kind) {
+        case LeftButtonRelease:
+        case MiddleButtonRelease: command.area()->markModified(); return EditorCommand::endKept;
+        case RightButtonPress: command.toggle(); return EditorCommand::endDropped;
+        case KeyPress: {
+            auto *key = dynamic_cast<KeyEvent *>(&event);
+            if (!key || key->keyCode != EscapeKey) return EditorCommand::goOn;
+            command.toggle();
+            return EditorCommand::endDropped;
+        }
+        default: return EditorCommand::goOn;
+    }
+}
+
 MoveGroup::MoveGroup(EditorArea *area) : EditorCommand(area), group_(area->collection())
 {
     startPoint_ = group_.center();
@@ -64,23 +80,11 @@ FPoint MoveGroup::limit() const
 
 int MoveGroup::handleEvent(GraphicEvent &event)
 {
-    switch (event.kind) {
-        case PointerMotion:
-            area()->setCursorKind(EditorArea::moveCursor);
-            group_.dragTo(event.position, area()->gridDelta(), limit());
-            lastPoint_ = group_.referencePoint();
-            return goOn;
-        case LeftButtonRelease:
-        case MiddleButtonRelease: area()->markModified(); return endKept;
-        case RightButtonPress: toggle(); return endDropped;
-        case KeyPress: {
-            auto *key = dynamic_cast<KeyEvent *>(&event);
-            if (!key || key->keyCode != EscapeKey) return goOn;
-            toggle();
-            return endDropped;
-        }
-        default: return goOn;
-    }
+    if (event.kind != PointerMotion) return endOfGroupDrag(*this, event);
+    area()->setCursorKind(EditorArea::moveCursor);
+    group_.dragTo(event.position, area()->gridDelta(), limit());
+    lastPoint_ = group_.referencePoint();
+    return goOn;
 }
 
 void MoveGroup::undo()

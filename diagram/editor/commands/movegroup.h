@@ -51,5 +51,8 @@ private:
 
 // The far corner of the area's drawing, which no dragged group may cross.
 FPoint drawingLimit(const EditorArea *area);
+// How a group drag answers an event other than a motion: a left or middle release keeps it
+// (the area marked modified), the right button or escape takes it back and drops it.
+int endOfGroupDrag(EditorCommand &command, GraphicEvent &event);
 
 }  // namespace pim

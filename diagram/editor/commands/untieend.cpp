@@ -5,7 +5,6 @@
 #include "diagram/editor/commands/flowvertices.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editormessages.h"
-#include "foundation/messenger.h"
 #include "graphics/events/graphicevent.h"
 
 namespace pim {
@@ -23,7 +22,7 @@ int UntieEnd::start(GraphicEvent &event)
     savedPoint_ = untied_->endPoint();
     savedComponent_ = untied_->toComponent();
     if (keepsLastConnector(savedComponent_, true)) {
-        Messenger::report(Messenger::message(editormessages::keepsLastIncoming));
+        tellUser(editormessages::keepsLastIncoming);
         return endDeleted;
     }
     setConnector(untied_);

@@ -8,22 +8,11 @@
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
-#include "foundation/messenger.h"
 #include "graphics/events/graphicevent.h"
 
 namespace pim {
 
 namespace {
-
-void tellUser(int number)
-{
-    Messenger::report(Messenger::message(number));
-}
-
-int kindOf(const EditorComponent *component)
-{
-    return component && component->fact() ? component->fact()->kind : NONE;
-}
 
 bool isOfType(const EditorComponent *component, const String &type)
 {
@@ -95,7 +84,7 @@ int UntieStart::finishAt(GraphicEvent &event)
     EditorComponent *hit = area()->hitComponent();
     EditorComponent *end = untied_->toComponent();
     if (!area()->editorCheck()->mayConnect(hit, end, untied_->type())) return goOn;
-    if (kindOf(untied_) == RAKE_CONN) {
+    if (componentKind(untied_) == RAKE_CONN) {
         const String &hub = untied_->fact()->pairedType;
         if (!isOfType(hit, hub) && !isOfType(end, hub)) {
             tellUser(editormessages::mayNotConnect);
@@ -111,7 +100,7 @@ int UntieStart::finishAt(GraphicEvent &event)
     }
     const FPoint point = snapToGrid(event.position);
     untied_->connectFrom(at, point);
-    if (kindOf(at) != DIV_CONV_NODE || checkFlowCycle(at) == 0) {
+    if (componentKind(at) != DIV_CONV_NODE || checkFlowCycle(at) == 0) {
         area()->markModified();
         return endKept;
     }
