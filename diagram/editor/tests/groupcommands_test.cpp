@@ -451,6 +451,13 @@ TEST(GroupCommandsTest, RefusedClassAndStateEditsChangeNothingAndKeepThePrevious
              EXPECT_EQ(f.area().copySelection(), -1);
          },
          {repeatedOnHost}},
+        {"a super state copied with one of its regions",
+         [](TwoRegions &f) {
+             f.superState->select();
+             f.right->select();
+             EXPECT_EQ(f.area().copySelection(), -1);
+         },
+         {repeatedOnHost}},
     });
 }
 
