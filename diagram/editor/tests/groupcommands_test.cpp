@@ -315,6 +315,33 @@ TEST(GroupCommandsTest, ClassStateAndSequenceEditsLeaveTheirStateWhenTheCommandI
     expectLifetimes(lifelineSequences());
 }
 
+// The press on an association starts nothing to keep, the deletion hides it with its label, a
+// release over the hidden label and the return key must not edit it: undo and redo of the
+// deletion stay sound once the deletion is dropped, as the editor events fuzz target found.
+TEST(GroupCommandsTest, TheLabelOfADeletedAssociationCannotBeEdited)
+{
+    ClassesAndRake f;
+    const FPoint on = f.onAssociation();
+    f.move(on);
+    f.press(on);
+    f.release(on);
+    f.association->select();
+    ASSERT_EQ(f.area().deleteSelection(), 0);
+    const std::string deleted = f.text();
+    for (EditorSegment *segment : f.association->shownSegments())
+        for (FILabel *label : segment->labels())
+            if (auto *text = dynamic_cast<EditorLabel *>(label)) {
+                const FPoint at = text->boundingBox().center();
+                f.press(at);
+                f.release(at);
+                f.key(ReturnKey);
+            }
+    EXPECT_TRUE(f.kept<DeleteGroup>());
+    f.area().toggleUndo();
+    f.area().toggleUndo();
+    EXPECT_EQ(f.text(), deleted);
+}
+
 // A refused or abandoned edit on a fresh fixture: the diagram as before, the numbers the user was
 // told, then those that were raised, and the undo command that was there before still there.
 template <class Fixture> struct Refusal {
