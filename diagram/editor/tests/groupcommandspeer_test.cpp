@@ -9,14 +9,43 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace pim {
 namespace {
 
+using Edit = void (*)(EditorArea &area, EditorComponent *shipping);
+
+void releaseAt(EditorArea &area, const FPoint &at)
+{
+    MouseMoveEvent motion(PointerMotion, 0, at);
+    area.motionEvent(motion);
+    ButtonEvent release(LeftButtonRelease, 0, at);
+    area.buttonEvent(release);
+}
+
+void moveShipping(EditorArea &area, EditorComponent *shipping)
+{
+    shipping->select();
+    ASSERT_EQ(area.moveSelection(), 0);
+    releaseAt(area, FPoint(520, 300));
+}
+
+void copyShipping(EditorArea &area, EditorComponent *shipping)
+{
+    shipping->select();
+    ASSERT_EQ(area.copySelection(), 0);
+    releaseAt(area, FPoint(460, 320));
+}
+
+void deleteShipping(EditorArea &area, EditorComponent *shipping)
+{
+    shipping->select();
+    ASSERT_EQ(area.deleteSelection(), 0);
+}
+
 struct Saved {
     const char *name;
-    std::function<void(EditorArea &, EditorComponent *shipping)> edit;
+    Edit edit;
     int toggles;
     std::vector<const char *> sent;
     std::vector<const char *> notSent;
@@ -25,62 +54,13 @@ struct Saved {
 TEST(GroupCommandsPeerTest, ASaveSendsWhatTheDoneOrUndoneStateSays)
 {
     const Saved rows[] = {
-        {"a move",
-         [](EditorArea &area, EditorComponent *shipping) {
-             shipping->select();
-             ASSERT_EQ(area.moveSelection(), 0);
-             MouseMoveEvent motion(PointerMotion, 0, FPoint(520, 300));
-             area.motionEvent(motion);
-             ButtonEvent release(LeftButtonRelease, 0, FPoint(520, 300));
-             area.buttonEvent(release);
-         },
-         0, {"Changed Node#131 - type=state x=460 y=270"}, {}},
-        {"a move undone",
-         [](EditorArea &area, EditorComponent *shipping) {
-             shipping->select();
-             ASSERT_EQ(area.moveSelection(), 0);
-             MouseMoveEvent motion(PointerMotion, 0, FPoint(520, 300));
-             area.motionEvent(motion);
-             ButtonEvent release(LeftButtonRelease, 0, FPoint(520, 300));
-             area.buttonEvent(release);
-         },
-         1, {}, {"Node#131 - type=state x=460"}},
-        {"a copy placed",
-         [](EditorArea &area, EditorComponent *shipping) {
-             shipping->select();
-             ASSERT_EQ(area.copySelection(), 0);
-             MouseMoveEvent motion(PointerMotion, 0, FPoint(460, 320));
-             area.motionEvent(motion);
-             ButtonEvent release(LeftButtonRelease, 0, FPoint(460, 320));
-             area.buttonEvent(release);
-         },
-         0, {"New new1 - type=state x=400 y=290"}, {}},
-        {"a copy undone",
-         [](EditorArea &area, EditorComponent *shipping) {
-             shipping->select();
-             ASSERT_EQ(area.copySelection(), 0);
-             ButtonEvent release(LeftButtonRelease, 0, FPoint(460, 320));
-             area.buttonEvent(release);
-         },
-         1, {}, {"New new1"}},
-        {"a deletion",
-         [](EditorArea &area, EditorComponent *shipping) {
-             shipping->select();
-             ASSERT_EQ(area.deleteSelection(), 0);
-         },
-         0, {"Deleted Node#131", "Deleted Connector#140"}, {}},
-        {"a deletion undone and redone",
-         [](EditorArea &area, EditorComponent *shipping) {
-             shipping->select();
-             ASSERT_EQ(area.deleteSelection(), 0);
-         },
-         2, {"Deleted Node#131", "Deleted Connector#140"}, {}},
-        {"a deletion undone",
-         [](EditorArea &area, EditorComponent *shipping) {
-             shipping->select();
-             ASSERT_EQ(area.deleteSelection(), 0);
-         },
-         1, {}, {"Deleted"}},
+        {"a move", moveShipping, 0, {"Changed Node#131 - type=state x=460 y=270"}, {}},
+        {"a move undone", moveShipping, 1, {}, {"Node#131 - type=state x=460"}},
+        {"a copy placed", copyShipping, 0, {"New new1 - type=state x=400 y=290"}, {}},
+        {"a copy undone", copyShipping, 1, {}, {"New new1"}},
+        {"a deletion", deleteShipping, 0, {"Deleted Node#131", "Deleted Connector#140"}, {}},
+        {"a deletion undone and redone", deleteShipping, 2, {"Deleted Node#131", "Deleted Connector#140"}, {}},
+        {"a deletion undone", deleteShipping, 1, {}, {"Deleted"}},
     };
     for (const Saved &row : rows) {
         SCOPED_TRACE(row.name);

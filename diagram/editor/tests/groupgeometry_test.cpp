@@ -61,6 +61,22 @@ TEST(GroupGeometryTest, WithGridTenTheFirstNodeSnapsAtTheFirstTinyMotion)
     EXPECT_EQ(state->position(), FPoint(3, 3));  // unsnapped, where it was
 }
 
+// A move ended before any motion is kept, and its redo puts the group where it was, not at the
+// drawing's origin.
+TEST(GroupGeometryTest, AMoveReleasedWithoutAMotionUndoesAndRedoesToTheSamePlace)
+{
+    FlowsAtAVertex f;
+    f.store->select();
+    const std::string before = f.text();
+    ASSERT_EQ(f.area().moveSelection(), 0);
+    f.release(FPoint(20, 20));
+    ASSERT_TRUE(f.kept<MoveGroup>());
+    f.area().toggleUndo();
+    EXPECT_EQ(f.text(), before);
+    f.area().toggleUndo();
+    EXPECT_EQ(f.text(), before);
+}
+
 TEST(GroupGeometryTest, ACopiedContainerAndFoldedClassTakeTheirOriginalsSizes)
 {
     ClassesAndRake f;
