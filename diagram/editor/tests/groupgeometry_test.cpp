@@ -98,21 +98,21 @@ TEST(GroupGeometryTest, ACopiedContainerAndFoldedClassTakeTheirOriginalsSizes)
 
 // --- what a deletion gathers ---
 
-struct Gathered {
+template <class Fixture> struct Gathered {
     const char *name;
-    std::function<void(FlowsAtAVertex &)> select;
+    std::function<void(Fixture &)> select;
     const char *members;
 };
 
 // The members by the diagram text's names: nodes, connectors, connected nodes, free segments,
 // the vertices joined.
-std::string memberText(FlowsAtAVertex &f, const CompGroup &group)
+std::string memberText(CompCollection &collection, const CompGroup &group)
 {
     std::map<const EditorComponent *, std::string> names;
     int index = 0;
-    for (FINode *record : f.collection().nodes()) names[rttiCast<EditorComponent>(record)] = "N" + std::to_string(index++);
+    for (FINode *record : collection.nodes()) names[rttiCast<EditorComponent>(record)] = "N" + std::to_string(index++);
     index = 0;
-    for (FIConnector *record : f.collection().connectors()) {
+    for (FIConnector *record : collection.connectors()) {
         auto *connector = rttiCast<EditorConnector>(record);
         const std::string own = "C" + std::to_string(index++);
         names[connector] = own;
@@ -133,13 +133,25 @@ std::string memberText(FlowsAtAVertex &f, const CompGroup &group)
     return text;
 }
 
+template <class Fixture, std::size_t n> void expectGathered(const Gathered<Fixture> (&rows)[n])
+{
+    for (const Gathered<Fixture> &row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        row.select(f);
+        CompGroup group(&f.collection());
+        ASSERT_EQ(group.collectForRemoval(f.area().editorCheck()), 0);
+        EXPECT_EQ(memberText(f.collection(), group), row.members);
+    }
+}
+
 TEST(GroupGeometryTest, ADeletionGathersAttachedConnectorsOrphanedVerticesAndJoins)
 {
     // N0 left, N1 lower, N2 vertex, N3 store, N4 loop, N5 fork; C0 left to vertex, C1 lower to
     // vertex, C2 vertex to store, C3 the self loop, C4 loop to fork, C5 fork to lower, C6 fork
     // to store.
     using F = FlowsAtAVertex;
-    const Gathered rows[] = {
+    const Gathered<F> rows[] = {
         {"a process with one of two flows into a vertex", [](F &f) { f.left->select(); },
          "nodes N0; connectors C0; free; joins N2"},
         {"one of two flows into a vertex", [](F &f) { f.fromLeft->select(); }, "nodes; connectors C0; free; joins N2"},
@@ -152,14 +164,22 @@ TEST(GroupGeometryTest, ADeletionGathersAttachedConnectorsOrphanedVerticesAndJoi
         {"the store, a vertex joining", [](F &f) { f.store->select(); },
          "nodes N3 N2; connectors C2 C6 C0 C1; free; joins N5"},
     };
-    for (const Gathered &row : rows) {
-        SCOPED_TRACE(row.name);
-        F f;
-        row.select(f);
-        CompGroup group(&f.collection());
-        ASSERT_EQ(group.collectForRemoval(f.area().editorCheck()), 0);
-        EXPECT_EQ(memberText(f, group), row.members);
-    }
+    expectGathered(rows);
+}
+
+TEST(GroupGeometryTest, ADeletionTakesAHubLeftWithoutConnectorsInAndItsConnectorsOut)
+{
+    // N0 general, N1 left, N2 right, N3 hub, N4 folded; C0 left to hub, C1 right to hub, C2 hub
+    // to general, C3 hub to folded, C4 the association.
+    using F = ClassesAndRake;
+    const Gathered<F> rows[] = {
+        {"one subclass", [](F &f) { f.left->select(); }, "nodes N1; connectors C0; free; joins"},
+        {"both subclasses", [](F &f) { f.left->select(); f.right->select(); },
+         "nodes N1 N2 N3; connectors C0 C1 C2 C3; free; joins"},
+        {"the general class", [](F &f) { f.general->select(); }, "nodes N0; connectors C2 C4; free; joins"},
+        {"the hub", [](F &f) { f.hub->select(); }, "nodes N3; connectors C0 C1 C2 C3; free; joins"},
+    };
+    expectGathered(rows);
 }
 
 // The bend whose segment carries the flow's label is deleted and the deletion dropped: the label
