@@ -256,19 +256,21 @@ FPoint CompGroup::snappedDelta(const FPoint &delta, int grid)
 
 void CompGroup::dragTo(const FPoint &target, int grid, const FPoint &limit)
 {
-    const FPoint wanted = target - referencePoint();
-    shiftBy(snappedDelta(wanted, grid), limit);
-}
-
-void CompGroup::shiftBy(const FPoint &delta, const FPoint &limit)
-{
-    gatherWhenNeeded();
+    const FPoint delta = snappedDelta(target - referencePoint(), grid);
     if (delta == FPoint(0, 0)) return;
     const FRectangle moved(box_.origin + delta, box_.width, box_.height);
     // Not (moved inside): a coordinate that is not a number moves nothing either.
     if (!(moved.x() >= 0 && moved.y() >= 0 && moved.x() + box_.width <= limit.x &&
           moved.y() + box_.height <= limit.y))
         return;
+    shiftBy(delta);
+}
+
+void CompGroup::shiftBy(const FPoint &delta)
+{
+    gatherWhenNeeded();
+    if (delta == FPoint(0, 0)) return;
+    const FRectangle moved(box_.origin + delta, box_.width, box_.height);
     for (EGraphNode *node : nodes_) node->moveTo(node->position() + delta);
     for (EditorConnector *connector : connectors_) connector->dragTo(connector->dragPoint() + delta, members_);
     for (EditorCoNode *coNode : coNodes_) coNode->moveTo(coNode->referencePosition() + delta);

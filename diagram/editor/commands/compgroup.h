@@ -63,8 +63,9 @@ public:
     // Moves the reference point toward the target by an offset that puts the first member on
     // the grid; nothing moves when the moved box would leave (0, 0)..limit.
     void dragTo(const FPoint &target, int grid, const FPoint &limit);
-    // Every member by the offset as it stands, under the same rule of the drawing's bounds.
-    void shiftBy(const FPoint &delta, const FPoint &limit);
+    // Every member by the offset as it stands, wherever that leads: undo and redo go back to
+    // where the group was, which a group begun partly outside the drawing must reach too.
+    void shiftBy(const FPoint &delta);
 
     // The members of a deletion: -1 with 250007 raised for a self-connector left without bend
     // points.

@@ -73,28 +73,23 @@ std::unique_ptr<EditorCommand> MoveGroup::make(const CommandStart &start)
     return nullptr;
 }
 
-FPoint MoveGroup::limit() const
-{
-    return drawingLimit(area());
-}
-
 int MoveGroup::handleEvent(GraphicEvent &event)
 {
     if (event.kind != PointerMotion) return endOfGroupDrag(*this, event);
     area()->setCursorKind(EditorArea::moveCursor);
-    group_.dragTo(event.position, area()->gridDelta(), limit());
+    group_.dragTo(event.position, area()->gridDelta(), drawingLimit(area()));
     lastPoint_ = group_.referencePoint();
     return goOn;
 }
 
 void MoveGroup::undo()
 {
-    group_.shiftBy(startPoint_ - group_.referencePoint(), limit());
+    group_.shiftBy(startPoint_ - group_.referencePoint());
 }
 
 void MoveGroup::redo()
 {
-    group_.shiftBy(lastPoint_ - group_.referencePoint(), limit());
+    group_.shiftBy(lastPoint_ - group_.referencePoint());
 }
 
 }  // namespace pim

@@ -41,9 +41,6 @@ public:
     CompGroup &group() { return group_; }
 
 private:
-    // The area's drawing as the far corner a group may reach.
-    FPoint limit() const;
-
     FPoint startPoint_;
     FPoint lastPoint_;
     CompGroup group_;

@@ -342,6 +342,22 @@ TEST(GroupCommandsTest, TheLabelOfADeletedAssociationCannotBeEdited)
     EXPECT_EQ(f.text(), deleted);
 }
 
+// A fold after a deletion drops the deletion, which deletes the association it hid: the fold
+// must not have recorded that association's end for its undo, as the editor events fuzz target
+// found with a resize.
+TEST(GroupCommandsTest, AFoldAfterADeletionRecordsNoEndOfTheDeletedAssociation)
+{
+    ClassesAndRake f;
+    f.association->select();
+    ASSERT_EQ(f.area().deleteSelection(), 0);
+    const std::string deleted = f.text();
+    f.area().deselectAll();
+    f.general->select();
+    ASSERT_EQ(f.area().changeClassesFoldState(1), 0);
+    f.area().toggleUndo();
+    EXPECT_EQ(f.text(), deleted);
+}
+
 // A refused or abandoned edit on a fresh fixture: the diagram as before, the numbers the user was
 // told, then those that were raised, and the undo command that was there before still there.
 template <class Fixture> struct Refusal {
@@ -433,6 +449,18 @@ TEST(GroupCommandsTest, RefusedAndAbandonedFlowEditsChangeNothingAndKeepThePrevi
              f.move(from + FPoint(40, 40), LeftButtonHeld);
              f.move(from + FPoint(90, 70), LeftButtonHeld);
              f.key(EscapeKey);
+         },
+         {}},
+        {"a group begun partly outside the drawing, dragged in, given up by escape",
+         [](F &f) {
+             graph(f.left)->moveTo(FPoint(-30, 20));
+             f.left->select();
+             ASSERT_EQ(f.area().moveSelection(), 0);
+             f.move(FPoint(200, 120));
+             EXPECT_GE(graph(f.left)->position().x, 0);
+             f.key(EscapeKey);
+             EXPECT_EQ(graph(f.left)->position(), FPoint(-30, 20));
+             graph(f.left)->moveTo(FPoint(60, 60));
          },
          {}},
         {"copies given up by the right button",
