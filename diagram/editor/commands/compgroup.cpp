@@ -15,6 +15,7 @@
 #include "foundation/exceptionhandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pim {
 
@@ -269,7 +270,7 @@ void CompGroup::dragTo(const FPoint &target, int grid, const FPoint &limit)
 void CompGroup::shiftBy(const FPoint &delta)
 {
     gatherWhenNeeded();
-    if (delta == FPoint(0, 0)) return;
+    if (delta == FPoint(0, 0) || !std::isfinite(delta.x) || !std::isfinite(delta.y)) return;
     const FRectangle moved(box_.origin + delta, box_.width, box_.height);
     for (EGraphNode *node : nodes_) node->moveTo(node->position() + delta);
     for (EditorConnector *connector : connectors_) connector->dragTo(connector->dragPoint() + delta, members_);
