@@ -6,20 +6,31 @@
 //   box), released, undone and redone, then saved;
 // - the class diagram "orders": a fold with only the note selected is refused, then both
 //   classes are selected and folded (photographed), unfolded by undo, folded again by redo,
-//   then saved.
+//   then saved;
+// - the data flow diagram "payments": both processes are dragged by the mouse (photographed in
+//   mid-drag), undone and redone; the process "invoice" is copied and placed below (photographed
+//   while the copy follows the pointer); the flow into the store is pulled loose at its end,
+//   given a bend and photographed with its loose end, then attached to the process "remind";
+//   undone and redone, then saved.
 //
 // It prints each step's result and what the peer decoded from the saves.
 //
 //     editorcommands SCREENSHOTS [PEER.py SCENARIO.json]
 //
-// The pictures editor-resize.png and editor-fold.png go into the folder SCREENSHOTS. Without a
+// The pictures editor-resize.png, editor-fold.png, editor-drag.png, editor-copy.png and
+// editor-untie.png go into the folder SCREENSHOTS. Without a
 // peer and a scenario it uses those of the source tree it was built from. Exit status 0 when
 // every step did as expected, 1 otherwise, with the messages raised.
 
 #include "diagram/components/framework/compcollection.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/areas/cadarea.h"
+#include "diagram/editor/areas/dfdarea.h"
+#include "diagram/editor/commands/copygroup.h"
 #include "diagram/editor/areas/stdarea.h"
+#include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/graph/finode.h"
 #include "examples/peersaves.h"
 #include "foundation/exceptionhandler.h"
@@ -144,6 +155,107 @@ int foldClasses(MsGuiApplication &application, const std::string &folder)
     return 0;
 }
 
+// A point inside a round process below its name: the middle of its bottom edge, a little up.
+FPoint footOf(EGraphNode *node)
+{
+    const FRectangle box = node->boundingBox();
+    return FPoint(box.x() + box.width / 2, box.y() + box.height - 6);
+}
+
+void press(EditorArea &area, const FPoint &at)
+{
+    ButtonEvent event(LeftButtonPress, 0, at);
+    area.buttonEvent(event);
+}
+
+void release(EditorArea &area, const FPoint &at)
+{
+    ButtonEvent event(LeftButtonRelease, 0, at);
+    area.buttonEvent(event);
+}
+
+void moveTo(EditorArea &area, const FPoint &at, int modifiers = 0)
+{
+    MouseMoveEvent event(PointerMotion, modifiers, at);
+    area.motionEvent(event);
+}
+
+std::string pointOf(const FPoint &point)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%g,%g", point.x, point.y);
+    return text;
+}
+
+// The flow's course: its shown vertices, its end point and what it ends on.
+std::string courseOf(EditorConnector *flow)
+{
+    std::string text;
+    for (EditorSegment *segment : flow->shownSegments()) text += pointOf(segment->vertex()) + " ";
+    text += "to " + pointOf(flow->endPoint());
+    return text;
+}
+
+int dragCopyAndUntie(MsGuiApplication &application, const std::string &folder)
+{
+    DFDArea area(&application, "payments");
+    show(area);
+    area.setGridDelta(10);
+    if (area.edit(Graph(peerId("Graph", 300))) != 0) return 1;
+    EGraphNode *invoice = nodeOf(area, 330);
+    EGraphNode *remind = nodeOf(area, 331);
+    auto *toLedger = dynamic_cast<EditorConnector *>(area.collection()->findConnector(Connector(peerId("Connector", 342))));
+    if (!invoice || !remind || !toLedger) return 1;
+    std::printf("invoice: %s, remind: %s\n", boxOf(invoice).c_str(), boxOf(remind).c_str());
+
+    click(area, footOf(invoice));
+    click(area, footOf(remind), ControlModifier);
+    const FPoint grab = footOf(invoice);
+    press(area, grab);
+    moveTo(area, grab + FPoint(30, 20), LeftButtonHeld);
+    moveTo(area, grab + FPoint(64, 33), LeftButtonHeld);
+    if (!photograph(area, folder, "editor-drag.png")) return 1;
+    release(area, grab + FPoint(64, 33));
+    std::printf("dragged: invoice %s, remind %s\n", boxOf(invoice).c_str(), boxOf(remind).c_str());
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("undone: invoice %s, remind %s\n", boxOf(invoice).c_str(), boxOf(remind).c_str());
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("redone: invoice %s, remind %s\n", boxOf(invoice).c_str(), boxOf(remind).c_str());
+
+    area.deselectAll();
+    click(area, footOf(invoice));
+    if (area.copySelection() != 0) return 1;
+    auto *copying = dynamic_cast<CopyGroup *>(area.currentCommand());
+    if (!copying || copying->copies()->nodes().empty()) return 1;
+    EGraphNode *copy = copying->copies()->nodes().front();
+    moveTo(area, FPoint(200, 330));
+    moveTo(area, FPoint(250, 350));
+    if (!photograph(area, folder, "editor-copy.png")) return 1;
+    release(area, FPoint(250, 350));
+    std::printf("copy placed: %s\n", boxOf(copy).c_str());
+
+    std::printf("the flow to the ledger: %s\n", courseOf(toLedger).c_str());
+    const FPoint end = toLedger->endPoint();
+    const FPoint loose = end - FPoint(12, 0);
+    press(area, loose);
+    moveTo(area, loose + FPoint(0, 40), LeftButtonHeld);
+    moveTo(area, FPoint(420, 330), LeftButtonHeld);
+    release(area, FPoint(420, 330));
+    click(area, FPoint(420, 330));
+    moveTo(area, FPoint(330, 350));
+    if (!photograph(area, folder, "editor-untie.png")) return 1;
+    moveTo(area, footOf(remind));
+    press(area, footOf(remind));
+    std::printf("re-attached: %s, %s\n", courseOf(toLedger).c_str(),
+                toLedger->toComponent() == remind ? "on remind" : "elsewhere");
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("undone: %s\n", courseOf(toLedger).c_str());
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("redone: %s\n", courseOf(toLedger).c_str());
+    if (area.save() != 0 || area.quit() != 0) return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -162,6 +274,7 @@ int main(int argc, char **argv)
     const FixedLevelContext client;
     int status = resizeState(session.application, folder);
     if (status == 0) status = foldClasses(session.application, folder);
+    if (status == 0) status = dragCopyAndUntie(session.application, folder);
     if (status == 0) printDecodedSaves(session.log.path());
     if (status != 0 || ExceptionHandler::current()->count() != 0) {
         ExceptionHandler::current()->print();

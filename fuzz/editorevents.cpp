@@ -3,15 +3,17 @@
 // most one running command (every test command alive is the running or the undo one), and the
 // operations it offers are those a fresh recomputation gives.
 //
-// The bytes: the first says which maker rows make a test command; the second picks the state or
-// the class diagram; then one byte picks a step of the table and the bytes after it give its
-// point, modifiers, key, tool, operation or command answers. A new step, tool, key or operation
-// is one more row of its table.
+// The bytes: the first says which maker rows make a test command; the second picks the class
+// diagram (odd), the data flow diagram (even, from 128) or the state diagram; then one byte
+// picks a step of the table and the bytes after it give its point, modifiers, key, tool,
+// operation or command answers. A new step, tool, key or operation is one more row of its table.
 //
 // The rows the first byte leaves to the program make its own commands (the band, node and
-// connected-node insertion, label edits, the connector tools, resizes), each watched: one that
-// ends dropped leaves the diagram as it found it, one that ends kept gives that diagram back on
-// undo and its own on redo. After every step every label holds whole UTF-8 characters and no
+// connected-node insertion, label edits, the connector tools, resizes, group moves, copies and
+// deletions, vertex insertion, untied ends), each watched: one that ends dropped leaves the
+// diagram as it found it, one that ends kept gives that diagram back on undo and its own on
+// redo, and one its maker applied does so at once. After every step every label holds whole
+// UTF-8 characters, the selection lists hold exactly the selected shown components, and no
 // point or box of the diagram is ever not finite.
 //
 // Every input gets an area of its own, made in one host window shown at the first input.
@@ -22,7 +24,9 @@
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/editor/areas/cadarea.h"
+#include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/tests/editorfixture.h"
+#include "diagram/editor/tests/groupfixture.h"
 #include "diagram/editor/tests/savetext.h"
 
 #include <cmath>
@@ -97,12 +101,30 @@ void buildDiagram(AreaFixture<CADArea> &fixture)
     fixture.connect("note_conn", note, order, FPoint(60, 300), FPoint(60, 130));
 }
 
+// Two processes whose flows meet at a vertex with one flow out to a store, and a process with a
+// flow to itself over two bends: moves, copies, deletions, joins and untied ends meet them.
+void buildDiagram(AreaFixture<DFDArea> &fixture)
+{
+    EditorComponent *bills = fixture.node("data_proc", FPoint(20, 20));
+    EditorComponent *dunning = fixture.node("data_proc", FPoint(20, 200));
+    EditorComponent *vertex = fixture.node("data_vertex", FPoint(200, 120));
+    EditorComponent *ledger = fixture.node("data_store", FPoint(320, 110));
+    fixture.connect("data_flow", bills, vertex, FPoint(70, 50), FPoint(200, 120));
+    fixture.connect("data_flow", dunning, vertex, FPoint(70, 230), FPoint(200, 120));
+    fixture.connect("data_flow", vertex, ledger, FPoint(200, 120), FPoint(380, 126));
+    EditorComponent *loop = fixture.node("data_proc", FPoint(200, 260));
+    EditorConnector *self = fixture.connect("data_flow", loop, loop, FPoint(250, 290), FPoint(250, 300));
+    fixture.bend(self, FPoint(400, 340));
+    fixture.bend(self, FPoint(400, 280));
+}
+
 // One of the program's commands, passed every call, its ends checked where they happen.
 class WatchedCommand : public EditorCommand {
 public:
-    WatchedCommand(std::unique_ptr<EditorCommand> inner, CompCollection *collection)
+    // The text is the diagram's before the maker made the command.
+    WatchedCommand(std::unique_ptr<EditorCommand> inner, CompCollection *collection, std::string startText)
         : EditorCommand(inner->area()), inner_(std::move(inner)), collection_(collection),
-          startText_(saveText(*collection))
+          startText_(std::move(startText))
     {}
 
     int handleEvent(GraphicEvent &event) override { return checked(inner_->handleEvent(event)); }
@@ -166,7 +188,8 @@ bool labelsHoldWholeCharacters(CompCollection &collection)
 
 const char *const symbols[] = {"Select",       "state",       "transition",    "initial_state", "no such tool",
                                "cad_class",    "note",        "super_state",   "state_region",  "history_state",
-                               "final_state",  "association", "generalization"};
+                               "final_state",  "association", "generalization", "Vertex",       "data_flow",
+                               "data_proc",    "data_vertex"};
 // Typed characters: ASCII twice over, control characters and characters of two, three and four
 // bytes.
 const int characters[] = {'a', ' ', '.', 'Z', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
@@ -251,6 +274,7 @@ template <class Kind> void check(AreaFixture<Kind> &fixture, const CommandLog &l
     area.updatePossibleOperations();
     if (fixture.operations() != offered) std::abort();
     if (!labelsHoldWholeCharacters(fixture.collection())) std::abort();
+    if (!pim::testing::listsHoldShownSelected(fixture.collection())) std::abort();
     checkFinite(fixture.collection());
 }
 
@@ -281,9 +305,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             CommandMaker own = CommandMakers::row(CommandKind(i));
             if (!own) continue;
             rows.fill(CommandKind(i), [own](const CommandStart &start) -> std::unique_ptr<EditorCommand> {
+                CompCollection *collection = start.area->collection();
+                const std::string before = saveText(*collection);
                 std::unique_ptr<EditorCommand> made = own(start);
-                if (!made) return nullptr;
-                return std::make_unique<WatchedCommand>(std::move(made), start.area->collection());
+                if (!made) {
+                    // A maker that refused left the diagram alone.
+                    if (saveText(*collection) != before) std::abort();
+                    return nullptr;
+                }
+                // A command applied by its maker (a copy made, a deletion) undoes and redoes
+                // at once.
+                const std::string applied = saveText(*collection);
+                if (applied != before) {
+                    made->toggle();
+                    if (saveText(*collection) != before) std::abort();
+                    made->toggle();
+                    if (saveText(*collection) != applied) std::abort();
+                }
+                return std::make_unique<WatchedCommand>(std::move(made), collection, before);
             });
             continue;
         }
@@ -293,8 +332,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return std::make_unique<TestCommand>(start.area, &log, std::move(answers), bytes.next() % 6);
         });
     }
-    if (bytes.next() & 1)
+    const int kind = bytes.next();
+    if (kind & 1)
         run<CADArea>(bytes, log);
+    else if (kind & 0x80)
+        run<DFDArea>(bytes, log);
     else
         run<STDArea>(bytes, log);
     // The area went with its commands.

@@ -795,9 +795,14 @@ bool EditorArea::walkComponents(const FPoint &point, int noLabels, FILabel *prev
 
 FILabel *EditorArea::segmentLabelAt(const FPoint &point)
 {
-    for (FISegment *segment : collection_->segments())
+    for (FISegment *record : collection_->segments()) {
+        // A deleted flow keeps its records (and their texts) hidden until its deletion is
+        // dropped: none of them may be edited.
+        EditorSegment *segment = asSegment(record);
+        if (!segment || !segment->shown() || !segment->connector() || !segment->connector()->shown()) continue;
         for (FILabel *label : segment->labels())
             if (textHolds(label, point)) return label;
+    }
     return nullptr;
 }
 

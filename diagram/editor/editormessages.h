@@ -33,6 +33,13 @@ constexpr int splitsOtherFlow = 250011;
 constexpr int bothHaveProperties = 250012;
 constexpr int bothHaveLabels = 250013;
 
+// The refusals of untying a connector end (MESSAGE) and of copying (ERROR, the display name of
+// the connected node's type for 250022).
+constexpr int keepsLastIncoming = 250014;
+constexpr int keepsLastOutgoing = 250015;
+constexpr int copiesPlainNodesOnly = 250019;
+constexpr int repeatedOnHost = 250022;
+
 // Folding asked of a selection without a class (ERROR).
 constexpr int noClassToFold = 250018;
 

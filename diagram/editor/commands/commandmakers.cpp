@@ -1,14 +1,21 @@
 #include "diagram/editor/commands/commandmakers.h"
 
 #include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/editorconnector.h"
+#include "diagram/editor/commands/copygroup.h"
+#include "diagram/editor/commands/deletegroup.h"
 #include "diagram/editor/commands/editorcommand.h"
 #include "diagram/editor/commands/insertconnector.h"
 #include "diagram/editor/commands/insertconode.h"
 #include "diagram/editor/commands/insertnode.h"
 #include "diagram/editor/commands/insertrakeconnector.h"
+#include "diagram/editor/commands/insertvertex.h"
 #include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/movegroup.h"
 #include "diagram/editor/commands/resizeobject.h"
 #include "diagram/editor/commands/selectarea.h"
+#include "diagram/editor/commands/untieend.h"
+#include "diagram/editor/commands/untiestart.h"
 
 namespace pim {
 
@@ -27,6 +34,14 @@ std::unique_ptr<EditorCommand> makeModifyText(const CommandStart &start)
     return std::make_unique<ModifyText>(start.area, label);
 }
 
+// The commands that pull an end of the start's connector loose.
+template <class Command> std::unique_ptr<EditorCommand> makeOnConnector(const CommandStart &start)
+{
+    auto *connector = rttiCast<EditorConnector>(start.component);
+    if (!connector) return nullptr;
+    return std::make_unique<Command>(start.area, connector);
+}
+
 std::array<CommandMaker, commandKindCount> builtInRows()
 {
     std::array<CommandMaker, commandKindCount> made;
@@ -36,6 +51,12 @@ std::array<CommandMaker, commandKindCount> builtInRows()
     made[std::size_t(CommandKind::ModifyText)] = makeModifyText;
     made[std::size_t(CommandKind::InsertConnector)] = makeOnArea<InsertConnector>;
     made[std::size_t(CommandKind::InsertRakeConnector)] = makeOnArea<InsertRakeConnector>;
+    made[std::size_t(CommandKind::MoveGroup)] = MoveGroup::make;
+    made[std::size_t(CommandKind::CopyGroup)] = CopyGroup::make;
+    made[std::size_t(CommandKind::DeleteGroup)] = DeleteGroup::make;
+    made[std::size_t(CommandKind::InsertVertex)] = makeOnArea<InsertVertex>;
+    made[std::size_t(CommandKind::UntieStart)] = makeOnConnector<UntieStart>;
+    made[std::size_t(CommandKind::UntieEnd)] = makeOnConnector<UntieEnd>;
     made[std::size_t(CommandKind::ResizeObject)] = ResizeObject::make;
     return made;
 }

@@ -1,13 +1,25 @@
 #include "diagram/editor/commands/editorcommand.h"
 
 #include "diagram/components/framework/egraphnode.h"
+#include "diagram/components/knowledge/compfact.h"
 #include "diagram/editor/editorarea.h"
+#include "foundation/messenger.h"
 
 namespace pim {
 
 FPoint EditorCommand::snapToGrid(const FPoint &point) const
 {
     return EGraphNode::roundToGrid(point, area_->gridDelta());
+}
+
+int componentKind(const EditorComponent *component)
+{
+    return component && component->fact() ? component->fact()->kind : NONE;
+}
+
+void tellUser(int number)
+{
+    Messenger::report(Messenger::message(number));
 }
 
 }  // namespace pim

@@ -24,6 +24,7 @@
 namespace pim {
 
 class EditorArea;
+class EditorComponent;
 class GraphicEvent;
 
 class EditorCommand : public UndoCommand {
@@ -44,5 +45,10 @@ public:
 private:
     EditorArea *area_;  // not owned
 };
+
+// The kind of the component's knowledge (a CompKind); NONE without a component or knowledge.
+int componentKind(const EditorComponent *component);
+// The numbered message shown to the user at once.
+void tellUser(int number);
 
 }  // namespace pim

@@ -2,6 +2,7 @@
 
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/knowledge/compfact.h"
+#include "diagram/editor/commands/joinconnector.h"
 #include "diagram/editor/editormessages.h"
 #include "foundation/messenger.h"
 
@@ -91,6 +92,23 @@ int checkFlowCycle(EditorComponent *node)
     if (!walkFindsCycle(node, true) && !walkFindsCycle(node, false)) return 0;
     Messenger::report(Messenger::message(editormessages::flowCycle));
     return -1;
+}
+
+bool keepsLastConnector(EditorComponent *node, bool ending)
+{
+    const int kind = node && node->fact() ? node->fact()->kind : NONE;
+    if (kind != RAKE_NODE && kind != DIV_CONV_NODE) return false;
+    return shownConnectors(node, ending).size() == 1;
+}
+
+std::unique_ptr<JoinConnector> joinLeftVertex(EditorComponent *node, CompCollection *collection, bool &refused)
+{
+    refused = false;
+    if (!node || !isPassThroughVertex(node)) return nullptr;
+    auto join = std::make_unique<JoinConnector>(node, collection);
+    if (join->join() == 0) return join;
+    refused = true;
+    return nullptr;
 }
 
 }  // namespace pim

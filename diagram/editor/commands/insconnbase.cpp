@@ -9,23 +9,8 @@
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
-#include "foundation/messenger.h"
 
 namespace pim {
-
-namespace {
-
-void tellUser(int number)
-{
-    Messenger::report(Messenger::message(number));
-}
-
-int kindOf(const EditorComponent *component)
-{
-    return component && component->fact() ? component->fact()->kind : NONE;
-}
-
-}  // namespace
 
 void discardComponent(EditorComponent *component)
 {
@@ -120,7 +105,7 @@ int InsConnBase::finishAt(GraphicEvent &event)
         return goOn;
     }
     connector_->connectTo(end, at);
-    if (kindOf(end) != DIV_CONV_NODE || checkFlowCycle(end) == 0) {
+    if (componentKind(end) != DIV_CONV_NODE || checkFlowCycle(end) == 0) {
         area()->markModified();
         return endKept;
     }
@@ -132,7 +117,7 @@ int InsConnBase::splitAt(const String &type)
 {
     EditorConnector *other = area()->hitSegment() ? area()->hitSegment()->connector() : nullptr;
     if (!other) return -1;
-    if (kindOf(other) != DIV_CONV_CONN) {
+    if (componentKind(other) != DIV_CONV_CONN) {
         tellUser(editormessages::splitsNoFlow);
         return -1;
     }

@@ -406,6 +406,9 @@ TEST_F(ProtocolTest, ReplacingNeedsExactlyOneNodeOrConnector)
 
 TEST_F(ProtocolTest, AnOperationWhoseRowIsEmptyAnswersMinusOne)
 {
+    for (CommandKind kind : {CommandKind::MoveGroup, CommandKind::CopyGroup, CommandKind::DeleteGroup,
+                             CommandKind::ReplaceNode, CommandKind::ReplaceConnector})
+        rows.empty(kind);
     node("state", FPoint(100, 100))->select();
     EXPECT_EQ(area().moveSelection(), -1);
     EXPECT_EQ(area().copySelection(), -1);

@@ -1,0 +1,39 @@
+#include "diagram/editor/commands/deletegroup.h"
+
+#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/editorarea.h"
+
+namespace pim {
+
+DeleteGroup::DeleteGroup(EditorArea *area) : EditorCommand(area), group_(area->collection()) {}
+
+std::unique_ptr<EditorCommand> DeleteGroup::make(const CommandStart &start)
+{
+    if (!start.area || !start.area->collection()) return nullptr;
+    auto command = std::make_unique<DeleteGroup>(start.area);
+    if (command->deleteSelection() != 0) return nullptr;
+    return command;
+}
+
+int DeleteGroup::deleteSelection()
+{
+    if (group_.removeAll(area()->editorCheck()) != 0) return -1;
+    // Nothing to delete: the previous undo command stays.
+    if (group_.nodes().empty() && group_.connectors().empty() && group_.coNodes().empty() &&
+        group_.freeSegments().empty())
+        return -1;
+    area()->markModified();
+    return 0;
+}
+
+void DeleteGroup::undo()
+{
+    group_.restoreAll();
+}
+
+void DeleteGroup::redo()
+{
+    group_.removeAll(area()->editorCheck());
+}
+
+}  // namespace pim

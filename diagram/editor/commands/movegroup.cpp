@@ -1,0 +1,95 @@
+#include "diagram/editor/commands/movegroup.h"
+
+#include "diagram/components/framework/compcollection.h"
+#include "diagram/components/framework/editorconode.h"
+#include "diagram/components/framework/editorsegment.h"
+#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/editorarea.h"
+#include "graphics/events/graphicevent.h"
+
+namespace pim {
+
+FPoint drawingLimit(const EditorArea *area)
+{
+    return FPoint(area->drawingWidth(), area->drawingHeight());
+}
+
+int endOfGroupDrag(EditorCommand &command, GraphicEvent &event)
+{
+    switch (event.kind) {
+        case LeftButtonRelease:
+        case MiddleButtonRelease: command.area()->markModified(); return EditorCommand::endKept;
+        case RightButtonPress: command.toggle(); return EditorCommand::endDropped;
+        case KeyPress: {
+            auto *key = dynamic_cast<KeyEvent *>(&event);
+            if (!key || key->keyCode != EscapeKey) return EditorCommand::goOn;
+            command.toggle();
+            return EditorCommand::endDropped;
+        }
+        default: return EditorCommand::goOn;
+    }
+}
+
+MoveGroup::MoveGroup(EditorArea *area) : EditorCommand(area), group_(area->collection())
+{
+    startPoint_ = group_.center();
+    lastPoint_ = startPoint_;
+}
+
+MoveGroup::MoveGroup(EditorArea *area, const FPoint &point)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(area->collection(), point)
+{}
+
+MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EGraphNode *node)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(point, node)
+{}
+
+MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EditorConnector *connector)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(point, connector)
+{}
+
+MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EditorCoNode *coNode)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(point, coNode)
+{}
+
+MoveGroup::MoveGroup(EditorArea *area, EditorSegment *segment)
+    : EditorCommand(area), startPoint_(segment->vertex()), lastPoint_(segment->vertex()), group_(segment)
+{}
+
+std::unique_ptr<EditorCommand> MoveGroup::make(const CommandStart &start)
+{
+    EditorArea *area = start.area;
+    if (!area || !area->collection()) return nullptr;
+    EditorComponent *component = start.component;
+    if (!component) {
+        if (!start.hasFrom) return std::make_unique<MoveGroup>(area);
+        return std::make_unique<MoveGroup>(area, start.from);
+    }
+    if (auto *segment = rttiCast<EditorSegment>(component)) return std::make_unique<MoveGroup>(area, segment);
+    if (auto *coNode = rttiCast<EditorCoNode>(component)) return std::make_unique<MoveGroup>(area, start.from, coNode);
+    if (auto *connector = rttiCast<EditorConnector>(component))
+        return std::make_unique<MoveGroup>(area, start.from, connector);
+    if (auto *node = rttiCast<EGraphNode>(component)) return std::make_unique<MoveGroup>(area, start.from, node);
+    return nullptr;
+}
+
+int MoveGroup::handleEvent(GraphicEvent &event)
+{
+    if (event.kind != PointerMotion) return endOfGroupDrag(*this, event);
+    area()->setCursorKind(EditorArea::moveCursor);
+    group_.dragTo(event.position, area()->gridDelta(), drawingLimit(area()));
+    lastPoint_ = group_.referencePoint();
+    return goOn;
+}
+
+void MoveGroup::undo()
+{
+    group_.shiftBy(startPoint_ - group_.referencePoint());
+}
+
+void MoveGroup::redo()
+{
+    group_.shiftBy(lastPoint_ - group_.referencePoint());
+}
+
+}  // namespace pim
