@@ -90,7 +90,7 @@ private:
     template <class Values, std::size_t... position>
     static bool writeOutputs(int argc, const char **argv, const Values &values, std::index_sequence<position...>)
     {
-        auto written = [argc, argv]<class Word, std::size_t at>(const auto &value) {
+        [[maybe_unused]] auto written = [argc, argv]<class Word, std::size_t at>(const auto &value) {
             if constexpr (requires { Word::written(argv[at], value); })
                 return int(at) >= argc || Word::written(argv[at], value);
             else
