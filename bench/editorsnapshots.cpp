@@ -8,7 +8,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorcomponent.h"
 #include "diagram/editor/editorarea.h"
-#include "diagram/editor/extguiclasses.h"
+#include "diagram/editor/tcl/extguiclasses.h"
 #include "gui/tcl/tests/scriptfixture.h"
 
 #include <benchmark/benchmark.h>

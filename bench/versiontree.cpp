@@ -7,8 +7,8 @@
 // Then selecting all nodes of a tree of 50 000 and of 100 000 versions and deleting it, whose
 // cost must grow linearly. Prints the time ratios.
 #include "bench/ratioreporter.h"
-#include "diagram/editor/trareanode.h"
-#include "diagram/editor/treearea.h"
+#include "diagram/editor/tree/trareanode.h"
+#include "diagram/editor/tree/treearea.h"
 #include "graphics/objects/grpicture.h"
 #include "gui/kernel/msguiapplication.h"
 

@@ -1,7 +1,7 @@
 #include "print/treeprintout.h"
 
-#include "diagram/editor/trareanode.h"
-#include "diagram/editor/treearea.h"
+#include "diagram/editor/tree/trareanode.h"
+#include "diagram/editor/tree/treearea.h"
 #include "foundation/exceptionhandler.h"
 #include "graphics/devices/printdevice.h"
 #include "print/printmessages.h"

@@ -11,8 +11,8 @@
 // with 260003. A tree without a
 // root prepares an empty picture. The walk keeps its own stack, so a tree of any depth prints.
 
-#include "diagram/editor/treecollection.h"
-#include "diagram/editor/treestyle.h"
+#include "diagram/editor/tree/treecollection.h"
+#include "diagram/editor/tree/treestyle.h"
 #include "print/printout.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // installed in the customisation's registration, which the group runs next.
 
 #include "customize/menus/menuclasses.h"
-#include "diagram/editor/extguiclasses.h"
+#include "diagram/editor/tcl/extguiclasses.h"
 #include "gui/core/guimodule.h"
 #include "gui/tcl/kernel/tclguitoolkit.h"
 #include "print/tcl/docclasses.h"

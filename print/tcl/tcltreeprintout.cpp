@@ -1,6 +1,6 @@
 #include "print/tcl/tcltreeprintout.h"
 
-#include "diagram/editor/tcltreearea.h"
+#include "diagram/editor/tcl/tcltreearea.h"
 #include "print/tcl/tclkindprintout.h"
 #include "print/treeprintout.h"
 #include "tclobj/tclerror.h"

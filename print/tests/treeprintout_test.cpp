@@ -2,8 +2,8 @@
 // arrows of an odd list, the picture rebuilt by a second prepare, an area without a tree, an
 // area that went, the settings of the section "vb", and a chain 10,000 deep.
 
-#include "diagram/editor/trareanode.h"
-#include "diagram/editor/treearea.h"
+#include "diagram/editor/tree/trareanode.h"
+#include "diagram/editor/tree/treearea.h"
 #include "foundation/exceptionhandler.h"
 #include "foundation/q5environment.h"
 #include "gui/tests/fixtureelements.h"

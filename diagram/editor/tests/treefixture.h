@@ -4,8 +4,8 @@
 // example: root R; A, B and D children of R; C and E children of A, made in the order R, A, B,
 // C, D, E.
 
-#include "diagram/editor/trareanode.h"
-#include "diagram/editor/treearea.h"
+#include "diagram/editor/tree/trareanode.h"
+#include "diagram/editor/tree/treearea.h"
 #include "gui/tests/shownarea.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "diagram/editor/treearea.h"
+#include "diagram/editor/tree/treearea.h"
 
 #include "diagram/editor/editorsettings.h"
-#include "diagram/editor/trareanode.h"
+#include "diagram/editor/tree/trareanode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "diagram/editor/tcldrareapopupmenu.h"
+#include "diagram/editor/tcl/tcldrareapopupmenu.h"
 
-#include "diagram/editor/tcldrawingarea.h"
+#include "diagram/editor/tcl/tcldrawingarea.h"
 #include "gui/drawing/msdrawingarea.h"
 #include "gui/menus/msdrareapopupmenu.h"
 #include "gui/tcl/kernel/tclbinding.h"

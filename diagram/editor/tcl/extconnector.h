@@ -6,7 +6,7 @@
 // and "compAtEnd" (the end snapshots' names, "" for an end without a component).
 // «ExtConnector new» makes an empty one.
 
-#include "diagram/editor/extcomponent.h"
+#include "diagram/editor/tcl/extcomponent.h"
 
 namespace pim {
 

@@ -1,4 +1,4 @@
-#include "diagram/editor/treecollection.h"
+#include "diagram/editor/tree/treecollection.h"
 
 #include "graphics/devices/grdevice.h"
 

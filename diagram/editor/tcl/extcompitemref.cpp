@@ -1,4 +1,4 @@
-#include "diagram/editor/extcompitemref.h"
+#include "diagram/editor/tcl/extcompitemref.h"
 
 #include "diagram/components/knowledge/compknowledgedb.h"
 #include "diagram/image/ficompitemref.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/treestyle.h"
+#include "diagram/editor/tree/treestyle.h"
 
 #include "foundation/q5environment.h"
 

@@ -1,9 +1,9 @@
-#include "diagram/editor/tcleditorarea.h"
+#include "diagram/editor/tcl/tcleditorarea.h"
 
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorareaevents.h"
 #include "diagram/editor/editormessages.h"
-#include "diagram/editor/selectionsnapshots.h"
+#include "diagram/editor/tcl/selectionsnapshots.h"
 #include "diagram/image/properties/tclpipropinfo.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "orb/scripting/tclobjectmembers.h"

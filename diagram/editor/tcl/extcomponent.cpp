@@ -1,6 +1,6 @@
-#include "diagram/editor/extcomponent.h"
+#include "diagram/editor/tcl/extcomponent.h"
 
-#include "diagram/editor/extlabel.h"
+#include "diagram/editor/tcl/extlabel.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/fifileinfo.h"

@@ -9,7 +9,7 @@
 // The grid: a cell's corners are multiples of the cell size, a box fills its cell. The drawing
 // only grows, up to maxExtent on each axis: a tree wider than that stacks its last columns.
 
-#include "diagram/editor/treestyle.h"
+#include "diagram/editor/tree/treestyle.h"
 #include "graphics/objects/grpicture.h"
 #include "graphics/objects/lines/grvbarrow.h"
 #include "graphics/objects/lines/grvbmarrow.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/tcldrawingarea.h"
+#include "diagram/editor/tcl/tcldrawingarea.h"
 
 #include "gui/drawing/msdrawingarea.h"
 #include "gui/tcl/kernel/controlmembers.h"

@@ -10,7 +10,7 @@
 // <value>" (an empty value removes it) and "removeProperty <name>". An empty snapshot answers
 // empty results and changes nothing.
 
-#include "diagram/editor/extsnapshot.h"
+#include "diagram/editor/tcl/extsnapshot.h"
 #include "foundation/string.h"
 #include "repository/handles.h"
 #include "tclobj/tclerror.h"

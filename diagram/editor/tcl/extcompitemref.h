@@ -8,7 +8,7 @@
 // item in that configuration) and "allowedScopes" (the scope words the component knowledge
 // allows, looked up under the connector's type for a segment's label).
 
-#include "diagram/editor/extsnapshot.h"
+#include "diagram/editor/tcl/extsnapshot.h"
 #include "foundation/string.h"
 #include "repository/handles.h"
 

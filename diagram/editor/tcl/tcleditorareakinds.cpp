@@ -1,4 +1,4 @@
-#include "diagram/editor/tcleditorareakinds.h"
+#include "diagram/editor/tcl/tcleditorareakinds.h"
 
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/ccdarea.h"
@@ -8,7 +8,7 @@
 #include "diagram/editor/areas/mgdarea.h"
 #include "diagram/editor/areas/stdarea.h"
 #include "diagram/editor/areas/ucdarea.h"
-#include "diagram/editor/tcleditorareaof.h"
+#include "diagram/editor/tcl/tcleditorareaof.h"
 #include "orb/scripting/tclobjectmembers.h"
 #include "repository/context/wrapperclassnames.h"
 

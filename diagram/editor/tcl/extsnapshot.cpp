@@ -1,4 +1,4 @@
-#include "diagram/editor/extsnapshot.h"
+#include "diagram/editor/tcl/extsnapshot.h"
 
 #include "diagram/components/knowledge/shortlongname.h"
 #include "diagram/editor/editormessages.h"

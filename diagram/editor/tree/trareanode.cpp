@@ -1,6 +1,6 @@
-#include "diagram/editor/trareanode.h"
+#include "diagram/editor/tree/trareanode.h"
 
-#include "diagram/editor/treearea.h"
+#include "diagram/editor/tree/treearea.h"
 
 #include <algorithm>
 #include <vector>

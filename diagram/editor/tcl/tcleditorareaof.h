@@ -11,8 +11,8 @@
 // screen pixels (a paste: "-1" "-1").
 
 #include "diagram/editor/editorareaevents.h"
-#include "diagram/editor/selectionsnapshots.h"
-#include "diagram/editor/tcleditorarea.h"
+#include "diagram/editor/tcl/selectionsnapshots.h"
+#include "diagram/editor/tcl/tcleditorarea.h"
 #include "gui/kernel/qtstring.h"
 #include "gui/tcl/kernel/tclbinding.h"
 #include "gui/tcl/transfer/tcltransfer.h"

@@ -1,8 +1,8 @@
-#include "diagram/editor/tcltrareanode.h"
+#include "diagram/editor/tcl/tcltrareanode.h"
 
-#include "diagram/editor/tcltreearea.h"
-#include "diagram/editor/trareanode.h"
-#include "diagram/editor/treearea.h"
+#include "diagram/editor/tcl/tcltreearea.h"
+#include "diagram/editor/tree/trareanode.h"
+#include "diagram/editor/tree/treearea.h"
 #include "gui/tcl/kernel/controlmembers.h"
 
 namespace pim {

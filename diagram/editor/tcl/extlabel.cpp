@@ -1,6 +1,6 @@
-#include "diagram/editor/extlabel.h"
+#include "diagram/editor/tcl/extlabel.h"
 
-#include "diagram/editor/extcompitemref.h"
+#include "diagram/editor/tcl/extcompitemref.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
 #include "gui/tcl/kernel/guibinding.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/extconnector.h"
+#include "diagram/editor/tcl/extconnector.h"
 
 #include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/graph/figraphcomponent.h"

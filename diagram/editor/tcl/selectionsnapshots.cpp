@@ -1,11 +1,11 @@
-#include "diagram/editor/selectionsnapshots.h"
+#include "diagram/editor/tcl/selectionsnapshots.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorcomponent.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editormessages.h"
-#include "diagram/editor/extconnector.h"
+#include "diagram/editor/tcl/extconnector.h"
 #include "tclobj/tclmembers.h"
 
 #include <memory>

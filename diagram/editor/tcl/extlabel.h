@@ -5,7 +5,7 @@
 // the label's text whose name is not empty, in the text's order, made when it was filled.
 // Members: "type" and "longName" (the label type and its display name) and "itemRefSet".
 
-#include "diagram/editor/extsnapshot.h"
+#include "diagram/editor/tcl/extsnapshot.h"
 #include "foundation/string.h"
 
 namespace pim {

@@ -15,8 +15,8 @@
 // cell size; the box there is the first node in pre-order at that corner, except that the
 // corner 0,0 (the root's box) finds nothing, so the mouse never selects or activates the root.
 
-#include "diagram/editor/treecollection.h"
-#include "diagram/editor/treestyle.h"
+#include "diagram/editor/tree/treecollection.h"
+#include "diagram/editor/tree/treestyle.h"
 #include "gui/drawing/msdrawingarea.h"
 
 #include <memory>
