@@ -44,6 +44,10 @@ public:
     int count() const { return count_; }
     void setCount(int count) { count_ = count; }
 
+    // Fields of plain data, read and written in place.
+    String label = "first";
+    int flag = 1;
+
 private:
     int count_ = 7;
 };
@@ -76,6 +80,8 @@ const TclMethodEntry probeMembers[] = {
     {"succeeds", member<Probe, &Probe::succeeds, StatusResult>},
     {"warns", member<Probe, &Probe::warns, NoResult>},
     {"count", attributeMember<Probe, &Probe::count, &Probe::setCount, IntWord, IntResult>},
+    {"label", fieldMember<Probe, &Probe::label>},
+    {"flag", fieldMember<Probe, &Probe::flag, BoolWord, IntResult>},
     {nullptr, nullptr},
 };
 const char *probeSupers[] = {"Object", nullptr};
@@ -208,6 +214,30 @@ TEST_F(TclMembersTest, AnAttributeReadsWithoutAWordAndWritesWithOne)
     EXPECT_EQ(outcome("p count twelve"), "#210048");
     EXPECT_EQ(outcome("p count 1 2"), "#210023");
     EXPECT_EQ(outcome("p count"), "12");
+}
+
+TEST_F(TclMembersTest, AFieldReadsWithoutAWordAndStoresOne)
+{
+    const WordCase cases[] = {
+        {"label", "", "first"},
+        {"label", "a {b} \"c\" [d] $e", ""},
+        {"label", "", "a {b} \"c\" [d] $e"},
+        {"flag", "", "1"},
+        {"flag", "no", ""},
+        {"flag", "", "0"},
+        {"flag", "maybe", "#210048"},
+        {"flag", "", "0"},  // a word that is no boolean leaves the field as it was
+        {"flag", "on", ""},
+        {"flag", "", "1"},
+    };
+    for (const WordCase &c : cases) {
+        const std::string script = std::string("p ") + c.member + (*c.word ? " $word" : "");
+        Tcl_SetVar(ZlTclGlobs::interp, "word", c.word, TCL_GLOBAL_ONLY);
+        EXPECT_EQ(outcome(script), c.expected) << script << " " << c.word;
+    }
+    EXPECT_EQ(outcome("p label a b"), "#210023");
+    EXPECT_EQ(outcome("p flag 1 0"), "#210023");
+    EXPECT_EQ(evalError("p flag maybe"), "ERROR [210048]: expected boolean value but got \"maybe\"");
 }
 
 TEST_F(TclMembersTest, AWarningOfTheOperationFailsTheMember)
