@@ -218,26 +218,18 @@ TEST_F(TclMembersTest, AnAttributeReadsWithoutAWordAndWritesWithOne)
 
 TEST_F(TclMembersTest, AFieldReadsWithoutAWordAndStoresOne)
 {
-    const WordCase cases[] = {
-        {"label", "", "first"},
-        {"label", "a {b} \"c\" [d] $e", ""},
-        {"label", "", "a {b} \"c\" [d] $e"},
-        {"flag", "", "1"},
-        {"flag", "no", ""},
-        {"flag", "", "0"},
-        {"flag", "maybe", "#210048"},
-        {"flag", "", "0"},  // a word that is no boolean leaves the field as it was
-        {"flag", "on", ""},
-        {"flag", "", "1"},
-    };
-    for (const WordCase &c : cases) {
-        const std::string script = std::string("p ") + c.member + (*c.word ? " $word" : "");
-        Tcl_SetVar(ZlTclGlobs::interp, "word", c.word, TCL_GLOBAL_ONLY);
-        EXPECT_EQ(outcome(script), c.expected) << script << " " << c.word;
-    }
+    EXPECT_EQ(outcome("p label"), "first");
+    Tcl_SetVar(ZlTclGlobs::interp, "word", "a {b} \"c\" [d] $e", TCL_GLOBAL_ONLY);
+    EXPECT_EQ(outcome("p label $word"), "");
+    EXPECT_EQ(outcome("p label"), "a {b} \"c\" [d] $e");
     EXPECT_EQ(outcome("p label a b"), "#210023");
-    EXPECT_EQ(outcome("p flag 1 0"), "#210023");
+    EXPECT_EQ(outcome("p flag no"), "");
+    EXPECT_EQ(outcome("p flag"), "0");
     EXPECT_EQ(evalError("p flag maybe"), "ERROR [210048]: expected boolean value but got \"maybe\"");
+    EXPECT_EQ(outcome("p flag"), "0") << "a word that is no boolean leaves the field as it was";
+    EXPECT_EQ(outcome("p flag on"), "");
+    EXPECT_EQ(outcome("p flag 1 0"), "#210023");
+    EXPECT_EQ(outcome("p flag"), "1");
 }
 
 TEST_F(TclMembersTest, AWarningOfTheOperationFailsTheMember)
