@@ -206,30 +206,35 @@ TEST_F(TclMembersTest, AMemberTakesExactlyItsWords)
     EXPECT_EQ(evalError("p sum"), "ERROR [210023]: Wrong number of arguments for 'p' 'sum'.");
 }
 
-TEST_F(TclMembersTest, AnAttributeReadsWithoutAWordAndWritesWithOne)
-{
-    EXPECT_EQ(outcome("p count"), "7");
-    EXPECT_EQ(outcome("p count 12"), "");
-    EXPECT_EQ(outcome("p count"), "12");
-    EXPECT_EQ(outcome("p count twelve"), "#210048");
-    EXPECT_EQ(outcome("p count 1 2"), "#210023");
-    EXPECT_EQ(outcome("p count"), "12");
-}
+struct ScriptCase {
+    const char *script;
+    const char *expected;  // the result, or "#" and the message number
+};
 
-TEST_F(TclMembersTest, AFieldReadsWithoutAWordAndStoresOne)
+TEST_F(TclMembersTest, AnAttributeOrAFieldReadsWithoutAWordAndWritesWithOne)
 {
-    EXPECT_EQ(outcome("p label"), "first");
     Tcl_SetVar(ZlTclGlobs::interp, "word", "a {b} \"c\" [d] $e", TCL_GLOBAL_ONLY);
-    EXPECT_EQ(outcome("p label $word"), "");
-    EXPECT_EQ(outcome("p label"), "a {b} \"c\" [d] $e");
-    EXPECT_EQ(outcome("p label a b"), "#210023");
-    EXPECT_EQ(outcome("p flag no"), "");
-    EXPECT_EQ(outcome("p flag"), "0");
+    const ScriptCase cases[] = {
+        {"p count", "7"},
+        {"p count 12", ""},
+        {"p count", "12"},
+        {"p count twelve", "#210048"},
+        {"p count 1 2", "#210023"},
+        {"p count", "12"},
+        {"p label", "first"},
+        {"p label $word", ""},
+        {"p label", "a {b} \"c\" [d] $e"},
+        {"p label a b", "#210023"},
+        {"p flag no", ""},
+        {"p flag", "0"},
+        {"p flag maybe", "#210048"},
+        {"p flag", "0"},  // a word that is no boolean leaves the field as it was
+        {"p flag on", ""},
+        {"p flag 1 0", "#210023"},
+        {"p flag", "1"},
+    };
+    for (const ScriptCase &c : cases) EXPECT_EQ(outcome(c.script), c.expected) << c.script;
     EXPECT_EQ(evalError("p flag maybe"), "ERROR [210048]: expected boolean value but got \"maybe\"");
-    EXPECT_EQ(outcome("p flag"), "0") << "a word that is no boolean leaves the field as it was";
-    EXPECT_EQ(outcome("p flag on"), "");
-    EXPECT_EQ(outcome("p flag 1 0"), "#210023");
-    EXPECT_EQ(outcome("p flag"), "1");
 }
 
 TEST_F(TclMembersTest, AWarningOfTheOperationFailsTheMember)
