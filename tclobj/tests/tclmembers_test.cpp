@@ -211,7 +211,7 @@ struct ScriptCase {
     const char *expected;  // the result, or "#" and the message number
 };
 
-TEST_F(TclMembersTest, AnAttributeOrAFieldReadsWithoutAWordAndWritesWithOne)
+TEST_F(TclMembersTest, AnAttributeReadsWithoutAWordAndWritesWithOne)
 {
     Tcl_SetVar(ZlTclGlobs::interp, "word", "a {b} \"c\" [d] $e", TCL_GLOBAL_ONLY);
     const ScriptCase cases[] = {
