@@ -7,6 +7,8 @@
 //     {"setLevelPath", member<ClientContext, &ClientContext::setLevelPath, IntResult, TextWord>},
 //     // an attribute row: «$ref nameBegin» reads, «$ref nameBegin 4» writes
 //     {"nameBegin", attributeMember<TclPIPropItemRef, &PIPropItemRef::nameBegin, &PIPropItemRef::setNameBegin>},
+//     // a field row: «$spec foldState» reads, «$spec foldState yes» writes, in Tcl's boolean syntax
+//     {"foldState", fieldMember<CustObjectSpec, &CustObjectSpec::foldState, BoolWord, IntResult>},
 //     // a hand-written member: it does more than convert and call, yet reads its words here
 //     int customFileExists(TclObject *object, int argc, const char **argv)
 //     {
@@ -25,7 +27,8 @@
 //
 // optionalMember<Self, operation, Result, required, Words...> lets the last words be left out;
 // attributeMember<Self, get, set> reads without a word and writes with one, the word and the result
-// following from the getter's type (Conversion<Value>) unless the row names them.
+// following from the getter's type (Conversion<Value>) unless the row names them;
+// fieldMember<Self, field> is the same on a field of Self (a failed word leaves it as it was).
 //
 // Words: TextWord (the text), StoredTextWord (the text with Tcl's NUL a NUL byte), IntWord
 // (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord (Tcl_GetBoolean), each failing with 210048 and
@@ -363,6 +366,22 @@ int attributeMember(TclObject *object, int argc, const char **argv)
 {
     if (argc == 2) return member<Self, get, Result>(object, argc, argv);
     return member<Self, set, NoResult, Word>(object, argc, argv);
+}
+
+// The setter of a field: the word's value stored as it stands.
+template <auto field, class Self, class Value> void assignField(Self &self, const Value &value)
+{
+    self.*field = value;
+}
+
+// The attribute form on a field of Self itself, for a part that is plain data: without a word its
+// value, with one the word's value stored in it.
+template <class Self, auto field, class Word = WordOf<GetterValue<Self, field>>,
+          class Result = ResultOf<GetterValue<Self, field>>>
+int fieldMember(TclObject *object, int argc, const char **argv)
+{
+    return attributeMember<Self, field, &assignField<field, Self, typename Word::Value>, Word, Result>(object, argc,
+                                                                                                       argv);
 }
 
 }  // namespace pim

@@ -4,13 +4,6 @@
 
 namespace pim {
 
-bool readBoolean(const char *word, int &value)
-{
-    if (Tcl_GetBoolean(ZlTclGlobs::interp, word, &value) == TCL_OK) return true;
-    tclErrorToMessages();
-    return false;
-}
-
 void setNameListResult(const std::vector<TclObject *> &objects)
 {
     Tcl_Obj *names = Tcl_NewObj();

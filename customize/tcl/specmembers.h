@@ -1,13 +1,8 @@
 #pragma once
 
-// Attribute rows of the customisation classes, beside the member rows of
-// repository/context/tclmembers.h: «obj attr» reads, «obj attr value» writes, any other count
-// fails with 210023. A write fails when messages are pending afterwards; a boolean is written
-// in Tcl's boolean syntax, a value that is none failing with the interpreter's error and
-// leaving the field as it was.
-//
-//     {"foldState", booleanField<CustObjectSpec, &CustObjectSpec::foldState>},
-//     {"name", textAccessor<CustomizeObject, &CustomizeObject::name, &CustomizeObject::setName>},
+// Pieces of the customisation classes' members that the member vocabulary has no form for: their
+// attributes are rows of that vocabulary (attributeMember, fieldMember), reached through this
+// header.
 
 #include "foundation/string.h"
 #include "repository/context/tclmembers.h"
@@ -17,55 +12,6 @@
 #include <vector>
 
 namespace pim {
-
-// Tcl's boolean syntax; false with the interpreter's error raised as a message.
-bool readBoolean(const char *word, int &value);
-
-template <class Self, String Self::*field> int textField(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Self &self = partOf<Self>(object);
-    if (argc == 2) setTclResult(self.*field);
-    else self.*field = String(argv[2]);
-    return memberStatus();
-}
-
-template <class Self, int Self::*field> int booleanField(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Self &self = partOf<Self>(object);
-    if (argc == 2) {
-        setTclIntResult(self.*field);
-        return memberStatus();
-    }
-    int value = 0;
-    if (!readBoolean(argv[2], value)) return TCL_ERROR;
-    self.*field = value;
-    return memberStatus();
-}
-
-template <class Self, auto get, auto set> int textAccessor(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Self &self = partOf<Self>(object);
-    if (argc == 2) setTclResult((self.*get)());
-    else (self.*set)(String(argv[2]));
-    return memberStatus();
-}
-
-template <class Self, auto get, auto set> int booleanAccessor(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Self &self = partOf<Self>(object);
-    if (argc == 2) {
-        setTclIntResult((self.*get)());
-        return memberStatus();
-    }
-    int value = 0;
-    if (!readBoolean(argv[2], value)) return TCL_ERROR;
-    (self.*set)(value);
-    return memberStatus();
-}
 
 // The creator of a class whose objects take `arguments` words after "new", none of them used:
 // another count fails with 210023.

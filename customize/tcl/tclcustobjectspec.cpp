@@ -16,17 +16,17 @@ int deleteSpec(TclObject *object, int argc, const char **argv)
 }
 
 const TclMethodEntry members[] = {
-    {"foldState", booleanField<CustObjectSpec, &CustObjectSpec::foldState>},
-    {"normalIcon", textField<CustObjectSpec, &CustObjectSpec::normalIcon>},
-    {"activeIcon", textField<CustObjectSpec, &CustObjectSpec::activeIcon>},
-    {"smallIcon", textField<CustObjectSpec, &CustObjectSpec::smallIcon>},
-    {"largeIcon", textField<CustObjectSpec, &CustObjectSpec::largeIcon>},
-    {"defaultAction", textField<CustObjectSpec, &CustObjectSpec::defaultAction>},
-    {"fsExtension", textField<CustObjectSpec, &CustObjectSpec::fsExtension>},
-    {"isAscii", booleanField<CustObjectSpec, &CustObjectSpec::isAscii>},
-    {"makeType", textField<CustObjectSpec, &CustObjectSpec::makeType>},
-    {"repositoryType", textField<CustObjectSpec, &CustObjectSpec::repositoryType>},
-    {"browserType", textField<CustObjectSpec, &CustObjectSpec::browserType>},
+    {"foldState", fieldMember<CustObjectSpec, &CustObjectSpec::foldState, BoolWord, IntResult>},
+    {"normalIcon", fieldMember<CustObjectSpec, &CustObjectSpec::normalIcon>},
+    {"activeIcon", fieldMember<CustObjectSpec, &CustObjectSpec::activeIcon>},
+    {"smallIcon", fieldMember<CustObjectSpec, &CustObjectSpec::smallIcon>},
+    {"largeIcon", fieldMember<CustObjectSpec, &CustObjectSpec::largeIcon>},
+    {"defaultAction", fieldMember<CustObjectSpec, &CustObjectSpec::defaultAction>},
+    {"fsExtension", fieldMember<CustObjectSpec, &CustObjectSpec::fsExtension>},
+    {"isAscii", fieldMember<CustObjectSpec, &CustObjectSpec::isAscii, BoolWord, IntResult>},
+    {"makeType", fieldMember<CustObjectSpec, &CustObjectSpec::makeType>},
+    {"repositoryType", fieldMember<CustObjectSpec, &CustObjectSpec::repositoryType>},
+    {"browserType", fieldMember<CustObjectSpec, &CustObjectSpec::browserType>},
     {"delete", deleteSpec},
     {nullptr, nullptr},
 };

@@ -11,36 +11,29 @@ TclClass *TclCustViewObject::tclClass = nullptr;
 
 namespace {
 
-int visible(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    CustomizeObject &self = partOf<CustomizeObject>(object);
-    if (argc == 2) setTclResult(self.visibleBits());
-    else self.setVisible(String(argv[2]));
-    return memberStatus();
-}
-
 const TclMethodEntry objectMembers[] = {
-    {"name", textAccessor<CustomizeObject, &CustomizeObject::name, &CustomizeObject::setName>},
-    {"type", textAccessor<CustomizeObject, &CustomizeObject::type, &CustomizeObject::setType>},
-    {"readOnly", booleanAccessor<CustomizeObject, &CustomizeObject::readOnly, &CustomizeObject::setReadOnly>},
-    {"visible", visible},
-    {"userDefined", booleanAccessor<CustomizeObject, &CustomizeObject::userDefined, &CustomizeObject::setUserDefined>},
-    {"alwaysInScope",
-     booleanAccessor<CustomizeObject, &CustomizeObject::alwaysInScope, &CustomizeObject::setAlwaysInScope>},
+    {"name", attributeMember<CustomizeObject, &CustomizeObject::name, &CustomizeObject::setName>},
+    {"type", attributeMember<CustomizeObject, &CustomizeObject::type, &CustomizeObject::setType>},
+    {"readOnly",
+     attributeMember<CustomizeObject, &CustomizeObject::readOnly, &CustomizeObject::setReadOnly, BoolWord, IntResult>},
+    {"visible", attributeMember<CustomizeObject, &CustomizeObject::visibleBits, &CustomizeObject::setVisible>},
+    {"userDefined", attributeMember<CustomizeObject, &CustomizeObject::userDefined, &CustomizeObject::setUserDefined,
+                                    BoolWord, IntResult>},
+    {"alwaysInScope", attributeMember<CustomizeObject, &CustomizeObject::alwaysInScope,
+                                      &CustomizeObject::setAlwaysInScope, BoolWord, IntResult>},
     {"validInCurrentEnvironment", member<CustomizeObject, &CustomizeObject::validInCurrentEnvironment, IntResult>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry objTypeMembers[] = {
-    {"browserType", textAccessor<CustObjObject, &CustObjObject::browserType, &CustObjObject::setBrowserType>},
+    {"browserType", attributeMember<CustObjObject, &CustObjObject::browserType, &CustObjObject::setBrowserType>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry viewMembers[] = {
     {"repositoryType",
-     textAccessor<CustViewObject, &CustViewObject::repositoryType, &CustViewObject::setRepositoryType>},
-    {"browserType", textAccessor<CustViewObject, &CustViewObject::browserType, &CustViewObject::setBrowserType>},
+     attributeMember<CustViewObject, &CustViewObject::repositoryType, &CustViewObject::setRepositoryType>},
+    {"browserType", attributeMember<CustViewObject, &CustViewObject::browserType, &CustViewObject::setBrowserType>},
     {nullptr, nullptr},
 };
 

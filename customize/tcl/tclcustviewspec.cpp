@@ -16,14 +16,14 @@ int deleteSpec(TclObject *object, int argc, const char **argv)
 }
 
 const TclMethodEntry members[] = {
-    {"associations", textField<CustViewSpec, &CustViewSpec::associations>},
-    {"objectTypes", textField<CustViewSpec, &CustViewSpec::objectTypes>},
-    {"properties", textField<CustViewSpec, &CustViewSpec::properties>},
-    {"toolBarEntries", textField<CustViewSpec, &CustViewSpec::toolBarEntries>},
-    {"sortScript", textField<CustViewSpec, &CustViewSpec::sortScript>},
-    {"repositoryType", textField<CustViewSpec, &CustViewSpec::repositoryType>},
-    {"browserType", textField<CustViewSpec, &CustViewSpec::browserType>},
-    {"viewName", textField<CustViewSpec, &CustViewSpec::viewName>},
+    {"associations", fieldMember<CustViewSpec, &CustViewSpec::associations>},
+    {"objectTypes", fieldMember<CustViewSpec, &CustViewSpec::objectTypes>},
+    {"properties", fieldMember<CustViewSpec, &CustViewSpec::properties>},
+    {"toolBarEntries", fieldMember<CustViewSpec, &CustViewSpec::toolBarEntries>},
+    {"sortScript", fieldMember<CustViewSpec, &CustViewSpec::sortScript>},
+    {"repositoryType", fieldMember<CustViewSpec, &CustViewSpec::repositoryType>},
+    {"browserType", fieldMember<CustViewSpec, &CustViewSpec::browserType>},
+    {"viewName", fieldMember<CustViewSpec, &CustViewSpec::viewName>},
     {"delete", deleteSpec},
     {nullptr, nullptr},
 };

@@ -62,38 +62,38 @@ int memberSet(TclObject *object, int argc, const char **argv)
 }
 
 const TclMethodEntry definitionMembers[] = {
-    {"name", textField<CustDefinition, &CustDefinition::name>},
+    {"name", fieldMember<CustDefinition, &CustDefinition::name>},
     {"delete", deleteDefinition},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry crFileMembers[] = {
-    {"qualItemSpec", textField<CrFileStrategy, &CrFileStrategy::qualItemSpec>},
-    {"fileNameSpec", textField<CrFileStrategy, &CrFileStrategy::fileNameSpec>},
-    {"fileTypeSpec", textField<CrFileStrategy, &CrFileStrategy::fileTypeSpec>},
+    {"qualItemSpec", fieldMember<CrFileStrategy, &CrFileStrategy::qualItemSpec>},
+    {"fileNameSpec", fieldMember<CrFileStrategy, &CrFileStrategy::fileNameSpec>},
+    {"fileTypeSpec", fieldMember<CrFileStrategy, &CrFileStrategy::fileTypeSpec>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry crSysMembers[] = {
-    {"sysNameSpec", textField<CrSysStrategy, &CrSysStrategy::sysNameSpec>},
+    {"sysNameSpec", fieldMember<CrSysStrategy, &CrSysStrategy::sysNameSpec>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry searchMembers[] = {
-    {"decompFlags", textField<SearchStrategy, &SearchStrategy::decompFlags>},
-    {"fileTypes", textField<SearchStrategy, &SearchStrategy::fileTypes>},
+    {"decompFlags", fieldMember<SearchStrategy, &SearchStrategy::decompFlags>},
+    {"fileTypes", fieldMember<SearchStrategy, &SearchStrategy::fileTypes>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry userDefMembers[] = {
-    {"procedure", textField<UserDefStrategy, &UserDefStrategy::procedure>},
+    {"procedure", fieldMember<UserDefStrategy, &UserDefStrategy::procedure>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry propDefinitionMembers[] = {
-    {"longName", textField<PropDefinition, &PropDefinition::longName>},
-    {"ifClass", textField<PropDefinition, &PropDefinition::ifClass>},
-    {"ifOptions", textField<PropDefinition, &PropDefinition::ifOptions>},
+    {"longName", fieldMember<PropDefinition, &PropDefinition::longName>},
+    {"ifClass", fieldMember<PropDefinition, &PropDefinition::ifClass>},
+    {"ifOptions", fieldMember<PropDefinition, &PropDefinition::ifOptions>},
     {"memberSet", memberSet},
     {nullptr, nullptr},
 };

@@ -37,22 +37,22 @@ int condition(TclObject *object, int argc, const char **argv)
 }
 
 const TclMethodEntry locationMembers[] = {
-    {"phaseType", textField<CustLocation, &CustLocation::phaseType>},
-    {"diagramType", textField<CustLocation, &CustLocation::diagramType>},
-    {"componentType", textField<CustLocation, &CustLocation::componentType>},
-    {"labelType", textField<CustLocation, &CustLocation::labelType>},
+    {"phaseType", fieldMember<CustLocation, &CustLocation::phaseType>},
+    {"diagramType", fieldMember<CustLocation, &CustLocation::diagramType>},
+    {"componentType", fieldMember<CustLocation, &CustLocation::componentType>},
+    {"labelType", fieldMember<CustLocation, &CustLocation::labelType>},
     {"condition", condition},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry openLocationMembers[] = {
-    {"itemType", textField<OpenLocation, &OpenLocation::itemType>},
+    {"itemType", fieldMember<OpenLocation, &OpenLocation::itemType>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry propLocationMembers[] = {
-    {"containerKind", textField<PropLocation, &PropLocation::containerKind>},
-    {"containerType", textField<PropLocation, &PropLocation::containerType>},
+    {"containerKind", fieldMember<PropLocation, &PropLocation::containerKind>},
+    {"containerType", fieldMember<PropLocation, &PropLocation::containerType>},
     {"asString", member<PropLocation, &PropLocation::asString, TextResult>},
     {nullptr, nullptr},
 };

@@ -44,6 +44,10 @@ public:
     int count() const { return count_; }
     void setCount(int count) { count_ = count; }
 
+    // Fields of plain data, read and written in place.
+    String label = "first";
+    int flag = 1;
+
 private:
     int count_ = 7;
 };
@@ -76,6 +80,8 @@ const TclMethodEntry probeMembers[] = {
     {"succeeds", member<Probe, &Probe::succeeds, StatusResult>},
     {"warns", member<Probe, &Probe::warns, NoResult>},
     {"count", attributeMember<Probe, &Probe::count, &Probe::setCount, IntWord, IntResult>},
+    {"label", fieldMember<Probe, &Probe::label>},
+    {"flag", fieldMember<Probe, &Probe::flag, BoolWord, IntResult>},
     {nullptr, nullptr},
 };
 const char *probeSupers[] = {"Object", nullptr};
@@ -200,14 +206,35 @@ TEST_F(TclMembersTest, AMemberTakesExactlyItsWords)
     EXPECT_EQ(evalError("p sum"), "ERROR [210023]: Wrong number of arguments for 'p' 'sum'.");
 }
 
+struct ScriptCase {
+    const char *script;
+    const char *expected;  // the result, or "#" and the message number
+};
+
 TEST_F(TclMembersTest, AnAttributeReadsWithoutAWordAndWritesWithOne)
 {
-    EXPECT_EQ(outcome("p count"), "7");
-    EXPECT_EQ(outcome("p count 12"), "");
-    EXPECT_EQ(outcome("p count"), "12");
-    EXPECT_EQ(outcome("p count twelve"), "#210048");
-    EXPECT_EQ(outcome("p count 1 2"), "#210023");
-    EXPECT_EQ(outcome("p count"), "12");
+    Tcl_SetVar(ZlTclGlobs::interp, "word", "a {b} \"c\" [d] $e", TCL_GLOBAL_ONLY);
+    const ScriptCase cases[] = {
+        {"p count", "7"},
+        {"p count 12", ""},
+        {"p count", "12"},
+        {"p count twelve", "#210048"},
+        {"p count 1 2", "#210023"},
+        {"p count", "12"},
+        {"p label", "first"},
+        {"p label $word", ""},
+        {"p label", "a {b} \"c\" [d] $e"},
+        {"p label a b", "#210023"},
+        {"p flag no", ""},
+        {"p flag", "0"},
+        {"p flag maybe", "#210048"},
+        {"p flag", "0"},  // a word that is no boolean leaves the field as it was
+        {"p flag on", ""},
+        {"p flag 1 0", "#210023"},
+        {"p flag", "1"},
+    };
+    for (const ScriptCase &c : cases) EXPECT_EQ(outcome(c.script), c.expected) << c.script;
+    EXPECT_EQ(evalError("p flag maybe"), "ERROR [210048]: expected boolean value but got \"maybe\"");
 }
 
 TEST_F(TclMembersTest, AWarningOfTheOperationFailsTheMember)

@@ -13,9 +13,9 @@ namespace {
 int helpButton(TclObject *object, int argc, const char **argv)
 {
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    int help = 0;
-    if (!readBoolean(argv[2], help)) return TCL_ERROR;
-    toolkitPart<CustMenuBarButton>(object)->setHelpButton(help != 0);
+    bool help = false;
+    if (!BoolWord::read(argv[2], help)) return TCL_ERROR;
+    toolkitPart<CustMenuBarButton>(object)->setHelpButton(help);
     return TCL_OK;
 }
 

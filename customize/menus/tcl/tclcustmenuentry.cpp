@@ -90,11 +90,13 @@ const TclMethodEntry entryMembers[] = {
 };
 
 const TclMethodEntry objectMembers[] = {
-    {"inToolBar", booleanAccessor<CustMenuObject, &CustMenuObject::inToolBar, &CustMenuObject::setInToolBar>},
-    {"inPopUpMenu", booleanAccessor<CustMenuObject, &CustMenuObject::inPopUpMenu, &CustMenuObject::setInPopUpMenu>},
-    {"arbiter", textAccessor<CustMenuObject, &CustMenuObject::arbiter, &CustMenuObject::setArbiter>},
-    {"predecessor", textAccessor<CustMenuObject, &CustMenuObject::predecessor, &CustMenuObject::setPredecessor>},
-    {"ancestor", textAccessor<CustMenuObject, &CustMenuObject::ancestor, &CustMenuObject::setAncestor>},
+    {"inToolBar",
+     attributeMember<CustMenuObject, &CustMenuObject::inToolBar, &CustMenuObject::setInToolBar, BoolWord, IntResult>},
+    {"inPopUpMenu", attributeMember<CustMenuObject, &CustMenuObject::inPopUpMenu, &CustMenuObject::setInPopUpMenu,
+                                    BoolWord, IntResult>},
+    {"arbiter", attributeMember<CustMenuObject, &CustMenuObject::arbiter, &CustMenuObject::setArbiter>},
+    {"predecessor", attributeMember<CustMenuObject, &CustMenuObject::predecessor, &CustMenuObject::setPredecessor>},
+    {"ancestor", attributeMember<CustMenuObject, &CustMenuObject::ancestor, &CustMenuObject::setAncestor>},
     {nullptr, nullptr},
 };
 
