@@ -11,31 +11,29 @@ TclClass *TclDocComponent::tclClass = nullptr;
 
 namespace {
 
-using C = TclDocComponent;
-
 constexpr char sectionClass[] = "DocComponent";
 constexpr char structureClass[] = "DocStructure";
 
 using SectionWord = OwnWord<DocComponent, sectionClass>;
 
-void moveBefore(C &section, DocComponent *other)
+void moveBefore(TclDocComponent &section, DocComponent *other)
 {
     section.moveBefore(other);
 }
 
-void moveBehind(C &section, DocComponent *other)
+void moveBehind(TclDocComponent &section, DocComponent *other)
 {
     section.moveAfter(other);
 }
 
 const TclMethodEntry members[] = {
-    {"uiName", attributeMember<C, &C::uiName, &C::setUiName>},
-    {"indentation", attributeMember<C, &C::indentation, &C::setIndentation>},
-    {"moveBefore", member<C, moveBefore, NoResult, SectionWord>},
-    {"moveBehind", member<C, moveBehind, NoResult, SectionWord>},
-    {"next", member<C, &C::next, NameResult>},
-    {"previous", member<C, &C::previous, NameResult>},
-    {"structure", member<C, &C::structure, NameResult>},
+    {"uiName", attributeMember<TclDocComponent, &TclDocComponent::uiName, &TclDocComponent::setUiName>},
+    {"indentation", attributeMember<TclDocComponent, &TclDocComponent::indentation, &TclDocComponent::setIndentation>},
+    {"moveBefore", member<TclDocComponent, moveBefore, NoResult, SectionWord>},
+    {"moveBehind", member<TclDocComponent, moveBehind, NoResult, SectionWord>},
+    {"next", member<TclDocComponent, &TclDocComponent::next, NameResult>},
+    {"previous", member<TclDocComponent, &TclDocComponent::previous, NameResult>},
+    {"structure", member<TclDocComponent, &TclDocComponent::structure, NameResult>},
     {nullptr, nullptr},
 };
 

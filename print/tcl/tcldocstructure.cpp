@@ -15,15 +15,13 @@ TclClass *TclDocStructure::tclClass = nullptr;
 
 namespace {
 
-using C = TclDocStructure;
-
 constexpr char matrixClass[] = "Matrix";
 
 // Ends a running edit, unbinds the matrix and deletes the sections; a remote quit that fails
 // is not the script's concern.
 int quitMember(TclObject *object, int argc, const char **argv)
 {
-    C *outline = receiverOf<C>(object);
+    TclDocStructure *outline = receiverOf<TclDocStructure>(object);
     if (!outline) return TCL_ERROR;
     if (argc != 2) return wrongArgsError(argv[0], argv[1]);
     if (outline->refuseWhileLoading(argv[1]) != 0) return TCL_ERROR;
@@ -36,23 +34,23 @@ int quitMember(TclObject *object, int argc, const char **argv)
 // load and edit: the deletions the sections' promoters asked for follow the load.
 template <auto operation> int loadingMember(TclObject *object, int argc, const char **argv)
 {
-    C *outline = receiverOf<C>(object);
+    TclDocStructure *outline = receiverOf<TclDocStructure>(object);
     if (!outline) return TCL_ERROR;
     if (outline->refuseWhileLoading(argv[1]) != 0) return TCL_ERROR;
-    const int code = member<C, operation, NoResult, ObjectWord<Matrix>>(object, argc, argv);
+    const int code = member<TclDocStructure, operation, NoResult, ObjectWord<Matrix>>(object, argc, argv);
     const int deletions = outline->finishDeletions();
     return code != TCL_OK ? code : deletions;
 }
 
 const TclMethodEntry members[] = {
-    {"diagram", member<C, &C::diagram, ObjectResult<matrixClass>>},
-    {"load", loadingMember<&C::load>},
-    {"edit", loadingMember<&C::edit>},
-    {"save", member<C, &C::save, NoResult>},
+    {"diagram", member<TclDocStructure, &TclDocStructure::diagram, ObjectResult<matrixClass>>},
+    {"load", loadingMember<&TclDocStructure::load>},
+    {"edit", loadingMember<&TclDocStructure::edit>},
+    {"save", member<TclDocStructure, &TclDocStructure::save, NoResult>},
     {"quit", quitMember},
-    {"findComponent", member<C, &C::findComponent, NameResult, TextWord>},
-    {"firstComponent", member<C, &C::firstComponent, NameResult>},
-    {"lastComponent", member<C, &C::lastComponent, NameResult>},
+    {"findComponent", member<TclDocStructure, &TclDocStructure::findComponent, NameResult, TextWord>},
+    {"firstComponent", member<TclDocStructure, &TclDocStructure::firstComponent, NameResult>},
+    {"lastComponent", member<TclDocStructure, &TclDocStructure::lastComponent, NameResult>},
     {nullptr, nullptr},
 };
 

@@ -14,8 +14,6 @@ TclClass *TclPrinter::tclClass = nullptr;
 
 namespace {
 
-using C = TclPrinter;
-
 constexpr const char *formats[] = {"NONE", "EPSI", "TIFF", "WMF", "EMF", "ILEAF", "FMAKER"};
 
 // print and printEncapsulated: the print-out by its name, then the print alone; TCL_OK when the
@@ -24,7 +22,7 @@ template <int Words, class Print> int printMember(TclObject *object, int argc, c
 {
     if (argc != Words) return wrongArgsError(argv[0], argv[1]);
     if (ScriptPrint::refuseNested(argv[0], argv[1]) != 0) return TCL_ERROR;
-    C &printer = partOf<C>(object);
+    TclPrinter &printer = partOf<TclPrinter>(object);
     PrintOut *printOut = findPrintOut(argv[2]);
     if (!printOut) return TCL_ERROR;
     int result = 0;
@@ -39,7 +37,8 @@ template <int Words, class Print> int printMember(TclObject *object, int argc, c
 
 int print(TclObject *object, int argc, const char **argv)
 {
-    return printMember<3>(object, argc, argv, [](C &printer, PrintOut &printOut) { return printer.print(printOut); });
+    return printMember<3>(object, argc, argv,
+                          [](TclPrinter &printer, PrintOut &printOut) { return printer.print(printOut); });
 }
 
 int printEncapsulated(TclObject *object, int argc, const char **argv)
@@ -47,7 +46,7 @@ int printEncapsulated(TclObject *object, int argc, const char **argv)
     if (argc != 6) return wrongArgsError(argv[0], argv[1]);
     int format = 0;
     if (!NamedWord<formats>::read(argv[5], format)) return TCL_ERROR;
-    return printMember<6>(object, argc, argv, [&](C &printer, PrintOut &printOut) {
+    return printMember<6>(object, argc, argv, [&](TclPrinter &printer, PrintOut &printOut) {
         return printer.printEncapsulated(printOut, String(argv[3]), PathName(argv[4]), format);
     });
 }
@@ -56,16 +55,16 @@ int printEncapsulated(TclObject *object, int argc, const char **argv)
 template <auto operation, class... Words> int jobMember(TclObject *object, int argc, const char **argv)
 {
     if (argc == 2 + int(sizeof...(Words)) && ScriptPrint::refuseNested(argv[0], argv[1]) != 0) return TCL_ERROR;
-    return member<C, operation, StatusResult, Words...>(object, argc, argv);
+    return member<TclPrinter, operation, StatusResult, Words...>(object, argc, argv);
 }
 
 const TclMethodEntry members[] = {
-    {"id", attributeMember<C, &C::printerName, &C::setPrinterName>},
-    {"pageWidth", attributeMember<C, &C::pageWidth, &C::setPageWidth>},
-    {"pageHeight", attributeMember<C, &C::pageHeight, &C::setPageHeight>},
-    {"openPrinter", jobMember<&C::openPrinter, TextWord>},
-    {"openFile", jobMember<&C::openFile, TextWord, PathWord>},
-    {"close", jobMember<&C::close>},
+    {"id", attributeMember<TclPrinter, &TclPrinter::printerName, &TclPrinter::setPrinterName>},
+    {"pageWidth", attributeMember<TclPrinter, &TclPrinter::pageWidth, &TclPrinter::setPageWidth>},
+    {"pageHeight", attributeMember<TclPrinter, &TclPrinter::pageHeight, &TclPrinter::setPageHeight>},
+    {"openPrinter", jobMember<&TclPrinter::openPrinter, TextWord>},
+    {"openFile", jobMember<&TclPrinter::openFile, TextWord, PathWord>},
+    {"close", jobMember<&TclPrinter::close>},
     {"print", print},
     {"printEncapsulated", printEncapsulated},
     {nullptr, nullptr},

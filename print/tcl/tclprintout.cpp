@@ -13,8 +13,6 @@ namespace pim {
 
 namespace {
 
-using C = PrintOut;
-
 constexpr char printOutClass[] = "PrintOut";
 constexpr char diagramPrintOutClass[] = "DiagramPrintOut";
 constexpr char graphClass[] = "Graph";
@@ -29,17 +27,18 @@ struct SideResult {
 using FlagWord = BoolWord;
 
 const TclMethodEntry printOutMembers[] = {
-    {"landscape", attributeMember<C, &C::landscape, &C::setLandscape, FlagWord, IntResult>},
-    {"autoScale", attributeMember<C, &C::autoScale, &C::setAutoScale, FlagWord, IntResult>},
-    {"scale", attributeMember<C, &C::scale, &C::setScale>},
-    {"horNumPages", attributeMember<C, &C::horNumPages, &C::setHorNumPages>},
-    {"verNumPages", attributeMember<C, &C::verNumPages, &C::setVerNumPages>},
-    {"currentPageNo", member<C, &C::currentPageNo, IntResult>},
-    {"title", attributeMember<C, &C::title, &C::setTitle>},
-    {"margin", attributeMember<C, &C::margin, &C::setMargin>},
-    {"doInfoBox", attributeMember<C, &C::doInfoBox, &C::setDoInfoBox, FlagWord, IntResult>},
-    {"infoBoxSize", attributeMember<C, &C::infoBoxSize, &C::setInfoBoxSize>},
-    {"infoBoxLocation", attributeMember<C, &C::infoBoxLocation, &C::setInfoBoxLocation, NamedWord<sides>, SideResult>},
+    {"landscape", attributeMember<PrintOut, &PrintOut::landscape, &PrintOut::setLandscape, FlagWord, IntResult>},
+    {"autoScale", attributeMember<PrintOut, &PrintOut::autoScale, &PrintOut::setAutoScale, FlagWord, IntResult>},
+    {"scale", attributeMember<PrintOut, &PrintOut::scale, &PrintOut::setScale>},
+    {"horNumPages", attributeMember<PrintOut, &PrintOut::horNumPages, &PrintOut::setHorNumPages>},
+    {"verNumPages", attributeMember<PrintOut, &PrintOut::verNumPages, &PrintOut::setVerNumPages>},
+    {"currentPageNo", member<PrintOut, &PrintOut::currentPageNo, IntResult>},
+    {"title", attributeMember<PrintOut, &PrintOut::title, &PrintOut::setTitle>},
+    {"margin", attributeMember<PrintOut, &PrintOut::margin, &PrintOut::setMargin>},
+    {"doInfoBox", attributeMember<PrintOut, &PrintOut::doInfoBox, &PrintOut::setDoInfoBox, FlagWord, IntResult>},
+    {"infoBoxSize", attributeMember<PrintOut, &PrintOut::infoBoxSize, &PrintOut::setInfoBoxSize>},
+    {"infoBoxLocation", attributeMember<PrintOut, &PrintOut::infoBoxLocation, &PrintOut::setInfoBoxLocation,
+                                        NamedWord<sides>, SideResult>},
     {nullptr, nullptr},
 };
 

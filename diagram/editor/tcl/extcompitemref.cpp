@@ -48,17 +48,16 @@ const ItemFact *itemFactOf(const FICompItemRef &itemRef)
     return labelFact ? labelFact->findItemFact(itemRef.initialType()) : nullptr;
 }
 
-using C = ExtCompItemRef;
-
 const TclMethodEntry members[] = {
-    {"type", member<C, &C::type, TextResult>},
-    {"longName", member<C, &C::longName, TextResult>},
-    {"initialScope", member<C, &C::initialScope, TextResult>},
-    {"item", member<C, &C::item, ObjectResult<itemClass>>},
-    {"itemName", member<C, &C::itemName, TextResult>},
-    {"spacedName", member<C, &C::spacedName, TextResult>},
-    {"workItem", member<C, &C::workItem, ObjectResult<workItemClass>, ObjectWord<ConfigVersion>>},
-    {"allowedScopes", member<C, &C::allowedScopes, TextListResult>},
+    {"type", member<ExtCompItemRef, &ExtCompItemRef::type, TextResult>},
+    {"longName", member<ExtCompItemRef, &ExtCompItemRef::longName, TextResult>},
+    {"initialScope", member<ExtCompItemRef, &ExtCompItemRef::initialScope, TextResult>},
+    {"item", member<ExtCompItemRef, &ExtCompItemRef::item, ObjectResult<itemClass>>},
+    {"itemName", member<ExtCompItemRef, &ExtCompItemRef::itemName, TextResult>},
+    {"spacedName", member<ExtCompItemRef, &ExtCompItemRef::spacedName, TextResult>},
+    {"workItem",
+     member<ExtCompItemRef, &ExtCompItemRef::workItem, ObjectResult<workItemClass>, ObjectWord<ConfigVersion>>},
+    {"allowedScopes", member<ExtCompItemRef, &ExtCompItemRef::allowedScopes, TextListResult>},
     {nullptr, nullptr},
 };
 

@@ -29,17 +29,15 @@ template <const char *className> struct FoundObjectResult {
     }
 };
 
-using C = ExtComponent;
-
 const TclMethodEntry members[] = {
-    {"type", member<C, &C::type, TextResult>},
-    {"longName", member<C, &C::longName, TextResult>},
-    {"labelSet", member<C, &C::labelSet, NameListResult>},
-    {"nameItem", member<C, &C::nameItem, FoundObjectResult<itemClass>>},
-    {"fileVersion", member<C, &C::fileVersion, FoundObjectResult<diagramClass>>},
-    {"getProperty", member<C, &C::getProperty, TextResult, TextWord>},
-    {"changeProperty", member<C, &C::changeProperty, NoResult, TextWord, StoredTextWord>},
-    {"removeProperty", member<C, &C::removeProperty, NoResult, TextWord>},
+    {"type", member<ExtComponent, &ExtComponent::type, TextResult>},
+    {"longName", member<ExtComponent, &ExtComponent::longName, TextResult>},
+    {"labelSet", member<ExtComponent, &ExtComponent::labelSet, NameListResult>},
+    {"nameItem", member<ExtComponent, &ExtComponent::nameItem, FoundObjectResult<itemClass>>},
+    {"fileVersion", member<ExtComponent, &ExtComponent::fileVersion, FoundObjectResult<diagramClass>>},
+    {"getProperty", member<ExtComponent, &ExtComponent::getProperty, TextResult, TextWord>},
+    {"changeProperty", member<ExtComponent, &ExtComponent::changeProperty, NoResult, TextWord, StoredTextWord>},
+    {"removeProperty", member<ExtComponent, &ExtComponent::removeProperty, NoResult, TextWord>},
     {nullptr, nullptr},
 };
 

@@ -12,11 +12,9 @@ TclClass *ExtConnector::tclClass = nullptr;
 
 namespace {
 
-using C = ExtConnector;
-
 const TclMethodEntry members[] = {
-    {"compAtStart", member<C, &C::compAtStart, TextResult>},
-    {"compAtEnd", member<C, &C::compAtEnd, TextResult>},
+    {"compAtStart", member<ExtConnector, &ExtConnector::compAtStart, TextResult>},
+    {"compAtEnd", member<ExtConnector, &ExtConnector::compAtEnd, TextResult>},
     {nullptr, nullptr},
 };
 

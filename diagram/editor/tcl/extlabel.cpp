@@ -12,12 +12,10 @@ TclClass *ExtLabel::tclClass = nullptr;
 
 namespace {
 
-using C = ExtLabel;
-
 const TclMethodEntry members[] = {
-    {"type", member<C, &C::type, TextResult>},
-    {"longName", member<C, &C::longName, TextResult>},
-    {"itemRefSet", member<C, &C::itemRefSet, NameListResult>},
+    {"type", member<ExtLabel, &ExtLabel::type, TextResult>},
+    {"longName", member<ExtLabel, &ExtLabel::longName, TextResult>},
+    {"itemRefSet", member<ExtLabel, &ExtLabel::itemRefSet, NameListResult>},
     {nullptr, nullptr},
 };
 
