@@ -31,6 +31,11 @@ constexpr int splitsOtherFlow = 250011;
 constexpr int bothHaveProperties = 250012;
 constexpr int bothHaveLabels = 250013;
 
+// Replacing a connector without one selected connector or node (ERROR).
+constexpr int noConnectorToReplace = 250016;
+// Replacing with no tool, or a tool of another kind than the component's (ERROR).
+constexpr int toolOfOtherKind = 250017;
+
 // Folding asked of a selection without a class (ERROR).
 constexpr int noClassToFold = 250018;
 

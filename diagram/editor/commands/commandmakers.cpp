@@ -7,6 +7,8 @@
 #include "diagram/editor/commands/insertnode.h"
 #include "diagram/editor/commands/insertrakeconnector.h"
 #include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/replaceconnector.h"
+#include "diagram/editor/commands/replacenode.h"
 #include "diagram/editor/commands/resizeobject.h"
 #include "diagram/editor/commands/selectarea.h"
 
@@ -37,6 +39,8 @@ std::array<CommandMaker, commandKindCount> builtInRows()
     made[std::size_t(CommandKind::InsertConnector)] = makeOnArea<InsertConnector>;
     made[std::size_t(CommandKind::InsertRakeConnector)] = makeOnArea<InsertRakeConnector>;
     made[std::size_t(CommandKind::ResizeObject)] = ResizeObject::make;
+    made[std::size_t(CommandKind::ReplaceNode)] = ReplaceNode::make;
+    made[std::size_t(CommandKind::ReplaceConnector)] = ReplaceConnector::make;
     return made;
 }
 
