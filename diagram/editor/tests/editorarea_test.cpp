@@ -406,6 +406,8 @@ TEST_F(ProtocolTest, ReplacingNeedsExactlyOneNodeOrConnector)
 
 TEST_F(ProtocolTest, AnOperationWhoseRowIsEmptyAnswersMinusOne)
 {
+    rows.empty(CommandKind::ReplaceNode);
+    rows.empty(CommandKind::ReplaceConnector);
     node("state", FPoint(100, 100))->select();
     EXPECT_EQ(area().moveSelection(), -1);
     EXPECT_EQ(area().copySelection(), -1);
