@@ -3,15 +3,17 @@
 // most one running command (every test command alive is the running or the undo one), and the
 // operations it offers are those a fresh recomputation gives.
 //
-// The bytes: the first says which maker rows make a test command; the second picks the state or
-// the class diagram; then one byte picks a step of the table and the bytes after it give its
+// The bytes: the first says which maker rows make a test command; the second picks the state, the
+// class or the data flow diagram; then one byte picks a step of the table and the bytes after it give its
 // point, modifiers, key, tool, operation or command answers. A new step, tool, key or operation
 // is one more row of its table.
 //
 // The rows the first byte leaves to the program make its own commands (the band, node and
 // connected-node insertion, label edits, the connector tools, resizes), each watched: one that
 // ends dropped leaves the diagram as it found it, one that ends kept gives that diagram back on
-// undo and its own on redo. After every step every label holds whole UTF-8 characters and no
+// undo and its own on redo; a replacement, applied at once, changes nothing when refused and
+// swaps exactly the diagram before and its own on undo and redo. Text is pasted and dropped,
+// pictures copied. After every step every label holds whole UTF-8 characters and no
 // point or box of the diagram is ever not finite.
 //
 // Every input gets an area of its own, made in one host window shown at the first input.
@@ -22,6 +24,7 @@
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/editor/areas/cadarea.h"
+#include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "diagram/editor/tests/savetext.h"
 
@@ -97,6 +100,23 @@ void buildDiagram(AreaFixture<CADArea> &fixture)
     fixture.connect("note_conn", note, order, FPoint(60, 300), FPoint(60, 130));
 }
 
+// A process whose flow splits at a vertex into a store and an actor, one of the flows named; the
+// process also feeds the store straight.
+void buildDiagram(AreaFixture<DFDArea> &fixture)
+{
+    EditorComponent *process = fixture.node("data_proc", FPoint(40, 40));
+    EditorComponent *store = fixture.node("data_store", FPoint(300, 40));
+    EditorComponent *actor = fixture.node("dfd_actor", FPoint(300, 200));
+    EditorComponent *vertex = fixture.node("data_vertex", FPoint(200, 120));
+    const FPoint at = rttiCast<EGraphNode>(vertex)->center();
+    EditorConnector *in = fixture.connect("data_flow", process, vertex, FPoint(100, 80), at);
+    fixture.connect("data_flow", vertex, store, at, FPoint(320, 80));
+    fixture.bend(fixture.connect("data_flow", vertex, actor, at, FPoint(320, 200)), FPoint(200, 220));
+    fixture.connect("data_flow", process, store, FPoint(160, 50), FPoint(300, 50));
+    auto *name = dynamic_cast<EditorLabel *>(in->firstSegment()->labels().first());
+    if (name) name->setText("orders");
+}
+
 // One of the program's commands, passed every call, its ends checked where they happen.
 class WatchedCommand : public EditorCommand {
 public:
@@ -129,6 +149,30 @@ private:
     CompCollection *collection_;
     std::string startText_;
 };
+
+bool appliedAtOnce(CommandKind kind)
+{
+    return kind == CommandKind::ReplaceNode || kind == CommandKind::ReplaceConnector;
+}
+
+// A command its maker applies: refused, the diagram is as it was; made, undo gives the diagram
+// before back and redo the diagram it made.
+std::unique_ptr<EditorCommand> checkedApplied(const CommandMaker &own, const CommandStart &start)
+{
+    CompCollection &collection = *start.area->collection();
+    const std::string before = saveText(collection);
+    std::unique_ptr<EditorCommand> made = own(start);
+    if (!made) {
+        if (saveText(collection) != before) std::abort();
+        return nullptr;
+    }
+    const std::string after = saveText(collection);
+    made->toggle();
+    if (saveText(collection) != before) std::abort();
+    made->toggle();
+    if (saveText(collection) != after) std::abort();
+    return made;
+}
 
 // Every byte sequence of the text is a whole UTF-8 character of the program's form.
 bool wholeCharacters(std::string_view text)
@@ -166,11 +210,26 @@ bool labelsHoldWholeCharacters(CompCollection &collection)
 
 const char *const symbols[] = {"Select",       "state",       "transition",    "initial_state", "no such tool",
                                "cad_class",    "note",        "super_state",   "state_region",  "history_state",
-                               "final_state",  "association", "generalization"};
+                               "final_state",  "association", "generalization", "data_flow",    "update_flow",
+                               "result_flow",  "data_proc",   "data_store",     "data_vertex",  "update_vertex"};
 // Typed characters: ASCII twice over, control characters and characters of two, three and four
 // bytes.
 const int characters[] = {'a', ' ', '.', 'Z', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
 const int keys[] = {CharacterKey, BackspaceKey, DeleteKey, ReturnKey, EscapeKey, TabKey, LeftArrowKey, HomeKey};
+
+// Texts pasted and dropped: line ends of other programs, control characters, broken and whole
+// sequences of several bytes; a step may take its text from the input instead.
+const std::string_view texts[] = {"a\r\nb", "\r", "\r\n\r\n", "x", "\xFF\xC3", std::string_view("nul\0x", 5),
+                                  "\xED\xA0\xB4\xED\xB4\x9E", "\xE2\x82\xAC\n\t"};
+
+String arrivingText(Bytes &bytes)
+{
+    const int choice = bytes.next();
+    if (choice < 200) return String(bytes.pick(texts));
+    std::string raw;
+    for (int n = choice % 16; n > 0; --n) raw += char(bytes.next());
+    return String(std::string_view(raw));
+}
 
 // The area's menu operations; folding only where the area folds.
 using Operation = void (*)(EditorArea &area);
@@ -192,6 +251,8 @@ const Operation operations[] = {
     [](EditorArea &area) {
         if (auto *classes = dynamic_cast<CADArea *>(&area)) classes->changeClassesFoldState(0);
     },
+    [](EditorArea &area) { area.copyToClipboard(); },
+    [](EditorArea &area) { area.setPointerFocus(area.focusFollowsPointer() ? 0 : 1); },
 };
 
 // The input's steps, each taking the bytes it needs.
@@ -211,6 +272,16 @@ const Step<Kind> steps[] = {
     },
     [](auto &fixture, Bytes &bytes) { fixture.area().setCurrentSymbol(bytes.pick(symbols)); },
     [](auto &fixture, Bytes &bytes) { bytes.pick(operations)(fixture.area()); },
+    [](auto &fixture, Bytes &bytes) {
+        MsTfrFormat format("STRING");
+        fixture.area().dataArrived(format, arrivingText(bytes), 0, -1, -1);
+    },
+    [](auto &fixture, Bytes &bytes) {
+        MsTfrFormat format("STRING");
+        const FPoint at = bytes.point();
+        const QPoint screen = fixture.area().viewport()->mapToGlobal(fixture.area().devicePoint(at));
+        fixture.area().dataArrived(format, arrivingText(bytes), 1, screen.x(), screen.y());
+    },
 };
 
 bool finite(const FRectangle &box)
@@ -280,6 +351,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!(filled >> (i % 8) & 1) || CommandKind(i) == CommandKind::ResizeObject) {
             CommandMaker own = CommandMakers::row(CommandKind(i));
             if (!own) continue;
+            if (appliedAtOnce(CommandKind(i))) {
+                rows.fill(CommandKind(i), [own](const CommandStart &start) { return checkedApplied(own, start); });
+                continue;
+            }
             rows.fill(CommandKind(i), [own](const CommandStart &start) -> std::unique_ptr<EditorCommand> {
                 std::unique_ptr<EditorCommand> made = own(start);
                 if (!made) return nullptr;
@@ -293,8 +368,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return std::make_unique<TestCommand>(start.area, &log, std::move(answers), bytes.next() % 6);
         });
     }
-    if (bytes.next() & 1)
+    const int kind = bytes.next();
+    if (kind & 1)
         run<CADArea>(bytes, log);
+    else if (kind & 2)
+        run<DFDArea>(bytes, log);
     else
         run<STDArea>(bytes, log);
     // The area went with its commands.
