@@ -19,6 +19,7 @@
 #include "diagram/image/graph/ficonnectednode.h"
 #include "diagram/image/properties/pipropinfo.h"
 #include "foundation/exceptionhandler.h"
+#include "foundation/programtext.h"
 #include "repository/content/graph.h"
 
 #include <QClipboard>
@@ -70,11 +71,12 @@ int raiseFailure(int severity, int number)
     return -1;
 }
 
-// Text from other programs may end its lines with CR LF; labels end them with LF alone. A CR
-// that no LF follows is a character of the text and stays.
-String withoutCarriageReturnsBeforeLineFeeds(const String &text)
+// Text from other programs is standard UTF-8, in which any byte may come, and may end its lines
+// with CR LF; labels hold the program's form and end lines with LF alone. A CR that no LF
+// follows is a character of the text and stays.
+String labelTextOfArrived(const String &text)
 {
-    std::string kept(text.view());
+    std::string kept(programTextOfStandardUtf8(text.view()).view());
     std::size_t written = 0;
     for (std::size_t i = 0; i < kept.size(); ++i)
         if (kept[i] != '\r' || i + 1 == kept.size() || kept[i + 1] != '\n') kept[written++] = kept[i];
@@ -386,12 +388,10 @@ int EditorArea::convert(const MsTfrFormat &format, String &text)
 {
     if (!format.is("STRING")) return endCurrentCommand(0, 1);
     GrText *edited = collection_ ? collection_->selectedText() : nullptr;
-    if (edited && edited->hasSelection())
-        text = edited->selectedText();
-    else if (!lastSelectedText_.isEmpty())
-        text = lastSelectedText_;
-    else
-        return -1;
+    const String selected = edited && edited->hasSelection() ? edited->selectedText() : lastSelectedText_;
+    if (selected.isEmpty()) return -1;
+    // Other programs read standard UTF-8.
+    text = String(std::string_view(standardUtf8OfProgramText(selected.view())));
     return 0;
 }
 
@@ -430,7 +430,7 @@ void EditorArea::dataArrived(MsTfrFormat &, const String &text, int, int x, int 
             at = lastPointer_;
         }
     }
-    DataArrivalEvent arrived(DataArrival, 0, at, withoutCarriageReturnsBeforeLineFeeds(text));
+    DataArrivalEvent arrived(DataArrival, 0, at, labelTextOfArrived(text));
     if (currentCommand_ && passEventToCommand(arrived)) return;
     if (hitLabel_) startLabelEdit(hitLabel_, &arrived);
 }

@@ -155,6 +155,8 @@ TEST(ClipboardTest, PastedTextLosesTheCarriageReturnsBeforeLineFeeds)
         {"\r\nlead", "\nlead"},
         {"c\rd", "c\rd"},
         {"e\r\r\n", "e\r\n"},
+        // Bytes that start no character stand for the characters of their values.
+        {"\xFF\xC3", "\xC3\xBF\xC3\x83"},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.pasted);
@@ -234,7 +236,8 @@ TEST(ClipboardTest, HostileTextIsTakenOrRefusedAndFarSelectionsGiveBoundedPictur
         fixture.dropAt(fixture.text()->boundingBox().center(), String(std::string_view(text)));
         fixture.paste(String(std::string_view(text)));
         for (int number : raisedNumbers()) EXPECT_EQ(number, componentmessages::textRefused);
-        EXPECT_LE(fixture.text()->text().length(), 2 * text.size() + 12);
+        // Twice arrived, each byte at most two in the label's form, beside "first\nsecond".
+        EXPECT_LE(fixture.text()->text().length(), 4 * text.size() + 12);
     }
 
     ClipboardFixture far;
