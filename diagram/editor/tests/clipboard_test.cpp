@@ -43,13 +43,6 @@ struct ClipboardFixture : testing::AreaFixture<STDArea> {
         return dynamic_cast<EditorLabel *>(component->fiComponent()->labels().first());
     }
     EditorLabel *text() { return labelOf(note); }
-    void clickInto(EditorLabel *label)
-    {
-        const FPoint at = label->boundingBox().center();
-        move(at);
-        press(at);
-        release(at);
-    }
     ModifyText *edit() { return dynamic_cast<ModifyText *>(area().currentCommand()); }
     // The label's characters from..to selected in a running edit.
     void selectInEdit(EditorLabel *label, int from, int to)

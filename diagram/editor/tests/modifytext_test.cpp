@@ -40,14 +40,6 @@ struct TypingFixture : testing::AreaFixture<STDArea> {
         return dynamic_cast<EditorLabel *>(component->fiComponent()->labels().at(index));
     }
     EditorLabel *text() { return labelOf(note); }
-    // A click on the label's text starts the edit.
-    void clickInto(EditorLabel *label)
-    {
-        const FPoint at = label->boundingBox().center();
-        move(at);
-        press(at);
-        release(at);
-    }
     void type(const std::vector<Key> &keys)
     {
         for (const Key &k : keys) key(k.code, k.character, k.modifiers);
