@@ -329,6 +329,9 @@ template <class Kind> void run(Bytes &bytes, const CommandLog &log)
 {
     AreaFixture<Kind> fixture(areaWidth, areaHeight, hostWindow());
     buildDiagram(fixture);
+    // As the editor lays a diagram out when it shows it: a copy's picture lays it out again, and
+    // must find nothing to change.
+    fixture.collection().layoutAll();
     fixture.area().setDrawingSize(800, 600);  // room for the nodes the insertions place
     fixture.area().updatePossibleOperations();
     for (int count = 0; !bytes.empty() && count < 64; ++count) {
