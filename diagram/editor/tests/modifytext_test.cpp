@@ -247,6 +247,12 @@ TEST(ModifyTextTest, ARefusedEditChangesNothingAndReportsItsReasons)
     edit.handleEvent(accepted);
     EXPECT_EQ(name->text(), String("A"));
     EXPECT_EQ(edit.changed(), 1);
+    // A refused paste over the selection leaves the selected characters.
+    name->startSelection(0);
+    name->extendSelection(1);
+    DataArrivalEvent pasted(DataArrival, 0, FPoint(-1, -1), String("("));
+    EXPECT_EQ(edit.handleEvent(pasted), EditorCommand::goOn);
+    EXPECT_EQ(name->text(), String("A"));
     // Finished untouched, it is dropped.
     ModifyText untouched(shown.area, name);
     untouched.handleEvent(typed);
