@@ -17,7 +17,7 @@ find_library(PIM_TIRPC_LIBRARY NAMES ${pim_tirpc_names} HINTS ${TIRPC_LIBRARY_DI
 add_library(pim::tirpc INTERFACE IMPORTED)
 target_include_directories(pim::tirpc INTERFACE ${TIRPC_INCLUDE_DIRS})
 target_link_libraries(pim::tirpc INTERFACE "${PIM_TIRPC_LIBRARY}" Threads::Threads)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport DBus Test)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport DBus Svg Test)
 # Print jobs go to the queues through the CUPS client library (print/, linked into pim-gui.so).
 find_package(Cups REQUIRED)
 

@@ -1,4 +1,4 @@
-// Starts the test peer with a small repository and edits two of its diagrams in areas shown
+// Starts the test peer with a small repository and edits four of its diagrams in areas shown
 // offscreen, as a user would with the mouse and the menus:
 //
 // - the state diagram "ordering": the state "shipping" is selected by a click and resized by
@@ -11,21 +11,28 @@
 //   mid-drag), undone and redone; the process "invoice" is copied and placed below (photographed
 //   while the copy follows the pointer); the flow into the store is pulled loose at its end,
 //   given a bend and photographed with its loose end, then attached to the process "remind";
-//   undone and redone, then saved.
+//   undone and redone, then saved;
+// - the data flow diagram "fulfilment": replacing its flows by result flows is refused, then
+//   the flow into the vertex is given the update flow's type, and with it the whole network
+//   (photographed just replaced and selected), undone, redone and saved; the name of the
+//   process is edited, part of it selected and copied with the whole diagram's picture, whose
+//   PNG form is kept.
 //
 // It prints each step's result and what the peer decoded from the saves.
 //
 //     editorcommands SCREENSHOTS [PEER.py SCENARIO.json]
 //
-// The pictures editor-resize.png, editor-fold.png, editor-drag.png, editor-copy.png and
-// editor-untie.png go into the folder SCREENSHOTS. Without a
-// peer and a scenario it uses those of the source tree it was built from. Exit status 0 when
-// every step did as expected, 1 otherwise, with the messages raised.
+// The pictures editor-resize.png, editor-fold.png, editor-drag.png, editor-copy.png,
+// editor-untie.png, editor-replace.png and editor-clipboard.png go into the folder SCREENSHOTS.
+// Without a peer and a scenario it uses those of the source tree it was built from. Exit status
+// 0 when every step did as expected, 1 otherwise, with the messages raised.
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/framework/egraphnode.h"
+#include "diagram/components/knowledge/compfact.h"
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/commands/copygroup.h"
@@ -33,17 +40,25 @@
 #include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/graph/finode.h"
 #include "examples/peersaves.h"
+#include "graphics/objects/grlabeledline.h"
 #include "foundation/exceptionhandler.h"
 #include "graphics/events/graphicevent.h"
 #include "graphics/objects/grnode.h"
 #include "graphics/objects/grnodeselection.h"
 #include "gui/kernel/msguiapplication.h"
 #include "repository/content/fixedlevelcontext.h"
+#include "repository/content/connector.h"
 #include "repository/content/graph.h"
 #include "repository/content/node.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QSvgRenderer>
 
 #include <cstdio>
 #include <string>
@@ -256,6 +271,71 @@ int dragCopyAndUntie(MsGuiApplication &application, const std::string &folder)
     return 0;
 }
 
+// The shown flows and vertices by type, in the collection's order.
+std::string networkOf(EditorArea &area)
+{
+    std::string text;
+    for (int i = 0; EditorComponent *component = area.collection()->componentAt(i); ++i) {
+        const CompFact *fact = component->fact();
+        const bool inNetwork = fact && (fact->kind == DIV_CONV_CONN || fact->kind == DIV_CONV_NODE);
+        if (inNetwork && component->shown()) text += std::string(text.empty() ? "" : " ") + component->type().text();
+    }
+    return text;
+}
+
+// Part of the process's name, selected in its edit, and the whole diagram copied.
+int copyPicture(EditorArea &area, const std::string &folder)
+{
+    EGraphNode *process = nodeOf(area, 610);
+    auto *name = process ? dynamic_cast<EditorLabel *>(process->fiComponent()->labels().first()) : nullptr;
+    if (!name) return 1;
+    area.setCurrentSymbol("Select");
+    click(area, name->boundingBox().center());
+    name->startSelection(5);
+    name->extendSelection(10);
+    // The nodes and the flows between them, the label edit running on.
+    area.setSelectConnectorsToo(1);
+    area.selectAll();
+    if (area.copyToClipboard() != 0) return 1;
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    if (!copied) return 1;
+    const QSize svg = QSvgRenderer(copied->data("image/svg+xml")).viewBox().size();
+    const QByteArray png = copied->data("image/png");
+    const QSize image = QImage::fromData(png, "PNG").size();
+    std::printf("copied: text '%s', SVG %d x %d, PNG %d x %d\n", copied->data("text/plain").constData(), svg.width(),
+                svg.height(), image.width(), image.height());
+    QFile file(QString::fromStdString(folder + "/editor-clipboard.png"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return 1;
+    return area.quit();
+}
+
+int replaceNetwork(MsGuiApplication &application, const std::string &folder)
+{
+    DFDArea area(&application, "flows");
+    show(area);
+    if (area.edit(Graph(peerId("Graph", 600))) != 0) return 1;
+    std::printf("network: %s\n", networkOf(area).c_str());
+    // On the flow into the vertex, a quarter of the way: its name stands half way.
+    auto *in = dynamic_cast<EditorConnector *>(area.collection()->findConnector(Connector(peerId("Connector", 640))));
+    if (!in) return 1;
+    const VtList<FPoint> &drawn = in->line()->points();
+    const FPoint start = *drawn.first(), end = *drawn.last();
+    click(area, FPoint(start.x + (end.x - start.x) / 4, start.y + (end.y - start.y) / 4));
+    area.setCurrentSymbol("result_flow");
+    std::printf("replaced by result flows: %d\n", area.replaceSelection());
+    printRaised("  refused");
+    area.setCurrentSymbol("update_flow");
+    if (area.replaceSelection() != 0) return 1;
+    std::printf("replaced: %s, %d selected\n", networkOf(area).c_str(), area.collection()->selectedConnectors().count());
+    if (!photograph(area, folder, "editor-replace.png")) return 1;
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("undone: %s\n", networkOf(area).c_str());
+    if (area.toggleUndo() != 0) return 1;
+    std::printf("redone: %s\n", networkOf(area).c_str());
+    if (area.save() != 0) return 1;
+    return copyPicture(area, folder);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -275,6 +355,7 @@ int main(int argc, char **argv)
     int status = resizeState(session.application, folder);
     if (status == 0) status = foldClasses(session.application, folder);
     if (status == 0) status = dragCopyAndUntie(session.application, folder);
+    if (status == 0) status = replaceNetwork(session.application, folder);
     if (status == 0) printDecodedSaves(session.log.path());
     if (status != 0 || ExceptionHandler::current()->count() != 0) {
         ExceptionHandler::current()->print();

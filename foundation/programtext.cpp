@@ -78,6 +78,18 @@ void appendUtf8(std::string &out, std::uint32_t character)
     }
 }
 
+// Whether every byte of the text lies in a character of one to three bytes: then, without a byte
+// that differs, the text is the same in both forms.
+bool allShortCharacters(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = shortCharacterLength(text.substr(at));
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string standardUtf8OfProgramText(std::string_view text)
@@ -108,7 +120,10 @@ std::string standardUtf8OfProgramText(std::string_view text)
 
 String programTextOfStandardUtf8(std::string_view bytes)
 {
-    if (std::none_of(bytes.begin(), bytes.end(), differsInStandardForm)) return String(bytes);
+    // A byte that starts no character (a stray continuation byte, a lead byte cut short) takes
+    // the long way, which gives it the character of its value.
+    if (std::none_of(bytes.begin(), bytes.end(), differsInStandardForm) && allShortCharacters(bytes))
+        return String(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
     for (std::size_t at = 0; at < bytes.size();) {

@@ -4,15 +4,17 @@
 // operations it offers are those a fresh recomputation gives.
 //
 // The bytes: the first says which maker rows make a test command; the second picks the class
-// diagram (odd), the data flow diagram (even, from 128) or the state diagram; then one byte
-// picks a step of the table and the bytes after it give its point, modifiers, key, tool,
-// operation or command answers. A new step, tool, key or operation is one more row of its table.
+// diagram (odd), the data flow diagram (even, from 128 or with its second bit set) or the state
+// diagram; then one byte picks a step of the table and the bytes after it give its point,
+// modifiers, key, tool, operation or command answers. A new step, tool, key or operation is one
+// more row of its table.
 //
 // The rows the first byte leaves to the program make its own commands (the band, node and
 // connected-node insertion, label edits, the connector tools, resizes, group moves, copies and
-// deletions, vertex insertion, untied ends), each watched: one that ends dropped leaves the
-// diagram as it found it, one that ends kept gives that diagram back on undo and its own on
-// redo, and one its maker applied does so at once. After every step every label holds whole
+// deletions, vertex insertion, untied ends, replacements), each watched: one that ends dropped
+// leaves the diagram as it found it, one that ends kept gives that diagram back on undo and its
+// own on redo, and one its maker applied does so at once; a replacement refused changes nothing.
+// Text is pasted and dropped, pictures copied. After every step every label holds whole
 // UTF-8 characters, the selection lists hold exactly the selected shown components, and no
 // point or box of the diagram is ever not finite.
 //
@@ -102,7 +104,9 @@ void buildDiagram(AreaFixture<CADArea> &fixture)
 }
 
 // Two processes whose flows meet at a vertex with one flow out to a store, and a process with a
-// flow to itself over two bends: moves, copies, deletions, joins and untied ends meet them.
+// flow to itself over two bends: moves, copies, deletions, joins and untied ends meet them. To
+// their right a process whose flow splits at a vertex into a store and an actor, one of the
+// flows named, the process also feeding the store straight: replacements meet the network.
 void buildDiagram(AreaFixture<DFDArea> &fixture)
 {
     EditorComponent *bills = fixture.node("data_proc", FPoint(20, 20));
@@ -116,6 +120,19 @@ void buildDiagram(AreaFixture<DFDArea> &fixture)
     EditorConnector *self = fixture.connect("data_flow", loop, loop, FPoint(250, 290), FPoint(250, 300));
     fixture.bend(self, FPoint(400, 340));
     fixture.bend(self, FPoint(400, 280));
+
+    const FPoint right(500, 0);
+    EditorComponent *process = fixture.node("data_proc", FPoint(40, 40) + right);
+    EditorComponent *store = fixture.node("data_store", FPoint(300, 40) + right);
+    EditorComponent *actor = fixture.node("dfd_actor", FPoint(300, 200) + right);
+    EditorComponent *split = fixture.node("data_vertex", FPoint(200, 120) + right);
+    const FPoint at = rttiCast<EGraphNode>(split)->center();
+    EditorConnector *in = fixture.connect("data_flow", process, split, FPoint(100, 80) + right, at);
+    fixture.connect("data_flow", split, store, at, FPoint(320, 80) + right);
+    fixture.bend(fixture.connect("data_flow", split, actor, at, FPoint(320, 200) + right), FPoint(200, 220) + right);
+    fixture.connect("data_flow", process, store, FPoint(160, 50) + right, FPoint(300, 50) + right);
+    auto *name = dynamic_cast<EditorLabel *>(in->firstSegment()->labels().first());
+    if (name) name->setText("orders");
 }
 
 // One of the program's commands, passed every call, its ends checked where they happen.
@@ -189,11 +206,26 @@ bool labelsHoldWholeCharacters(CompCollection &collection)
 const char *const symbols[] = {"Select",       "state",       "transition",    "initial_state", "no such tool",
                                "cad_class",    "note",        "super_state",   "state_region",  "history_state",
                                "final_state",  "association", "generalization", "Vertex",       "data_flow",
-                               "data_proc",    "data_vertex"};
+                               "data_proc",    "data_vertex", "update_flow",    "result_flow",  "data_store",
+                               "update_vertex"};
 // Typed characters: ASCII twice over, control characters and characters of two, three and four
 // bytes.
 const int characters[] = {'a', ' ', '.', 'Z', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
 const int keys[] = {CharacterKey, BackspaceKey, DeleteKey, ReturnKey, EscapeKey, TabKey, LeftArrowKey, HomeKey};
+
+// Texts pasted and dropped: line ends of other programs, control characters, broken and whole
+// sequences of several bytes; a step may take its text from the input instead.
+const std::string_view texts[] = {"a\r\nb", "\r", "\r\n\r\n", "x", "\xFF\xC3", std::string_view("nul\0x", 5),
+                                  "\xED\xA0\xB4\xED\xB4\x9E", "\xE2\x82\xAC\n\t"};
+
+String arrivingText(Bytes &bytes)
+{
+    const int choice = bytes.next();
+    if (choice < 200) return String(bytes.pick(texts));
+    std::string raw;
+    for (int n = choice % 16; n > 0; --n) raw += char(bytes.next());
+    return String(std::string_view(raw));
+}
 
 // The area's menu operations; folding only where the area folds.
 using Operation = void (*)(EditorArea &area);
@@ -215,6 +247,8 @@ const Operation operations[] = {
     [](EditorArea &area) {
         if (auto *classes = dynamic_cast<CADArea *>(&area)) classes->changeClassesFoldState(0);
     },
+    [](EditorArea &area) { area.copyToClipboard(); },
+    [](EditorArea &area) { area.setPointerFocus(area.focusFollowsPointer() ? 0 : 1); },
 };
 
 // The input's steps, each taking the bytes it needs.
@@ -234,6 +268,16 @@ const Step<Kind> steps[] = {
     },
     [](auto &fixture, Bytes &bytes) { fixture.area().setCurrentSymbol(bytes.pick(symbols)); },
     [](auto &fixture, Bytes &bytes) { bytes.pick(operations)(fixture.area()); },
+    [](auto &fixture, Bytes &bytes) {
+        MsTfrFormat format("STRING");
+        fixture.area().dataArrived(format, arrivingText(bytes), 0, -1, -1);
+    },
+    [](auto &fixture, Bytes &bytes) {
+        MsTfrFormat format("STRING");
+        const FPoint at = bytes.point();
+        const QPoint screen = fixture.area().viewport()->mapToGlobal(fixture.area().devicePoint(at));
+        fixture.area().dataArrived(format, arrivingText(bytes), 1, screen.x(), screen.y());
+    },
 };
 
 bool finite(const FRectangle &box)
@@ -282,7 +326,10 @@ template <class Kind> void run(Bytes &bytes, const CommandLog &log)
 {
     AreaFixture<Kind> fixture(areaWidth, areaHeight, hostWindow());
     buildDiagram(fixture);
-    fixture.area().setDrawingSize(800, 600);  // room for the nodes the insertions place
+    // As the editor lays a diagram out when it shows it: a copy's picture lays it out again, and
+    // must find nothing to change.
+    fixture.collection().layoutAll();
+    fixture.area().setDrawingSize(1000, 600);  // room for the nodes the insertions place
     fixture.area().updatePossibleOperations();
     for (int count = 0; !bytes.empty() && count < 64; ++count) {
         bytes.pick(steps<Kind>)(fixture, bytes);
@@ -313,8 +360,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     if (saveText(*collection) != before) std::abort();
                     return nullptr;
                 }
-                // A command applied by its maker (a copy made, a deletion) undoes and redoes
-                // at once.
+                // A command applied by its maker (a copy made, a deletion, a replacement) undoes
+                // and redoes at once.
                 const std::string applied = saveText(*collection);
                 if (applied != before) {
                     made->toggle();
@@ -335,7 +382,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int kind = bytes.next();
     if (kind & 1)
         run<CADArea>(bytes, log);
-    else if (kind & 0x80)
+    else if (kind & 0x82)
         run<DFDArea>(bytes, log);
     else
         run<STDArea>(bytes, log);

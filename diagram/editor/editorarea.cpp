@@ -15,11 +15,15 @@
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/editorsettings.h"
+#include "diagram/editor/selectionpicture.h"
 #include "diagram/image/graph/ficonnectednode.h"
 #include "diagram/image/properties/pipropinfo.h"
 #include "foundation/exceptionhandler.h"
+#include "foundation/programtext.h"
 #include "repository/content/graph.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <cstdlib>
@@ -65,6 +69,19 @@ int raiseFailure(int severity, int number)
 {
     ExceptionHandler::current()->raise(severity, number);
     return -1;
+}
+
+// Text from other programs is standard UTF-8, in which any byte may come, and may end its lines
+// with CR LF; labels hold the program's form and end lines with LF alone. A CR that no LF
+// follows is a character of the text and stays.
+String labelTextOfArrived(const String &text)
+{
+    std::string kept(programTextOfStandardUtf8(text.view()).view());
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] != '\r' || i + 1 == kept.size() || kept[i + 1] != '\n') kept[written++] = kept[i];
+    kept.resize(written);
+    return String(std::string_view(kept));
 }
 
 }  // namespace
@@ -367,24 +384,55 @@ PIPropInfo *EditorArea::newPropInfo()
     return new PIPropInfo();
 }
 
-int EditorArea::convert(const MsTfrFormat &, String &)
+int EditorArea::convert(const MsTfrFormat &format, String &text)
 {
-    return -1;
+    if (!format.is("STRING")) return endCurrentCommand(0, 1);
+    GrText *edited = collection_ ? collection_->selectedText() : nullptr;
+    const String selected = edited && edited->hasSelection() ? edited->selectedText() : lastSelectedText_;
+    if (selected.isEmpty()) return -1;
+    // Other programs read standard UTF-8.
+    text = String(std::string_view(standardUtf8OfProgramText(selected.view())));
+    return 0;
 }
 
-int EditorArea::render(const MsTfrFormat &, const String &)
+int EditorArea::render(const MsTfrFormat &format, const String &text)
 {
-    return -1;
+    if (!format.is("PICT") && !format.is("PICT16")) return MsTfrSource::render(format, text);
+    MsRender *record = rendering();
+    if (!record) return 0;
+    SelectionPicture picture(this);
+    record->data = format.is("PICT") ? picture.svg() : picture.png();
+    record->format = format.name();
+    record->mimeType = format.offeredType();
+    return 1;
 }
 
 int EditorArea::copyToClipboard()
 {
-    return -1;
+    // Nothing convertible (no text selected, the picture refused) is a failed copy, so that a
+    // cut deletes nothing then.
+    std::unique_ptr<MsDataObject> data = createDataObject();
+    if (!data || data->renders().empty() || !QGuiApplication::instance()) return -1;
+    QGuiApplication::clipboard()->setMimeData(data->makeMimeData());
+    return 0;
 }
 
-void EditorArea::dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y)
+void EditorArea::dataArrived(MsTfrFormat &, const String &text, int, int x, int y)
 {
-    MsDrawingArea::dataArrived(format, text, dragStartedHere, x, y);
+    if (!collection_) return;
+    FPoint at = FPoint(float(x), float(y));
+    if (x >= 0 && y >= 0) {
+        if (focusFollowsPointer()) {
+            at = worldPointOfScreen(x, y);
+            lastPointer_ = at;
+            hitTest(at, 0, 1);
+        } else {
+            at = lastPointer_;
+        }
+    }
+    DataArrivalEvent arrived(DataArrival, 0, at, labelTextOfArrived(text));
+    if (currentCommand_ && passEventToCommand(arrived)) return;
+    if (hitLabel_) startLabelEdit(hitLabel_, &arrived);
 }
 
 // --- state ---
@@ -462,7 +510,7 @@ int EditorArea::endCurrentCommand(int refuseWhenReadOnly, int keepTextEditing)
         undoCommand_ = std::move(currentCommand_);
     else
         currentCommand_.reset();
-    if (textEditing_) endTextEditing();
+    endTextEditing();
     setDragging(0);
     updatePossibleOperations();
     return 0;

@@ -125,8 +125,12 @@ public:
     virtual void possibleOperationsChanged() {}
     virtual void reportPendingErrors() {}
     virtual PIPropInfo *newPropInfo();
-    // The transfer source's conversions; the clipboard's formats come with its own work.
+    // The transfer source's conversions: "STRING" is the text selected in the running label
+    // edit, else the one selected when the last edit ended (-1 without either); the pictures ask
+    // a running command other than a label edit to finish (-1 with 252001 when it cannot).
     int convert(const MsTfrFormat &format, String &text) override;
+    // "PICT" as SVG, "PICT16" as PNG (SelectionPicture); other formats as the source renders
+    // them.
     int render(const MsTfrFormat &format, const String &text) override;
     virtual int isFoldable(EditorComponent *) { return 0; }
     virtual int foldRefusedMessage() { return 0; }
@@ -162,6 +166,9 @@ public:
     void buttonEvent(ButtonEvent &event) override;
     void motionEvent(MouseMoveEvent &event) override;
     int preparePopUp() override;
+    // Text pasted (x and y -1) or dropped goes to the running command, else into the label under
+    // the drop point (focus following the pointer) or under the last pointer position (explicit
+    // focus); CR LF arrives as LF. Without a label there the text is ignored.
     void dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y) override;
     // Sets the hit kind, the hit objects and the cursor for the point.
     void hitTest(const FPoint &point, int noLabels, int connectedNodesFirst);

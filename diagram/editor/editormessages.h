@@ -39,6 +39,10 @@ constexpr int keepsLastIncoming = 250014;
 constexpr int keepsLastOutgoing = 250015;
 constexpr int copiesPlainNodesOnly = 250019;
 constexpr int repeatedOnHost = 250022;
+// Replacing a connector without one selected connector or node (ERROR).
+constexpr int noConnectorToReplace = 250016;
+// Replacing with no tool, or a tool of another kind than the component's (ERROR).
+constexpr int toolOfOtherKind = 250017;
 
 // Folding asked of a selection without a class (ERROR).
 constexpr int noClassToFold = 250018;

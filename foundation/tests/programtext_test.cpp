@@ -47,6 +47,10 @@ TEST(ProgramText, BytesOfNoCharacterStandForTheCharacterOfTheirValue)
         {"\xF0\x9F\x61", "\xC3\xB0\xC2\x9F\x61"},
         {"\xFF", "\xC3\xBF"},
         {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // past the last character
+        // No byte of them differs between the forms, yet they start no character.
+        {"\xD7\xD7", "\xC3\x97\xC3\x97"},
+        {"\x80", "\xC2\x80"},
+        {"a\xE2\x82", "a\xC3\xA2\xC2\x82"},
     };
     for (const auto &c : toProgram) EXPECT_EQ(programTextOfStandardUtf8(c.standard).view(), c.program);
     const struct {

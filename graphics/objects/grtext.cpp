@@ -243,12 +243,19 @@ int GrText::indexAt(const FPoint &point)
     int end = next < 0 ? length() : next;
     if (start == end) return start;
     float x0 = lineX(start, end, start == 0);
+    if (point.x >= x0 + widthOf(start, end)) return end;
+    // The first character whose right edge lies past the point, found by halving: the line's
+    // prefixes grow with their length, and a line of millions of characters is measured a few
+    // dozen times, not once per character.
     int before = start;
-    int after = nextCharacter(start);
-    while (point.x >= x0 + widthOf(start, after)) {
-        if (after >= end) return end;
-        before = after;
-        after = nextCharacter(after);
+    int after = end;
+    while (nextCharacter(before) < after) {
+        int middle = characterStart(before + (after - before) / 2);
+        if (middle <= before) middle = nextCharacter(before);
+        if (point.x >= x0 + widthOf(start, middle))
+            before = middle;
+        else
+            after = middle;
     }
     float right = x0 + widthOf(start, after);
     float left = x0 + widthOf(start, before);

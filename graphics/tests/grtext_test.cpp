@@ -263,6 +263,12 @@ TEST_F(TextTest, IndexAtFindsTheNearestCharacterBoundary)
     EXPECT_EQ(text->indexAt(FPoint(200, 10)), 3);
     EXPECT_EQ(text->indexAt(FPoint(-5, 30)), 4);
     EXPECT_POINT(text->pointOf(5), 10, 40);
+    // A line of a million characters, halved rather than walked.
+    const std::string million(1000000, 'a');
+    auto longLine = makeText(million.c_str(), FPoint(0, 0), AlignStart, AlignStart);
+    EXPECT_EQ(longLine->indexAt(FPoint(5000005, 10)), 500001);
+    EXPECT_EQ(longLine->indexAt(FPoint(5000004, 10)), 500000);
+    EXPECT_EQ(longLine->indexAt(FPoint(1e9f, 10)), 1000000);
 }
 
 TEST_F(TextTest, DrawsTheSelectionInvertedAndOnlyTheLinesInTheArea)

@@ -12,6 +12,8 @@
 #include "diagram/editor/commands/insertvertex.h"
 #include "diagram/editor/commands/modifytext.h"
 #include "diagram/editor/commands/movegroup.h"
+#include "diagram/editor/commands/replaceconnector.h"
+#include "diagram/editor/commands/replacenode.h"
 #include "diagram/editor/commands/resizeobject.h"
 #include "diagram/editor/commands/selectarea.h"
 #include "diagram/editor/commands/untieend.h"
@@ -58,6 +60,8 @@ std::array<CommandMaker, commandKindCount> builtInRows()
     made[std::size_t(CommandKind::UntieStart)] = makeOnConnector<UntieStart>;
     made[std::size_t(CommandKind::UntieEnd)] = makeOnConnector<UntieEnd>;
     made[std::size_t(CommandKind::ResizeObject)] = ResizeObject::make;
+    made[std::size_t(CommandKind::ReplaceNode)] = ReplaceNode::make;
+    made[std::size_t(CommandKind::ReplaceConnector)] = ReplaceConnector::make;
     return made;
 }
 

@@ -135,8 +135,9 @@ int ModifyText::dataArrived(GraphicEvent &event)
         if (!inside()) return finishEditing();
         moveCursorTo(event.position);
     }
-    int result = label_->deleteSelection();
-    if (result == 0) result = label_->insertText(static_cast<const DataArrivalEvent &>(event).data);
+    // The text takes the selection's place in one step: a text the label refuses leaves the
+    // selected characters where they were.
+    const int result = label_->insertText(static_cast<const DataArrivalEvent &>(event).data);
     noteChange(result);
     report(result);
     return goOn;

@@ -68,11 +68,12 @@ public:
     void dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y) override
     {
         const Hold hold(*this, input);
+        // The window comes to the front first, whatever arrived.
+        MsDrawingArea::dataArrived(format, text, dragStartedHere, x, y);
         if (format.is("STRING")) {
             Area::dataArrived(format, text, dragStartedHere, x, y);
             return;
         }
-        MsDrawingArea::dataArrived(format, text, dragStartedHere, x, y);
         const String data = fromStandardUtf8(text.text(), text.length());
         const std::string across = std::to_string(x), down = std::to_string(y);
         const char *words[] = {data.text(), dragStartedHere ? "1" : "0", across.c_str(), down.c_str()};

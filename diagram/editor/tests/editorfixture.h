@@ -7,6 +7,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/knowledge/compknowledgedb.h"
 #include "diagram/components/framework/editorconnector.h"
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/editor/areas/codarea.h"
@@ -178,6 +179,14 @@ template <class Kind> struct AreaFixture {
         area().buttonEvent(event);
     }
     void release(const FPoint &at, int modifiers = 0) { press(at, modifiers, LeftButtonRelease); }
+    // A click on the label's text, which starts its edit.
+    void clickInto(EditorLabel *label)
+    {
+        const FPoint at = label->boundingBox().center();
+        move(at);
+        press(at);
+        release(at);
+    }
     void move(const FPoint &at, int modifiers = 0)
     {
         MouseMoveEvent event(PointerMotion, modifiers, at);

@@ -40,14 +40,6 @@ struct TypingFixture : testing::AreaFixture<STDArea> {
         return dynamic_cast<EditorLabel *>(component->fiComponent()->labels().at(index));
     }
     EditorLabel *text() { return labelOf(note); }
-    // A click on the label's text starts the edit.
-    void clickInto(EditorLabel *label)
-    {
-        const FPoint at = label->boundingBox().center();
-        move(at);
-        press(at);
-        release(at);
-    }
     void type(const std::vector<Key> &keys)
     {
         for (const Key &k : keys) key(k.code, k.character, k.modifiers);
@@ -255,6 +247,12 @@ TEST(ModifyTextTest, ARefusedEditChangesNothingAndReportsItsReasons)
     edit.handleEvent(accepted);
     EXPECT_EQ(name->text(), String("A"));
     EXPECT_EQ(edit.changed(), 1);
+    // A refused paste over the selection leaves the selected characters.
+    name->startSelection(0);
+    name->extendSelection(1);
+    DataArrivalEvent pasted(DataArrival, 0, FPoint(-1, -1), String("("));
+    EXPECT_EQ(edit.handleEvent(pasted), EditorCommand::goOn);
+    EXPECT_EQ(name->text(), String("A"));
     // Finished untouched, it is dropped.
     ModifyText untouched(shown.area, name);
     untouched.handleEvent(typed);
