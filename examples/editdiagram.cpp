@@ -17,7 +17,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/areas/dfdarea.h"
-#include "diagram/editor/commands/insertnode.h"
+#include "diagram/editor/commands/nodes/insertnode.h"
 #include "diagram/image/ficomponent.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/graph/finode.h"

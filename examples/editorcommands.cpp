@@ -35,7 +35,7 @@
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/dfdarea.h"
-#include "diagram/editor/commands/copygroup.h"
+#include "diagram/editor/commands/groups/copygroup.h"
 #include "diagram/editor/areas/stdarea.h"
 #include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/graph/finode.h"

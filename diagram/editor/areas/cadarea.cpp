@@ -5,7 +5,7 @@
 #include "diagram/components/knowledge/checks/cadcheck.h"
 #include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/framework/editorcomponent.h"
-#include "diagram/editor/commands/changefoldstate.h"
+#include "diagram/editor/commands/nodes/changefoldstate.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/image/graph/finode.h"
 #include "repository/content/levelcontext.h"

@@ -6,7 +6,7 @@
 #include "diagram/components/class/classsymbol.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/areas/cadarea.h"
-#include "diagram/editor/commands/changefoldstate.h"
+#include "diagram/editor/commands/nodes/changefoldstate.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "orb/tests/wirefixture.h"

@@ -7,7 +7,7 @@
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/tests/matrixpeer.h"
 #include "diagram/editor/areas/cadarea.h"
-#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/nodes/modifytext.h"
 #include "diagram/editor/tests/editorfixture.h"
 
 #include <gtest/gtest.h>

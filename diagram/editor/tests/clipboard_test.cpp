@@ -5,7 +5,7 @@
 
 #include "diagram/components/framework/componentmessages.h"
 #include "diagram/components/framework/editorlabel.h"
-#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/nodes/modifytext.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/selectionpicture.h"
 #include "diagram/editor/tests/editorfixture.h"

@@ -6,8 +6,8 @@
 #include "diagram/components/class/cadcompcollection.h"
 #include "diagram/components/knowledge/checks/cadcheck.h"
 #include "diagram/editor/areas/cadarea.h"
-#include "diagram/editor/commands/insertconnector.h"
-#include "diagram/editor/commands/insertrakeconnector.h"
+#include "diagram/editor/commands/connectors/insertconnector.h"
+#include "diagram/editor/commands/connectors/insertrakeconnector.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/tests/connectorfixture.h"
 

@@ -10,7 +10,7 @@
 #include "diagram/editor/areas/mgdarea.h"
 #include "diagram/editor/areas/stdarea.h"
 #include "diagram/editor/areas/ucdarea.h"
-#include "diagram/editor/commands/insconnbase.h"
+#include "diagram/editor/commands/connectors/insconnbase.h"
 #include "diagram/editor/tests/connectorfixture.h"
 
 #include <gtest/gtest.h>

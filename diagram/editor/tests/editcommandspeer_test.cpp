@@ -3,7 +3,7 @@
 // moves the cursor.
 
 #include "diagram/components/framework/editorlabel.h"
-#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/nodes/modifytext.h"
 #include "diagram/editor/tests/editorpeer.h"
 #include "diagram/image/graph/finode.h"
 #include "repository/content/node.h"

@@ -1,8 +1,8 @@
 // The group commands against the repository's test peer: a save after a move, a copy and a
 // deletion, each done or undone, sends what that state says, the command dropped at the save.
 
-#include "diagram/editor/commands/copygroup.h"
-#include "diagram/editor/commands/deletegroup.h"
+#include "diagram/editor/commands/groups/copygroup.h"
+#include "diagram/editor/commands/groups/deletegroup.h"
 #include "diagram/editor/tests/editorpeer.h"
 #include "diagram/image/graph/finode.h"
 #include "repository/content/node.h"

@@ -3,9 +3,9 @@
 // originals' sizes; and what a deletion gathers beyond the selection, as member lists.
 
 #include "diagram/components/framework/compcollection.h"
-#include "diagram/editor/commands/compgroup.h"
-#include "diagram/editor/commands/copygroup.h"
-#include "diagram/editor/commands/movegroup.h"
+#include "diagram/editor/commands/groups/compgroup.h"
+#include "diagram/editor/commands/groups/copygroup.h"
+#include "diagram/editor/commands/groups/movegroup.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/tests/groupfixture.h"
 

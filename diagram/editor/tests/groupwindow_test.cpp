@@ -2,9 +2,9 @@
 // at client pixels, against the same gestures fed to the harness as world events: the two
 // diagrams must come out the same.
 
-#include "diagram/editor/commands/insertvertex.h"
-#include "diagram/editor/commands/movegroup.h"
-#include "diagram/editor/commands/untieend.h"
+#include "diagram/editor/commands/connectors/insertvertex.h"
+#include "diagram/editor/commands/groups/movegroup.h"
+#include "diagram/editor/commands/connectors/untieend.h"
 #include "diagram/editor/tests/groupfixture.h"
 
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/areas/mgdarea.h"
 #include "diagram/editor/areas/ucdarea.h"
-#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/nodes/modifytext.h"
 #include "diagram/editor/commands/selectarea.h"
 #include "diagram/editor/tests/editorfixture.h"
 

@@ -4,7 +4,7 @@
 // label, and undo and redo of the whole edit.
 
 #include "diagram/components/framework/editorlabel.h"
-#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/nodes/modifytext.h"
 #include "diagram/editor/tests/editorfixture.h"
 
 #include <gtest/gtest.h>

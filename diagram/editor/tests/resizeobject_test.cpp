@@ -4,7 +4,7 @@
 
 #include "diagram/components/framework/editorconode.h"
 #include "diagram/components/state/stdcompcollection.h"
-#include "diagram/editor/commands/resizeobject.h"
+#include "diagram/editor/commands/nodes/resizeobject.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "graphics/devices/grrecordingdevice.h"

@@ -1,11 +1,11 @@
-#include "diagram/editor/commands/insconnbase.h"
+#include "diagram/editor/commands/connectors/insconnbase.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/compfact.h"
-#include "diagram/editor/commands/flowvertices.h"
+#include "diagram/editor/commands/connectors/flowvertices.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"

@@ -1,7 +1,7 @@
-#include "diagram/editor/commands/copygroup.h"
+#include "diagram/editor/commands/groups/copygroup.h"
 
 #include "diagram/editor/commands/commandmakers.h"
-#include "diagram/editor/commands/movegroup.h"
+#include "diagram/editor/commands/groups/movegroup.h"
 #include "diagram/editor/editorarea.h"
 #include "graphics/events/graphicevent.h"
 

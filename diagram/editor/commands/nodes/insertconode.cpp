@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/insertconode.h"
+#include "diagram/editor/commands/nodes/insertconode.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"

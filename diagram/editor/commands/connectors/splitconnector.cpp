@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/splitconnector.h"
+#include "diagram/editor/commands/connectors/splitconnector.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"

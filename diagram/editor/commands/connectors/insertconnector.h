@@ -7,7 +7,7 @@
 //
 // Virtual operations: those of InsConnBase.
 
-#include "diagram/editor/commands/insconnbase.h"
+#include "diagram/editor/commands/connectors/insconnbase.h"
 #include "foundation/string.h"
 
 #include <vector>

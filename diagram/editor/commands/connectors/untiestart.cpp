@@ -1,10 +1,10 @@
-#include "diagram/editor/commands/untiestart.h"
+#include "diagram/editor/commands/connectors/untiestart.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/knowledge/compfact.h"
-#include "diagram/editor/commands/flowvertices.h"
+#include "diagram/editor/commands/connectors/flowvertices.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"

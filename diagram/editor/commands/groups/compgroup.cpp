@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/compgroup.h"
+#include "diagram/editor/commands/groups/compgroup.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconode.h"
@@ -9,7 +9,7 @@
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/components/knowledge/shortlongname.h"
 #include "diagram/editor/commands/editorcommand.h"
-#include "diagram/editor/commands/flowvertices.h"
+#include "diagram/editor/commands/connectors/flowvertices.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
 #include "foundation/exceptionhandler.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/insertrakeconnector.h"
+#include "diagram/editor/commands/connectors/insertrakeconnector.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/replaceconnector.h"
+#include "diagram/editor/commands/connectors/replaceconnector.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
@@ -8,7 +8,7 @@
 #include "diagram/components/knowledge/checks/diagramcheck.h"
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/editor/commands/commandmakers.h"
-#include "diagram/editor/commands/splitconnector.h"
+#include "diagram/editor/commands/connectors/splitconnector.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"

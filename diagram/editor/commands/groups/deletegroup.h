@@ -7,7 +7,7 @@
 //
 // Virtual operations: those of UndoCommand.
 
-#include "diagram/editor/commands/compgroup.h"
+#include "diagram/editor/commands/groups/compgroup.h"
 #include "diagram/editor/commands/editorcommand.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/insertconnector.h"
+#include "diagram/editor/commands/connectors/insertconnector.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"

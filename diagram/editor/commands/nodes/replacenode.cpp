@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/replacenode.h"
+#include "diagram/editor/commands/nodes/replacenode.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/changefoldstate.h"
+#include "diagram/editor/commands/nodes/changefoldstate.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editornode.h"

@@ -8,7 +8,7 @@
 //
 // Virtual operations: those of EditorCommand.
 
-#include "diagram/editor/commands/compgroup.h"
+#include "diagram/editor/commands/groups/compgroup.h"
 #include "diagram/editor/commands/editorcommand.h"
 
 #include <memory>

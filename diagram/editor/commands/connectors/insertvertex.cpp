@@ -1,9 +1,9 @@
-#include "diagram/editor/commands/insertvertex.h"
+#include "diagram/editor/commands/connectors/insertvertex.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorsegment.h"
-#include "diagram/editor/commands/insconnbase.h"
+#include "diagram/editor/commands/connectors/insconnbase.h"
 #include "diagram/editor/editorarea.h"
 #include "graphics/events/graphicevent.h"
 

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/insertnode.h"
+#include "diagram/editor/commands/nodes/insertnode.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/egraphnode.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/movegroup.h"
+#include "diagram/editor/commands/groups/movegroup.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconode.h"

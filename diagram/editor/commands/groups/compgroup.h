@@ -20,7 +20,7 @@
 
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/editor/commands/connsegmdetails.h"
-#include "diagram/editor/commands/joinconnector.h"
+#include "diagram/editor/commands/connectors/joinconnector.h"
 #include "graphics/geometry/frectangle.h"
 
 #include <memory>

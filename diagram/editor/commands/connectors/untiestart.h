@@ -11,8 +11,8 @@
 //
 // Virtual operations: those of InsConnBase.
 
-#include "diagram/editor/commands/insconnbase.h"
-#include "diagram/editor/commands/joinconnector.h"
+#include "diagram/editor/commands/connectors/insconnbase.h"
+#include "diagram/editor/commands/connectors/joinconnector.h"
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "diagram/editor/commands/joinconnector.h"
+#include "diagram/editor/commands/connectors/joinconnector.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editorsegment.h"
-#include "diagram/editor/commands/splitconnector.h"
+#include "diagram/editor/commands/connectors/splitconnector.h"
 #include "diagram/editor/commands/labeldetail.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/image/fiproperty.h"

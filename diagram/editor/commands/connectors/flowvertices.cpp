@@ -1,8 +1,8 @@
-#include "diagram/editor/commands/flowvertices.h"
+#include "diagram/editor/commands/connectors/flowvertices.h"
 
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/knowledge/compfact.h"
-#include "diagram/editor/commands/joinconnector.h"
+#include "diagram/editor/commands/connectors/joinconnector.h"
 #include "diagram/editor/editormessages.h"
 #include "foundation/messenger.h"
 

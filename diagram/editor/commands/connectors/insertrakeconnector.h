@@ -8,7 +8,7 @@
 //
 // Virtual operations: those of InsertConnector.
 
-#include "diagram/editor/commands/insertconnector.h"
+#include "diagram/editor/commands/connectors/insertconnector.h"
 
 namespace pim {
 

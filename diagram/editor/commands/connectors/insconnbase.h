@@ -12,7 +12,7 @@
 // start, canRemoveVertex, abort.
 
 #include "diagram/editor/commands/editorcommand.h"
-#include "diagram/editor/commands/splitconnector.h"
+#include "diagram/editor/commands/connectors/splitconnector.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/modifytext.h"
+#include "diagram/editor/commands/nodes/modifytext.h"
 
 #include "diagram/components/class/classsymbol.h"
 #include "diagram/components/framework/editorconnector.h"

@@ -1,8 +1,8 @@
-#include "diagram/editor/commands/untieend.h"
+#include "diagram/editor/commands/connectors/untieend.h"
 
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorsegment.h"
-#include "diagram/editor/commands/flowvertices.h"
+#include "diagram/editor/commands/connectors/flowvertices.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editormessages.h"
 #include "graphics/events/graphicevent.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/resizeobject.h"
+#include "diagram/editor/commands/nodes/resizeobject.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconode.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/deletegroup.h"
+#include "diagram/editor/commands/groups/deletegroup.h"
 
 #include "diagram/editor/commands/commandmakers.h"
 #include "diagram/editor/editorarea.h"
