@@ -13,9 +13,9 @@
 #
 # Offscreen (asked for, or without a display) the demo photographs its main window into the
 # folder after "--" as demo.png once its terminal has walked the repository, then opens the
-# ledger's class diagram, selects a class, adds one and types its name, draws an association
-# and undoes it, and saves as a user would, photographs the editor as demo-editor.png and ends
-# by itself.
+# ledger's class diagram, selects a class and moves it, adds one and types its name, draws an
+# association and undoes it, and saves as a user would, photographs the editor as
+# demo-editor.png and ends by itself.
 # Without a repository it says why and ends with status 1.
 
 source [file join [file dirname [info script]] unattended.tcl]
@@ -419,12 +419,17 @@ proc saveDiagram {} {
 }
 
 # Offscreen: the steps a user takes, through the toolkit's test commands, then the picture.
-# The class "Account" is stored at 40, 40 (120 x 80), "Entry" beside it at 320, 40.
+# The class "Account" is stored at 40, 40 (120 x 80), "Entry" beside it at 320, 40; Account is
+# moved down by 80.
 proc editLikeAUser {} {
     set area .main.editor.c.area
     update
     useSymbol Select
     testArea click $area 60 100
+    # Account dragged down by the button held over a few motions.
+    testArea press $area 60 100
+    foreach y {120 150 180} { testArea moveHeld $area 60 $y }
+    testArea release $area 60 180
     useSymbol cad_class
     testArea click $area 360 260
     # A click on the new class's name starts editing it, one on empty space ends the edit.
@@ -435,7 +440,7 @@ proc editLikeAUser {} {
     # An association drawn to Account, and taken back.
     useSymbol association
     testArea click $area 360 280
-    testArea click $area 100 90
+    testArea click $area 100 170
     useSymbol Select
     undoEdit
     saveDiagram

@@ -2,11 +2,12 @@
 # area of one main window: the class diagram "orders" in a CADArea, the state diagram "order
 # states" in an STDArea. Through the areas' members and, unattended, through the mouse and
 # keys of the toolkit's test commands it selects classes, places a class and types its name,
-# draws an association and undoes and redoes it; in the state diagram it places and names a
-# state, draws a transition over a bend and labels it "e / a", and splits the super state
-# "delivery" into two regions. It reads another diagram's classes and states in, saves both
-# and prints what each step left: the area's state and its possible operations, the events the
-# areas fired, and what the peer decoded from the saves.
+# draws an association and undoes and redoes it, moves a class and deletes a note, undoes and
+# redoes the deletion; in the state diagram it places and names a state, draws a transition
+# over a bend and labels it "e / a", and splits the super state "delivery" into two regions.
+# It reads another diagram's classes and states in, saves both and prints what each step left:
+# the area's state and its possible operations, the events the areas fired, and what the peer
+# decoded from the saves.
 #
 #   pim examples/diagrameditor.tcl -Q5_brokerport=<port> -- ?<folder for pictures>? ?<graph id> ...?
 #
@@ -101,7 +102,8 @@ proc typeName {area x y name} {
 }
 
 # A class placed below the note and named, an association from "Customer" to it, undone and
-# redone, and a band drawn over the note and the new class.
+# redone, a band drawn over the note and the new class, "Order" moved, and the note deleted,
+# undone and deleted again.
 proc editClasses {} {
     global classes
     $classes currentSymbol cad_class
@@ -124,6 +126,19 @@ proc editClasses {} {
     testArea release $classes 280 420
     step "the note and Invoice selected with a band" $classes
     $classes deselectAll
+    # Order selected and dragged down, its association to Customer following.
+    testArea click $classes 100 100
+    testArea press $classes 100 100
+    foreach {x y} {100 110 100 125 100 140} { testArea moveHeld $classes $x $y }
+    testArea release $classes 100 140
+    step "Order moved down" $classes
+    testArea click $classes 110 230
+    $classes deleteSelection
+    step "the note deleted" $classes
+    $classes toggleUndo
+    step "the deletion undone" $classes
+    $classes toggleUndo
+    step "the deletion redone" $classes
 }
 
 # A state placed in the super state "delivery" (stored at 40, 240, 380 x 180) and named, a
