@@ -200,7 +200,12 @@ void EditorConnector::setStartPoint(const FPoint &point)
 void EditorConnector::setEndPoint(const FPoint &point)
 {
     EditorComponent *to = toComponent();
-    endPoint_ = to ? to->connectionPoint(point, 1) : point;
+    placeEndPoint(to ? to->connectionPoint(point, 1) : point);
+}
+
+void EditorConnector::placeEndPoint(const FPoint &point)
+{
+    endPoint_ = point;
     if (EditorSegment *last = lastSegment()) last->refresh();
 }
 

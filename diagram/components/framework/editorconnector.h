@@ -86,6 +86,8 @@ public:
     void setStartPoint(const FPoint &point);
     // The point as the end component takes it, then the last shown segment follows.
     void setEndPoint(const FPoint &point);
+    // The point as it stands, unclipped: where a record of the connector says the end lay.
+    void placeEndPoint(const FPoint &point);
     EditorComponent *fromComponent() const;
     EditorComponent *toComponent() const;
     // The end components that are graph nodes, whose borders clip the line; else null. Inline:

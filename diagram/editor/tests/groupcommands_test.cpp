@@ -358,6 +358,47 @@ TEST(GroupCommandsTest, AFoldAfterADeletionRecordsNoEndOfTheDeletedAssociation)
     EXPECT_EQ(f.text(), deleted);
 }
 
+// The selection moved by the area's operation, its centre released at the point: true when the
+// move was kept.
+template <class Fixture> bool movedSelectionTo(Fixture &f, const FPoint &to)
+{
+    if (f.area().moveSelection() != 0) return false;
+    f.move(to);
+    f.release(to);
+    return f.template kept<MoveGroup>();
+}
+
+// A diagram that was already out of shape before a move (a connected node outside its host, an
+// end away from its node): the move puts these in place, which shifting back by the drag's
+// offset does not undo, as the editor events fuzz target found.
+TEST(GroupCommandsTest, AMoveOfADiagramOutOfShapeUndoesToItAndRedoesToTheMovedOne)
+{
+    expectUndoTable(std::vector<Sequence<TwoRegions>>{
+        {"a super state moved, its history state outside it",
+         [](TwoRegions &f) {
+             f.superState->select();
+             return movedSelectionTo(f, FPoint(300, 400));
+         },
+         [](TwoRegions &f) {
+             auto *history = rttiCast<EditorCoNode>(f.connectedNode("history_state", f.superState, FPoint(150, 150)));
+             history->placeAt(FPoint(600, 500));
+             history->takePlacement();
+         }},
+    });
+    expectUndoTable(std::vector<Sequence<ClassesAndRake>>{
+        {"a class moved, a note's line ending away from it",
+         [](ClassesAndRake &f) {
+             f.left->select();
+             return movedSelectionTo(f, FPoint(200, 480));
+         },
+         [](ClassesAndRake &f) {
+             EditorConnector *line =
+                 f.connect("note_conn", f.note, f.left, graph(f.note)->center(), graph(f.left)->center());
+             line->placeEndPoint(graph(f.left)->boundingBox().origin - FPoint(30, 20));
+         }},
+    });
+}
+
 // A refused or abandoned edit on a fresh fixture: the diagram as before, the numbers the user was
 // told, then those that were raised, and the undo command that was there before still there.
 template <class Fixture> struct Refusal {

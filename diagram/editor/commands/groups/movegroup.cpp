@@ -30,30 +30,32 @@ int endOfGroupDrag(EditorCommand &command, GraphicEvent &event)
     }
 }
 
-MoveGroup::MoveGroup(EditorArea *area) : EditorCommand(area), group_(area->collection())
+MoveGroup::MoveGroup(EditorArea *area) : EditorCommand(area), before_(area->collection()), group_(area->collection())
 {
     startPoint_ = group_.center();
     lastPoint_ = startPoint_;
 }
 
 MoveGroup::MoveGroup(EditorArea *area, const FPoint &point)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(area->collection(), point)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()),
+      group_(area->collection(), point)
 {}
 
 MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EGraphNode *node)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(point, node)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()), group_(point, node)
 {}
 
 MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EditorConnector *connector)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(point, connector)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()), group_(point, connector)
 {}
 
 MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EditorCoNode *coNode)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), group_(point, coNode)
+    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()), group_(point, coNode)
 {}
 
 MoveGroup::MoveGroup(EditorArea *area, EditorSegment *segment)
-    : EditorCommand(area), startPoint_(segment->vertex()), lastPoint_(segment->vertex()), group_(segment)
+    : EditorCommand(area), startPoint_(segment->vertex()), lastPoint_(segment->vertex()), before_(area->collection()),
+      group_(segment)
 {}
 
 std::unique_ptr<EditorCommand> MoveGroup::make(const CommandStart &start)
@@ -84,12 +86,15 @@ int MoveGroup::handleEvent(GraphicEvent &event)
 
 void MoveGroup::undo()
 {
+    if (!after_) after_.emplace(area()->collection());
     group_.shiftBy(startPoint_ - group_.referencePoint());
+    before_.restore();
 }
 
 void MoveGroup::redo()
 {
     group_.shiftBy(lastPoint_ - group_.referencePoint());
+    after_->restore();
 }
 
 }  // namespace pim

@@ -5,14 +5,18 @@
 // motion moves the group on the grid; a release ends the move as the undo command; the right
 // button or escape puts everything back and leaves nothing. Undo and redo shift the group by
 // the whole drag's offset, unsnapped, so a group that began off the grid comes back where it
-// was.
+// was; then whatever the drag put elsewhere than shifted (a connected node taken back into its
+// host, an end clipped to its node again) goes back to where the diagram had it before the
+// drag, or after it for redo.
 //
 // Virtual operations: those of EditorCommand.
 
 #include "diagram/editor/commands/groups/compgroup.h"
+#include "diagram/editor/commands/groups/diagramplaces.h"
 #include "diagram/editor/commands/editorcommand.h"
 
 #include <memory>
+#include <optional>
 
 namespace pim {
 
@@ -43,7 +47,11 @@ public:
 private:
     FPoint startPoint_;
     FPoint lastPoint_;
+    // Taken before the group gathers, which may already place connected nodes.
+    DiagramPlaces before_;
     CompGroup group_;
+    // Taken at the first undo, when the drag has ended however it ended.
+    std::optional<DiagramPlaces> after_;
 };
 
 // The far corner of the area's drawing, which no dragged group may cross.
