@@ -59,10 +59,13 @@ FRectangle AutoResizeNode::connectorSpan(float marginX, float marginY)
 {
     const FPoint origin = position();
     float left = origin.x, right = origin.x, top = origin.y, bottom = origin.y;
+    // Only a straight end segment needs the node to reach it: a slanting one meets the node
+    // wherever the box is, and reaching its end on the border would make a node wider by the
+    // margin at the next layout once a move had made one of its lines slant.
     const auto reachEnd = [&](const EditorSegment *segment, const FPoint &end) {
         if (!segment) return;
-        if (!segment->isHorizontal()) reach(left, right, end.x, marginX);
-        if (!segment->isVertical()) reach(top, bottom, end.y, marginY);
+        if (segment->isVertical()) reach(left, right, end.x, marginX);
+        if (segment->isHorizontal()) reach(top, bottom, end.y, marginY);
     };
     for (FIConnector *record : connectorsTo())
         if (auto *connector = rttiCast<EditorConnector>(record))

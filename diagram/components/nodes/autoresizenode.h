@@ -28,9 +28,9 @@ public:
     // keeps at least the present size, mode 1 covers the connector span. Set without sizing
     // again.
     void fitBox(int mode, const FPoint &origin, float width, float height, float marginX, float marginY);
-    // The rectangle from the position that reaches every end of a connector at the node whose
-    // end segment is not straight along that axis; a point right of (below) it is reached with
-    // the margin added.
+    // The rectangle from the position that reaches the end of every connector at the node whose
+    // end segment is vertical (horizontally) or horizontal (vertically); a point right of
+    // (below) it is reached with the margin added.
     FRectangle connectorSpan(float marginX, float marginY);
 };
 

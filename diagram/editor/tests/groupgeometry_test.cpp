@@ -1,8 +1,10 @@
 // The geometry of component groups on the recording area: a dragged group stops whole at the
 // drawing's border, the first member snaps to the grid at the first motion, copies take their
-// originals' sizes; and what a deletion gathers beyond the selection, as member lists.
+// originals' sizes, a moved class keeps its size through later layouts; and what a deletion
+// gathers beyond the selection, as member lists.
 
 #include "diagram/components/framework/compcollection.h"
+#include "diagram/components/framework/editorsegment.h"
 #include "diagram/editor/commands/groups/compgroup.h"
 #include "diagram/editor/commands/groups/copygroup.h"
 #include "diagram/editor/commands/groups/movegroup.h"
@@ -93,6 +95,31 @@ TEST(GroupGeometryTest, ACopiedContainerAndFoldedClassTakeTheirOriginalsSizes)
         const FRectangle own = graph(const_cast<EditorComponent *>(originals[i]))->boundingBox();
         const FRectangle made = copy->copies()->nodes()[std::size_t(i)]->boundingBox();
         EXPECT_EQ(made, own) << originals[i]->type().view();
+    }
+}
+
+// The association, horizontal before, slants after the move. A later layout of the whole diagram
+// (a class read in, say) fits the class to its labels and its straight connector ends: the
+// slanting end on its border must not widen it by half a character (as a scaled area's save
+// showed).
+TEST(GroupGeometryTest, AClassMovedInAScaledAreaKeepsItsSizeThroughLaterLayouts)
+{
+    ClassesAndRake f;
+    f.area().setScale(0.85f);
+    EGraphNode *general = graph(f.general);
+    const FRectangle before = general->boundingBox();
+    f.general->select();
+    ASSERT_EQ(f.area().moveSelection(), 0);
+    const FPoint lower = general->center() + FPoint(0, 40);
+    f.move(lower);
+    f.release(lower);
+    ASSERT_TRUE(f.kept<MoveGroup>());
+    ASSERT_FALSE(f.association->firstSegment()->isHorizontal());
+    for (int layout = 0; layout < 2; ++layout) {
+        f.collection().layoutAll();
+        const FRectangle after = general->boundingBox();
+        EXPECT_EQ(after.width, before.width) << "layout " << layout;
+        EXPECT_EQ(after.height, before.height) << "layout " << layout;
     }
 }
 
