@@ -208,6 +208,23 @@ TEST(InsertCoNodeTest, ARegionGoesIntoTheSuperStateAndUndoesAndRedoesTwice)
         for (int j = i + 1; j < created; ++j) EXPECT_NE(insert->created().at(i), insert->created().at(j));
 }
 
+// A press near the side of a region splits it no closer than the region margin, and the drag
+// after the split leaves the new region where it split: the regions still tile the body, so
+// undo gives the neighbour its box back and redo leaves no region without height.
+TEST(InsertCoNodeTest, ARegionSplitsItsNeighbourByTheMarginAndIgnoresTheDrag)
+{
+    ConnectedNodeFixture fixture;
+    fixture.place("state_region", FPoint(200, 250));
+    const std::string before = fixture.text();
+    ASSERT_NE(before.find("state_region 100,130 100x170 ''\n"), std::string::npos) << before;
+    fixture.place("state_region", FPoint(110, 250), FPoint(40, -30));
+    const std::string after = fixture.text();
+    for (const char *region : {"state_region 100,130 30x170 ''\n", "state_region 130,130 70x170 ''\n",
+                               "state_region 200,130 100x170 ''\n"})
+        EXPECT_NE(after.find(region), std::string::npos) << region << after;
+    for (int round = 0; round < 2; ++round) fixture.expectUndoAndRedo(before, after);
+}
+
 TEST(InsertCoNodeTest, AnUndoneInsertionReplacedOrLeftInADestroyedAreaDeletesOnlyWhatItMade)
 {
     {
@@ -274,19 +291,30 @@ TEST(InsertCoNodeTest, AHostThatMayCarryNoneRefusesWith250004)
     std::unique_ptr<DiagramCheck> none(fixture.area().editorCheck()->setDiagramCheck(std::move(kept)));
 }
 
-TEST(InsertCoNodeTest, AMessageOnALinkGoesOnItsSegmentUnderThePointer)
+// The link's line runs from the left instance's border at (191, 140) to its bend at (360, 250)
+// and on to the right one's at (529, 140).
+TEST(InsertCoNodeTest, AMessageOnABentLinkGoesOnTheSegmentUnderThePointer)
 {
-    PlacingFixture<CODArea> fixture;
-    EditorComponent *left = fixture.node("instance", FPoint(100, 100));
-    EditorComponent *right = fixture.node("instance", FPoint(500, 100));
-    EditorConnector *link = fixture.connect("link", left, right, FPoint(220, 120), FPoint(500, 120));
-    const std::string before = fixture.text();
-    fixture.place("cod_message", FPoint(360, 120));
-    InsertCoNode *insert = dynamic_cast<InsertCoNode *>(fixture.area().undoCommand());
-    ASSERT_NE(insert, nullptr);
-    ASSERT_EQ(insert->created().count(), 1);
-    EXPECT_EQ(insert->created().first()->owner(), link->firstSegment());
-    fixture.expectUndoAndRedo(before, fixture.text());
+    const struct {
+        const char *piece;
+        FPoint at;
+        bool onBend;
+    } presses[] = {{"before the bend", {275, 195}, false}, {"after the bend", {445, 195}, true}};
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.piece);
+        PlacingFixture<CODArea> fixture;
+        EditorComponent *left = fixture.node("instance", FPoint(100, 100));
+        EditorComponent *right = fixture.node("instance", FPoint(500, 100));
+        EditorConnector *link = fixture.connect("link", left, right, FPoint(220, 120), FPoint(500, 120));
+        EditorSegment *bent = fixture.bend(link, FPoint(360, 250));
+        const std::string before = fixture.text();
+        fixture.place("cod_message", p.at);
+        InsertCoNode *insert = dynamic_cast<InsertCoNode *>(fixture.area().undoCommand());
+        ASSERT_NE(insert, nullptr);
+        ASSERT_EQ(insert->created().count(), 1);
+        EXPECT_EQ(insert->created().first()->owner(), p.onBend ? bent : link->firstSegment());
+        fixture.expectUndoAndRedo(before, fixture.text());
+    }
 }
 
 }  // namespace
