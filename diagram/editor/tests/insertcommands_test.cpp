@@ -3,6 +3,7 @@
 // drawing's borders; the hosts of connected nodes and the rules that refuse them.
 
 #include "diagram/components/framework/editorconode.h"
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/knowledge/checks/stdcheck.h"
 #include "diagram/components/knowledge/compkind.h"
 #include "diagram/editor/areas/cadarea.h"
@@ -223,6 +224,30 @@ TEST(InsertCoNodeTest, ARegionSplitsItsNeighbourByTheMarginAndIgnoresTheDrag)
                                "state_region 200,130 100x170 ''\n"})
         EXPECT_NE(after.find(region), std::string::npos) << region << after;
     for (int round = 0; round < 2; ++round) fixture.expectUndoAndRedo(before, after);
+}
+
+// A history state dragged past its super state's side while it is placed stays inside, as a
+// move keeps it; left outside, the super state's next layout (a line added to its name) pulled
+// it in, and undoing that edit did not put it out again.
+TEST(InsertCoNodeTest, AHistoryStateDraggedOutOfItsSuperStateStaysInside)
+{
+    ConnectedNodeFixture fixture;
+    fixture.place("history_state", FPoint(150, 250), FPoint(300, 200));
+    InsertCoNode *insert = fixture.inserted();
+    ASSERT_NE(insert, nullptr);
+    FRectangle within = rttiCast<EGraphNode>(fixture.superState)->boundingBox();
+    within.unite(insert->created().first()->boundingBox());
+    EXPECT_EQ(within, rttiCast<EGraphNode>(fixture.superState)->boundingBox());
+    auto *name = dynamic_cast<EditorLabel *>(fixture.superState->fiComponent()->labels().first());
+    ASSERT_NE(name, nullptr);
+    const std::string before = fixture.text();
+    fixture.area().setCurrentSymbol("Select");
+    fixture.press(name->boundingBox().center());
+    fixture.key(CharacterKey, 'a');
+    fixture.key(ReturnKey);
+    fixture.key(CharacterKey, 'b');
+    ASSERT_EQ(fixture.area().endCurrentCommand(0, 0), 0);
+    fixture.expectUndoAndRedo(before, fixture.text());
 }
 
 TEST(InsertCoNodeTest, AnUndoneInsertionReplacedOrLeftInADestroyedAreaDeletesOnlyWhatItMade)
