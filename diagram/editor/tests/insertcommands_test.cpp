@@ -211,19 +211,31 @@ TEST(InsertCoNodeTest, ARegionGoesIntoTheSuperStateAndUndoesAndRedoesTwice)
 
 // A press near the side of a region splits it no closer than the region margin, and the drag
 // after the split leaves the new region where it split: the regions still tile the body, so
-// undo gives the neighbour its box back and redo leaves no region without height.
+// undo gives the neighbour its box back and redo leaves no region without height. The body
+// is 100,130 200x170; the first press halves it, the second splits the first half.
 TEST(InsertCoNodeTest, ARegionSplitsItsNeighbourByTheMarginAndIgnoresTheDrag)
 {
-    ConnectedNodeFixture fixture;
-    fixture.place("state_region", FPoint(200, 250));
-    const std::string before = fixture.text();
-    ASSERT_NE(before.find("state_region 100,130 100x170 ''\n"), std::string::npos) << before;
-    fixture.place("state_region", FPoint(110, 250), FPoint(40, -30));
-    const std::string after = fixture.text();
-    for (const char *region : {"state_region 100,130 30x170 ''\n", "state_region 130,130 70x170 ''\n",
-                               "state_region 200,130 100x170 ''\n"})
-        EXPECT_NE(after.find(region), std::string::npos) << region << after;
-    for (int round = 0; round < 2; ++round) fixture.expectUndoAndRedo(before, after);
+    const struct {
+        const char *tool;
+        FPoint first, second;
+        std::vector<const char *> regions;
+    } splits[] = {
+        {"ver_state_sep", {200, 250}, {110, 250}, {"100,130 30x170", "130,130 70x170", "200,130 100x170"}},
+        {"hor_state_sep", {200, 215}, {200, 140}, {"100,130 200x30", "100,160 200x55", "100,215 200x85"}},
+    };
+    for (const auto &split : splits) {
+        SCOPED_TRACE(split.tool);
+        ConnectedNodeFixture fixture;
+        fixture.place(split.tool, split.first);
+        const std::string before = fixture.text();
+        fixture.place(split.tool, split.second, FPoint(40, -30));
+        const std::string after = fixture.text();
+        for (const char *region : split.regions) {
+            const std::string line = std::string("state_region ") + region + " ''\n";
+            EXPECT_NE(after.find(line), std::string::npos) << line << after;
+        }
+        for (int round = 0; round < 2; ++round) fixture.expectUndoAndRedo(before, after);
+    }
 }
 
 // A history state dragged past its super state's side while it is placed stays inside, as a
