@@ -22,9 +22,11 @@ void appendConnectorEnds(EditorComponent *component, std::vector<ConnClickInfo> 
     const FIGraphComponent *record = component ? component->fiGraphComponent() : nullptr;
     if (!record) return;
     for (FIConnector *ending : record->connectorsTo())
-        if (auto *connector = rttiCast<EditorConnector>(ending)) ends.emplace_back(1, connector);
+        if (auto *connector = rttiCast<EditorConnector>(ending); connector && connector->shown())
+            ends.emplace_back(1, connector);
     for (FIConnector *starting : record->connectorsFrom())
-        if (auto *connector = rttiCast<EditorConnector>(starting)) ends.emplace_back(0, connector);
+        if (auto *connector = rttiCast<EditorConnector>(starting); connector && connector->shown())
+            ends.emplace_back(0, connector);
 }
 
 void restoreConnectorEnds(const std::vector<ConnClickInfo> &ends)

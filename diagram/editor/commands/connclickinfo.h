@@ -30,8 +30,9 @@ private:
     EditorConnector *connector_;  // not owned
 };
 
-// Appends a record of every connector ending at the component, then of every one starting at
-// it; nothing for a component that is not part of a graph.
+// Appends a record of every shown connector ending at the component, then of every one starting
+// at it; nothing for a component that is not part of a graph. A hidden connector belongs to the
+// undo command that the recording one replaces, and may go with it.
 void appendConnectorEnds(EditorComponent *component, std::vector<ConnClickInfo> &ends);
 void restoreConnectorEnds(const std::vector<ConnClickInfo> &ends);
 
