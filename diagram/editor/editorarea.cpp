@@ -793,11 +793,12 @@ bool EditorArea::walkComponents(const FPoint &point, int noLabels, FILabel *prev
     return false;
 }
 
+// Only a shown text: a hidden connector's segments keep their labels in the collection.
 FILabel *EditorArea::segmentLabelAt(const FPoint &point)
 {
     for (FISegment *segment : collection_->segments())
         for (FILabel *label : segment->labels())
-            if (textHolds(label, point)) return label;
+            if (EditorLabel *text = asText(label); text && text->isShown() && text->contains(point)) return label;
     return nullptr;
 }
 
