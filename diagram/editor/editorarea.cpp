@@ -47,10 +47,11 @@ EditorLabel *asText(FILabel *label)
     return dynamic_cast<EditorLabel *>(label);
 }
 
+// A hidden text (its component's deletion, an undone drawing) holds no point.
 bool textHolds(FILabel *label, const FPoint &point)
 {
     EditorLabel *text = asText(label);
-    return text && text->contains(point);
+    return text && text->isShown() && text->contains(point);
 }
 
 int isSelected(EditorComponent *component)
@@ -841,6 +842,7 @@ bool EditorArea::walkComponents(const FPoint &point, int noLabels, FILabel *prev
     return false;
 }
 
+// Only a shown text: a hidden connector's segments keep their labels in the collection.
 FILabel *EditorArea::segmentLabelAt(const FPoint &point)
 {
     for (FISegment *record : collection_->segments()) {

@@ -32,6 +32,9 @@ public:
     void followOwner() override;
     FPoint referencePosition() override { return wantedPosition_; }
     void moveTo(const FPoint &point) override;
+    // A node being inserted stays within its host as every move keeps it: left outside, the
+    // host's next layout would pull it in, and no undo would put it back.
+    void placeAt(const FPoint &point) override { moveTo(point); }
     void setBox(const FRectangle &box) override;
     void takePlacement() override;
     void show() override;

@@ -46,6 +46,9 @@ public:
     void prepare() override {}
     // Only while it is being inserted, clamped by the super state.
     void moveTo(const FPoint &point) override;
+    // The insertion's press and drag move it as any move does: once it has split the region
+    // under it, a drag would leave a gap beside it and overlap a neighbour.
+    void placeAt(const FPoint &point) override { moveTo(point); }
     // The sides that moved drag their separators (while the separators wait, a plain box).
     void setBox(const FRectangle &box) override;
     float minWidth() override { return 15.0f; }

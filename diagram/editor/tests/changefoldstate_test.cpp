@@ -90,6 +90,30 @@ TEST_F(ChangeFoldStateTest, UnfoldingChangesOnlyTheFoldedClasses)
     EXPECT_EQ(line->folded(), 0);
 }
 
+// The fold replaces an undone drawing of an association between the classes, and that drawing
+// deletes its hidden connector as it goes: undoing the fold puts back no end of it.
+TEST_F(ChangeFoldStateTest, AnUndoneConnectorThatGoesWithTheCommandTheFoldReplacesIsNotPutBack)
+{
+    ClassSymbol *order = newClass(FPoint(50, 50));
+    ClassSymbol *line = newClass(FPoint(300, 50), "Line");
+    area().setCurrentSymbol("association");
+    for (const FPoint &at : {FPoint(110, 110), FPoint(360, 110)}) {
+        move(at);
+        press(at);
+        release(at);
+    }
+    ASSERT_EQ(collection().connectors().count(), 1);
+    ASSERT_NE(area().undoCommand(), nullptr);
+    ASSERT_EQ(area().toggleUndo(), 0);
+    area().setCurrentSymbol("Select");
+    order->select();
+    ASSERT_EQ(area().changeClassesFoldState(1), 0);
+    EXPECT_EQ(collection().connectors().count(), 0);
+    ASSERT_EQ(area().toggleUndo(), 0);  // clean under the address sanitizer
+    EXPECT_EQ(order->folded(), 0);
+    EXPECT_EQ(line->folded(), 0);
+}
+
 TEST_F(ChangeFoldStateTest, ASelectionWithoutAClassIsRefusedAndThePreviousUndoCommandStays)
 {
     ClassSymbol *order = newClass(FPoint(50, 50));

@@ -177,6 +177,21 @@ TEST_F(DispatchTest, APressOnALabelStartsItsEditAndARightPressPassesTheEditBy)
     EXPECT_TRUE(area().textEditing());
 }
 
+// A hidden connector (an undone drawing) keeps its segment's label, which no press may reach:
+// an edit of it would outlive the label once the drawing went with its connector.
+TEST_F(DispatchTest, APressWhereAHiddenConnectorsLabelLiesStartsNoEdit)
+{
+    ASSERT_NE(transition->labelledSegment(), nullptr);
+    auto *label = dynamic_cast<EditorLabel *>(transition->labelledSegment()->labels().first());
+    ASSERT_NE(label, nullptr);
+    label->setText("go");
+    const FPoint at = label->boundingBox().center();
+    transition->hide();
+    press(at);
+    EXPECT_NE(started(), CommandKind::ModifyText);
+    EXPECT_FALSE(area().textEditing());
+}
+
 TEST_F(DispatchTest, TabStartsTheEditAgainOnTheNeighbouringLabel)
 {
     auto *label = dynamic_cast<EditorLabel *>(first->fiComponent()->labels().first());

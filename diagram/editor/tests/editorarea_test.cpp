@@ -235,6 +235,36 @@ TEST_F(PossibleOperationsTest, ALabelEditOffersUndoAndPasteAndWithSelectedCharac
     EXPECT_FALSE(label->hasSelection());
 }
 
+// Whatever a label edit answers when it ends, its selected characters stay for a later copy;
+// any other command that ends, however, empties them.
+TEST_F(PossibleOperationsTest, OnlyAnEndedLabelEditLeavesItsSelectedTextWhateverItAnswers)
+{
+    auto *label = dynamic_cast<EditorLabel *>(first->fiComponent()->labels().first());
+    ASSERT_NE(label, nullptr);
+    label->setText("waiting");
+    for (int answer = 1; answer <= 5; ++answer) {
+        SCOPED_TRACE(answer);
+        rows.fill(CommandKind::ModifyText, [this, answer](const CommandStart &start) {
+            return std::make_unique<TestCommand>(start.area, &log, std::deque<int>{0, answer});
+        });
+        press(label->boundingBox().center());
+        ASSERT_TRUE(area().textEditing());
+        label->startSelection(0);
+        label->extendSelection(3);
+        key(CharacterKey, 'x');
+        EXPECT_EQ(area().currentCommand(), nullptr);
+        EXPECT_EQ(std::string(area().lastSelectedText().view()), "wai");
+        rows.fill(CommandKind::SelectArea, [this, answer](const CommandStart &start) {
+            return std::make_unique<TestCommand>(start.area, &log, std::deque<int>{0, answer});
+        });
+        press(FPoint(900, 900));
+        ASSERT_NE(area().currentCommand(), nullptr);
+        key(CharacterKey, 'x');
+        EXPECT_EQ(area().currentCommand(), nullptr);
+        EXPECT_TRUE(area().lastSelectedText().isEmpty());
+    }
+}
+
 TEST_F(PossibleOperationsTest, ARunningCommandLeavesOnlyWhatNeedsNoDiagram)
 {
     rows.fillAll(&log);

@@ -3,6 +3,7 @@
 // drawing's borders; the hosts of connected nodes and the rules that refuse them.
 
 #include "diagram/components/framework/editorconode.h"
+#include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/knowledge/checks/stdcheck.h"
 #include "diagram/components/knowledge/compkind.h"
 #include "diagram/editor/areas/cadarea.h"
@@ -208,6 +209,59 @@ TEST(InsertCoNodeTest, ARegionGoesIntoTheSuperStateAndUndoesAndRedoesTwice)
         for (int j = i + 1; j < created; ++j) EXPECT_NE(insert->created().at(i), insert->created().at(j));
 }
 
+// A press near the side of a region splits it no closer than the region margin, and the drag
+// after the split leaves the new region where it split: the regions still tile the body, so
+// undo gives the neighbour its box back and redo leaves no region without height. The body
+// is 100,130 200x170; the first press halves it, the second splits the first half.
+TEST(InsertCoNodeTest, ARegionSplitsItsNeighbourByTheMarginAndIgnoresTheDrag)
+{
+    const struct {
+        const char *tool;
+        FPoint first, second;
+        std::vector<const char *> regions;
+    } splits[] = {
+        {"ver_state_sep", {200, 250}, {110, 250}, {"100,130 30x170", "130,130 70x170", "200,130 100x170"}},
+        {"hor_state_sep", {200, 215}, {200, 140}, {"100,130 200x30", "100,160 200x55", "100,215 200x85"}},
+    };
+    for (const auto &split : splits) {
+        SCOPED_TRACE(split.tool);
+        ConnectedNodeFixture fixture;
+        fixture.place(split.tool, split.first);
+        const std::string before = fixture.text();
+        fixture.place(split.tool, split.second, FPoint(40, -30));
+        const std::string after = fixture.text();
+        for (const char *region : split.regions) {
+            const std::string line = std::string("state_region ") + region + " ''\n";
+            EXPECT_NE(after.find(line), std::string::npos) << line << after;
+        }
+        for (int round = 0; round < 2; ++round) fixture.expectUndoAndRedo(before, after);
+    }
+}
+
+// A history state dragged past its super state's side while it is placed stays inside, as a
+// move keeps it; left outside, the super state's next layout (a line added to its name) pulled
+// it in, and undoing that edit did not put it out again.
+TEST(InsertCoNodeTest, AHistoryStateDraggedOutOfItsSuperStateStaysInside)
+{
+    ConnectedNodeFixture fixture;
+    fixture.place("history_state", FPoint(150, 250), FPoint(300, 200));
+    InsertCoNode *insert = fixture.inserted();
+    ASSERT_NE(insert, nullptr);
+    FRectangle within = rttiCast<EGraphNode>(fixture.superState)->boundingBox();
+    within.unite(insert->created().first()->boundingBox());
+    EXPECT_EQ(within, rttiCast<EGraphNode>(fixture.superState)->boundingBox());
+    auto *name = dynamic_cast<EditorLabel *>(fixture.superState->fiComponent()->labels().first());
+    ASSERT_NE(name, nullptr);
+    const std::string before = fixture.text();
+    fixture.area().setCurrentSymbol("Select");
+    fixture.press(name->boundingBox().center());
+    fixture.key(CharacterKey, 'a');
+    fixture.key(ReturnKey);
+    fixture.key(CharacterKey, 'b');
+    ASSERT_EQ(fixture.area().endCurrentCommand(0, 0), 0);
+    fixture.expectUndoAndRedo(before, fixture.text());
+}
+
 TEST(InsertCoNodeTest, AnUndoneInsertionReplacedOrLeftInADestroyedAreaDeletesOnlyWhatItMade)
 {
     {
@@ -274,19 +328,30 @@ TEST(InsertCoNodeTest, AHostThatMayCarryNoneRefusesWith250004)
     std::unique_ptr<DiagramCheck> none(fixture.area().editorCheck()->setDiagramCheck(std::move(kept)));
 }
 
-TEST(InsertCoNodeTest, AMessageOnALinkGoesOnItsSegmentUnderThePointer)
+// The link's line runs from the left instance's border at (191, 140) to its bend at (360, 250)
+// and on to the right one's at (529, 140).
+TEST(InsertCoNodeTest, AMessageOnABentLinkGoesOnTheSegmentUnderThePointer)
 {
-    PlacingFixture<CODArea> fixture;
-    EditorComponent *left = fixture.node("instance", FPoint(100, 100));
-    EditorComponent *right = fixture.node("instance", FPoint(500, 100));
-    EditorConnector *link = fixture.connect("link", left, right, FPoint(220, 120), FPoint(500, 120));
-    const std::string before = fixture.text();
-    fixture.place("cod_message", FPoint(360, 120));
-    InsertCoNode *insert = dynamic_cast<InsertCoNode *>(fixture.area().undoCommand());
-    ASSERT_NE(insert, nullptr);
-    ASSERT_EQ(insert->created().count(), 1);
-    EXPECT_EQ(insert->created().first()->owner(), link->firstSegment());
-    fixture.expectUndoAndRedo(before, fixture.text());
+    const struct {
+        const char *piece;
+        FPoint at;
+        bool onBend;
+    } presses[] = {{"before the bend", {275, 195}, false}, {"after the bend", {445, 195}, true}};
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.piece);
+        PlacingFixture<CODArea> fixture;
+        EditorComponent *left = fixture.node("instance", FPoint(100, 100));
+        EditorComponent *right = fixture.node("instance", FPoint(500, 100));
+        EditorConnector *link = fixture.connect("link", left, right, FPoint(220, 120), FPoint(500, 120));
+        EditorSegment *bent = fixture.bend(link, FPoint(360, 250));
+        const std::string before = fixture.text();
+        fixture.place("cod_message", p.at);
+        InsertCoNode *insert = dynamic_cast<InsertCoNode *>(fixture.area().undoCommand());
+        ASSERT_NE(insert, nullptr);
+        ASSERT_EQ(insert->created().count(), 1);
+        EXPECT_EQ(insert->created().first()->owner(), p.onBend ? bent : link->firstSegment());
+        fixture.expectUndoAndRedo(before, fixture.text());
+    }
 }
 
 }  // namespace
