@@ -150,7 +150,11 @@ FPoint EncloseNode::attachPoint(const FPoint &toward)
 
 int EncloseNode::acceptsInside(FPoint &point)
 {
-    point.y = std::max(point.y, body().y());
+    // Within the body on both axes: a point past its side lies in no region, and the insertion
+    // would lay a second tiling of the whole body over the regions there.
+    const FRectangle inside = body();
+    point.x = clampInto(point.x, inside.x(), inside.x() + inside.width);
+    point.y = clampInto(point.y, inside.y(), inside.y() + inside.height);
     StateRegion *under = regionAt(point);
     const FRectangle area = under ? under->boundingBox() : body();
     const auto *states = dynamic_cast<STDCompCollection *>(collection());

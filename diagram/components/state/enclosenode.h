@@ -52,7 +52,8 @@ public:
     // Toward a point inside, where the line crosses the outline.
     FPoint attachPoint(const FPoint &toward) override;
     // The insertion point of a new region, clamped into the region under it (or the body) by
-    // the margin across the chosen separator; 0 when that region is too small for two.
+    // the margin across the chosen separator and into the body along it; 0 when that region is
+    // too small for two.
     int acceptsInside(FPoint &point) override;
     // The stored geometry, then the separators built again from the regions.
     void prepare() override;

@@ -238,6 +238,23 @@ TEST(InsertCoNodeTest, ARegionSplitsItsNeighbourByTheMarginAndIgnoresTheDrag)
     }
 }
 
+// A press on the grid that snaps past the body's bottom still splits the region there: the
+// point lay in no region, and the insertion laid a second pair over the whole body, whose undo
+// then gave the first pair the second pair's boxes.
+TEST(InsertCoNodeTest, ARegionSnappedPastTheBodySplitsTheRegionThere)
+{
+    ConnectedNodeFixture fixture;
+    fixture.area().setGridDelta(16);
+    fixture.place("state_region", FPoint(200, 250));
+    const std::string before = fixture.text();
+    fixture.place("state_region", FPoint(150, 298));
+    const std::string after = fixture.text();
+    InsertCoNode *insert = fixture.inserted();
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ(insert->created().count(), 1) << after;
+    for (int round = 0; round < 2; ++round) fixture.expectUndoAndRedo(before, after);
+}
+
 // A history state dragged past its super state's side while it is placed stays inside, as a
 // move keeps it; left outside, the super state's next layout (a line added to its name) pulled
 // it in, and undoing that edit did not put it out again.
