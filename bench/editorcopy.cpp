@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -128,14 +127,8 @@ int main(int argc, char **argv)
     area->show();
     QCoreApplication::processEvents();
     buildDiagram();
-    benchmark::RegisterBenchmark("editor area: copy and place", areaCopy)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("direct: new, adopt, show, move", directCopies)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (auto ratio = reporter.ratio("editor area: copy and place", "direct: new, adopt, show, move"))
-        std::printf("editor area copy / direct copies = %.2f (goal: at most 2.0)\n", *ratio);
-    benchmark::Shutdown();
+    runAgainstPeer(argc, argv, "editor area: copy and place", areaCopy, "direct: new, adopt, show, move",
+                   directCopies, "editor area copy / direct copies", "at most 2.0");
     delete area;
     return 0;
 }

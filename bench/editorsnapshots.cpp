@@ -92,13 +92,7 @@ int main(int argc, char **argv)
     registerExtGuiClasses();
     buildDiagram();
     defineTclooClasses();
-    benchmark::RegisterBenchmark("snapshots: type and labelSet", snapshots)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("TclOO objects: type and labelSet", tclooObjects)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (auto ratio = reporter.ratio("snapshots: type and labelSet", "TclOO objects: type and labelSet"))
-        std::printf("snapshots / TclOO objects = %.2f (goal: at most 2.0)\n", *ratio);
-    benchmark::Shutdown();
+    runAgainstPeer(argc, argv, "snapshots: type and labelSet", snapshots, "TclOO objects: type and labelSet",
+                   tclooObjects, "snapshots / TclOO objects", "at most 2.0");
     return 0;
 }
