@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -18,26 +17,26 @@ namespace pim {
 
 SelectionPicture::SelectionPicture(EditorArea *area) : area_(area)
 {
+    {
+        QPainter painter(&drawing_);
+        GrWDevice device;
+        device.setDC(&painter);
+        device.initDC();
+        DrawSelectionCommand(area_).draw(&device);
+        device.setDC(nullptr);
+    }
     // A recording keeps the box of everything painted on it, pen widths and texts included;
     // a one-pixel line along a right or bottom edge paints the column and row just past it.
-    QPicture measured;
-    drawOn(measured, 1.0);
-    box_ = measured.boundingRect();
+    box_ = drawing_.boundingRect();
     if (!box_.isEmpty()) box_.adjust(0, 0, 1, 1);
 }
 
-void SelectionPicture::drawOn(QPaintDevice &target, double scale)
+void SelectionPicture::replayOn(QPaintDevice &target, double scale) const
 {
     QPainter painter(&target);
-    GrWDevice device;
-    device.setDC(&painter);
-    device.initDC();
-    device.setScale(float(scale));
-    device.setOriginX(float(box_.x()));
-    device.setOriginY(float(box_.y()));
-    device.setSize(float(box_.width()), float(box_.height()));
-    DrawSelectionCommand(area_).draw(&device);
-    device.setDC(nullptr);
+    painter.scale(scale, scale);
+    painter.translate(-box_.x(), -box_.y());
+    painter.drawPicture(0, 0, drawing_);
 }
 
 QByteArray SelectionPicture::svg()
@@ -50,7 +49,7 @@ QByteArray SelectionPicture::svg()
     generator.setResolution(96);
     generator.setSize(box_.size());
     generator.setViewBox(QRect(QPoint(0, 0), box_.size()));
-    drawOn(generator, 1.0);
+    replayOn(generator, 1.0);
     return bytes.data();
 }
 
@@ -66,7 +65,7 @@ QByteArray SelectionPicture::png()
     const QSize size(std::max(1, int(box_.width() * scale)), std::max(1, int(box_.height() * scale)));
     QImage image(size, QImage::Format_RGB32);
     image.fill(toQColor(area_->backgroundBrush().color));
-    if (!box_.isEmpty()) drawOn(image, scale);
+    if (!box_.isEmpty()) replayOn(image, scale);
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     image.save(&bytes, "PNG");

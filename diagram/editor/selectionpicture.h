@@ -7,10 +7,15 @@
 // maxPixels pixels or a side longer than maxSide. An empty selection gives an SVG of no size and
 // a PNG of one background pixel, the smallest image the format holds.
 //
-//     SelectionPicture picture(area);   // measures what the selection draws
+//
+// The selection is drawn once, into a recording that both pictures replay: a drawing lays the
+// diagram out on the device's text metrics.
+//
+//     SelectionPicture picture(area);   // draws and measures the selection
 //     QByteArray svg = picture.svg();
 
 #include <QByteArray>
+#include <QPicture>
 #include <QRect>
 
 class QPaintDevice;
@@ -34,10 +39,11 @@ public:
     double pngScale() const;
 
 private:
-    // The selection drawn with the box's corner at the target's origin.
-    void drawOn(QPaintDevice &target, double scale);
+    // The recording replayed with the box's corner at the target's origin.
+    void replayOn(QPaintDevice &target, double scale) const;
 
     EditorArea *area_;  // not owned
+    QPicture drawing_;  // in world units
     QRect box_;
 };
 

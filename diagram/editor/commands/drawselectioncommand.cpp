@@ -3,6 +3,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorsegment.h"
+#include "diagram/editor/commands/diagramplaces.h"
 #include "diagram/editor/editorarea.h"
 
 namespace pim {
@@ -11,6 +12,7 @@ int DrawSelectionCommand::draw(GrDevice *device)
 {
     CompCollection *collection = area_->collection();
     if (!collection || !device) return 0;
+    const DiagramPlaces before(collection);
     collection->layoutAll();
     GrDevice *own = collection->device();
     switchDevice(*collection, device);
@@ -24,6 +26,10 @@ int DrawSelectionCommand::draw(GrDevice *device)
     while (drawConnectorsBetween(*collection, drawn)) {
     }
     switchDevice(*collection, own);
+    // A layout may grow nodes that fit their labels and the connector ends on them (the
+    // device's text metrics differ, and a span is reached with a margin), and the ends follow;
+    // no layout shrinks them back. A copy or print leaves the diagram as the user sees it.
+    before.restore();
     return 0;
 }
 

@@ -4,7 +4,7 @@
 // the selected nodes, connectors and connected nodes, and every connector whose both ends lie
 // on what is drawn, repeated while one more is reached (a connector may end on a segment of
 // another). The picture lays out on the device first, so texts take its metrics, and is given
-// back its own device and layout afterwards. No command of the protocol: one call, no undo.
+// back its own device, layout and geometry afterwards. No command of the protocol: one call, no undo.
 
 #include "foundation/identset.h"
 

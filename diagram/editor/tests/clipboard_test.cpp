@@ -3,12 +3,16 @@
 // pasted and dropped text goes into the label under the pointer with CR LF as LF; hostile text
 // and far-away selections neither crash nor make unbounded pictures.
 
+#include "diagram/components/class/cadcompcollection.h"
+#include "diagram/components/class/classsymbol.h"
 #include "diagram/components/framework/componentmessages.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/commands/nodes/modifytext.h"
 #include "diagram/editor/editormessages.h"
+#include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/selectionpicture.h"
 #include "diagram/editor/tests/editorfixture.h"
+#include "diagram/editor/tests/savetext.h"
 #include "gui/transfer/dragsimulation.h"
 #include "gui/transfer/mstfrsource.h"
 #include "orb/tests/wirefixture.h"
@@ -37,6 +41,8 @@ struct ClipboardFixture : testing::AreaFixture<STDArea> {
         state = node("state", FPoint(400, 100));
         text()->setText("first\nsecond");
         text()->commitText();
+        // The note fits its two lines, as after an edit.
+        area().collection()->layoutAll();
     }
     static EditorLabel *labelOf(EditorComponent *component)
     {
@@ -106,6 +112,34 @@ TEST(ClipboardTest, ACopyInALabelEditOffersTheSelectedBytesAndPicturesOfTheSelec
     EXPECT_EQ(pngSize(offered["image/png"]), viewBox.size().toSize());
     // The state is not selected, so the picture holds the note alone.
     EXPECT_EQ(SelectionPicture(&fixture.area()).box().size(), viewBox.size().toSize());
+}
+
+// A layout grows a class and a note by the margin to reach the ends of a straight connector
+// along their right edges, and a picture's device measures texts its own way: neither may stay
+// in the diagram after a copy, nor come between a label edit and its undo.
+TEST(ClipboardTest, ACopyLeavesTheDiagramAsItWasAndALabelEditUndoesToItsStart)
+{
+    testing::AreaFixture<CADArea> fixture(600, 400);
+    ClassSymbol *order = fixture.area().cadCollection()->newClass("cad_class", FPoint(40, 40));
+    order->show();
+    EditorComponent *note = fixture.node("note", FPoint(40, 300));
+    fixture.connect("note_conn", note, order, FPoint(160, 300), FPoint(160, 130));
+    order->select();
+    note->select();
+    const std::string start = testing::saveText(*fixture.area().collection());
+    ASSERT_EQ(fixture.area().copyToClipboard(), 0);
+    EXPECT_EQ(testing::saveText(*fixture.area().collection()), start);
+
+    fixture.clickInto(ClipboardFixture::labelOf(note));
+    fixture.key(CharacterKey, 'x');
+    ASSERT_EQ(fixture.area().copyToClipboard(), 0);
+    ASSERT_EQ(fixture.area().endCurrentCommand(0, 0), 0);
+    const std::string edited = testing::saveText(*fixture.area().collection());
+    EXPECT_NE(edited, start);
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(testing::saveText(*fixture.area().collection()), start);
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(testing::saveText(*fixture.area().collection()), edited);
 }
 
 TEST(ClipboardTest, TheTextOfAnEndedEditStaysOnOfferUntilAnotherCommandEnds)

@@ -12,7 +12,7 @@
 // Virtual operations: those of EditorCommand.
 
 #include "diagram/editor/commands/groups/compgroup.h"
-#include "diagram/editor/commands/groups/diagramplaces.h"
+#include "diagram/editor/commands/diagramplaces.h"
 #include "diagram/editor/commands/editorcommand.h"
 
 #include <memory>

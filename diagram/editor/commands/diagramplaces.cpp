@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/groups/diagramplaces.h"
+#include "diagram/editor/commands/diagramplaces.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
@@ -6,6 +6,7 @@
 #include "diagram/components/framework/editornode.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/framework/egraphnode.h"
+#include "graphics/objects/grnode.h"
 
 namespace pim {
 
@@ -13,10 +14,10 @@ DiagramPlaces::DiagramPlaces(CompCollection *collection)
 {
     for (FINode *record : collection->nodes())
         if (auto *node = rttiCast<EGraphNode>(record); node && node->shown())
-            nodes_.push_back({node, node->position()});
+            nodes_.push_back({node, node->position(), node->drawing()->getBox()});
     for (FIConnectedNode *record : collection->connectedNodes())
         if (auto *coNode = rttiCast<EditorCoNode>(record); coNode && coNode->shown())
-            coNodes_.push_back({coNode, coNode->position()});
+            coNodes_.push_back({coNode, coNode->position(), coNode->drawing()->getBox()});
     for (FIConnector *record : collection->connectors()) {
         auto *connector = rttiCast<EditorConnector>(record);
         if (!connector || !connector->shown()) continue;
@@ -29,15 +30,38 @@ DiagramPlaces::DiagramPlaces(CompCollection *collection)
 
 void DiagramPlaces::restore() const
 {
-    for (const NodePlace &place : nodes_)
-        if (place.node->position() != place.position) place.node->moveTo(place.position);
-    // Placed, not moved: a move would take the node into its host again.
-    for (const CoNodePlace &place : coNodes_)
-        if (place.coNode->position() != place.position) {
-            place.coNode->placeAt(place.position);
-            place.coNode->takePlacement();
-        }
+    for (const NodePlace &place : nodes_) restore(place);
+    for (const CoNodePlace &place : coNodes_) restore(place);
     for (const ConnectorPlace &place : connectors_) restore(place);
+}
+
+namespace {
+
+bool sameSize(const FRectangle &a, const FRectangle &b)
+{
+    return a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+// A node of the same size is moved, which keeps the labels where they lay on it.
+void DiagramPlaces::restore(const NodePlace &place)
+{
+    if (!sameSize(place.node->drawing()->getBox(), place.box))
+        place.node->setBox(place.box);
+    else if (place.node->position() != place.position)
+        place.node->moveTo(place.position);
+}
+
+// Placed, not moved: a move would take the node into its host again.
+void DiagramPlaces::restore(const CoNodePlace &place)
+{
+    if (!sameSize(place.coNode->drawing()->getBox(), place.box)) {
+        place.coNode->setBox(place.box);
+    } else if (place.coNode->position() != place.position) {
+        place.coNode->placeAt(place.position);
+        place.coNode->takePlacement();
+    }
 }
 
 void DiagramPlaces::restore(const ConnectorPlace &place)
