@@ -384,7 +384,9 @@ int GrText::setText(const String &text)
     erase();
     text_ = text;
     selectionStart_ = selectionEnd_ = 0;
-    if (unsigned(cursor_) == oldLength || cursor_ > length()) cursor_ = length();
+    // A cursor at the end stays there; one inside keeps its index, at the start of the new
+    // text's character it falls in, so that typing there splits no sequence.
+    cursor_ = unsigned(cursor_) == oldLength ? length() : clamped(cursor_);
     recountLines();
     adjustBox();
     return invalidate();

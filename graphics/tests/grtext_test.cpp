@@ -332,6 +332,13 @@ TEST_F(TextTest, TheCursorStepsOverWholeCharactersOfUtf8)
         text->setCursor(given);
         EXPECT_EQ(text->cursor(), start) << given;
     }
+    // A new text (an undo, say) moves a cursor that would fall inside a character to its start.
+    for (const auto &[given, start] : inside) {
+        auto replaced = makeText("xxxxxxxxxxxxxxxxxxxx");
+        replaced->setCursor(given);
+        replaced->setText(grtext_test::mixed);
+        EXPECT_EQ(replaced->cursor(), start) << given;
+    }
     text->startSelection(2);
     text->extendSelection(10);
     EXPECT_EQ(text->selectedText(), String("\xC3\xA9\xE2\x82\xAC"));

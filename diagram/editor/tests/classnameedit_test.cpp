@@ -15,6 +15,11 @@
 namespace pim {
 namespace {
 
+std::string attributesOf(ClassSymbol *symbol)
+{
+    return std::string(symbol->attributesLabel()->text().view());
+}
+
 struct ClassNameEditTest : ::testing::Test {
     ClassNameEditTest()
     {
@@ -24,7 +29,7 @@ struct ClassNameEditTest : ::testing::Test {
         order->nameLabel()->setText("Order");
         order->nameLabel()->commitText();
     }
-    std::string attributes() { return std::string(order->attributesLabel()->text().view()); }
+    std::string attributes() { return attributesOf(order); }
 
     testing::ClassMatrixPeer peer;
     testing::AreaFixture<CADArea> fixture;
@@ -88,6 +93,44 @@ TEST_F(ClassNameEditTest, UndoAndRedoGiveTheClassTheBoxOfEachText)
     EXPECT_EQ(order->boundingBox(), before);
     ASSERT_EQ(fixture.area().toggleUndo(), 0);
     EXPECT_EQ(order->boundingBox(), grown);
+}
+
+// The matrix is found when the definition opens and refused when undo binds it again.
+constexpr char reattachRefused[] =
+    R"({"iface": "RepositoryObject", "method": 4, "times": 1, "answer": {}},
+       {"iface": "RepositoryObject", "method": 4, "times": 1, "answer": {"results": [["int", -1]]}})";
+
+TEST(ClassNameEditReattachTest, ARefusedReattachIsReportedAndTheNameGoesBackAllTheSame)
+{
+    testing::ClassMatrixPeer peer(reattachRefused);
+    ShownArea<testing::ReportingArea<CADArea>> shown;
+    peer.openIn(*shown.area->cadCollection());
+    ClassSymbol *order = shown.area->cadCollection()->newClass("cad_class", FPoint(100, 100));
+    order->show();
+    order->nameLabel()->setText("Order");
+    order->nameLabel()->commitText();
+    ASSERT_EQ(order->openDefinition(), 0);
+    {
+        auto edit = std::make_unique<ModifyText>(shown.area, order->nameLabel());
+        KeyEvent end(KeyPress, 0, FPoint(), EndKey, 0);
+        edit->handleEvent(end);
+        KeyEvent typed(KeyPress, 0, FPoint(), CharacterKey, 's');
+        edit->handleEvent(typed);
+        ASSERT_EQ(edit->forceEnd(), EditorCommand::endKeptPassOn);
+        shown.area->setUndoCommand(std::move(edit));
+    }
+    peer.messages();
+    ASSERT_EQ(shown.area->toggleUndo(), 0);
+    EXPECT_EQ(order->nameLabel()->text(), String("Order"));
+    EXPECT_EQ(order->definitionInfo(), nullptr);
+    EXPECT_GT(shown.area->reported, 0);
+    EXPECT_TRUE(peer.messages().empty());
+    // Redo lets go of nothing; a second undo finds the matrix and reads it.
+    ASSERT_EQ(shown.area->toggleUndo(), 0);
+    EXPECT_EQ(order->nameLabel()->text(), String("Orders"));
+    ASSERT_EQ(shown.area->toggleUndo(), 0);
+    EXPECT_EQ(order->nameLabel()->text(), String("Order"));
+    EXPECT_EQ(attributesOf(order), "total : int");
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ public:
     int draws = 0;
 };
 
+// Reports what was raised as the Tcl areas do, counting the messages.
+template <class Kind> struct ReportingArea : RecordingArea<Kind> {
+    using RecordingArea<Kind>::RecordingArea;
+    void reportPendingErrors() override
+    {
+        reported += ExceptionHandler::current()->count();
+        ExceptionHandler::current()->clear();
+    }
+    int reported = 0;
+};
+
 // What the test commands saw and did, kept by the test: the commands die inside the area.
 struct CommandLog {
     std::vector<int> events;
@@ -138,7 +149,12 @@ template <class Kind> struct AreaFixture {
     {
         ExceptionHandler::current()->clear();
     }
-    ~AreaFixture() { ExceptionHandler::current()->clear(); }
+    // The keyboard focus policy is a setting every later area starts with.
+    ~AreaFixture()
+    {
+        if (shown.area) shown.area->setPointerFocus(0);
+        ExceptionHandler::current()->clear();
+    }
 
     RecordingArea<Kind> &area() { return *shown.area; }
     CompCollection &collection() { return *shown.area->collection(); }

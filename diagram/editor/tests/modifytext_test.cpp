@@ -214,21 +214,10 @@ TEST(ModifyTextTest, DropsAndPastesInsertAtTheCursorOrFinishOutside)
     EXPECT_EQ(fixture.text()->text().view().find('y'), std::string_view::npos);
 }
 
-// Reports what the text's check raised, as the Tcl areas do.
-struct ReportingArea : testing::RecordingArea<CODArea> {
-    using RecordingArea::RecordingArea;
-    void reportPendingErrors() override
-    {
-        reported += ExceptionHandler::current()->count();
-        ExceptionHandler::current()->clear();
-    }
-    int reported = 0;
-};
-
 TEST(ModifyTextTest, ARefusedEditChangesNothingAndReportsItsReasons)
 {
     // An actor's name is a class name, which takes no parenthesis.
-    ShownArea<ReportingArea> shown;
+    ShownArea<testing::ReportingArea<CODArea>> shown;
     ExceptionHandler::current()->clear();
     EditorComponent *actor = shown.area->collection()->newNode("cod_actor", FPoint(100, 100));
     actor->show();
