@@ -265,6 +265,12 @@ std::vector<Sequence<TwoRegions>> stateSequences()
              f.inner->select();
              return f.area().deleteSelection() == 0 && f.kept<DeleteGroup>();
          }},
+        {"a super state deleted, its right region selected first",
+         [](F &f) {
+             f.right->select();
+             f.superState->select();
+             return f.area().deleteSelection() == 0 && f.kept<DeleteGroup>();
+         }},
         {"a super state copied",
          [](F &f) {
              f.superState->select();

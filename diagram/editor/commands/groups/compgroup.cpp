@@ -410,9 +410,11 @@ void CompGroup::hideRemoved()
     for (EditorSegment *segment : innerSegments_) segment->hide();
 }
 
+// Last hidden, first shown: a region hidden gives its part of the super state to a neighbour,
+// which hands it back only when shown before it.
 void CompGroup::showRemoved()
 {
-    for (EditorCoNode *coNode : coNodes_) coNode->show();
+    for (auto coNode = coNodes_.rbegin(); coNode != coNodes_.rend(); ++coNode) (*coNode)->show();
     for (EditorSegment *segment : freeSegments_) segment->show();
     for (EditorSegment *segment : innerSegments_) segment->show();
 }
