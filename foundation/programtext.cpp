@@ -147,4 +147,25 @@ String programTextOfStandardUtf8(std::string_view bytes)
     return String(std::string_view(out));
 }
 
+String wholeCharactersOfProgramText(std::string_view text)
+{
+    if (std::none_of(text.begin(), text.end(), [](char byte) { return Byte(byte) == 0xED; })) return String(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (surrogateAt(rest, 0xD800, 0xDBFF) && surrogateAt(rest.substr(3), 0xDC00, 0xDFFF)) {
+            out += rest.substr(0, 6);
+            at += 6;
+        } else if (surrogateAt(rest, 0xD800, 0xDFFF)) {
+            for (std::size_t i = 0; i < 3; ++i) appendUtf8(out, Byte(rest[i]));
+            at += 3;
+        } else {
+            out += rest[0];
+            ++at;
+        }
+    }
+    return String(std::string_view(out));
+}
+
 }  // namespace pim

@@ -18,5 +18,9 @@ namespace pim {
 // cannot differ are copied as they are.
 std::string standardUtf8OfProgramText(std::string_view text);
 String programTextOfStandardUtf8(std::string_view bytes);
+// The text in the program's form with each surrogate that is not half of a pair taken as the
+// bytes of no character it is in both forms: each byte becomes the character of its value. What
+// the interpreter lets through, a label must not keep: its text would hold a broken character.
+String wholeCharactersOfProgramText(std::string_view text);
 
 }  // namespace pim

@@ -72,12 +72,13 @@ int raiseFailure(int severity, int number)
     return -1;
 }
 
-// Text from other programs is standard UTF-8, in which any byte may come, and may end its lines
-// with CR LF; labels hold the program's form and end lines with LF alone. A CR that no LF
-// follows is a character of the text and stays.
+// Text from other programs is standard UTF-8, in which any byte may come (the bytes of a
+// surrogate alone too, which the conversion lets through), and may end its lines with CR LF;
+// labels hold the program's form of whole characters and end lines with LF alone. A CR that no
+// LF follows is a character of the text and stays.
 String labelTextOfArrived(const String &text)
 {
-    std::string kept(programTextOfStandardUtf8(text.view()).view());
+    std::string kept(wholeCharactersOfProgramText(programTextOfStandardUtf8(text.view()).view()).view());
     std::size_t written = 0;
     for (std::size_t i = 0; i < kept.size(); ++i)
         if (kept[i] != '\r' || i + 1 == kept.size() || kept[i + 1] != '\n') kept[written++] = kept[i];

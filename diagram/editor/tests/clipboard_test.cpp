@@ -13,6 +13,7 @@
 #include "diagram/editor/selectionpicture.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "diagram/editor/tests/savetext.h"
+#include "foundation/programtext.h"
 #include "gui/transfer/dragsimulation.h"
 #include "gui/transfer/mstfrsource.h"
 #include "orb/tests/wirefixture.h"
@@ -254,7 +255,8 @@ TEST(ClipboardTest, TextDroppedThroughTheWindowLandsAsTheAreaTakesIt)
 TEST(ClipboardTest, HostileTextIsTakenOrRefusedAndFarSelectionsGiveBoundedPictures)
 {
     const std::string huge(10 << 20, 'x');
-    const std::string texts[] = {huge, std::string("nul\0inside", 10), "\xFF\xFE\xC3", "\r\r\r", "\r\n\r\n"};
+    const std::string texts[] = {huge,       std::string("nul\0inside", 10), "\xFF\xFE\xC3", "\r\r\r",
+                                 "\r\n\r\n", "\xED\xA7\xA7 a surrogate alone"};
     for (const std::string &text : texts) {
         ClipboardFixture fixture;
         fixture.clickInto(fixture.text());
@@ -265,6 +267,8 @@ TEST(ClipboardTest, HostileTextIsTakenOrRefusedAndFarSelectionsGiveBoundedPictur
         for (int number : raisedNumbers()) EXPECT_EQ(number, componentmessages::textRefused);
         // Twice arrived, each byte at most two in the label's form, beside "first\nsecond".
         EXPECT_LE(fixture.text()->text().length(), 4 * text.size() + 12);
+        const std::string_view label = fixture.text()->text().view();
+        EXPECT_EQ(wholeCharactersOfProgramText(label).view(), label);
     }
 
     ClipboardFixture far;
