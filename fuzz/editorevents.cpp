@@ -18,13 +18,18 @@
 // UTF-8 characters, the selection lists hold exactly the selected shown components, and no
 // point or box of the diagram is ever not finite.
 //
-// Every input gets an area of its own, made in one host window shown at the first input.
+// Every input gets an area of its own, made in one host window shown at the first input, and
+// finds the process as the one before it found it: the focus policy an input changed goes back
+// with its area, and every kind's component knowledge is there from the start, as the program's
+// semantic model enters it, instead of growing with the kinds of the inputs run before (a tool of
+// another kind, which a class diagram is given, is then always the same one).
 
 #include "diagram/components/class/cadcompcollection.h"
 #include "diagram/components/class/classsymbol.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editorsegment.h"
+#include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/tests/editorfixture.h"
@@ -70,6 +75,7 @@ QWidget *hostWindow()
 {
     static QWidget *const host = [] {
         testApplication();
+        initAllKnowledge();
         auto *window = new QWidget;
         window->resize(areaWidth + 100, areaHeight + 100);
         window->show();

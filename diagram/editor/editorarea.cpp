@@ -508,12 +508,15 @@ int EditorArea::endCurrentCommand(int refuseWhenReadOnly, int keepTextEditing)
     if (!currentCommand_) return 0;
     const int end = currentCommand_->forceEnd();
     if (end == 0) return raiseFailure(MESSAGE, editormessages::commandCannotEnd);
+    const bool labelForgotten = forgetHitLabel();
     if (end == EditorCommand::endKeptPassOn)
         undoCommand_ = std::move(currentCommand_);
     else
         currentCommand_.reset();
     endTextEditing();
     setDragging(0);
+    // A key typed next with focus following the pointer goes to the label under it.
+    if (labelForgotten) hitTest(lastPointer_, 0, 1);
     updatePossibleOperations();
     return 0;
 }
@@ -578,6 +581,7 @@ int EditorArea::passEventToCommand(GraphicEvent &event)
         if (textEditing_) updatePossibleOperations();
         return 1;
     }
+    forgetHitLabel();
     if (answer == EditorCommand::endKept || answer == EditorCommand::endKeptPassOn)
         undoCommand_ = std::move(currentCommand_);
     else
@@ -726,6 +730,14 @@ EditorComponent *EditorArea::nextComponent()
 void EditorArea::showEditing(FILabel *label, bool on)
 {
     if (EditorLabel *text = asText(label)) text->setEditing(on);
+}
+
+bool EditorArea::forgetHitLabel()
+{
+    if (!hitLabel_) return false;
+    if (focusFollowsPointer()) showEditing(hitLabel_, false);
+    hitLabel_ = nullptr;
+    return true;
 }
 
 bool EditorArea::hitResizeHandle(const FPoint &point, FILabel *previous)

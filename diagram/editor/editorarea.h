@@ -247,6 +247,11 @@ private:
     FILabel *labelOfComponent(EditorComponent *component, const FPoint &point);
     FILabel *segmentLabelAt(const FPoint &point);
     void showEditing(FILabel *label, bool on);
+    // Before a command goes, which may delete what it made or hid (the copies given up, an undone
+    // drawing), the label under the pointer among them: its editing display goes off and the
+    // label is forgotten, for the next hit test to find again what lies there. True when a
+    // label was forgotten.
+    bool forgetHitLabel();
     // The input's parts.
     void leftPress(ButtonEvent &event, int tool, bool editable, int &dragging);
     void generalPress(ButtonEvent &event, int tool, bool editable);

@@ -4,7 +4,9 @@
 // part that draws, between the scroll bars) exactly the given size. It is a window of its own, or
 // a child at the corner of a host window that is already shown and active: showing and
 // activating a window takes Qt a wait in its event loop, which a program making many areas (a
-// fuzz target) then spends once.
+// fuzz target) then spends once. The focus policy is a preference of the process, which every
+// area made later takes up: the one the area found comes back when it goes, so that a test's
+// change of it stays inside the test.
 
 #include "gui/tests/fixtureelements.h"
 
@@ -28,11 +30,18 @@ template <class Area> struct ShownArea {
         area->show();
         area->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(area));
+        foundFocus = area->focusFollowsPointer();
     }
-    ~ShownArea() { delete area; }
+    ~ShownArea()
+    {
+        // A test that deleted the area itself leaves it null.
+        if (area) area->setPointerFocus(foundFocus);
+        delete area;
+    }
 
     FixtureParent parent;
     Area *area;
+    int foundFocus = 0;
 };
 
 }  // namespace pim

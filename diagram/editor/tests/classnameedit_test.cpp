@@ -9,6 +9,7 @@
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/commands/nodes/modifytext.h"
 #include "diagram/editor/tests/editorfixture.h"
+#include "diagram/editor/tests/savetext.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,40 @@ TEST_F(ClassNameEditTest, UndoAndRedoGiveTheClassTheBoxOfEachText)
     EXPECT_EQ(order->boundingBox(), before);
     ASSERT_EQ(fixture.area().toggleUndo(), 0);
     EXPECT_EQ(order->boundingBox(), grown);
+}
+
+// A name taken back shrinks the class under the end of a note's line, which follows the border
+// in: undo gives the end its place on the grown border again, redo takes it in once more.
+TEST_F(ClassNameEditTest, UndoAndRedoPutTheEndsAtTheClassWhereEachTextHadThem)
+{
+    order->nameLabel()->setText("Order\nLine");
+    order->nameLabel()->commitText();
+    order->labelEdited(order->nameLabel());
+    EditorComponent *note = fixture.node("note", FPoint(100, 400));
+    const float bottom = order->boundingBox().y() + order->boundingBox().height;
+    EditorConnector *remark = fixture.connect("note_conn", note, order, FPoint(120, 400), FPoint(120, bottom));
+    const std::string before = testing::saveText(fixture.collection());
+    std::string after;
+    {
+        auto edit = std::make_unique<ModifyText>(&fixture.area(), order->nameLabel());
+        KeyEvent end(KeyPress, 0, FPoint(), EndKey, 0);
+        edit->handleEvent(end);
+        for (int i = 0; i < 5; ++i) {
+            KeyEvent erased(KeyPress, 0, FPoint(), BackspaceKey, 0);
+            edit->handleEvent(erased);
+        }
+        ASSERT_EQ(order->nameLabel()->text(), String("Order"));
+        ASSERT_LT(remark->endPoint().y, bottom);  // the class shrank and took the end in
+        after = testing::saveText(fixture.collection());
+        ASSERT_EQ(edit->forceEnd(), EditorCommand::endKeptPassOn);
+        fixture.area().setUndoCommand(std::move(edit));
+    }
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(testing::saveText(fixture.collection()), before);
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(testing::saveText(fixture.collection()), after);
+    ASSERT_EQ(fixture.area().toggleUndo(), 0);
+    EXPECT_EQ(testing::saveText(fixture.collection()), before);
 }
 
 // The matrix is found when the definition opens and refused when undo binds it again.

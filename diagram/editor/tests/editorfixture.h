@@ -149,12 +149,7 @@ template <class Kind> struct AreaFixture {
     {
         ExceptionHandler::current()->clear();
     }
-    // The keyboard focus policy is a setting every later area starts with.
-    ~AreaFixture()
-    {
-        if (shown.area) shown.area->setPointerFocus(0);
-        ExceptionHandler::current()->clear();
-    }
+    ~AreaFixture() { ExceptionHandler::current()->clear(); }
 
     RecordingArea<Kind> &area() { return *shown.area; }
     CompCollection &collection() { return *shown.area->collection(); }

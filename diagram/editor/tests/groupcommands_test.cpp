@@ -348,6 +348,37 @@ TEST(GroupCommandsTest, TheLabelOfADeletedAssociationCannotBeEdited)
     EXPECT_EQ(f.text(), deleted);
 }
 
+// With focus following the pointer, text dropped while copies follow it hits the label of a copy
+// under it; the copies given up go with their labels, and the area must not turn off the editing
+// display of a label that is gone, as the editor events fuzz target found.
+TEST(GroupCommandsTest, CopiesGivenUpUnderThePointerLeaveTheAreaNoLabelOfTheirs)
+{
+    testing::AreaFixture<STDArea> f;
+    EditorComponent *state = f.node("state", FPoint(100, 100));
+    auto *name = dynamic_cast<EditorLabel *>(state->fiComponent()->labels().first());
+    ASSERT_NE(name, nullptr);
+    f.area().setDrawingSize(1000, 600);
+    f.area().setPointerFocus(1);
+    state->select();
+    ASSERT_EQ(f.area().copySelection(), 0);
+    f.move(FPoint(200, 150));
+    f.move(FPoint(300, 250));
+    EditorComponent *copy = f.collection().componentAt(1);
+    ASSERT_NE(copy, nullptr);
+    auto *copiedName = dynamic_cast<EditorLabel *>(copy->fiComponent()->labels().first());
+    ASSERT_NE(copiedName, nullptr);
+    const FPoint onCopiedName = copiedName->boundingBox().center();
+    const QPoint screen = f.area().viewport()->mapToGlobal(f.area().devicePoint(onCopiedName));
+    MsTfrFormat format("STRING");
+    f.area().dataArrived(format, String("x"), 1, screen.x(), screen.y());
+    ASSERT_EQ(f.area().hitLabel(), static_cast<FILabel *>(copiedName));
+    f.key(EscapeKey);
+    EXPECT_EQ(f.area().currentCommand(), nullptr);
+    EXPECT_EQ(f.collection().componentAt(1), nullptr);
+    EXPECT_EQ(f.area().hitLabel(), nullptr);
+    EXPECT_FALSE(name->isEditing());
+}
+
 // A fold after a deletion drops the deletion, which deletes the association it hid: the fold
 // must not have recorded that association's end for its undo, as the editor events fuzz target
 // found with a resize.

@@ -50,7 +50,10 @@ std::string standardUtf8Of(int character)
 ModifyText::ModifyText(EditorArea *area, EditorLabel *label)
     : EditorCommand(area), savedText_(label->text()), label_(label), owner_(label->editorComponent())
 {
-    if (auto *node = rttiCast<EGraphNode>(owner_)) savedBox_ = node->boundingBox();
+    if (auto *node = rttiCast<EGraphNode>(owner_)) {
+        savedBox_ = node->boundingBox();
+        appendConnectorEnds(node, ends_);
+    }
     label_->setEditing(true);
 }
 
@@ -235,6 +238,7 @@ void ModifyText::swapText(bool bindAgain)
 void ModifyText::undo()
 {
     swapText(true);
+    restoreConnectorEnds(ends_);
 }
 
 void ModifyText::redo()

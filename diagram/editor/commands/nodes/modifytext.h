@@ -8,12 +8,17 @@
 // An edit the text refuses (read-only, a failed syntax check) changes nothing and is not counted;
 // its reasons go to the area's hook for pending messages.
 //
-// Undo and redo swap the label's text with the one kept here. The name label of a class symbol
-// lets go of its class definition at the first edit and on redo, and binds it again on undo.
+// Undo and redo swap the label's text with the one kept here, and the owner's box with it; undo
+// also puts back the ends of the connectors at the owner, which a shrinking node took in. The
+// name label of a class symbol lets go of its class definition at the first edit and on redo,
+// and binds it again on undo.
 
+#include "diagram/editor/commands/connclickinfo.h"
 #include "diagram/editor/commands/editorcommand.h"
 #include "foundation/string.h"
 #include "graphics/geometry/frectangle.h"
+
+#include <vector>
 
 namespace pim {
 
@@ -24,7 +29,7 @@ class KeyEvent;
 
 class ModifyText : public EditorCommand {
 public:
-    // The label's editing display goes on.
+    // The label's editing display goes on; the connector ends at the owner node are taken now.
     ModifyText(EditorArea *area, EditorLabel *label);
 
     int handleEvent(GraphicEvent &event) override;
@@ -63,6 +68,8 @@ private:
     // The owner's box as the kept text had it: typing may have grown the node, and undo and redo
     // give each text its own box back.
     FRectangle savedBox_;
+    // Where the connectors at the owner node ended before the edit.
+    std::vector<ConnClickInfo> ends_;
     int changed_ = 0;
     EditorLabel *label_;  // not owned
     EditorComponent *owner_;  // not owned
