@@ -214,6 +214,16 @@ const char *const symbols[] = {"Select",       "state",       "transition",    "
                                "final_state",  "association", "generalization", "Vertex",       "data_flow",
                                "data_proc",    "data_vertex", "update_flow",    "result_flow",  "data_store",
                                "update_vertex"};
+// The separator tools say how the next region splits its super state. The two highest bytes pick
+// them, so that every other byte picks the tool it picked before they came.
+const char *const separatorTools[] = {"ver_state_sep", "hor_state_sep"};
+
+const char *pickTool(Bytes &bytes)
+{
+    const int picked = bytes.next();
+    return picked >= 254 ? separatorTools[picked - 254] : symbols[std::size_t(picked) % std::size(symbols)];
+}
+
 // Typed characters: ASCII twice over, control characters and characters of two, three and four
 // bytes.
 const int characters[] = {'a', ' ', '.', 'Z', 7, 127, 0x85, 0xE9, 0x20AC, 0x1D11E, 0xD800};
@@ -272,7 +282,7 @@ const Step<Kind> steps[] = {
         const int character = typed < 200 ? 32 + typed % 95 : characters[typed % std::size(characters)];
         fixture.key(key, key == CharacterKey ? character : 0, bytes.next() & 7);
     },
-    [](auto &fixture, Bytes &bytes) { fixture.area().setCurrentSymbol(bytes.pick(symbols)); },
+    [](auto &fixture, Bytes &bytes) { fixture.area().setCurrentSymbol(pickTool(bytes)); },
     [](auto &fixture, Bytes &bytes) { bytes.pick(operations)(fixture.area()); },
     [](auto &fixture, Bytes &bytes) {
         MsTfrFormat format("STRING");
