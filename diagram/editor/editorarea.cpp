@@ -681,7 +681,15 @@ int EditorArea::replaceSelection()
 int EditorArea::center()
 {
     if (endCurrentCommand(0, 0) != 0) return -1;
-    return CenterDiagram(this).center(readOnly_ ? 0 : 1);
+    CenterDiagram centring(this);
+    const int answer = centring.center(readOnly_ ? 0 : 1);
+    // The undo command holds where its components lay before the move (boxes, connector ends):
+    // undone now, it would put them there, away from the rest of the moved diagram.
+    if (centring.movedContents()) {
+        undoCommand_.reset();
+        updatePossibleOperations();
+    }
+    return answer;
 }
 
 // --- hit testing ---

@@ -43,6 +43,7 @@ int CenterDiagram::center(int moveContentsToo)
             offset = first->snapToGrid(at + offset, area_->gridDelta()) - at;
         }
         moveContents(*collection, offset);
+        movedContents_ = offset != FPoint(0, 0);
         box.origin = box.origin + offset;
     }
     const float width = std::max(2 * box.origin.x + box.width, 2 * margin);

@@ -22,9 +22,12 @@ public:
     // The contents move only when asked or when the diagram has no node; the first node then
     // lands on the grid. 0.
     int center(int moveContents);
+    // Whether the last center moved the contents by a nonzero offset.
+    bool movedContents() const { return movedContents_; }
 
 private:
     EditorArea *area_;  // not owned
+    bool movedContents_ = false;
 };
 
 }  // namespace pim

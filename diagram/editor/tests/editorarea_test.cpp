@@ -384,6 +384,21 @@ TEST_F(ProtocolTest, UndoTogglesTheOneUndoCommand)
     EXPECT_TRUE(area().possibleOperations() & Ops::undo);
 }
 
+TEST_F(ProtocolTest, ACentringThatMovesTheContentsDropsTheUndoCommand)
+{
+    EditorComponent *state = node("state", FPoint(100, 100));
+    area().setUndoCommand(std::make_unique<TestCommand>(&area(), &log));
+    ASSERT_EQ(area().center(), 0);
+    EXPECT_NE(rttiCast<EGraphNode>(state)->position(), FPoint(100, 100));
+    EXPECT_EQ(area().undoCommand(), nullptr);
+    EXPECT_EQ(log.deleted, 1);
+    EXPECT_FALSE(area().possibleOperations() & Ops::undo);
+    // Centred already, the contents stay and so does the command.
+    area().setUndoCommand(std::make_unique<TestCommand>(&area(), &log));
+    ASSERT_EQ(area().center(), 0);
+    EXPECT_NE(area().undoCommand(), nullptr);
+}
+
 TEST_F(ProtocolTest, AReadOnlyDiagramRefusesEveryChange)
 {
     ASSERT_EQ(area().quit(), 0);
