@@ -206,6 +206,12 @@ TEST(GroupCommandsTest, FlowEditsLeaveTheirStateWhenTheCommandIsDestroyed)
     expectLifetimes(flowSequences());
 }
 
+// A note's line ends on the association: it follows the segment when the association moves.
+void noteOnAssociation(ClassesAndRake &f)
+{
+    f.connect("note_conn", f.note, f.association->firstSegment(), graph(f.note)->center(), f.onAssociation());
+}
+
 std::vector<Sequence<ClassesAndRake>> classSequences()
 {
     using F = ClassesAndRake;
@@ -233,6 +239,14 @@ std::vector<Sequence<ClassesAndRake>> classSequences()
              f.release(FPoint(400, 360));
              return f.kept<CopyGroup>();
          }},
+        {"an association's end untied from under a note's line, a bend added, attached elsewhere",
+         [](F &f) {
+             f.drag(f.nearEnd(f.association), FPoint(500, 300));
+             f.click(FPoint(500, 300));
+             f.attach(graph(f.right)->center());
+             return f.kept<UntieEnd>();
+         },
+         noteOnAssociation},
         {"one subclass deleted: the hub stays",
          [](F &f) {
              f.left->select();

@@ -9,7 +9,9 @@
 
 namespace pim {
 
-UntieEnd::UntieEnd(EditorArea *area, EditorConnector *untied) : InsConnBase(area), untied_(untied) {}
+UntieEnd::UntieEnd(EditorArea *area, EditorConnector *untied)
+    : InsConnBase(area), untied_(untied), before_(area->collection())
+{}
 
 UntieEnd::~UntieEnd()
 {
@@ -70,10 +72,12 @@ void UntieEnd::swapEnd()
 
 void UntieEnd::undo()
 {
+    if (!after_) after_.emplace(area()->collection());
     if (join_) join_->toggle();
     for (EditorSegment *segment : addedSegments_) segment->hide();
     swapEnd();
     InsConnBase::undo();
+    before_.restore();
 }
 
 void UntieEnd::redo()
@@ -82,6 +86,7 @@ void UntieEnd::redo()
     for (EditorSegment *segment : addedSegments_) segment->show();
     swapEnd();
     if (join_) join_->toggle();
+    after_->restore();
 }
 
 }  // namespace pim

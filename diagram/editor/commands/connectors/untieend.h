@@ -11,8 +11,10 @@
 
 #include "diagram/editor/commands/connectors/insconnbase.h"
 #include "diagram/editor/commands/connectors/joinconnector.h"
+#include "diagram/editor/commands/diagramplaces.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pim {
@@ -41,6 +43,10 @@ private:
     EditorComponent *savedComponent_ = nullptr;  // not owned
     std::vector<EditorSegment *> addedSegments_;  // owned while undone
     EditorConnector *untied_;  // not owned
+    // What hangs on the untied connector follows it: a note's line ending on one of its segments
+    // moves with the segment and is clipped to it again. Undo and redo put it back exactly.
+    DiagramPlaces before_;
+    std::optional<DiagramPlaces> after_;
 };
 
 }  // namespace pim

@@ -21,7 +21,9 @@ bool isOfType(const EditorComponent *component, const String &type)
 
 }  // namespace
 
-UntieStart::UntieStart(EditorArea *area, EditorConnector *untied) : InsConnBase(area), untied_(untied) {}
+UntieStart::UntieStart(EditorArea *area, EditorConnector *untied)
+    : InsConnBase(area), untied_(untied), before_(area->collection())
+{}
 
 UntieStart::~UntieStart()
 {
@@ -116,6 +118,7 @@ void UntieStart::abort()
 
 void UntieStart::undo()
 {
+    if (!after_) after_.emplace(area()->collection());
     if (join_) join_->toggle();
     const FPoint current = untied_->startPoint();
     EditorComponent *currentComponent = untied_->fromComponent();
@@ -124,6 +127,7 @@ void UntieStart::undo()
     savedPoint_ = current;
     savedComponent_ = currentComponent;
     InsConnBase::undo();
+    before_.restore();
 }
 
 void UntieStart::redo()
@@ -137,6 +141,7 @@ void UntieStart::redo()
     savedPoint_ = current;
     savedComponent_ = currentComponent;
     if (join_) join_->toggle();
+    after_->restore();
 }
 
 }  // namespace pim

@@ -13,8 +13,10 @@
 
 #include "diagram/editor/commands/connectors/insconnbase.h"
 #include "diagram/editor/commands/connectors/joinconnector.h"
+#include "diagram/editor/commands/diagramplaces.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pim {
@@ -47,6 +49,10 @@ private:
     std::vector<EditorSegment *> addedSegments_;  // owned while undone
     std::unique_ptr<JoinConnector> join_;
     EditorConnector *untied_;  // not owned
+    // What hangs on the untied connector follows it: a note's line ending on one of its segments
+    // moves with the segment and is clipped to it again. Undo and redo put it back exactly.
+    DiagramPlaces before_;
+    std::optional<DiagramPlaces> after_;
 };
 
 }  // namespace pim
