@@ -80,6 +80,9 @@ void EditorConnector::show()
 
 void EditorConnector::hide()
 {
+    // The segments keep their own shown state, which is the line's shape: a selected one would
+    // stay on the selection list of a line no one sees, for the next operation on the selection.
+    for (EditorSegment *segment : shownSegments()) segment->deselect();
     setShown(0);
     line_->hide();
     hideLabels();

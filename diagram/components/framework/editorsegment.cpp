@@ -135,9 +135,11 @@ void EditorSegment::setShown(int shown)
     noteChainChange();
 }
 
+// A segment of a hidden line (an undone drawing, a deleted or split-off connector kept for undo)
+// keeps its own shown state, the line's shape for a redo, but is no part of the diagram to select.
 void EditorSegment::select()
 {
-    if (selection() || !previous() || !lineVertex_) return;
+    if (selection() || !previous() || !lineVertex_ || !connector()->shown()) return;
     EditorComponent::select();
     setSelection(new GrVertexSelection(connector()->line(), lineVertex_, handleBrush()));
 }

@@ -144,6 +144,23 @@ TEST_F(SplitJoinTest, ASplitAtTheSecondVertexMovesTheLaterSegmentsOntoANewFlowAn
     EXPECT_EQ(text(), before);
 }
 
+// The new flow's bend selected, the split undone: the hidden flow keeps its segments for a redo,
+// but none stays or becomes selected for a deletion to take, which would delete it again after
+// the undone split went with the flow.
+TEST_F(SplitJoinTest, AnUndoneSplitLeavesNoSegmentOfTheNewFlowSelected)
+{
+    hit(FPoint(260, 300));
+    auto split = std::make_unique<SplitConnector>(&area());
+    ASSERT_EQ(split->split(), 0);
+    segmentAt(split->newConnector(), 1)->select();
+    ASSERT_EQ(collection().selectedSegments().count(), 1);
+    split->toggle();
+    EXPECT_EQ(collection().selectedSegments().count(), 0);
+    // Nor does selecting everything pick one of them.
+    area().selectAll();
+    for (EditorSegment *segment : collection().selectedSegments()) EXPECT_TRUE(segment->connector()->shown());
+}
+
 TEST(SplitDestroyed, ASplitDestroyedDoneOrUndoneLeavesItsStateBehind)
 {
     for (int undone = 0; undone <= 1; ++undone) {
