@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace pim {
 namespace {
 
@@ -21,8 +24,9 @@ std::string attributesOf(ClassSymbol *symbol)
     return std::string(symbol->attributesLabel()->text().view());
 }
 
-struct ClassNameEditTest : ::testing::Test {
-    ClassNameEditTest()
+// A class "Order" on a class diagram of the peer's system version.
+struct OrderClass {
+    OrderClass()
     {
         peer.openIn(*fixture.area().cadCollection());
         order = fixture.area().cadCollection()->newClass("cad_class", FPoint(100, 100));
@@ -36,6 +40,8 @@ struct ClassNameEditTest : ::testing::Test {
     testing::AreaFixture<CADArea> fixture;
     ClassSymbol *order;
 };
+
+struct ClassNameEditTest : OrderClass, ::testing::Test {};
 
 TEST_F(ClassNameEditTest, TheDefinitionIsLetGoAtTheFirstEditAndBoundAgainOnUndo)
 {
@@ -96,38 +102,52 @@ TEST_F(ClassNameEditTest, UndoAndRedoGiveTheClassTheBoxOfEachText)
     EXPECT_EQ(order->boundingBox(), grown);
 }
 
-// A name taken back shrinks the class under the end of a note's line, which follows the border
-// in: undo gives the end its place on the grown border again, redo takes it in once more.
-TEST_F(ClassNameEditTest, UndoAndRedoPutTheEndsAtTheClassWhereEachTextHadThem)
+// The end of a note's line at the class's bottom: a name taken back shrinks the class, which
+// takes the end in; a line added grows it over the end; both, and the end stays inside. Undo
+// gives the end its place as the text before had it, redo as the edit left it.
+TEST(ClassNameEditEndsTest, UndoAndRedoPutTheEndsAtTheClassWhereEachTextHadThem)
 {
-    order->nameLabel()->setText("Order\nLine");
-    order->nameLabel()->commitText();
-    order->labelEdited(order->nameLabel());
-    EditorComponent *note = fixture.node("note", FPoint(100, 400));
-    const float bottom = order->boundingBox().y() + order->boundingBox().height;
-    EditorConnector *remark = fixture.connect("note_conn", note, order, FPoint(120, 400), FPoint(120, bottom));
-    const std::string before = testing::saveText(fixture.collection());
-    std::string after;
-    {
-        auto edit = std::make_unique<ModifyText>(&fixture.area(), order->nameLabel());
-        KeyEvent end(KeyPress, 0, FPoint(), EndKey, 0);
-        edit->handleEvent(end);
-        for (int i = 0; i < 5; ++i) {
-            KeyEvent erased(KeyPress, 0, FPoint(), BackspaceKey, 0);
-            edit->handleEvent(erased);
+    const struct {
+        const char *name;
+        std::vector<std::pair<int, int>> keys;
+        const char *edited;
+    } cases[] = {
+        {"Order\nLine", {{EndKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0},
+                         {BackspaceKey, 0}}, "Order"},
+        {"Line", {{EndKey, 0}, {ReturnKey, 0}, {CharacterKey, 'L'}, {CharacterKey, 'i'}}, "Line\nLi"},
+        {"Order\nLine", {{EndKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0},
+                         {BackspaceKey, 0}, {ReturnKey, 0}, {CharacterKey, 'L'}, {CharacterKey, 'i'}}, "Order\nLi"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edited);
+        OrderClass setUp;
+        auto &fixture = setUp.fixture;
+        ClassSymbol *order = setUp.order;
+        order->nameLabel()->setText(c.name);
+        order->nameLabel()->commitText();
+        order->labelEdited(order->nameLabel());
+        EditorComponent *note = fixture.node("note", FPoint(100, 400));
+        const float bottom = order->boundingBox().y() + order->boundingBox().height;
+        fixture.connect("note_conn", note, order, FPoint(120, 400), FPoint(120, bottom));
+        const std::string before = testing::saveText(fixture.collection());
+        std::string after;
+        {
+            auto edit = std::make_unique<ModifyText>(&fixture.area(), order->nameLabel());
+            for (const auto &[key, character] : c.keys) {
+                KeyEvent typed(KeyPress, 0, FPoint(), key, character);
+                edit->handleEvent(typed);
+            }
+            ASSERT_EQ(order->nameLabel()->text(), String(c.edited));
+            after = testing::saveText(fixture.collection());
+            ASSERT_NE(after, before);
+            ASSERT_EQ(edit->forceEnd(), EditorCommand::endKeptPassOn);
+            fixture.area().setUndoCommand(std::move(edit));
         }
-        ASSERT_EQ(order->nameLabel()->text(), String("Order"));
-        ASSERT_LT(remark->endPoint().y, bottom);  // the class shrank and took the end in
-        after = testing::saveText(fixture.collection());
-        ASSERT_EQ(edit->forceEnd(), EditorCommand::endKeptPassOn);
-        fixture.area().setUndoCommand(std::move(edit));
+        for (int toggle = 0; toggle < 3; ++toggle) {
+            ASSERT_EQ(fixture.area().toggleUndo(), 0);
+            EXPECT_EQ(testing::saveText(fixture.collection()), toggle % 2 ? after : before) << toggle;
+        }
     }
-    ASSERT_EQ(fixture.area().toggleUndo(), 0);
-    EXPECT_EQ(testing::saveText(fixture.collection()), before);
-    ASSERT_EQ(fixture.area().toggleUndo(), 0);
-    EXPECT_EQ(testing::saveText(fixture.collection()), after);
-    ASSERT_EQ(fixture.area().toggleUndo(), 0);
-    EXPECT_EQ(testing::saveText(fixture.collection()), before);
 }
 
 // The matrix is found when the definition opens and refused when undo binds it again.

@@ -237,6 +237,10 @@ void ModifyText::swapText(bool bindAgain)
 
 void ModifyText::undo()
 {
+    if (!endsAfter_) {
+        endsAfter_.emplace();
+        appendConnectorEnds(owner_, *endsAfter_);
+    }
     swapText(true);
     restoreConnectorEnds(ends_);
 }
@@ -244,6 +248,7 @@ void ModifyText::undo()
 void ModifyText::redo()
 {
     swapText(false);
+    if (endsAfter_) restoreConnectorEnds(*endsAfter_);
 }
 
 }  // namespace pim

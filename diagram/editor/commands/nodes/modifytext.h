@@ -8,8 +8,9 @@
 // An edit the text refuses (read-only, a failed syntax check) changes nothing and is not counted;
 // its reasons go to the area's hook for pending messages.
 //
-// Undo and redo swap the label's text with the one kept here, and the owner's box with it; undo
-// also puts back the ends of the connectors at the owner, which a shrinking node took in. The
+// Undo and redo swap the label's text with the one kept here, and the owner's box with it, and
+// put back the ends of the connectors at the owner as each text had them (a shrinking node takes
+// them in). The
 // name label of a class symbol lets go of its class definition at the first edit and on redo,
 // and binds it again on undo.
 
@@ -18,6 +19,7 @@
 #include "foundation/string.h"
 #include "graphics/geometry/frectangle.h"
 
+#include <optional>
 #include <vector>
 
 namespace pim {
@@ -68,8 +70,10 @@ private:
     // The owner's box as the kept text had it: typing may have grown the node, and undo and redo
     // give each text its own box back.
     FRectangle savedBox_;
-    // Where the connectors at the owner node ended before the edit.
+    // Where the connectors at the owner node ended before the edit, and after it (taken at the
+    // first undo): the box given back clips them anew, not always where they were.
     std::vector<ConnClickInfo> ends_;
+    std::optional<std::vector<ConnClickInfo>> endsAfter_;
     int changed_ = 0;
     EditorLabel *label_;  // not owned
     EditorComponent *owner_;  // not owned
