@@ -178,6 +178,14 @@ std::vector<Sequence<FlowsAtAVertex>> flowSequences()
 
              return f.kept<UntieEnd>();
          }},
+        {"an end untied from the vertex it leaves joined, attached where the vertex was",
+         [](F &f) {
+             // The joined flow bends there: the press splits it among the segments the join gave it.
+             const FPoint joint = graph(f.vertex)->center();
+             f.drag(f.nearEnd(f.fromLeft), FPoint(450, 100));
+             f.attach(joint);
+             return f.kept<UntieEnd>() && !f.vertex->shown();
+         }},
         {"a start untied and re-attached",
          [](F &f) {
              f.drag(f.nearStart(f.fromLeft), FPoint(200, 380));

@@ -70,22 +70,24 @@ void UntieEnd::swapEnd()
     untied_->connectTo(component, point);
 }
 
+// The join came at the start, the splits where the end was attached: undone last first, redone
+// first first. A split may cut the joined flow among the segments the join gave it.
 void UntieEnd::undo()
 {
     if (!after_) after_.emplace(area()->collection());
+    InsConnBase::undo();
     if (join_) join_->toggle();
     for (EditorSegment *segment : addedSegments_) segment->hide();
     swapEnd();
-    InsConnBase::undo();
     before_.restore();
 }
 
 void UntieEnd::redo()
 {
+    if (join_) join_->toggle();
     InsConnBase::redo();
     for (EditorSegment *segment : addedSegments_) segment->show();
     swapEnd();
-    if (join_) join_->toggle();
     after_->restore();
 }
 

@@ -116,9 +116,11 @@ void UntieStart::abort()
     untied_->connectFrom(savedComponent_, savedPoint_);
 }
 
+// As for an untied end: the join first, the splits after it, undone the other way round.
 void UntieStart::undo()
 {
     if (!after_) after_.emplace(area()->collection());
+    InsConnBase::undo();
     if (join_) join_->toggle();
     const FPoint current = untied_->startPoint();
     EditorComponent *currentComponent = untied_->fromComponent();
@@ -126,12 +128,12 @@ void UntieStart::undo()
     untied_->connectFrom(savedComponent_, savedPoint_);
     savedPoint_ = current;
     savedComponent_ = currentComponent;
-    InsConnBase::undo();
     before_.restore();
 }
 
 void UntieStart::redo()
 {
+    if (join_) join_->toggle();
     InsConnBase::redo();
     const FPoint current = untied_->startPoint();
     EditorComponent *currentComponent = untied_->fromComponent();
@@ -140,7 +142,6 @@ void UntieStart::redo()
     untied_->connectFrom(savedComponent_, savedPoint_);
     savedPoint_ = current;
     savedComponent_ = currentComponent;
-    if (join_) join_->toggle();
     after_->restore();
 }
 
