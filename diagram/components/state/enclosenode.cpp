@@ -201,6 +201,9 @@ void EncloseNode::labelEdited(FILabel *label)
     box.origin.y -= growth;
     box.height += growth;
     StateNode::setBox(box);
+    // The body is back at its top; the name may have widened it, and the regions on its right
+    // border go along.
+    followBody(oldBody, body());
 }
 
 void EncloseNode::moveTo(const FPoint &point)

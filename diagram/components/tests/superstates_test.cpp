@@ -447,6 +447,18 @@ TEST_F(SuperStateTest, AGrowingNameMovesTheTopUpAndTheBodyAndRegionsStay)
     EXPECT_EQ(separatorsOf(state), (Texts{"v 110,30-110,220"}));
 }
 
+TEST_F(SuperStateTest, ANameGrowingUpAndWideTakesTheRegionsOnTheRightBorderAlong)
+{
+    EncloseNode *state = superState();
+    std::vector<StateRegion *> regions = layout(state, sideBySide);
+    state->nameLabel()->setText("Busy\nworking through every order of the whole long day");
+    state->labelEdited(state->nameLabel());
+    const FRectangle body = state->body();
+    ASSERT_GT(body.width, 200.0f);
+    EXPECT_EQ(regions[0]->boundingBox(), FRectangle(FPoint(0, 20), 100, 180));
+    EXPECT_EQ(regions[1]->boundingBox(), FRectangle(FPoint(100, 20), body.x() + body.width - 100, 180));
+}
+
 // A super state replaced or copied takes the other's whole box, its raised top included, so it
 // stands where the other stood at its size, and its own regions keep their places in its body.
 TEST_F(SuperStateTest, AdoptingAnotherSuperStatesGeometryKeepsTheRaisedTopAndMovesTheRegionsAlong)
