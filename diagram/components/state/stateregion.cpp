@@ -178,6 +178,7 @@ void StateRegion::splitOff()
     const auto *states = dynamic_cast<STDCompCollection *>(collection());
     const bool vertical = !states || states->verticalSeparator();
     firstHalf_ = vertical ? b.x() + b.width * 0.5f > p.x : b.y() + b.height * 0.5f > p.y;
+    splitVertically_ = vertical ? 1 : 0;
     FRectangle first = b;
     FRectangle second = b;
     if (vertical) {
@@ -232,12 +233,8 @@ void StateRegion::hide()
 void StateRegion::remove()
 {
     EncloseNode *state = superState();
-    ConcurrentStateSeparator *after = nullptr;
-    ConcurrentStateSeparator *before = nullptr;
-    for (ConcurrentStateSeparator *separator : separatorsAfter_)
-        if (separator->regionsBefore().count() == 1 && separator->regionsBefore().first() == this) after = separator;
-    for (ConcurrentStateSeparator *separator : separatorsBefore_)
-        if (separator->regionsAfter().count() == 1 && separator->regionsAfter().first() == this) before = separator;
+    ConcurrentStateSeparator *after = aloneBeside(separatorsAfter_, true);
+    ConcurrentStateSeparator *before = aloneBeside(separatorsBefore_, false);
     if (!after && !before) return;
     const bool useAfter = !before || (after && userCreated_ && firstHalf_);
     ConcurrentStateSeparator *taken = useAfter ? after : before;
@@ -256,6 +253,19 @@ void StateRegion::remove()
     taken->dragAttached(state, useAfter ? -size : size);
     delete keptSeparator_;
     keptSeparator_ = taken;
+}
+
+ConcurrentStateSeparator *StateRegion::aloneBeside(const VtList<ConcurrentStateSeparator> &separators,
+                                                   bool after) const
+{
+    ConcurrentStateSeparator *found = nullptr;
+    for (ConcurrentStateSeparator *separator : separators) {
+        const VtList<StateRegion> &side = after ? separator->regionsBefore() : separator->regionsAfter();
+        if (side.count() != 1 || side.first() != this) continue;
+        if (userCreated_ && separator->vertical() == splitVertically_) return separator;
+        found = separator;
+    }
+    return found;
 }
 
 void StateRegion::cover(StateRegion *removed)

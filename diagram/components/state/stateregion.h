@@ -101,6 +101,10 @@ private:
     void forgetCovering();
     // The first separator of the list with the orientation, or null.
     static ConcurrentStateSeparator *firstOf(const VtList<ConcurrentStateSeparator> &separators, int vertical);
+    // The separator of the list with this region alone on its side toward the region (before it
+    // for separators after it), the last one; one across the direction this region was split off
+    // in first, so that the region gives its place back to the one it was split from.
+    ConcurrentStateSeparator *aloneBeside(const VtList<ConcurrentStateSeparator> &separators, bool after) const;
 
     int onTopBorder_ = 1;
     int onBottomBorder_ = 1;
@@ -109,6 +113,7 @@ private:
     int separatorsPending_;
     int userCreated_;
     int firstHalf_ = 0;
+    int splitVertically_ = 1;
     VtList<ConcurrentStateSeparator> separatorsBefore_;  // not owned: on its left or top side
     VtList<ConcurrentStateSeparator> separatorsAfter_;  // not owned: on its right or bottom side
     ConcurrentStateSeparator *keptSeparator_ = nullptr;  // owned while it is kept
