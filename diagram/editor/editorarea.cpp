@@ -141,8 +141,11 @@ void EditorArea::adoptDiagram(std::unique_ptr<CompCollection> collection, std::u
 
 void EditorArea::releaseDiagram()
 {
-    currentCommand_.reset();
+    // The older command goes first, as when the running one ends kept: the running one may have
+    // taken over records the undo command still holds (a join deleting the flow a split hid
+    // segments of).
     undoCommand_.reset();
+    currentCommand_.reset();
     textEditing_ = 0;
     clearHitState();
     ownedPropInfo_.reset();

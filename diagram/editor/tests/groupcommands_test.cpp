@@ -13,6 +13,7 @@
 #include "diagram/editor/commands/groups/compgroup.h"
 #include "diagram/editor/commands/groups/copygroup.h"
 #include "diagram/editor/commands/groups/deletegroup.h"
+#include "diagram/editor/commands/connectors/insertconnector.h"
 #include "diagram/editor/commands/connectors/insertvertex.h"
 #include "diagram/editor/commands/groups/movegroup.h"
 #include "diagram/editor/commands/connectors/untieend.h"
@@ -212,6 +213,32 @@ TEST(GroupCommandsTest, FlowEditsUndoToTheDiagramBeforeAndRedoToTheOneAfter)
 TEST(GroupCommandsTest, FlowEditsLeaveTheirStateWhenTheCommandIsDestroyed)
 {
     expectLifetimes(flowSequences());
+}
+
+// The second flow splits the flow the first one's split made; an untying that joins the first
+// split again is running when the area goes, and deletes that flow with the segments the second
+// split hid. The undo command, older, has to go first (ASan).
+TEST(GroupCommandsTest, TheAreaGoesWhileAnUntyingJoinsAFlowTheUndoCommandSplit)
+{
+    FlowsAtAVertex f;
+    const FPoint first(420, 120);
+    const FPoint second(500, 120);
+    f.bend(f.out, second);
+    f.bend(f.out, first);  // each bend goes after the first segment
+    f.area().setCurrentSymbol("data_flow");
+    f.click(first);
+    f.attach(footOf(f.left));
+    ASSERT_TRUE(f.kept<InsertConnector>());
+    EditorConnector *drawn = static_cast<InsertConnector *>(f.area().undoCommand())->connector();
+    f.click(second);
+    f.attach(footOf(f.lower));
+    ASSERT_TRUE(f.kept<InsertConnector>());
+    f.area().setCurrentSymbol("Select");
+    f.move(f.nearStart(drawn));
+    f.press(f.nearStart(drawn));
+    f.move(FPoint(700, 300), LeftButtonHeld);
+    f.release(FPoint(700, 300));
+    EXPECT_NE(dynamic_cast<UntieStart *>(f.area().currentCommand()), nullptr);
 }
 
 // A note's line ends on the association: it follows the segment when the association moves.
