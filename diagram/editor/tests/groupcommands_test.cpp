@@ -491,6 +491,7 @@ template <class Fixture> struct Refusal {
     const char *name;
     std::function<void(Fixture &)> edit;
     std::vector<int> numbers;
+    std::function<void(Fixture &)> prepare = {};
 };
 
 template <class Fixture> void expectRefusals(const std::vector<Refusal<Fixture>> &refusals)
@@ -502,6 +503,7 @@ template <class Fixture> void expectRefusals(const std::vector<Refusal<Fixture>>
         auto previous = std::make_unique<TestCommand>(&fixture.area(), &log);
         UndoCommand *kept = previous.get();
         fixture.area().setUndoCommand(std::move(previous));
+        if (refusal.prepare) refusal.prepare(fixture);
         const std::string before = fixture.text();
         ExceptionHandler::current()->clear();
         refusal.edit(fixture);
@@ -625,6 +627,32 @@ TEST(GroupCommandsTest, RefusedClassAndStateEditsChangeNothingAndKeepThePrevious
              f.key(EscapeKey);
          },
          {mayNotConnect}},
+        {"an association's end untied from under a note's line, two bends added, taken back by escape",
+         [](ClassesAndRake &f) {
+             f.drag(f.nearEnd(f.association), FPoint(500, 300));
+             f.click(FPoint(420, 200));
+             f.click(FPoint(430, 330));
+             f.move(FPoint(200, 350));
+             EXPECT_NE(dynamic_cast<UntieEnd *>(f.area().currentCommand()), nullptr);
+             f.key(EscapeKey);
+             f.key(EscapeKey);
+             f.key(EscapeKey);
+         },
+         {},
+         noteOnAssociation},
+        {"an association's start untied from under a note's line, two bends added, taken back by escape",
+         [](ClassesAndRake &f) {
+             f.drag(f.nearStart(f.association), FPoint(420, 200));
+             f.click(FPoint(420, 200));
+             f.click(FPoint(430, 330));
+             f.move(FPoint(200, 350));
+             EXPECT_NE(dynamic_cast<UntieStart *>(f.area().currentCommand()), nullptr);
+             f.key(EscapeKey);
+             f.key(EscapeKey);
+             f.key(EscapeKey);
+         },
+         {},
+         noteOnAssociation},
     });
     expectRefusals<TwoRegions>({
         {"a region copied",

@@ -55,10 +55,13 @@ int UntieEnd::canRemoveVertex()
     return addedSegments_.empty() ? 0 : 1;
 }
 
+// The lines ending on the untied connector followed its end and the bends that came and went;
+// carried back, they need not land where they were.
 void UntieEnd::abort()
 {
     if (join_) join_->toggle();
     untied_->connectTo(savedComponent_, savedPoint_);
+    before_.restore();
 }
 
 void UntieEnd::swapEnd()

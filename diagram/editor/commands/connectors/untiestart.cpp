@@ -110,10 +110,12 @@ int UntieStart::finishAt(GraphicEvent &event)
     return goOn;
 }
 
+// As for an untied end, the lines ending on the connector go back to their places.
 void UntieStart::abort()
 {
     if (join_) join_->toggle();
     untied_->connectFrom(savedComponent_, savedPoint_);
+    before_.restore();
 }
 
 // As for an untied end: the join first, the splits after it, undone the other way round.
