@@ -31,16 +31,16 @@ namespace pim {
 namespace {
 
 using namespace editormessages;
-using testing::diagramText;
 using testing::ClassesAndRake;
+using testing::CommandLog;
+using testing::diagramText;
 using testing::EndingLifeline;
 using testing::FlowsAtAVertex;
-using testing::TwoRegions;
-using testing::graph;
 using testing::footOf;
+using testing::graph;
 using testing::insideOf;
-using testing::CommandLog;
 using testing::TestCommand;
+using testing::TwoRegions;
 using wire::raisedNumbers;
 
 // One edit on a fresh fixture, after its preparation: true when it left its command as the undo
@@ -494,6 +494,20 @@ template <class Fixture> struct Refusal {
     std::function<void(Fixture &)> prepare = {};
 };
 
+// Drags the association's grip away, bends it twice and moves on, then takes the two bends and the
+// untying back by Escape.
+template <class Untying> void untieAddTwoBendsAndTakeAllBack(ClassesAndRake &f, const FPoint &grip, const FPoint &to)
+{
+    f.drag(grip, to);
+    f.click(FPoint(420, 200));
+    f.click(FPoint(430, 330));
+    f.move(FPoint(200, 350));
+    EXPECT_NE(dynamic_cast<Untying *>(f.area().currentCommand()), nullptr);
+    f.key(EscapeKey);
+    f.key(EscapeKey);
+    f.key(EscapeKey);
+}
+
 template <class Fixture> void expectRefusals(const std::vector<Refusal<Fixture>> &refusals)
 {
     for (const Refusal<Fixture> &refusal : refusals) {
@@ -629,27 +643,13 @@ TEST(GroupCommandsTest, RefusedClassAndStateEditsChangeNothingAndKeepThePrevious
          {mayNotConnect}},
         {"an association's end untied from under a note's line, two bends added, taken back by escape",
          [](ClassesAndRake &f) {
-             f.drag(f.nearEnd(f.association), FPoint(500, 300));
-             f.click(FPoint(420, 200));
-             f.click(FPoint(430, 330));
-             f.move(FPoint(200, 350));
-             EXPECT_NE(dynamic_cast<UntieEnd *>(f.area().currentCommand()), nullptr);
-             f.key(EscapeKey);
-             f.key(EscapeKey);
-             f.key(EscapeKey);
+             untieAddTwoBendsAndTakeAllBack<UntieEnd>(f, f.nearEnd(f.association), FPoint(500, 300));
          },
          {},
          noteOnAssociation},
         {"an association's start untied from under a note's line, two bends added, taken back by escape",
          [](ClassesAndRake &f) {
-             f.drag(f.nearStart(f.association), FPoint(420, 200));
-             f.click(FPoint(420, 200));
-             f.click(FPoint(430, 330));
-             f.move(FPoint(200, 350));
-             EXPECT_NE(dynamic_cast<UntieStart *>(f.area().currentCommand()), nullptr);
-             f.key(EscapeKey);
-             f.key(EscapeKey);
-             f.key(EscapeKey);
+             untieAddTwoBendsAndTakeAllBack<UntieStart>(f, f.nearStart(f.association), FPoint(420, 200));
          },
          {},
          noteOnAssociation},
