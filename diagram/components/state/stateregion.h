@@ -101,9 +101,10 @@ private:
     void forgetCovering();
     // The first separator of the list with the orientation, or null.
     static ConcurrentStateSeparator *firstOf(const VtList<ConcurrentStateSeparator> &separators, int vertical);
-    // The separator of the list with this region alone on its side toward the region (before it
-    // for separators after it), the last one; one across the direction this region was split off
-    // in first, so that the region gives its place back to the one it was split from.
+    // A separator of the list that has this region alone on its side facing the region (its
+    // before side for separators after it), or null. A region the user inserted takes the one its
+    // own split made, of that orientation, so that it gives its place back to the region it was
+    // split from; otherwise the last one found.
     ConcurrentStateSeparator *aloneBeside(const VtList<ConcurrentStateSeparator> &separators, bool after) const;
 
     int onTopBorder_ = 1;

@@ -10,9 +10,8 @@
 //
 // Undo and redo swap the label's text with the one kept here, and the owner's box with it, and
 // put back the ends of the connectors at the owner as each text had them (a shrinking node takes
-// them in). The
-// name label of a class symbol lets go of its class definition at the first edit and on redo,
-// and binds it again on undo.
+// them in). The name label of a class symbol lets go of its class definition at the first edit
+// and on redo, and binds it again on undo.
 
 #include "diagram/editor/commands/connclickinfo.h"
 #include "diagram/editor/commands/editorcommand.h"
