@@ -10,7 +10,7 @@
 #include "diagram/components/framework/editorconode.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/areas/etdarea.h"
-#include "diagram/editor/commands/undocommand.h"
+#include "diagram/editor/undocommand.h"
 #include "gui/kernel/msguiapplication.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "diagram/editor/selectionpicture.h"
 
-#include "diagram/editor/commands/drawselectioncommand.h"
+#include "diagram/editor/drawselectioncommand.h"
 #include "diagram/editor/editorarea.h"
 #include "graphics/attributes/qtcolor.h"
 #include "graphics/devices/grwdevice.h"

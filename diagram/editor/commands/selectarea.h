@@ -6,7 +6,7 @@
 // With Control held at the press the band toggles instead, and keeps the selection beside it.
 // The command never becomes the undo command: the release drops it.
 
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 #include "graphics/geometry/frectangle.h"
 
 #include <memory>

@@ -12,7 +12,7 @@
 #include "diagram/components/simple/ucdcompcollection.h"
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/ccdarea.h"
-#include "diagram/editor/commands/centerdiagram.h"
+#include "diagram/editor/centerdiagram.h"
 #include "diagram/editor/areas/dfdarea.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/areas/mgdarea.h"

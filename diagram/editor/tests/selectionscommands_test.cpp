@@ -2,7 +2,7 @@
 // Control and with connectors selected whole or by their bends; which connectors a drawn
 // selection takes along; the device and the layout given back.
 
-#include "diagram/editor/commands/drawselectioncommand.h"
+#include "diagram/editor/drawselectioncommand.h"
 #include "diagram/editor/commands/selectarea.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "graphics/devices/grrecordingdevice.h"

@@ -11,7 +11,7 @@
 // Virtual operations in slot order after EditorCommand's: addVertex, removeVertex, finishAt,
 // start, canRemoveVertex, abort.
 
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 #include "diagram/editor/commands/connectors/splitconnector.h"
 
 #include <memory>

@@ -10,7 +10,7 @@
 // Virtual operations: those of EditorCommand.
 
 #include "diagram/editor/commands/connsegmdetails.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 //     if (join->join() != 0) ...     // 250012 or 250013 raised (MESSAGE), nothing changed
 
 #include "diagram/editor/commands/connsegmdetails.h"
-#include "diagram/editor/commands/undocommand.h"
+#include "diagram/editor/undocommand.h"
 #include "foundation/string.h"
 #include "foundation/vtlist.h"
 #include "graphics/geometry/fpoint.h"

@@ -7,7 +7,7 @@
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/knowledge/checks/diagramcheck.h"
 #include "diagram/components/knowledge/compfact.h"
-#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/commandmakers.h"
 #include "diagram/editor/commands/connectors/splitconnector.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"

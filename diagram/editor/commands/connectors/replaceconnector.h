@@ -13,7 +13,7 @@
 // while done, the new ones while undone.
 
 #include "diagram/editor/commands/connsegmdetails.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 
 #include <map>
 #include <memory>

@@ -10,7 +10,7 @@
 //     if (split->split() != 0) ...                           // nothing was changed
 
 #include "diagram/editor/commands/connsegmdetails.h"
-#include "diagram/editor/commands/undocommand.h"
+#include "diagram/editor/undocommand.h"
 #include "foundation/string.h"
 #include "foundation/vtlist.h"
 

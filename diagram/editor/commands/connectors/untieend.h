@@ -11,7 +11,7 @@
 
 #include "diagram/editor/commands/connectors/insconnbase.h"
 #include "diagram/editor/commands/connectors/joinconnector.h"
-#include "diagram/editor/commands/diagramplaces.h"
+#include "diagram/editor/diagramplaces.h"
 
 #include <memory>
 #include <optional>

@@ -13,7 +13,7 @@
 
 #include "diagram/editor/commands/connectors/insconnbase.h"
 #include "diagram/editor/commands/connectors/joinconnector.h"
-#include "diagram/editor/commands/diagramplaces.h"
+#include "diagram/editor/diagramplaces.h"
 
 #include <memory>
 #include <optional>

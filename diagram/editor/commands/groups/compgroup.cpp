@@ -8,7 +8,7 @@
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/components/knowledge/shortlongname.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 #include "diagram/editor/commands/connectors/flowvertices.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"

@@ -1,6 +1,6 @@
 #include "diagram/editor/commands/groups/copygroup.h"
 
-#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/commandmakers.h"
 #include "diagram/editor/commands/groups/movegroup.h"
 #include "diagram/editor/editorarea.h"
 #include "graphics/events/graphicevent.h"

@@ -9,7 +9,7 @@
 // Virtual operations: those of EditorCommand.
 
 #include "diagram/editor/commands/groups/compgroup.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 
 #include <memory>
 

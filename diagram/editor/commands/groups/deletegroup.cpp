@@ -1,6 +1,6 @@
 #include "diagram/editor/commands/groups/deletegroup.h"
 
-#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/commandmakers.h"
 #include "diagram/editor/editorarea.h"
 
 namespace pim {

@@ -8,7 +8,7 @@
 // Virtual operations: those of UndoCommand.
 
 #include "diagram/editor/commands/groups/compgroup.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconode.h"
 #include "diagram/components/framework/editorsegment.h"
-#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/commandmakers.h"
 #include "diagram/editor/editorarea.h"
 #include "graphics/events/graphicevent.h"
 

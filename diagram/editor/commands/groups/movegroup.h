@@ -12,8 +12,8 @@
 // Virtual operations: those of EditorCommand.
 
 #include "diagram/editor/commands/groups/compgroup.h"
-#include "diagram/editor/commands/diagramplaces.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/diagramplaces.h"
+#include "diagram/editor/editorcommand.h"
 
 #include <memory>
 #include <optional>

@@ -6,7 +6,7 @@
 // foldable selected node, which moved when the nodes changed size.
 
 #include "diagram/editor/commands/connclickinfo.h"
-#include "diagram/editor/commands/undocommand.h"
+#include "diagram/editor/undocommand.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 // those the host gained by showing it (a region splits its super state). A command destroyed
 // undone deletes exactly these.
 
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 #include "foundation/vtlist.h"
 
 namespace pim {

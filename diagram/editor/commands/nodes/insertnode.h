@@ -8,7 +8,7 @@
 // The node belongs to the diagram while it is shown; a command destroyed undone deletes it, so
 // that an undone insertion never reaches a save.
 
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 
 namespace pim {
 

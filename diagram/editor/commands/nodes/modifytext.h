@@ -14,7 +14,7 @@
 // and on redo, and binds it again on undo.
 
 #include "diagram/editor/commands/connclickinfo.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 #include "foundation/string.h"
 #include "graphics/geometry/frectangle.h"
 

@@ -5,7 +5,7 @@
 #include "diagram/components/framework/editorconode.h"
 #include "diagram/components/framework/editornode.h"
 #include "diagram/components/knowledge/compfact.h"
-#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/commandmakers.h"
 #include "diagram/editor/commands/conndetail.h"
 #include "diagram/editor/commands/conodetail.h"
 #include "diagram/editor/editorarea.h"

@@ -10,7 +10,7 @@
 // Applied, it owns the node that is out of the diagram: the old one while done, the new one
 // while undone.
 
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 
 #include <memory>
 #include <vector>

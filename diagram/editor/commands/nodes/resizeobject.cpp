@@ -4,7 +4,7 @@
 #include "diagram/components/framework/editorconode.h"
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/nodeconofact.h"
-#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/commandmakers.h"
 #include "diagram/editor/editorarea.h"
 #include "graphics/events/graphicevent.h"
 #include "graphics/objects/shapes/grrectangle.h"

@@ -24,7 +24,7 @@
 // ghost as it was.
 
 #include "diagram/editor/commands/connclickinfo.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 #include "graphics/geometry/frectangle.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
-#include "diagram/editor/commands/drawselectioncommand.h"
+#include "diagram/editor/drawselectioncommand.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorsegment.h"
-#include "diagram/editor/commands/diagramplaces.h"
+#include "diagram/editor/diagramplaces.h"
 #include "diagram/editor/editorarea.h"
 
 namespace pim {

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/undocommand.h"
+#include "diagram/editor/undocommand.h"
 
 #include "foundation/message.h"
 #include "foundation/messenger.h"

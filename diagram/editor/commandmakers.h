@@ -62,6 +62,9 @@ public:
 
 private:
     static std::array<CommandMaker, commandKindCount> &rows();
+    // The rows of the commands the editor is built with, filled where those commands live
+    // (commands/builtinmakers.cpp), so that the area's folder includes none of them.
+    static std::array<CommandMaker, commandKindCount> builtInRows();
 };
 
 }  // namespace pim

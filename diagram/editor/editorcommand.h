@@ -18,7 +18,7 @@
 //
 // Virtual operations in slot order after UndoCommand's: handleEvent, forceEnd.
 
-#include "diagram/editor/commands/undocommand.h"
+#include "diagram/editor/undocommand.h"
 #include "graphics/geometry/fpoint.h"
 
 namespace pim {

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/compfact.h"

@@ -5,7 +5,7 @@
 // The area runs it once and drops it: it never becomes the undo command, and its undo and redo
 // do nothing.
 
-#include "diagram/editor/commands/undocommand.h"
+#include "diagram/editor/undocommand.h"
 
 namespace pim {
 

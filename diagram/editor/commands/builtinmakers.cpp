@@ -1,10 +1,10 @@
-#include "diagram/editor/commands/commandmakers.h"
+#include "diagram/editor/commandmakers.h"
 
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/editor/commands/groups/copygroup.h"
 #include "diagram/editor/commands/groups/deletegroup.h"
-#include "diagram/editor/commands/editorcommand.h"
+#include "diagram/editor/editorcommand.h"
 #include "diagram/editor/commands/connectors/insertconnector.h"
 #include "diagram/editor/commands/nodes/insertconode.h"
 #include "diagram/editor/commands/nodes/insertnode.h"
@@ -44,7 +44,9 @@ template <class Command> std::unique_ptr<EditorCommand> makeOnConnector(const Co
     return std::make_unique<Command>(start.area, connector);
 }
 
-std::array<CommandMaker, commandKindCount> builtInRows()
+}  // namespace
+
+std::array<CommandMaker, commandKindCount> CommandMakers::builtInRows()
 {
     std::array<CommandMaker, commandKindCount> made;
     made[std::size_t(CommandKind::SelectArea)] = makeOnArea<SelectArea>;
@@ -63,25 +65,6 @@ std::array<CommandMaker, commandKindCount> builtInRows()
     made[std::size_t(CommandKind::ReplaceNode)] = ReplaceNode::make;
     made[std::size_t(CommandKind::ReplaceConnector)] = ReplaceConnector::make;
     return made;
-}
-
-}  // namespace
-
-std::array<CommandMaker, commandKindCount> &CommandMakers::rows()
-{
-    static std::array<CommandMaker, commandKindCount> table = builtInRows();
-    return table;
-}
-
-CommandMaker &CommandMakers::row(CommandKind kind)
-{
-    return rows()[std::size_t(kind)];
-}
-
-std::unique_ptr<EditorCommand> CommandMakers::make(CommandKind kind, const CommandStart &start)
-{
-    const CommandMaker &maker = row(kind);
-    return maker ? maker(start) : nullptr;
 }
 
 }  // namespace pim

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/diagramplaces.h"
+#include "diagram/editor/diagramplaces.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorconnector.h"

@@ -1,4 +1,4 @@
-#include "diagram/editor/commands/centerdiagram.h"
+#include "diagram/editor/centerdiagram.h"
 
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorsegment.h"
