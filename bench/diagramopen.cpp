@@ -11,7 +11,7 @@
 #include "bench/ratioreporter.h"
 #include "diagram/components/class/cadcompcollection.h"
 #include "diagram/components/knowledge/knowledgebuilders.h"
-#include "fuzz/inprocessqueue.h"
+#include "fuzz/diagram/inprocessqueue.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/fontcolor.h"
 #include "graphics/objects/shapes/grbentrectangle.h"

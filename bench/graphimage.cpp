@@ -13,7 +13,7 @@
 #include "diagram/image/graph/figraph.h"
 #include "diagram/image/graph/finode.h"
 #include "diagram/image/graph/fisegment.h"
-#include "fuzz/inprocessqueue.h"
+#include "fuzz/diagram/inprocessqueue.h"
 #include "orb/admin/orb_admin.h"
 #include "repository/interfaces.h"
 #include "repository/model/cachedstate.h"

@@ -3,9 +3,9 @@
 // String keys, whose std::hash is another function, the map is also measured with our hash
 // (StringBuffer::hash), so that ratio compares the tables alone.
 #include "bench/ratioreporter.h"
-#include "foundation/hashfunctions.h"
-#include "foundation/string.h"
-#include "foundation/valuedict.h"
+#include "foundation/containers/hashfunctions.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/valuedict.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "diagram/components/knowledge/syntax/labident.h"
 #include "diagram/components/knowledge/syntax/labpunctuation.h"
 #include "diagram/components/knowledge/syntax/labsyntaxchecker.h"
-#include "foundation/isblank.h"
+#include "foundation/text/isblank.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // configuration, against building a std::unordered_map of the same pairs, for parts of up to the
 // 200,000 variables a hostile repository's file may hold; prints the time ratio per size.
 #include "bench/ratioreporter.h"
-#include "foundation/q5ubenvironment.h"
+#include "foundation/configuration/q5ubenvironment.h"
 
 #include <benchmark/benchmark.h>
 

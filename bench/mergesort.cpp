@@ -3,8 +3,8 @@
 // std::stable_sort calling the same comparison function through a pointer, so that the ratio
 // measures the sort and not the call.
 #include "bench/ratioreporter.h"
-#include "foundation/mergesort.h"
-#include "foundation/mergesortby.h"
+#include "foundation/containers/mergesort.h"
+#include "foundation/containers/mergesortby.h"
 
 #include <benchmark/benchmark.h>
 

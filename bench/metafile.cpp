@@ -4,8 +4,8 @@
 // that writes PDF. Prints the time ratios; all write into files of the temporary folder.
 #include "bench/printpicture.h"
 #include "bench/ratioreporter.h"
-#include "print/msprinter.h"
-#include "print/printout.h"
+#include "print/printer/msprinter.h"
+#include "print/printouts/printout.h"
 
 #include <QApplication>
 #include <QPainter>

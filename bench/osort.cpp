@@ -5,8 +5,8 @@
 // the keys computed once per object (one stable sort per key, the last key first).
 
 #include "bench/ratioreporter.h"
-#include "tclobj/querycommands.h"
-#include "tclobj/zltclinterp.h"
+#include "tclobj/reports/querycommands.h"
+#include "tclobj/interpreter/zltclinterp.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // ratio; both write into files of the temporary folder.
 #include "bench/printpicture.h"
 #include "bench/ratioreporter.h"
-#include "print/grpsdevice.h"
+#include "print/postscript/grpsdevice.h"
 
 #include <QApplication>
 #include <QImage>

@@ -7,8 +7,8 @@
 // the same local file, both served by one loopback server thread.
 
 #include "bench/ratioreporter.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/admin/orb_open.h"
 #include "orb/calls/interfacedescriptor.h"

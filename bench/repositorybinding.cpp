@@ -13,7 +13,7 @@
 #include "repository/tcl/register.h"
 #include "repository/tcl/systemversion_tcl.h"
 #include "repository/tcl/systemversionlist_tcl.h"
-#include "tclobj/zltclinterp.h"
+#include "tclobj/interpreter/zltclinterp.h"
 
 #include <benchmark/benchmark.h>
 

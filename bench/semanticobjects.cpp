@@ -10,9 +10,9 @@
 #include "orb/calls/orb_args.h"
 #include "orb/wire/memrecstream.h"
 #include "repository/context/interfaces.h"
-#include "repository/context/smmodel.h"
-#include "repository/context/smnode.h"
-#include "repository/context/smtypedb.h"
+#include "repository/context/semantic/smmodel.h"
+#include "repository/context/semantic/smnode.h"
+#include "repository/context/semantic/smtypedb.h"
 #include "repository/model/cachedstate.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // String against std::string in one run: copying, comparing and hashing short and long texts;
 // prints the time ratio per case, and the goal of the comparisons.
 #include "bench/ratioreporter.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // more offscreen for comparison). Prints the ratios (pim / peer).
 
 #include "bench/ratioreporter.h"
-#include "tclobj/zltclinterp.h"
+#include "tclobj/interpreter/zltclinterp.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // copied into the message as counted bytes. Prints the time ratio of each direction.
 
 #include "bench/ratioreporter.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/wire/datagramstream.h"
 #include "orb/wire/memrecstream.h"
-#include "orb/wire/requestheader.h"
+#include "orb/protocol/requestheader.h"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>

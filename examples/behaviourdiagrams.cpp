@@ -36,7 +36,7 @@
 #include "diagram/components/state/stdcompcollection.h"
 #include "diagram/components/state/transitconnector.h"
 #include "examples/examplelabels.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/devices/grwdevice.h"
 #include "graphics/attributes/pen.h"

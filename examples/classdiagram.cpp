@@ -21,7 +21,7 @@
 #include "diagram/components/class/rakenode.h"
 #include "diagram/components/tests/rulewrapper.h"
 #include "examples/examplelook.h"
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/fontcolor.h"
 #include "graphics/attributes/pen.h"

@@ -23,7 +23,7 @@
 #include "diagram/image/properties/piproperty.h"
 #include "diagram/image/scopecode.h"
 #include "examples/peerbroker.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/interfaces.h"
 
 #include <unistd.h>

@@ -23,7 +23,7 @@
 #include "diagram/image/graph/finode.h"
 #include "diagram/image/properties/pipropinfo.h"
 #include "examples/peersaves.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/events/graphicevent.h"
 #include "graphics/objects/grtext.h"
 #include "repository/content/graph.h"

@@ -41,7 +41,7 @@
 #include "diagram/image/graph/finode.h"
 #include "examples/peersaves.h"
 #include "graphics/objects/grlabeledline.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/events/graphicevent.h"
 #include "graphics/objects/grnode.h"
 #include "graphics/objects/grnodeselection.h"

@@ -5,7 +5,7 @@
 // cached states (their cycles of handles go before the broker does), closes the broker and
 // stops the peer.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/admin/orb_open.h"
 #include "orb/wire/obid.h"
 #include "repository/model/cachedstate.h"

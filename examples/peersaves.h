@@ -6,8 +6,8 @@
 
 #include "diagram/editor/editorarea.h"
 #include "examples/peerbroker.h"
-#include "foundation/message.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/message.h"
+#include "foundation/messages/messenger.h"
 #include "gui/kernel/msguiapplication.h"
 #include "orb/wire/obid.h"
 

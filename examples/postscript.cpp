@@ -6,12 +6,12 @@
 //     postscript <output folder>
 
 #include "examples/printedshapes.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/devices/grwdevice.h"
-#include "print/epsidevice.h"
-#include "print/grpsdevice.h"
-#include "print/printout.h"
-#include "print/printoutputfile.h"
+#include "print/postscript/epsidevice.h"
+#include "print/postscript/grpsdevice.h"
+#include "print/printouts/printout.h"
+#include "print/postscript/printoutputfile.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -9,12 +9,12 @@
 // Exit status 0 when every step succeeded, 1 otherwise, with the messages raised.
 
 #include "examples/peerbroker.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "graphics/attributes/pen.h"
-#include "print/cadprintout.h"
-#include "print/grpsdevice.h"
-#include "print/msprinter.h"
+#include "print/printouts/cadprintout.h"
+#include "print/postscript/grpsdevice.h"
+#include "print/printer/msprinter.h"
 
 #include <QGuiApplication>
 

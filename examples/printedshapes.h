@@ -5,7 +5,7 @@
 
 #include "examples/allshapesdrawing.h"
 #include "graphics/devices/grwdevice.h"
-#include "print/printout.h"
+#include "print/printouts/printout.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,11 +6,11 @@
 //     printexport <output folder>
 
 #include "examples/printedshapes.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/devices/grwdevice.h"
-#include "gui/dialogs/printercatalog.h"
-#include "print/msprinter.h"
-#include "print/printout.h"
+#include "gui/choosers/printercatalog.h"
+#include "print/printer/msprinter.h"
+#include "print/printouts/printout.h"
 
 #include <QGuiApplication>
 #include <QImage>

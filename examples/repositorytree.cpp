@@ -10,7 +10,7 @@
 // status 0 when the whole tree was read, 1 otherwise, with the broker's messages.
 
 #include "examples/peerbroker.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/interfaces.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 //
 //     workingdirectories tests/peer/projectscenario.py
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/admin/orb_open.h"
 #include "repository/content/fixedlevelcontext.h"
 #include "repository/interfaces.h"

@@ -1,8 +1,8 @@
 #include "foundation/customdebug.h"
 
-#include "foundation/hashfunctions.h"
-#include "foundation/message.h"
-#include "foundation/q5environment.h"
+#include "foundation/containers/hashfunctions.h"
+#include "foundation/messages/message.h"
+#include "foundation/configuration/q5environment.h"
 
 #include <cctype>
 #include <cstdio>

@@ -11,8 +11,8 @@
 //     CustomDebug::current()->stream("orb", 2) << debug->heading("orb", 2) << "sent\n";
 
 #include "foundation/stopwatch.h"
-#include "foundation/string.h"
-#include "foundation/valuedict.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/valuedict.h"
 
 #include <fstream>
 #include <memory>

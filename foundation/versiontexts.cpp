@@ -1,6 +1,6 @@
 #include "foundation/versiontexts.h"
 
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 
 #include <cctype>
 #include <cstring>

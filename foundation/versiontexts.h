@@ -3,7 +3,7 @@
 // The build's version, its parts, the database letter and the build date, as the program
 // shows them in banners and reports.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "platform/automationtypelibrary.h"
 
-#include "foundation/wholefile.h"
+#include "foundation/files/wholefile.h"
 #include "platform/automationprovider.h"
 
 #include <cstring>

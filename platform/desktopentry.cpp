@@ -1,6 +1,6 @@
 #include "platform/desktopentry.h"
 
-#include "foundation/wholefile.h"
+#include "foundation/files/wholefile.h"
 #include "platform/replacefile.h"
 
 #include <cerrno>

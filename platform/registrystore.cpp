@@ -1,8 +1,8 @@
 #include "platform/registrystore.h"
 
-#include "foundation/makedirectories.h"
-#include "foundation/userinfo.h"
-#include "foundation/wholefile.h"
+#include "foundation/files/makedirectories.h"
+#include "foundation/configuration/userinfo.h"
+#include "foundation/files/wholefile.h"
 #include "platform/replacefile.h"
 
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "platform/replacefile.h"
 
-#include "foundation/writeall.h"
+#include "foundation/files/writeall.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -429,7 +429,7 @@ def write_interface_header(model, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
     lines = [generated_notice([interface.path_in_tree]), "#pragma once\n"]
-    includes = {"orb/calls/orb_handle.h", "orb/calls/orb_sequence.h", "orb/wire/obid.h", "foundation/string.h",
+    includes = {"orb/calls/orb_handle.h", "orb/calls/orb_sequence.h", "orb/wire/obid.h", "foundation/text/string.h",
                 "orb/calls/interfacedescriptor.h"}
     includes.update(model.interfaces[base].service_header for base in interface.bases)
     if not interface.bases:
@@ -1041,7 +1041,7 @@ def write_binding(model, binding, out):
     write_file(os.path.join(out, binding.folder, f"{binding.file}_tcl.cpp"), "\n".join(lines))
 
 
-# Words: each kind's C++ word of the member vocabulary (tclobj/tclmembers.h and the broker's
+# Words: each kind's C++ word of the member vocabulary (tclobj/objects/tclmembers.h and the broker's
 # orb/scripting/tclobjectmembers.h), formatted with the word's klass, the Tcl class of that
 # klass ({binding}) and an enumeration's text-to-value function and type.
 WORD_KINDS = {
@@ -1460,7 +1460,7 @@ def write_registration(model, registration, out):
               f"constexpr int {registration.slots}Count = {count};",
               f"extern TclClass **const {registration.slots}[{count}];", "", "} // namespace pim", ""]
     write_file(os.path.join(out, registration.folder, f"{registration.file}.h"), "\n".join(header))
-    includes = {f"{registration.folder}/{registration.file}.h", "tclobj/tclobject.h"}
+    includes = {f"{registration.folder}/{registration.file}.h", "tclobj/objects/tclobject.h"}
     includes.update(binding_header_path(model, klass) for klass, _, _ in registration.classes)
     if registration.first:
         includes.add(registration.first[1])
@@ -1641,7 +1641,7 @@ class RepositoryLibrary:
 def write_repository_header(model, library, interface, out):
     name = interface.name
     proxy = f"{name}_proxy"
-    includes = {library.handles_header, "foundation/string.h"}
+    includes = {library.handles_header, "foundation/text/string.h"}
     includes.update(proxy_header_path(model.interfaces[base]) for base in interface.bases + interface.virtual_bases)
     if not interface.bases and not interface.virtual_bases:
         includes.add("orb/calls/orb_proxy.h")

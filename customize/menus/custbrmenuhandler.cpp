@@ -2,7 +2,7 @@
 
 #include "customize/menus/custmenuentry.h"
 #include "gui/menus/msmenubutton.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // An entry of a customised menu that opens a sub-menu.
 
-#include "customize/objectholder.h"
+#include "customize/objects/objectholder.h"
 #include "gui/menus/mscascadebutton.h"
 
 namespace pim {

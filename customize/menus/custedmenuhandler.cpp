@@ -2,12 +2,12 @@
 
 #include "customize/menus/custmenuentry.h"
 #include "diagram/editor/editorarea.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/menus/msmenubutton.h"
 #include "gui/tcl/kernel/guibinding.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // a script deleted is looked up again.
 
 #include "customize/menus/custmenuhandler.h"
-#include "customize/weaktclobject.h"
+#include "customize/views/weaktclobject.h"
 
 namespace pim {
 

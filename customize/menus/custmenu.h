@@ -3,7 +3,7 @@
 // The drop-down menu of a customised menu-bar button, or the sub-menu of a customised cascade
 // button, made from a "mnu" entry.
 
-#include "customize/objectholder.h"
+#include "customize/objects/objectholder.h"
 #include "gui/menus/msmenu.h"
 
 namespace pim {

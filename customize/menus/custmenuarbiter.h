@@ -2,7 +2,7 @@
 
 // The radio group of a customised menu's radio buttons (the menu and the name are not kept).
 
-#include "customize/objectholder.h"
+#include "customize/objects/objectholder.h"
 #include "gui/menus/msmenuarbiter.h"
 
 namespace pim {

@@ -3,7 +3,7 @@
 // A button of the main window's menu bar made from a "mnu" entry. As the help button it stays
 // last in the bar.
 
-#include "customize/objectholder.h"
+#include "customize/objects/objectholder.h"
 #include "gui/menus/msmenubarbutton.h"
 
 namespace pim {

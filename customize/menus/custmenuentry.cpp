@@ -1,8 +1,8 @@
 #include "customize/menus/custmenuentry.h"
 
 #include "customize/menus/custmenuhandler.h"
-#include "tclobj/tclclasscb.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclclasscb.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <cstring>
 #include <iterator>

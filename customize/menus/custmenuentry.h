@@ -10,9 +10,9 @@
 //     entry.setCheckOn("selectionChange");  // another word changes nothing
 //     entry.setEnableScript("%this sensitive [expr {[llength [.main selectedObjSet]] < 3}]");
 
-#include "customize/objectholder.h"
+#include "customize/objects/objectholder.h"
 #include "diagram/editor/edoperations.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <vector>
 

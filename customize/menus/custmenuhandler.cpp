@@ -1,11 +1,11 @@
 #include "customize/menus/custmenuhandler.h"
 
 #include "customize/customizemessages.h"
-#include "customize/listwords.h"
+#include "customize/objects/listwords.h"
 #include "customize/menus/custmenuentry.h"
 #include "customize/menus/custmenuobject.h"
-#include "customize/objectholder.h"
-#include "foundation/exceptionhandler.h"
+#include "customize/objects/objectholder.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/menus/mscascadebutton.h"
 #include "gui/menus/msmenu.h"
@@ -14,9 +14,9 @@
 #include "gui/menus/msmenubutton.h"
 #include "gui/menus/mstoolbar.h"
 #include "gui/tcl/kernel/guibinding.h"
-#include "tclobj/dotpathname.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/dotpathname.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <algorithm>
 #include <climits>

@@ -17,8 +17,8 @@
 // The main window is held weakly: one that a script deleted is looked up again. The handler
 // owns its entries through the frame, and an entry that goes takes its Tcl object along.
 
-#include "customize/customizehandler.h"
-#include "customize/weaktclobject.h"
+#include "customize/objects/customizehandler.h"
+#include "customize/views/weaktclobject.h"
 
 #include <string>
 #include <unordered_map>

@@ -3,12 +3,12 @@
 #include "customize/customizemessages.h"
 #include "customize/menus/custmenuentry.h"
 #include "customize/menus/custmenuhandler.h"
-#include "customize/custlevelhandler.h"
-#include "foundation/exceptionhandler.h"
+#include "customize/modules/custlevelhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/content/levelpath.h"
-#include "tclobj/dotpathname.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclctor.h"
+#include "tclobj/objects/dotpathname.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclctor.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 // The object goes with this one: an object that goes deletes the Tcl object it made (with the
 // menu and the entries of a menu-bar button) when that still holds it.
 
-#include "customize/customizeobject.h"
+#include "customize/objects/customizeobject.h"
 
 namespace pim {
 

@@ -2,7 +2,7 @@
 
 // A line between the entries of a customised menu.
 
-#include "customize/objectholder.h"
+#include "customize/objects/objectholder.h"
 #include "gui/menus/msmenuseparator.h"
 
 namespace pim {

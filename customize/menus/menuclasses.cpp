@@ -1,6 +1,6 @@
 #include "customize/menus/menuclasses.h"
 
-#include "customize/custviewhandler.h"
+#include "customize/views/custviewhandler.h"
 #include "customize/menus/tcl/tclcustmenuclasses.h"
 #include "customize/menus/tcl/tclcustmenuentry.h"
 #include "customize/menus/tcl/tclcustmenuhandlers.h"

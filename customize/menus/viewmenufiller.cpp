@@ -1,19 +1,19 @@
 #include "customize/menus/viewmenufiller.h"
 
-#include "customize/custviewhandler.h"
-#include "customize/custviewobject.h"
-#include "customize/objectholder.h"
-#include "foundation/exceptionhandler.h"
+#include "customize/views/custviewhandler.h"
+#include "customize/views/custviewobject.h"
+#include "customize/objects/objectholder.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/menus/msmenu.h"
 #include "gui/menus/msmenuarbiter.h"
 #include "gui/menus/msmenubutton.h"
 #include "gui/menus/msmenuradiobutton.h"
 #include "gui/tcl/kernel/guibinding.h"
-#include "tclobj/dotpathname.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclctor.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/dotpathname.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclctor.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,7 +11,7 @@
 //
 // The toolkit module installs it as the filler of CustViewHandler::adjustViewMenu.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "customize/tcl/deferreddeletion.h"
 
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -4,10 +4,10 @@
 // attributes are rows of that vocabulary (attributeMember, fieldMember), reached through this
 // header.
 
-#include "foundation/string.h"
-#include "repository/context/tclmembers.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclobject.h"
+#include "foundation/text/string.h"
+#include "repository/context/tcl/tclmembers.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "customize/tcl/tclcusthandlers.h"
 
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "customize/tcl/classnames.h"
 #include "customize/tcl/specmembers.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 

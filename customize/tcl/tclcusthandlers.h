@@ -5,10 +5,10 @@
 // it is made and follows the client context on "setCurrentContext". Deleted while
 // one of its calls runs, a handler goes once that call has ended.
 
-#include "customize/custobjhandler.h"
-#include "customize/custviewhandler.h"
+#include "customize/views/custobjhandler.h"
+#include "customize/views/custviewhandler.h"
 #include "customize/tcl/deferreddeletion.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

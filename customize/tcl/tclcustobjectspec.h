@@ -3,8 +3,8 @@
 // The Tcl class "CustObjectSpec": one attribute per field. The handlers make one for each winning
 // entry and own it ("delete" fails while it holds its entry); one a script makes holds nothing.
 
-#include "customize/custobjectspec.h"
-#include "tclobj/tclobject.h"
+#include "customize/views/custobjectspec.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

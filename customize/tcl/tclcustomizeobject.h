@@ -4,9 +4,9 @@
 // attributes), and "CustObjObject" and "CustViewObject" below it, whose objects a script makes
 // without arguments; they belong to no handler.
 
-#include "customize/custobjobject.h"
-#include "customize/custviewobject.h"
-#include "tclobj/tclobject.h"
+#include "customize/views/custobjobject.h"
+#include "customize/views/custviewobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -1,8 +1,8 @@
 #include "customize/tcl/tclcustviewspec.h"
 
 #include "customize/tcl/specmembers.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 

@@ -3,8 +3,8 @@
 // The Tcl class "CustViewSpec": one attribute per field. The handlers make one for each winning
 // entry and own it ("delete" fails while it holds its entry); one a script makes holds nothing.
 
-#include "customize/custviewspec.h"
-#include "tclobj/tclobject.h"
+#include "customize/views/custviewspec.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -1,13 +1,13 @@
 #include "customize/tcl/tclknowledgebases.h"
 
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "customize/tcl/classnames.h"
 #include "customize/tcl/knowledgenames.h"
 #include "customize/tcl/specmembers.h"
 #include "customize/tcl/tclknowledgedefinitions.h"
 #include "customize/tcl/tclknowledgelocations.h"
 #include "repository/context/contextmessages.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 #include "tclobj/tclmessages.h"
 
 namespace pim {

@@ -8,9 +8,9 @@
 // names one definition ("" for none or a group). Every definition a knowledge base reads is a
 // Tcl object, valid until its layer is popped by the next reload.
 
-#include "customize/openknowledgedb.h"
-#include "customize/propknowledgedb.h"
-#include "tclobj/tclobject.h"
+#include "customize/knowledge/openknowledgedb.h"
+#include "customize/knowledge/propknowledgedb.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

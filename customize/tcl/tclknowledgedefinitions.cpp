@@ -1,10 +1,10 @@
 #include "customize/tcl/tclknowledgedefinitions.h"
 
-#include "customize/knowledgemessages.h"
+#include "customize/knowledge/knowledgemessages.h"
 #include "customize/tcl/knowledgenames.h"
 #include "customize/tcl/specmembers.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 

@@ -7,11 +7,11 @@
 // PropDefinition is a list of PropDefinition objects. A definition that a knowledge base read
 // belongs to it and refuses "delete" (200013); it goes when its layer is popped.
 
-#include "customize/openstrategy.h"
-#include "customize/propdefinition.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclobject.h"
+#include "customize/knowledge/openstrategy.h"
+#include "customize/knowledge/propdefinition.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <memory>
 

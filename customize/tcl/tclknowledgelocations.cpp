@@ -2,8 +2,8 @@
 
 #include "customize/tcl/knowledgenames.h"
 #include "customize/tcl/specmembers.h"
-#include "tclobj/dotpathname.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/dotpathname.h"
+#include "tclobj/objects/tclclass.h"
 #include "tclobj/tclmessages.h"
 
 namespace pim {

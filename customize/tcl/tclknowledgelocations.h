@@ -5,9 +5,9 @@
 // with "OpenLocation" (itemType) and "PropLocation" (containerKind, containerType, asString).
 // Both are made with their name, a dotted path whose parent and base name are not empty.
 
-#include "customize/openlocation.h"
-#include "customize/proplocation.h"
-#include "tclobj/tclobject.h"
+#include "customize/knowledge/openlocation.h"
+#include "customize/knowledge/proplocation.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

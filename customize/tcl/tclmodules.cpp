@@ -2,9 +2,9 @@
 
 #include "customize/tcl/classnames.h"
 #include "customize/tcl/specmembers.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclclasscb.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclclasscb.h"
 
 namespace pim {
 

@@ -6,10 +6,10 @@
 // selection. The ModuleSpec objects of the selection belong to the handler. Deleted by that
 // script during one of its own calls, the handler goes once the call has ended.
 
-#include "customize/modulehandler.h"
-#include "customize/modulespec.h"
+#include "customize/modules/modulehandler.h"
+#include "customize/modules/modulespec.h"
 #include "customize/tcl/deferreddeletion.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

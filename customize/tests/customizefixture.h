@@ -10,17 +10,17 @@
 //     world.write("etc/objtype.objtype", "...");          // under $Q5_home
 //     world.writeHome("dudoz/objtype.objtype", "...");    // under the home
 
-#include "customize/custobjectspec.h"
-#include "customize/custobjhandler.h"
-#include "customize/listwords.h"
+#include "customize/views/custobjectspec.h"
+#include "customize/views/custobjhandler.h"
+#include "customize/objects/listwords.h"
 #include "customize/tcl/customizationclasses.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5_pathname.h"
-#include "foundation/userinfo.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5_pathname.h"
+#include "foundation/configuration/userinfo.h"
 #include "repository/context/clientcontext.h"
 #include "repository/context/tests/contextfixture.h"
-#include "tclobj/tclobject.h"
-#include "tclobj/zltclinterp.h"
+#include "tclobj/objects/tclobject.h"
+#include "tclobj/interpreter/zltclinterp.h"
 
 #include <gtest/gtest.h>
 

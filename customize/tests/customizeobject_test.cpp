@@ -1,9 +1,9 @@
 // Customisation objects and levels: the level index operations, the "visible" bits, the scope
 // test against the client context's position and the fields of a TextLine.
 
-#include "customize/custlevelhandler.h"
-#include "customize/custobjobject.h"
-#include "customize/textline.h"
+#include "customize/modules/custlevelhandler.h"
+#include "customize/views/custobjobject.h"
+#include "customize/modules/textline.h"
 #include "repository/content/levelpath.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "customize/customizemessages.h"
 #include "customize/tests/customizefixture.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <gtest/gtest.h>
 

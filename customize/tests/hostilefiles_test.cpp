@@ -2,12 +2,12 @@
 // one key repeated, a program class as "type", unreadable files, and a binary file from the
 // repository. Each gives a numbered message or is skipped; none crashes or takes long.
 
-#include "customize/custobjectspec.h"
-#include "customize/custobjhandler.h"
+#include "customize/views/custobjectspec.h"
+#include "customize/views/custobjhandler.h"
 #include "customize/customizemessages.h"
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "customize/tests/customizefixture.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // A file-open and a property knowledge base over a customisation world, for the knowledge
 // files' tests: layers pushed by hand and files read from text, or the world's levels.
 
-#include "customize/modulehandler.h"
-#include "customize/openknowledgedb.h"
-#include "customize/propknowledgedb.h"
+#include "customize/modules/modulehandler.h"
+#include "customize/knowledge/openknowledgedb.h"
+#include "customize/knowledge/propknowledgedb.h"
 #include "customize/tests/customizefixture.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 // modules a and b and the levels the test peer plays: what each position finds, which files a
 // move reads again, a changed file at a kept level, changed modules, and a failed level.
 
-#include "customize/knowledgemessages.h"
+#include "customize/knowledge/knowledgemessages.h"
 #include "customize/tests/knowledgefixture.h"
-#include "foundation/temporaryfile.h"
+#include "foundation/files/temporaryfile.h"
 
 #include <gtest/gtest.h>
 

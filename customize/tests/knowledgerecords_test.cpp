@@ -3,10 +3,10 @@
 // locations naming no definition; locations matched to a place; groups that would contain
 // themselves, and groups too deep or too wide for a recursive expansion.
 
-#include "customize/knowledgemessages.h"
+#include "customize/knowledge/knowledgemessages.h"
 #include "customize/tcl/knowledgeclasses.h"
 #include "customize/tests/knowledgefixture.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // refused entries and files, the home locations and the change event.
 
 #include "customize/customizemessages.h"
-#include "customize/modulehandler.h"
-#include "customize/modulespec.h"
+#include "customize/modules/modulehandler.h"
+#include "customize/modules/modulespec.h"
 #include "customize/tests/customizefixture.h"
-#include "foundation/q5_pathname.h"
-#include "tclobj/tclobject.h"
+#include "foundation/configuration/q5_pathname.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // the project, read-only and unregister entries, deselected modules; what a level change asks
 // of the repository, and what a failed download leaves.
 
-#include "customize/custobjectspec.h"
-#include "customize/custobjhandler.h"
-#include "customize/custobjobject.h"
-#include "customize/custviewhandler.h"
-#include "customize/custviewspec.h"
+#include "customize/views/custobjectspec.h"
+#include "customize/views/custobjhandler.h"
+#include "customize/views/custobjobject.h"
+#include "customize/views/custviewhandler.h"
+#include "customize/views/custviewspec.h"
 #include "customize/customizemessages.h"
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "customize/tests/customizefixture.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <gtest/gtest.h>
 

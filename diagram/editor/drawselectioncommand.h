@@ -6,7 +6,7 @@
 // another). The picture lays out on the device first, so texts take its metrics, and is given
 // back its own device, layout and geometry afterwards. No command of the protocol: one call, no undo.
 
-#include "foundation/identset.h"
+#include "foundation/containers/identset.h"
 
 namespace pim {
 

@@ -1,7 +1,7 @@
 #include "diagram/editor/editorareaevents.h"
 
-#include "tclobj/tclerror.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

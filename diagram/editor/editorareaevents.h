@@ -18,7 +18,7 @@
 // otherwise fail the next member call): reportErrors keeps them with the events, and they reach
 // the script as a background error in their turn.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 #include <deque>
 #include <string>

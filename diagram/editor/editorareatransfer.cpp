@@ -3,7 +3,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/editor/selectionpicture.h"
-#include "foundation/programtext.h"
+#include "foundation/text/programtext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

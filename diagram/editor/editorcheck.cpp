@@ -6,7 +6,7 @@
 #include "diagram/editor/editormessages.h"
 #include "diagram/image/graph/ficonnectednode.h"
 #include "diagram/image/graph/figraphcomponent.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/messenger.h"
 
 namespace pim {
 

@@ -8,7 +8,7 @@
 // Virtual operations in slot order: mayCreate, maxCountOn, mustLieInside, allowsMany,
 // mayHaveNote, mayStartAt, mayConnect, mayPlaceOn.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "graphics/geometry/fpoint.h"
 
 #include <memory>

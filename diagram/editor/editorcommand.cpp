@@ -3,7 +3,7 @@
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/editor/editorarea.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/messenger.h"
 
 namespace pim {
 

@@ -1,7 +1,7 @@
 #include "diagram/editor/editorsettings.h"
 
-#include "foundation/q5environment.h"
-#include "foundation/q5ubenvironment.h"
+#include "foundation/configuration/q5environment.h"
+#include "foundation/configuration/q5ubenvironment.h"
 
 #include <cfloat>
 #include <cmath>

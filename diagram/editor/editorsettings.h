@@ -4,7 +4,7 @@
 // with "__" and the qualifier first, then the plain name), and when the configuration no longer
 // holds it (a "-" on the command line removes one), its built-in default read the same way.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

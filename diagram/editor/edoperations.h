@@ -10,7 +10,7 @@
 // -1 (every bit) stands for a word list that could not be read, and for an area that has not
 // computed its operations yet.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <string_view>
 

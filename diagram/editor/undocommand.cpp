@@ -1,7 +1,7 @@
 #include "diagram/editor/undocommand.h"
 
-#include "foundation/message.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/message.h"
+#include "foundation/messages/messenger.h"
 
 namespace pim {
 

@@ -5,7 +5,7 @@
 // and setNext, which mark a record Changed when its link changes. The record classes decide
 // which of these their operations use and when.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 
 #include <type_traits>
 

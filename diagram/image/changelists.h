@@ -4,7 +4,7 @@
 // deletion records (owned by the list). Both walk the list from its last entry to its first.
 
 #include "diagram/image/changestate.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "orb/calls/orb_recordlist.h"
 
 namespace pim {

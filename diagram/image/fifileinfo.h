@@ -21,8 +21,8 @@
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/imagemessages.h"
 #include "diagram/image/identityindexedlist.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/vtlist.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/containers/vtlist.h"
 #include "orb/calls/orb_sequence.h"
 
 namespace pim {

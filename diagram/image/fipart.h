@@ -10,8 +10,8 @@
 // On the wire: FIObject's fields only; the properties travel as records of their own.
 
 #include "diagram/image/fiobject.h"
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 
 #include <memory>
 

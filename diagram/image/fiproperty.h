@@ -10,7 +10,7 @@
 // On the wire: OBID obid, OBID copiedFrom, int state, OBID ownerId, string name, string value.
 
 #include "diagram/image/fiobject.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

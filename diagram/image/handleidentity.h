@@ -3,7 +3,7 @@
 // The identity of the object a handle stands for, the nil identity for a null handle; and the
 // name of a repository object in messages, "?" for none.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/calls/orb_handle.h"
 #include "orb/wire/obid.h"
 

@@ -5,7 +5,7 @@
 // and remove themselves; the list owns none of them.
 
 #include "diagram/image/identityindex.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 
 namespace pim {
 

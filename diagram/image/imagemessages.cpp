@@ -1,6 +1,6 @@
 #include "diagram/image/imagemessages.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim::imagemessages {
 

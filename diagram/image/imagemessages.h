@@ -2,7 +2,7 @@
 
 // The messages of the diagram images and the property information (module 112), named once.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim::imagemessages {
 

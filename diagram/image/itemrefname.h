@@ -6,7 +6,7 @@
 // letters always stay in a name.
 
 #include "diagram/image/changestate.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "foundation/bitset.h"
-#include "foundation/environ.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
-#include "foundation/scrambler.h"
-#include "foundation/string.h"
+#include "foundation/containers/bitset.h"
+#include "foundation/configuration/environ.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
+#include "foundation/text/scrambler.h"
+#include "foundation/text/string.h"
 
 #include <gtest/gtest.h>
 

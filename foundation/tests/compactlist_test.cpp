@@ -1,4 +1,4 @@
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "foundation/customdebug.h"
-#include "foundation/q5fileenvironment.h"
+#include "foundation/configuration/q5fileenvironment.h"
 
 #include <gtest/gtest.h>
 

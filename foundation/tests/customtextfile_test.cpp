@@ -1,6 +1,6 @@
-#include "foundation/custominput.h"
-#include "foundation/customoutput.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/customfiles/custominput.h"
+#include "foundation/customfiles/customoutput.h"
+#include "foundation/messages/exceptionhandler.h"
 
 #include <gtest/gtest.h>
 

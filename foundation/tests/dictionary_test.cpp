@@ -1,8 +1,8 @@
-#include "foundation/dictionary.h"
-#include "foundation/hashfunctions.h"
-#include "foundation/string.h"
-#include "foundation/valuedict.h"
-#include "foundation/valueset.h"
+#include "foundation/containers/dictionary.h"
+#include "foundation/containers/hashfunctions.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/valuedict.h"
+#include "foundation/containers/valueset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/environ.h"
+#include "foundation/configuration/environ.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/dumponexception.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/messagefilereader.h"
+#include "foundation/messages/dumponexception.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messagefilereader.h"
 #include "foundation/tests/streamcapture.h"
 
 #include <gmock/gmock.h>

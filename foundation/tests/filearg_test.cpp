@@ -1,6 +1,6 @@
-#include "foundation/exceptionhandler.h"
-#include "foundation/filearg.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/filearg.h"
+#include "foundation/configuration/q5environment.h"
 #include "foundation/versiontexts.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "foundation/dircache.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/filestatus.h"
-#include "foundation/location.h"
-#include "foundation/locationcontents.h"
-#include "foundation/makedirectories.h"
-#include "foundation/pathname.h"
-#include "foundation/socketerrortext.h"
-#include "foundation/userinfo.h"
-#include "foundation/vtlist.h"
+#include "foundation/files/dircache.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/filestatus.h"
+#include "foundation/files/location.h"
+#include "foundation/files/locationcontents.h"
+#include "foundation/files/makedirectories.h"
+#include "foundation/files/pathname.h"
+#include "foundation/messages/socketerrortext.h"
+#include "foundation/configuration/userinfo.h"
+#include "foundation/containers/vtlist.h"
 
 #include <gtest/gtest.h>
 

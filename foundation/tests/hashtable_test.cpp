@@ -1,5 +1,5 @@
-#include "foundation/hashtable.h"
-#include "foundation/identset.h"
+#include "foundation/containers/hashtable.h"
+#include "foundation/containers/identset.h"
 
 #include <gtest/gtest.h>
 

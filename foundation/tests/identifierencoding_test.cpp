@@ -1,4 +1,4 @@
-#include "foundation/identifierencoding.h"
+#include "foundation/text/identifierencoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The indexed list: every element answers its own position after inserts and removals at the
 // front, the middle and the back, which move the base or the elements behind the place.
 
-#include "foundation/indexedlist.h"
+#include "foundation/containers/indexedlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/mergesort.h"
+#include "foundation/containers/mergesort.h"
 
 #include <gtest/gtest.h>
 

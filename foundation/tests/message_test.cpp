@@ -1,7 +1,7 @@
-#include "foundation/exceptionhandler.h"
-#include "foundation/message.h"
-#include "foundation/messagefilereader.h"
-#include "foundation/messagemodule.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/message.h"
+#include "foundation/messages/messagefilereader.h"
+#include "foundation/messages/messagemodule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

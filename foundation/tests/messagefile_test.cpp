@@ -1,9 +1,9 @@
-#include "foundation/environ.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/messagemodule.h"
-#include "foundation/q5_pathname.h"
-#include "foundation/q5environment.h"
-#include "foundation/q5messagefilereader.h"
+#include "foundation/configuration/environ.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messagemodule.h"
+#include "foundation/configuration/q5_pathname.h"
+#include "foundation/configuration/q5environment.h"
+#include "foundation/messages/q5messagefilereader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/message.h"
+#include "foundation/messages/message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/messenger.h"
+#include "foundation/messages/messenger.h"
 #include "foundation/tests/streamcapture.h"
 
 #include <gmock/gmock.h>

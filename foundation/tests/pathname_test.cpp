@@ -1,6 +1,6 @@
-#include "foundation/exceptionhandler.h"
-#include "foundation/location.h"
-#include "foundation/pathname.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/location.h"
+#include "foundation/files/pathname.h"
 
 #include <gtest/gtest.h>
 

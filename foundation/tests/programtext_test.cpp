@@ -1,7 +1,7 @@
 // The program's form of texts and standard UTF-8: both ways as the interpreter converts, every
 // text that cannot differ copied as it is, and a round trip that keeps what a script wrote.
 
-#include "foundation/programtext.h"
+#include "foundation/text/programtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/environ.h"
-#include "foundation/q5_pathname.h"
-#include "foundation/q5environment.h"
-#include "foundation/q5ubenvironment.h"
+#include "foundation/configuration/environ.h"
+#include "foundation/configuration/q5_pathname.h"
+#include "foundation/configuration/q5environment.h"
+#include "foundation/configuration/q5ubenvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // that cannot take it, or onto a read-only file, and the target keeps its bytes and mode with
 // no temporary file left beside it; renames that never replace.
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/location.h"
-#include "foundation/message.h"
-#include "foundation/pathname.h"
-#include "foundation/replacementfile.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/location.h"
+#include "foundation/messages/message.h"
+#include "foundation/files/pathname.h"
+#include "foundation/files/replacementfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/slist.h"
+#include "foundation/containers/slist.h"
 
 #include <gtest/gtest.h>
 

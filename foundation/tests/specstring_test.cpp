@@ -1,6 +1,6 @@
-#include "foundation/commandline.h"
-#include "foundation/parseargs.h"
-#include "foundation/specstring.h"
+#include "foundation/text/commandline.h"
+#include "foundation/text/parseargs.h"
+#include "foundation/text/specstring.h"
 
 #include <gtest/gtest.h>
 

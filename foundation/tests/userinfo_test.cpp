@@ -1,5 +1,5 @@
-#include "foundation/q5_host.h"
-#include "foundation/userinfo.h"
+#include "foundation/configuration/q5_host.h"
+#include "foundation/configuration/userinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/substring.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/substring.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/color.h"
 #include "graphics/attributes/fontspec.h"

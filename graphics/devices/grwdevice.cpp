@@ -1,6 +1,6 @@
 #include "graphics/devices/grwdevice.h"
 
-#include "foundation/programtext.h"
+#include "foundation/text/programtext.h"
 #include "graphics/geometry/fbezier.h"
 #include "graphics/attributes/qtcolor.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "graphics/geometry/frectangle.h"
 #include "graphics/devices/grdevice.h"
 

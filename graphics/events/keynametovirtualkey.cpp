@@ -1,7 +1,7 @@
 #include "graphics/events/keynametovirtualkey.h"
 
-#include "foundation/dictionary.h"
-#include "foundation/hashfunctions.h"
+#include "foundation/containers/dictionary.h"
+#include "foundation/containers/hashfunctions.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ownedlist.h"
+#include "foundation/containers/ownedlist.h"
 #include "graphics/geometry/fpoint.h"
 
 namespace pim {

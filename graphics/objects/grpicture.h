@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/changecount.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/frectangle.h"
 #include "graphics/events/idletask.h"

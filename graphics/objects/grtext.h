@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "graphics/attributes/color.h"
 #include "graphics/attributes/fontcolor.h"
 #include "graphics/objects/grpositional.h"

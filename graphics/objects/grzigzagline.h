@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/objects/grendlevelwatch.h"
 #include "graphics/objects/grobject.h"
 #include "graphics/attributes/pen.h"

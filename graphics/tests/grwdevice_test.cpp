@@ -1,4 +1,4 @@
-#include "foundation/programtext.h"
+#include "foundation/text/programtext.h"
 #include "graphics/devices/grwdevice.h"
 
 #include <QFontMetricsF>

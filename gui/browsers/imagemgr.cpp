@@ -1,6 +1,6 @@
 #include "gui/browsers/imagemgr.h"
 
-#include "foundation/q5_pathname.h"
+#include "foundation/configuration/q5_pathname.h"
 #include "gui/kernel/bitmaploader.h"
 #include "gui/kernel/qtstring.h"
 

@@ -10,7 +10,7 @@
 // The program keeps one manager per use, made on first use (after the application exists,
 // because icons need it) and kept until the process ends.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "gui/browsers/msbrowscompare.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/browsers/msbrowsheader.h"
 #include "gui/browsers/msbrowsobject.h"
 

@@ -7,7 +7,7 @@
 // sort's comparison answers 0 without asking anyone, so the sort ends on equal keys.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -2,7 +2,7 @@
 
 #include "gui/browsers/browsviewmodel.h"
 #include "gui/browsers/msbrowsview.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QTreeView>
 

@@ -6,7 +6,7 @@
 // n the n-th detail) and kept when columns move.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "gui/browsers/msbrowsnode.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/browsers/browstreemodel.h"
 #include "gui/browsers/msbrowstree.h"
 

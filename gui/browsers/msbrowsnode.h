@@ -12,9 +12,9 @@
 // A node is a transfer source of its own: copies and drags from a tree take the selected node's
 // conversion set.
 
-#include "foundation/indexedlist.h"
+#include "foundation/containers/indexedlist.h"
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "gui/transfer/mstfrsource.h"
 
 namespace pim {

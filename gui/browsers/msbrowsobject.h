@@ -4,9 +4,9 @@
 // names of its small and large icons, and its marks. The row is the model: while the view has
 // a window and the row is not filtered out it is shown, and the view reads it from here.
 
-#include "foundation/indexedlist.h"
+#include "foundation/containers/indexedlist.h"
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "gui/transfer/mstfrsource.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 #include "gui/browsers/msbrowsnode.h"
 #include "gui/browsers/msbrowsview.h"
 #include "gui/kernel/guimetrics.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 #include "gui/menus/mstreepopupmenu.h"
 
 #include <QApplication>

@@ -21,7 +21,7 @@
 
 #include "gui/browsers/msbrowsnode.h"
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
 #include "gui/transfer/mstfrsource.h"
 

@@ -1,7 +1,7 @@
 #include "gui/browsers/msbrowsview.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/mergesortby.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/containers/mergesortby.h"
 #include "gui/browsers/browsviewmodel.h"
 #include "gui/browsers/msbrowscompare.h"
 #include "gui/browsers/msbrowsheader.h"
@@ -9,7 +9,7 @@
 #include "gui/browsers/msbrowstree.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/qtstring.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 #include "gui/menus/msviewpopupmenu.h"
 
 #include <QApplication>

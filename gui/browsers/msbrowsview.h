@@ -15,10 +15,10 @@
 // Transfer: the source is the one selected row, the view itself (its own conversion set) when
 // several are selected; data dropped or pasted reaches drop with the rows around the position.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/browsers/msbrowsobject.h"
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
 #include "gui/transfer/mstfrsource.h"
 

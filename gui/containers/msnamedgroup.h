@@ -3,8 +3,8 @@
 // A container drawn as a group box with a caption around one element: the first child fills
 // the box inside the frame; further children are never placed.
 
-#include "gui/kernel/mswidgetelement.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/mswidgetelement.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QGroupBox>
 

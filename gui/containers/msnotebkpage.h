@@ -6,7 +6,7 @@
 // dialog. The notebook and dialog links can be pointed elsewhere by the scripts; the notebook
 // that lists the page never changes.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "gui/kernel/msguiparent.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/qtstring.h"
 #include "gui/kernel/tabsearch.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -6,9 +6,9 @@
 // lowered, the new one raised, then pageChanged. The tab bar's scroll arrows step through the
 // pages as a click on the next tab would, and do nothing at the ends.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QPointer>
 #include <QRect>

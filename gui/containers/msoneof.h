@@ -5,7 +5,7 @@
 // layout around it. Any currentOne is stored, also one that names no child (then none shows).
 
 #include "gui/kernel/dlglayout.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QWidget>
 

@@ -5,9 +5,9 @@
 // last pane takes the rest. The vertical splitter places its panes side by side (its bars are
 // vertical), the horizontal one stacks them.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/kernel/dlglayout.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QWidget>
 

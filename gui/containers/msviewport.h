@@ -7,7 +7,7 @@
 // the positions are kept across size changes, limited so the child's far edge never leaves
 // the client's.
 
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>

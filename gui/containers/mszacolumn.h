@@ -3,8 +3,8 @@
 // One column of label/value pairs in a labelled value area: a row of two columns, the labels
 // (which take a tenth as much spare width) and the values.
 
-#include "gui/kernel/msdlgcolumn.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgcolumn.h"
+#include "gui/layout/msdlgrow.h"
 
 namespace pim {
 

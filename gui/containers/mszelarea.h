@@ -5,7 +5,7 @@
 // columns.
 
 #include "gui/controls/msimage.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgrow.h"
 
 namespace pim {
 

@@ -3,7 +3,7 @@
 #include "gui/kernel/mnemonictext.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/qtstring.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QKeyEvent>
 

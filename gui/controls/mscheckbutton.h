@@ -4,7 +4,7 @@
 // focus) calls stateChanged; setting the state from the program never does.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QCheckBox>
 

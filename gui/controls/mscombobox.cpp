@@ -3,7 +3,7 @@
 #include "gui/controls/linehighdelegate.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/qtstring.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QLineEdit>
 #include <QListWidget>

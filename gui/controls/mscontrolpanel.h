@@ -8,7 +8,7 @@
 // panel arranges its buttons in a number of rows, the vertical one in a number of columns.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/qtstring.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QAbstractItemView>
 

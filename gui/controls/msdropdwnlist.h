@@ -8,7 +8,7 @@
 
 #include "gui/controls/combonotifications.h"
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QComboBox>
 

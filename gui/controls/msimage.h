@@ -5,7 +5,7 @@
 // that finds no readable picture leaves the image empty and 0 x 0.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QImage>
 #include <QWidget>

@@ -5,8 +5,8 @@
 // empty text counts as ten average characters.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/mswidgetelement.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QLabel>
 

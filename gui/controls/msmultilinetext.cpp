@@ -1,9 +1,9 @@
 #include "gui/controls/msmultilinetext.h"
 
-#include "foundation/pathname.h"
+#include "foundation/files/pathname.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/qtstring.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -7,7 +7,7 @@
 // program sets fires neither. The output terminal derives from it.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QPlainTextEdit>
 

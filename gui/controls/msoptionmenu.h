@@ -4,7 +4,7 @@
 // dropped list shows every entry. Setting entries on a menu without a selection selects the
 // first; the user's choice calls selectionChanged.
 
-#include "gui/kernel/msdlgcolumn.h"
+#include "gui/layout/msdlgcolumn.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "gui/dialogs/mstemplatedialog.h"
 #include "gui/kernel/mnemonictext.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgrow.h"
 #include "gui/kernel/qtstring.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 // element's font.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/mswidgetelement.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QFont>
 #include <QPushButton>

@@ -7,8 +7,8 @@
 // on from the group.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/mswidgetelement.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // stretches it across.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QWidget>
 

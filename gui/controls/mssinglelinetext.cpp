@@ -2,11 +2,11 @@
 
 #include "gui/kernel/msguiparent.h"
 
-#include "foundation/messenger.h"
+#include "foundation/messages/messenger.h"
 #include "gui/controls/charsetvalidator.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/qtstring.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -6,7 +6,7 @@
 // disabled. The number fields filter what the user types and convert their text.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QLineEdit>
 

@@ -7,7 +7,7 @@
 // the new value is in place; setting from the program never does.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QSlider>
 

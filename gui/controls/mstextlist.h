@@ -7,7 +7,7 @@
 // shrinks only in height.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QListWidget>
 

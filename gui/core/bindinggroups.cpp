@@ -1,10 +1,10 @@
 #include "gui/core/bindinggroups.h"
 
-#include "foundation/exceptionhandler.h"
-#include "tclobj/querycommands.h"
-#include "tclobj/tclerror.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "tclobj/reports/querycommands.h"
+#include "tclobj/objects/tclerror.h"
 #include "tclobj/tclmessages.h"
-#include "tclobj/zltclglobs.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <cstdint>
 #include <cstring>

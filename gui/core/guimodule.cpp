@@ -1,7 +1,7 @@
 #include "gui/core/guimodule.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5ubenvironment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5ubenvironment.h"
 
 #include <dlfcn.h>
 

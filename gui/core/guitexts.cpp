@@ -1,6 +1,6 @@
 #include "gui/core/guitexts.h"
 
-#include "foundation/message.h"
+#include "foundation/messages/message.h"
 
 namespace pim {
 

@@ -2,7 +2,7 @@
 
 // The texts the toolkit shows, from its message file; numbers are entries of module 204.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #include "gui/core/guitoolkit.h"
 
-#include "foundation/pathname.h"
+#include "foundation/files/pathname.h"
 
 #include <strings.h>
 

@@ -4,7 +4,7 @@
 // Tcl classes. The program reaches it only through this interface, so that Qt is loaded when a
 // script first needs the toolkit and not before.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <memory>
 

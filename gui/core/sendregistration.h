@@ -4,7 +4,7 @@
 // in the shared registry and gets the Tcl commands `send`, `interps` and `get_comm_name`.
 // Deleting `send` (the application's end does) withdraws the name.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <tcl.h>
 

@@ -5,9 +5,9 @@
 #include "gui/core/sendregistration.h"
 #include "gui/core/tclnotifier.h"
 #include "platform/automationprovider.h"
-#include "tclobj/backgrounderrordisplay.h"
-#include "tclobj/deferredclasses.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/backgrounderrordisplay.h"
+#include "tclobj/objects/deferredclasses.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <cstdio>
 #include <cstdlib>

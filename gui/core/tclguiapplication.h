@@ -8,8 +8,8 @@
 // message loop.
 
 #include "gui/core/guitoolkit.h"
-#include "tclobj/zltclglobs.h"
-#include "tclobj/zltclinterp.h"
+#include "tclobj/objects/zltclglobs.h"
+#include "tclobj/interpreter/zltclinterp.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // session: its kind, caption, text, buttons and widget. Through the session it presses a
 // button, Help or a key, types, sets a chooser's result or grabs a picture of the dialog.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "gui/controls/mssinglelinetext.h"
 #include "gui/dialogs/mslblinedlg.h"
-#include "gui/kernel/msdlgcolumn.h"
+#include "gui/layout/msdlgcolumn.h"
 
 namespace pim {
 

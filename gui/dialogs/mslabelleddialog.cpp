@@ -1,6 +1,6 @@
 #include "gui/dialogs/mslabelleddialog.h"
 
-#include "gui/kernel/msdlgcolumn.h"
+#include "gui/layout/msdlgcolumn.h"
 
 namespace pim {
 

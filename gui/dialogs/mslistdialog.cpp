@@ -1,7 +1,7 @@
 #include "gui/dialogs/mslistdialog.h"
 
 #include "gui/dialogs/mstxtlstindlg.h"
-#include "gui/kernel/msdlgcolumn.h"
+#include "gui/layout/msdlgcolumn.h"
 
 namespace pim {
 

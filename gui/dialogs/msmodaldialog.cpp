@@ -4,7 +4,7 @@
 #include "gui/dialogs/mstemplatedialog.h"
 #include "gui/kernel/messagebox.h"
 #include "gui/kernel/msmainwindow.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/objects/garbagecollector.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "gui/containers/msnotebkpage.h"
 #include "gui/dialogs/msdialapplybutton.h"
 #include "gui/dialogs/msntbkindialog.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgrow.h"
 
 namespace pim {
 

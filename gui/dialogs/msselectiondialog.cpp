@@ -1,7 +1,7 @@
 #include "gui/dialogs/msselectiondialog.h"
 
 #include "gui/dialogs/mssicmbboxindlg.h"
-#include "gui/kernel/msdlgcolumn.h"
+#include "gui/layout/msdlgcolumn.h"
 
 #include <QLineEdit>
 

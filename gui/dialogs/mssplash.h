@@ -5,7 +5,7 @@
 // on any window of the program, the end of its time (seven seconds), or the first dialog or main
 // window popped up. One exists per process at most, in the process's splash slot.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 // After the foundation header: Qt's keyword macros clash with names in the foundation's lists.
 #include "gui/dialogs/dialogdriver.h"
 #include "gui/kernel/windowgeometry.h"

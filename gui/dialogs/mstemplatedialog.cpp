@@ -3,7 +3,7 @@
 #include "gui/dialogs/msdialbutton.h"
 #include "gui/dialogs/mssplash.h"
 #include "gui/kernel/guimetrics.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgrow.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/kernel/qtstring.h"
 #include "gui/kernel/tabsearch.h"

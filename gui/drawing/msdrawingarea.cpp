@@ -1,6 +1,6 @@
 #include "gui/drawing/msdrawingarea.h"
 
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 #include "graphics/attributes/qtcolor.h"
 #include "graphics/events/qtkeymap.h"
 #include "gui/kernel/cursorkinds.h"

@@ -18,7 +18,7 @@
 #include "graphics/devices/grdevicewindow.h"
 #include "graphics/devices/grwdevice.h"
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 #include "gui/transfer/mstfrdestination.h"
 #include "gui/transfer/mstfrsource.h"
 

@@ -1,6 +1,6 @@
 #include "gui/kernel/bitmaploader.h"
 
-#include "foundation/q5_pathname.h"
+#include "foundation/configuration/q5_pathname.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/kernel/qtstring.h"
 

@@ -4,7 +4,7 @@
 // locations. The picture, the control panel, the tool bar and the window icon all load their
 // bitmaps here, so that every one of them shows light grey the same way.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 class QColor;
 class QImage;

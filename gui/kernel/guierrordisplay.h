@@ -2,7 +2,7 @@
 
 // Background errors no script procedure takes, shown in a message box captioned "Error".
 
-#include "tclobj/backgrounderrordisplay.h"
+#include "tclobj/objects/backgrounderrordisplay.h"
 
 namespace pim {
 

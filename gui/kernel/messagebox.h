@@ -4,7 +4,7 @@
 // (offscreen, batch runs) the caption and text go to the standard error stream, so that scripts
 // never wait for a click nobody can give.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -5,7 +5,7 @@
 // "&", a new text keeps the old mnemonic letter where it occurs, and a letter is set before its
 // first occurrence.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -3,7 +3,7 @@
 // What the main window needs of a command reached by id from menus, the tool bar, pop-up menus
 // and accelerators: every way of choosing it ends in activate.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QKeySequence>
 

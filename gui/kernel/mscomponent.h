@@ -4,7 +4,7 @@
 // elements made from scripts it is the last component of their dotted path.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

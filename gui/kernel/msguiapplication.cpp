@@ -8,7 +8,7 @@
 #include "gui/kernel/messagebox.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/processes/msinoutterm.h"
-#include "tclobj/zltclglobs.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -5,7 +5,7 @@
 // parent's window is the widget in which the children's widgets live.
 
 #include "foundation/rtti.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "gui/kernel/qtstring.h"
 
-#include "foundation/programtext.h"
+#include "foundation/text/programtext.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,10 +4,10 @@
 // NUL is the two bytes C0 80 and a character outside the Basic Multilingual Plane is two
 // surrogates of three bytes each. The toolkit's Strings hold that form, as the scripts gave it;
 // Qt, the clipboard and other programs take standard UTF-8. Every text that crosses goes
-// through the program's one pair (foundation/programtext.h), which the drawing devices use too,
+// through the program's one pair (foundation/text/programtext.h), which the drawing devices use too,
 // so that what a script writes reads back unchanged.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // height, x, y; a negative height asks for a maximised window), the outer frame around the
 // widget, and the first size of a window from its parts.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -4,7 +4,7 @@
 // group does not own its members; either may outlive the other.
 
 #include "foundation/rtti.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 
 namespace pim {
 

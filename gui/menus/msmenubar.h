@@ -3,7 +3,7 @@
 // The main window's menu bar: the bar buttons in bar order, the last of them possibly the help
 // entry, which every other button stays before. The bar owns its buttons and its QMenuBar.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/kernel/msguielement.h"
 #include "gui/kernel/msmainwindow.h"
 

@@ -1,6 +1,6 @@
 #include "gui/menus/msmenubutton.h"
 
-#include "foundation/message.h"
+#include "foundation/messages/message.h"
 #include "graphics/events/keynametovirtualkey.h"
 #include "graphics/events/qtkeymap.h"
 #include "gui/core/guitexts.h"

@@ -4,7 +4,7 @@
 // process-wide counter that starts at 25000 and never hands an id out twice, and one item (a
 // QAction) that the entry owns and that its menu's host shows at the entry's position.
 
-#include "foundation/indexedlist.h"
+#include "foundation/containers/indexedlist.h"
 #include "gui/kernel/msguielement.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 // text in it; while a menu is open the main window shows the highlighted item's hint over it.
 
 #include "gui/kernel/msmainwindow.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QStatusBar>
 

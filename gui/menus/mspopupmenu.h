@@ -5,7 +5,7 @@
 // menus), and choosing an item activates its button as its own menu would. The choice arrives
 // after popUp has returned, queued, as commandChosen.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/kernel/mscomponent.h"
 
 #include <QMenu>

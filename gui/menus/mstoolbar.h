@@ -6,9 +6,9 @@
 // are found by their command, never by position. Pressed looks follow the check state, enabled
 // looks the sensitivity, and tips show the pop-up label.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/kernel/msmainwindow.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QToolBar>
 

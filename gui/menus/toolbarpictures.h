@@ -5,7 +5,7 @@
 // any other name is the file "<name>.bmp" there, read each time it is asked for. Light grey
 // (192, 192, 192) is see-through in every picture.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
 #include "gui/processes/childprocess.h"
 
-#include "foundation/parseargs.h"
+#include "foundation/text/parseargs.h"
 #include "gui/core/guitexts.h"
 #include "gui/core/tclnotifier.h"
 

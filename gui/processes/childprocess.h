@@ -9,7 +9,7 @@
 // detaches the threads: they never call the receiver again, drain the output so that the child
 // runs on, and end by themselves.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <sys/types.h>
 

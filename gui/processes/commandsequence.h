@@ -4,7 +4,7 @@
 // separated by ";" (a double quote quotes, blanks around each are trimmed) and empty ones are
 // skipped.
 
-#include "foundation/commandline.h"
+#include "foundation/text/commandline.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 // a program that has no other.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "gui/processes/childprocess.h"
 #include "platform/pseudoterminal.h"
 

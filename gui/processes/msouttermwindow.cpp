@@ -1,6 +1,6 @@
 #include "gui/processes/msouttermwindow.h"
 
-#include "foundation/pathname.h"
+#include "foundation/files/pathname.h"
 #include "graphics/attributes/fontspec.h"
 #include "gui/kernel/guimetrics.h"
 #include "gui/processes/commandsequence.h"

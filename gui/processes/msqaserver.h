@@ -8,7 +8,7 @@
 // object while its child runs leaves the child running and is never noticed by it.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "gui/processes/childprocess.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The browser tree's model before and after its window exists, its drop positions, and the
 // user's clicks, keys and focus.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/browsers/browstreemodel.h"
 #include "gui/menus/mstreepopupmenu.h"
 #include "gui/tests/browserfixture.h"

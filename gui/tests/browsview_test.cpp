@@ -1,10 +1,10 @@
 // The list browser: column widths and labels across modes and moves, filtering, cut marks,
 // the sort criteria, drop positions and the right click.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/browsers/browsviewmodel.h"
 #include "gui/browsers/msbrowscompare.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 #include "gui/menus/msviewpopupmenu.h"
 #include "gui/tests/browserfixture.h"
 #include "gui/tests/menufixture.h"

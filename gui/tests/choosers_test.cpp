@@ -1,7 +1,7 @@
-#include "gui/dialogs/mscolorchooser.h"
-#include "gui/dialogs/msfilechooser.h"
-#include "gui/dialogs/msfontchooser.h"
-#include "gui/dialogs/printercatalog.h"
+#include "gui/choosers/mscolorchooser.h"
+#include "gui/choosers/msfilechooser.h"
+#include "gui/choosers/msfontchooser.h"
+#include "gui/choosers/printercatalog.h"
 #include "gui/tests/testapplication.h"
 
 #include <QFont>

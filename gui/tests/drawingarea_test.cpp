@@ -1,7 +1,7 @@
 // The drawing area with QTest: its events in world coordinates, the click cases, the pan, zoom
 // and scroll-bar numbers, automatic scrolling, cursors, the focus policy and the menu link.
 
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 #include "gui/drawing/msdrawingarea.h"
 #include "gui/menus/msdrareapopupmenu.h"
 #include "gui/tests/fixtureelements.h"

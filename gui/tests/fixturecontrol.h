@@ -4,7 +4,7 @@
 // reports its size hint as its natural size when set up and calls activated on Return.
 
 #include "gui/kernel/msguiparent.h"
-#include "gui/kernel/mswidgetelement.h"
+#include "gui/layout/mswidgetelement.h"
 
 #include <QLineEdit>
 

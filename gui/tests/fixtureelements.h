@@ -3,7 +3,7 @@
 // Elements and parents without windows, for the toolkit's pure parts: their tab-walk view is
 // set by the test, not read from a widget.
 
-#include "gui/kernel/msdlgcontainer.h"
+#include "gui/layout/msdlgcontainer.h"
 #include "gui/kernel/msdlgelement.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/tabsearch.h"

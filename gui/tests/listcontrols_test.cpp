@@ -6,7 +6,7 @@
 #include "gui/controls/msmultilinetext.h"
 #include "gui/controls/mstextlist.h"
 #include "gui/kernel/qtstring.h"
-#include "gui/kernel/textmetrics.h"
+#include "gui/layout/textmetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "gui/dialogs/mspopupdialog.h"
 #include "gui/kernel/mscommandtarget.h"
-#include "gui/kernel/msdlgcolumn.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgcolumn.h"
+#include "gui/layout/msdlgrow.h"
 #include "gui/tests/fixturecontrol.h"
 #include "gui/tests/testapplication.h"
 

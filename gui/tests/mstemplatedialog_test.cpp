@@ -2,7 +2,7 @@
 
 #include "gui/dialogs/msdialbutton.h"
 #include "gui/kernel/guimetrics.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgrow.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/tests/shownmainwindow.h"
 

@@ -4,7 +4,7 @@
 // inside one pair of braces, the groups one after the other ("{/tmp/a b}{/home/x}"), and its
 // form on the wire, a text/uri-list of file URLs.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QByteArray>
 

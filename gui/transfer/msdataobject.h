@@ -4,7 +4,7 @@
 // transfer format in the form Qt carries it. It reaches Qt as a QMimeData; a type rendered twice
 // is offered once, with its first rendering.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,8 +5,8 @@
 // the text of the first accepted format that the offered data carries. Drops reach it through
 // its drop target once a window registers it.
 
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/transfer/mstfrformat.h"
 
 #include <QPoint>

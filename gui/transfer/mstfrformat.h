@@ -9,7 +9,7 @@
 // Format lists (VtList<MsTfrFormat>) own their formats and destroy them whole through the
 // virtual destructor, so derived formats may carry more (a script method, say).
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <QString>
 

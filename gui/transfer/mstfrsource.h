@@ -6,8 +6,8 @@
 // text as given, under the format's MIME type ("HDROP" file lists as a uri-list); sources that
 // offer real pictures override it for "PICT" and "PICT16".
 
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 #include "gui/transfer/msdataobject.h"
 #include "gui/transfer/mstfrformat.h"
 

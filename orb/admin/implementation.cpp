@@ -1,7 +1,7 @@
 #include "orb/admin/implementation.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "orb/transport/timevalue.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // A value that names an implementation by its id; every operation looks the implementation
 // up anew, so the value stays valid when the administration replaces the implementation.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <cstdint>
 #include <memory>

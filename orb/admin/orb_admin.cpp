@@ -1,6 +1,6 @@
 #include "orb/admin/orb_admin.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/admin/brokerimplementation.h"
 #include "orb/admin/objectimplementation.h"
 #include "orb/admin/sharedimplementation.h"

@@ -1,9 +1,9 @@
 #include "orb/admin/orb_open.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/pathname.h"
-#include "foundation/q5_host.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/pathname.h"
+#include "foundation/configuration/q5_host.h"
+#include "foundation/configuration/q5environment.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/orbmessages.h"
 #include "orb/transport/orblog.h"

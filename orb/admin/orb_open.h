@@ -5,7 +5,7 @@
 // and removes the configuration arguments, opens its log and binds the proxy classes and the
 // well-known broker.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "orb/admin/orb_parameters.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/admin/implementation.h"
 #include "orb/orbmessages.h"
 #include "orb/transport/timevalue.h"

@@ -4,7 +4,7 @@
 // "orb_linger", "orb_timeout", "orb_report", "orb_maxinstances", "orb_maxclients",
 // "probe_control", "probe_maxdelay" and "probe_timeout".
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

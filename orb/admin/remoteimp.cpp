@@ -1,7 +1,7 @@
 #include "orb/admin/remoteimp.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/admin/orb_open.h"
 #include "orb/orbmessages.h"

@@ -5,8 +5,8 @@
 // raised while its reply is handled collect in the request's own handler and reach the
 // caller only when the call succeeds.
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/string.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/text/string.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "orb/calls/bindingdef.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/calls/interfacedescriptor.h"
 #include "orb/calls/orb_core.h"
 #include "orb/orbmessages.h"

@@ -4,7 +4,7 @@
 // Destroying the table destroys the proxies still in it that no handle holds; a held proxy
 // leaves the table and goes with its last handle.
 
-#include "foundation/hashtable.h"
+#include "foundation/containers/hashtable.h"
 
 namespace pim {
 

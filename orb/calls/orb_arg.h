@@ -3,7 +3,7 @@
 // Arguments of value types. Each points to the caller's value (null until the caller sets
 // it): an input is encoded from it, an output or result decoded into it in place.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/calls/orb_abstractargument.h"
 #include "orb/calls/orb_sequence.h"
 #include "orb/calls/packedobject.h"

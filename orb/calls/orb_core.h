@@ -5,7 +5,7 @@
 // implementations. The administration derives from this and installs itself; until it does,
 // a plain core knows the proxy classes and the object table and finds no server at all.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/calls/bindingdef.h"
 #include "orb/calls/objectcache.h"
 

@@ -1,7 +1,7 @@
 #include "orb/calls/orb_object.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/string.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/text/string.h"
 #include "orb/calls/interfacedescriptor.h"
 #include "orb/calls/orb_proxy.h"
 #include "orb/orbmessages.h"

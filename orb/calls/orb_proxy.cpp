@@ -1,6 +1,6 @@
 #include "orb/calls/orb_proxy.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/calls/bindingdef.h"
 #include "orb/calls/imagerequest.h"
 #include "orb/calls/interfacedescriptor.h"
@@ -9,7 +9,7 @@
 #include "orb/calls/packedobject.h"
 #include "orb/calls/subscriber.h"
 #include "orb/orbmessages.h"
-#include "orb/wire/objectdelta.h"
+#include "orb/protocol/objectdelta.h"
 
 namespace pim {
 

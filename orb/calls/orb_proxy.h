@@ -7,7 +7,7 @@
 
 #include "foundation/refcounted.h"
 #include "foundation/rtti.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "orb/calls/orb_sequence.h"
 #include "orb/wire/obid.h"
 

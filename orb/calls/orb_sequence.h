@@ -8,8 +8,8 @@
 // On the wire a sequence is an XDR int count followed by the elements in index order, each in
 // its own wire form.
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/range.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/text/range.h"
 #include "orb/orbmessages.h"
 #include "orb/wire/orb_istream.h"
 #include "orb/wire/orb_ostream.h"

@@ -1,6 +1,6 @@
 #include "orb/calls/subscriber.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/calls/orb_object.h"
 #include "orb/calls/orb_proxy.h"
 

@@ -4,7 +4,7 @@
 // is destroyed in the client. The relation is kept on both sides: the subscriber's set of
 // watched proxies and each proxy's list of subscribers.
 
-#include "foundation/identset.h"
+#include "foundation/containers/identset.h"
 
 namespace pim {
 

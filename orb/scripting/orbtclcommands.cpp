@@ -1,8 +1,8 @@
 #include "orb/scripting/orbtclcommands.h"
 
-#include "foundation/q5_host.h"
-#include "foundation/scrambler.h"
-#include "foundation/userinfo.h"
+#include "foundation/configuration/q5_host.h"
+#include "foundation/text/scrambler.h"
+#include "foundation/configuration/userinfo.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/broker.h"
 #include "orb/brokerimplem.h"
@@ -16,8 +16,8 @@
 #include "orb/scripting/tclrepbind.h"
 #include "orb/wire/obid.h"
 #include "orb/wire/wellknownobid.h"
-#include "tclobj/argumentconversion.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/argumentconversion.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <unistd.h>
 

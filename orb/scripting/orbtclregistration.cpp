@@ -11,7 +11,7 @@
 #include "orb/scripting/orbtclcommands.h"
 #include "orb/scripting/remotefile_tcl.h"
 #include "orb/scripting/tclorb_object.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "orb/scripting/tclrepbind.h"
 #include "orb/services/serverrecord.h"
-#include "tclobj/zltclglobs.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <string>
 

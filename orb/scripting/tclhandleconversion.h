@@ -13,9 +13,9 @@
 #include "orb/calls/orb_sequence.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <string>
 #include <type_traits>

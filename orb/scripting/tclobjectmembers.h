@@ -1,6 +1,6 @@
 #pragma once
 
-// The words and results of the broker's objects, in the shape of tclobj/tclmembers.h:
+// The words and results of the broker's objects, in the shape of tclobj/objects/tclmembers.h:
 //
 //     {"currentProject", member<ClientContext, &ClientContext::currentProject, ObjectResult<projectClass>>},
 //
@@ -19,16 +19,16 @@
 // are the Returned... structs: each sets the Tcl result through the tclRep conversions and fails
 // while a message is pending, leaving the result as it was.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "foundation/versionnumber.h"
 #include "orb/calls/orb_object.h"
 #include "orb/scripting/tclhandleconversion.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/scripting/tclwrapperclass.h"
-#include "tclobj/argumentconversion.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/argumentconversion.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 #include <algorithm>
 #include <cstddef>

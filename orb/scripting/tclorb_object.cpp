@@ -1,12 +1,12 @@
 #include "orb/scripting/tclorb_object.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/calls/orb_proxy.h"
 #include "orb/scripting/tclrepbind.h"
 #include "orb/wire/obid.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclctor.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclctor.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <cstring>
 #include <unordered_map>

@@ -6,9 +6,9 @@
 // interface derives from it; the nil object has one wrapper that is never collected.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/calls/orb_object.h"
-#include "tclobj/tclgcobject.h"
+#include "tclobj/objects/tclgcobject.h"
 
 #include <tcl.h>
 

@@ -1,6 +1,6 @@
 #include "orb/scripting/tclrepbind.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "foundation/versionnumber.h"
 #include "orb/calls/interfacedescriptor.h"
 #include "orb/calls/orb_object.h"
@@ -8,10 +8,10 @@
 #include "orb/scripting/scriptingmessages.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/wire/obid.h"
-#include "tclobj/argumentconversion.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/argumentconversion.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 #include <cctype>
 #include <charconv>

@@ -5,8 +5,8 @@
 // Failures are numbered messages raised in the current handler; the object system turns
 // them into the Tcl error. Checks and conversions give 0 for success.
 
-#include "foundation/pathname.h"
-#include "foundation/string.h"
+#include "foundation/files/pathname.h"
+#include "foundation/text/string.h"
 #include "orb/calls/orb_sequence.h"
 #include "orb/scripting/tclalternatives.h"
 

@@ -3,7 +3,7 @@
 // The fixed part of every generated Tcl class of a broker or repository interface: the
 // creator, the conversions of a wrapper to a handle, the casts, the registration and the
 // members. A generated binding adds only its tables, whose members are rows of the member
-// vocabulary (tclobj/tclmembers.h, orb/scripting/tclobjectmembers.h):
+// vocabulary (tclobj/objects/tclmembers.h, orb/scripting/tclobjectmembers.h):
 //
 //     class RemoteFile_tcl : public TclRepBinding<RemoteFile_tcl, RemoteFile> {
 //     public:
@@ -32,8 +32,8 @@
 #include "orb/scripting/tclhandleconversion.h"
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclmembers.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "orb/scripting/tclwrapperclass.h"
 
 #include "orb/scripting/tclorb_object.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 

@@ -4,7 +4,7 @@
 // the socket address as its sender's system stores it (for IPv4 16 bytes: bytes 2-3 the port,
 // bytes 4-7 the address, both big-endian).
 
-#include "orb/wire/taggedbytes.h"
+#include "orb/protocol/taggedbytes.h"
 
 #include <netinet/in.h>
 

@@ -1,7 +1,7 @@
 // The operations of a server object that send no request of their own: they walk from the
 // server to its host's broker and to the implementation the server runs.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/brokerimplem.h"
 #include "orb/brokerimplemserver.h"

@@ -1,6 +1,6 @@
 #include "orb/services/brokerservices.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/admin/orb_open.h"
 #include "orb/brokerimplem.h"

@@ -4,7 +4,7 @@
 // generated stubs cannot make: asking the broker of another host. Everything else the core
 // asks of those services goes through their handles (ORB_admin::broker(), nameServer()).
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/brokerimplemserver.h"
 #include "orb/orbclient.h"
 #include "orb/wire/obid.h"

@@ -3,7 +3,7 @@
 // The command line a client sends to each server it connects to (ORBClient::setCommandLine):
 // the arguments joined by one blank, an argument holding a blank in double quotes.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

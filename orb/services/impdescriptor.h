@@ -3,7 +3,7 @@
 // The description of an implementation (a kind of server) as the broker services exchange it,
 // and the names of the start policies.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Changing and removing server definitions: the name server's record and every broker's
 // knowledge of the implementation.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/brokerproxy.h"
 #include "orb/nameserver.h"
 #include "orb/orbmessages.h"

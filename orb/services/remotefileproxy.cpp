@@ -1,6 +1,6 @@
 #include "orb/services/remotefileproxy.h"
 
-#include "foundation/fileerrors.h"
+#include "foundation/files/fileerrors.h"
 #include "orb/calls/proxysections.h"
 #include "orb/orbmessages.h"
 #include "orb/remotefile.h"

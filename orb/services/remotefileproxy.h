@@ -5,9 +5,9 @@
 // proxies of file versions derive from it and place or check the local file through
 // openSource, openTarget and close.
 
-#include "foundation/pathname.h"
-#include "foundation/replacementfile.h"
-#include "foundation/string.h"
+#include "foundation/files/pathname.h"
+#include "foundation/files/replacementfile.h"
+#include "foundation/text/string.h"
 #include "orb/calls/orb_proxy.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "orb/services/rffilter.h"
 
-#include "foundation/fileerrors.h"
+#include "foundation/files/fileerrors.h"
 #include "orb/orbmessages.h"
 #include "orb/services/transparentfilter.h"
 #include "orb/transport/sock.h"

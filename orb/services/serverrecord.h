@@ -2,7 +2,7 @@
 
 // One server definition as the name server keeps and sends it.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/services/impdescriptor.h"
 #include "orb/wire/wiresize.h"
 

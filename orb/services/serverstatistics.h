@@ -5,7 +5,7 @@
 #include "orb/calls/orb_sequence.h"
 #include "orb/wire/obid.h"
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <cstdint>
 

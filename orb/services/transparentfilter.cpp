@@ -1,6 +1,6 @@
 #include "orb/services/transparentfilter.h"
 
-#include "foundation/fileerrors.h"
+#include "foundation/files/fileerrors.h"
 #include "orb/orbmessages.h"
 
 namespace pim {

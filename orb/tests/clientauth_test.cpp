@@ -1,7 +1,7 @@
 #include "orb/transport/clientauth.h"
 
-#include "foundation/q5environment.h"
-#include "foundation/userinfo.h"
+#include "foundation/configuration/q5environment.h"
+#include "foundation/configuration/userinfo.h"
 #include "orb/tests/wirefixture.h"
 #include "orb/wire/memrecstream.h"
 

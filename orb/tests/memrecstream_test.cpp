@@ -1,6 +1,6 @@
 #include "orb/wire/memrecstream.h"
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/tests/wirefixture.h"
 #include "orb/wire/obid.h"
 

@@ -1,6 +1,6 @@
 #include "orb/wire/obid.h"
 
-#include "foundation/valueset.h"
+#include "foundation/containers/valueset.h"
 #include "orb/tests/wirefixture.h"
 #include "orb/wire/uniquekey.h"
 #include "orb/wire/wellknownobid.h"

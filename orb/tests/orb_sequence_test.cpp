@@ -1,6 +1,6 @@
 #include "orb/calls/orb_sequence.h"
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/services/serverrecord.h"
 #include "orb/tests/wirefixture.h"
 #include "orb/wire/obid.h"

@@ -1,7 +1,7 @@
 #include "orb/transport/orblog.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messenger.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "orb/calls/packedobject.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/string.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/text/string.h"
 #include "orb/wire/obid.h"
 #include "orb/tests/wirefixture.h"
 

@@ -4,9 +4,9 @@
 // loopback ports on its first line, logs every request it receives as one JSON line, and stops
 // when its standard input closes. PeerFixture opens the broker against it.
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/messenger.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messenger.h"
+#include "foundation/configuration/q5environment.h"
 #include "orb/admin/orb_open.h"
 #include "orb/tests/wirefixture.h"
 #include "orb/transport/orblog.h"

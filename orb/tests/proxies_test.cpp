@@ -5,7 +5,7 @@
 #include "orb/calls/packedobject.h"
 #include "orb/calls/subscriber.h"
 #include "orb/tests/brokerfixture.h"
-#include "orb/wire/objectdelta.h"
+#include "orb/protocol/objectdelta.h"
 
 #include <gtest/gtest.h>
 

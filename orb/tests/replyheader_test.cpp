@@ -1,7 +1,7 @@
-#include "orb/wire/replyheader.h"
+#include "orb/protocol/replyheader.h"
 
 #include "orb/tests/wirefixture.h"
-#include "orb/wire/servermessagelist.h"
+#include "orb/protocol/servermessagelist.h"
 
 #include <gtest/gtest.h>
 

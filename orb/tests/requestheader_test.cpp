@@ -1,4 +1,4 @@
-#include "orb/wire/requestheader.h"
+#include "orb/protocol/requestheader.h"
 
 #include "orb/tests/wirefixture.h"
 

@@ -3,7 +3,7 @@
 // Byte fixtures written by hand as hexadecimal text ("80 00 00 04 ..."; blanks and commas are
 // ignored), and small helpers to look at what a stream produced.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/wire/datagramstream.h"
 #include "orb/wire/memrecstream.h"
 

@@ -1,9 +1,9 @@
 #include "orb/transport/clientauth.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5_host.h"
-#include "foundation/q5environment.h"
-#include "foundation/userinfo.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5_host.h"
+#include "foundation/configuration/q5environment.h"
+#include "foundation/configuration/userinfo.h"
 #include "orb/orbmessages.h"
 #include "orb/wire/datagramstream.h"
 

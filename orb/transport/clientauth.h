@@ -5,8 +5,8 @@
 // judge it, the client only builds and carries it. A server may hand out a short credential
 // (a verifier of flavor 2) that the client sends from then on.
 
-#include "foundation/string.h"
-#include "orb/wire/authdata.h"
+#include "foundation/text/string.h"
+#include "orb/protocol/authdata.h"
 
 #include <cstdint>
 

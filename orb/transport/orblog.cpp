@@ -1,7 +1,7 @@
 #include "orb/transport/orblog.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/message.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/message.h"
 
 #include <unistd.h>
 

@@ -6,7 +6,7 @@
 // handles is not limited. Handlers may add, cancel or close from inside a dispatch; signals are
 // only recorded when they arrive and reach their handlers from the reactor's own loop.
 
-#include "foundation/dictionary.h"
+#include "foundation/containers/dictionary.h"
 #include "orb/transport/event_handler.h"
 #include "orb/transport/handleset.h"
 #include "orb/transport/timer_queue.h"

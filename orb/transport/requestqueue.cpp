@@ -1,6 +1,6 @@
 #include "orb/transport/requestqueue.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/orbmessages.h"
 
 namespace pim {

@@ -1,7 +1,7 @@
 #include "orb/transport/serverconnection.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messenger.h"
 #include "orb/admin/remoteimp.h"
 #include "orb/calls/abstractrequest.h"
 #include "orb/calls/orb_core.h"
@@ -9,8 +9,8 @@
 #include "orb/calls/orb_proxy.h"
 #include "orb/orbmessages.h"
 #include "orb/transport/pendingrequest.h"
-#include "orb/wire/replyheader.h"
-#include "orb/wire/requestheader.h"
+#include "orb/protocol/replyheader.h"
+#include "orb/protocol/requestheader.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include "orb/calls/orb_sequence.h"
 #include "orb/calls/subscriber.h"
 #include "orb/transport/clientauth.h"
-#include "orb/wire/objectdelta.h"
+#include "orb/protocol/objectdelta.h"
 
 namespace pim {
 

@@ -1,6 +1,6 @@
 #include "orb/transport/serverrequestqueue.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/calls/abstractrequest.h"
 #include "orb/transport/pendingrequest.h"
 #include "orb/transport/serverconnection.h"

@@ -1,6 +1,6 @@
 #include "orb/transport/socketerror.h"
 
-#include "foundation/socketerrortext.h"
+#include "foundation/messages/socketerrortext.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "orb/transport/switchsubscriber.h"
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "orb/admin/remoteimp.h"
 #include "orb/calls/orb_object.h"
 #include "orb/services/brokerservices.h"

@@ -1,7 +1,7 @@
 #include "orb/transport/tcp_serverconnection.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messenger.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/admin/remoteimp.h"
 #include "orb/calls/abstractrequest.h"
@@ -15,8 +15,8 @@
 #include "orb/transport/proberequest.h"
 #include "orb/transport/requestqueue.h"
 #include "orb/transport/timevalue.h"
-#include "orb/wire/replyheader.h"
-#include "orb/wire/servermessagelist.h"
+#include "orb/protocol/replyheader.h"
+#include "orb/protocol/servermessagelist.h"
 
 #include <sys/socket.h>
 

@@ -1,7 +1,7 @@
 #include "orb/transport/udp_serverconnection.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messenger.h"
 #include "orb/admin/orb_admin.h"
 #include "orb/calls/abstractrequest.h"
 #include "orb/orbmessages.h"
@@ -10,8 +10,8 @@
 #include "orb/transport/requestqueue.h"
 #include "orb/transport/timevalue.h"
 #include "orb/wire/datagramstream.h"
-#include "orb/wire/replyheader.h"
-#include "orb/wire/servermessagelist.h"
+#include "orb/protocol/replyheader.h"
+#include "orb/protocol/servermessagelist.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>

@@ -3,8 +3,8 @@
 // The wire forms of the foundation's value types on the broker's streams.
 
 #include "foundation/date.h"
-#include "foundation/location.h"
-#include "foundation/pathname.h"
+#include "foundation/files/location.h"
+#include "foundation/files/pathname.h"
 #include "foundation/versionnumber.h"
 
 namespace pim {

@@ -1,7 +1,7 @@
 #include "orb/wire/memrecstream.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/string.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/text/string.h"
 #include "orb/orbmessages.h"
 
 #include <algorithm>

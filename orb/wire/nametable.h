@@ -6,7 +6,7 @@
 // one per reference. The table keeps at most `capacity` short names; any other text gets a
 // String of its own, so a peer sending endless distinct names grows nothing.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "orb/wire/obid.h"
 
-#include "foundation/identifierencoding.h"
-#include "foundation/q5_host.h"
+#include "foundation/text/identifierencoding.h"
+#include "foundation/configuration/q5_host.h"
 #include "orb/wire/orb_istream.h"
 #include "orb/wire/orb_ostream.h"
 #include "orb/wire/wireblock.h"

@@ -3,7 +3,7 @@
 // The identifier of every object the broker reaches: the key of the object table, the target
 // of method calls and, in its text form, the name under which scripts see the object.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/wire/wiresize.h"
 
 #include <cstddef>

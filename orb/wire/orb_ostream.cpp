@@ -1,6 +1,6 @@
 #include "orb/wire/orb_ostream.h"
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/wire/wireblock.h"
 
 namespace pim {

@@ -5,7 +5,7 @@
 
 #include <rpc/xdr.h>
 
-#include "foundation/valueset.h"
+#include "foundation/containers/valueset.h"
 #include "orb/wire/obid.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/registrystore.h"
 
-#include "foundation/userinfo.h"
+#include "foundation/configuration/userinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "print/tcl/scriptprint.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "print/printmessages.h"
-#include "tclobj/livenesssnapshot.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/livenesssnapshot.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <utility>
 #include <vector>

@@ -1,17 +1,17 @@
 #include "print/tcl/tcldiagramprintouts.h"
 
 #include "orb/scripting/tclobjectmembers.h"
-#include "print/cadprintout.h"
-#include "print/ccdprintout.h"
-#include "print/codprintout.h"
-#include "print/dfdprintout.h"
-#include "print/etdprintout.h"
-#include "print/mgdprintout.h"
-#include "print/stdprintout.h"
+#include "print/printouts/cadprintout.h"
+#include "print/printouts/ccdprintout.h"
+#include "print/printouts/codprintout.h"
+#include "print/printouts/dfdprintout.h"
+#include "print/printouts/etdprintout.h"
+#include "print/printouts/mgdprintout.h"
+#include "print/printouts/stdprintout.h"
 #include "print/tcl/tclkindprintout.h"
-#include "print/ucdprintout.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "print/printouts/ucdprintout.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

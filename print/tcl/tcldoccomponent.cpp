@@ -1,9 +1,9 @@
 #include "print/tcl/tcldoccomponent.h"
 
 #include "print/tcl/tcldocstructure.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

@@ -7,8 +7,8 @@
 //
 //     DocComponent new <name> <DocStructure object>      a new first section without a name
 
-#include "print/doccomponent.h"
-#include "tclobj/tclobject.h"
+#include "print/printouts/doccomponent.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -1,13 +1,13 @@
 #include "print/tcl/tcldocstructure.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/scripting/tclobjectmembers.h"
 #include "print/printmessages.h"
 #include "print/tcl/tcldoccomponent.h"
 #include "repository/content/matrix.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

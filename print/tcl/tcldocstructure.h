@@ -12,9 +12,9 @@
 //
 //     DocStructure new <name>
 
-#include "print/docstructure.h"
-#include "tclobj/livenesssnapshot.h"
-#include "tclobj/tclobject.h"
+#include "print/printouts/docstructure.h"
+#include "tclobj/objects/livenesssnapshot.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "print/tcl/tclgrdevice.h"
 
 #include "graphics/devices/grdevice.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 // object wraps the device without owning it and lives only for that call; scripts cannot make
 // one ("new" answers no object).
 
-#include "tclobj/tclgcobject.h"
+#include "tclobj/objects/tclgcobject.h"
 
 namespace pim {
 

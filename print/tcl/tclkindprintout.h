@@ -9,9 +9,9 @@
 
 #include "print/tcl/scriptprint.h"
 #include "print/tcl/tclprintout.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <utility>
 

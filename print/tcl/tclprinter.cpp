@@ -1,12 +1,12 @@
 #include "print/tcl/tclprinter.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "print/tcl/scriptprint.h"
 #include "print/tcl/tclprintout.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

@@ -8,8 +8,8 @@
 // one from its printInfoBox bodies fails with 260021, as do openPrinter, openFile and close, and
 // deletions wait for its end.
 
-#include "print/msprinter.h"
-#include "tclobj/tclobject.h"
+#include "print/printer/msprinter.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

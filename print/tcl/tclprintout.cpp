@@ -1,13 +1,13 @@
 #include "print/tcl/tclprintout.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/scripting/tclobjectmembers.h"
-#include "print/diagramprintout.h"
+#include "print/printouts/diagramprintout.h"
 #include "print/tcl/tclgrdevice.h"
-#include "tclobj/livenesssnapshot.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/livenesssnapshot.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

@@ -2,8 +2,8 @@
 
 #include "diagram/editor/tcl/tcltreearea.h"
 #include "print/tcl/tclkindprintout.h"
-#include "print/treeprintout.h"
-#include "tclobj/tclerror.h"
+#include "print/printouts/treeprintout.h"
+#include "tclobj/objects/tclerror.h"
 
 namespace pim {
 

@@ -1,8 +1,8 @@
-#include "print/afminfo.h"
-#include "print/comppsfont.h"
+#include "print/postscript/afminfo.h"
+#include "print/postscript/comppsfont.h"
 #include "print/printmessages.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 #include <gtest/gtest.h>
 

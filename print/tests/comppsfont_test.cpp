@@ -1,10 +1,10 @@
-#include "print/comppsfont.h"
-#include "print/grpsdevice.h"
+#include "print/postscript/comppsfont.h"
+#include "print/postscript/grpsdevice.h"
 #include "print/printmessages.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/messenger.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messenger.h"
+#include "foundation/configuration/q5environment.h"
 
 #include <QDir>
 #include <QFile>

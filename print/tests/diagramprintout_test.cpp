@@ -4,17 +4,17 @@
 
 #include "diagram/components/framework/editorcomponent.h"
 #include "diagram/image/tests/propinfopeer.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/tests/wirefixture.h"
-#include "print/cadprintout.h"
-#include "print/ccdprintout.h"
-#include "print/codprintout.h"
-#include "print/dfdprintout.h"
-#include "print/etdprintout.h"
-#include "print/mgdprintout.h"
-#include "print/stdprintout.h"
+#include "print/printouts/cadprintout.h"
+#include "print/printouts/ccdprintout.h"
+#include "print/printouts/codprintout.h"
+#include "print/printouts/dfdprintout.h"
+#include "print/printouts/etdprintout.h"
+#include "print/printouts/mgdprintout.h"
+#include "print/printouts/stdprintout.h"
 #include "print/tests/recordingprintdevice.h"
-#include "print/ucdprintout.h"
+#include "print/printouts/ucdprintout.h"
 
 #include <gtest/gtest.h>
 

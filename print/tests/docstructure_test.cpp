@@ -8,8 +8,8 @@
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/tests/propinfopeer.h"
 #include "orb/tests/wirefixture.h"
-#include "print/doccomponent.h"
-#include "print/docstructure.h"
+#include "print/printouts/doccomponent.h"
+#include "print/printouts/docstructure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "print/epsidevice.h"
-#include "print/grpsdevice.h"
-#include "print/printout.h"
+#include "print/postscript/epsidevice.h"
+#include "print/postscript/grpsdevice.h"
+#include "print/printouts/printout.h"
 #include "print/tests/psfixture.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/grpicture.h"
 #include "graphics/objects/shapes/grrectangle.h"
 #include "graphics/objects/grtext.h"

@@ -1,10 +1,10 @@
-#include "print/grpsdevice.h"
+#include "print/postscript/grpsdevice.h"
 #include "print/printmessages.h"
-#include "print/printoutputfile.h"
+#include "print/postscript/printoutputfile.h"
 #include "print/tests/psfixture.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5_pathname.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5_pathname.h"
 #include "graphics/geometry/fangle.h"
 #include "graphics/devices/grwdevice.h"
 

@@ -1,14 +1,14 @@
-#include "print/msprinter.h"
+#include "print/printer/msprinter.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/grpicture.h"
 #include "graphics/objects/shapes/grrectangle.h"
 #include "graphics/devices/grwdevice.h"
-#include "gui/dialogs/printercatalog.h"
+#include "gui/choosers/printercatalog.h"
 #include "print/printmessages.h"
-#include "print/printout.h"
+#include "print/printouts/printout.h"
 #include "print/tests/psfixture.h"
-#include "print/winprintdevice.h"
+#include "print/printer/winprintdevice.h"
 
 #include <QDir>
 #include <QImage>

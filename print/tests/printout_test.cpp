@@ -1,7 +1,7 @@
-#include "print/printout.h"
+#include "print/printouts/printout.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "graphics/objects/grpicture.h"
 #include "graphics/objects/shapes/grrectangle.h"
 #include "print/tests/recordingprintdevice.h"

@@ -4,13 +4,13 @@
 
 #include "diagram/editor/tree/trareanode.h"
 #include "diagram/editor/tree/treearea.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "gui/tests/fixtureelements.h"
 #include "orb/tests/peerfixture.h"
 #include "orb/tests/wirefixture.h"
 #include "print/tests/recordingprintdevice.h"
-#include "print/treeprintout.h"
+#include "print/printouts/treeprintout.h"
 
 #include <gtest/gtest.h>
 

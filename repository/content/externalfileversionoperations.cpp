@@ -3,7 +3,7 @@
 // missing), copies and downloads replace the local file only with complete contents, and a
 // failure leaves the user's file with its bytes and its mode.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/calls/orb_args.h"
 #include "orb/orbmessages.h"
 #include "repository/content/contentmessages.h"

@@ -1,7 +1,7 @@
 // The operation of GroupVersion_proxy written by hand: a snapshot holds frozen contents, so the
 // working external files that the group chooses are frozen before the server takes it.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/content/fileversion.h"
 #include "repository/content/groupversion.h"
 #include "repository/content/savedgroupversion.h"

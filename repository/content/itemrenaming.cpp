@@ -3,9 +3,9 @@
 // after the old item. And the remaining client helpers: the project of a diagram, roles
 // activated at security levels, and the use of a user-role link.
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/filestatus.h"
-#include "foundation/message.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/filestatus.h"
+#include "foundation/messages/message.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"

@@ -7,8 +7,8 @@
 // makes it on first use; tests install a fake. Without either the context stands at level 0:
 // no current versions, no customisation files on the levels, nothing to re-establish.
 
-#include "foundation/pathname.h"
-#include "foundation/string.h"
+#include "foundation/files/pathname.h"
+#include "foundation/text/string.h"
 #include "repository/content/levelpath.h"
 #include "repository/interfaces.h"
 

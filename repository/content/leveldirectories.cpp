@@ -3,8 +3,8 @@
 // "fileSystemPath" places it; and the renames of configurations and projects that carry their
 // directories along.
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/messenger.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelplaces.h"

@@ -11,7 +11,7 @@
 // current handler and return as each operation says.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <array>
 

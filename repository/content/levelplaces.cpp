@@ -1,7 +1,7 @@
 #include "repository/content/levelplaces.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/userinfo.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/userinfo.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"
 #include "repository/interfaces.h"

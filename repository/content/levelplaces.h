@@ -7,10 +7,10 @@
 // computed is the empty place: the Location "." or the PathName without a name; the callers
 // treat it as a failed step, whether or not a message came with it.
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/location.h"
-#include "foundation/pathname.h"
-#include "foundation/string.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/location.h"
+#include "foundation/files/pathname.h"
+#include "foundation/text/string.h"
 #include "foundation/versionnumber.h"
 #include "repository/handles.h"
 

@@ -5,7 +5,7 @@
 //
 // On the wire: PropertyValue firstValue, PropertyValue secondValue, string propertyName.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "repository/model/propertyvalue.h"
 
 namespace pim {

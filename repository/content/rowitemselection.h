@@ -5,7 +5,7 @@
 //
 // On the wire: string text1, string text2, int number.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <cstdint>
 

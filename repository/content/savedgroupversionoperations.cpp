@@ -1,7 +1,7 @@
 // The operations of SavedGroupVersion_proxy written by hand: a corporate group version holds
 // frozen contents, so the working external files among the saved ones are frozen first.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/content/fileversion.h"
 #include "repository/content/savedgroup.h"
 #include "repository/content/savedgroupversion.h"

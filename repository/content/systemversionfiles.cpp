@@ -2,9 +2,9 @@
 // at a time with their local files kept in step, and copied as a sequence under the copy specs
 // that the customisation file "copyspecs" names per file type.
 
-#include "foundation/custominput.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/temporaryfile.h"
+#include "foundation/customfiles/custominput.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/files/temporaryfile.h"
 #include "orb/orbmessages.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/levelcontext.h"

@@ -2,7 +2,7 @@
 // select or deselect: around each stub, the working external files of the version replaced or
 // frozen are frozen first, and unfrozen again when the stub fails.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/workingexternals.h"
 #include "repository/interfaces.h"

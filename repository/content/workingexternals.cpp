@@ -2,7 +2,7 @@
 
 #include "repository/content/workingexternal.h"
 
-#include "foundation/message.h"
+#include "foundation/messages/message.h"
 #include "repository/interfaces.h"
 
 namespace pim {

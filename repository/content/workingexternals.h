@@ -4,7 +4,7 @@
 // or freezes it, so that their local contents reach the repository first; and the undo that
 // unfreezes them again when the operation fails.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "repository/handles.h"
 
 namespace pim {

@@ -1,6 +1,6 @@
 #include "repository/content/workingfile.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/content/contentmessages.h"
 #include "repository/content/levelplaces.h"
 #include "repository/interfaces.h"

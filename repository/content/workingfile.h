@@ -7,8 +7,8 @@
 // never acted through: a link planted in the working tree would otherwise have its target
 // uploaded, made read-only, replaced or deleted.
 
-#include "foundation/filestatus.h"
-#include "foundation/pathname.h"
+#include "foundation/files/filestatus.h"
+#include "foundation/files/pathname.h"
 #include "repository/handles.h"
 
 namespace pim {

@@ -1,13 +1,13 @@
 #include "repository/context/clientcontext.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "orb/admin/remoteimp.h"
 #include "orb/transport/serverconnection.h"
 #include "repository/content/levelplaces.h"
 #include "repository/context/clcontextsubscriber.h"
-#include "repository/context/customfiles.h"
-#include "repository/context/q5ccenvironment.h"
+#include "repository/context/configuration/customfiles.h"
+#include "repository/context/configuration/q5ccenvironment.h"
 #include "repository/model/cachedstate.h"
 #include "repository/context/contextmessages.h"
 

@@ -24,7 +24,7 @@
 // one of its own level changes runs (by a subscriber) goes when that change ends.
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/transport/switchsubscriber.h"
 #include "repository/content/levelcontext.h"
 #include "repository/content/levelpath.h"

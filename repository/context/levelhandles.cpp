@@ -1,6 +1,6 @@
 #include "repository/context/levelhandles.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "foundation/versionnumber.h"
 #include "orb/services/nameservicerequest.h"
 #include "orb/calls/orb_object.h"

@@ -10,7 +10,7 @@
 //   3 config name ":" version number  4 phase name "." phase type
 //   5 system name "." system type     6 item names joined by ":" "." file type
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "repository/content/levelpath.h"
 #include "repository/interfaces.h"
 

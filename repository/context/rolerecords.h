@@ -4,7 +4,7 @@
 // keeps them per server process; when the broker moves the client to another server process,
 // the client context sends them again so that the user keeps the roles chosen.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "repository/interfaces.h"
 
 #include <cstdint>

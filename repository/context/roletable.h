@@ -5,7 +5,7 @@
 // form, which the settings Q5_corproles and Q5_projroles hold, joins the names with ":" and
 // marks an inactive role with a leading "!": "admin:!guest".
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <vector>
 

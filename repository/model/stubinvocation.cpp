@@ -1,7 +1,7 @@
 #include "repository/model/stubinvocation.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/message.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/message.h"
 #include "orb/calls/orb_request.h"
 
 namespace pim {

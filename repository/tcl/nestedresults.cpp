@@ -7,9 +7,9 @@
 #include "repository/tcl/propertyvalue_tcl.h"
 #include "repository/tcl/row_tcl.h"
 #include "repository/tcl/workitem_tcl.h"
-#include "tclobj/tclcollectordisabler.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/zltclinterp.h"
+#include "tclobj/objects/tclcollectordisabler.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/interpreter/zltclinterp.h"
 
 #include <tcl.h>
 

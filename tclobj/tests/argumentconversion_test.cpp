@@ -1,4 +1,4 @@
-#include "tclobj/argumentconversion.h"
+#include "tclobj/objects/argumentconversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tclobj/charbuffer.h"
+#include "tclobj/reports/charbuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "interpreter_fixture.h"
 
-#include "tclobj/deferredclasses.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/deferredclasses.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 namespace {

@@ -1,4 +1,4 @@
-#include "tclobj/dotpathname.h"
+#include "tclobj/objects/dotpathname.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "interpreter_fixture.h"
 
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclgcobject.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclgcobject.h"
 
 namespace pim {
 namespace {

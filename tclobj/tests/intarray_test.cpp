@@ -1,4 +1,4 @@
-#include "tclobj/intarray.h"
+#include "tclobj/objects/intarray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/exceptionhandler.h"
-#include "tclobj/zltclinterp.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "tclobj/interpreter/zltclinterp.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "interpreter_fixture.h"
 
-#include "tclobj/querycommands.h"
-#include "tclobj/rwparse.h"
-#include "tclobj/rwtable.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/reports/querycommands.h"
+#include "tclobj/reports/rwparse.h"
+#include "tclobj/reports/rwtable.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <string>
 #include <utility>

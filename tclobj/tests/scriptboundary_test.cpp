@@ -2,10 +2,10 @@
 
 #include "interpreter_fixture.h"
 
-#include "foundation/environ.h"
-#include "tclobj/scriptcipher.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmessenger.h"
+#include "foundation/configuration/environ.h"
+#include "tclobj/interpreter/scriptcipher.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/interpreter/tclmessenger.h"
 
 namespace pim {
 namespace {

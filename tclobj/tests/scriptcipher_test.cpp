@@ -1,4 +1,4 @@
-#include "tclobj/scriptcipher.h"
+#include "tclobj/interpreter/scriptcipher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "interpreter_fixture.h"
 
-#include "tclobj/shelllink.h"
+#include "tclobj/commands/shelllink.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -2,9 +2,9 @@
 
 #include "interpreter_fixture.h"
 
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclgcobject.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclgcobject.h"
 
 namespace pim {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "interpreter_fixture.h"
 
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclmembers.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/menus/menucreators.h"
 #include "gui/tcl/menus/tclmenubar.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/tclerror.h"
 
 namespace pim {
 

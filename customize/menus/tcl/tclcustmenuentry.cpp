@@ -2,8 +2,8 @@
 
 #include "customize/menus/custmenuentry.h"
 #include "customize/tcl/specmembers.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 

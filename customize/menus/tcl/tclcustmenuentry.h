@@ -5,7 +5,7 @@
 // it belongs to no handler).
 
 #include "customize/menus/custmenuobject.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -1,9 +1,9 @@
 #include "customize/menus/tcl/tclcustmenuhandlers.h"
 
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "customize/tcl/classnames.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

@@ -9,8 +9,8 @@
 #include "customize/menus/custcbmenuhandler.h"
 #include "customize/menus/custedmenuhandler.h"
 #include "customize/tcl/deferreddeletion.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
 
 #include <vector>
 

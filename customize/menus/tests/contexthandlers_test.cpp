@@ -6,7 +6,7 @@
 #include "customize/menus/custcbmenuhandler.h"
 #include "customize/menus/custedmenuhandler.h"
 #include "customize/menus/tests/menufixture.h"
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "diagram/editor/editorarea.h"
 #include "gui/tcl/kernel/guibinding.h"
 

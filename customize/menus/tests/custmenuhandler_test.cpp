@@ -5,7 +5,7 @@
 #include "customize/customizemessages.h"
 #include "customize/menus/custbrmenuhandler.h"
 #include "customize/menus/custcbmenuhandler.h"
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "customize/menus/tests/menufixture.h"
 #include "gui/menus/msmenubutton.h"
 #include "gui/menus/mstoolbar.h"

@@ -5,7 +5,7 @@
 #include "customize/customizemessages.h"
 #include "customize/menus/custbrmenuhandler.h"
 #include "customize/menus/tests/menufixture.h"
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "gui/menus/msmenu.h"
 #include "gui/tcl/kernel/guibinding.h"
 

@@ -2,7 +2,7 @@
 // before its subclasses, the menu rows filled by the toolkit module's part.
 
 #include "customize/menus/tests/menufixture.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 
 #include <gtest/gtest.h>
 

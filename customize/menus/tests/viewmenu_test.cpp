@@ -2,9 +2,9 @@
 // first free letters as mnemonics, the current view kept or "Default" made current, and names
 // that are only data.
 
-#include "customize/custviewhandler.h"
+#include "customize/views/custviewhandler.h"
 #include "customize/menus/tests/menufixture.h"
-#include "customize/modulehandler.h"
+#include "customize/modules/modulehandler.h"
 #include "gui/menus/msmenuradiobutton.h"
 #include "gui/tcl/kernel/guibinding.h"
 

@@ -15,7 +15,7 @@
 // The conversions never fail: what is no multiplicity stays a plain element.
 
 #include "diagram/components/class/multspec.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

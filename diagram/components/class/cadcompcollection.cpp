@@ -23,7 +23,7 @@
 #include "diagram/components/framework/storedstate.h"
 #include "diagram/components/labels/sxminwlabel.h"
 #include "diagram/image/handleidentity.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/grarc.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
 #include "graphics/objects/lines/grcadassoc.h"

@@ -10,8 +10,8 @@
 #include "diagram/image/matrix/ficell.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/matrix/firow.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "graphics/objects/grnode.h"
 
 #include <cstdlib>

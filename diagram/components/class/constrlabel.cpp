@@ -5,7 +5,7 @@
 #include "diagram/components/knowledge/syntax/q5syntaxchecker.h"
 #include "diagram/components/framework/diagramlook.h"
 #include "diagram/components/labels/minlabelwidth.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/devices/grdevice.h"
 
 #include <array>

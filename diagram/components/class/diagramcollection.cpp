@@ -3,7 +3,7 @@
 #include "diagram/components/framework/componentmessages.h"
 #include "diagram/components/class/diagraminfo.h"
 #include "diagram/image/matrix/fimatrix.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/content/levelcontext.h"
 
 namespace pim {

@@ -11,7 +11,7 @@
 // none; the entry then stays while the class symbol comes and goes (release, reattach) until
 // it is finished or the collection goes.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "orb/calls/orb_sequence.h"
 #include "repository/interfaces.h"
 

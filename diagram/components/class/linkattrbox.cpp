@@ -8,7 +8,7 @@
 #include "diagram/components/nodes/reusenono.h"
 #include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/filabel.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/grrecthorline.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // One multiplicity as its parsers read it: a lower bound, an upper bound, and whether it is a
 // range (a range with an empty upper bound is open: "1..*", stored "1+").
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

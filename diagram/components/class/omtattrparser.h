@@ -10,7 +10,7 @@
 // label, a "de" reference over the name, a "cl" reference over the type, and the properties
 // "is_derived", "is_class_feature", "key" and "initial_value".
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <string>
 

@@ -15,7 +15,7 @@
 #include "diagram/components/framework/storedstate.h"
 #include "diagram/components/labels/stsxmwlabel.h"
 #include "diagram/image/graph/fisegment.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
 #include "graphics/objects/lines/grcadassoc.h"
 #include "graphics/objects/shapes/grdiamond.h"

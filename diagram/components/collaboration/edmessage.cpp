@@ -12,7 +12,7 @@
 #include "diagram/components/framework/directitemref.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/labels/extverifiedlabel.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/lines/grfullstickarrow.h"
 #include "graphics/objects/lines/grhalfstickarrow.h"
 #include "graphics/objects/lines/grpropagation.h"

@@ -6,7 +6,7 @@
 #include "diagram/image/graph/ficonnectednode.h"
 #include "diagram/image/graph/finode.h"
 #include "diagram/image/graph/fisegment.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "repository/content/filechange.h"
 #include "repository/content/itemchange.h"
 #include "repository/interfaces.h"

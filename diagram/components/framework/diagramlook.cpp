@@ -1,6 +1,6 @@
 #include "diagram/components/framework/diagramlook.h"
 
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 
 namespace pim {
 

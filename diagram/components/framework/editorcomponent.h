@@ -16,7 +16,7 @@
 
 #include "foundation/changecount.h"
 #include "foundation/rtti.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/geometry/fpoint.h"
 
 #include <set>

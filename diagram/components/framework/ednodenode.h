@@ -17,7 +17,7 @@
 
 #include "foundation/castmemo.h"
 #include "diagram/components/framework/editorconode.h"
-#include "foundation/identset.h"
+#include "foundation/containers/identset.h"
 
 namespace pim {
 

@@ -13,7 +13,7 @@
 // are theirs.
 
 #include "diagram/components/framework/editorcomponent.h"
-#include "foundation/identset.h"
+#include "foundation/containers/identset.h"
 #include "graphics/geometry/frectangle.h"
 
 namespace pim {

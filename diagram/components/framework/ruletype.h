@@ -4,7 +4,7 @@
 // vertex (a segment) stands for its connector, so a flow drawn from a vertex is judged by the
 // connector it leaves.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

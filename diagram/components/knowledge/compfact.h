@@ -6,7 +6,7 @@
 #include "diagram/components/knowledge/compkind.h"
 #include "diagram/components/knowledge/factdictionary.h"
 #include "diagram/components/knowledge/labelfact.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/components/knowledge/factdictionary.h"
 #include "diagram/components/knowledge/nodeconofact.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 // hash dictionary alone has none). It owns every fact ever entered: a fact replaced under its
 // name stays alive, so that pointers taken before stay valid for the dictionary's life.
 
-#include "foundation/dictionary.h"
-#include "foundation/string.h"
+#include "foundation/containers/dictionary.h"
+#include "foundation/text/string.h"
 
 #include <memory>
 #include <vector>

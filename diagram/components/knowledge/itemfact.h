@@ -4,7 +4,7 @@
 // such an item gets and the scopes it may be given.
 
 #include "diagram/components/knowledge/itemscope.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

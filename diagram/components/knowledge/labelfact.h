@@ -5,7 +5,7 @@
 
 #include "diagram/components/knowledge/factdictionary.h"
 #include "diagram/components/knowledge/itemfact.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // The knowledge base as the facts of the semantic type database (repository context): made and
 // installed when the program starts.
 
-#include "repository/context/componentfacts.h"
+#include "repository/context/semantic/componentfacts.h"
 
 namespace pim {
 

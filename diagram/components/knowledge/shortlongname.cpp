@@ -1,6 +1,6 @@
 #include "diagram/components/knowledge/shortlongname.h"
 
-#include "foundation/dictionary.h"
+#include "foundation/containers/dictionary.h"
 
 #include <cctype>
 #include <vector>

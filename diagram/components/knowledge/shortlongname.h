@@ -6,7 +6,7 @@
 // the way back ("Complex Transition" is "ver_compl_trans"). The table is made by the first lookup.
 
 #include "diagram/components/knowledge/typevocabulary.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <span>
 

@@ -10,7 +10,7 @@
 // Words are constants and their Strings are made on first use, so the static initialisers of
 // any file may use them, whatever the order in which files are initialised.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <span>
 #include <string_view>

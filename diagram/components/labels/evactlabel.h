@@ -11,7 +11,7 @@
 //
 // A reference covers its name as the token matched it, with the white space around it.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

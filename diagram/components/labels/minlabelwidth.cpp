@@ -1,6 +1,6 @@
 #include "diagram/components/labels/minlabelwidth.h"
 
-#include "foundation/substring.h"
+#include "foundation/text/substring.h"
 #include "graphics/devices/grdevice.h"
 #include "graphics/objects/grtext.h"
 

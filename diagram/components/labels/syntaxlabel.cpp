@@ -3,7 +3,7 @@
 #include "diagram/components/framework/componentmessages.h"
 #include "diagram/components/knowledge/labelfact.h"
 #include "diagram/components/knowledge/syntax/q5syntaxchecker.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 

@@ -14,7 +14,7 @@
 // The node owns its compartments and separators; the labels belong to the image.
 
 #include "diagram/components/nodes/autoresizenode.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 
 namespace pim {
 

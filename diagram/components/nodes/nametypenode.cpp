@@ -8,7 +8,7 @@
 #include "diagram/components/knowledge/typevocabulary.h"
 #include "diagram/components/framework/directitemref.h"
 #include "diagram/components/labels/extverifiedlabel.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 

@@ -2,7 +2,7 @@
 
 #include "diagram/components/framework/editorlabel.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
-#include "foundation/substring.h"
+#include "foundation/text/substring.h"
 #include "graphics/devices/grdevice.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "diagram/components/labels/syntaxlabel.h"
 #include "diagram/components/sequence/textnode.h"
 #include "diagram/image/ficomponent.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
 #include "graphics/objects/grcomposite.h"
 #include "graphics/objects/shapes/grcross.h"

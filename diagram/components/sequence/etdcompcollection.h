@@ -16,7 +16,7 @@
 // builds nothing.
 
 #include "diagram/components/framework/compcollection.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

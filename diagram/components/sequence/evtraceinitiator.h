@@ -11,7 +11,7 @@
 // The look is read at each use; the drawing keeps the form it was made with.
 
 #include "diagram/components/sequence/evtracenode.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -11,7 +11,7 @@
 #include "diagram/components/class/rakenode.h"
 #include "diagram/components/framework/storedstate.h"
 #include "diagram/components/labels/syntaxlabel.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/gr2segment.h"
 #include "graphics/objects/shapes/gr4segment.h"
 #include "graphics/objects/shapes/grarc.h"

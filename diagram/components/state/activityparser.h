@@ -5,7 +5,7 @@
 // name refers to a process element ("pe"). The look is read at each call; any value but "UML"
 // takes ':'.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

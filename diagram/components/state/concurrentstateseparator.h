@@ -13,7 +13,7 @@
 // The super state owns its separators (and a removed region the one it took away); their
 // picture is the collection's.
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/objects/grzigzagline.h"
 
 namespace pim {

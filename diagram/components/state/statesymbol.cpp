@@ -9,7 +9,7 @@
 #include "diagram/components/nodes/reusenono.h"
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 

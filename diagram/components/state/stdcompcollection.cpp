@@ -17,7 +17,7 @@
 #include "diagram/components/labels/sxevmsglabel.h"
 #include "diagram/components/state/transitconnector.h"
 #include "diagram/image/graph/fisegment.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/grarc.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
 #include "graphics/objects/grdummynode.h"

@@ -11,7 +11,7 @@
 #include "diagram/components/labels/hiddenlabel.h"
 #include "diagram/components/labels/qualspec.h"
 #include "diagram/image/ficomponent.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 

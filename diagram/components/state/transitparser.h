@@ -8,7 +8,7 @@
 //
 //     'e(a) [x > 0] / y := f(b), g ^ t.s(c)'  ->  'e(a) ', '[x > 0] ', '/ y := f(b), g ', '^ t.s(c)'
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -33,7 +33,7 @@
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/matrix/firow.h"
 #include "diagram/image/graph/fisegment.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/grarc.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
 #include "graphics/objects/lines/grcadassoc.h"

@@ -8,7 +8,7 @@
 #include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/framework/editorcomponent.h"
 #include "diagram/image/tests/testimage.h"
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 #include "graphics/objects/grselection.h"
 #include "graphics/attributes/fontcolor.h"
 #include "graphics/objects/grpicture.h"

@@ -11,7 +11,7 @@
 #include "diagram/components/tests/componentfixture.h"
 #include "diagram/image/graph/finode.h"
 #include "diagram/components/knowledge/syntax/q5syntaxchecker.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 #include <gtest/gtest.h>
 

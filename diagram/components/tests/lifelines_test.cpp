@@ -5,7 +5,7 @@
 #include "diagram/components/framework/directitemref.h"
 #include "diagram/image/ficompitemref.h"
 #include "graphics/objects/grlabeledline.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "diagram/components/tests/sequencefixture.h"
 #include "orb/tests/wirefixture.h"
 

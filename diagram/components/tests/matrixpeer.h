@@ -6,7 +6,7 @@
 #include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/components/class/diagramcollection.h"
 #include "diagram/image/tests/propinfopeer.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/tests/wirefixture.h"
 #include "repository/content/fixedlevelcontext.h"
 

@@ -8,7 +8,7 @@
 #include "diagram/components/nodes/notesymbol.h"
 #include "diagram/components/sequence/textnode.h"
 #include "diagram/components/tests/nodefixture.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "diagram/components/nodes/compartinfo.h"
 #include "diagram/components/tests/statefixture.h"
 #include "diagram/image/fiproperty.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "graphics/objects/grzigzagline.h"
 
 #include <gtest/gtest.h>

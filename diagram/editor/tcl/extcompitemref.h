@@ -9,7 +9,7 @@
 // allows, looked up under the connector's type for a segment's label).
 
 #include "diagram/editor/tcl/extsnapshot.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "repository/handles.h"
 
 #include <vector>

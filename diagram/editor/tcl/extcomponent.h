@@ -11,9 +11,9 @@
 // empty results and changes nothing.
 
 #include "diagram/editor/tcl/extsnapshot.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "repository/handles.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/tclerror.h"
 
 #include <optional>
 

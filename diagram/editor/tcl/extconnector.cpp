@@ -4,7 +4,7 @@
 #include "diagram/image/graph/figraphcomponent.h"
 #include "diagram/image/graph/fisegment.h"
 #include "gui/tcl/kernel/guibinding.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

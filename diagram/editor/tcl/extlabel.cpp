@@ -4,7 +4,7 @@
 #include "diagram/image/ficompitemref.h"
 #include "diagram/image/filabel.h"
 #include "gui/tcl/kernel/guibinding.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

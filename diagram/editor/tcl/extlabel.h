@@ -6,7 +6,7 @@
 // Members: "type" and "longName" (the label type and its display name) and "itemRefSet".
 
 #include "diagram/editor/tcl/extsnapshot.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

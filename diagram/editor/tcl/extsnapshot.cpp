@@ -3,9 +3,9 @@
 #include "diagram/components/knowledge/shortlongname.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/image/fipart.h"
-#include "foundation/exceptionhandler.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 

@@ -11,9 +11,9 @@
 // reaching the record. A snapshot a script deletes first leaves what holds it, so that nothing
 // is deleted twice.
 
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
-#include "tclobj/tclobject.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <memory>
 #include <type_traits>

@@ -6,7 +6,7 @@
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/tcl/extconnector.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/tclmembers.h"
 
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@
 #include "diagram/editor/areas/ucdarea.h"
 #include "diagram/editor/tcl/tcleditorareaof.h"
 #include "orb/scripting/tclobjectmembers.h"
-#include "repository/context/wrapperclassnames.h"
+#include "repository/context/tcl/wrapperclassnames.h"
 
 namespace pim {
 

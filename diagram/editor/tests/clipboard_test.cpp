@@ -13,7 +13,7 @@
 #include "diagram/editor/selectionpicture.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "diagram/editor/tests/savetext.h"
-#include "foundation/programtext.h"
+#include "foundation/text/programtext.h"
 #include "gui/transfer/dragsimulation.h"
 #include "gui/transfer/mstfrsource.h"
 #include "orb/tests/wirefixture.h"

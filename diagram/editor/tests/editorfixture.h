@@ -15,7 +15,7 @@
 #include "diagram/editor/editorcommand.h"
 #include "diagram/editor/areas/etdarea.h"
 #include "diagram/editor/areas/stdarea.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "gui/tests/shownarea.h"
 #include "orb/tests/peerfixture.h"
 

@@ -20,7 +20,7 @@
 #include "diagram/editor/tests/editorfixture.h"
 #include "diagram/image/fiproperty.h"
 #include "diagram/image/tests/propinfopeer.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/messenger.h"
 #include "repository/content/fixedlevelcontext.h"
 #include "repository/content/item.h"
 #include "repository/model/configversion.h"

@@ -2,7 +2,7 @@
 // merge arrows, the settings it reads, its colours on the screen, and drops.
 
 #include "diagram/editor/tests/treefixture.h"
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 // object along).
 
 #include "foundation/rtti.h"
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/objects/lines/grvbarrow.h"
 #include "graphics/objects/shapes/grvbnode.h"
 

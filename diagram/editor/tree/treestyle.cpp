@@ -1,6 +1,6 @@
 #include "diagram/editor/tree/treestyle.h"
 
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 
 namespace pim {
 

@@ -10,8 +10,8 @@
 // On the wire: PIObject's fields, then string name, string value.
 
 #include "diagram/image/properties/piobject.h"
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 
 namespace pim {
 

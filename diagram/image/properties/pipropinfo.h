@@ -27,8 +27,8 @@
 
 #include "diagram/image/identityindexedlist.h"
 #include "foundation/rtti.h"
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 #include "repository/model/propertyobject.h"
 
 namespace pim {

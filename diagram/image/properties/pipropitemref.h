@@ -14,7 +14,7 @@
 // int nameBegin, int nameLength, string spacedName, string name, Item item.
 
 #include "diagram/image/properties/piobject.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "repository/content/item.h"
 
 namespace pim {

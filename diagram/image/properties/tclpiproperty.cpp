@@ -2,8 +2,8 @@
 
 #include "diagram/image/properties/pipropitemref.h"
 #include "diagram/image/properties/tclpipropinfo.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

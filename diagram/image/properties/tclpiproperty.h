@@ -9,7 +9,7 @@
 //     PIProperty new <PIPropInfo object> <name> <value>    a new property of that information
 
 #include "diagram/image/properties/piproperty.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

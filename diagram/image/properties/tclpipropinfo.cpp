@@ -5,9 +5,9 @@
 #include "orb/scripting/tclorb_object.h"
 #include "orb/scripting/tclrepbind.h"
 #include "repository/content/itemproperties.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/livenesssnapshot.h"
-#include "tclobj/tclmembers.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/livenesssnapshot.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 

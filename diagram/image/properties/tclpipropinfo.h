@@ -10,7 +10,7 @@
 //     PIPropInfo new                                       an empty, unbound information
 
 #include "diagram/image/properties/pipropinfo.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

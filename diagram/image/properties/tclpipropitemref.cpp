@@ -2,10 +2,10 @@
 
 #include "diagram/image/scopecode.h"
 #include "diagram/image/properties/tclpiproperty.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/scripting/tclobjectmembers.h"
 #include "repository/content/item.h"
-#include "tclobj/garbagecollector.h"
+#include "tclobj/objects/garbagecollector.h"
 #include "tclobj/tclmessages.h"
 
 #include <string>

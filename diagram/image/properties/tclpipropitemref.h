@@ -11,7 +11,7 @@
 // span defaults to the whole value text (-1, -1).
 
 #include "diagram/image/properties/pipropitemref.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

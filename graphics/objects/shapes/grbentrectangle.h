@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/objects/grcalculateobj.h"
 
 #include <array>

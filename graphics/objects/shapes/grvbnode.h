@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/fontspec.h"
 #include "graphics/objects/grobject.h"

@@ -9,8 +9,8 @@
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/kernel/testcommandfailure.h"
 #include "gui/transfer/dragsimulation.h"
-#include "tclobj/tclobject.h"
-#include "tclobj/zltclglobs.h"
+#include "tclobj/objects/tclobject.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

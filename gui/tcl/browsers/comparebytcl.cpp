@@ -1,6 +1,6 @@
 #include "gui/tcl/browsers/comparebytcl.h"
 
-#include "foundation/message.h"
+#include "foundation/messages/message.h"
 #include "gui/browsers/msbrowsobject.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "tclobj/tclmessages.h"

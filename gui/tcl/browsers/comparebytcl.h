@@ -9,7 +9,7 @@
 // directly with its words and the two names, as evaluating the script would call it, without
 // building and parsing a script for each of the many comparisons of a sort.
 
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "gui/browsers/msbrowscompare.h"
 
 #include <tcl.h>

@@ -4,7 +4,7 @@
 // button row), with "label" and "default", firing "activated".
 
 #include "gui/controls/mspushbutton.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -1,8 +1,8 @@
 #include "gui/tcl/dialogs/dialogtesthooks.h"
 
 #include "gui/dialogs/dialogdriver.h"
-#include "gui/dialogs/printercatalog.h"
-#include "tclobj/zltclglobs.h"
+#include "gui/choosers/printercatalog.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -6,8 +6,8 @@
 #include "gui/tcl/kernel/testcommandfailure.h"
 #include "gui/transfer/dragsimulation.h"
 #include "gui/transfer/mstfrformat.h"
-#include "tclobj/tclobject.h"
-#include "tclobj/zltclglobs.h"
+#include "tclobj/objects/tclobject.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The member handlers the control classes add to the frame: links to other objects and the
 // selection policies.
 
-#include "foundation/pathname.h"
+#include "foundation/files/pathname.h"
 #include "gui/tcl/kernel/guibinding.h"
 
 #include <tuple>

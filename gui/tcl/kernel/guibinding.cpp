@@ -3,7 +3,7 @@
 #include "gui/kernel/msguiapplication.h"
 #include "gui/kernel/msguiparent.h"
 #include "gui/kernel/msmainwindow.h"
-#include "tclobj/dotpathname.h"
+#include "tclobj/objects/dotpathname.h"
 #include "tclobj/tclmessages.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 // The frame every Tcl class of the toolkit follows. A binding class derives from its toolkit
 // class and from TclObject: one object, two faces, named by its dotted path (the toolkit name is
-// the path's last component). Each class has a creator, member rows of tclobj/tclmembers.h (with
+// the path's last component). Each class has a creator, member rows of tclobj/objects/tclmembers.h (with
 // the toolkit's words and results below), event attributes fired from the toolkit's hooks, and
 // a registrar built on registerGuiClass. Deleting goes through destroyGuiObject.
 //
@@ -18,17 +18,17 @@
 //     registerGuiClass({"DlgRow", elementCreator<TclDlgRow>, supers, members, nullptr,
 //                       destroyGuiObject});
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "foundation/rtti.h"
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/attributes/color.h"
 #include "graphics/attributes/fontspec.h"
 #include "gui/kernel/msdlgelement.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclmembers.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "gui/tcl/kernel/guiclasses.h"
 
 #include "gui/tcl/browsers/tclbrowser.h"
-#include "gui/tcl/dialogs/tclchoosers.h"
+#include "gui/tcl/choosers/tclchoosers.h"
 #include "gui/tcl/dialogs/tclentrydialog.h"
 #include "gui/tcl/dialogs/tcllistdialog.h"
 #include "gui/tcl/dialogs/tclmessagedialog.h"
@@ -10,9 +10,9 @@
 #include "gui/tcl/dialogs/tclstandarddialog.h"
 #include "gui/tcl/dialogs/tcltemplatedialog.h"
 #include "gui/tcl/kernel/controlclasses.h"
-#include "gui/tcl/kernel/tcldlgcolumn.h"
-#include "gui/tcl/kernel/tcldlgcontainer.h"
-#include "gui/tcl/kernel/tcldlgrow.h"
+#include "gui/tcl/layout/tcldlgcolumn.h"
+#include "gui/tcl/layout/tcldlgcontainer.h"
+#include "gui/tcl/layout/tcldlgrow.h"
 #include "gui/tcl/menus/tclcascadebutton.h"
 #include "gui/tcl/menus/tclmenu.h"
 #include "gui/tcl/menus/tclmenuarbiter.h"
@@ -26,7 +26,7 @@
 #include "gui/tcl/menus/tclmessagearea.h"
 #include "gui/tcl/menus/tcltoolbar.h"
 #include "gui/tcl/processes/tclqaserver.h"
-#include "tclobj/tclmessenger.h"
+#include "tclobj/interpreter/tclmessenger.h"
 
 #include <iterator>
 #include <memory>

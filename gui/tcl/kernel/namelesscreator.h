@@ -4,9 +4,9 @@
 // named "@", the name of the class asked for (a script class derived from it names its own),
 // a serial and "&"; 210023 for any further word.
 
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
 
 namespace pim {
 

@@ -4,7 +4,7 @@
 // "firstExposed" and "closed".
 
 #include "gui/kernel/msmainwindow.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -3,7 +3,7 @@
 // What the toolkit's test commands (testMenu, testBrowser, testArea) share: a failure that
 // leaves its text in the interpreter result.
 
-#include "tclobj/zltclglobs.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <tcl.h>
 

@@ -9,8 +9,8 @@
 #include "gui/menus/mstoolbar.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/kernel/testcommandfailure.h"
-#include "tclobj/tclobject.h"
-#include "tclobj/zltclglobs.h"
+#include "tclobj/objects/tclobject.h"
+#include "tclobj/objects/zltclglobs.h"
 
 #include <QAction>
 #include <QApplication>

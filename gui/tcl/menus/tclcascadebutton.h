@@ -3,7 +3,7 @@
 // The Tcl class "CascadeButton": a menu item that opens the Menu made under it.
 
 #include "gui/menus/mscascadebutton.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

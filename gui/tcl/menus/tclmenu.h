@@ -4,7 +4,7 @@
 // sub-menu, made under either.
 
 #include "gui/menus/msmenu.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -3,7 +3,7 @@
 #include "gui/menus/msmenuradiobutton.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/menus/tclmenu.h"
-#include "tclobj/dotpathname.h"
+#include "tclobj/objects/dotpathname.h"
 
 namespace pim {
 

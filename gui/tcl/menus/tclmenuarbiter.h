@@ -4,7 +4,7 @@
 // "currentButtonChanged" when the user chooses one of them.
 
 #include "gui/menus/msmenuarbiter.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

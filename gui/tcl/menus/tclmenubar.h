@@ -3,7 +3,7 @@
 // The Tcl class "MenuBar": the menu bar of a main window (.main.bar).
 
 #include "gui/menus/msmenubar.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

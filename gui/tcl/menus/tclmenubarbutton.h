@@ -3,7 +3,7 @@
 // The Tcl class "MenuBarButton": a title of the menu bar with its drop-down.
 
 #include "gui/menus/msmenubarbutton.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

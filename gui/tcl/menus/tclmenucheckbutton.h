@@ -3,7 +3,7 @@
 // The Tcl class "MenuCheckButton": an on/off menu item, firing "stateChanged" when chosen.
 
 #include "gui/menus/msmenucheckbutton.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -3,7 +3,7 @@
 // The abstract Tcl classes "MenuEntry" and "MenuButton": the members every menu entry and every
 // labelled menu button share; they have no objects of their own.
 
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 

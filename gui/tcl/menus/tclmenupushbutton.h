@@ -3,7 +3,7 @@
 // The Tcl class "MenuPushButton": a menu command, firing "activated" when chosen.
 
 #include "gui/menus/msmenupushbutton.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -4,7 +4,7 @@
 // group's "currentButtonChanged", then its own "stateChanged".
 
 #include "gui/menus/msmenuradiobutton.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

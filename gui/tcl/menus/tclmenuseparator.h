@@ -3,7 +3,7 @@
 // The Tcl class "MenuSeparator": a line between menu entries.
 
 #include "gui/menus/msmenuseparator.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

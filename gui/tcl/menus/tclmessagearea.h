@@ -3,7 +3,7 @@
 // The Tcl class "MessageArea": the status line of a main window.
 
 #include "gui/menus/msmessagearea.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -3,7 +3,7 @@
 // The Tcl class "ToolBar": the tool bar of a main window, its buttons set from menu buttons.
 
 #include "gui/menus/mstoolbar.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

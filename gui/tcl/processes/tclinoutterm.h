@@ -4,7 +4,7 @@
 // ("InOutTerm new"); deleting one closes its window at once.
 
 #include "gui/processes/msinoutterm.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 namespace pim {
 

@@ -1,7 +1,7 @@
 // The Tcl class "OutTermWindow": a MultiLineText that runs command lines and shows their
 // output, firing "started", "finished", "stopped" and "ready" as the list goes on.
 
-#include "foundation/pathname.h"
+#include "foundation/files/pathname.h"
 #include "gui/processes/msouttermwindow.h"
 #include "gui/tcl/kernel/controlclasses.h"
 #include "gui/tcl/kernel/controlmembers.h"

@@ -4,7 +4,7 @@
 // events and whose standard input is a writable channel ("chan"), closed when the child ends.
 
 #include "gui/processes/msqaserver.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <tcl.h>
 

@@ -1,15 +1,15 @@
 // The notebook dialog, the viewport and the control panel through their Tcl classes, on
 // offscreen windows: what the user does reaches the scripts once, in order.
 
-#include "foundation/location.h"
-#include "foundation/q5_pathname.h"
+#include "foundation/files/location.h"
+#include "foundation/configuration/q5_pathname.h"
 #include "gui/containers/msnotebkpage.h"
 #include "gui/containers/msviewport.h"
 #include "gui/controls/mscontrolpanel.h"
 #include "gui/controls/mspushbutton.h"
 #include "gui/dialogs/msnotebkdialog.h"
 #include "gui/dialogs/msntbkindialog.h"
-#include "gui/kernel/msdlgrow.h"
+#include "gui/layout/msdlgrow.h"
 #include "gui/kernel/msmainwindow.h"
 #include "gui/tcl/tests/scriptfixture.h"
 

@@ -1,7 +1,7 @@
 #include "gui/tcl/transfer/tcltransfer.h"
 
 #include "gui/tcl/transfer/tcltfrformat.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 #include "tclobj/tclmessages.h"
 
 #include <string>

@@ -12,8 +12,8 @@
 #include "orb/scripting/tclrepbind.h"
 #include "orb/tests/servicequeue.h"
 #include "orb/wire/wellknownobid.h"
-#include "tclobj/garbagecollector.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/garbagecollector.h"
+#include "tclobj/objects/tclclass.h"
 #include "tclobj/tests/interpreter_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "print/tcl/tclgrdevice.h"
 
-#include "foundation/messenger.h"
-#include "print/grpsdevice.h"
+#include "foundation/messages/messenger.h"
+#include "print/postscript/grpsdevice.h"
 #include "print/printmessages.h"
 #include "tclobj/tests/interpreter_fixture.h"
 

@@ -1,11 +1,11 @@
 #include "print/tests/cups/privatescheduler.h"
 
-#include "foundation/exceptionhandler.h"
-#include "foundation/q5environment.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/configuration/q5environment.h"
 #include "graphics/objects/grpicture.h"
 #include "graphics/objects/shapes/grrectangle.h"
-#include "print/msprinter.h"
-#include "print/printout.h"
+#include "print/printer/msprinter.h"
+#include "print/printouts/printout.h"
 #include "print/tests/psfixture.h"
 
 #include <gtest/gtest.h>

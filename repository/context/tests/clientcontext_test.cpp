@@ -5,7 +5,7 @@
 
 #include "repository/context/clientcontext.h"
 
-#include "foundation/environ.h"
+#include "foundation/configuration/environ.h"
 #include "repository/context/tests/contextfixture.h"
 
 #include <gtest/gtest.h>

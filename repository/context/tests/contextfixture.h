@@ -7,7 +7,7 @@
 // back from the peer's log as "Interface.method" ("name service" for the corporate's look-up),
 // the broker's own traffic and the loads of states left out.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/tests/peerfixture.h"
 #include "repository/context/clientcontext.h"
 #include "repository/model/cachedstate.h"

@@ -5,8 +5,8 @@
 
 #include "repository/context/clientcontext.h"
 
-#include "foundation/environ.h"
-#include "foundation/q5_pathname.h"
+#include "foundation/configuration/environ.h"
+#include "foundation/configuration/q5_pathname.h"
 #include "repository/context/tests/contextfixture.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // what a level may not set, before the broker opens, what a change of level reloads, the marks
 // a rebuild keeps, and hostile module files.
 
-#include "repository/context/q5ccenvironment.h"
+#include "repository/context/configuration/q5ccenvironment.h"
 
-#include "foundation/environ.h"
-#include "foundation/q5_pathname.h"
+#include "foundation/configuration/environ.h"
+#include "foundation/configuration/q5_pathname.h"
 #include "orb/admin/orb_open.h"
 #include "repository/context/clientcontext.h"
 #include "repository/context/tests/contextfixture.h"

@@ -5,7 +5,7 @@
 #include "orb/tests/wirefixture.h"
 #include "orb/wire/memrecstream.h"
 #include "orb/wire/wellknownobid.h"
-#include "repository/context/lockdescription.h"
+#include "repository/context/locks/lockdescription.h"
 #include "repository/context/lockmanager.h"
 
 #include <gtest/gtest.h>

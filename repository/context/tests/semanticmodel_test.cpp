@@ -6,11 +6,11 @@
 #include "orb/admin/remoteimp.h"
 #include "orb/tests/peerfixture.h"
 #include "orb/wire/obid.h"
-#include "repository/context/smconnector.h"
-#include "repository/context/smfilemodel.h"
-#include "repository/context/smnode.h"
-#include "repository/context/smphasemodel.h"
-#include "repository/context/smtypedb.h"
+#include "repository/context/semantic/smconnector.h"
+#include "repository/context/semantic/smfilemodel.h"
+#include "repository/context/semantic/smnode.h"
+#include "repository/context/semantic/smphasemodel.h"
+#include "repository/context/semantic/smtypedb.h"
 #include "repository/model/cachedstate.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The semantic types and their database over the table of component kinds, with a few diagram
 // codes a test stand-in of the knowledge base adds.
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/tests/wirefixture.h"
-#include "repository/context/componentfacts.h"
-#include "repository/context/smtypedb.h"
+#include "repository/context/semantic/componentfacts.h"
+#include "repository/context/semantic/smtypedb.h"
 
 #include <gtest/gtest.h>
 

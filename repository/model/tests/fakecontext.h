@@ -3,7 +3,7 @@
 // A client context for tests: it stands where the test puts it, serves the customisation
 // files it is given and records what it is told about roles.
 
-#include "foundation/pathname.h"
+#include "foundation/files/pathname.h"
 #include "repository/content/levelcontext.h"
 #include "repository/interfaces.h"
 

@@ -3,7 +3,7 @@
 
 #include "repository/content/levelpath.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/tests/wirefixture.h"
 
 #include <gtest/gtest.h>

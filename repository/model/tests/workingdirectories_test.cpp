@@ -6,7 +6,7 @@
 
 #include "repository/interfaces.h"
 
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 #include "orb/calls/packedobject.h"
 #include "orb/services/filerequest.h"
 #include "orb/tests/datapeer.h"

@@ -17,8 +17,8 @@
 #include "repository/tcl/linkobject_tcl.h"
 #include "repository/tcl/register.h"
 #include "repository/tcl/user_tcl.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
 #include "tclobj/tests/interpreter_fixture.h"
 
 #include <gtest/gtest.h>

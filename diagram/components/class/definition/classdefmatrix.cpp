@@ -9,7 +9,7 @@
 #include "diagram/components/nodes/reusecell.h"
 #include "diagram/components/nodes/reuserow.h"
 #include "diagram/image/ficompitemref.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 

@@ -10,7 +10,7 @@
 #include "diagram/components/labels/qualspec.h"
 #include "diagram/components/nodes/reuserow.h"
 #include "diagram/image/filabel.h"
-#include "foundation/q5environment.h"
+#include "foundation/configuration/q5environment.h"
 #include "repository/content/levelcontext.h"
 
 namespace pim {

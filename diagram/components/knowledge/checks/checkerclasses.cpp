@@ -2,10 +2,10 @@
 
 #include "diagram/components/knowledge/syntax/q5syntaxchecker.h"
 #include "diagram/components/knowledge/shortlongname.h"
-#include "tclobj/countedcommand.h"
-#include "tclobj/tclclass.h"
-#include "tclobj/tclerror.h"
-#include "tclobj/tclobject.h"
+#include "tclobj/commands/countedcommand.h"
+#include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclobject.h"
 
 #include <cstring>
 #include <optional>

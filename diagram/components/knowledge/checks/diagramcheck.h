@@ -12,7 +12,7 @@
 // it changes the note rules with it.
 
 #include "diagram/components/knowledge/typevocabulary.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <climits>
 #include <span>

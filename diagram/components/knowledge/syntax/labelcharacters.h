@@ -5,7 +5,7 @@
 // byte from 128 up, whatever locale the process runs in (Qt sets one from the environment, in
 // which 0xA0 or 0x85 may be spaces).
 
-#include "foundation/bitset.h"
+#include "foundation/containers/bitset.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,7 +4,7 @@
 // given as text never holds the blank); strippedText gives it without white space.
 
 #include "diagram/components/knowledge/syntax/labtoken.h"
-#include "foundation/bitset.h"
+#include "foundation/containers/bitset.h"
 
 #include <string>
 

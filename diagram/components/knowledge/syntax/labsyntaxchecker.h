@@ -14,8 +14,8 @@
 //
 // Compiling never fails: an invalid specification gives a checker that refuses every word.
 
-#include "foundation/bitset.h"
-#include "foundation/string.h"
+#include "foundation/containers/bitset.h"
+#include "foundation/text/string.h"
 
 #include <string_view>
 

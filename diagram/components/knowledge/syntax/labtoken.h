@@ -14,7 +14,7 @@
 // first; no token reads beyond either, and a range always lies inside the text it was matched on.
 
 #include "diagram/components/knowledge/syntax/labelcharacters.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <string_view>
 

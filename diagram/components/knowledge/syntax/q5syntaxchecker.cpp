@@ -1,8 +1,8 @@
 #include "diagram/components/knowledge/syntax/q5syntaxchecker.h"
 
 #include "diagram/components/knowledge/syntax/syntaxvariables.h"
-#include "foundation/dictionary.h"
-#include "foundation/q5environment.h"
+#include "foundation/containers/dictionary.h"
+#include "foundation/configuration/q5environment.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // varsChanged, so callers ask checkerFor each time and keep no checker beyond that call.
 
 #include "diagram/components/knowledge/syntax/labsyntaxchecker.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 namespace pim {
 

@@ -2,7 +2,7 @@
 #include "tclobj/tests/interpreter_fixture.h"
 
 #include "diagram/components/knowledge/checks/checkerclasses.h"
-#include "tclobj/tclclass.h"
+#include "tclobj/objects/tclclass.h"
 
 namespace pim {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "diagram/components/knowledge/semanticfacts.h"
 #include "orb/tests/wirefixture.h"
-#include "repository/context/smtypedb.h"
+#include "repository/context/semantic/smtypedb.h"
 
 #include <gtest/gtest.h>
 

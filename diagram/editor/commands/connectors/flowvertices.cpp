@@ -4,7 +4,7 @@
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/editor/commands/connectors/joinconnector.h"
 #include "diagram/editor/editormessages.h"
-#include "foundation/messenger.h"
+#include "foundation/messages/messenger.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 // Virtual operations: those of InsConnBase.
 
 #include "diagram/editor/commands/connectors/insconnbase.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 
 #include <vector>
 

@@ -8,8 +8,8 @@
 #include "diagram/editor/commands/labeldetail.h"
 #include "diagram/editor/editormessages.h"
 #include "diagram/image/fiproperty.h"
-#include "foundation/exceptionhandler.h"
-#include "foundation/message.h"
+#include "foundation/messages/exceptionhandler.h"
+#include "foundation/messages/message.h"
 
 namespace pim {
 

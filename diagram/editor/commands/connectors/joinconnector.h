@@ -11,8 +11,8 @@
 
 #include "diagram/editor/commands/connsegmdetails.h"
 #include "diagram/editor/undocommand.h"
-#include "foundation/string.h"
-#include "foundation/vtlist.h"
+#include "foundation/text/string.h"
+#include "foundation/containers/vtlist.h"
 #include "graphics/geometry/fpoint.h"
 
 #include <memory>

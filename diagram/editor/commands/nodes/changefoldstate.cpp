@@ -3,7 +3,7 @@
 #include "diagram/components/framework/compcollection.h"
 #include "diagram/components/framework/editornode.h"
 #include "diagram/editor/editorarea.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 

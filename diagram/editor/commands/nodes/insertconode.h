@@ -11,7 +11,7 @@
 // undone deletes exactly these.
 
 #include "diagram/editor/editorcommand.h"
-#include "foundation/vtlist.h"
+#include "foundation/containers/vtlist.h"
 
 namespace pim {
 

@@ -7,7 +7,7 @@
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
-#include "foundation/programtext.h"
+#include "foundation/text/programtext.h"
 #include "graphics/events/graphicevent.h"
 
 #include <string>

@@ -15,7 +15,7 @@
 
 #include "diagram/editor/commands/connclickinfo.h"
 #include "diagram/editor/editorcommand.h"
-#include "foundation/string.h"
+#include "foundation/text/string.h"
 #include "graphics/geometry/frectangle.h"
 
 #include <optional>

@@ -11,7 +11,7 @@
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
-#include "foundation/exceptionhandler.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 

@@ -1,7 +1,0 @@
-#include "tclobj/zltclglobs.h"
-
-namespace pim {
-
-Tcl_Interp *ZlTclGlobs::interp = nullptr;
-
-}  // namespace pim
