@@ -246,8 +246,9 @@ void buildPlain(const PlainGraph &g, PlainTree &tree)
     }
     for (const PlainNode &n : g.nodes) {
         const bool note = n.type == "note";
-        GrNode *box = note ? static_cast<GrNode *>(new GrBentRectangle(&tree.picture, FPoint(n.x, n.y), n.sizeX, n.sizeY))
-                           : new GrRectangle(&tree.picture, FPoint(n.x, n.y), n.sizeX, n.sizeY);
+        GrNode *box =
+            note ? static_cast<GrNode *>(new GrBentRectangle(&tree.picture, FPoint(n.x, n.y), n.sizeX, n.sizeY))
+                 : new GrRectangle(&tree.picture, FPoint(n.x, n.y), n.sizeX, n.sizeY);
         tree.own(box)->setPen(&pen);
         box->show();
         float y = n.y + 4;

@@ -127,8 +127,8 @@ int main(int argc, char **argv)
     area->show();
     QCoreApplication::processEvents();
     buildDiagram();
-    runAgainstPeer(argc, argv, "editor area: copy and place", areaCopy, "direct: new, adopt, show, move",
-                   directCopies, "editor area copy / direct copies", "at most 2.0");
+    runAgainstPeer(argc, argv, "editor area: copy and place", areaCopy, "direct: new, adopt, show, move", directCopies,
+                   "editor area copy / direct copies", "at most 2.0");
     delete area;
     return 0;
 }

@@ -48,40 +48,39 @@ void buildDiagram()
 
 void snapshots(benchmark::State &state)
 {
-    for (auto _ : state)
-        evalOrStop("askSnapshots");
+    for (auto _ : state) evalOrStop("askSnapshots");
 }
 
 // Objects that hold a type and label objects of their own, as the snapshots do.
 void defineTclooClasses()
 {
-    evalOrStop("oo::class create Held {\n"
-               "    variable type labels\n"
-               "    constructor {kind labelTypes} {\n"
-               "        set type $kind\n"
-               "        set labels [lmap labelType $labelTypes {HeldLabel new $labelType}]\n"
-               "    }\n"
-               "    destructor { foreach label $labels { $label destroy } }\n"
-               "    method type {} { return $type }\n"
-               "    method labelSet {} { return $labels }\n"
-               "}\n"
-               "oo::class create HeldLabel {\n"
-               "    variable type\n"
-               "    constructor {kind} { set type $kind }\n"
-               "    method type {} { return $type }\n"
-               "}\n"
-               "proc askHeld {} {\n"
-               "    set held {}\n"
-               "    for {set i 0} {$i < 2000} {incr i} { lappend held [Held new cad_class {name attributes methods}] }\n"
-               "    foreach object $held { $object type; $object labelSet }\n"
-               "    foreach object $held { $object destroy }\n"
-               "}");
+    evalOrStop(
+        "oo::class create Held {\n"
+        "    variable type labels\n"
+        "    constructor {kind labelTypes} {\n"
+        "        set type $kind\n"
+        "        set labels [lmap labelType $labelTypes {HeldLabel new $labelType}]\n"
+        "    }\n"
+        "    destructor { foreach label $labels { $label destroy } }\n"
+        "    method type {} { return $type }\n"
+        "    method labelSet {} { return $labels }\n"
+        "}\n"
+        "oo::class create HeldLabel {\n"
+        "    variable type\n"
+        "    constructor {kind} { set type $kind }\n"
+        "    method type {} { return $type }\n"
+        "}\n"
+        "proc askHeld {} {\n"
+        "    set held {}\n"
+        "    for {set i 0} {$i < 2000} {incr i} { lappend held [Held new cad_class {name attributes methods}] }\n"
+        "    foreach object $held { $object type; $object labelSet }\n"
+        "    foreach object $held { $object destroy }\n"
+        "}");
 }
 
 void tclooObjects(benchmark::State &state)
 {
-    for (auto _ : state)
-        evalOrStop("askHeld");
+    for (auto _ : state) evalOrStop("askHeld");
 }
 
 }  // namespace

@@ -179,8 +179,8 @@ struct Figures {
     Figures(GrPicture *picture, long count)
     {
         for (long i = 0; i < count; ++i) {
-            auto figure = std::make_unique<GrRectangle>(picture, FPoint(float(i % 300) * 40, float(i / 300) * 30), 30.0f,
-                                                        20.0f);
+            auto figure =
+                std::make_unique<GrRectangle>(picture, FPoint(float(i % 300) * 40, float(i / 300) * 30), 30.0f, 20.0f);
             figure->show();
             figures.push_back(std::move(figure));
         }
@@ -255,8 +255,9 @@ void registerEdits()
 {
     for (const auto &[what, name] : edits)
         for (bool inPicture : {true, false})
-            benchmark::RegisterBenchmark(editName(inPicture, name).c_str(),
-                                         [what, inPicture](benchmark::State &state) { editFigures(state, what, inPicture); })
+            benchmark::RegisterBenchmark(
+                editName(inPicture, name).c_str(),
+                [what, inPicture](benchmark::State &state) { editFigures(state, what, inPicture); })
                 ->Arg(fewFigures)
                 ->Arg(manyFigures)
                 ->Unit(benchmark::kMillisecond);

@@ -23,7 +23,10 @@ namespace {
 using namespace pim::benchprint;
 
 // The whole picture on one page, zoomed to fit it as a print-out would.
-float fittingZoom(const pim::FRectangle &box) { return std::min(pageWidth / box.width, pageHeight / box.height); }
+float fittingZoom(const pim::FRectangle &box)
+{
+    return std::min(pageWidth / box.width, pageHeight / box.height);
+}
 
 void writePostScript(benchmark::State &state)
 {

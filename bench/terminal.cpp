@@ -57,7 +57,8 @@ void setUpTexts()
         DlgColumn new .bench.c
         OutTermWindow new .bench.c.out
         .bench.c.out rowCount 20
-        .bench.c.out commandLine {)" + std::string(outputCommand) +
+        .bench.c.out commandLine {)" +
+                         std::string(outputCommand) +
                          R"(}
         .bench.c.out ready {set ::ready 1}
         MultiLineText new .bench.c.text

@@ -124,7 +124,8 @@ void typeInWindow(DFDArea &area, const char *utf8)
 FPoint nameLabelOf(EditorComponent *component)
 {
     for (FILabel *label : component->fiComponent()->labels())
-        if (auto *text = dynamic_cast<GrText *>(label); text && label->type() == "name") return text->boundingBox().center();
+        if (auto *text = dynamic_cast<GrText *>(label); text && label->type() == "name")
+            return text->boundingBox().center();
     return FPoint(-1000, -1000);
 }
 

@@ -219,7 +219,8 @@ int dragCopyAndUntie(MsGuiApplication &application, const std::string &folder)
     if (area.edit(Graph(peerId("Graph", 300))) != 0) return 1;
     EGraphNode *invoice = nodeOf(area, 330);
     EGraphNode *remind = nodeOf(area, 331);
-    auto *toLedger = dynamic_cast<EditorConnector *>(area.collection()->findConnector(Connector(peerId("Connector", 342))));
+    auto *toLedger =
+        dynamic_cast<EditorConnector *>(area.collection()->findConnector(Connector(peerId("Connector", 342))));
     if (!invoice || !remind || !toLedger) return 1;
     std::printf("invoice: %s, remind: %s\n", boxOf(invoice).c_str(), boxOf(remind).c_str());
 
@@ -326,7 +327,8 @@ int replaceNetwork(MsGuiApplication &application, const std::string &folder)
     printRaised("  refused");
     area.setCurrentSymbol("update_flow");
     if (area.replaceSelection() != 0) return 1;
-    std::printf("replaced: %s, %d selected\n", networkOf(area).c_str(), area.collection()->selectedConnectors().count());
+    std::printf("replaced: %s, %d selected\n", networkOf(area).c_str(),
+                area.collection()->selectedConnectors().count());
     if (!photograph(area, folder, "editor-replace.png")) return 1;
     if (area.toggleUndo() != 0) return 1;
     std::printf("undone: %s\n", networkOf(area).c_str());

@@ -100,8 +100,8 @@ int work(const std::string &folder)
 {
     const std::string base = folder + "/print-classdiagram";
     int failures = printPages(base + ".ps");
-    failures += run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile=" + base + "-ps-%d.png " +
-                    base + ".ps");
+    failures +=
+        run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile=" + base + "-ps-%d.png " + base + ".ps");
     failures += exportEncapsulated(base + ".eps");
     failures += run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 -sOutputFile=" + base +
                     "-eps.png " + base + ".eps");

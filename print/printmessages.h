@@ -8,7 +8,7 @@ namespace pim::printmessages {
 // Font metrics.
 inline constexpr int metricsUnopenable = 260001;  // the AFM path
 inline constexpr int metricsIncomplete = 260002;  // the PostScript font name
-inline constexpr int fontFallback = 260012;       // "helvetica", the requested font's text form
+inline constexpr int fontFallback = 260012;  // "helvetica", the requested font's text form
 
 // Print-outs and printers.
 inline constexpr int noPicture = 260003;
@@ -26,8 +26,8 @@ inline constexpr int noJob = 260022;
 inline constexpr int outlineLoading = 260020;  // the outline, the member refused
 
 // The prolog and the output file (module 10).
-inline constexpr int prologMissing = 10200;     // the path
+inline constexpr int prologMissing = 10200;  // the path
 inline constexpr int prologUnreadable = 10201;  // the path
-inline constexpr int outputFailed = 10202;      // the path
+inline constexpr int outputFailed = 10202;  // the path
 
 }  // namespace pim::printmessages

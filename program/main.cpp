@@ -99,8 +99,7 @@ const GroupStep groupSteps[] = {
     {REPOSITORY_GROUP, registerRepositoryClasses},  {REPOSITORY_GROUP, ClientContext::registerClasses},
     {SEMANTIC_GROUP, registerSemanticModelClasses}, {LOCK_GROUP, registerLockBindings},
     {EXTGUI_GROUP, registerPropInfoClasses},        {EXTGUI_GROUP, registerCustomizationClasses},
-    {EXTGUI_GROUP, registerKnowledgeClasses},
-    {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
+    {EXTGUI_GROUP, registerKnowledgeClasses},       {EXTGUI_GROUP, registerCheckerClasses},  // the group's last step
 };
 
 StepResult registerGroups(StartUp &startUp)

@@ -121,7 +121,8 @@ int ModuleHandler::readSelection(CustomInput &in, int userFlag)
         in >> name >> optionalFields >> state >> path;
         if (in.fail()) break;
         int select = 1;
-        if (state == "off") select = 0;
+        if (state == "off")
+            select = 0;
         else if (!state.isEmpty() && state != "on") {
             raiseError(badSelectState, line, state);
             return 1;
@@ -208,7 +209,8 @@ int ModuleHandler::loadLevel(int depth)
 {
     String contents;
     const MessageMark mark;
-    if (ClientContext::global()->getCustomFileContentsAt(depth, modulesName, modulesName, String("etc"), contents) != 0) {
+    if (ClientContext::global()->getCustomFileContentsAt(depth, modulesName, modulesName, String("etc"), contents) !=
+        0) {
         if (!mark.raised()) return 0;  // the level has no selection file
         raiseError(levelNotFetched, CustLevelHandler::levelOf(levelPath_));
         return 1;
@@ -234,7 +236,9 @@ int ModuleHandler::evaluate(int clearWarnings)
         for (const auto &entry : levels_[std::size_t(level)]) result |= evaluateEntry(*entry, level);
     for (const auto &entry : levels_[CustLevelHandler::user]) result |= evaluateEntry(*entry, CustLevelHandler::user);
 
-    auto samePlace = [](TclObject *a, TclObject *b) { return specOf(a)->canonicalPath() == specOf(b)->canonicalPath(); };
+    auto samePlace = [](TclObject *a, TclObject *b) {
+        return specOf(a)->canonicalPath() == specOf(b)->canonicalPath();
+    };
     bool changed = false;
     std::set<TclObject *> moved;
     for (auto old = oldSelected.rbegin(); old != oldSelected.rend(); ++old) {

@@ -79,8 +79,10 @@ int ModuleSpec::readProperties()
         }
         // A key given again takes its new value in its first place.
         auto [slot, added] = propertyIndex_.emplace(std::string(key.view()), properties_.size());
-        if (added) properties_.emplace_back(key, value);
-        else properties_[slot->second].second = value;
+        if (added)
+            properties_.emplace_back(key, value);
+        else
+            properties_[slot->second].second = value;
         value = String();
     }
     if (in.fail() && !in.eof()) {

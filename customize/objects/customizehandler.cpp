@@ -190,11 +190,13 @@ int CustomizeHandler::addObject(CustomizeObject *object)
         raiseError(outOfOwnScope, object->name());
         return 0;
     }
-    if (userFlag_) levels_[CustLevelHandler::user].push_back(std::move(owned));
+    if (userFlag_)
+        levels_[CustLevelHandler::user].push_back(std::move(owned));
     else if (currentModule_) {
         object->setModule(currentModule_);
         moduleObjects_.push_back(std::move(owned));
-    } else levels_[std::size_t(object->level())].push_back(std::move(owned));
+    } else
+        levels_[std::size_t(object->level())].push_back(std::move(owned));
     object->registerWith(this);
     return 1;
 }

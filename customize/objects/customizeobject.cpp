@@ -79,14 +79,22 @@ void CustomizeObject::setScope(const char *value)
 int CustomizeObject::setAttribute(const char *name, const char *value)
 {
     const std::string_view attribute(name);
-    if (attribute == "name") name_ = value;
-    else if (attribute == "type") type_ = value;
-    else if (attribute == "scope") setScope(value);
-    else if (attribute == "visible") setVisible(String(value));
-    else if (attribute == "objSpec") objSpec_ = value;
-    else if (attribute == "readOnly") readOnly_ = int(std::strtol(value, nullptr, 10));
-    else if (attribute == "unregister") unregister_ = int(std::strtol(value, nullptr, 10));
-    else return 0;
+    if (attribute == "name")
+        name_ = value;
+    else if (attribute == "type")
+        type_ = value;
+    else if (attribute == "scope")
+        setScope(value);
+    else if (attribute == "visible")
+        setVisible(String(value));
+    else if (attribute == "objSpec")
+        objSpec_ = value;
+    else if (attribute == "readOnly")
+        readOnly_ = int(std::strtol(value, nullptr, 10));
+    else if (attribute == "unregister")
+        unregister_ = int(std::strtol(value, nullptr, 10));
+    else
+        return 0;
     return 1;
 }
 

@@ -7,8 +7,7 @@ namespace pim {
 void setNameListResult(const std::vector<TclObject *> &objects)
 {
     Tcl_Obj *names = Tcl_NewObj();
-    for (TclObject *object : objects)
-        Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(object->getName(), -1));
+    for (TclObject *object : objects) Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(object->getName(), -1));
     Tcl_SetObjResult(ZlTclGlobs::interp, names);
 }
 

@@ -34,7 +34,8 @@ const char *supers[] = {"Object", nullptr};
 
 }  // namespace
 
-TclCustObjectSpec::TclCustObjectSpec(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str()) {}
+TclCustObjectSpec::TclCustObjectSpec(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
+{}
 
 TclCustObjectSpec::~TclCustObjectSpec()
 {

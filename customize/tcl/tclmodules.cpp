@@ -231,8 +231,8 @@ ModuleSpec *TclModuleSpec::lookup(const char *name)
 
 void TclModuleSpec::registerClass()
 {
-    tclClass = new TclClass(customizeclassnames::moduleSpec, countedCreator<TclModuleSpec, 0>, supers, specMembers,
-                            nullptr);
+    tclClass =
+        new TclClass(customizeclassnames::moduleSpec, countedCreator<TclModuleSpec, 0>, supers, specMembers, nullptr);
 }
 
 }  // namespace pim

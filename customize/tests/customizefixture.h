@@ -37,8 +37,8 @@ namespace pim::testing {
 
 inline std::string customizeScenario(const std::string &customFiles, const std::string &remoteFiles)
 {
-    std::string scenario = contextScenario(R"("customFiles": [)" + customFiles + "]",
-                                           R"("services": {"files": [)" + remoteFiles + "]}");
+    std::string scenario =
+        contextScenario(R"("customFiles": [)" + customFiles + "]", R"("services": {"files": [)" + remoteFiles + "]}");
     const std::string projects = R"("projects": [)";
     scenario.insert(scenario.find(projects) + projects.size(), R"({"name": "payroll", "configs": [], "phases": []}, )");
     return scenario;
@@ -146,7 +146,8 @@ inline std::vector<std::pair<int, std::string>> reportedMessages()
         std::vector<std::string> parts;
         if (!splitListWords(code, parts) || parts.size() < 2 || !splitListWords(parts[1], stack)) continue;
         for (const std::string &message : stack)
-            if (splitListWords(message, entry) && entry.size() > 2) messages.emplace_back(std::atoi(entry[1].c_str()), entry[2]);
+            if (splitListWords(message, entry) && entry.size() > 2)
+                messages.emplace_back(std::atoi(entry[1].c_str()), entry[2]);
     }
     return messages;
 }

@@ -44,11 +44,10 @@ TEST(CustomizeObjectTest, VisibleTakesFiveElementsAndOnlyEverClearsBits)
         const char *bits;
         const char *text;
     } const rows[] = {
-        {"1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"},           // four elements: nothing changes
-        {"0 1 1 1 1 0", "1 1 1 1 1", "1 1 1 1 1"},       // six elements: nothing changes
-        {"0 1 1 1 0", "0 1 1 1 0", "0 1 1 1 0"},         // hidden at the corporate and the system
-        {"1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"},
-        {"{0 x} yes 1 01 1", "0 1 1 0 1", "{0 x} yes 1 01 1"},
+        {"1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"},  // four elements: nothing changes
+        {"0 1 1 1 1 0", "1 1 1 1 1", "1 1 1 1 1"},  // six elements: nothing changes
+        {"0 1 1 1 0", "0 1 1 1 0", "0 1 1 1 0"},  // hidden at the corporate and the system
+        {"1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"},   {"{0 x} yes 1 01 1", "0 1 1 0 1", "{0 x} yes 1 01 1"},
         {"{unbalanced", "1 1 1 1 1", "1 1 1 1 1"},
     };
     for (const Row &row : rows) {

@@ -46,11 +46,11 @@ struct DeletionInUseTest : ::testing::Test {
 TEST_F(DeletionInUseTest, TheSelectionsChangeEventDeletesWhatTheLevelChangeWorksWith)
 {
     struct Row {
-        const char *event;           // the module handler's change event
-        const char *change;          // the result of "$types setCurrentContext" at billing
-        const char *typesAfter;      // whether $types is still a command
-        const char *extraIcon;       // the module's winner afterwards, when $types is there
-        const char *eventErrors;     // the numbers the event reported in the background
+        const char *event;  // the module handler's change event
+        const char *change;  // the result of "$types setCurrentContext" at billing
+        const char *typesAfter;  // whether $types is still a command
+        const char *extraIcon;  // the module's winner afterwards, when $types is there
+        const char *eventErrors;  // the numbers the event reported in the background
     } const rows[] = {
         {"$::modules delete", "error: 210036", "1", "(none)", ""},
         {"$::types delete", "", "0", "", ""},  // it goes once the change has ended
@@ -70,7 +70,8 @@ TEST_F(DeletionInUseTest, TheSelectionsChangeEventDeletesWhatTheLevelChangeWorks
             EXPECT_EQ(extra.empty() ? "(none)" : eval(extra + " normalIcon"), row.extraIcon);
         }
         std::string reported;
-        for (int number : testing::reportedNumbers()) reported += (reported.empty() ? "" : " ") + std::to_string(number);
+        for (int number : testing::reportedNumbers())
+            reported += (reported.empty() ? "" : " ") + std::to_string(number);
         EXPECT_EQ(reported, row.eventErrors);
         eval("catch {$types delete}; catch {$modules delete}");
         ExceptionHandler::current()->clear();
@@ -81,7 +82,7 @@ TEST_F(DeletionInUseTest, ASpecsDestructorRunByALevelChangeMayDeleteOrCallTheHan
 {
     struct Row {
         const char *destructor;  // what the destructor of the object made for the winner runs
-        const char *change;      // the result of "$types setCurrentContext" at payroll
+        const char *change;  // the result of "$types setCurrentContext" at payroll
         const char *typesAfter;  // whether $types is still a command
     } const rows[] = {
         {"$::types delete", "", "0"},  // it goes once the change has ended

@@ -41,8 +41,8 @@ TEST(HostileFilesTest, EachFileGivesAMessageOrIsSkippedInLinearTime)
     struct Row {
         const char *what;
         std::string text;
-        int number;           // 0: read without a message
-        const char *type;     // a type whose winner the file leaves, and its icon
+        int number;  // 0: read without a message
+        const char *type;  // a type whose winner the file leaves, and its icon
         const char *icon;
     } const rows[] = {
         {"a megabyte element", "a {name Big objSpec {normalIcon " + megabyte + "}}", 0, "Big", nullptr},
@@ -68,10 +68,14 @@ TEST(HostileFilesTest, EachFileGivesAMessageOrIsSkippedInLinearTime)
         CustObjHandler types(&modules);
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took, std::chrono::seconds(20)) << row.what;
-        if (row.number) EXPECT_TRUE(raised(row.number)) << row.what;
-        else EXPECT_EQ(testing::reportedNumbers(), std::vector<int>{}) << row.what;
-        if (row.icon) EXPECT_EQ(iconOf(types, row.type), row.icon) << row.what;
-        else EXPECT_NE(iconOf(types, row.type), "(none)") << row.what;
+        if (row.number)
+            EXPECT_TRUE(raised(row.number)) << row.what;
+        else
+            EXPECT_EQ(testing::reportedNumbers(), std::vector<int>{}) << row.what;
+        if (row.icon)
+            EXPECT_EQ(iconOf(types, row.type), row.icon) << row.what;
+        else
+            EXPECT_NE(iconOf(types, row.type), "(none)") << row.what;
         ExceptionHandler::current()->clear();
         Tcl_UnsetVar(ZlTclGlobs::interp, "backgroundErrors", TCL_GLOBAL_ONLY);
     }

@@ -26,7 +26,8 @@ struct CountingModuleHandler : ModuleHandler {
 std::string names(const std::vector<TclObject *> &objects)
 {
     std::string text;
-    for (ModuleSpec *spec : ModuleHandler::specsOf(objects)) text += (text.empty() ? "" : " ") + std::string(spec->name().view());
+    for (ModuleSpec *spec : ModuleHandler::specsOf(objects))
+        text += (text.empty() ? "" : " ") + std::string(spec->name().view());
     return text;
 }
 
@@ -114,14 +115,15 @@ TEST_F(ModulesTest, BadRecordsEndTheirFileWithTheirLine)
     world.write("modules/quiet/properties.properties", "version|1\ntype|t\nversion|2\n");
     ModuleSpec twice(String("quiet"), 1, Location(modulesPath("quiet").c_str()));
     EXPECT_EQ(twice.version(), "2");  // a key given again keeps its first place
-    EXPECT_EQ(twice.getProperties(), (std::vector<String>{String("version"), String("2"), String("type"), String("t")}));
+    EXPECT_EQ(twice.getProperties(),
+              (std::vector<String>{String("version"), String("2"), String("type"), String("t")}));
 }
 
 struct ProjectModulesTest : ModulesTest {
     ProjectModulesTest()
         : ModulesTest("alone\\nmoved||" + (std::filesystem::temp_directory_path()).string() + "\\nquiet|on|" +
-                      (std::filesystem::temp_directory_path() / "pim-customize-q5-" ).string() + std::to_string(getpid()) +
-                      "/elsewhere/moved\\n")
+                      (std::filesystem::temp_directory_path() / "pim-customize-q5-").string() +
+                      std::to_string(getpid()) + "/elsewhere/moved\\n")
     {}
 };
 

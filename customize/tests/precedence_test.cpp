@@ -43,13 +43,12 @@ const char *const projectTexts = R"({"userData": 71, "class": "CustomFileVersion
 struct PrecedenceTest : ::testing::Test {
     PrecedenceTest() : world(projectFiles, projectTexts)
     {
-        world.write("etc/objtype.objtype",
-                    entry("Class", "objSpec {normalIcon installation}") +
-                        entry("Pkg", "readOnly 1 objSpec {normalIcon installation-ro}") +
-                        entry("Gone", "objSpec {normalIcon installation}") +
-                        entry("RoGone", "readOnly 1 objSpec {normalIcon installation}") +
-                        entry("Mod", "objSpec {normalIcon installation}") +
-                        entry("ByBrowser", "objSpec {normalIcon installation-any}"));
+        world.write("etc/objtype.objtype", entry("Class", "objSpec {normalIcon installation}") +
+                                               entry("Pkg", "readOnly 1 objSpec {normalIcon installation-ro}") +
+                                               entry("Gone", "objSpec {normalIcon installation}") +
+                                               entry("RoGone", "readOnly 1 objSpec {normalIcon installation}") +
+                                               entry("Mod", "objSpec {normalIcon installation}") +
+                                               entry("ByBrowser", "objSpec {normalIcon installation-any}"));
         world.write("etc/modules.modules", "sample\nother||" + (world.installation / "elsewhere").string() + "\n");
         world.write("modules/sample/etc/objtype.objtype",
                     entry("Mod", "objSpec {normalIcon module}") + entry("Class", "objSpec {normalIcon module}"));
@@ -76,14 +75,14 @@ TEST_F(PrecedenceTest, EachKeyIsWonByTheHighestPlaceUnlessALowerOneIsReadOnly)
         const char *atCorporate;
         const char *atProject;
     } const rows[] = {
-        {"Class", "", "module", "project"},                   // the level over the module
-        {"Pkg", "", "installation-ro", "installation-ro"},    // read-only below keeps its key
-        {"Usr", "", "user", "user"},                          // the user over the level
-        {"Lock", "", "user", "project"},                      // unless the level's is read-only
-        {"Gone", "", "(none)", "(none)"},                     // unregistered by the user
-        {"RoGone", "", "(none)", "(none)"},                   // whatever the winner's flag
+        {"Class", "", "module", "project"},  // the level over the module
+        {"Pkg", "", "installation-ro", "installation-ro"},  // read-only below keeps its key
+        {"Usr", "", "user", "user"},  // the user over the level
+        {"Lock", "", "user", "project"},  // unless the level's is read-only
+        {"Gone", "", "(none)", "(none)"},  // unregistered by the user
+        {"RoGone", "", "(none)", "(none)"},  // whatever the winner's flag
         {"Mod", "", "module", "module"},
-        {"Other", "", "(none)", "(none)"},                    // its module is off for the user
+        {"Other", "", "(none)", "(none)"},  // its module is off for the user
         {"ByBrowser", "Tree", "installation-any", "project-tree"},
         {"ByBrowser", "List", "installation-any", "installation-any"},
         {"Payroll", "", "(none)", "(none)"},
@@ -156,11 +155,10 @@ TEST_F(PrecedenceTest, AFailedDownloadIsReportedLeavesNoFileAndIsTriedAgain)
 TEST(ViewPrecedenceTest, ViewsApplyAtTheLevelTheirScopeListsReachAndAreFoundInOrder)
 {
     CustomizeWorld world;
-    world.write("etc/views.vie",
-                "a {name Main repositoryType Class browserType Tree}\n"
-                "b {name Main browserType Tree}\n"
-                "c {repositoryType Class}\n"
-                "d {name Deep scope {{*} {cfg}} repositoryType Class}\n");
+    world.write("etc/views.vie", "a {name Main repositoryType Class browserType Tree}\n"
+                                 "b {name Main browserType Tree}\n"
+                                 "c {repositoryType Class}\n"
+                                 "d {name Deep scope {{*} {cfg}} repositoryType Class}\n");
     ASSERT_EQ(CustomizeWorld::moveTo("/ACME"), 0);
     ModuleHandler modules;
     modules.load();
@@ -202,8 +200,8 @@ TEST(OriginTest, AModulesFileIsNamedWithoutABlankItsEntryWithOne)
         const auto reported = testing::reportedMessages();
         ASSERT_FALSE(reported.empty()) << file[0];
         EXPECT_EQ(reported.front().first, customizemessages::notAListOfPairs);
-        EXPECT_EQ(reported.front().second,
-                  "A customisation file of " + std::string(file[1]) + " is not a list of entry names and attribute lists.");
+        EXPECT_EQ(reported.front().second, "A customisation file of " + std::string(file[1]) +
+                                               " is not a list of entry names and attribute lists.");
     }
 }
 
@@ -216,12 +214,12 @@ TEST(ScopeTest, AStarListMatchesEveryNameAndOnlyTheLevelsOfThePathAreCompared)
         int depth;
         int inScope;
     } const rows[] = {
-        {"{*} {cfg other}", 3, 1},   // every project, those two configurations
+        {"{*} {cfg other}", 3, 1},  // every project, those two configurations
         {"{*} {a:b other}", 3, 0},
-        {"{*} {a:b other}", 2, 1},   // a project-level path compares nothing beyond the project
-        {"{billing} {}", 3, 1},      // an empty list is skipped
+        {"{*} {a:b other}", 2, 1},  // a project-level path compares nothing beyond the project
+        {"{billing} {}", 3, 1},  // an empty list is skipped
         {"{payroll}", 2, 0},
-        {"{payroll}", 0, 0},         // depth 0: out of scope
+        {"{payroll}", 0, 0},  // depth 0: out of scope
     };
     for (const Row &row : rows) {
         CustObjObject object;
@@ -252,8 +250,8 @@ TEST(ViewPrecedenceTest, TheSixKeysAreAskedInTheirOrder)
     modules.load();
     CustViewHandler views("views", &modules);
     const char *const asked[][4] = {
-        {"R", "B", "V", "R:B:V"}, {"R", "X", "V", "R::V"}, {"Q", "B", "V", ":B:V"},
-        {"R", "B", "W", "R:B:"},  {"R", "X", "W", "R::"},  {"Q", "B", "W", ":B:"}, {"Q", "X", "W", "(none)"},
+        {"R", "B", "V", "R:B:V"}, {"R", "X", "V", "R::V"}, {"Q", "B", "V", ":B:V"},   {"R", "B", "W", "R:B:"},
+        {"R", "X", "W", "R::"},   {"Q", "B", "W", ":B:"},  {"Q", "X", "W", "(none)"},
     };
     for (const auto &row : asked) {
         auto *spec = dynamic_cast<CustViewSpec *>(views.getViewSpec(String(row[0]), String(row[1]), String(row[2])));

@@ -42,8 +42,7 @@ TclObject *CustObjHandler::getObjectSpec(const String &repositoryType, const Str
 {
     String key = repositoryType;
     key += ":";
-    if (TclObject *exact = specOfKey(String(std::string(key.view()) + std::string(browserType.view()))))
-        return exact;
+    if (TclObject *exact = specOfKey(String(std::string(key.view()) + std::string(browserType.view())))) return exact;
     return specOfKey(key);
 }
 

@@ -16,10 +16,7 @@ public:
     void *castTo(const std::type_info &type) override;
 
     int inScope(const LevelPath &path) override { return matchesScope(path); }
-    TclObject *createObject(TclClass *cls, int argc, const char **argv) override
-    {
-        return createKept(cls, argc, argv);
-    }
+    TclObject *createObject(TclClass *cls, int argc, const char **argv) override { return createKept(cls, argc, argv); }
     String key() const override;
     const char *specClassName() const override { return "CustObjectSpec"; }
 

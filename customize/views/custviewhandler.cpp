@@ -48,9 +48,12 @@ std::unique_ptr<CustomizeObject> CustViewHandler::newEntry() const
 int CustViewHandler::setKindAttribute(CustomizeObject &entry, std::string_view name, const char *value) const
 {
     auto &view = static_cast<CustViewObject &>(entry);
-    if (name == "repositoryType") view.setRepositoryType(String(value));
-    else if (name == "browserType") view.setBrowserType(String(value));
-    else return 0;
+    if (name == "repositoryType")
+        view.setRepositoryType(String(value));
+    else if (name == "browserType")
+        view.setBrowserType(String(value));
+    else
+        return 0;
     return 1;
 }
 

@@ -17,10 +17,7 @@ public:
     void *castTo(const std::type_info &type) override;
 
     int inScope(const LevelPath &path) override;
-    TclObject *createObject(TclClass *cls, int argc, const char **argv) override
-    {
-        return createKept(cls, argc, argv);
-    }
+    TclObject *createObject(TclClass *cls, int argc, const char **argv) override { return createKept(cls, argc, argv); }
     String key() const override;
     const char *specClassName() const override { return "CustViewSpec"; }
 

@@ -18,7 +18,7 @@ public:
     TclObject *get() const
     {
         return object_ && TclObject::isLive(object_) && object_->serial() == serial_ && object_->hasCommand() ? object_
-                                                                                                        : nullptr;
+                                                                                                              : nullptr;
     }
 
 private:

@@ -23,8 +23,7 @@ int DrawSelectionCommand::draw(GrDevice *device)
     }
     for (EditorConnector *connector : collection->selectedConnectors()) drawConnector(connector, drawn);
     for (EditorComponent *node : collection->selectedConnectedNodes()) node->draw();
-    while (drawConnectorsBetween(*collection, drawn)) {
-    }
+    while (drawConnectorsBetween(*collection, drawn)) {}
     switchDevice(*collection, own);
     // A layout may grow nodes that fit their labels and the connector ends on them (the
     // device's text metrics differ, and a span is reached with a margin), and the ends follow;

@@ -118,8 +118,8 @@ void EditorArea::setCollection(CompCollection *collection)
 DisplayResources EditorArea::displayResources() const
 {
     DisplayResources resources;
-    const FontColor *styles[6] = {&normalStyle_, &normalSelectedStyle_, &boldStyle_,
-                                  &boldSelectedStyle_, &annotationStyle_, &annotationSelectedStyle_};
+    const FontColor *styles[6] = {&normalStyle_,       &normalSelectedStyle_, &boldStyle_,
+                                  &boldSelectedStyle_, &annotationStyle_,     &annotationSelectedStyle_};
     for (int i = 0; i < 6; ++i) resources.textStyles[i] = styles[i];
     resources.brushes[0] = &foregroundBrush_;
     resources.brushes[1] = &backgroundBrush_;
@@ -144,8 +144,8 @@ void EditorArea::setAreaBackground(const Color &color)
 {
     MsDrawingArea::setAreaBackground(color);
     if (collection_) collection_->setBackground(color);
-    for (FontColor *style : {&normalStyle_, &normalSelectedStyle_, &boldStyle_, &boldSelectedStyle_,
-                             &annotationStyle_, &annotationSelectedStyle_})
+    for (FontColor *style : {&normalStyle_, &normalSelectedStyle_, &boldStyle_, &boldSelectedStyle_, &annotationStyle_,
+                             &annotationSelectedStyle_})
         style->background = color;
     backgroundBrush_.color = color;
     redrawAll();

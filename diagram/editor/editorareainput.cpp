@@ -371,60 +371,59 @@ void EditorArea::leftPress(ButtonEvent &event, int tool, bool editable, int &dra
     const bool control = event.hasModifier(ControlModifier);
     CommandStart start;
     switch (hitKind_) {
-    case hitNothing:
-        startCommand(editable && tool == 1 ? CommandKind::InsertNode : CommandKind::SelectArea, start, event);
-        return;
-    case hitConnectorLine:
-        start.component = hitConnector_;
-        if (editable && tool == 8) {
-            startCommand(CommandKind::InsertVertex, start, event);
+        case hitNothing:
+            startCommand(editable && tool == 1 ? CommandKind::InsertNode : CommandKind::SelectArea, start, event);
             return;
-        }
-        if (editable && tool == 7) {
-            startCommand(CommandKind::InsertCoNode, start, event);
-            return;
-        }
-        if ((tool == 4 || tool == 5 || tool == 6) && !editorCheck_->canStartAt(hitConnector_, currentSymbol_)) {
-            if (control) return toggle(hitComponent_);
-            if (!isSelected(hitConnector_)) {
-                collection_->deselectAll();
-                hitConnector_->select();
+        case hitConnectorLine:
+            start.component = hitConnector_;
+            if (editable && tool == 8) {
+                startCommand(CommandKind::InsertVertex, start, event);
+                return;
             }
-            hitConnector_->moveLabelToSegmentAt(event.position);
+            if (editable && tool == 7) {
+                startCommand(CommandKind::InsertCoNode, start, event);
+                return;
+            }
+            if ((tool == 4 || tool == 5 || tool == 6) && !editorCheck_->canStartAt(hitConnector_, currentSymbol_)) {
+                if (control) return toggle(hitComponent_);
+                if (!isSelected(hitConnector_)) {
+                    collection_->deselectAll();
+                    hitConnector_->select();
+                }
+                hitConnector_->moveLabelToSegmentAt(event.position);
+                updatePossibleOperations();
+                return;
+            }
+            return generalPress(event, tool, editable);
+        case hitVertex:
+            start.component = hitSegment_;
+            if (control) return toggle(hitSegment_);
+            if (editable && tool == 6 && startCommand(CommandKind::InsertConnector, start, event)) return;
+            if (!(editable && tool == 6)) selectOnly(hitSegment_);
+            return;
+        case hitHandle:
+            if (!editable) return;
+            start.component = hitNode_ ? static_cast<EditorComponent *>(hitNode_) : hitCoNode_;
+            if (startCommand(CommandKind::ResizeObject, start, event)) dragging = 1;
+            return;
+        case hitLabelKind:
+            collection_->deselectAll();
             updatePossibleOperations();
             return;
-        }
-        return generalPress(event, tool, editable);
-    case hitVertex:
-        start.component = hitSegment_;
-        if (control) return toggle(hitSegment_);
-        if (editable && tool == 6 && startCommand(CommandKind::InsertConnector, start, event)) return;
-        if (!(editable && tool == 6)) selectOnly(hitSegment_);
-        return;
-    case hitHandle:
-        if (!editable) return;
-        start.component = hitNode_ ? static_cast<EditorComponent *>(hitNode_) : hitCoNode_;
-        if (startCommand(CommandKind::ResizeObject, start, event)) dragging = 1;
-        return;
-    case hitLabelKind:
-        collection_->deselectAll();
-        updatePossibleOperations();
-        return;
-    case hitInside:
-        start.component = enclosingComponent_;
-        if (editable && tool == 7) {
-            startCommand(CommandKind::InsertCoNode, start, event);
+        case hitInside:
+            start.component = enclosingComponent_;
+            if (editable && tool == 7) {
+                startCommand(CommandKind::InsertCoNode, start, event);
+                return;
+            }
+            if (editable && tool == 1) {
+                startCommand(CommandKind::InsertNode, start, event);
+                return;
+            }
+            if (control) return toggle(enclosingComponent_);
+            selectOnly(enclosingComponent_);
             return;
-        }
-        if (editable && tool == 1) {
-            startCommand(CommandKind::InsertNode, start, event);
-            return;
-        }
-        if (control) return toggle(enclosingComponent_);
-        selectOnly(enclosingComponent_);
-        return;
-    default:
-        generalPress(event, tool, editable);
+        default: generalPress(event, tool, editable);
     }
 }
 
@@ -438,31 +437,26 @@ void EditorArea::buttonEvent(ButtonEvent &event)
     const int tool = toolKind();
     hitTest(event.position, 0, tool == 4 ? 0 : 1);
     switch (event.kind) {
-    case LeftButtonPress:
-        leftPress(event, tool, editable, dragging);
-        break;
-    case LeftButtonRelease:
-        if (!currentCommand_ && hitLabel_) {
-            const bool connectorFromNode = hitNode_ && (tool == 4 || tool == 5 || tool == 6);
-            const bool connectorFromLine =
-                hitConnector_ && tool == 4 && editorCheck_->canStartAt(hitConnector_, currentSymbol_);
-            if (!connectorFromNode && !connectorFromLine && startLabelEdit(hitLabel_, &event)) dragging = 0;
-        }
-        break;
-    case LeftButtonDoubleClick:
-        doubleClicked();
-        break;
-    case RightButtonPress:
-        if (popUpMenu()) {
-            QPointer<QAbstractScrollArea> alive(this);
-            showPopUpMenu();
-            // A command of the menu may have quit or deleted the area.
-            if (!alive) return;
-            dragging = 0;
-        }
-        break;
-    default:
-        break;
+        case LeftButtonPress: leftPress(event, tool, editable, dragging); break;
+        case LeftButtonRelease:
+            if (!currentCommand_ && hitLabel_) {
+                const bool connectorFromNode = hitNode_ && (tool == 4 || tool == 5 || tool == 6);
+                const bool connectorFromLine =
+                    hitConnector_ && tool == 4 && editorCheck_->canStartAt(hitConnector_, currentSymbol_);
+                if (!connectorFromNode && !connectorFromLine && startLabelEdit(hitLabel_, &event)) dragging = 0;
+            }
+            break;
+        case LeftButtonDoubleClick: doubleClicked(); break;
+        case RightButtonPress:
+            if (popUpMenu()) {
+                QPointer<QAbstractScrollArea> alive(this);
+                showPopUpMenu();
+                // A command of the menu may have quit or deleted the area.
+                if (!alive) return;
+                dragging = 0;
+            }
+            break;
+        default: break;
     }
     if (event.kind == LeftButtonPress || event.kind == MiddleButtonPress) {
         lastButtonEvent_ = event;

@@ -56,8 +56,7 @@ int EditorCheck::maxCountOn(EditorComponent *host, const String &hostType, const
     return 1;
 }
 
-int EditorCheck::mustLieInside(EditorComponent *host, const String &hostType, const String &type,
-                               const FPoint &point)
+int EditorCheck::mustLieInside(EditorComponent *host, const String &hostType, const String &type, const FPoint &point)
 {
     if (!rules_->mustLieInside(hostType, type)) return 1;
     FPoint asked = point;

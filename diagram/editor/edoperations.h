@@ -72,6 +72,9 @@ String operationsToWords(const EdOperations &operations);
 // back.
 // The text ends at its end or at its first zero byte.
 int parseOperations(std::string_view text);
-inline int parseOperations(const String &text) { return parseOperations(text.view()); }
+inline int parseOperations(const String &text)
+{
+    return parseOperations(text.view());
+}
 
 }  // namespace pim

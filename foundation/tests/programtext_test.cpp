@@ -70,10 +70,13 @@ TEST(ProgramText, ASurrogateAloneBecomesTheCharactersOfItsBytesAndAPairStays)
         std::string given;
         std::string whole;
     } cases[] = {
-        {"a\xED\xA7\xA7" "b", "a\xC3\xAD\xC2\xA7\xC2\xA7" "b"},                        // a high half alone
-        {"\xED\xB4\x9E", "\xC3\xAD\xC2\xB4\xC2\x9E"},                                  // a low half alone
+        {"a\xED\xA7\xA7"
+         "b",
+         "a\xC3\xAD\xC2\xA7\xC2\xA7"
+         "b"},  // a high half alone
+        {"\xED\xB4\x9E", "\xC3\xAD\xC2\xB4\xC2\x9E"},  // a low half alone
         {"\xED\xB4\x9E\xED\xA0\xB4", "\xC3\xAD\xC2\xB4\xC2\x9E\xC3\xAD\xC2\xA0\xC2\xB4"},  // the wrong way round
-        {"x\xED\xA0\xB4\xED\xB4\x9Ey", "x\xED\xA0\xB4\xED\xB4\x9Ey"},                  // a pair
+        {"x\xED\xA0\xB4\xED\xB4\x9Ey", "x\xED\xA0\xB4\xED\xB4\x9Ey"},  // a pair
         {"\xED\x9F\xBF\xED\xA0", "\xED\x9F\xBF\xED\xA0"},  // a Hangul character, a cut sequence
     };
     for (const auto &c : cases) EXPECT_EQ(wholeCharactersOfProgramText(c.given).view(), c.whole);

@@ -153,9 +153,14 @@ TEST_F(Configuration, EnvironmentFileLines)
 TEST(ConfigurationNames, OnlyTheNameOfAConfigurationVariableIsLowered)
 {
     const char *const cases[][2] = {
-        {"Q5_debug", "Q5_debug"},         {"Q5_abC_De", "Q5_abc_de"}, {"Q5_EDITOR=Vi", "Q5_editor=Vi"},
-        {"Q5_ed=Vi", "Q5_ed=Vi"},         {"Q5_", "Q5_"},             {"PATH", "PATH"},
-        {"q5_Other", "q5_Other"},         {"Q5_A", "Q5_a"},
+        {"Q5_debug", "Q5_debug"},
+        {"Q5_abC_De", "Q5_abc_de"},
+        {"Q5_EDITOR=Vi", "Q5_editor=Vi"},
+        {"Q5_ed=Vi", "Q5_ed=Vi"},
+        {"Q5_", "Q5_"},
+        {"PATH", "PATH"},
+        {"q5_Other", "q5_Other"},
+        {"Q5_A", "Q5_a"},
     };
     for (const auto &[name, normal] : cases)
         EXPECT_STREQ(Q5Environment::normalName(String(name)).text(), normal) << name;

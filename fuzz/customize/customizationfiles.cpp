@@ -61,28 +61,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ModuleHandler modules;
     modules.load();
     switch (data[0] % 4) {
-    case 0: {
-        installation.write("/etc/objtype.objtype", bytes, length);
-        CustObjHandler types(&modules);
-        types.getObjectSpec(String("Class"), String("Tree"));
-        break;
-    }
-    case 1: {
-        installation.write("/etc/fuzz.vie", bytes, length);
-        CustViewHandler views("fuzz", &modules);
-        views.getViewSpec(String("Class"), String("Tree"), String("Main"));
-        break;
-    }
-    case 2:
-        modules.readSelectionText(std::string_view(bytes, length), 1);
-        modules.evaluate(1);
-        break;
-    default: {
-        installation.write("/modules/m/properties.properties", bytes, length);
-        ModuleSpec module(String("m"), 1, Location((installation.root + "/modules/m").c_str()));
-        module.getProperties();
-        break;
-    }
+        case 0: {
+            installation.write("/etc/objtype.objtype", bytes, length);
+            CustObjHandler types(&modules);
+            types.getObjectSpec(String("Class"), String("Tree"));
+            break;
+        }
+        case 1: {
+            installation.write("/etc/fuzz.vie", bytes, length);
+            CustViewHandler views("fuzz", &modules);
+            views.getViewSpec(String("Class"), String("Tree"), String("Main"));
+            break;
+        }
+        case 2:
+            modules.readSelectionText(std::string_view(bytes, length), 1);
+            modules.evaluate(1);
+            break;
+        default: {
+            installation.write("/modules/m/properties.properties", bytes, length);
+            ModuleSpec module(String("m"), 1, Location((installation.root + "/modules/m").c_str()));
+            module.getProperties();
+            break;
+        }
     }
     installation.clear();
     ExceptionHandler::current()->clear();

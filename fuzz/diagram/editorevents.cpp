@@ -48,8 +48,8 @@ using namespace pim;
 using pim::testing::AreaFixture;
 using pim::testing::CommandLog;
 using pim::testing::MakerRows;
-using pim::testing::TestCommand;
 using pim::testing::saveText;
+using pim::testing::TestCommand;
 
 class Bytes {
 public:
@@ -58,7 +58,10 @@ public:
     int next() { return at_ < size_ ? data_[at_++] : 0; }
     // A world point over the diagram and a margin around it.
     FPoint point() { return FPoint(float(next() * 3 - 60), float(next() * 2 - 40)); }
-    template <class Row, std::size_t n> const Row &pick(const Row (&table)[n]) { return table[std::size_t(next()) % n]; }
+    template <class Row, std::size_t n> const Row &pick(const Row (&table)[n])
+    {
+        return table[std::size_t(next()) % n];
+    }
 
 private:
     const std::uint8_t *data_;
@@ -180,8 +183,11 @@ bool wholeCharacters(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                 : lead >= 0xF0 && lead < 0xF8 ? 4 : 0;
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC0 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF8 ? 4
+                                                                 : 0;
         if (length == 0 || at + length > text.size()) return false;
         for (std::size_t i = 1; i < length; ++i)
             if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
@@ -209,11 +215,10 @@ bool labelsHoldWholeCharacters(CompCollection &collection)
     return true;
 }
 
-const char *const symbols[] = {"Select",       "state",       "transition",    "initial_state", "no such tool",
-                               "cad_class",    "note",        "super_state",   "state_region",  "history_state",
-                               "final_state",  "association", "generalization", "Vertex",       "data_flow",
-                               "data_proc",    "data_vertex", "update_flow",    "result_flow",  "data_store",
-                               "update_vertex"};
+const char *const symbols[] = {
+    "Select",      "state",        "transition",    "initial_state", "no such tool", "cad_class",      "note",
+    "super_state", "state_region", "history_state", "final_state",   "association",  "generalization", "Vertex",
+    "data_flow",   "data_proc",    "data_vertex",   "update_flow",   "result_flow",  "data_store",     "update_vertex"};
 // The separator tools say how the next region splits its super state. The two highest bytes pick
 // them, so that every other byte picks the tool it picked before they came.
 const char *const separatorTools[] = {"ver_state_sep", "hor_state_sep"};
@@ -231,8 +236,9 @@ const int keys[] = {CharacterKey, BackspaceKey, DeleteKey, ReturnKey, EscapeKey,
 
 // Texts pasted and dropped: line ends of other programs, control characters, broken and whole
 // sequences of several bytes; a step may take its text from the input instead.
-const std::string_view texts[] = {"a\r\nb", "\r", "\r\n\r\n", "x", "\xFF\xC3", std::string_view("nul\0x", 5),
-                                  "\xED\xA0\xB4\xED\xB4\x9E", "\xE2\x82\xAC\n\t"};
+const std::string_view texts[] = {
+    "a\r\nb",          "\r", "\r\n\r\n", "x", "\xFF\xC3", std::string_view("nul\0x", 5), "\xED\xA0\xB4\xED\xB4\x9E",
+    "\xE2\x82\xAC\n\t"};
 
 String arrivingText(Bytes &bytes)
 {
@@ -269,8 +275,7 @@ const Operation operations[] = {
 
 // The input's steps, each taking the bytes it needs.
 template <class Kind> using Step = void (*)(AreaFixture<Kind> &fixture, Bytes &bytes);
-template <class Kind>
-const Step<Kind> steps[] = {
+template <class Kind> const Step<Kind> steps[] = {
     [](auto &fixture, Bytes &bytes) { fixture.press(bytes.point(), bytes.next() & 7); },
     [](auto &fixture, Bytes &bytes) { fixture.move(bytes.point(), (bytes.next() & 7) | LeftButtonHeld); },
     [](auto &fixture, Bytes &bytes) { fixture.move(bytes.point(), bytes.next() & 7); },

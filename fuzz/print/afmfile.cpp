@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::FILE *input = fmemopen(const_cast<std::uint8_t *>(data), size, "r");
     if (!input) return 0;
     AfmInfo metrics;
-    if (metrics.read(input, "Fuzz-Font") == 0) (void)metrics.stringWidth(std::string_view("get_node(): node_p \xC3\xA9"));
+    if (metrics.read(input, "Fuzz-Font") == 0)
+        (void)metrics.stringWidth(std::string_view("get_node(): node_p \xC3\xA9"));
     std::fclose(input);
     ExceptionHandler::current()->clear();
     return 0;

@@ -35,5 +35,5 @@ std::vector<ORB_object> semanticProxies()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     return fuzzing::fuzzProxyStates<ORB_Sequence<SMRepObject>, ORB_Sequence<SMRepConnector>>(semanticProxies, data,
-                                                                                          size);
+                                                                                             size);
 }

@@ -310,7 +310,8 @@ namespace grtext_test {
 
 // "a", "é" (2 bytes), "€" (3), a character outside the Basic Multilingual Plane (a surrogate
 // pair of 3 bytes each, the program's form), "b": the characters start at 0, 1, 3, 6 and 12.
-const char *const mixed = "a\xC3\xA9\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E" "b";
+const char *const mixed = "a\xC3\xA9\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E"
+                          "b";
 const std::vector<int> boundaries = {0, 1, 3, 6, 12, 13};
 
 }  // namespace grtext_test
@@ -361,9 +362,13 @@ TEST_F(TextTest, DeletingRemovesWholeCharactersOfUtf8)
     }
     text->setText(String(grtext_test::mixed));
     text->setCursor(0);
-    const char *const forwards[] = {"\xC3\xA9\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E" "b",
-                                    "\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E" "b", "\xED\xA0\xB4\xED\xB4\x9E" "b", "b",
-                                    ""};
+    const char *const forwards[] = {"\xC3\xA9\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E"
+                                    "b",
+                                    "\xE2\x82\xAC\xED\xA0\xB4\xED\xB4\x9E"
+                                    "b",
+                                    "\xED\xA0\xB4\xED\xB4\x9E"
+                                    "b",
+                                    "b", ""};
     for (const char *expected : forwards) {
         EXPECT_EQ(text->deleteForward(), 0);
         EXPECT_EQ(text->text(), String(expected));
@@ -376,7 +381,8 @@ TEST_F(TextTest, DeletingRemovesWholeCharactersOfUtf8)
 TEST_F(TextTest, WordMovesCountCharactersOutsideAsciiAsLetters)
 {
     // "ab é€d x": the second word holds é and €.
-    auto text = makeText("ab \xC3\xA9\xE2\x82\xAC" "d x");
+    auto text = makeText("ab \xC3\xA9\xE2\x82\xAC"
+                         "d x");
     text->setCursor(0);
     text->cursorRight(GrText::controlModifier);
     EXPECT_EQ(text->cursor(), 3);

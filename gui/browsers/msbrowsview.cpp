@@ -114,8 +114,9 @@ int compareRows(const void *a, const void *b, void *context)
 }  // namespace
 
 MsBrowsView::MsBrowsView(MsGuiParent *parent, const String &name)
-    : MsWidgetElement(parent, name), model_(new BrowsViewModel(this)), selection_(new QItemSelectionModel(model_, this)),
-      detail_(new InnerView<QTreeView>(this)), icons_(new InnerView<QListView>(this))
+    : MsWidgetElement(parent, name), model_(new BrowsViewModel(this)),
+      selection_(new QItemSelectionModel(model_, this)), detail_(new InnerView<QTreeView>(this)),
+      icons_(new InnerView<QListView>(this))
 {
     setStretchFactors(10, 10, 10, 10);
     setFocusPolicy(Qt::StrongFocus);
@@ -616,8 +617,7 @@ void MsBrowsView::rebuildColumns()
     model_->beginRebuild();
     model_->endRebuild();
     for (MsBrowsObject *object : selected) selectRow(rowOf(object), true);
-    if (current)
-        selection_->setCurrentIndex(model_->index(rowOf(current), 0), QItemSelectionModel::NoUpdate);
+    if (current) selection_->setCurrentIndex(model_->index(rowOf(current), 0), QItemSelectionModel::NoUpdate);
     --quietSelection_;
     applyWidths();
 }

@@ -137,7 +137,10 @@ struct PathListWord {
 
 struct UnsignedListWord {
     using Value = ORB_Sequence<std::uint32_t>;
-    static bool read(const char *word, ORB_Sequence<std::uint32_t> &value) { return tclRepUnsignedList(word, value) == 0; }
+    static bool read(const char *word, ORB_Sequence<std::uint32_t> &value)
+    {
+        return tclRepUnsignedList(word, value) == 0;
+    }
 };
 
 // A value that a Tcl object of the program holds, found by its class's find function (210036 or
@@ -187,7 +190,10 @@ struct ReturnedBool {
 };
 
 struct ReturnedSeconds {
-    template <class Date> static bool write(TclObject *, const Date &date) { return tclRepReturnLong(date.seconds()) == 0; }
+    template <class Date> static bool write(TclObject *, const Date &date)
+    {
+        return tclRepReturnLong(date.seconds()) == 0;
+    }
 };
 
 struct ReturnedPath {

@@ -197,7 +197,8 @@ template <class Binding, class... Rows> int repCountMember(TclObject *self, int 
     if (Binding::receiver(self, &argc, &argv, std::min({Rows::low...}), std::max({Rows::high...}), handle) != 0)
         return TCL_ERROR;
     int status = TCL_OK;
-    const bool taken = ((argc >= Rows::low && argc <= Rows::high && (status = Rows::run(self, handle, argc, argv), true)) || ...);
+    const bool taken =
+        ((argc >= Rows::low && argc <= Rows::high && (status = Rows::run(self, handle, argc, argv), true)) || ...);
     return taken ? status : Binding::wrongCount(self, member);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 struct FaceName {
     const char *postScriptName;  // the name the device selects and the file is named after
-    const char *urwName;         // the face that has its metrics
+    const char *urwName;  // the face that has its metrics
 };
 
 // Arial prints as Helvetica (the prolog selects it so), in the same weights.
@@ -55,7 +55,8 @@ std::string fontFile(const char *urwName)
     FcFontSet *set = FcFontList(nullptr, pattern, objects);
     for (int i = 0; set && i < set->nfont && found.empty(); ++i) {
         FcChar8 *file = nullptr;
-        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) found = reinterpret_cast<char *>(file);
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            found = reinterpret_cast<char *>(file);
     }
     if (set) FcFontSetDestroy(set);
     FcObjectSetDestroy(objects);
@@ -63,7 +64,10 @@ std::string fontFile(const char *urwName)
     return found;
 }
 
-long toThousandths(long fontUnits, long unitsPerEm) { return std::lround(double(fontUnits) * 1000.0 / double(unitsPerEm)); }
+long toThousandths(long fontUnits, long unitsPerEm)
+{
+    return std::lround(double(fontUnits) * 1000.0 / double(unitsPerEm));
+}
 
 bool writeMetrics(FT_Face face, const char *postScriptName, std::FILE *out)
 {
@@ -80,8 +84,8 @@ bool writeMetrics(FT_Face face, const char *postScriptName, std::FILE *out)
     for (FT_Long glyph = 0; glyph < face->num_glyphs; ++glyph) {
         if (FT_Get_Glyph_Name(face, FT_UInt(glyph), name, sizeof name) != 0 || name[0] == '\0') continue;
         if (FT_Load_Glyph(face, FT_UInt(glyph), FT_LOAD_NO_SCALE) != 0) return false;
-        std::fprintf(out, "C -1 ; WX %ld ; N %s ;\n", toThousandths(face->glyph->metrics.horiAdvance, face->units_per_EM),
-                     name);
+        std::fprintf(out, "C -1 ; WX %ld ; N %s ;\n",
+                     toThousandths(face->glyph->metrics.horiAdvance, face->units_per_EM), name);
     }
     std::fprintf(out, "EndCharMetrics\nEndFontMetrics\n");
     return true;

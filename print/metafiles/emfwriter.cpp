@@ -100,9 +100,9 @@ void EmfWriter::beginFile(const MetaRecording &recording, const MetaFrame &frame
     out_.i32(frame.bottom);
     out_.u32(emfSignature);
     out_.u32(0x10000);  // version
-    out_.u32(0);        // bytes, patched at the end
-    out_.u32(0);        // records, patched
-    out_.u16(0);        // handles, patched
+    out_.u32(0);  // bytes, patched at the end
+    out_.u32(0);  // records, patched
+    out_.u16(0);  // handles, patched
     out_.u16(0);
     out_.u32(0);  // no description
     out_.u32(0);
@@ -149,9 +149,9 @@ void EmfWriter::createFont(int slot, const MetaFont &font)
     begin(emrExtCreateFontIndirectW);
     out_.u32(handleOf(slot));
     out_.i32(-font.pixelHeight);  // negative: the em height, not the cell's
-    out_.i32(0);                  // width: the face's own
-    out_.i32(0);                  // escapement
-    out_.i32(0);                  // orientation
+    out_.i32(0);  // width: the face's own
+    out_.i32(0);  // escapement
+    out_.i32(0);  // orientation
     out_.i32(font.weight);
     out_.u8(font.italic);
     out_.u8(font.underline);

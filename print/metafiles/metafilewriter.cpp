@@ -20,24 +20,22 @@ void MetafileWriter::draw(const MetaOperation &operation)
 {
     clipTo(operation.clip);
     switch (operation.kind) {
-    case MetaOperation::Polyline:
-        use(pen_, operation.pen);
-        polyline(operation.points);
-        break;
-    case MetaOperation::Polygon:
-        use(pen_, operation.pen);
-        use(brush_, operation.brush);
-        useWinding(operation.winding);
-        polygon(operation.points);
-        break;
-    case MetaOperation::Pixel:
-        pixel(operation.points[0], operation.pen.color);
-        break;
-    case MetaOperation::Text:
-        use(font_, operation.font);
-        useTextColor(operation.pen.color);
-        text(operation);
-        break;
+        case MetaOperation::Polyline:
+            use(pen_, operation.pen);
+            polyline(operation.points);
+            break;
+        case MetaOperation::Polygon:
+            use(pen_, operation.pen);
+            use(brush_, operation.brush);
+            useWinding(operation.winding);
+            polygon(operation.points);
+            break;
+        case MetaOperation::Pixel: pixel(operation.points[0], operation.pen.color); break;
+        case MetaOperation::Text:
+            use(font_, operation.font);
+            useTextColor(operation.pen.color);
+            text(operation);
+            break;
     }
 }
 

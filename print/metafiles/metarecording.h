@@ -31,7 +31,7 @@ struct MetaBrush {
 struct MetaFont {
     QString family;
     int pixelHeight = 0;  // the em height
-    int weight = 400;     // 100 .. 900
+    int weight = 400;  // 100 .. 900
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
@@ -42,12 +42,12 @@ struct MetaOperation {
     enum Kind { Polyline, Polygon, Pixel, Text };
     Kind kind = Polyline;
     std::vector<QPoint> points;  // a pixel's or a text's baseline start is points[0]
-    MetaPen pen;                 // a pixel's and a text's colour is the pen's
+    MetaPen pen;  // a pixel's and a text's colour is the pen's
     MetaBrush brush;
-    bool winding = false;        // polygons: nonzero winding rather than alternate filling
-    std::optional<QRect> clip;   // the pixels drawing may touch
-    QString text;                // UTF-16
-    std::vector<int> advances;   // one per UTF-16 unit, pixels
+    bool winding = false;  // polygons: nonzero winding rather than alternate filling
+    std::optional<QRect> clip;  // the pixels drawing may touch
+    QString text;  // UTF-16
+    std::vector<int> advances;  // one per UTF-16 unit, pixels
     MetaFont font;
 };
 

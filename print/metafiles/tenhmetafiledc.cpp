@@ -32,12 +32,12 @@ QPoint recordedPoint(const QPointF &point)
 int metaPenStyle(Qt::PenStyle style)
 {
     switch (style) {
-    case Qt::NoPen: return MetaPen::None;
-    case Qt::SolidLine: return MetaPen::Solid;
-    case Qt::DotLine: return MetaPen::Dot;
-    case Qt::DashDotLine: return MetaPen::DashDot;
-    case Qt::DashDotDotLine: return MetaPen::DashDotDot;
-    default: return MetaPen::Dash;
+        case Qt::NoPen: return MetaPen::None;
+        case Qt::SolidLine: return MetaPen::Solid;
+        case Qt::DotLine: return MetaPen::Dot;
+        case Qt::DashDotLine: return MetaPen::DashDot;
+        case Qt::DashDotDotLine: return MetaPen::DashDotDot;
+        default: return MetaPen::Dash;
     }
 }
 
@@ -46,8 +46,8 @@ MetaFont metaFontOf(const QFont &font, int dotsPerInch)
 {
     MetaFont meta;
     meta.family = font.family();
-    meta.pixelHeight = font.pixelSize() > 0 ? font.pixelSize()
-                                            : int(std::lround(font.pointSizeF() * dotsPerInch / 72.0));
+    meta.pixelHeight =
+        font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * dotsPerInch / 72.0));
     meta.weight = std::clamp(int(font.weight()), 100, 900);
     meta.italic = font.italic();
     meta.underline = font.underline();
@@ -99,8 +99,7 @@ public:
     {
         const bool filled = brush_.style() != Qt::NoBrush;
         for (const QPolygonF &polygon : path.toSubpathPolygons())
-            add(filled ? MetaOperation::Polygon : MetaOperation::Polyline, polygon,
-                path.fillRule() == Qt::WindingFill);
+            add(filled ? MetaOperation::Polygon : MetaOperation::Polyline, polygon, path.fillRule() == Qt::WindingFill);
     }
 
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
@@ -189,8 +188,8 @@ private:
     {
         MetaOperation &operation = recording_.operations.emplace_back();
         operation.kind = kind;
-        operation.pen = MetaPen{metaPenStyle(pen_.style()), std::max(1, int(std::lround(pen_.widthF()))),
-                                pen_.color().rgb()};
+        operation.pen =
+            MetaPen{metaPenStyle(pen_.style()), std::max(1, int(std::lround(pen_.widthF()))), pen_.color().rgb()};
         operation.brush = MetaBrush{brush_.style() != Qt::NoBrush, brush_.color().rgb()};
         if (clipEnabled_) operation.clip = clip_;
         return operation;
@@ -245,19 +244,19 @@ int TEnhMetaFileDC::metric(PaintDeviceMetric metric) const
 {
     const MetaRecording &recording = engine_->recording_;
     switch (metric) {
-    case PdmWidth: return recording.screenPixels.width();
-    case PdmHeight: return recording.screenPixels.height();
-    case PdmWidthMM: return recording.screenMillimeters.width();
-    case PdmHeightMM: return recording.screenMillimeters.height();
-    case PdmNumColors: return std::numeric_limits<int>::max();
-    case PdmDepth: return 32;
-    case PdmDpiX:
-    case PdmPhysicalDpiX: return recording.dotsPerInchX;
-    case PdmDpiY:
-    case PdmPhysicalDpiY: return recording.dotsPerInchY;
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-    default: return QPaintDevice::metric(metric);
+        case PdmWidth: return recording.screenPixels.width();
+        case PdmHeight: return recording.screenPixels.height();
+        case PdmWidthMM: return recording.screenMillimeters.width();
+        case PdmHeightMM: return recording.screenMillimeters.height();
+        case PdmNumColors: return std::numeric_limits<int>::max();
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return recording.dotsPerInchX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return recording.dotsPerInchY;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
     }
 }
 

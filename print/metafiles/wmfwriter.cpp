@@ -44,10 +44,10 @@ int clamped(long long coordinate)
 }
 
 // The characters of code page 1252 at 0x80 .. 0x9F; 0 where it has none.
-constexpr std::array<char16_t, 32> windows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> windows1252High = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char windows1252Byte(char32_t character)
 {
@@ -71,8 +71,8 @@ std::string WmfWriter::placeableHeader(int frameWidth, int frameHeight)
 {
     const unsigned right = unsigned(thousandthsOfInch(frameWidth)) & 0xFFFF;
     const unsigned bottom = unsigned(thousandthsOfInch(frameHeight)) & 0xFFFF;
-    const std::array<unsigned, 10> words = {placeableKey & 0xFFFF, placeableKey >> 16, 0, 0, 0, right, bottom,
-                                            placeableUnitsPerInch, 0, 0};
+    const std::array<unsigned, 10> words = {
+        placeableKey & 0xFFFF, placeableKey >> 16, 0, 0, 0, right, bottom, placeableUnitsPerInch, 0, 0};
     LittleEndianBytes header;
     unsigned checksum = 0;
     for (unsigned word : words) {
@@ -132,21 +132,22 @@ void WmfWriter::beginFile(const MetaRecording &recording, const MetaFrame &frame
 {
     out_.raw(placeableHeader(frame.width(), frame.height()));
     headerStart_ = out_.size();
-    out_.u16(1);       // in memory
-    out_.u16(9);       // header words
+    out_.u16(1);  // in memory
+    out_.u16(9);  // header words
     out_.u16(0x0300);  // version
-    out_.u32(0);       // file words, patched
-    out_.u16(0);       // objects, patched
-    out_.u32(0);       // largest record, patched
+    out_.u32(0);  // file words, patched
+    out_.u16(0);  // objects, patched
+    out_.u32(0);  // largest record, patched
     out_.u16(0);
     origin_ = recording.bounds.topLeft();
     unitsX_ = placeableUnitsPerInch / double(std::max(recording.dotsPerInchX, 1));
     unitsY_ = placeableUnitsPerInch / double(std::max(recording.dotsPerInchY, 1));
     record(metaSetMapMode, {mmAnisotropic});
     record(metaSetWindowOrg, {0, 0});
-    record(metaSetWindowExt, {std::max(thousandthsOfInch(frame.height()), 1), std::max(thousandthsOfInch(frame.width()), 1)});
-    record(metaSetBkMode, {1});         // transparent
-    record(metaSetTextAlign, {24});     // on the baseline
+    record(metaSetWindowExt,
+           {std::max(thousandthsOfInch(frame.height()), 1), std::max(thousandthsOfInch(frame.width()), 1)});
+    record(metaSetBkMode, {1});  // transparent
+    record(metaSetTextAlign, {24});  // on the baseline
 }
 
 void WmfWriter::endFile(const MetaRecording &, const MetaFrame &)

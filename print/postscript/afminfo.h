@@ -21,7 +21,7 @@ namespace pim {
 
 struct AfmCharInfo {
     const char *name = "";  // the glyph name of the code, from the Latin-1 table
-    int width = -1;         // -1 until the file gives one
+    int width = -1;  // -1 until the file gives one
 };
 
 class AfmInfo {

@@ -100,9 +100,8 @@ int CompPSFont::init(const FontSpec &font)
 int CompPSFont::measure(const FontSpec &font)
 {
     GrWDevice &device = screen();
-    const float width = device.stringWidth(SubString(const_cast<String &>(fontSampleText()),
-                                                     Range(0, int(fontSampleText().length()))),
-                                           font);
+    const float width = device.stringWidth(
+        SubString(const_cast<String &>(fontSampleText()), Range(0, int(fontSampleText().length()))), font);
     const float height = device.fontHeight(font);
     horizontalScale_ = width / float(metrics_.stringWidth(fontSampleText().view())) * 1000.0f;
     verticalScale_ = height / float(metrics_.height()) * 1000.0f;
@@ -113,9 +112,18 @@ int CompPSFont::measure(const FontSpec &font)
     return 0;
 }
 
-float CompPSFont::screenHeight(const FontSpec &font) { return screen().fontHeight(font); }
-float CompPSFont::screenAscent(const FontSpec &font) { return screen().fontAscent(font); }
-float CompPSFont::screenDescent(const FontSpec &font) { return screen().fontDescent(font); }
+float CompPSFont::screenHeight(const FontSpec &font)
+{
+    return screen().fontHeight(font);
+}
+float CompPSFont::screenAscent(const FontSpec &font)
+{
+    return screen().fontAscent(font);
+}
+float CompPSFont::screenDescent(const FontSpec &font)
+{
+    return screen().fontDescent(font);
+}
 
 float CompPSFont::screenStringWidth(std::string_view utf8, const FontSpec &font)
 {

@@ -36,7 +36,10 @@ public:
     float descent() const { return float(metrics_.descender()) * verticalScale_ * 0.001f; }
     float charWidth(int code) const { return float(metrics_.width(code)) * horizontalScale_ * 0.001f; }
     float stringWidth(const SubString &text) const { return stringWidth(text.view()); }
-    float stringWidth(std::string_view utf8) const { return float(metrics_.stringWidth(utf8)) * horizontalScale_ * 0.001f; }
+    float stringWidth(std::string_view utf8) const
+    {
+        return float(metrics_.stringWidth(utf8)) * horizontalScale_ * 0.001f;
+    }
     float latin1Width(std::string_view latin1) const
     {
         return float(metrics_.latin1Width(latin1)) * horizontalScale_ * 0.001f;

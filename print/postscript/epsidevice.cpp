@@ -43,7 +43,10 @@ template <class Pixel> void appendRow(std::string &out, int count, Pixel pixel)
 
 }  // namespace
 
-void EPSIDevice::writeHeader(std::FILE *output) { std::fputs("%!PS-Adobe-3.0 EPSF-3.0\n", output); }
+void EPSIDevice::writeHeader(std::FILE *output)
+{
+    std::fputs("%!PS-Adobe-3.0 EPSF-3.0\n", output);
+}
 
 void EPSIDevice::finish(std::FILE *) {}
 

@@ -66,9 +66,15 @@ std::string call(std::initializer_list<double> values, const char *procedure)
 }
 
 // In single precision, as the angles arrive: a full turn of 2 pi as a float is then 360 exactly.
-float degrees(float radians) { return radians * 180.0f / std::numbers::pi_v<float>; }
+float degrees(float radians)
+{
+    return radians * 180.0f / std::numbers::pi_v<float>;
+}
 
-bool isWhite(const Color &color) { return color == Color(255, 255, 255); }
+bool isWhite(const Color &color)
+{
+    return color == Color(255, 255, 255);
+}
 
 // Control characters become blanks; the value is cut, at a character boundary, to fit a line.
 std::string commentValue(std::string_view value, std::size_t room)
@@ -193,7 +199,10 @@ void GrPSDevice::beginPage()
     write("%%BeginPageSetup\n/falcrestSaveObj save def\n/startMatrix matrix currentmatrix def\n%%EndPageSetup\n");
 }
 
-void GrPSDevice::endPage() { write("falcrestSaveObj restore\nshowpage\n"); }
+void GrPSDevice::endPage()
+{
+    write("falcrestSaveObj restore\nshowpage\n");
+}
 
 void GrPSDevice::setLandscape(int landscape)
 {
@@ -488,7 +497,10 @@ float GrPSDevice::fontAscent(const FontSpec &font)
     return currentPSFont_ ? currentPSFont_->ascent() : CompPSFont::screenAscent(font);
 }
 
-float GrPSDevice::fontCellAscent(const FontSpec &font) { return fontAscent(font); }
+float GrPSDevice::fontCellAscent(const FontSpec &font)
+{
+    return fontAscent(font);
+}
 
 float GrPSDevice::fontDescent(const FontSpec &font)
 {
@@ -496,11 +508,20 @@ float GrPSDevice::fontDescent(const FontSpec &font)
     return currentPSFont_ ? currentPSFont_->descent() : CompPSFont::screenDescent(font);
 }
 
-float GrPSDevice::fontCellDescent(const FontSpec &font) { return fontDescent(font); }
+float GrPSDevice::fontCellDescent(const FontSpec &font)
+{
+    return fontDescent(font);
+}
 
-float GrPSDevice::maxCharWidth(const FontSpec &font) { return textWidth("W", font); }
+float GrPSDevice::maxCharWidth(const FontSpec &font)
+{
+    return textWidth("W", font);
+}
 
-float GrPSDevice::stringWidth(const SubString &text, const FontSpec &font) { return textWidth(text.view(), font); }
+float GrPSDevice::stringWidth(const SubString &text, const FontSpec &font)
+{
+    return textWidth(text.view(), font);
+}
 
 void GrPSDevice::clipRectangle(const FRectangle &rectangle)
 {

@@ -6,7 +6,10 @@ namespace {
 
 constexpr char unmapped = '?';
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // The length of the well-formed sequence starting at the lead byte (RFC 3629: no overlong forms,
 // no surrogates, nothing above U+10FFFF), or 0 when it is not one; its code point in code.

@@ -8,7 +8,10 @@ namespace {
 
 const QRgb background = qRgb(255, 255, 255);
 
-int pixelsOf(float size) { return size > 0.0f && std::isfinite(size) ? int(std::min(size, float(1 << 30))) : 0; }
+int pixelsOf(float size)
+{
+    return size > 0.0f && std::isfinite(size) ? int(std::min(size, float(1 << 30))) : 0;
+}
 
 }  // namespace
 

@@ -5,7 +5,10 @@ namespace pim {
 namespace {
 
 // In the C locale's sense, whatever the program's locale is.
-bool isPrintableByte(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
+bool isPrintableByte(unsigned char byte)
+{
+    return byte >= 0x20 && byte < 0x7F;
+}
 
 // The longest escape, and the closing parenthesis with the rest of its line, must still fit.
 constexpr std::size_t reserve = 40;

@@ -100,8 +100,7 @@ const PrinterDescription *listedPrinter(const std::vector<PrinterDescription> &p
 }  // namespace
 
 MsPrinter::MsPrinter()
-    : printerName_(configuredText("Q5_ps_printer")),
-      pageWidth_(configuredInches("Q5_ps_page_w", 8.26f)),
+    : printerName_(configuredText("Q5_ps_printer")), pageWidth_(configuredInches("Q5_ps_page_w", 8.26f)),
       pageHeight_(configuredInches("Q5_ps_page_h", 11.69f))
 {}
 
@@ -202,18 +201,18 @@ int MsPrinter::print(PrintOut &printOut)
 int MsPrinter::printEncapsulated(PrintOut &printOut, const String &title, const PathName &path, int format)
 {
     switch (format) {
-    case NONE:
-        if (openFile(title, path) != 0) return -1;
-        if (print(printOut) != 0) {
-            // Nothing of a failed print-out replaces the target.
-            dropJob();
-            return -1;
-        }
-        return close();
-    case EPSI: return exportEncapsulatedPostScript(printOut, title, path);
-    case WMF: return exportMetafile(printOut, title, path, false);
-    case EMF: return exportMetafile(printOut, title, path, true);
-    default: raiseError(badEncapsulation); return -1;
+        case NONE:
+            if (openFile(title, path) != 0) return -1;
+            if (print(printOut) != 0) {
+                // Nothing of a failed print-out replaces the target.
+                dropJob();
+                return -1;
+            }
+            return close();
+        case EPSI: return exportEncapsulatedPostScript(printOut, title, path);
+        case WMF: return exportMetafile(printOut, title, path, false);
+        case EMF: return exportMetafile(printOut, title, path, true);
+        default: raiseError(badEncapsulation); return -1;
     }
 }
 

@@ -11,7 +11,6 @@ namespace {
 const Color black(0, 0, 0);
 const Color white(255, 255, 255);
 
-
 // The collection draws on the print device while it loads and lays out, and has its own back
 // whatever happens.
 class LentDevice {
@@ -38,11 +37,7 @@ private:
 }  // namespace
 
 DiagramPrintOut::DiagramPrintOut()
-    : foreground_(0, black),
-      background_(0, white),
-      selection_(0, black),
-      pen_(0, 0, black),
-      dashedPen_(1, 0, black),
+    : foreground_(0, black), background_(0, white), selection_(0, black), pen_(0, 0, black), dashedPen_(1, 0, black),
       // The diagram editor's fonts: each variable in the section "ude", else its plain value.
       normal_(configuredFont("Q5_font", "ude"), black, white),
       bold_(configuredFont("Q5_font_bold", "ude"), black, white),

@@ -9,8 +9,8 @@ ETDPrintOut::ETDPrintOut()
     : underlined_(underlinedCopy(normalStyle())), initiatorPen_(0, 3, Color(0, 0, 0)),
       terminationPen_(0, 2, Color(0, 0, 0))
 {
-    setCollection(std::make_unique<ETDCompCollection>(resources(), &underlined_, &underlined_, &initiatorPen_,
-                                                      &terminationPen_));
+    setCollection(
+        std::make_unique<ETDCompCollection>(resources(), &underlined_, &underlined_, &initiatorPen_, &terminationPen_));
     initETDKnowledge();
 }
 

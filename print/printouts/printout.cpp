@@ -91,10 +91,10 @@ private:
 // and where the first page starts.
 struct PrintOut::Layout {
     float width = 0, height = 0;  // the printable area, page units
-    float offX = 0, offY = 0;     // the band before it
-    FRectangle box;               // the picture, world units
-    float ox = 0, oy = 0;         // the device origin of the first page, page units
-    FPoint first;                 // the world point at the first page's top-left corner
+    float offX = 0, offY = 0;  // the band before it
+    FRectangle box;  // the picture, world units
+    float ox = 0, oy = 0;  // the device origin of the first page, page units
+    FPoint first;  // the world point at the first page's top-left corner
 };
 
 PrintOut::PrintOut()
@@ -117,7 +117,10 @@ void PrintOut::readSettings(const String &qualifier)
     doInfoBox_ = settingIs("Q5_print_box", "1", qualifier);
 }
 
-int PrintOut::prepare(PrintDevice &) { return 0; }
+int PrintOut::prepare(PrintDevice &)
+{
+    return 0;
+}
 
 void PrintOut::relayout() {}
 
@@ -161,11 +164,11 @@ int PrintOut::layOut(PrintDevice &device, Layout &layout)
     if (doInfoBox_ && infoBoxSize_ > margin_) {
         const float depth = infoBoxSize_ - margin_;
         switch (infoBoxLocation_) {
-        case Top: layout.height -= depth, layout.offY = depth; break;
-        case Bottom: layout.height -= depth; break;
-        case Left: layout.width -= depth, layout.offX = depth; break;
-        case Right: layout.width -= depth; break;
-        default: break;
+            case Top: layout.height -= depth, layout.offY = depth; break;
+            case Bottom: layout.height -= depth; break;
+            case Left: layout.width -= depth, layout.offX = depth; break;
+            case Right: layout.width -= depth; break;
+            default: break;
         }
     }
     if (!(layout.width > 0.0f) || !(layout.height > 0.0f) || !std::isfinite(layout.width * layout.height))
@@ -189,7 +192,8 @@ int PrintOut::layOut(PrintDevice &device, Layout &layout)
     if (horNumPages_ == 1 && verNumPages_ == 1) {
         layout.ox = (box.x() + box.width * 0.5f) * scale_ - layout.width * 0.5f - margin_ - layout.offX;
         layout.oy = (box.y() + box.height * 0.5f) * scale_ - layout.height * 0.5f - margin_ - layout.offY;
-        layout.first = FPoint((layout.ox + margin_ + layout.offX) / scale_, (layout.oy + margin_ + layout.offY) / scale_);
+        layout.first =
+            FPoint((layout.ox + margin_ + layout.offX) / scale_, (layout.oy + margin_ + layout.offY) / scale_);
         device.setBoundingBox(box);
     } else {
         layout.ox = box.x() * scale_ - margin_ - layout.offX;

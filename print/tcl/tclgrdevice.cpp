@@ -83,7 +83,10 @@ const TclMethodEntry members[] = {
     {nullptr, nullptr},
 };
 
-TclObject *noScriptCreator(TclClass *, int, const char **) { return nullptr; }
+TclObject *noScriptCreator(TclClass *, int, const char **)
+{
+    return nullptr;
+}
 
 }  // namespace
 

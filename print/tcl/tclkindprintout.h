@@ -19,16 +19,12 @@ namespace pim {
 
 template <class Kind> class TclKindPrintOut : public Kind, public TclObject {
 public:
-    template <class... Arguments>
-    explicit TclKindPrintOut(TclClass *cls, Arguments &&...arguments)
+    template <class... Arguments> explicit TclKindPrintOut(TclClass *cls, Arguments &&...arguments)
         : Kind(std::forward<Arguments>(arguments)...), TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
     {}
     ~TclKindPrintOut() override { callDestructor(); }
 
-    void *castTo(const std::type_info &type) override
-    {
-        return castToSelfOr<TclKindPrintOut, Kind>(this, type);
-    }
+    void *castTo(const std::type_info &type) override { return castToSelfOr<TclKindPrintOut, Kind>(this, type); }
     void printInfoBox(GrDevice &device) override { drawInfoBoxByScript(*this, device); }
     int deleteFromScript() override { return ScriptPrint::deleteFromScript(*this); }
 };

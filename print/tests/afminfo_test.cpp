@@ -71,8 +71,8 @@ TEST_F(AfmInfoTest, FilesReadAsTheirLinesSay)
         {"both inside the metrics", metrics("", "Ascender 650\nDescender -250\n"), 0, 0, 900, 'Z', 500},
         {"a doubled name's lower code", metrics("Ascender 1\nDescender -1\n", "C 0 ; WX 333 ; N acute ;\n"), 0, 0, 2,
          146, 250},
-        {"a doubled name's higher code", metrics("Ascender 1\nDescender -1\n", "C 0 ; WX 333 ; N acute ;\n"), 0, 0,
-         2, 180, 333},
+        {"a doubled name's higher code", metrics("Ascender 1\nDescender -1\n", "C 0 ; WX 333 ; N acute ;\n"), 0, 0, 2,
+         180, 333},
         {"no space: 400", metrics("Ascender 1\nDescender -1\n", "", false), 0, 0, 2, 'e' + 128, 400},
         {"a missing letter", missingLetter, -1, metricsIncomplete, 900, 'q', -1},
         {"a malformed line changes nothing", metrics("", "C 1 ; WX nine ; N B ;\nC 2 ; WX 7\n"), 0, 0, -2, 'B', 500},
@@ -104,9 +104,9 @@ TEST_F(AfmInfoTest, TextWidthsAreThoseOfTheLatin1Codes)
     AfmInfo info;
     ASSERT_EQ(readText(info, metrics("", "C 233 ; WX 444 ; N eacute ;\nC 63 ; WX 111 ; N question ;\n")), 0);
     EXPECT_EQ(info.stringWidth(std::string_view("ab")), 1000);
-    EXPECT_EQ(info.stringWidth(std::string_view("\xC3\xA9")), 444);       // é in UTF-8
+    EXPECT_EQ(info.stringWidth(std::string_view("\xC3\xA9")), 444);  // é in UTF-8
     EXPECT_EQ(info.stringWidth(std::string_view("\xE2\x82\xAC")), 111);  // the euro sign becomes "?"
-    EXPECT_EQ(info.stringWidth(std::string_view("\xE9")), 111);          // not UTF-8
+    EXPECT_EQ(info.stringWidth(std::string_view("\xE9")), 111);  // not UTF-8
 }
 
 TEST_F(AfmInfoTest, EveryGeneratedFileReadsWithAllLettersAndDigits)
@@ -135,10 +135,17 @@ TEST(PostScriptNameTest, FamiliesNameTheStandardFonts)
         int style;
         const char *name;
     } cases[] = {
-        {"Times", 2, "Times-Italic"},     {"times", 0, "Times-Roman"},      {"TIMES", 5, "times"},
-        {"helvetica", 3, "Helvetica-BoldOblique"}, {"Arial", 1, "Arial-Bold"}, {"courier", 2, "Courier-Oblique"},
-        {"Courier New", 0, ""},           {"Times New Roman", 1, ""},       {"../etc/x", 0, ""},
-        {"a(b", 0, ""},                   {"", 0, ""},
+        {"Times", 2, "Times-Italic"},
+        {"times", 0, "Times-Roman"},
+        {"TIMES", 5, "times"},
+        {"helvetica", 3, "Helvetica-BoldOblique"},
+        {"Arial", 1, "Arial-Bold"},
+        {"courier", 2, "Courier-Oblique"},
+        {"Courier New", 0, ""},
+        {"Times New Roman", 1, ""},
+        {"../etc/x", 0, ""},
+        {"a(b", 0, ""},
+        {"", 0, ""},
     };
     for (const auto &test : cases) {
         EXPECT_EQ(CompPSFont::postScriptName(FontSpec(test.family, test.style, 12, 0)), test.name) << test.family;

@@ -69,8 +69,8 @@ TEST_F(FontInstallationTest, MetricsThatCannotScaleFallBackToHelvetica)
     std::string flat = "StartCharMetrics 62\n";
     for (const char *range : {"az", "AZ", "09"}) {
         for (char c = range[0]; c <= range[1]; ++c) {
-            flat += std::string("C 0 ; WX 500 ; N ") + AfmInfo::isoLatin1GlyphNames[static_cast<unsigned char>(c)] +
-                    " ;\n";
+            flat +=
+                std::string("C 0 ; WX 500 ; N ") + AfmInfo::isoLatin1GlyphNames[static_cast<unsigned char>(c)] + " ;\n";
         }
     }
     write("Flat", "Ascender 0\nDescender 0\n" + flat);

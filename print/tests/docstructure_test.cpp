@@ -186,8 +186,8 @@ TEST(DocStructurePeerTest, EditsReachTheRepositoryInOneSave)
     const std::vector<std::string> saves = fixture.decoded("Matrix", 3);
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(fixture.sent("Matrix", 3), 1u);
-    for (const char *expected : {"Risks_Issues", "name=Risks_Issues", "name=indentation value=2",
-                                 "name=indentation value=0", "Deleted"})
+    for (const char *expected :
+         {"Risks_Issues", "name=Risks_Issues", "name=indentation value=2", "name=indentation value=0", "Deleted"})
         EXPECT_NE(saves[0].find(expected), std::string::npos) << expected << " in " << saves[0];
 
     DocStructure reloaded;

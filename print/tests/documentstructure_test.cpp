@@ -90,9 +90,8 @@ TEST_F(DocumentStructureTest, AHundredPagesOfHostileLabelsReadCleanly)
     EXPECT_EQ(document.find("%%BoundingBox: 0"), std::string::npos);
     pstest::writeFile("screenshots/postscript-hostile.ps", document);
     std::string output;
-    EXPECT_EQ(pstest::run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage screenshots/postscript-hostile.ps",
-                          &output),
-              0);
+    EXPECT_EQ(
+        pstest::run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage screenshots/postscript-hostile.ps", &output), 0);
     EXPECT_EQ(output, "");
 }
 
@@ -118,9 +117,8 @@ TEST_F(DocumentStructureTest, OnePageDeclaresTheBoxTheInterpreterInks)
                   4);
         pstest::writeFile("screenshots/postscript-onepage.ps", document);
         std::string output;
-        EXPECT_EQ(pstest::run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox screenshots/postscript-onepage.ps",
-                              &output),
-                  0);
+        EXPECT_EQ(
+            pstest::run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox screenshots/postscript-onepage.ps", &output), 0);
         ASSERT_EQ(std::sscanf(output.c_str() + output.find("%%BoundingBox: "), "%%%%BoundingBox: %d %d %d %d",
                               &inked[0], &inked[1], &inked[2], &inked[3]),
                   4)

@@ -161,8 +161,8 @@ TEST_P(EncapsulatedTest, ReadersFindThePreviewAndItMatchesTheRendering)
     ASSERT_EQ(std::sscanf(document.c_str() + document.rfind("%%BoundingBox: "), "%%%%BoundingBox: %d %d %d %d", &left,
                           &bottom, &right, &top),
               4);
-    const QImage paper =
-        QImage("screenshots/" + QString::fromStdString(name) + ".png").copy(left, sheetHeight - top, right - left, top - bottom);
+    const QImage paper = QImage("screenshots/" + QString::fromStdString(name) + ".png")
+                             .copy(left, sheetHeight - top, right - left, top - bottom);
     paper.save("screenshots/" + QString::fromStdString(name) + "-box.png");
     int width = 0, height = 0;
     const std::vector<std::vector<bool>> rows = decodePreview(document, width, height);

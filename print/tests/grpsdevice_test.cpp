@@ -27,7 +27,10 @@ using pstest::written;
 const Color black(0, 0, 0);
 const Color white(255, 255, 255);
 
-SubString whole(String &text) { return SubString(text, Range(0, int(text.length()))); }
+SubString whole(String &text)
+{
+    return SubString(text, Range(0, int(text.length())));
+}
 
 VtList<FPoint> points(std::initializer_list<FPoint> list)
 {

@@ -166,8 +166,8 @@ TEST(MetafileWriterTest, ObjectsAreSelectedOnlyWhenTheyChange)
     const std::vector<std::uint32_t> types = emfRecordTypes(emf);
     const auto count = [&](std::uint32_t type) { return std::count(types.begin(), types.end(), type); };
     EXPECT_EQ(count(38) + count(95) + count(39) + count(82), count(40));  // every object made is deleted
-    EXPECT_LE(count(38), 8);                                   // pens: thin, thick, dashed, none
-    EXPECT_EQ(count(33), 1);                                   // one clip
+    EXPECT_LE(count(38), 8);  // pens: thin, thick, dashed, none
+    EXPECT_EQ(count(33), 1);  // one clip
     EXPECT_EQ(count(34), 1);
     EXPECT_GE(count(84), 2);  // the texts, in runs of one font each
     EXPECT_EQ(word32(emf, 52), types.size());
@@ -289,8 +289,9 @@ TEST_F(MetafileReadBackTest, AnEnhancedMetafileReadsBackAsTheWindowDrawsIt)
 TEST_F(MetafileReadBackTest, AWindowsMetafileReadsBackAsTheWindowDrawsIt)
 {
     pstest::writeFile("screenshots/metafile.wmf", WmfWriter().write(recording, recording.frame()));
-    const QImage read = rendered("wmf2gd --maxwidth=400 --maxheight=300 --maxsize -o screenshots/metafile-wmf.png screenshots/metafile.wmf",
-                                 "screenshots/metafile-wmf.png");
+    const QImage read = rendered(
+        "wmf2gd --maxwidth=400 --maxheight=300 --maxsize -o screenshots/metafile-wmf.png screenshots/metafile.wmf",
+        "screenshots/metafile-wmf.png");
     expectSamePicture(read);
 }
 

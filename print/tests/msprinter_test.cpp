@@ -54,7 +54,8 @@ protected:
     {
         folder = "/tmp/printer/msprinter-" + std::to_string(::getpid());
         QDir().mkpath(QString::fromStdString(folder));
-        useCatalog({{.name = "office", .papers = {a4, letter}, .currentPaper = "Letter"}, {.name = "a4only", .papers = {a4}}});
+        useCatalog(
+            {{.name = "office", .papers = {a4, letter}, .currentPaper = "Letter"}, {.name = "a4only", .papers = {a4}}});
         shape = std::make_unique<GrRectangle>(&picture, FPoint(30, 40), 200, 100);
         shape->setPen(&ink);
         shape->show();
@@ -273,7 +274,9 @@ TEST_F(MsPrinterTest, APrinterDeletedWithItsJobOpenWritesNothing)
         EXPECT_EQ(doomed.print(printOut), 0);
     }
     EXPECT_NE(access(file("aborted.pdf").c_str(), F_OK), 0);
-    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
+    EXPECT_EQ(
+        QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+        0);
 }
 
 TEST_F(MsPrinterTest, TheDefaultPrinterGivesItsNameAndCurrentPaper)

@@ -85,9 +85,9 @@ TEST_F(TreePrintOutTest, StatesOutlineDashedAndThickAndTheStyleIsBlackOnWhite)
     EXPECT_EQ(printOut.boxes()[2]->boundingBox().origin, FPoint(float(plain->x()), float(plain->y())));
     EXPECT_EQ(style.thickPen.width, 2);
     const Color black(0, 0, 0), white(255, 255, 255);
-    for (const Color &color : {style.fontA.foreground, style.outlinePen.color, style.dashedPen.color,
-                               style.thickPen.color, style.mergePen.color, style.mergeBrush.color,
-                               style.foregroundBrush.color})
+    for (const Color &color :
+         {style.fontA.foreground, style.outlinePen.color, style.dashedPen.color, style.thickPen.color,
+          style.mergePen.color, style.mergeBrush.color, style.foregroundBrush.color})
         EXPECT_EQ(color, black);
     for (const Color &color : {style.fontA.background, style.nodeBrush.color, style.selectionBrush.color,
                                style.secondSelectionBrush.color, style.backgroundBrush.color})

@@ -20,7 +20,6 @@ using namespace levelplaces;
 
 namespace {
 
-
 int failWith(int number, const String &text)
 {
     raiseError(number) << text;

@@ -21,7 +21,6 @@ using namespace levelplaces;
 
 namespace {
 
-
 OBID idOf(const Item &item)
 {
     return item.isNull() ? OBID() : static_cast<ORB_proxy *>(item.proxy())->id();

@@ -13,7 +13,6 @@ using namespace contentmessages;
 
 namespace {
 
-
 // The versions one operation froze, and the context in which its undo unfreezes them.
 class Freezing {
 public:

@@ -13,11 +13,11 @@ TEST(RegistrationTest, AllTwentyTwoClassesComeInTheirOrder)
 {
     testing::eval("");
     const char *const order[] = {
-        "CustBrMenuHandler", "CustCBMenuHandler", "CustEdMenuHandler", "CustObjHandler",   "CustViewHandler",
-        "CustCascadeButton", "CustMenu",          "CustMenuArbiter",   "CustMenuBarButton", "CustMenuEntry",
+        "CustBrMenuHandler",   "CustCBMenuHandler",  "CustEdMenuHandler",   "CustObjHandler",    "CustViewHandler",
+        "CustCascadeButton",   "CustMenu",           "CustMenuArbiter",     "CustMenuBarButton", "CustMenuEntry",
         "CustMenuCheckButton", "CustMenuPushButton", "CustMenuRadioButton", "CustMenuSeparator", "CustObjectSpec",
-        "CustViewSpec",      "CustomizeObject",   "CustObjObject",     "CustViewObject",    "CustMenuObject",
-        "ModuleHandler",     "ModuleSpec",
+        "CustViewSpec",        "CustomizeObject",    "CustObjObject",       "CustViewObject",    "CustMenuObject",
+        "ModuleHandler",       "ModuleSpec",
     };
     std::uint64_t previous = 0;
     for (const char *name : order) {

@@ -155,8 +155,7 @@ FIConnector *CADCompCollection::loadConnector(const Connector &connector, int co
     const String type = connector->type();
     GrLabeledLine *drawn = lineDrawing(type, storedStartType(connector));
     if (!drawn) return nullptr;
-    return connectorOf(type, drawn, CompKnowledgeDB::findCompFact(type), &connector, copy, FPoint(), nullptr,
-                       nullptr);
+    return connectorOf(type, drawn, CompKnowledgeDB::findCompFact(type), &connector, copy, FPoint(), nullptr, nullptr);
 }
 
 EditorComponent *CADCompCollection::newConnectedNode(const String &type, const FPoint &point, EditorComponent *owner)
@@ -338,7 +337,8 @@ GrNode *CADCompCollection::shapeOf(const String &type, const NodeConoFact &fact,
     if (type == "link_attr_box") return new GrRectHorLine(this, point, width, height);
     if (type == "nary_assoc") return new GrDiamond(this, point, width, height);
     if (type == "note") return new GrBentRectangle(this, point, width, height);
-    if (type == "generalization" || type == "overlap_gen") return new GrHorLine(this, point, isUmlLook() ? 0 : width, 1);
+    if (type == "generalization" || type == "overlap_gen")
+        return new GrHorLine(this, point, isUmlLook() ? 0 : width, 1);
     if (type == "more_classes") return moreClasses(point, width, height);
     return nullptr;
 }
@@ -463,7 +463,8 @@ FILabel *CADCompCollection::makeLabel(LabelClass kind, int style, FIComponent *c
                                       const CompLabel *stored, int copy)
 {
     const FontColor *display = textStyle(style), *editing = textStyle(style + 1);
-    if (kind == LabelClass::hidden) return stored ? new HiddenLabel(this, *stored, copy) : new HiddenLabel(component, fact);
+    if (kind == LabelClass::hidden)
+        return stored ? new HiddenLabel(this, *stored, copy) : new HiddenLabel(component, fact);
     auto build = [&]<class Label>() -> FILabel * {
         if (stored) return labelOf<Label>(display, editing, this, *stored, copy, this);
         return labelOf<Label>(display, editing, component, fact, this);

@@ -49,10 +49,10 @@ constexpr ComponentTypeWord plainLinks[] = {"link", "aggr_link"};
 constexpr ComponentTypeWord qualifiedLinks[] = {"qualif_link", "qualif_aggr_link"};
 constexpr ComponentTypeWord aggregations[] = {"aggr_link", "qualif_aggr_link"};
 
-using componentwords::startStereotype;
 using componentwords::endStereotype;
 using componentwords::messageDirection;
 using componentwords::messageType;
+using componentwords::startStereotype;
 
 // The label classes, by label type and owner type; the first matching row wins.
 enum class Owner { any, message, link };

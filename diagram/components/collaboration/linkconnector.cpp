@@ -15,8 +15,8 @@ const LabelTypeWord startRole = "role_start";
 const LabelTypeWord endRole = "role_end";
 using componentwords::nameLabel;
 const LabelTypeWord nameTypeLabel = "name_type";
-using componentwords::startStereotype;
 using componentwords::endStereotype;
+using componentwords::startStereotype;
 
 constexpr LinkConnector::CycleStep linkSteps[] = {
     {"", "role_end", "name"},

@@ -54,9 +54,9 @@ bool setAlready(const IdentSet<EditorConnector> *set, EditorConnector *connector
 // The connectors at the positions (near), in order, are refreshed; once a line told of a change
 // of another one, every one after it in the list instead. By position: a nested answer may
 // change the list, and the walk then stops using it.
-template <class Moved, class Refresh>
-void refreshInOrder(const std::vector<unsigned> &near, const std::vector<EditorConnector *> &all, Moved movedBeside,
-                    Refresh refresh)
+template <class Moved, class Refresh> void refreshInOrder(const std::vector<unsigned> &near,
+                                                          const std::vector<EditorConnector *> &all, Moved movedBeside,
+                                                          Refresh refresh)
 {
     for (std::size_t k = 0; k < near.size(); ++k) {
         const unsigned position = near[k];
@@ -225,12 +225,12 @@ void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region, const SetEn
     const std::vector<EditorConnector *> &ending = index_.ending(*this);
     const std::vector<const FPoint *> &ends = index_.endVertices(*this);
     auto refreshEnd = [&](std::size_t i) {
-        if (EditorConnector *connector = ending[i];
-            levelWithRegion(ends[i]) && connector->shown() && !setAlready(done.ends, connector, connector->lastSegment()))
+        if (EditorConnector *connector = ending[i]; levelWithRegion(ends[i]) && connector->shown() &&
+                                                    !setAlready(done.ends, connector, connector->lastSegment()))
             connector->setEndPoint(connector->endPoint());
     };
-    refreshInOrder(nearEnds, ending, [&](unsigned position) { return index_.movedBesideEnd(position, answer); },
-                   refreshEnd);
+    refreshInOrder(
+        nearEnds, ending, [&](unsigned position) { return index_.movedBesideEnd(position, answer); }, refreshEnd);
     // The line's first point is where it starts (startVertex, without the walk along the chain).
     const std::vector<unsigned> &nearStarts = index_.startingWithin(*this, outside);
     answer = index_.answers();
@@ -242,8 +242,9 @@ void EvTraceNode::refreshConnectorEndsNear(const FRectangle &region, const SetEn
                                                       !setAlready(done.starts, connector, connector->firstSegment()))
             connector->setStartPoint(connector->startPoint());
     };
-    refreshInOrder(nearStarts, starting, [&](unsigned position) { return index_.movedBesideStart(position, answer); },
-                   refreshStart);
+    refreshInOrder(
+        nearStarts, starting, [&](unsigned position) { return index_.movedBesideStart(position, answer); },
+        refreshStart);
 }
 
 void EvTraceNode::show()

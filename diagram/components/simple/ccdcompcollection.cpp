@@ -22,6 +22,8 @@ constexpr SimpleKind classCommunication{"CCD", ccdNodes, ccdLines};
 
 }  // namespace
 
-CCDCompCollection::CCDCompCollection(const DisplayResources &resources) : SimpleCompCollection(resources, classCommunication) {}
+CCDCompCollection::CCDCompCollection(const DisplayResources &resources)
+    : SimpleCompCollection(resources, classCommunication)
+{}
 
 }  // namespace pim

@@ -18,10 +18,7 @@ constexpr SimpleKind::NodeRow dfdNodes[] = {
     {"note", SimpleKind::Shape::note, 1, 0, SimpleKind::NodeClass::note},
 };
 constexpr SimpleKind::LineRow dfdLines[] = {
-    {"data_flow", 1, 10},
-    {"update_flow", 1, 10, 1, true},
-    {"ctrl_flow", 2, 10},
-    {"result_flow", 1, 15, 2},
+    {"data_flow", 1, 10}, {"update_flow", 1, 10, 1, true}, {"ctrl_flow", 2, 10}, {"result_flow", 1, 15, 2},
     {"note_conn", 2},
 };
 constexpr ComponentTypeWord dfdBoldOwners[] = {"data_store", "dfd_actor"};

@@ -19,6 +19,8 @@ constexpr SimpleKind messageGeneralization{"MGD", mgdNodes, mgdLines};
 
 }  // namespace
 
-MGDCompCollection::MGDCompCollection(const DisplayResources &resources) : SimpleCompCollection(resources, messageGeneralization) {}
+MGDCompCollection::MGDCompCollection(const DisplayResources &resources)
+    : SimpleCompCollection(resources, messageGeneralization)
+{}
 
 }  // namespace pim

@@ -48,8 +48,7 @@ GrNode *subjectDrawing(CompCollection &collection, const FPoint &position, float
     return new GrRectCentered(&collection, outer, inner, subjectMargin);
 }
 
-GrNode *shapeOf(CompCollection &collection, SimpleKind::Shape shape, const FPoint &position, float width,
-                float height)
+GrNode *shapeOf(CompCollection &collection, SimpleKind::Shape shape, const FPoint &position, float width, float height)
 {
     CompCollection *picture = &collection;
     switch (shape) {
@@ -104,8 +103,7 @@ GrNode *SimpleKind::nodeDrawing(CompCollection &collection, const String &type, 
         raiseError(componentmessages::unknownNodeType, type, code_);
         return nullptr;
     }
-    GrNode *drawing =
-        shapeOf(collection, row->shape, position, float(fact->defaultWidth), float(fact->defaultHeight));
+    GrNode *drawing = shapeOf(collection, row->shape, position, float(fact->defaultWidth), float(fact->defaultHeight));
     // The subject's frames carry the pen themselves.
     if (row->pen && row->shape != Shape::subject) drawing->setPen(collection.pen(row->pen));
     if (row->fill) drawing->setBrush(collection.brush(row->fill));
@@ -124,7 +122,8 @@ GrLabeledLine *SimpleKind::lineDrawing(CompCollection &collection, const String 
     line->setPen(collection.pen(row->pen));
     if (row->endTriangle > 0) {
         line->setEndSymbol(endTriangle<GrTriangle>(collection, row->endTriangle, row->endFill));
-        if (row->startTriangle) line->setStartSymbol(endTriangle<GrTriangle>(collection, row->endTriangle, row->endFill));
+        if (row->startTriangle)
+            line->setStartSymbol(endTriangle<GrTriangle>(collection, row->endTriangle, row->endFill));
     }
     if (row->endTriangle == pairedSize && startType != fact->pairedType) {
         const NodeConoFact *paired = CompKnowledgeDB::findNodeFact(fact->pairedType);
@@ -148,7 +147,8 @@ EditorNode *SimpleKind::makeNode(CompCollection &collection, const NodeRow &row,
         node = stored ? new NoteSymbol(&collection, *stored, copy, fact, drawing)
                       : new NoteSymbol(&collection, fact, drawing);
     else if (row.nodeClass == NodeClass::rake)
-        node = stored ? new RakeNode(&collection, *stored, copy, fact, drawing) : new RakeNode(&collection, fact, drawing);
+        node =
+            stored ? new RakeNode(&collection, *stored, copy, fact, drawing) : new RakeNode(&collection, fact, drawing);
     else
         node = stored ? new EditorNode(&collection, *stored, copy, fact, drawing)
                       : new EditorNode(&collection, fact, drawing);

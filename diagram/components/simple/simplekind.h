@@ -35,8 +35,18 @@ class String;
 
 class SimpleKind {
 public:
-    enum class Shape { rectangle, overlappedRectangle, subject, fourSegment, twoSegment, ellipse, nothing, bar,
-                       stickFigure, note };
+    enum class Shape {
+        rectangle,
+        overlappedRectangle,
+        subject,
+        fourSegment,
+        twoSegment,
+        ellipse,
+        nothing,
+        bar,
+        stickFigure,
+        note
+    };
     enum class NodeClass { plain, note, rake };
     enum class ConnectorClass { plain, rake, generalization };
     // The pens and brushes by their numbers from 1; 0 for none.

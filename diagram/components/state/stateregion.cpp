@@ -255,8 +255,7 @@ void StateRegion::remove()
     keptSeparator_ = taken;
 }
 
-ConcurrentStateSeparator *StateRegion::aloneBeside(const VtList<ConcurrentStateSeparator> &separators,
-                                                   bool after) const
+ConcurrentStateSeparator *StateRegion::aloneBeside(const VtList<ConcurrentStateSeparator> &separators, bool after) const
 {
     ConcurrentStateSeparator *found = nullptr;
     for (ConcurrentStateSeparator *separator : separators) {

@@ -70,7 +70,8 @@ TEST_F(CadCollectionTest, LabelClassesFollowTheOwnerAndASegmentsLabelIsItsAssoci
     EXPECT_EQ(className->fontColor(), &kind.styles.styles[2]);  // bold
     EXPECT_EQ(std::type_index(typeid(*associationName)), std::type_index(typeid(DerivedLabel)));  // the segment's
     EXPECT_EQ(associationName->fontColor(), &kind.styles.styles[0]);
-    EXPECT_EQ(CADCompCollection::labelClassFor("nary_assoc_conn", "constraint"), CADCompCollection::LabelClass::constraint);
+    EXPECT_EQ(CADCompCollection::labelClassFor("nary_assoc_conn", "constraint"),
+              CADCompCollection::LabelClass::constraint);
     EXPECT_EQ(CADCompCollection::labelClassFor("link_attrib", "name"), CADCompCollection::LabelClass::hidden);
 }
 
@@ -95,7 +96,10 @@ template <const char *rules> struct CadPeerTestOf : testing::ClassFixture {
     CadPeerTestOf() { peer.openIn(collection); }
 
     int edit() { return collection.edit(Graph(peerId("Graph", 200))); }
-    ClassSymbol *symbol(std::uint32_t serial) { return rttiCast<ClassSymbol>(collection.findNode(Node(peerId("Node", serial)))); }
+    ClassSymbol *symbol(std::uint32_t serial)
+    {
+        return rttiCast<ClassSymbol>(collection.findNode(Node(peerId("Node", serial))));
+    }
     // The order of the matrices' saves (M) and the diagram's (G) on the wire.
     std::string saves() const
     {
@@ -111,8 +115,7 @@ template <const char *rules> struct CadPeerTestOf : testing::ClassFixture {
 };
 
 constexpr char cadNoRules[] = "";
-constexpr char matrixSaveFails[] =
-    R"({"iface": "Matrix", "method": 3, "answer": {"results": [["int", -1]]}})";
+constexpr char matrixSaveFails[] = R"({"iface": "Matrix", "method": 3, "answer": {"results": [["int", -1]]}})";
 using CadPeerTest = CadPeerTestOf<cadNoRules>;
 using CadSaveFailsTest = CadPeerTestOf<matrixSaveFails>;
 
@@ -173,7 +176,7 @@ TEST_F(CadSaveFailsTest, AMatrixThatCannotBeFinishedStopsTheSaveBeforeTheDiagram
     EXPECT_EQ(collection.save(), -1);
     EXPECT_EQ(saves(), "M");
     EXPECT_NE(ExceptionHandler::current()->count(), 0);  // reported, not hidden
-    EXPECT_NE(order->definitionInfo(), nullptr);         // still open for another try
+    EXPECT_NE(order->definitionInfo(), nullptr);  // still open for another try
     EXPECT_EQ(collection.findInfo("Order"), order->definitionInfo());
     peer.messages();
 }
@@ -203,8 +206,8 @@ TEST_F(CadPeerTest, ARenameRebindsTheOpenMatrixUnderTheNewClassName)
     const OBID before = identityOf(info->matrix());
     peer.messages();
 
-    ASSERT_EQ(collection.renameRefs(Item(peerId("Item", 500)), "Purchase", 0, ConfigVersion(peerId("ConfigVersion", 8))),
-              0);
+    ASSERT_EQ(
+        collection.renameRefs(Item(peerId("Item", 500)), "Purchase", 0, ConfigVersion(peerId("ConfigVersion", 8))), 0);
     EXPECT_EQ(order->className(), "Purchase");
     ASSERT_EQ(order->definitionInfo(), info);
     EXPECT_NE(identityOf(info->matrix()), before);

@@ -188,7 +188,7 @@ TEST_F(LifelineIndexTest, AnEndInAnotherStretchBetweenTheBoxesMeetsWhatIsThere)
     struct Case {
         float freeLevel, level, x;
     } cases[] = {
-        {300, 450, 104}, {300, 600, 101.5f}, {600, 470, 104}, {600, 200, 104},
+        {300, 450, 104},    {300, 600, 101.5f}, {600, 470, 104},    {600, 200, 104},
         {130, 300, 101.5f}, {300, 130, 101.5f}, {600, 300, 101.5f}, {130, 600, 101.5f},
     };
     const float toward = 400;

@@ -38,7 +38,10 @@ using wire::raisedNumbers;
 using AnyKind = testing::KindCollection;
 
 struct SimpleCollectionsTest : testing::ComponentFixture {
-    static std::string textOf(EditorConnector *connector) { return std::string(connector->line()->label()->text().view()); }
+    static std::string textOf(EditorConnector *connector)
+    {
+        return std::string(connector->line()->label()->text().view());
+    }
 
     wire::ClearMessages clearsMessages;
 };
@@ -260,9 +263,10 @@ TEST_F(SimpleCollectionsTest, TypesAKindLacksAreRefusedWithTheTypeAndTheKindsCod
         AnyKind kind(row.kind);
         ExceptionHandler::current()->clear();
         CompCollection &collection = *kind.collection;
-        void *made = row.what == 0   ? static_cast<void *>(collection.newNode(row.type, FPoint()))
-                     : row.what == 1 ? static_cast<void *>(collection.newConnector(row.type, FPoint(), nullptr, nullptr))
-                                     : static_cast<void *>(collection.newConnectedNode(row.type, FPoint(), nullptr));
+        void *made = row.what == 0 ? static_cast<void *>(collection.newNode(row.type, FPoint()))
+                     : row.what == 1
+                         ? static_cast<void *>(collection.newConnector(row.type, FPoint(), nullptr, nullptr))
+                         : static_cast<void *>(collection.newConnectedNode(row.type, FPoint(), nullptr));
         EXPECT_EQ(made, nullptr);
         EXPECT_EQ(collection.componentCount(), 0);
         EXPECT_EQ(raisedNumbers(), std::vector<int>{numbers[row.what]});
@@ -280,7 +284,8 @@ TEST_F(SimpleCollectionsTest, AUseCaseGeneralizationShowsAndStoresTheAreasStereo
     EditorComponent *special = useCases.newNode("use_case", FPoint(0, 0));
     EditorComponent *general = useCases.newNode("use_case", FPoint(0, 200));
     const auto generalization = [&] {
-        auto *made = rttiCast<GeneralizationConnector>(useCases.newConnector("use_case_gen", FPoint(60, 40), special, general));
+        auto *made =
+            rttiCast<GeneralizationConnector>(useCases.newConnector("use_case_gen", FPoint(60, 40), special, general));
         made->setEndPoint(FPoint(60, 200));
         made->show();
         return made;
@@ -293,15 +298,18 @@ TEST_F(SimpleCollectionsTest, AUseCaseGeneralizationShowsAndStoresTheAreasStereo
 
     useCases.defaultStereotype = "extends";
     GeneralizationConnector *extending = generalization();
-    EXPECT_EQ(textOf(extending), "\xC2\xAB" "extends\xC2\xBB");
+    EXPECT_EQ(textOf(extending), "\xC2\xAB"
+                                 "extends\xC2\xBB");
     EXPECT_EQ(extending->getProperty("gen_stereotype"), "extends");  // as typed
     EXPECT_EQ(textOf(plain), "");  // made before: unchanged
 
     // A stereotype changed in the stored properties shows after the next prepare.
     extending->setProperty("gen_stereotype", "uses");
-    EXPECT_EQ(textOf(extending), "\xC2\xAB" "extends\xC2\xBB");
+    EXPECT_EQ(textOf(extending), "\xC2\xAB"
+                                 "extends\xC2\xBB");
     extending->prepare();
-    EXPECT_EQ(textOf(extending), "\xC2\xAB" "uses\xC2\xBB");
+    EXPECT_EQ(textOf(extending), "\xC2\xAB"
+                                 "uses\xC2\xBB");
     extending->draw();
     EXPECT_EQ(rttiCast<EditorConnector>(extending), extending);
 }

@@ -54,7 +54,10 @@ std::string connector(int serial, const char *type, int from, int to, std::strin
 }
 
 struct StoredPeer : testing::PropertyPeer {
-    explicit StoredPeer(const std::string &parts) : PropertyPeer(Scenario{storedScenario(parts)}) { initAllKnowledge(); }
+    explicit StoredPeer(const std::string &parts) : PropertyPeer(Scenario{storedScenario(parts)})
+    {
+        initAllKnowledge();
+    }
     ~StoredPeer() { ExceptionHandler::current()->clear(); }
     static Graph stored() { return Graph(peerId("Graph", 100)); }
 };
@@ -121,9 +124,10 @@ TEST(StoredCollectionsTest, AStoredUseCaseGeneralizationShowsItsStoredStereotype
 {
     std::string segments;
     const std::string generalization = connector(20, "use_case_gen", 10, 11, segments);
-    StoredPeer peer(R"(, "nodes": [)" + node(10, "use_case") + ", " + node(11, "use_case", "10", "200") +
-                    R"(], "connectors": [)" + generalization + R"(], "segments": [)" + segments +
-                    R"(], "partProperties": [{"serial": 40, "owner": 20, "name": "gen_stereotype", "value": "<<x>> \"y\""}])");
+    StoredPeer peer(
+        R"(, "nodes": [)" + node(10, "use_case") + ", " + node(11, "use_case", "10", "200") + R"(], "connectors": [)" +
+        generalization + R"(], "segments": [)" + segments +
+        R"(], "partProperties": [{"serial": 40, "owner": 20, "name": "gen_stereotype", "value": "<<x>> \"y\""}])");
     Opened ucd("ucd");
     ASSERT_EQ(ucd.collection->load(StoredPeer::stored()), 0);
     auto *stored = ucd.find<GeneralizationConnector>(20);
@@ -138,16 +142,20 @@ TEST(StoredCollectionsTest, AStoredUseCaseGeneralizationShowsItsStoredStereotype
 // a few labels of 1 MB, in 5,000 nodes and 1,000 connectors.
 std::string hostileParts()
 {
-    const char *types[] = {"cad_class",   "cad_container", "link_attr_box", "nary_assoc",  "more_classes",
-                           "generalization", "note",       "ccd_class",     "ccd_class_ref", "ccd_container",
-                           "subject",     "ccd_actor",     "data_proc",     "data_store",  "dfd_actor",
-                           "dfd_anchor",  "data_vertex",   "ctrl_vertex",   "message_def", "message_gen",
-                           "use_case",    "ucd_actor",     "no_such_type",  "",            "Segment"};
-    const char *lines[] = {"association", "aggregation", "generalization_conn", "loop", "note_conn", "com_message",
-                           "data_flow",   "update_flow", "result_flow",         "ctrl_flow", "message_gen_conn",
-                           "und_com_assoc", "use_case_gen", "no_such_line"};
-    const char *geometry[][4] = {{"10", "20", "60", "30"},   {"NaN", "20", "60", "30"}, {"1e30", "-1e30", "1e30", "1e30"},
-                                 {"Infinity", "0", "-5", "NaN"}, {"0", "0", "0", "0"}};
+    const char *types[] = {
+        "cad_class",   "cad_container", "link_attr_box", "nary_assoc",    "more_classes", "generalization",
+        "note",        "ccd_class",     "ccd_class_ref", "ccd_container", "subject",      "ccd_actor",
+        "data_proc",   "data_store",    "dfd_actor",     "dfd_anchor",    "data_vertex",  "ctrl_vertex",
+        "message_def", "message_gen",   "use_case",      "ucd_actor",     "no_such_type", "",
+        "Segment"};
+    const char *lines[] = {"association",      "aggregation",   "generalization_conn", "loop",        "note_conn",
+                           "com_message",      "data_flow",     "update_flow",         "result_flow", "ctrl_flow",
+                           "message_gen_conn", "und_com_assoc", "use_case_gen",        "no_such_line"};
+    const char *geometry[][4] = {{"10", "20", "60", "30"},
+                                 {"NaN", "20", "60", "30"},
+                                 {"1e30", "-1e30", "1e30", "1e30"},
+                                 {"Infinity", "0", "-5", "NaN"},
+                                 {"0", "0", "0", "0"}};
     std::string nodes, connectors, segments, labels;
     const int nodeCount = 5000, connectorCount = 1000;
     for (int k = 0; k < nodeCount; ++k) {
@@ -155,13 +163,13 @@ std::string hostileParts()
         nodes += (k ? ", " : "") + node(1000 + k, types[k % std::size(types)], at[0], at[1], at[2], at[3]);
     }
     for (int k = 0; k < connectorCount; ++k) {
-        connectors += (k ? ", " : "") + connector(10000 + 2 * k, lines[k % std::size(lines)], 1000 + k, 1000 + 3 * k + 1,
-                                                  segments);
+        connectors += (k ? ", " : "") +
+                      connector(10000 + 2 * k, lines[k % std::size(lines)], 1000 + k, 1000 + 3 * k + 1, segments);
     }
     const std::string huge(1 << 20, 'x');
     for (int k = 0; k < 4; ++k) {
-        labels += (k ? ", " : "") + std::string(R"({"serial": )") + std::to_string(20000 + k) +
-                  R"(, "component": )" + std::to_string(1000 + k * 7) + R"(, "type": "name", "value": ")" + huge + "\"}";
+        labels += (k ? ", " : "") + std::string(R"({"serial": )") + std::to_string(20000 + k) + R"(, "component": )" +
+                  std::to_string(1000 + k * 7) + R"(, "type": "name", "value": ")" + huge + "\"}";
     }
     labels += R"(, {"serial": 20100, "component": 10000, "type": "name", "value": ")" + huge + "\"}";
     return R"(, "nodes": [)" + nodes + R"(], "connectors": [)" + connectors + R"(], "segments": [)" + segments +

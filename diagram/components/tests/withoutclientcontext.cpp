@@ -15,7 +15,6 @@ public:
 };
 
 // Set up by RUN_ALL_TESTS, after every static initialiser (the client context's among them).
-::testing::Environment *const withoutClientContext =
-    ::testing::AddGlobalTestEnvironment(new WithoutClientContext);
+::testing::Environment *const withoutClientContext = ::testing::AddGlobalTestEnvironment(new WithoutClientContext);
 
 }  // namespace

@@ -15,8 +15,8 @@ struct CollaborationMessageTool {
 };
 
 constexpr CollaborationMessageTool collaborationMessageTools[] = {
-    {"bfsldmsg", "backward", "nested"},      {"ffsldmsg", "forward", "nested"},
-    {"bfstkmsg", "backward", "flat"},        {"ffstkmsg", "forward", "flat"},
+    {"bfsldmsg", "backward", "nested"},       {"ffsldmsg", "forward", "nested"},
+    {"bfstkmsg", "backward", "flat"},         {"ffstkmsg", "forward", "flat"},
     {"bhstkmsg", "backward", "asynchronous"}, {"fhstkmsg", "forward", "asynchronous"},
 };
 

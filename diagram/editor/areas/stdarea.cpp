@@ -6,8 +6,7 @@
 
 namespace pim {
 
-STDArea::STDArea(MsGuiParent *parent, const String &name)
-    : EditorArea(parent, name), widePen_(0, 3, areaForeground())
+STDArea::STDArea(MsGuiParent *parent, const String &name) : EditorArea(parent, name), widePen_(0, 3, areaForeground())
 {
     auto collection = std::make_unique<STDCompCollection>(displayResources(), &widePen_);
     collection->setVerticalSeparator(1);

@@ -9,7 +9,8 @@ namespace pim {
 
 struct UnderlinedStyles {
     // Copies of the area's normal pair, underlined.
-    UnderlinedStyles(const FontColor &normal, const FontColor &normalSelected) : text(normal), selectedText(normalSelected)
+    UnderlinedStyles(const FontColor &normal, const FontColor &normalSelected)
+        : text(normal), selectedText(normalSelected)
     {
         text.font.underline = 1;
         selectedText.font.underline = 1;

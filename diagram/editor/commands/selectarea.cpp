@@ -32,17 +32,12 @@ SelectArea::~SelectArea()
 int SelectArea::handleEvent(GraphicEvent &event)
 {
     switch (event.kind) {
-    case LeftButtonPress:
-        startBand(event);
-        return goOn;
-    case PointerMotion:
-        if (band_) band_->setCorners(start_, event.position);
-        return goOn;
-    case LeftButtonRelease:
-        selectInside(event.position);
-        return endDropped;
-    default:
-        return goOn;
+        case LeftButtonPress: startBand(event); return goOn;
+        case PointerMotion:
+            if (band_) band_->setCorners(start_, event.position);
+            return goOn;
+        case LeftButtonRelease: selectInside(event.position); return endDropped;
+        default: return goOn;
     }
 }
 

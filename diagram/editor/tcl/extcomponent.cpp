@@ -146,8 +146,8 @@ void ExtComponent::letGo(ExtSnapshot *snapshot)
 
 void registerExtComponentClass()
 {
-    ExtComponent::tclClass = registerGuiClass(
-        {"ExtComponent", emptySnapshotCreator<ExtComponent>, supers, members, nullptr, nullptr});
+    ExtComponent::tclClass =
+        registerGuiClass({"ExtComponent", emptySnapshotCreator<ExtComponent>, supers, members, nullptr, nullptr});
 }
 
 }  // namespace pim

@@ -91,8 +91,8 @@ void ExtConnector::letGo(ExtSnapshot *snapshot)
 
 void registerExtConnectorClass()
 {
-    ExtConnector::tclClass = registerGuiClass(
-        {"ExtConnector", emptySnapshotCreator<ExtConnector>, supers, members, nullptr, nullptr});
+    ExtConnector::tclClass =
+        registerGuiClass({"ExtConnector", emptySnapshotCreator<ExtConnector>, supers, members, nullptr, nullptr});
 }
 
 }  // namespace pim

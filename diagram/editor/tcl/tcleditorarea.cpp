@@ -22,10 +22,7 @@ constexpr char graphClass[] = "Graph";
 class TclAreaPropInfo : public TclPIPropInfo {
 public:
     using TclPIPropInfo::TclPIPropInfo;
-    int deleteFromScript() override
-    {
-        return (TclError(editormessages::propInfoOwnedByArea) << getName()).raise();
-    }
+    int deleteFromScript() override { return (TclError(editormessages::propInfoOwnedByArea) << getName()).raise(); }
 };
 
 // The set's words; empty before the area first worked them out.
@@ -91,8 +88,8 @@ const TclMethodEntry members[] = {
     {"cutSelection", held<member<C, &C::cutSelection, StatusResult>>},
     {"replaceSelection", held<member<C, &C::replaceSelection, StatusResult>>},
     {"center", held<member<C, &C::center, StatusResult>>},
-    {"changeName", held<member<C, &C::changeName, StatusResult, ObjectWord<Item>, TextWord, BoolWord,
-                               ObjectWord<ConfigVersion>>>},
+    {"changeName",
+     held<member<C, &C::changeName, StatusResult, ObjectWord<Item>, TextWord, BoolWord, ObjectWord<ConfigVersion>>>},
     {"getSelectedComponents", held<getSelectedComponentsMember>},
     {"editSelectedComponents", held<editSelectedComponentsMember>},
     {"updateEditorComponents", held<member<C, &C::updateEditorComponents, NoResult, BoolWord>>},

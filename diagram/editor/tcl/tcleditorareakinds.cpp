@@ -24,8 +24,7 @@ const TclMethodEntry noMembers[] = {{nullptr, nullptr}};
 
 // A version of the class diagram: its wrapper's name (the nil object's without one); a set
 // takes a wrapper of the version's class (210036 or 210037 otherwise, nothing changed).
-template <class Handle, auto get, auto set, const char *className>
-constexpr TclMemberHandler versionMember =
+template <class Handle, auto get, auto set, const char *className> constexpr TclMemberHandler versionMember =
     held<attributeMember<CADArea, get, set, ObjectWord<Handle>, ObjectResult<className>>>;
 
 const TclMethodEntry cadMembers[] = {
@@ -33,10 +32,10 @@ const TclMethodEntry cadMembers[] = {
      held<attributeMember<CADArea, &CADArea::currentStartMultiplicity, &CADArea::setCurrentStartMultiplicity>>},
     {"currentEndMultiplicity",
      held<attributeMember<CADArea, &CADArea::currentEndMultiplicity, &CADArea::setCurrentEndMultiplicity>>},
-    {"configVersion", versionMember<ConfigVersion, &CADArea::configVersion, &CADArea::setConfigVersion,
-                                    wrapperclass::configVersion>},
-    {"systemVersion", versionMember<SystemVersion, &CADArea::systemVersion, &CADArea::setSystemVersion,
-                                    wrapperclass::systemVersion>},
+    {"configVersion",
+     versionMember<ConfigVersion, &CADArea::configVersion, &CADArea::setConfigVersion, wrapperclass::configVersion>},
+    {"systemVersion",
+     versionMember<SystemVersion, &CADArea::systemVersion, &CADArea::setSystemVersion, wrapperclass::systemVersion>},
     {"changeClassesFoldState", held<member<CADArea, &CADArea::changeClassesFoldState, StatusResult, BoolWord>>},
     {nullptr, nullptr},
 };

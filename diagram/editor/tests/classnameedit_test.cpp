@@ -75,7 +75,6 @@ TEST_F(ClassNameEditTest, TheDefinitionIsLetGoAtTheFirstEditAndBoundAgainOnUndo)
     EXPECT_EQ(attributes(), "");
 }
 
-
 // A class grown by a long name typed and then taken back is kept as an edit of its size: undo and
 // redo give each state its own box.
 TEST_F(ClassNameEditTest, UndoAndRedoGiveTheClassTheBoxOfEachText)
@@ -112,11 +111,21 @@ TEST(ClassNameEditEndsTest, UndoAndRedoPutTheEndsAtTheClassWhereEachTextHadThem)
         std::vector<std::pair<int, int>> keys;
         const char *edited;
     } cases[] = {
-        {"Order\nLine", {{EndKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0},
-                         {BackspaceKey, 0}}, "Order"},
+        {"Order\nLine",
+         {{EndKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}},
+         "Order"},
         {"Line", {{EndKey, 0}, {ReturnKey, 0}, {CharacterKey, 'L'}, {CharacterKey, 'i'}}, "Line\nLi"},
-        {"Order\nLine", {{EndKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0}, {BackspaceKey, 0},
-                         {BackspaceKey, 0}, {ReturnKey, 0}, {CharacterKey, 'L'}, {CharacterKey, 'i'}}, "Order\nLi"},
+        {"Order\nLine",
+         {{EndKey, 0},
+          {BackspaceKey, 0},
+          {BackspaceKey, 0},
+          {BackspaceKey, 0},
+          {BackspaceKey, 0},
+          {BackspaceKey, 0},
+          {ReturnKey, 0},
+          {CharacterKey, 'L'},
+          {CharacterKey, 'i'}},
+         "Order\nLi"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.edited);

@@ -255,7 +255,7 @@ TEST(ClipboardTest, TextDroppedThroughTheWindowLandsAsTheAreaTakesIt)
 TEST(ClipboardTest, HostileTextIsTakenOrRefusedAndFarSelectionsGiveBoundedPictures)
 {
     const std::string huge(10 << 20, 'x');
-    const std::string texts[] = {huge,       std::string("nul\0inside", 10), "\xFF\xFE\xC3", "\r\r\r",
+    const std::string texts[] = {huge,       std::string("nul\0inside", 10),  "\xFF\xFE\xC3", "\r\r\r",
                                  "\r\n\r\n", "\xED\xA7\xA7 a surrogate alone"};
     for (const std::string &text : texts) {
         ClipboardFixture fixture;

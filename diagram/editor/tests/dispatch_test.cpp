@@ -224,8 +224,8 @@ TEST_F(DispatchTest, HoverSetsTheCursorOfWhatLiesUnderThePointer)
         FPoint at;
         int cursor;
     } cases[] = {
-        {FPoint(110, 130), EditorArea::nodeCursor},   {FPoint(330, 184.4f), EditorArea::arrowCursor},
-        {FPoint(300, 200), EditorArea::nodeCursor},   {FPoint(900, 900), EditorArea::crossCursor},
+        {FPoint(110, 130), EditorArea::nodeCursor},       {FPoint(330, 184.4f), EditorArea::arrowCursor},
+        {FPoint(300, 200), EditorArea::nodeCursor},       {FPoint(900, 900), EditorArea::crossCursor},
         {FPoint(5000, 5000), EditorArea::readOnlyCursor},
     };
     area().setDrawingSize(1600, 1600);

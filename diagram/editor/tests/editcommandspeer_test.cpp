@@ -67,7 +67,8 @@ TEST_F(EditCommandsPeerTest, ALabelTypedUndoneAndRedoneIsSentAsTyped)
     ASSERT_EQ(area().save(), 0);
     const std::vector<std::string> sent = saves();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].find("Changed CompLabel#160 - component=Node#130 type=name value=idle\\u00e9 stored=1"), std::string::npos)
+    EXPECT_NE(sent[0].find("Changed CompLabel#160 - component=Node#130 type=name value=idle\\u00e9 stored=1"),
+              std::string::npos)
         << sent[0];
 }
 

@@ -82,8 +82,8 @@ TEST(EditorAreaSettingsTest, AZoomThatIsNoZoomIsOne)
         const char *qualified;
         float zoom;
     } cases[] = {
-        {"0", nullptr, 1.0f}, {"abc", nullptr, 1.0f}, {"0.0000001", nullptr, 1.0f}, {"-1e40", nullptr, 1.0f},
-        {"2", nullptr, 2.0f}, {"3", "1.5", 1.5f},
+        {"0", nullptr, 1.0f},     {"abc", nullptr, 1.0f}, {"0.0000001", nullptr, 1.0f},
+        {"-1e40", nullptr, 1.0f}, {"2", nullptr, 2.0f},   {"3", "1.5", 1.5f},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.plain);
@@ -183,8 +183,8 @@ struct PossibleOperationsTest : AreaFixture<STDArea>, ::testing::Test {
 TEST_F(PossibleOperationsTest, TheSelectionDecidesWhatCanBeDone)
 {
     const int always = Ops::center | Ops::save | Ops::read | Ops::edit;
-    const int oneComponent = Ops::move | Ops::remove | Ops::replace | Ops::change | Ops::item | Ops::open |
-                             Ops::cut | Ops::copyToClipboard;
+    const int oneComponent =
+        Ops::move | Ops::remove | Ops::replace | Ops::change | Ops::item | Ops::open | Ops::cut | Ops::copyToClipboard;
     const struct {
         const char *what;
         std::function<void()> select;
@@ -274,7 +274,6 @@ TEST_F(PossibleOperationsTest, ARunningCommandLeavesOnlyWhatNeedsNoDiagram)
     EXPECT_EQ(operations(), 0);
 }
 
-
 // The protocol: what each answer of the running command does to the slots, the event and the
 // user's message line.
 struct ProtocolTest : AreaFixture<STDArea>, ::testing::Test {
@@ -307,8 +306,8 @@ TEST_F(ProtocolTest, EachAnswerEndsKeepsOrPassesOnTheEvent)
     MouseMoveEvent motion(PointerMotion, LeftButtonHeld, FPoint(905, 905));
     ButtonEvent press(LeftButtonPress, 0, FPoint(905, 905));
     KeyEvent key(KeyPress, 0, FPoint(905, 905), CharacterKey, 'x');
-    for (GraphicEvent *event : {static_cast<GraphicEvent *>(&motion), static_cast<GraphicEvent *>(&press),
-                                static_cast<GraphicEvent *>(&key)})
+    for (GraphicEvent *event :
+         {static_cast<GraphicEvent *>(&motion), static_cast<GraphicEvent *>(&press), static_cast<GraphicEvent *>(&key)})
         for (const auto &c : cases) {
             SCOPED_TRACE(std::to_string(event->kind) + " answered " + std::to_string(c.answer));
             area().setUndoCommand(nullptr);
@@ -343,10 +342,14 @@ TEST_F(ProtocolTest, ACommandThatCannotEndKeepsRunningAndEveryOperationSaysSo)
     });
     press(FPoint(900, 900));
     const std::function<int()> operations[] = {
-        [&] { return area().toggleUndo(); },     [&] { return area().moveSelection(); },
-        [&] { return area().copySelection(); },  [&] { return area().deleteSelection(); },
-        [&] { return area().replaceSelection(); }, [&] { return area().center(); },
-        [&] { return area().save(); },           [&] { return area().quit(); },
+        [&] { return area().toggleUndo(); },
+        [&] { return area().moveSelection(); },
+        [&] { return area().copySelection(); },
+        [&] { return area().deleteSelection(); },
+        [&] { return area().replaceSelection(); },
+        [&] { return area().center(); },
+        [&] { return area().save(); },
+        [&] { return area().quit(); },
     };
     for (const auto &operation : operations) {
         ExceptionHandler::current()->clear();
@@ -405,8 +408,8 @@ TEST_F(ProtocolTest, AReadOnlyDiagramRefusesEveryChange)
     ASSERT_EQ(area().readOnly(), 1);
     node("state", FPoint(100, 100))->select();
     const std::function<int()> changes[] = {
-        [&] { return area().toggleUndo(); },      [&] { return area().moveSelection(); },
-        [&] { return area().copySelection(); },   [&] { return area().deleteSelection(); },
+        [&] { return area().toggleUndo(); },       [&] { return area().moveSelection(); },
+        [&] { return area().copySelection(); },    [&] { return area().deleteSelection(); },
         [&] { return area().replaceSelection(); }, [&] { return area().save(); },
         [&] { return area().read(Graph()); },
     };

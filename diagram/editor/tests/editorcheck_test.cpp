@@ -76,8 +76,8 @@ TEST_F(EditorCheckTest, ConnectorsAreJudgedByTheTypeOfTheirEnds)
         {"message from a vertex to a class", check().mayConnect(vertex, classNode, "event_msg"), {}},
         {"message from a vertex to a state", check().mayConnect(vertex, to, "event_msg"), {mayNotConnect}},
         {"history state on a state", check().mayPlaceOn(from, "history_state"), {mayNotPlace}},
-        {"the two questions that tell nothing", check().canStartAt(classNode, "transition") +
-                                                   check().canPlaceOn(from, "history_state"),
+        {"the two questions that tell nothing",
+         check().canStartAt(classNode, "transition") + check().canPlaceOn(from, "history_state"),
          {}},
     };
     std::vector<int> expectedAnswers{1, 0, 1, 1, 0, 0, 0};

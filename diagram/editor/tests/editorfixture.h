@@ -173,7 +173,8 @@ template <class Kind> struct AreaFixture {
     }
     EditorSegment *bend(EditorConnector *connector, const FPoint &at)
     {
-        auto *made = rttiCast<EditorSegment>(collection().newSegment("Segment", at, connector, connector->firstSegment()));
+        auto *made =
+            rttiCast<EditorSegment>(collection().newSegment("Segment", at, connector, connector->firstSegment()));
         made->show();
         return made;
     }

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace pim {
 namespace {
 
@@ -76,7 +75,8 @@ TEST(GroupCommandsPeerTest, ASaveSendsWhatTheDoneOrUndoneStateSays)
         const std::vector<std::string> sent = peer.saves();
         ASSERT_EQ(sent.size(), 1u);
         for (const char *part : row.sent) EXPECT_NE(sent[0].find(part), std::string::npos) << part << "\n" << sent[0];
-        for (const char *part : row.notSent) EXPECT_EQ(sent[0].find(part), std::string::npos) << part << "\n" << sent[0];
+        for (const char *part : row.notSent)
+            EXPECT_EQ(sent[0].find(part), std::string::npos) << part << "\n" << sent[0];
     }
 }
 

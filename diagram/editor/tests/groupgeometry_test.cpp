@@ -31,8 +31,7 @@ TEST(GroupGeometryTest, AGroupDraggedIntoTheCornerStopsWholeWhereItWouldLeaveThe
     CompGroup group(&f.collection(), graph(f.left)->center());
     const FPoint limit = drawingLimit(&f.area());
     const FPoint apart = graph(f.lower)->position() - graph(f.left)->position();
-    for (int step = 1; step <= 20; ++step)
-        group.dragTo(graph(f.left)->center() - FPoint(7, 9), 1, limit);
+    for (int step = 1; step <= 20; ++step) group.dragTo(graph(f.left)->center() - FPoint(7, 9), 1, limit);
     const FRectangle box = group.box();
     EXPECT_GE(box.x(), 0);
     EXPECT_GE(box.y(), 0);
@@ -182,7 +181,11 @@ TEST(GroupGeometryTest, ADeletionGathersAttachedConnectorsOrphanedVerticesAndJoi
         {"a process with one of two flows into a vertex", [](F &f) { f.left->select(); },
          "nodes N0; connectors C0; free; joins N2"},
         {"one of two flows into a vertex", [](F &f) { f.fromLeft->select(); }, "nodes; connectors C0; free; joins N2"},
-        {"both flows into a vertex", [](F &f) { f.fromLeft->select(); f.fromLower->select(); },
+        {"both flows into a vertex",
+         [](F &f) {
+             f.fromLeft->select();
+             f.fromLower->select();
+         },
          "nodes N2; connectors C0 C1 C2; free; joins"},
         {"the only flow out of a vertex", [](F &f) { f.out->select(); }, "nodes N2; connectors C2 C0 C1; free; joins"},
         {"the looping process, its fork going with its flows", [](F &f) { f.loop->select(); },
@@ -201,7 +204,11 @@ TEST(GroupGeometryTest, ADeletionTakesAHubLeftWithoutConnectorsInAndItsConnector
     using F = ClassesAndRake;
     const Gathered<F> rows[] = {
         {"one subclass", [](F &f) { f.left->select(); }, "nodes N1; connectors C0; free; joins"},
-        {"both subclasses", [](F &f) { f.left->select(); f.right->select(); },
+        {"both subclasses",
+         [](F &f) {
+             f.left->select();
+             f.right->select();
+         },
          "nodes N1 N2 N3; connectors C0 C1 C2 C3; free; joins"},
         {"the general class", [](F &f) { f.general->select(); }, "nodes N0; connectors C2 C4; free; joins"},
         {"the hub", [](F &f) { f.hub->select(); }, "nodes N3; connectors C0 C1 C2 C3; free; joins"},

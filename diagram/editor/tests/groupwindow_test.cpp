@@ -34,10 +34,7 @@ struct WindowAndHarness {
         }
     }
     QPoint pixel(const FPoint &at) { return QPoint(window.area().deviceX(at.x), window.area().deviceY(at.y)); }
-    FPoint world(const QPoint &pixel)
-    {
-        return window.area().worldRectangle(QRect(pixel, QSize(1, 1))).origin;
-    }
+    FPoint world(const QPoint &pixel) { return window.area().worldRectangle(QRect(pixel, QSize(1, 1))).origin; }
     // The steps as window messages, and as the world points of the pixels they hit.
     void play(const std::vector<Step> &steps)
     {

@@ -151,12 +151,8 @@ TEST(InsertNodeTest, ADragStopsWhereTheNodeStillLiesStrictlyInside)
     } drags[] = {
         {{739, 300}, {679, 270}},  // the right edge at 799
         {{740, 300}, {340, 270}},  // the right edge would touch the border: it stays
-        {{400, 31}, {340, 1}},
-        {{400, 30}, {340, 270}},
-        {{61, 300}, {1, 270}},
-        {{60, 300}, {340, 270}},
-        {{400, 569}, {340, 539}},
-        {{400, 570}, {340, 270}},
+        {{400, 31}, {340, 1}},    {{400, 30}, {340, 270}},  {{61, 300}, {1, 270}},
+        {{60, 300}, {340, 270}},  {{400, 569}, {340, 539}}, {{400, 570}, {340, 270}},
     };
     for (const auto &d : drags) {
         PlacingFixture<STDArea> fixture;
@@ -338,7 +334,8 @@ public:
 TEST(InsertCoNodeTest, AHostThatMayCarryNoneRefusesWith250004)
 {
     ConnectedNodeFixture fixture;
-    std::unique_ptr<DiagramCheck> kept(fixture.area().editorCheck()->setDiagramCheck(std::make_unique<NoneOnAnyHost>()));
+    std::unique_ptr<DiagramCheck> kept(
+        fixture.area().editorCheck()->setDiagramCheck(std::make_unique<NoneOnAnyHost>()));
     fixture.place("history_state", FPoint(150, 250));
     EXPECT_EQ(fixture.messenger.times(noneAllowed), 1);
     EXPECT_EQ(fixture.area().undoCommand(), nullptr);

@@ -192,7 +192,8 @@ TEST(KindAreasTest, AClassAreaWhoseRenameFailsKeepsItsSystemVersion)
     const SystemVersion kept(testing::peerId("SystemVersion", 901));
     fixture.area().setSystemVersion(kept);
     testing::CommandLog log;  // a running command that cannot end refuses the rename
-    fixture.area().setCurrentCommand(std::make_unique<testing::TestCommand>(&fixture.area(), &log, std::deque<int>{}, 0));
+    fixture.area().setCurrentCommand(
+        std::make_unique<testing::TestCommand>(&fixture.area(), &log, std::deque<int>{}, 0));
     EXPECT_EQ(fixture.area().changeName(Item(), "Purchase", 0, ConfigVersion()), -1);
     EXPECT_EQ(fixture.area().systemVersion(), kept);
     EXPECT_EQ(fixture.area().cadCollection()->systemVersion(), kept);
@@ -208,8 +209,8 @@ TEST(KindAreasTest, CollaborationMessageToolsChooseTheMessageAndItsParameters)
         const char *direction;
         const char *type;
     } cases[] = {
-        {"bfsldmsg", "backward", "nested"}, {"ffsldmsg", "forward", "nested"},
-        {"bfstkmsg", "backward", "flat"},   {"ffstkmsg", "forward", "flat"},
+        {"bfsldmsg", "backward", "nested"},       {"ffsldmsg", "forward", "nested"},
+        {"bfstkmsg", "backward", "flat"},         {"ffstkmsg", "forward", "flat"},
         {"bhstkmsg", "backward", "asynchronous"}, {"fhstkmsg", "forward", "asynchronous"},
     };
     for (const auto &c : cases) {
@@ -235,7 +236,7 @@ TEST(KindAreasTest, SequenceMessageToolsChooseTheEventConnectorAndItsKind)
         const char *tool;
         const char *type;
     } cases[] = {{"etd_async", "asynchronous"}, {"Select", "asynchronous"}, {"etd_event", "nested"},
-                 {"etd_flat", "flat"},          {"etd_return", "return"},    {"note", "return"}};
+                 {"etd_flat", "flat"},          {"etd_return", "return"},   {"note", "return"}};
     for (const auto &c : cases) {
         area.setCurrentSymbol(c.tool);
         EXPECT_EQ(area.etdCollection()->newMessageType(), c.type) << c.tool;

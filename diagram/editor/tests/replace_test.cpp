@@ -22,9 +22,9 @@ using namespace editormessages;
 using testing::AreaFixture;
 using testing::CommandLog;
 using testing::FlowDiagram;
-using testing::TestCommand;
 using testing::labelSegment;
 using testing::saveText;
+using testing::TestCommand;
 using wire::raisedNumbers;
 
 // The replacement's answer and what the area's undo command became.
@@ -140,16 +140,15 @@ TEST(ReplaceConnectorTest, AFlowThroughAVertexReplacesTheWholeNetwork)
     ASSERT_EQ(replace->newNodes().size(), 1u);
     EXPECT_EQ(replace->newNodes()[0]->type(), String("update_vertex"));
     for (EditorConnector *made : replace->newConnectors()) EXPECT_EQ(made->type(), String("update_flow"));
-    EXPECT_EQ(fixture.text(),
-              "N0 data_proc at 60.0,60.0\n"
-              "N1 data_store at 500.0,40.0\n"
-              "N2 dfd_actor at 500.0,300.0\n"
-              "N3 update_vertex at 300.0,150.0\n"
-              "C0 data_flow N0 -> N1: 120.0,80.0 end 500.0,60.0\n"
-              "C1 update_flow N3 -> N1: 300.5,150.5 400.0,60.0 end 540.0,80.0\n"
-              "C2 update_flow N0 -> N3: 120.0,80.0 end 300.5,150.5\n"
-              "  label C2.0 name 'order'\n"
-              "C3 update_flow N3 -> N2: 300.5,150.5 end 540.0,300.0\n");
+    EXPECT_EQ(fixture.text(), "N0 data_proc at 60.0,60.0\n"
+                              "N1 data_store at 500.0,40.0\n"
+                              "N2 dfd_actor at 500.0,300.0\n"
+                              "N3 update_vertex at 300.0,150.0\n"
+                              "C0 data_flow N0 -> N1: 120.0,80.0 end 500.0,60.0\n"
+                              "C1 update_flow N3 -> N1: 300.5,150.5 400.0,60.0 end 540.0,80.0\n"
+                              "C2 update_flow N0 -> N3: 120.0,80.0 end 300.5,150.5\n"
+                              "  label C2.0 name 'order'\n"
+                              "C3 update_flow N3 -> N2: 300.5,150.5 end 540.0,300.0\n");
     EXPECT_EQ(fixture.collection().selectedConnectors().count(), 3);
     expectSwaps(fixture, before, saveText(fixture.collection()));
 }
@@ -182,17 +181,15 @@ TEST(ReplaceTest, RefusalsChangeNothing)
         std::vector<int> raised;
     };
     const Case cases[] = {
-        {"data_proc", 0, {toolOfOtherKind}},
-        {"Select", 0, {toolOfOtherKind}},
+        {"data_proc", 0, {toolOfOtherKind}},   {"Select", 0, {toolOfOtherKind}},
         {"result_flow", 0, {mayNotConnect}},  // a result flows only into a store
-        {"data_flow", 1, {toolOfOtherKind}},
-        {"note", 1, {mayNotConnect}},
+        {"data_flow", 1, {toolOfOtherKind}},   {"note", 1, {mayNotConnect}},
         {"update_vertex", 2, {mayNotConnect}},  // the data flows may not end at it
     };
     for (const Case &each : cases) {
         SCOPED_TRACE(std::string(each.tool) + " " + std::to_string(each.select));
         FlowNetwork fixture;
-        EditorComponent *chosen = each.select == 0 ? static_cast<EditorComponent *>(fixture.in)
+        EditorComponent *chosen = each.select == 0   ? static_cast<EditorComponent *>(fixture.in)
                                   : each.select == 1 ? fixture.store
                                                      : fixture.vertex;
         chosen->select();
@@ -262,7 +259,8 @@ TEST(ReplaceConnectorTest, AConnectorThatCannotBeMadeMidwayUndoesTheWholeReplace
     const FPoint at = rttiCast<EGraphNode>(vertex)->center();
     EditorConnector *in = fixture.connect("data_flow", process, vertex, FPoint(120, 100), at);
     fixture.connect("data_flow", vertex, store, at, FPoint(540, 80));
-    EditorConnector *feed = fixture.connect("data_flow", process, in->firstSegment(), FPoint(100, 100), FPoint(200, 125));
+    EditorConnector *feed =
+        fixture.connect("data_flow", process, in->firstSegment(), FPoint(100, 100), FPoint(200, 125));
     in->select();
     const std::string before = saveText(fixture.collection());
     const int records = fixture.collection().componentCount();

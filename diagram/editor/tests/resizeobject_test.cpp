@@ -113,26 +113,41 @@ TEST(ResizeObjectTest, TheGhostFollowsEachModeWithinTheMinimum)
     const FPoint state(100, 100);  // a state is 120 x 60, its top left edge placed
     expectGhosts<STDArea>({
         {"the right handle", plain<STDArea>("state", state), 5, {{250, 300}}, "rectangle (100,100) (250,160)"},
-        {"the right edge stops more than 19 right of the left", plain<STDArea>("state", state), 5,
-         {{160, 120}, {119, 120}}, "rectangle (100,100) (160,160)"},
+        {"the right edge stops more than 19 right of the left",
+         plain<STDArea>("state", state),
+         5,
+         {{160, 120}, {119, 120}},
+         "rectangle (100,100) (160,160)"},
         {"just past the minimum", plain<STDArea>("state", state), 5, {{120, 120}}, "rectangle (100,100) (120,160)"},
         {"the top left corner", plain<STDArea>("state", state), 1, {{53, 47}}, "rectangle (53,47) (220,160)"},
-        {"a corner whose other edge is out moves one edge", plain<STDArea>("state", state), 1, {{53, 150}},
+        {"a corner whose other edge is out moves one edge",
+         plain<STDArea>("state", state),
+         1,
+         {{53, 150}},
          "rectangle (53,100) (220,160)"},
         {"the bottom left corner", plain<STDArea>("state", state), 0, {{60, 200}}, "rectangle (60,100) (220,200)"},
         {"the bottom middle", plain<STDArea>("state", state), 7, {{10, 200}}, "rectangle (100,100) (220,200)"},
         // A class symbol of the state diagram grows around its centre (160,120).
         {"centred, mode 2", plain<STDArea>("std_class", state), 5, {{250, 300}}, "rectangle (70,100) (250,140)"},
-        {"centred, not past the inner limit", plain<STDArea>("std_class", state), 5, {{165, 120}},
+        {"centred, not past the inner limit",
+         plain<STDArea>("std_class", state),
+         5,
+         {{165, 120}},
          "rectangle (100,100) (220,140)"},
         // The start state, 14 x 14 with its centre at (107,107), keeps its ratio.
         {"mode 3 along x", plain<STDArea>("start_state", state), 3, {{130, 120}}, "rectangle (84,84) (130,130)"},
         {"mode 3 along y", plain<STDArea>("start_state", state), 3, {{115, 140}}, "rectangle (74,74) (140,140)"},
-        {"mode 3 by a side handle", plain<STDArea>("start_state", state), 5, {{137, 107}},
+        {"mode 3 by a side handle",
+         plain<STDArea>("start_state", state),
+         5,
+         {{137, 107}},
          "rectangle (77,77) (137,137)"},
         // A horizontal bar (60 x 3) shows a ghost 9 above and below; a vertical one 9 aside.
         {"width only", plain<STDArea>("hor_compl_trans", state), 5, {{200, 400}}, "rectangle (100,91) (200,112)"},
-        {"width only: the top handle does nothing", plain<STDArea>("hor_compl_trans", state), 6, {{200, 40}},
+        {"width only: the top handle does nothing",
+         plain<STDArea>("hor_compl_trans", state),
+         6,
+         {{200, 40}},
          "rectangle (100,91) (160,112)"},
         {"height only", plain<STDArea>("ver_compl_trans", state), 7, {{300, 200}}, "rectangle (91,100) (112,200)"},
         {"a carried node stops the left edge", stateWithHistory, 4, {{160, 200}}, "rectangle (100,100) (300,300)"},
@@ -144,14 +159,16 @@ TEST(ResizeObjectTest, TheGhostFollowsEachModeWithinTheMinimum)
 TEST(ResizeObjectTest, LeftAndTopEdgesSnapToTheGridRightAndBottomOnesFollowThePointer)
 {
     const FPoint state(100, 100);
-    expectGhosts<STDArea>({{"the left edge", plain<STDArea>("state", state), 4, {{73, 120}}, "rectangle (70,100) (220,160)"},
-                           {"the right edge", plain<STDArea>("state", state), 5, {{263, 127}},
-                            "rectangle (100,100) (263,160)"},
-                           {"the top left corner", plain<STDArea>("state", state), 1, {{73, 44}},
-                            "rectangle (70,40) (220,160)"},
-                           {"width only, the left edge", plain<STDArea>("hor_compl_trans", state), 4, {{43, 0}},
-                            "rectangle (40,91) (160,112)"}},
-                          10);
+    expectGhosts<STDArea>(
+        {{"the left edge", plain<STDArea>("state", state), 4, {{73, 120}}, "rectangle (70,100) (220,160)"},
+         {"the right edge", plain<STDArea>("state", state), 5, {{263, 127}}, "rectangle (100,100) (263,160)"},
+         {"the top left corner", plain<STDArea>("state", state), 1, {{73, 44}}, "rectangle (70,40) (220,160)"},
+         {"width only, the left edge",
+          plain<STDArea>("hor_compl_trans", state),
+          4,
+          {{43, 0}},
+          "rectangle (40,91) (160,112)"}},
+        10);
 }
 
 // A lifeline at (100,100) with an activation on it and a termination at its foot.
@@ -231,7 +248,8 @@ TEST_F(ResizeTest, ARegionKeepsItsNeighbourAndItsSuperState)
     move(FPoint(limits.x() - 10, own.y() + 20), LeftButtonHeld);  // into the left neighbour's minimum
     EXPECT_EQ(drawnGhost(*this), ghost);
     move(FPoint(own.x() - 10, own.y() + 20), LeftButtonHeld);
-    EXPECT_EQ(boxWords(resize->ghostBox()), boxWords(FRectangle(FPoint(own.x() - 10, own.y()), own.width + 10, own.height)));
+    EXPECT_EQ(boxWords(resize->ghostBox()),
+              boxWords(FRectangle(FPoint(own.x() - 10, own.y()), own.width + 10, own.height)));
 }
 
 TEST_F(ResizeTest, TheReleaseAppliesTheGhostAndUndoPutsTheConnectorEndsBack)

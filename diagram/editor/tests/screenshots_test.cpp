@@ -41,9 +41,9 @@ void name(EditorComponent *component, const char *text)
 }
 
 // A connector with its first line's name.
-template <class Kind>
-EditorConnector *connect(AreaFixture<Kind> &fixture, const char *type, EditorComponent *from, const FPoint &start,
-                         EditorComponent *to, const FPoint &end, const char *text = nullptr)
+template <class Kind> EditorConnector *connect(AreaFixture<Kind> &fixture, const char *type, EditorComponent *from,
+                                               const FPoint &start, EditorComponent *to, const FPoint &end,
+                                               const char *text = nullptr)
 {
     EditorConnector *made = fixture.connect(type, from, to, start, end);
     if (text && made) name(made->headSegment(), text);
@@ -164,7 +164,9 @@ TEST(EditorScreenshotsTest, DataFlowDiagram)
                           {"update_flow", 0, {180, 80}, 1, {400, 80}, "entry"},
                           {"data_flow", 0, {160, 100}, 3, {420, 285}, "checked"},
                           {"ctrl_flow", 3, {400, 310}, 2, {180, 300}, "done"}},
-                         2, 0, 3},
+                         2,
+                         0,
+                         3},
                         "editor-dfd.png");
 }
 
@@ -177,7 +179,9 @@ TEST(EditorScreenshotsTest, MessageGeneralizationDiagram)
                          {{"message_gen_conn", 0, {320, 80}, 1, {320, 180}, nullptr},
                           {"message_gen_conn", 1, {160, 181}, 2, {160, 290}, nullptr},
                           {"message_gen_conn", 1, {480, 181}, 3, {480, 290}, nullptr}},
-                         -1, 2, 3},
+                         -1,
+                         2,
+                         3},
                         "editor-mgd.png");
 }
 
@@ -191,7 +195,9 @@ TEST(EditorScreenshotsTest, UseCaseDiagram)
                          {{"und_com_assoc", 0, {70, 140}, 1, {220, 60}, nullptr},
                           {"und_com_assoc", 0, {70, 150}, 2, {400, 160}, nullptr},
                           {"use_case_gen", 3, {460, 300}, 2, {460, 180}, nullptr}},
-                         2, 0, 1},
+                         2,
+                         0,
+                         1},
                         "editor-ucd.png", [](UCDArea &area) { area.setCurrentStereoType("extends"); });
 }
 
@@ -204,7 +210,9 @@ TEST(EditorScreenshotsTest, ClassCommunicationDiagram)
                          {{"com_message", 0, {160, 60}, 1, {360, 60}, "confirm"},
                           {"com_message", 1, {420, 80}, 2, {420, 240}, "bill"},
                           {"com_message", 3, {90, 260}, 0, {90, 80}, "register"}},
-                         0, 0, 2},
+                         0,
+                         0,
+                         2},
                         "editor-ccd.png");
 }
 

@@ -26,10 +26,7 @@ struct WindowInputTest : AreaFixture<STDArea>, ::testing::Test {
         QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     }
-    QPoint pixelOf(const FPoint &world)
-    {
-        return QPoint(area().deviceX(world.x), area().deviceY(world.y));
-    }
+    QPoint pixelOf(const FPoint &world) { return QPoint(area().deviceX(world.x), area().deviceY(world.y)); }
 
     CommandLog log;
     MakerRows rows;

@@ -120,8 +120,8 @@ private:
     };
 
     // Makes the records; false when one of them, or the information, was deleted as it was made.
-    bool loadRecords(const ORB_Sequence<PropertyValue> &values, const ORB_Sequence<PropertyItemRef> &itemRefs,
-                     int copy, const LoadWatch &watch);
+    bool loadRecords(const ORB_Sequence<PropertyValue> &values, const ORB_Sequence<PropertyItemRef> &itemRefs, int copy,
+                     const LoadWatch &watch);
     // Whether the information is attached and the object is not its image's diagram.
     bool refuses(const PropertyObject &object) const;
     static PropertyObject workItemOf(const ItemProperties &properties);

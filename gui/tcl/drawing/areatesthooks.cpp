@@ -258,8 +258,22 @@ const Subcommand subcommands[] = {
     {"grab", 1, "area file"},
 };
 enum {
-    CLICK, DOUBLE_CLICK, RIGHT_CLICK, MOVE, DRAG, KEY, DROP, DROP_BYTES, PRESS, MOVE_HELD, RELEASE, TYPE, MENU, CHOOSE,
-    PIXEL, GRAB
+    CLICK,
+    DOUBLE_CLICK,
+    RIGHT_CLICK,
+    MOVE,
+    DRAG,
+    KEY,
+    DROP,
+    DROP_BYTES,
+    PRESS,
+    MOVE_HELD,
+    RELEASE,
+    TYPE,
+    MENU,
+    CHOOSE,
+    PIXEL,
+    GRAB
 };
 
 int run(int which, int objc, Tcl_Obj *const objv[])

@@ -82,8 +82,9 @@ using RunRow = int (*)(TclObject *, TransfersHandle &, int, const char **);
 
 template <class Row> constexpr RunRow runOf = &Row::template run<TransfersHandle>;
 
-const RunRow upLoad = runOf<RepRow<1, 3, &Transfers::upLoad, ReturnedLong, PathWord,
-                                   PresetWord<EnumValueWord<&FileTransferModeValue>, 0>, PresetTextWord<StoredTextWord, "r">>>;
+const RunRow upLoad =
+    runOf<RepRow<1, 3, &Transfers::upLoad, ReturnedLong, PathWord, PresetWord<EnumValueWord<&FileTransferModeValue>, 0>,
+                 PresetTextWord<StoredTextWord, "r">>>;
 
 class TclRepMembersTest : public InterpreterTest {
 protected:

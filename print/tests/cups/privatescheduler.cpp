@@ -81,8 +81,8 @@ PrivateScheduler::PrivateScheduler() : folder_("/tmp/printer/cups-" + std::to_st
         const std::string out = folder_ + "/log/stdout";
         freopen(out.c_str(), "w", stdout);
         freopen(out.c_str(), "a", stderr);
-        execlp("timeout", "timeout", timeLimitSeconds, "/usr/sbin/cupsd", "-f", "-c", conf.c_str(), "-s",
-               files.c_str(), static_cast<char *>(nullptr));
+        execlp("timeout", "timeout", timeLimitSeconds, "/usr/sbin/cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+               static_cast<char *>(nullptr));
         _exit(127);
     }
     struct stat status;
@@ -130,22 +130,27 @@ void PrivateScheduler::writeConfiguration() const
               "#!/bin/sh\n"
               "# pimcopy job user title copies options [file]: the job into out/job-<job>.pdf.\n"
               "[ $# -eq 0 ] && { echo 'direct pimcopy \"Unknown\" \"pim test copier\"'; exit 0; }\n"
-              "out='" + f + "/out'\n"
-              "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$out/.job-$1\" && mv \"$out/.job-$1\" \"$out/job-$1.pdf\"\n",
+              "out='" +
+                  f +
+                  "/out'\n"
+                  "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$out/.job-$1\" && mv \"$out/.job-$1\" "
+                  "\"$out/job-$1.pdf\"\n",
               0755);
     writeText(f + "/cupsd.conf",
-              "Listen " + f + "/cups.sock\n"
-              "Browsing No\nWebInterface No\nLogLevel info\nDefaultAuthType None\n"
-              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-              "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
-    writeText(f + "/cups-files.conf",
-              "ServerRoot " + f + "\nCacheDir " + f + "/cache\nStateDir " + f + "/state\nRequestRoot " + f +
-                  "/spool\nTempDir " + f + "/spool/tmp\nServerBin " + f + "/serverbin\nAccessLog " + f +
-                  "/log/access_log\nErrorLog " + f + "/log/error_log\nPageLog " + f +
-                  "/log/page_log\nSandboxing Relaxed\n");
+              "Listen " + f +
+                  "/cups.sock\n"
+                  "Browsing No\nWebInterface No\nLogLevel info\nDefaultAuthType None\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
+    writeText(f + "/cups-files.conf", "ServerRoot " + f + "\nCacheDir " + f + "/cache\nStateDir " + f +
+                                          "/state\nRequestRoot " + f + "/spool\nTempDir " + f +
+                                          "/spool/tmp\nServerBin " + f + "/serverbin\nAccessLog " + f +
+                                          "/log/access_log\nErrorLog " + f + "/log/error_log\nPageLog " + f +
+                                          "/log/page_log\nSandboxing Relaxed\n");
     writeText(f + "/ppd/pimq.ppd", queuePpd);
-    writeText(f + "/printers.conf", "<DefaultPrinter pimq>\nInfo pim test queue\nDeviceURI pimcopy:/out\n"
-                                    "State Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n",
+    writeText(f + "/printers.conf",
+              "<DefaultPrinter pimq>\nInfo pim test queue\nDeviceURI pimcopy:/out\n"
+              "State Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n",
               0600);
 }
 

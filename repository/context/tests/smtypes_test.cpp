@@ -171,10 +171,7 @@ TEST_F(SMTypeTest, TypeRecordsAreReadFromText)
     EXPECT_EQ(type.name(), "Thing");
     EXPECT_EQ(type.scope(), SMType::itemScope);
     EXPECT_EQ(type.itemType(), "st");
-    const std::vector<std::string> bad = {"",
-                                          "Thing state",
-                                          "Thing state both name st\n",
-                                          "Thing state comp name st",
+    const std::vector<std::string> bad = {"", "Thing state", "Thing state both name st\n", "Thing state comp name st",
                                           std::string("Thing state comp \0name st\n", 26)};
     for (const std::string &text : bad) {
         SMType unchanged;

@@ -33,8 +33,7 @@ int InsertVertex::insertAt(GraphicEvent &event)
     if (!split) return endDeleted;
     before_ = std::make_unique<ConnSegmDetails>(connector);
     const FPoint at = snapToGrid(event.position);
-    segment_ = asSegment(
-        area()->collection()->newSegment("Segment", split->connectionPoint(at, 0), connector, split));
+    segment_ = asSegment(area()->collection()->newSegment("Segment", split->connectionPoint(at, 0), connector, split));
     if (!segment_) return endDeleted;
     split->splitAttachments(segment_);
     segment_->show();

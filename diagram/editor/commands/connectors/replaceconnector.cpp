@@ -204,8 +204,8 @@ EditorConnector *ReplaceConnector::makeCounterpart(EditorConnector *old)
     made->show();
     EditorSegment *previous = nullptr;
     for (EditorSegment *segment : old->shownSegments()) {
-        EditorSegment *copy =
-            previous ? asSegment(collection->newSegment("Segment", segment->vertex(), made, previous)) : made->firstSegment();
+        EditorSegment *copy = previous ? asSegment(collection->newSegment("Segment", segment->vertex(), made, previous))
+                                       : made->firstSegment();
         if (!copy) return nullptr;
         copy->copyStoredLabel(segment);
         copy->show();

@@ -95,8 +95,7 @@ void CompGroup::deleteMembers()
     // Ends and connected nodes first: a record that goes takes itself out of what it ends or
     // sits on, and what it ends or sits on must still be there.
     for (EditorSegment *segment : freeSegments_) deleteRecord(segment);
-    for (auto connector = connectors_.rbegin(); connector != connectors_.rend(); ++connector)
-        deleteRecord(*connector);
+    for (auto connector = connectors_.rbegin(); connector != connectors_.rend(); ++connector) deleteRecord(*connector);
     for (auto coNode = coNodes_.rbegin(); coNode != coNodes_.rend(); ++coNode) deleteRecord(*coNode);
     for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) deleteRecord(*node);
     freeSegments_.clear();
@@ -261,8 +260,7 @@ void CompGroup::dragTo(const FPoint &target, int grid, const FPoint &limit)
     if (delta == FPoint(0, 0)) return;
     const FRectangle moved(box_.origin + delta, box_.width, box_.height);
     // Not (moved inside): a coordinate that is not a number moves nothing either.
-    if (!(moved.x() >= 0 && moved.y() >= 0 && moved.x() + box_.width <= limit.x &&
-          moved.y() + box_.height <= limit.y))
+    if (!(moved.x() >= 0 && moved.y() >= 0 && moved.x() + box_.width <= limit.x && moved.y() + box_.height <= limit.y))
         return;
     shiftBy(delta);
 }
@@ -358,8 +356,8 @@ int CompGroup::collectFreeSegments()
     }
     for (EditorConnector *owner : owners) {
         const std::vector<EditorSegment *> shown = owner->shownSegments();
-        const bool allInner =
-            std::all_of(shown.begin() + 1, shown.end(), [this](EditorSegment *s) { return members_.segments.count(s); });
+        const bool allInner = std::all_of(shown.begin() + 1, shown.end(),
+                                          [this](EditorSegment *s) { return members_.segments.count(s); });
         if (owner->fromComponent() == owner->toComponent() && allInner) {
             ExceptionHandler::current()->raise(ERROR, editormessages::endsWhereItStarts);
             return -1;
@@ -483,8 +481,7 @@ int CompGroup::copyCoNodesInto(CompGroup &copies, EditorCheck *check)
             raiseError(editormessages::repeatedOnHost, shown.isEmpty() ? coNode->type() : shown);
             return -1;
         }
-        auto *copy =
-            rttiCast<EditorCoNode>(collection_->newConnectedNode(coNode->type(), coNode->position(), host));
+        auto *copy = rttiCast<EditorCoNode>(collection_->newConnectedNode(coNode->type(), coNode->position(), host));
         if (!copy) return -1;
         copy->adoptGeometry(coNode);
         copy->show();

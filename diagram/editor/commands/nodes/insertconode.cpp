@@ -42,20 +42,16 @@ InsertCoNode::~InsertCoNode()
 int InsertCoNode::handleEvent(GraphicEvent &event)
 {
     switch (event.kind) {
-    case LeftButtonPress:
-        return created_.isEmpty() ? press(event.position) : goOn;
-    case PointerMotion:
-        if (!created_.isEmpty()) {
-            EditorCoNode *node = created_.first();
-            const FPoint p = originFor(node, event.position);
-            if (p.x > 0 && p.y > 0 && p.x < area()->drawingWidth() && p.y < area()->drawingHeight()) place(node, p);
-        }
-        return goOn;
-    case LeftButtonRelease:
-        area()->markModified();
-        return endKept;
-    default:
-        return goOn;
+        case LeftButtonPress: return created_.isEmpty() ? press(event.position) : goOn;
+        case PointerMotion:
+            if (!created_.isEmpty()) {
+                EditorCoNode *node = created_.first();
+                const FPoint p = originFor(node, event.position);
+                if (p.x > 0 && p.y > 0 && p.x < area()->drawingWidth() && p.y < area()->drawingHeight()) place(node, p);
+            }
+            return goOn;
+        case LeftButtonRelease: area()->markModified(); return endKept;
+        default: return goOn;
     }
 }
 

@@ -17,22 +17,19 @@ InsertNode::~InsertNode()
 int InsertNode::handleEvent(GraphicEvent &event)
 {
     switch (event.kind) {
-    case LeftButtonPress:
-        // Another press while the node follows the pointer places nothing more.
-        return node_ ? goOn : press(event.position);
-    case PointerMotion:
-        if (node_) {
-            const FPoint p = originFor(node_, event.position);
-            const bool inside = p.x > 0 && p.y > 0 && p.x + node_->width() < area()->drawingWidth() &&
-                                p.y + node_->height() < area()->drawingHeight();
-            if (inside) node_->moveTo(p);
-        }
-        return goOn;
-    case LeftButtonRelease:
-        area()->markModified();
-        return endKept;
-    default:
-        return goOn;
+        case LeftButtonPress:
+            // Another press while the node follows the pointer places nothing more.
+            return node_ ? goOn : press(event.position);
+        case PointerMotion:
+            if (node_) {
+                const FPoint p = originFor(node_, event.position);
+                const bool inside = p.x > 0 && p.y > 0 && p.x + node_->width() < area()->drawingWidth() &&
+                                    p.y + node_->height() < area()->drawingHeight();
+                if (inside) node_->moveTo(p);
+            }
+            return goOn;
+        case LeftButtonRelease: area()->markModified(); return endKept;
+        default: return goOn;
     }
 }
 

@@ -82,35 +82,31 @@ int ModifyText::finishEditing()
 int ModifyText::handleEvent(GraphicEvent &event)
 {
     switch (event.kind) {
-    case LeftButtonPress:
-        return leftPress(event);
-    case LeftButtonRelease:
-        if (label_->hasSelection() && area()->transferSource()->copyToSelection()) label_->clearSelection();
-        area()->updatePossibleOperations();
-        return goOn;
-    case MiddleButtonPress:
-        area()->hitTest(event.position, 0, 1);
-        if (!inside()) return finishEditing();
-        moveCursorTo(event.position);
-        return goOn;
-    case MiddleButtonRelease:
-        if (!inside()) return finishEditing();
-        if (editable()) area()->pasteFromSelection();
-        return goOn;
-    case PointerMotion:
-        area()->hitTest(event.position, 0, 1);
-        if (event.hasModifier(MiddleButtonHeld)) return finishEditing();
-        if (event.hasModifier(LeftButtonHeld)) {
+        case LeftButtonPress: return leftPress(event);
+        case LeftButtonRelease:
+            if (label_->hasSelection() && area()->transferSource()->copyToSelection()) label_->clearSelection();
+            area()->updatePossibleOperations();
+            return goOn;
+        case MiddleButtonPress:
+            area()->hitTest(event.position, 0, 1);
+            if (!inside()) return finishEditing();
             moveCursorTo(event.position);
-            label_->extendSelection(label_->cursor());
-        }
-        return goOn;
-    case KeyPress:
-        return editable() ? key(static_cast<const KeyEvent &>(event)) : goOn;
-    case DataArrival:
-        return dataArrived(event);
-    default:
-        return finishEditing();
+            return goOn;
+        case MiddleButtonRelease:
+            if (!inside()) return finishEditing();
+            if (editable()) area()->pasteFromSelection();
+            return goOn;
+        case PointerMotion:
+            area()->hitTest(event.position, 0, 1);
+            if (event.hasModifier(MiddleButtonHeld)) return finishEditing();
+            if (event.hasModifier(LeftButtonHeld)) {
+                moveCursorTo(event.position);
+                label_->extendSelection(label_->cursor());
+            }
+            return goOn;
+        case KeyPress: return editable() ? key(static_cast<const KeyEvent &>(event)) : goOn;
+        case DataArrival: return dataArrived(event);
+        default: return finishEditing();
     }
 }
 
@@ -122,7 +118,8 @@ int ModifyText::leftPress(const GraphicEvent &event)
     if (!inside() || !label_->contains(event.position)) return finishEditing();
     const int tool = editor->toolKind();
     if (editor->hitNode() && (tool == 4 || tool == 5 || tool == 6)) return finishEditing();
-    if (editor->hitConnector() && tool == 4 && editor->editorCheck()->canStartAt(editor->hitConnector(), editor->currentSymbol()))
+    if (editor->hitConnector() && tool == 4 &&
+        editor->editorCheck()->canStartAt(editor->hitConnector(), editor->currentSymbol()))
         return finishEditing();
     moveCursorTo(event.position);
     label_->startSelection(label_->cursor());
@@ -152,33 +149,29 @@ int ModifyText::key(const KeyEvent &event)
     const int modifiers = event.modifiers;
     int result = 0;
     switch (event.keyCode) {
-    case CharacterKey: {
-        const String typed = typedText(event.character);
-        if (typed.isEmpty()) break;
-        result = typed.length() == 1 ? label_->insertChar(typed[0]) : label_->insertText(typed);
-        noteChange(result);
-        break;
-    }
-    case BackspaceKey:
-        noteChange(result = label_->hasSelection() ? label_->deleteSelection() : label_->deleteBackward());
-        break;
-    case DeleteKey:
-        noteChange(result = label_->hasSelection() ? label_->deleteSelection() : label_->deleteForward());
-        break;
-    case ReturnKey:
-    case LineFeedKey:
-        noteChange(result = label_->insertChar('\n'));
-        break;
-    case TabKey:
-        return finishEditing();
-    case LeftArrowKey: label_->cursorLeft(modifiers); break;
-    case RightArrowKey: label_->cursorRight(modifiers); break;
-    case UpArrowKey: label_->cursorUp(modifiers); break;
-    case DownArrowKey: label_->cursorDown(modifiers); break;
-    case HomeKey: label_->cursorHome(modifiers); break;
-    case EndKey: label_->cursorEnd(modifiers); break;
-    default:
-        break;
+        case CharacterKey: {
+            const String typed = typedText(event.character);
+            if (typed.isEmpty()) break;
+            result = typed.length() == 1 ? label_->insertChar(typed[0]) : label_->insertText(typed);
+            noteChange(result);
+            break;
+        }
+        case BackspaceKey:
+            noteChange(result = label_->hasSelection() ? label_->deleteSelection() : label_->deleteBackward());
+            break;
+        case DeleteKey:
+            noteChange(result = label_->hasSelection() ? label_->deleteSelection() : label_->deleteForward());
+            break;
+        case ReturnKey:
+        case LineFeedKey: noteChange(result = label_->insertChar('\n')); break;
+        case TabKey: return finishEditing();
+        case LeftArrowKey: label_->cursorLeft(modifiers); break;
+        case RightArrowKey: label_->cursorRight(modifiers); break;
+        case UpArrowKey: label_->cursorUp(modifiers); break;
+        case DownArrowKey: label_->cursorDown(modifiers); break;
+        case HomeKey: label_->cursorHome(modifiers); break;
+        case EndKey: label_->cursorEnd(modifiers); break;
+        default: break;
     }
     report(result);
     area()->updatePossibleOperations();

@@ -103,8 +103,8 @@ bool ReplaceNode::keepsAttachments()
     }
     for (EditorConnector *outgoing : shownOnly(editorConnectors(oldNode_->connectorsFrom()))) {
         EditorComponent *end = outgoing->toComponent();
-        const bool allowed = end ? check->mayConnect(newNode_, end, outgoing->type())
-                                 : check->mayStartAt(newNode_, outgoing->type());
+        const bool allowed =
+            end ? check->mayConnect(newNode_, end, outgoing->type()) : check->mayStartAt(newNode_, outgoing->type());
         if (!allowed) return false;
         connDetails_.push_back(std::make_unique<ConnDetail>(outgoing, 0));
     }

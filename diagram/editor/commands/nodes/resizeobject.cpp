@@ -225,9 +225,10 @@ void ResizeObject::resizeCentred(const FPoint &pointer, int keepRatio)
     const float fx = shareOf(pointer.x - c.x, g.width);
     const float fy = shareOf(pointer.y - c.y, g.height);
     FPoint corner = pointer;
-    if (keepRatio) corner = std::fabs(fy) < std::fabs(fx) ? FPoint(pointer.x, c.y + fx * g.height)
-                                                           : FPoint(c.x + fy * g.width, pointer.y);
-    const bool left = pointer.x < x1, right = pointer.x > x2, up = pointer.y < y1, down = pointer.y > y2;
+    if (keepRatio)
+        corner = std::fabs(fy) < std::fabs(fx) ? FPoint(pointer.x, c.y + fx * g.height)
+                                               : FPoint(c.x + fy * g.width, pointer.y);
+    const bool left = pointer.x<x1, right = pointer.x> x2, up = pointer.y<y1, down = pointer.y> y2;
     float xa = g.x(), xb = g.x() + g.width, ya = g.y(), yb = g.y() + g.height;
     if ((handle_ == 1 && left && up) || (handle_ == 0 && left && down) || (handle_ == 2 && right && up) ||
         (handle_ == 3 && right && down)) {
