@@ -115,6 +115,12 @@ void CustMenuHandler::forgetMarked(CustMenuObject *object)
     std::erase(popUpObjects_, object);
 }
 
+void CustMenuHandler::forgetKey(const String &key, CustomizeObject *object)
+{
+    forgetMarked(static_cast<CustMenuObject *>(object));
+    CustomizeHandler::forgetKey(key, object);
+}
+
 std::vector<WeakTclObject> CustMenuHandler::entryObjects() const
 {
     std::vector<WeakTclObject> objects;
@@ -140,7 +146,7 @@ int CustMenuHandler::mainWindowList(const char *method, std::vector<std::string>
     return 0;
 }
 
-int CustMenuHandler::runEnableScript(const String &script)
+int CustMenuHandler::runEnableScript(String script)
 {
     const int code = Tcl_EvalEx(ZlTclGlobs::interp, script.text(), int(script.view().size()), TCL_EVAL_GLOBAL);
     if (code == TCL_OK || code == TCL_RETURN) return 0;

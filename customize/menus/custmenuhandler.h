@@ -53,6 +53,8 @@ public:
     void removeEntry(CustMenuEntry *entry);
     // An object that goes leaves the marked lists.
     void forgetMarked(CustMenuObject *object);
+    // So does one whose level is left: its owner is cleared before it goes.
+    void forgetKey(const String &key, CustomizeObject *object) override;
 
     const String &menuBarPath() const { return menuBarPath_; }
     // ".main" when it is a main window (looked up again when the one found is gone), or null.
@@ -68,8 +70,9 @@ protected:
     // The elements of the list that ".main <method>" answers: 0, or 1 with the messages
     // pending (no main window, a failing call, 221006 for a result that is no list).
     int mainWindowList(const char *method, std::vector<std::string> &elements);
-    // Runs the script at global level: 0, or 1 with its error as messages.
-    static int runEnableScript(const String &script);
+    // Runs the script at global level: 0, or 1 with its error as messages. It runs a copy: the
+    // script may delete the entry that holds it or give the entry another script.
+    static int runEnableScript(String script);
 
     int processEntry(const char **attributes, int count) override;
     int applyChanges() override;

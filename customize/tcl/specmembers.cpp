@@ -11,11 +11,10 @@ void setNameListResult(const std::vector<TclObject *> &objects)
     Tcl_SetObjResult(ZlTclGlobs::interp, names);
 }
 
-int deleteUnlessOwned(TclObject *object, int argc, const char **argv, bool owned)
+int deleteUnlessOwned(TclObject &object, bool owned)
 {
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    if (owned) return (TclError(customizemessages::ownedByHandler) << argv[0]).raise();
-    return object->destroy();
+    if (owned) return (TclError(customizemessages::ownedByHandler) << object.getName()).raise();
+    return object.destroy();
 }
 
 }  // namespace pim

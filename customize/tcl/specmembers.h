@@ -45,7 +45,7 @@ template <class T, const char *className> bool readObjectList(const char *list, 
     return found;
 }
 
-// «obj delete» for objects that a handler may own: 221020 while it does.
-int deleteUnlessOwned(TclObject *object, int argc, const char **argv, bool owned);
+// What «obj delete» does to an object that a handler may own: 221020 while it does.
+int deleteUnlessOwned(TclObject &object, bool owned);
 
 }  // namespace pim

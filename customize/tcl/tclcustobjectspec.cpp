@@ -10,11 +10,6 @@ TclClass *TclCustObjectSpec::tclClass = nullptr;
 
 namespace {
 
-int deleteSpec(TclObject *object, int argc, const char **argv)
-{
-    return deleteUnlessOwned(object, argc, argv, partOf<CustObjectSpec>(object).object() != nullptr);
-}
-
 const TclMethodEntry members[] = {
     {"foldState", fieldMember<CustObjectSpec, &CustObjectSpec::foldState, BoolWord, IntResult>},
     {"normalIcon", fieldMember<CustObjectSpec, &CustObjectSpec::normalIcon>},
@@ -27,7 +22,6 @@ const TclMethodEntry members[] = {
     {"makeType", fieldMember<CustObjectSpec, &CustObjectSpec::makeType>},
     {"repositoryType", fieldMember<CustObjectSpec, &CustObjectSpec::repositoryType>},
     {"browserType", fieldMember<CustObjectSpec, &CustObjectSpec::browserType>},
-    {"delete", deleteSpec},
     {nullptr, nullptr},
 };
 const char *supers[] = {"Object", nullptr};
@@ -51,6 +45,11 @@ void *TclCustObjectSpec::castTo(const std::type_info &type)
 void TclCustObjectSpec::registerClass()
 {
     tclClass = new TclClass("CustObjectSpec", countedCreator<TclCustObjectSpec, 1>, supers, members, nullptr);
+}
+
+int TclCustObjectSpec::deleteFromScript()
+{
+    return deleteUnlessOwned(*this, object() != nullptr);
 }
 
 }  // namespace pim

@@ -10,11 +10,6 @@ TclClass *TclCustViewSpec::tclClass = nullptr;
 
 namespace {
 
-int deleteSpec(TclObject *object, int argc, const char **argv)
-{
-    return deleteUnlessOwned(object, argc, argv, partOf<CustViewSpec>(object).object() != nullptr);
-}
-
 const TclMethodEntry members[] = {
     {"associations", fieldMember<CustViewSpec, &CustViewSpec::associations>},
     {"objectTypes", fieldMember<CustViewSpec, &CustViewSpec::objectTypes>},
@@ -24,7 +19,6 @@ const TclMethodEntry members[] = {
     {"repositoryType", fieldMember<CustViewSpec, &CustViewSpec::repositoryType>},
     {"browserType", fieldMember<CustViewSpec, &CustViewSpec::browserType>},
     {"viewName", fieldMember<CustViewSpec, &CustViewSpec::viewName>},
-    {"delete", deleteSpec},
     {nullptr, nullptr},
 };
 const char *supers[] = {"Object", nullptr};
@@ -47,6 +41,11 @@ void *TclCustViewSpec::castTo(const std::type_info &type)
 void TclCustViewSpec::registerClass()
 {
     tclClass = new TclClass("CustViewSpec", countedCreator<TclCustViewSpec, 1>, supers, members, nullptr);
+}
+
+int TclCustViewSpec::deleteFromScript()
+{
+    return deleteUnlessOwned(*this, object() != nullptr);
 }
 
 }  // namespace pim

@@ -14,6 +14,7 @@ public:
     ~TclCustViewSpec() override;
 
     void *castTo(const std::type_info &type) override;
+    int deleteFromScript() override;
 
     static TclClass *tclClass;
     static void registerClass();

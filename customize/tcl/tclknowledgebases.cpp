@@ -39,6 +39,7 @@ int context(TclObject *object, int argc, const char **argv)
     const LevelPath path{String(argv[2])};
     if (mark.raised()) return TCL_ERROR;
     if (path.depth() == 0) return (TclError(contextmessages::emptyPath)).raise();
+    const DeferredDeletion::Hold hold(object);
     if (partOf<DefLocKnowledgeDB>(object).setContext(path) != 0) return TCL_ERROR;
     return memberStatus();
 }
@@ -49,6 +50,7 @@ int definitions(TclObject *object, int argc, const char **argv)
     if (argc != 3) return wrongArgsError(argv[0], argv[1]);
     Location *place = nullptr;
     if (!OwnWord<Location, locationClass>::read(argv[2], place)) return TCL_ERROR;
+    const DeferredDeletion::Hold hold(object);
     std::vector<std::remove_pointer_t<decltype(partOf<KnowledgeBase>(object).findDefinition(String()))> *> found;
     if (partOf<KnowledgeBase>(object).definitionsFor(*place, found) != 0) return TCL_ERROR;
     setNameList(found);

@@ -6,21 +6,24 @@
 // «kb definitions location» lists the definitions that apply at an OpenLocation or
 // PropLocation (failing when the layers could not be brought up to date), «kb definition name»
 // names one definition ("" for none or a group). Every definition a knowledge base reads is a
-// Tcl object, valid until its layer is popped by the next reload.
+// Tcl object, valid until its layer is popped by the next reload. A load runs the definitions'
+// promoters, which may delete the base: it goes once the load has ended.
 
 #include "customize/knowledge/openknowledgedb.h"
 #include "customize/knowledge/propknowledgedb.h"
+#include "customize/tcl/deferreddeletion.h"
 #include "tclobj/objects/tclobject.h"
 
 namespace pim {
 
 class TclClass;
 
-class TclOpenKnowledgeDB : public OpenKnowledgeDB, public TclObject {
+class TclOpenKnowledgeDB : public OpenKnowledgeDB, public TclObject, public DeferredDeletion {
 public:
     TclOpenKnowledgeDB(TclClass *cls, const char *name, ModuleHandler *modules);
     ~TclOpenKnowledgeDB() override;
     void *castTo(const std::type_info &type) override;
+    int deleteFromScript() override { return requestDelete(*this); }
 
     std::unique_ptr<OpenStrategy> createSearchStrategy(const String &name, const String &decompFlags,
                                                        const String &fileTypes) override;
@@ -32,11 +35,12 @@ public:
     std::unique_ptr<OpenStrategy> createUserDefStrategy(const String &name, const String &procedure) override;
 };
 
-class TclPropKnowledgeDB : public PropKnowledgeDB, public TclObject {
+class TclPropKnowledgeDB : public PropKnowledgeDB, public TclObject, public DeferredDeletion {
 public:
     TclPropKnowledgeDB(TclClass *cls, const char *name, ModuleHandler *modules);
     ~TclPropKnowledgeDB() override;
     void *castTo(const std::type_info &type) override;
+    int deleteFromScript() override { return requestDelete(*this); }
 
     std::unique_ptr<PropDefinition> createPropDefinition(const String &name, const String &longName,
                                                          const String &ifClass, const String &ifOptions,

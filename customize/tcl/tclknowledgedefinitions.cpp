@@ -38,15 +38,6 @@ TclObject *createPropDefinition(TclClass *cls, int argc, const char **argv)
     return new TclPropDefinition(cls);
 }
 
-// A definition its knowledge base read goes with its layer, not at a script's word.
-int deleteDefinition(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    if (partOf<CustDefinition>(object).owned())
-        return (TclError(knowledgemessages::ownedByKnowledgeBase) << argv[0]).raise();
-    return object->destroy();
-}
-
 int memberSet(TclObject *object, int argc, const char **argv)
 {
     if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
@@ -63,7 +54,6 @@ int memberSet(TclObject *object, int argc, const char **argv)
 
 const TclMethodEntry definitionMembers[] = {
     {"name", fieldMember<CustDefinition, &CustDefinition::name>},
-    {"delete", deleteDefinition},
     {nullptr, nullptr},
 };
 
@@ -103,6 +93,13 @@ const char *definitionSupers[] = {custDefinition, nullptr};
 const char *crFileSupers[] = {crFileStrategy, nullptr};
 
 }  // namespace
+
+// A definition its knowledge base read goes with its layer, not at a script's word.
+int deleteUnlessRead(TclObject &object, const CustDefinition &definition)
+{
+    if (definition.owned()) return (TclError(knowledgemessages::ownedByKnowledgeBase) << object.getName()).raise();
+    return object.destroy();
+}
 
 TclPropDefinition::TclPropDefinition(TclClass *cls) : TclObject(cls, makeObjectName(cls->className().c_str()).c_str())
 {}

@@ -17,6 +17,9 @@
 
 namespace pim {
 
+// What «definition delete» does: 200013 for a definition a knowledge base read, else destroy.
+int deleteUnlessRead(TclObject &object, const CustDefinition &definition);
+
 class TclPropDefinition : public PropDefinition, public TclObject {
 public:
     explicit TclPropDefinition(TclClass *cls);
@@ -24,6 +27,7 @@ public:
                       const std::vector<PropDefinition *> &members);
     ~TclPropDefinition() override;
     void *castTo(const std::type_info &type) override;
+    int deleteFromScript() override { return deleteUnlessRead(*this, *this); }
 
     static TclClass *tclClass;
 };
@@ -40,6 +44,7 @@ public:
         if (type == typeid(TclStrategy)) return this;
         return uniqueCast(type, Strategy::castTo(type), TclObject::castTo(type));
     }
+    int deleteFromScript() override { return deleteUnlessRead(*this, *this); }
 
     static TclClass *tclClass;
 };

@@ -152,11 +152,6 @@ int getProperties(TclObject *object, int argc, const char **argv)
     return memberStatus();
 }
 
-int deleteModuleSpec(TclObject *object, int argc, const char **argv)
-{
-    return deleteUnlessOwned(object, argc, argv, partOf<ModuleSpec>(object).owner() != nullptr);
-}
-
 const TclMethodEntry specMembers[] = {
     {"name", member<ModuleSpec, &ModuleSpec::name, TextResult>},
     {"selectState", member<ModuleSpec, selectStateText, TextResult>},
@@ -168,7 +163,6 @@ const TclMethodEntry specMembers[] = {
     {"requiredModuleTypes", member<ModuleSpec, &ModuleSpec::requiredModuleTypes, TextResult>},
     {"getProperties", getProperties},
     {"getProperty", member<ModuleSpec, propertyOf, TextResult, TextWord>},
-    {"delete", deleteModuleSpec},
     {nullptr, nullptr},
 };
 
@@ -221,6 +215,11 @@ void *TclModuleSpec::castTo(const std::type_info &type)
 {
     if (type == typeid(TclModuleSpec)) return this;
     return uniqueCast(type, ModuleSpec::castTo(type), TclObject::castTo(type));
+}
+
+int TclModuleSpec::deleteFromScript()
+{
+    return deleteUnlessOwned(*this, owner() != nullptr);
 }
 
 ModuleSpec *TclModuleSpec::lookup(const char *name)

@@ -37,6 +37,7 @@ public:
     ~TclModuleSpec() override;
 
     void *castTo(const std::type_info &type) override;
+    int deleteFromScript() override;
 
     static ModuleSpec *lookup(const char *name);
 

@@ -119,16 +119,15 @@ void ClientContext::endSession()
 
 int ClientContext::init()
 {
+    // A process started with no position stands nowhere, as with an empty identifier path:
+    // refusing it would fail whatever first made the context (a module handler, a print-out),
+    // and only that first caller, since the context is made once.
     String ids;
     String names;
     if (const Q5Var *idSetting = settings()->find("Q5_levelpath_ids")) {
         ids = idSetting->value();
     } else if (const Q5Var *nameSetting = settings()->find("Q5_levelpath")) {
         names = nameSetting->value();
-    } else {
-        raiseError(settingMissing, "Q5_levelpath");
-        raiseError(startUpFailed);
-        return -1;
     }
     const int result = !ids.isEmpty() ? setLevelIds(ids) : !names.isEmpty() ? setLevelPath(names) : 0;
     if (result != 0) {

@@ -10,7 +10,7 @@
 //     context->currentConfig()                                                  // a new handle
 //
 // The first ClientContext::global is the process's context: it takes its position from the
-// settings Q5_levelpath_ids or Q5_levelpath, installs itself as the repository's LevelContext
+// settings Q5_levelpath_ids or Q5_levelpath (with neither it stands at no level), installs itself as the repository's LevelContext
 // and puts the level configuration (Q5CCEnvironment) in place. Every level change publishes
 // the position in the settings Q5_levelpath, Q5_levelpath_ids and Q5_corproles__<corporate>,
 // Q5_projroles__<project> (mode PW, so programs started later inherit them), tells the

@@ -30,7 +30,4 @@ inline constexpr int rolesNotComputed = 115025;
 inline constexpr int globalNotDeleted = 115026;
 inline constexpr int refusedSetting = 115027;
 
-// Of other modules.
-inline constexpr int settingMissing = 10100;
-
 }  // namespace pim::contextmessages

@@ -168,6 +168,23 @@ TEST(ContextHandlersTest, ScriptsThatDeleteEntriesObjectsOrTheWindowAreSurvived)
     ExceptionHandler::current()->clear();
 }
 
+// The script goes on after its entry went or took another script: what it runs is its own.
+TEST(ContextHandlersTest, AScriptThatDeletesOrRewritesItsOwnEntryRunsToItsEnd)
+{
+    Menus<CustBrMenuHandler> menus(
+        "file {name .file type CustMenuBarButton}\nmenu {name .file.menu type CustMenu}\n"
+        "e0 {name .file.menu.e0 type CustMenuPushButton objSpec {checkOn levelChange enableScript "
+        "{%this delete; lappend ::ran e0}}}\n"
+        "e1 {name .file.menu.e1 type CustMenuPushButton objSpec {checkOn levelChange enableScript "
+        "{%this enableScript {lappend ::ran again}; lappend ::ran e1}}}\n");
+    eval("set ::ran {}");
+    ASSERT_EQ(menus.handler->levelChanged(), 0);
+    EXPECT_EQ(eval("set ::ran"), "e0 e1");
+    EXPECT_EQ(eval("isCommand .main.mb.file.menu.e0"), "0");
+    ASSERT_EQ(menus.handler->levelChanged(), 0);
+    EXPECT_EQ(eval("set ::ran"), "e0 e1 again");
+}
+
 TEST(ContextHandlersTest, TheEditorHandlerWantsEveryOperationOfAnEntryOnARealArea)
 {
     Menus<CustEdMenuHandler> menus(

@@ -126,6 +126,26 @@ TEST(CustMenuHandlerTest, ALevelChangeReplacesAnEntryInPlaceAndLeavingBringsItBa
     EXPECT_EQ(entriesOf(".main.mb.file.menu"), "a b c");
 }
 
+// The project's entry leaves the tool bar with the project's level, and the entry of the
+// installation stays.
+TEST(CustMenuHandlerTest, LeavingALevelTakesItsToolBarEntriesOut)
+{
+    MenuWorld world(R"({"level": "billing", "name": "browser", "type": "mnu", "userData": 71})",
+                    R"({"userData": 71, "class": "CustomFileVersion", "text": )"
+                    R"("b {name .file.menu.b type CustMenuPushButton inToolBar 1 objSpec {label Book}}"})");
+    world.write("etc/browser.mnu", std::string(fileMenu) +
+                                       "a {name .file.menu.a type CustMenuPushButton inToolBar 1 objSpec {label A}}\n");
+    ModuleHandler modules;
+    modules.load();
+    CustBrMenuHandler menus({String("browser")}, &modules);
+    ASSERT_EQ(MenuWorld::moveTo("/ACME/billing"), 0);
+    ASSERT_EQ(menus.setCurrentContext(), 0);
+    EXPECT_EQ(eval(".main.tools entrySet"), ".main.mb.file.menu.a .main.mb.file.menu.b");
+    ASSERT_EQ(MenuWorld::moveTo("/ACME"), 0);
+    ASSERT_EQ(menus.setCurrentContext(), 0);
+    EXPECT_EQ(eval(".main.tools entrySet"), ".main.mb.file.menu.a");
+}
+
 TEST(CustMenuHandlerTest, UnregisteringABarButtonTakesItsMenuButNotItsNamesakes)
 {
     MenuWorld world;

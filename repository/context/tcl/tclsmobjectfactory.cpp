@@ -10,18 +10,8 @@ TclClass *TclSMObjectFactory::tclClass = nullptr;
 
 namespace {
 
-// A model's factory goes with the model.
-int deleteFactory(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    if (partOf<TclSMObjectFactory>(object).ownedByModel())
-        return (TclError(smmessages::ownedByModel) << object->getName()).raise();
-    return object->destroy();
-}
-
 const TclMethodEntry factoryMembers[] = {
     {"addCreatorScript", member<SMObjectFactory, &SMObjectFactory::addCreatorScript, NoResult, TypeWord, TextWord>},
-    {"delete", deleteFactory},
     {nullptr, nullptr},
 };
 
@@ -50,6 +40,13 @@ TclSMObjectFactory::~TclSMObjectFactory()
 void *TclSMObjectFactory::castTo(const std::type_info &type)
 {
     return castToSelfOr<TclSMObjectFactory, SMObjectFactory>(this, type);
+}
+
+// A model's factory goes with the model.
+int TclSMObjectFactory::deleteFromScript()
+{
+    if (ownedByModel_) return (TclError(smmessages::ownedByModel) << getName()).raise();
+    return destroy();
 }
 
 void TclSMObjectFactory::registerClass()

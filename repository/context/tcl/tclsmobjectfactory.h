@@ -16,8 +16,7 @@ public:
     ~TclSMObjectFactory() override;
 
     void *castTo(const std::type_info &type) override;
-
-    bool ownedByModel() const { return ownedByModel_; }
+    int deleteFromScript() override;
 
     static TclClass *tclClass;
     static void registerClass();

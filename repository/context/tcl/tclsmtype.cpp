@@ -58,15 +58,6 @@ template <TclMethodFunc handler> int field(TclObject *object, int argc, const ch
     return argc == 2 ? TCL_OK : code;
 }
 
-// Types the database holds stay; the others go.
-int deleteType(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    auto &type = *dynamic_cast<TclSMType *>(object);
-    if (type.ownedByDatabase()) return (TclError(databaseType) << type.name()).raise();
-    return object->callDestructor();
-}
-
 const TclMethodEntry typeMembers[] = {
     {"name", field<member<SMType, &SMType::name, TextResult>>},
     {"scope", field<member<SMType, &SMType::scope, ScopeResult>>},
@@ -84,7 +75,6 @@ const TclMethodEntry typeMembers[] = {
     {"occursIn", member<SMType, &SMType::occursIn, IntResult, TextWord>},
     {"isNil", member<SMType, &SMType::isNil, IntResult>},
     {"isAny", member<SMType, &SMType::isAny, IntResult>},
-    {"delete", deleteType},
     {nullptr, nullptr},
 };
 
@@ -167,6 +157,13 @@ TclSMType::TclSMType(TclClass *cls, bool ownedByDatabase)
 TclSMType::~TclSMType()
 {
     callDestructor();
+}
+
+// Types the database holds stay; the others go.
+int TclSMType::deleteFromScript()
+{
+    if (ownedByDatabase_) return (TclError(databaseType) << name()).raise();
+    return callDestructor();
 }
 
 void *TclSMType::castTo(const std::type_info &type)

@@ -20,8 +20,7 @@ public:
     ~TclSMType() override;
 
     void *castTo(const std::type_info &type) override;
-
-    bool ownedByDatabase() const { return ownedByDatabase_; }
+    int deleteFromScript() override;
 
     static TclClass *tclClass;
     static void registerClass();
