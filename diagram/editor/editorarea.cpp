@@ -576,7 +576,7 @@ int EditorArea::replaceSelection()
     EditorComponent *node = collection_->selectedNodes().isEmpty() ? nullptr : collection_->selectedNodes().first();
     CommandStart start;
     start.component = node ? node : collection_->selectedConnectors().first();
-    const bool replacesNode = node && !(node->fact() && node->fact()->kind == 2);
+    const bool replacesNode = node && !(node->fact() && node->fact()->kind == RAKE_NODE);
     return applyCommand(replacesNode ? CommandKind::ReplaceNode : CommandKind::ReplaceConnector, start, false);
 }
 

@@ -28,6 +28,7 @@
 #include "graphics/events/graphicevent.h"
 #include "graphics/attributes/pen.h"
 #include "gui/drawing/msdrawingarea.h"
+#include "gui/kernel/cursorkinds.h"
 #include "gui/transfer/mstfrformat.h"
 
 #include <memory>
@@ -69,13 +70,13 @@ public:
     };
     // The cursors the area asks for.
     enum Cursor {
-        waitCursor = 2,
-        crossCursor = 3,
-        readOnlyCursor = 4,
-        moveCursor = 5,
-        nodeCursor = 6,
-        arrowCursor = 7,
-        textCursor = 8,
+        waitCursor = CURSOR_WORK,
+        crossCursor = CURSOR_DRAW_AREA,
+        readOnlyCursor = CURSOR_RO_DRAW_AREA,
+        moveCursor = CURSOR_MOVE,
+        nodeCursor = CURSOR_NODE,
+        arrowCursor = CURSOR_CONN,
+        textCursor = CURSOR_TEXT,
     };
 
     EditorArea(MsGuiParent *parent, const String &name);

@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+#include <iterator>
+
 namespace pim {
 
 namespace {
@@ -34,11 +36,15 @@ int isSelected(EditorComponent *component)
     return component && component->selection() ? 1 : 0;
 }
 
-// The sizing cursor of a resize handle: 0 leaves the cursor.
+// The sizing cursor of a resize handle, in GrNodeSelection's order of handles: CURSOR_NONE leaves
+// the cursor.
 int handleCursor(int handle)
 {
-    static const int cursors[8] = {15, 13, 14, 16, 11, 12, 9, 10};
-    return handle >= 0 && handle < 8 ? cursors[handle] : 0;
+    static const CursorKind cursors[] = {
+        CURSOR_RESIZE_LOW_LEFT, CURSOR_RESIZE_UP_LEFT, CURSOR_RESIZE_UP_RIGHT, CURSOR_RESIZE_LOW_RIGHT,
+        CURSOR_RESIZE_LEFT,     CURSOR_RESIZE_RIGHT,   CURSOR_RESIZE_TOP,      CURSOR_RESIZE_BOTTOM,
+    };
+    return handle >= 0 && handle < int(std::size(cursors)) ? cursors[handle] : CURSOR_NONE;
 }
 
 }  // namespace
@@ -77,7 +83,7 @@ EditorComponent *EditorArea::nextComponent()
             auto *node = dynamic_cast<EditorComponent *>(nodes.at(connectedNodeIndex_++));
             if (!node) continue;
             const CompFact *fact = CompKnowledgeDB::findCompFact(node->type());
-            const bool ofConnectedNodeKind = fact && fact->kind == 7;
+            const bool ofConnectedNodeKind = fact && fact->kind == CONO;
             if (ofConnectedNodeKind == (walkPhase_ == 2)) return node;
         }
         connectedNodeIndex_ = 0;
@@ -247,7 +253,7 @@ void EditorArea::hitTest(const FPoint &point, int noLabels, int connectedNodesFi
         hitLabel_ = considered->labelAt(point);
         if (hitLabel_) {
             if (editable && focusFollowsPointer()) showEditing(hitLabel_, true);
-            const bool connectorTool = toolKind() == 4;
+            const bool connectorTool = toolKind() == CONN;
             if (textHolds(hitLabel_, point) &&
                 (!connectorTool || (hitConnector_ && !editorCheck_->canStartAt(hitConnector_, currentSymbol_))))
                 cursor = textCursor;
@@ -337,7 +343,8 @@ void EditorArea::generalPress(ButtonEvent &event, int tool, bool editable)
 {
     const bool control = event.hasModifier(ControlModifier);
     CommandStart start;
-    if (editable && tool == 7 && hitCoNode_ && !editorCheck_->canPlaceOn(hitComponent_, currentSymbol_) && !hitNode_) {
+    if (editable && tool == CONO && hitCoNode_ && !editorCheck_->canPlaceOn(hitComponent_, currentSymbol_) &&
+        !hitNode_) {
         auto *host = rttiCast<EditorNode>(hitCoNode_->owner());
         if (host && editorCheck_->canPlaceOn(host, currentSymbol_)) {
             EditorComponent *oldComponent = hitComponent_;
@@ -354,12 +361,12 @@ void EditorArea::generalPress(ButtonEvent &event, int tool, bool editable)
     }
     start.component = hitComponent_;
     if (control) return toggle(hitComponent_);
-    if (editable && tool == 7 && editorCheck_->canPlaceOn(hitComponent_, currentSymbol_)) {
+    if (editable && tool == CONO && editorCheck_->canPlaceOn(hitComponent_, currentSymbol_)) {
         if (startCommand(CommandKind::InsertCoNode, start, event)) return;
-    } else if (editable && (tool == 4 || tool == 6 ||
-                            (tool == 5 && currentFact_ && hitComponent_->type() == currentFact_->pairedType))) {
+    } else if (editable && (tool == CONN || tool == DIV_CONV_CONN ||
+                            (tool == RAKE_CONN && currentFact_ && hitComponent_->type() == currentFact_->pairedType))) {
         if (startCommand(CommandKind::InsertConnector, start, event)) return;
-    } else if (editable && tool == 5) {
+    } else if (editable && tool == RAKE_CONN) {
         if (startCommand(CommandKind::InsertRakeConnector, start, event)) return;
     } else {
         selectOnly(hitComponent_);
@@ -372,19 +379,19 @@ void EditorArea::leftPress(ButtonEvent &event, int tool, bool editable, int &dra
     CommandStart start;
     switch (hitKind_) {
         case hitNothing:
-            startCommand(editable && tool == 1 ? CommandKind::InsertNode : CommandKind::SelectArea, start, event);
+            startCommand(editable && tool == NODE ? CommandKind::InsertNode : CommandKind::SelectArea, start, event);
             return;
         case hitConnectorLine:
             start.component = hitConnector_;
-            if (editable && tool == 8) {
+            if (editable && tool == VERTEX) {
                 startCommand(CommandKind::InsertVertex, start, event);
                 return;
             }
-            if (editable && tool == 7) {
+            if (editable && tool == CONO) {
                 startCommand(CommandKind::InsertCoNode, start, event);
                 return;
             }
-            if ((tool == 4 || tool == 5 || tool == 6) && !editorCheck_->canStartAt(hitConnector_, currentSymbol_)) {
+            if (isConnectorKind(tool) && !editorCheck_->canStartAt(hitConnector_, currentSymbol_)) {
                 if (control) return toggle(hitComponent_);
                 if (!isSelected(hitConnector_)) {
                     collection_->deselectAll();
@@ -398,8 +405,8 @@ void EditorArea::leftPress(ButtonEvent &event, int tool, bool editable, int &dra
         case hitVertex:
             start.component = hitSegment_;
             if (control) return toggle(hitSegment_);
-            if (editable && tool == 6 && startCommand(CommandKind::InsertConnector, start, event)) return;
-            if (!(editable && tool == 6)) selectOnly(hitSegment_);
+            if (editable && tool == DIV_CONV_CONN && startCommand(CommandKind::InsertConnector, start, event)) return;
+            if (!(editable && tool == DIV_CONV_CONN)) selectOnly(hitSegment_);
             return;
         case hitHandle:
             if (!editable) return;
@@ -412,11 +419,11 @@ void EditorArea::leftPress(ButtonEvent &event, int tool, bool editable, int &dra
             return;
         case hitInside:
             start.component = enclosingComponent_;
-            if (editable && tool == 7) {
+            if (editable && tool == CONO) {
                 startCommand(CommandKind::InsertCoNode, start, event);
                 return;
             }
-            if (editable && tool == 1) {
+            if (editable && tool == NODE) {
                 startCommand(CommandKind::InsertNode, start, event);
                 return;
             }
@@ -435,14 +442,14 @@ void EditorArea::buttonEvent(ButtonEvent &event)
     int dragging = 1;
     const bool editable = !readOnly_;
     const int tool = toolKind();
-    hitTest(event.position, 0, tool == 4 ? 0 : 1);
+    hitTest(event.position, 0, tool == CONN ? 0 : 1);
     switch (event.kind) {
         case LeftButtonPress: leftPress(event, tool, editable, dragging); break;
         case LeftButtonRelease:
             if (!currentCommand_ && hitLabel_) {
-                const bool connectorFromNode = hitNode_ && (tool == 4 || tool == 5 || tool == 6);
+                const bool connectorFromNode = hitNode_ && isConnectorKind(tool);
                 const bool connectorFromLine =
-                    hitConnector_ && tool == 4 && editorCheck_->canStartAt(hitConnector_, currentSymbol_);
+                    hitConnector_ && tool == CONN && editorCheck_->canStartAt(hitConnector_, currentSymbol_);
                 if (!connectorFromNode && !connectorFromLine && startLabelEdit(hitLabel_, &event)) dragging = 0;
             }
             break;

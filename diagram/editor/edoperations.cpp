@@ -13,7 +13,7 @@ struct OperationWord {
 };
 
 // In the order of the bits, as they are written.
-constexpr std::array<OperationWord, EdOperations::wordCount> writtenWords{{
+constexpr std::array<OperationWord, EdOperations::wordCount> operationWords{{
     {"undo", EdOperations::undo},
     {"move", EdOperations::move},
     {"copy", EdOperations::copy},
@@ -33,26 +33,17 @@ constexpr std::array<OperationWord, EdOperations::wordCount> writtenWords{{
     {"pasteFromClipboard", EdOperations::pasteFromClipboard},
 }};
 
-// In the order they are tried: a word that begins another comes after it.
-constexpr std::array<OperationWord, EdOperations::wordCount> readWords{{
-    {"undo", EdOperations::undo},
-    {"move", EdOperations::move},
-    {"copyToClipboard", EdOperations::copyToClipboard},
-    {"copy", EdOperations::copy},
-    {"delete", EdOperations::remove},
-    {"replace", EdOperations::replace},
-    {"center", EdOperations::center},
-    {"save", EdOperations::save},
-    {"read", EdOperations::read},
-    {"change", EdOperations::change},
-    {"edit", EdOperations::edit},
-    {"item", EdOperations::item},
-    {"open", EdOperations::open},
-    {"check", EdOperations::check},
-    {"diagram", EdOperations::diagram},
-    {"cut", EdOperations::cut},
-    {"pasteFromClipboard", EdOperations::pasteFromClipboard},
-}};
+// The longest word the text begins with, as one word may begin another ("copy",
+// "copyToClipboard"); null when it begins none.
+const OperationWord *wordAtStart(std::string_view text)
+{
+    const OperationWord *found = nullptr;
+    for (const OperationWord &each : operationWords)
+        if (text.starts_with(each.word) &&
+            (!found || std::char_traits<char>::length(each.word) > std::char_traits<char>::length(found->word)))
+            found = &each;
+    return found;
+}
 
 bool isOperationSpace(char c)
 {
@@ -71,7 +62,7 @@ EdOperations::operator String() const
 String operationsToWords(const EdOperations &operations)
 {
     std::string words;
-    for (const OperationWord &each : writtenWords)
+    for (const OperationWord &each : operationWords)
         if (operations & each.bit) (words += each.word) += ' ';
     return String(words.c_str(), int(words.size()));
 }
@@ -86,12 +77,7 @@ int parseOperations(std::string_view text)
             ++at;
             continue;
         }
-        const OperationWord *found = nullptr;
-        for (const OperationWord &each : readWords)
-            if (text.substr(at).starts_with(each.word)) {
-                found = &each;
-                break;
-            }
+        const OperationWord *found = wordAtStart(text.substr(at));
         if (!found) return -1;
         bits |= found->bit;
         at += std::char_traits<char>::length(found->word);

@@ -9,6 +9,7 @@
 // closed: the script decides.
 
 #include "gui/kernel/busycount.h"
+#include "gui/kernel/cursorkinds.h"
 #include "gui/kernel/msdialog.h"
 
 #include <QWidget>
@@ -26,28 +27,6 @@ class MsDlgElement;
 
 class MsMainWindow : public QWidget, public MsDialog {
 public:
-    // Cursor kinds.
-    enum Cursor {
-        CURSOR_NONE,
-        CURSOR_DEFAULT,
-        CURSOR_WORK,
-        CURSOR_DRAW_AREA,
-        CURSOR_RO_DRAW_AREA,
-        CURSOR_MOVE,
-        CURSOR_NODE,
-        CURSOR_CONN,
-        CURSOR_TEXT,
-        CURSOR_RESIZE_TOP,
-        CURSOR_RESIZE_BOTTOM,
-        CURSOR_RESIZE_LEFT,
-        CURSOR_RESIZE_RIGHT,
-        CURSOR_RESIZE_UP_LEFT,
-        CURSOR_RESIZE_UP_RIGHT,
-        CURSOR_RESIZE_LOW_LEFT,
-        CURSOR_RESIZE_LOW_RIGHT,
-        CURSOR_CYCLE
-    };
-
     // Becomes the current main window.
     explicit MsMainWindow(const String &name);
     ~MsMainWindow() override;

@@ -28,4 +28,10 @@ constexpr bool isNodeOrConnectedNode(int kind)
     return (kind >= NODE && kind <= DIV_CONV_NODE) || kind == CONO;
 }
 
+// CONN, RAKE_CONN and DIV_CONV_CONN: the kinds whose tool draws a connector.
+constexpr bool isConnectorKind(int kind)
+{
+    return kind >= CONN && kind <= DIV_CONV_CONN;
+}
+
 }  // namespace pim

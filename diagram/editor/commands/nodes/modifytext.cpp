@@ -5,6 +5,7 @@
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editornode.h"
 #include "diagram/components/framework/egraphnode.h"
+#include "diagram/components/knowledge/compkind.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "foundation/text/programtext.h"
@@ -117,8 +118,8 @@ int ModifyText::leftPress(const GraphicEvent &event)
     editor->hitTest(event.position, 0, 1);
     if (!inside() || !label_->contains(event.position)) return finishEditing();
     const int tool = editor->toolKind();
-    if (editor->hitNode() && (tool == 4 || tool == 5 || tool == 6)) return finishEditing();
-    if (editor->hitConnector() && tool == 4 &&
+    if (editor->hitNode() && isConnectorKind(tool)) return finishEditing();
+    if (editor->hitConnector() && tool == CONN &&
         editor->editorCheck()->canStartAt(editor->hitConnector(), editor->currentSymbol()))
         return finishEditing();
     moveCursorTo(event.position);
