@@ -60,7 +60,7 @@ public:
     using FIComponent::type;
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(BenchNode)) return this;
+        if (isClass<BenchNode>(type)) return this;
         return RTTI::uniqueCast(type, FINode::castTo(type), EGraphNode::castTo(type));
     }
     FIComponent *fiComponent() override { return this; }

@@ -26,7 +26,7 @@ const std::type_info &RTTI::typeInfo() const
 
 void *RTTI::castTo(const std::type_info &t)
 {
-    return t == typeid(RTTI) ? this : nullptr;
+    return isClass<RTTI>(t) ? this : nullptr;
 }
 
 void *RTTI::uniqueCast(const std::type_info &, void *a, void *b)

@@ -12,7 +12,7 @@ namespace pim {
 //
 //     void *Both::castTo(const std::type_info &t)
 //     {
-//         if (t == typeid(Both))
+//         if (isClass<Both>(t))
 //             return this;
 //         return uniqueCast(t, Left::castTo(t), Right::castTo(t));
 //     }
@@ -31,10 +31,25 @@ public:
     static void *uniqueCast(const std::type_info &t, void *a, void *b, void *c, void *d);
 };
 
+// Whether two type informations name one class. Each class has one type information object in
+// the process, its address the class's tag: the toolkit module binds its data to the program's
+// copies (see program/CMakeLists.txt), so a cast that misses costs a comparison of addresses per
+// level instead of a comparison of mangled names.
+inline bool sameClass(const std::type_info &a, const std::type_info &b)
+{
+    return &a == &b;
+}
+
+// Whether the asked class is T.
+template <class T> bool isClass(const std::type_info &asked)
+{
+    return sameClass(asked, typeid(T));
+}
+
 // castTo of a class with one base: `self` for its own class, else the base's answer.
 template <class Self, class Base> void *castToSelfOr(Self *self, const std::type_info &type)
 {
-    return type == typeid(Self) ? static_cast<void *>(self) : self->Base::castTo(type);
+    return isClass<Self>(type) ? static_cast<void *>(self) : self->Base::castTo(type);
 }
 
 // The part of `object` that is of class T, or null.

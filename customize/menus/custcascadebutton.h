@@ -13,7 +13,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(CustCascadeButton)) return this;
+        if (isClass<CustCascadeButton>(type)) return this;
         return uniqueCast(type, MsCascadeButton::castTo(type), ObjectHolder::castTo(type));
     }
 };

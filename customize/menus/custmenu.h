@@ -15,7 +15,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(CustMenu)) return this;
+        if (isClass<CustMenu>(type)) return this;
         return uniqueCast(type, ObjectHolder::castTo(type), MsMenu::castTo(type));
     }
 };

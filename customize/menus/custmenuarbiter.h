@@ -13,7 +13,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(CustMenuArbiter)) return this;
+        if (isClass<CustMenuArbiter>(type)) return this;
         return uniqueCast(type, ObjectHolder::castTo(type), MsMenuArbiter::castTo(type));
     }
 };

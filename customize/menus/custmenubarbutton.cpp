@@ -6,7 +6,7 @@ namespace pim {
 
 void *CustMenuBarButton::castTo(const std::type_info &type)
 {
-    if (type == typeid(CustMenuBarButton)) return this;
+    if (isClass<CustMenuBarButton>(type)) return this;
     return uniqueCast(type, MsMenuBarButton::castTo(type), ObjectHolder::castTo(type));
 }
 

@@ -13,7 +13,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(CustMenuCheckButton)) return this;
+        if (isClass<CustMenuCheckButton>(type)) return this;
         return uniqueCast(type, CustMenuEntry::castTo(type), MsMenuCheckButton::castTo(type));
     }
 };

@@ -13,7 +13,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(CustMenuPushButton)) return this;
+        if (isClass<CustMenuPushButton>(type)) return this;
         return uniqueCast(type, MsMenuPushButton::castTo(type), CustMenuEntry::castTo(type));
     }
 };

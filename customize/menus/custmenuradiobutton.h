@@ -14,7 +14,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(CustMenuRadioButton)) return this;
+        if (isClass<CustMenuRadioButton>(type)) return this;
         return uniqueCast(type, MsMenuRadioButton::castTo(type), CustMenuEntry::castTo(type));
     }
 };

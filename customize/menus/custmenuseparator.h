@@ -13,7 +13,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(CustMenuSeparator)) return this;
+        if (isClass<CustMenuSeparator>(type)) return this;
         return uniqueCast(type, MsMenuSeparator::castTo(type), ObjectHolder::castTo(type));
     }
 };

@@ -131,7 +131,7 @@ TclCustObjHandler::~TclCustObjHandler()
 
 void *TclCustObjHandler::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclCustObjHandler)) return this;
+    if (isClass<TclCustObjHandler>(type)) return this;
     return uniqueCast(type, CustObjHandler::castTo(type), TclObject::castTo(type));
 }
 
@@ -151,7 +151,7 @@ TclCustViewHandler::~TclCustViewHandler()
 
 void *TclCustViewHandler::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclCustViewHandler)) return this;
+    if (isClass<TclCustViewHandler>(type)) return this;
     return uniqueCast(type, CustViewHandler::castTo(type), TclObject::castTo(type));
 }
 

@@ -38,7 +38,7 @@ TclCustObjectSpec::~TclCustObjectSpec()
 
 void *TclCustObjectSpec::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclCustObjectSpec)) return this;
+    if (isClass<TclCustObjectSpec>(type)) return this;
     return uniqueCast(type, CustObjectSpec::castTo(type), TclObject::castTo(type));
 }
 

@@ -51,7 +51,7 @@ TclCustObjObject::~TclCustObjObject()
 
 void *TclCustObjObject::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclCustObjObject)) return this;
+    if (isClass<TclCustObjObject>(type)) return this;
     return uniqueCast(type, CustObjObject::castTo(type), TclObject::castTo(type));
 }
 
@@ -70,7 +70,7 @@ TclCustViewObject::~TclCustViewObject()
 
 void *TclCustViewObject::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclCustViewObject)) return this;
+    if (isClass<TclCustViewObject>(type)) return this;
     return uniqueCast(type, CustViewObject::castTo(type), TclObject::castTo(type));
 }
 

@@ -34,7 +34,7 @@ TclCustViewSpec::~TclCustViewSpec()
 
 void *TclCustViewSpec::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclCustViewSpec)) return this;
+    if (isClass<TclCustViewSpec>(type)) return this;
     return uniqueCast(type, CustViewSpec::castTo(type), TclObject::castTo(type));
 }
 

@@ -102,7 +102,7 @@ TclOpenKnowledgeDB::~TclOpenKnowledgeDB()
 
 void *TclOpenKnowledgeDB::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclOpenKnowledgeDB)) return this;
+    if (isClass<TclOpenKnowledgeDB>(type)) return this;
     return uniqueCast(type, OpenKnowledgeDB::castTo(type), TclObject::castTo(type));
 }
 
@@ -143,7 +143,7 @@ TclPropKnowledgeDB::~TclPropKnowledgeDB()
 
 void *TclPropKnowledgeDB::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclPropKnowledgeDB)) return this;
+    if (isClass<TclPropKnowledgeDB>(type)) return this;
     return uniqueCast(type, PropKnowledgeDB::castTo(type), TclObject::castTo(type));
 }
 

@@ -117,7 +117,7 @@ TclPropDefinition::~TclPropDefinition()
 
 void *TclPropDefinition::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclPropDefinition)) return this;
+    if (isClass<TclPropDefinition>(type)) return this;
     return uniqueCast(type, PropDefinition::castTo(type), TclObject::castTo(type));
 }
 

@@ -41,7 +41,7 @@ public:
     ~TclStrategy() override { callDestructor(); }
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(TclStrategy)) return this;
+        if (isClass<TclStrategy>(type)) return this;
         return uniqueCast(type, Strategy::castTo(type), TclObject::castTo(type));
     }
     int deleteFromScript() override { return deleteUnlessRead(*this, *this); }

@@ -19,7 +19,7 @@ public:
     ~TclLocation() override { callDestructor(); }
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(TclLocation)) return this;
+        if (isClass<TclLocation>(type)) return this;
         return uniqueCast(type, Location::castTo(type), TclObject::castTo(type));
     }
 };

@@ -179,7 +179,7 @@ TclModuleHandler::~TclModuleHandler()
 
 void *TclModuleHandler::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclModuleHandler)) return this;
+    if (isClass<TclModuleHandler>(type)) return this;
     return uniqueCast(type, ModuleHandler::castTo(type), TclObject::castTo(type));
 }
 
@@ -213,7 +213,7 @@ TclModuleSpec::~TclModuleSpec()
 
 void *TclModuleSpec::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclModuleSpec)) return this;
+    if (isClass<TclModuleSpec>(type)) return this;
     return uniqueCast(type, ModuleSpec::castTo(type), TclObject::castTo(type));
 }
 

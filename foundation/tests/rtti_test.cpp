@@ -25,7 +25,7 @@ class Both : public Left, public Right {
 public:
     void *castTo(const std::type_info &t) override
     {
-        if (t == typeid(Both)) return this;
+        if (isClass<Both>(t)) return this;
         return uniqueCast(t, Left::castTo(t), Right::castTo(t));
     }
 };
@@ -51,7 +51,7 @@ class Twice : public First, public Second {
 public:
     void *castTo(const std::type_info &t) override
     {
-        if (t == typeid(Twice)) return this;
+        if (isClass<Twice>(t)) return this;
         return uniqueCast(t, First::castTo(t), Second::castTo(t));
     }
 };

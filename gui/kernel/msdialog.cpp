@@ -9,7 +9,7 @@ namespace pim {
 
 void *MsDialog::castTo(const std::type_info &type)
 {
-    if (type == typeid(MsDialog)) return this;
+    if (isClass<MsDialog>(type)) return this;
     return uniqueCast(type, MsGuiElement::castTo(type), MsGuiParent::castTo(type));
 }
 

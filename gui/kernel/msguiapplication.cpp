@@ -74,7 +74,7 @@ MsGuiApplication::~MsGuiApplication()
 
 void *MsGuiApplication::castTo(const std::type_info &type)
 {
-    if (type == typeid(MsGuiApplication)) return this;
+    if (isClass<MsGuiApplication>(type)) return this;
     return uniqueCast(type, MsGuiParent::castTo(type), MsComponent::castTo(type));
 }
 

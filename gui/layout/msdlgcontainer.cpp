@@ -13,7 +13,7 @@ MsDlgContainer::MsDlgContainer(MsGuiParent *parent, const String &name, QWidget 
 
 void *MsDlgContainer::castTo(const std::type_info &type)
 {
-    if (type == typeid(MsDlgContainer)) return this;
+    if (isClass<MsDlgContainer>(type)) return this;
     return uniqueCast(type, MsDlgElement::castTo(type), MsGuiParent::castTo(type));
 }
 

@@ -49,7 +49,7 @@ MsInOutTerm::~MsInOutTerm()
 
 void *MsInOutTerm::castTo(const std::type_info &type)
 {
-    return type == typeid(MsInOutTerm) ? this : nullptr;
+    return isClass<MsInOutTerm>(type) ? this : nullptr;
 }
 
 QWidget *MsInOutTerm::window() const

@@ -13,7 +13,7 @@ MsQAServer::~MsQAServer() = default;
 
 void *MsQAServer::castTo(const std::type_info &type)
 {
-    return type == typeid(MsQAServer) ? this : nullptr;
+    return isClass<MsQAServer>(type) ? this : nullptr;
 }
 
 int MsQAServer::execute()

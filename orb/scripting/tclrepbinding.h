@@ -114,7 +114,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        return type == typeid(*this) ? this : TclORB_Object::castTo(type);
+        return sameClass(type, typeid(*this)) ? this : TclORB_Object::castTo(type);
     }
 
     // The handle of a wrapper or of a wrapper's name: 0, or 1 after 210036 or 210037.

@@ -115,7 +115,7 @@ TclCustMenuObject::~TclCustMenuObject()
 
 void *TclCustMenuObject::castTo(const std::type_info &type)
 {
-    if (type == typeid(TclCustMenuObject)) return this;
+    if (isClass<TclCustMenuObject>(type)) return this;
     return uniqueCast(type, CustMenuObject::castTo(type), TclObject::castTo(type));
 }
 

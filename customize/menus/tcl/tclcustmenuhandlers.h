@@ -25,7 +25,7 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(TclContextMenuHandler)) return this;
+        if (isClass<TclContextMenuHandler>(type)) return this;
         return uniqueCast(type, Handler::castTo(type), TclObject::castTo(type));
     }
     int deleteFromScript() override { return this->requestDelete(*this); }

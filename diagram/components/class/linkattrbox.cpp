@@ -44,8 +44,8 @@ LinkAttrBox::LinkAttrBox(FIFileInfo *image, const Node &node, int copy, const Co
 
 void *LinkAttrBox::castTo(const std::type_info &type)
 {
-    if (type == typeid(LinkAttrBox)) return this;
-    if (type == typeid(OmtAttrParser)) return static_cast<OmtAttrParser *>(this);
+    if (isClass<LinkAttrBox>(type)) return this;
+    if (isClass<OmtAttrParser>(type)) return static_cast<OmtAttrParser *>(this);
     return EdNonosNode::castTo(type);
 }
 

@@ -58,7 +58,7 @@ EditorConnector::~EditorConnector()
 
 void *EditorConnector::castTo(const std::type_info &type)
 {
-    if (type == typeid(EditorConnector)) return this;
+    if (isClass<EditorConnector>(type)) return this;
     // The bases share only the virtual RTTI part, so the first part found is the only one.
     if (void *found = EditorComponent::castTo(type)) return found;
     return FIConnector::castTo(type);

@@ -24,7 +24,7 @@ EditorCoNode::~EditorCoNode()
 
 void *EditorCoNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(EditorCoNode)) return this;
+    if (isClass<EditorCoNode>(type)) return this;
     // The bases share only the virtual RTTI part, so the first part found is the only one.
     if (void *found = EGraphNode::castTo(type)) return found;
     return FIConnectedNode::castTo(type);

@@ -22,7 +22,7 @@ EditorNode::~EditorNode()
 
 void *EditorNode::castTo(const std::type_info &type)
 {
-    if (type == typeid(EditorNode)) return this;
+    if (isClass<EditorNode>(type)) return this;
     // The bases share only the virtual RTTI part, so the first part found is the only one.
     if (void *found = EGraphNode::castTo(type)) return found;
     return FINode::castTo(type);

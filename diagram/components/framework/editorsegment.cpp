@@ -73,7 +73,7 @@ EditorSegment::~EditorSegment()
 
 void *EditorSegment::castTo(const std::type_info &type)
 {
-    if (type == typeid(EditorSegment)) return this;
+    if (isClass<EditorSegment>(type)) return this;
     // The bases share only the virtual RTTI part, so the first part found is the only one.
     if (void *found = EditorComponent::castTo(type)) return found;
     return FISegment::castTo(type);

@@ -38,7 +38,7 @@ public:
     using FIComponent::type;
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(BoxNode)) return this;
+        if (isClass<BoxNode>(type)) return this;
         return RTTI::uniqueCast(type, FINode::castTo(type), EGraphNode::castTo(type));
     }
     FIComponent *fiComponent() override { return this; }
@@ -68,7 +68,7 @@ public:
     using FIComponent::type;
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(PlainCoNode)) return this;
+        if (isClass<PlainCoNode>(type)) return this;
         return RTTI::uniqueCast(type, FIConnectedNode::castTo(type), EditorComponent::castTo(type));
     }
     FIComponent *fiComponent() override { return this; }

@@ -94,7 +94,7 @@ public:
     using FIComponent::type;
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(TestNode)) return this;
+        if (isClass<TestNode>(type)) return this;
         return RTTI::uniqueCast(type, TestComponent::castTo(type), EditorComponent::castTo(type));
     }
     FIComponent *fiComponent() override { return this; }

@@ -224,7 +224,7 @@ struct GraphNode : FINode, EditorComponent {
     ~GraphNode() override { deselect(); }
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(GraphNode)) return this;
+        if (isClass<GraphNode>(type)) return this;
         return RTTI::uniqueCast(type, FINode::castTo(type), EditorComponent::castTo(type));
     }
     int contains(const FPoint &) override { return 0; }

@@ -58,8 +58,8 @@ const char *tclNameOf(RTTI *object);
 // The castTo of a binding class: itself, its TclObject part, else its toolkit part's answer.
 template <class Toolkit, class Binding> void *bindingCast(Binding *binding, const std::type_info &type)
 {
-    if (type == typeid(Binding)) return binding;
-    if (type == typeid(TclObject)) return static_cast<TclObject *>(binding);
+    if (isClass<Binding>(type)) return binding;
+    if (isClass<TclObject>(type)) return static_cast<TclObject *>(binding);
     return binding->Toolkit::castTo(type);
 }
 

@@ -25,8 +25,8 @@ public:
 
     void *castTo(const std::type_info &type) override
     {
-        if (type == typeid(*this)) return this;
-        if (type == typeid(TclObject)) return static_cast<TclObject *>(this);
+        if (sameClass(type, typeid(*this))) return this;
+        if (isClass<TclObject>(type)) return static_cast<TclObject *>(this);
         return Toolkit::castTo(type);
     }
 };
