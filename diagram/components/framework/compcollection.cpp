@@ -27,14 +27,16 @@ EditorComponent *refuse(int message)
     return nullptr;
 }
 
-// Deselecting the first component takes it out of the list; one that stays is taken out, so
-// that the loop ends whatever a component does.
+// The list is emptied before its components are deselected: each then finds itself absent
+// instead of being searched for and shifted out, which made deselecting n components take n²
+// steps. Components that a deselection selects come back into the list and go in the next
+// round.
 template <class Component> void deselectEach(VtList<Component> &selected)
 {
     while (!selected.isEmpty()) {
-        Component *first = selected.first();
-        first->deselect();
-        if (!selected.isEmpty() && selected.first() == first) selected.removeAt(0);
+        VtList<Component> taken = selected;
+        selected.clear();
+        for (Component *component : taken) component->deselect();
     }
 }
 
