@@ -281,7 +281,8 @@ FPoint EGraphNode::connectionPoint(const FPoint &wanted, int)
 void EGraphNode::collectEnclosed(std::set<EditorNode *> &nodes, std::set<EditorSegment *> &segments)
 {
     const CompCollection *owner = collection();
-    if (!owner) return;
+    // Asking every node of the diagram for each node of a selection made its move quadratic.
+    if (!owner || !mayEnclose()) return;
     for (FINode *record : owner->nodes()) {
         auto *node = rttiCast<EditorNode>(record);
         if (node && node->shown() && enclosesNode(node)) nodes.insert(node);

@@ -88,7 +88,8 @@ public:
     // Outside this box the drawing is not hit.
     FRectangle hitBox();
     // Containers answer whether a node (a connected one too) or a segment's vertex lies inside
-    // them.
+    // them; only a node that may enclose others is asked.
+    virtual bool mayEnclose() const { return false; }
     virtual int enclosesNode(EGraphNode *node) { return 0; }
     virtual int enclosesSegment(EditorSegment *segment) { return 0; }
 

@@ -34,6 +34,7 @@ public:
     // Two compartments: the name and the body.
     void createCompartments() override;
     int keepsSeparatorsInOmtLook() override { return 1; }
+    bool mayEnclose() const override { return true; }
     // A name label also places the line under it.
     void addLabel(FILabel *label) override;
     // Those of the compartments, then the same on every separator.
