@@ -19,6 +19,8 @@
 #include "repository/content/itemchange.h"
 #include "repository/model/propertyvalue.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -26,6 +28,18 @@
 namespace pim {
 
 namespace {
+
+// Takes the newest entry of the property out of its owner's entries; false when absent.
+bool leaveOwnerEntries(FIFileInfo::PropertiesByOwner &byOwner, FIFileInfo::PropertiesByOwner::iterator owned,
+                       const FIProperty *property)
+{
+    std::vector<FIProperty *> &entries = owned->second;
+    const auto at = std::find(entries.rbegin(), entries.rend(), property);
+    if (at == entries.rend()) return false;
+    entries.erase(std::next(at).base());
+    if (entries.empty()) byOwner.erase(owned);
+    return true;
+}
 
 template <class Record> Record *newestMatching(const VtList<Record> &records, const OBID &id)
 {
@@ -105,11 +119,13 @@ void FIFileInfo::releaseChanges()
     releaseChangeList(labelChanges_);
     releaseChangeList(itemRefChanges_);
     releaseChangeList(propertyChanges_);
+    propertyChangesByOwner_.clear();
 }
 
 void FIFileInfo::commitChanges()
 {
     commitChangeList(propertyChanges_);
+    propertyChangesByOwner_.clear();
     commitLabelChanges();
     commitChangeList(itemRefChanges_);
 }
@@ -187,9 +203,29 @@ void FIFileInfo::applyItemDeltas(const ORB_Sequence<ItemDelta> &deltas)
     }
 }
 
+void FIFileInfo::addPropertyChange(FIProperty *property)
+{
+    propertyChanges_.append(property);
+    propertyChangesByOwner_[property->ownerId()].push_back(property);
+}
+
 void FIFileInfo::removePropertyChange(FIProperty *property)
 {
     removeEntry(propertyChanges_, property);
+    const auto owned = propertyChangesByOwner_.find(property->ownerId());
+    if (owned != propertyChangesByOwner_.end() && leaveOwnerEntries(propertyChangesByOwner_, owned, property)) return;
+    // A record read anew while listed names another owner than it entered under.
+    for (auto each = propertyChangesByOwner_.begin(); each != propertyChangesByOwner_.end(); ++each)
+        if (leaveOwnerEntries(propertyChangesByOwner_, each, property)) return;
+}
+
+FIProperty *FIFileInfo::pendingPropertyDeletion(const OBID &owner, const String &name) const
+{
+    const auto owned = propertyChangesByOwner_.find(owner);
+    if (owned == propertyChangesByOwner_.end()) return nullptr;
+    for (auto at = owned->second.rbegin(); at != owned->second.rend(); ++at)
+        if ((*at)->isDeletionRecord() && (*at)->name() == name) return *at;
+    return nullptr;
 }
 
 void FIFileInfo::removeLabelChange(FILabel *label)

@@ -20,10 +20,14 @@
 
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/imagemessages.h"
+#include "diagram/image/identityindex.h"
 #include "diagram/image/identityindexedlist.h"
 #include "foundation/messages/exceptionhandler.h"
 #include "foundation/containers/vtlist.h"
 #include "orb/calls/orb_sequence.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace pim {
 
@@ -47,6 +51,8 @@ struct ItemChange;
 
 class FIFileInfo {
 public:
+    using PropertiesByOwner = std::unordered_map<OBID, std::vector<FIProperty *>, IdentityHash>;
+
     FIFileInfo();
     FIFileInfo(const FIFileInfo &) = delete;
     FIFileInfo &operator=(const FIFileInfo &) = delete;
@@ -93,8 +99,11 @@ public:
     // The lists' helpers, for the records.
     void addComponent(FIComponent *component);
     void removeComponent(FIComponent *component);
-    void addPropertyChange(FIProperty *property) { propertyChanges_.append(property); }
+    void addPropertyChange(FIProperty *property);
     void removePropertyChange(FIProperty *property);
+    // The newest deletion record in propertyChanges of the owner's property of that name; null
+    // when none is pending.
+    FIProperty *pendingPropertyDeletion(const OBID &owner, const String &name) const;
     void addLabelChange(FILabel *label) { labelChanges_.append(label); }
     void removeLabelChange(FILabel *label);
     void addItemRefChange(FICompItemRef *itemRef) { itemRefChanges_.append(itemRef); }
@@ -149,6 +158,9 @@ private:
     int clearing_ = 0;
     IdentityIndexedList<FIComponent> components_;  // owned
     VtList<FIProperty> propertyChanges_;  // owns the deletion records
+    // propertyChanges_ by owner, oldest first: a part that takes a property asks for a pending
+    // deletion of it, and a walk of the whole list for each made a save of n parts take n² steps.
+    PropertiesByOwner propertyChangesByOwner_;
     VtList<FILabel> labelChanges_;  // owns the deletion records
     VtList<FICompItemRef> itemRefChanges_;  // owns the deletion records
     PIPropInfo *propInfo_ = nullptr;  // not owned

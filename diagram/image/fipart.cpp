@@ -64,13 +64,9 @@ void FIPart::setProperty(const String &name, const String &value)
         return;
     }
     if (FIFileInfo *image = fileInfo()) {
-        const VtList<FIProperty> &changes = image->propertyChanges();
-        for (int i = changes.count() - 1; i >= 0; --i) {
-            FIProperty *pending = changes[i];
-            if (pending->isDeletionRecord() && pending->ownerId() == obid() && pending->name() == name) {
-                pending->revive(this, value);
-                return;
-            }
+        if (FIProperty *pending = image->pendingPropertyDeletion(obid(), name)) {
+            pending->revive(this, value);
+            return;
         }
     }
     createProperty(name, value);
