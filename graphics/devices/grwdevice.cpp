@@ -5,14 +5,17 @@
 #include "graphics/attributes/qtcolor.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pim {
@@ -40,6 +43,8 @@ struct FontCache {
 };
 FontCache fontCache;
 long fontCount = 0;
+long fontsMeasuredCount = 0;
+long textsMeasuredCount = 0;
 
 // Above this the reported maximum character width of a font is taken to be nonsense.
 constexpr int plausibleCharWidth = 1000;
@@ -149,41 +154,9 @@ const QFont &GrWDevice::fontFor(const FontSpec &spec)
 
 namespace {
 
-// Without a bound painter (before the first paint) text is measured for the screen.
-QFontMetrics metricsOn(const QFont &font, QPainter *painter)
+GrWDevice::TextExtent measureText(const QFontMetrics &metrics, const QString &text)
 {
-    return painter ? QFontMetrics(font, painter->device()) : QFontMetrics(font);
-}
-
-}  // namespace
-
-GrWDevice::FontMetrics GrWDevice::metricsOf(const FontSpec &spec)
-{
-    const QFont &font = fontFor(spec);
-    QFontMetrics metrics = metricsOn(font, painter_);
-    int leading = std::max(metrics.height() - font.pixelSize(), 0);
-    return FontMetrics{metrics.ascent(), metrics.descent(), leading, metrics.maxWidth()};
-}
-
-QString GrWDevice::qtText(const SubString &text) const
-{
-    return qtTextOf(std::string_view(text.data(), text.length()));
-}
-
-namespace {
-
-// The extent of a text and how far its first character reaches left of the start point and its
-// last one right of the advance: both belong to the text's area.
-struct TextExtent {
-    int advance = 0;
-    int leftOverhang = 0;
-    int rightOverhang = 0;
-    int width() const { return advance + leftOverhang + rightOverhang; }
-};
-
-TextExtent extentOf(const QFontMetrics &metrics, const QString &text)
-{
-    TextExtent extent;
+    GrWDevice::TextExtent extent;
     if (text.isEmpty()) return extent;
     extent.advance = metrics.horizontalAdvance(text);
     extent.leftOverhang = std::max(-metrics.leftBearing(text.front()), 0);
@@ -191,7 +164,92 @@ TextExtent extentOf(const QFontMetrics &metrics, const QString &text)
     return extent;
 }
 
+// Without a bound painter (before the first paint) text is measured for the screen.
+QFontMetrics metricsOn(const QFont &font, QPainter *painter)
+{
+    return painter ? QFontMetrics(font, painter->device()) : QFontMetrics(font);
+}
+
+// Past this many texts a font's extents start again, so that a long session's names do not
+// pile up.
+constexpr std::size_t measuredTextLimit = std::size_t(1) << 18;
+
 }  // namespace
+
+// One font as measured on the paint device of the cache, with the extents of the texts asked.
+struct GrWDevice::MeasuredFont {
+    MeasuredFont(const FontSpec &spec, int pixelHeight, const QFont &font, QPainter *painter)
+        : spec(spec), pixelHeight(pixelHeight),
+          metrics(metricsOn(font, painter)), values{metrics.ascent(), metrics.descent(),
+                                                    std::max(metrics.height() - font.pixelSize(), 0),
+                                                    metrics.maxWidth()}
+    {}
+
+    FontSpec spec;
+    int pixelHeight;
+    QFontMetrics metrics;
+    FontMetrics values;
+    std::unordered_map<std::string, TextExtent> extents;
+};
+
+// Metrics were made anew for each of the half million questions that opening a large diagram
+// asks, and each text line was measured about four times: the fonts measured on one paint
+// device at one pixel scale are kept, each with the extents of its texts, until the painter's
+// device or the scale changes.
+struct GrWDevice::MetricsCache {
+    const QPaintDevice *device = nullptr;  // null: the screen
+    float pixelScale = 0;
+    std::vector<std::unique_ptr<MeasuredFont>> fonts;
+};
+
+GrWDevice::GrWDevice() : metricsCache_(std::make_unique<MetricsCache>()) {}
+
+GrWDevice::~GrWDevice() = default;
+
+GrWDevice::MeasuredFont &GrWDevice::measured(const FontSpec &spec)
+{
+    const QFont &font = fontFor(spec);
+    const QPaintDevice *device = painter_ ? painter_->device() : nullptr;
+    if (metricsCache_->device != device || metricsCache_->pixelScale != pixelScale()) {
+        metricsCache_->fonts.clear();
+        metricsCache_->device = device;
+        metricsCache_->pixelScale = pixelScale();
+    }
+    for (const std::unique_ptr<MeasuredFont> &known : metricsCache_->fonts)
+        if (known->pixelHeight == font.pixelSize() && known->spec == spec) return *known;
+    fontsMeasuredCount++;
+    return *metricsCache_->fonts.emplace_back(std::make_unique<MeasuredFont>(spec, font.pixelSize(), font, painter_));
+}
+
+GrWDevice::FontMetrics GrWDevice::metricsOf(const FontSpec &spec)
+{
+    return measured(spec).values;
+}
+
+const GrWDevice::TextExtent &GrWDevice::extentOf(const SubString &text, const FontSpec &spec)
+{
+    MeasuredFont &font = measured(spec);
+    std::string key(text.data(), std::size_t(text.length()));
+    if (const auto known = font.extents.find(key); known != font.extents.end()) return known->second;
+    if (font.extents.size() >= measuredTextLimit) font.extents.clear();
+    textsMeasuredCount++;
+    return font.extents.emplace(std::move(key), measureText(font.metrics, qtText(text))).first->second;
+}
+
+long GrWDevice::fontsMeasured()
+{
+    return fontsMeasuredCount;
+}
+
+long GrWDevice::textsMeasured()
+{
+    return textsMeasuredCount;
+}
+
+QString GrWDevice::qtText(const SubString &text) const
+{
+    return qtTextOf(std::string_view(text.data(), text.length()));
+}
 
 void GrWDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 {
@@ -328,19 +386,16 @@ void GrWDevice::drawString(const FPoint &baseline, const SubString &text, const 
                            const Color &background)
 {
     if (isSuspended() || !placeable(baseline)) return;
-    const QFont &font = fontFor(spec);
-    QFontMetrics metrics = metricsOn(font, painter_);
-    QString qtString = qtText(text);
-    TextExtent extent = extentOf(metrics, qtString);
-    int leading = std::max(metrics.height() - font.pixelSize(), 0);
-    int ascent = metrics.ascent() - leading;
+    const TextExtent extent = extentOf(text, spec);
+    const FontMetrics metrics = metricsOf(spec);
+    const int ascent = metrics.ascent - metrics.internalLeading;
     QPoint origin = devicePoint(baseline);
     // The background is always painted, so a text covers what was drawn under it.
-    painter_->fillRect(QRect(origin.x(), origin.y() - ascent, extent.width(), ascent + metrics.descent()),
+    painter_->fillRect(QRect(origin.x(), origin.y() - ascent, extent.width(), ascent + metrics.descent),
                        toQColor(background));
-    painter_->setFont(font);
+    painter_->setFont(fontFor(spec));
     painter_->setPen(toQColor(foreground));
-    painter_->drawText(QPoint(origin.x() + extent.leftOverhang, origin.y()), qtString);
+    painter_->drawText(QPoint(origin.x() + extent.leftOverhang, origin.y()), qtText(text));
 }
 
 float GrWDevice::fontHeight(const FontSpec &font)
@@ -378,17 +433,17 @@ float GrWDevice::maxCharWidth(const FontSpec &font)
 
 float GrWDevice::leftOverhang(const SubString &text, const FontSpec &font)
 {
-    return extentOf(metricsOn(fontFor(font), painter_), qtText(text)).leftOverhang / pixelScale();
+    return extentOf(text, font).leftOverhang / pixelScale();
 }
 
 float GrWDevice::rightOverhang(const SubString &text, const FontSpec &font)
 {
-    return extentOf(metricsOn(fontFor(font), painter_), qtText(text)).rightOverhang / pixelScale();
+    return extentOf(text, font).rightOverhang / pixelScale();
 }
 
 float GrWDevice::stringWidth(const SubString &text, const FontSpec &font)
 {
-    return extentOf(metricsOn(fontFor(font), painter_), qtText(text)).width() / pixelScale();
+    return extentOf(text, font).width() / pixelScale();
 }
 
 void GrWDevice::clipRectangle(const FRectangle &rectangle)

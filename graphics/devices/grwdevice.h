@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
 #include <span>
 
 class QPainter;
@@ -21,8 +22,8 @@ namespace pim {
 // texts in one font is the usual case when a diagram is painted.
 class GrWDevice : public virtual GrDevice {
 public:
-    GrWDevice() = default;
-    ~GrWDevice() override = default;
+    GrWDevice();
+    ~GrWDevice() override;
 
     void drawArc(const FRectangle &box, float start, float sweep, const Pen &pen) override;
     void drawBezier(const VtList<FPoint> &points, const Pen &pen) override;
@@ -91,13 +92,29 @@ public:
 
     // How many fonts the window devices have made: the cache's effect is visible in it.
     static long fontsMade();
+    // How many fonts and texts they have measured, which their caches keep.
+    static long fontsMeasured();
+    static long textsMeasured();
+
+    // The extent of a text and how far its first character reaches left of the start point and
+    // its last one right of the advance: both belong to the text's area.
+    struct TextExtent {
+        int advance = 0;
+        int leftOverhang = 0;
+        int rightOverhang = 0;
+        int width() const { return advance + leftOverhang + rightOverhang; }
+    };
 
 private:
     static bool placeable(const FPoint &point);
     static bool placeable(const FRectangle &rectangle);
     static bool placeable(const VtList<FPoint> &points);
     struct FontMetrics;
+    struct MeasuredFont;
+    struct MetricsCache;
+    MeasuredFont &measured(const FontSpec &font);
     FontMetrics metricsOf(const FontSpec &font);
+    const TextExtent &extentOf(const SubString &text, const FontSpec &font);
     void drawArcOrPie(const FRectangle &box, float start, float sweep, bool pie);
     QString qtText(const SubString &text) const;
 
@@ -106,6 +123,7 @@ private:
     float scale_ = 1.0f;
     QPainter *painter_ = nullptr;
     GrDeviceWindow *window_ = nullptr;
+    std::unique_ptr<MetricsCache> metricsCache_;
 };
 
 }  // namespace pim

@@ -223,6 +223,39 @@ TEST_F(GrWDeviceTest, FontIsMadeOncePerSpecAndZoom)
     EXPECT_EQ(GrWDevice::fontsMade(), before + 2);
 }
 
+TEST_F(GrWDeviceTest, EachTextIsMeasuredOncePerFontAndAgainAfterTheZoomOrTheImageChanges)
+{
+    FontSpec font(String("Arial"), 0, 12, 0);
+    FontSpec bold(String("Arial"), FontBold, 12, 0);
+    String name("Customer"), other("Order");
+    const SubString nameText(name, Range(0, int(name.length())));
+    const SubString otherText(other, Range(0, int(other.length())));
+    const long fonts = GrWDevice::fontsMeasured();
+    const long texts = GrWDevice::textsMeasured();
+    const float width = device.stringWidth(nameText, font);
+    device.fontHeight(font);
+    device.drawString(FPoint(5, 30), nameText, font, Color(), Color(255, 255, 255));
+    EXPECT_EQ(device.stringWidth(nameText, font), width);
+    device.stringWidth(otherText, font);
+    device.stringWidth(nameText, bold);
+    EXPECT_EQ(GrWDevice::fontsMeasured(), fonts + 2);
+    EXPECT_EQ(GrWDevice::textsMeasured(), texts + 3);
+
+    // Twice the zoom measures anew, and the width is the one the doubled font has.
+    device.setZoom(2);
+    const QFontMetricsF doubled(device.fontFor(font), painter->device());
+    EXPECT_NEAR(device.stringWidth(nameText, font), doubled.horizontalAdvance("Customer") / 2, 1);
+    EXPECT_EQ(GrWDevice::textsMeasured(), texts + 4);
+
+    // Another image is another paint device.
+    QImage next(50, 50, QImage::Format_RGB32);
+    QPainter onNext(&next);
+    device.setDC(&onNext);
+    device.stringWidth(nameText, font);
+    EXPECT_EQ(GrWDevice::fontsMeasured(), fonts + 4);
+    device.setDC(painter.get());
+}
+
 TEST_F(GrWDeviceTest, FontPixelHeightFollowsTheZoom)
 {
     FontSpec font(String("Arial"), 0, 10, 0);
