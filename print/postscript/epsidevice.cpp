@@ -1,5 +1,8 @@
 #include "print/postscript/epsidevice.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace pim {
 
 namespace {
@@ -10,7 +13,7 @@ constexpr int pixelsPerLine = bytesPerLine * 8;
 class BitmapPixels : public EPSIDevice::Pixels {
 public:
     explicit BitmapPixels(const MsBitMapDevice &device) : device_(device) {}
-    bool isPixelSet(int x, int y) const override { return device_.isPixelSet(x, y); }
+    void readRow(int y, int width, unsigned char *set) const override { device_.readRow(y, width, set); }
 
 private:
     const MsBitMapDevice &device_;
@@ -62,12 +65,18 @@ std::string EPSIDevice::previewSection(const Pixels &pixels, int width, int heig
     const int rows = landscape ? width : height;
     std::string out = "%%BeginPreview: " + std::to_string(columns) + ' ' + std::to_string(rows) + " 1 " +
                       std::to_string(long(rows) * (columns / pixelsPerLine + 1)) + '\n';
+    // Read by scanlines once: asking for each pixel through a virtual call and QImage::pixel
+    // took most of an export's time.
+    const auto stride = std::size_t(std::max(width, 0));
+    std::vector<unsigned char> set(stride * std::size_t(std::max(height, 0)));
+    for (int y = 0; y < height; ++y) pixels.readRow(y, width, set.data() + stride * std::size_t(y));
     for (int row = 0; row < rows; ++row) {
         if (landscape) {
-            const int x = width - 1 - row;
-            appendRow(out, columns, [&](int y) { return pixels.isPixelSet(x, y); });
+            const std::size_t x = stride - 1 - std::size_t(row);
+            appendRow(out, columns, [&](int y) { return set[stride * std::size_t(y) + x] != 0; });
         } else {
-            appendRow(out, columns, [&](int x) { return pixels.isPixelSet(x, row); });
+            const unsigned char *line = set.data() + stride * std::size_t(row);
+            appendRow(out, columns, [&](int x) { return line[x] != 0; });
         }
     }
     return out + "%%EndImage\n%%EndPreview\n";

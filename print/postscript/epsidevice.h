@@ -16,11 +16,12 @@ namespace pim {
 
 class EPSIDevice : public MsBitMapDevice, public PreviewDevice {
 public:
-    // The source of the preview's pixels, so that the writer can be tested on its own.
+    // The source of the preview's pixels, so that the writer can be tested on its own: row y's
+    // first width pixels, nonzero where set.
     class Pixels {
     public:
         virtual ~Pixels() = default;
-        virtual bool isPixelSet(int x, int y) const = 0;
+        virtual void readRow(int y, int width, unsigned char *set) const = 0;
     };
 
     void writeHeader(std::FILE *output) override;

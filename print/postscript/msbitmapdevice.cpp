@@ -1,5 +1,6 @@
 #include "print/postscript/msbitmapdevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pim {
@@ -53,6 +54,16 @@ bool MsBitMapDevice::isPixelSet(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return false;
     return (image_.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+}
+
+void MsBitMapDevice::readRow(int y, int width, unsigned char *set) const
+{
+    std::fill(set, set + std::max(width, 0), 0);
+    if (y < 0 || y >= image_.height()) return;
+    // The bitmap is RGB32: one QRgb a pixel.
+    const auto *pixels = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
+    const int inside = std::min(width, image_.width());
+    for (int x = 0; x < inside; ++x) set[x] = (pixels[x] & 0xFFFFFF) != (background & 0xFFFFFF) ? 1 : 0;
 }
 
 }  // namespace pim

@@ -24,6 +24,8 @@ public:
     void setSize(float width, float height) override;
     // Whether the pixel differs from the background; pixels outside the bitmap are background.
     bool isPixelSet(int x, int y) const;
+    // The same for row y's first width pixels at once: set[x] nonzero where set.
+    void readRow(int y, int width, unsigned char *set) const;
 
     // The bitmap's size in pixels: the device size, rounded, unless the bitmap had to be smaller.
     int pixelWidth() const { return pixelWidth_; }

@@ -24,7 +24,10 @@ using pstest::written;
 class PatternPixels : public EPSIDevice::Pixels {
 public:
     explicit PatternPixels(bool all = false) : all_(all) {}
-    bool isPixelSet(int x, int y) const override { return all_ || (x + y) % 3 == 0; }
+    void readRow(int y, int width, unsigned char *set) const override
+    {
+        for (int x = 0; x < width; ++x) set[x] = all_ || (x + y) % 3 == 0;
+    }
 
 private:
     bool all_;
@@ -66,6 +69,12 @@ TEST(EPSIPreviewTest, TheBitmapIsWhiteUntilDrawnAndBackgroundOutside)
     EXPECT_FALSE(device.isPixelSet(1, 3));
     EXPECT_FALSE(device.isPixelSet(20, 3));  // the column the rounding adds
     EXPECT_FALSE(device.isPixelSet(-1, -1));
+    // A row read at once says the same, past the bitmap too.
+    for (int y : {-1, 3, 5, 10}) {
+        std::vector<unsigned char> row(22, 7);
+        device.readRow(y, 22, row.data());
+        for (int x = 0; x < 22; ++x) EXPECT_EQ(row[std::size_t(x)] != 0, device.isPixelSet(x, y)) << x << "," << y;
+    }
     // A far point asks for no bitmap beyond the limit.
     device.setSize(1e7f, 300.0f);
     EXPECT_LE(long(device.image().width()) * device.image().height(), MsBitMapDevice::maxPixels);
