@@ -40,6 +40,15 @@ ORB_proxy *ObjectCache::find(const OBID &id) const
     return static_cast<ORB_proxy *>(elementAt(findSlot(&id)));
 }
 
+ORB_proxy *ObjectCache::findFor(const void *asker, const OBID &id) const
+{
+    ORB_proxy *&last = lastFound_[asker];
+    if (last && last->id() == id) return last;
+    ORB_proxy *found = find(id);
+    if (found) last = found;
+    return found;
+}
+
 bool ObjectCache::insert(ORB_proxy *proxy)
 {
     return HashTable::insert(proxy, 0);
@@ -50,6 +59,7 @@ int ObjectCache::remove(const OBID &id)
     const int slot = findSlot(&id);
     if (!elementAt(slot)) return -1;
     removeAt(slot, 0);
+    lastFound_.clear();
     return 0;
 }
 

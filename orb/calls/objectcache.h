@@ -6,6 +6,8 @@
 
 #include "foundation/containers/hashtable.h"
 
+#include <unordered_map>
+
 namespace pim {
 
 class OBID;
@@ -25,12 +27,19 @@ public:
     void destroyElement(void *element, int mode) const override {}
 
     ORB_proxy *find(const OBID &id) const;
+    // find through a one-entry memo for each asker (an interface): the parts of a stored
+    // diagram repeat the same few references, and each lookup hashes and compares an OBID. A
+    // removal empties the memos.
+    ORB_proxy *findFor(const void *asker, const OBID &id) const;
     // False when a proxy of that OBID is there already.
     bool insert(ORB_proxy *proxy);
     // 0, or -1 when absent; the proxy is not deleted.
     int remove(const OBID &id);
     // Every cached state becomes stale (3), so the next read of each fetches it again.
     void flush();
+
+private:
+    mutable std::unordered_map<const void *, ORB_proxy *> lastFound_;
 };
 
 class ObjectCacheIter : public HashTableIter {

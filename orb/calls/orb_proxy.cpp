@@ -204,7 +204,7 @@ void *findProxy(const InterfaceDescriptor &descriptor, const OBID &id)
         ExceptionHandler::current()->raise(ERROR, orbmessages::noProxy) << id.asString();
         return nullptr;
     }
-    ORB_proxy *proxy = core->objectTable().find(id);
+    ORB_proxy *proxy = core->objectTable().findFor(&descriptor, id);
     const bool made = !proxy;
     if (made) {
         const BindingDef *own = core->findClass(id.className().view());
