@@ -6,7 +6,7 @@
 // the same shapes (a rectangle and three texts a class, a bent rectangle and its text a note, a
 // labelled line of three points an association). Prints the time ratios and their goal.
 
-#include "bench/graphreply.h"
+#include "bench/storeddiagrams.h"
 #include "bench/plainlook.h"
 #include "bench/ratioreporter.h"
 #include "diagram/components/class/cadcompcollection.h"
@@ -41,125 +41,16 @@ namespace {
 using namespace pim;
 using namespace pim::plainlook;
 using namespace pim::plainxdr;
+using namespace pim::storeddiagrams;
 
 constexpr int sizes[] = {1000, 10000, 100000};
-constexpr int columns = 50;
-constexpr float spacingX = 200;
-constexpr float spacingY = 160;
 constexpr int imageSide = 1024;
-
-// Of every ten elements four are classes, one a note and five associations between
-// neighbouring classes.
-struct Counts {
-    explicit Counts(int elements) : classes(elements * 2 / 5), notes(elements / 10), associations(elements / 2) {}
-    int classes, notes, associations;
-    int nodes() const { return classes + notes; }
-};
-
-FPoint placeOf(int node)
-{
-    return FPoint(float(node % columns) * spacingX, float(node / columns) * spacingY);
-}
-
-void label(Writer &w, int serial, const char *type, const std::string &value, const char *ownerClass, int owner)
-{
-    w.id("CompLabel", serial);
-    w.counted([&](Writer &s) {
-        partHead(s, "label");
-        s.record([&] {
-            s.text("CompLabel");
-            s.text(type);
-            s.text(value);
-            s.id(ownerClass, owner);
-        });
-    });
-}
-
-// Serials: nodes from 1000, connectors from 1,000,000, segments from 2,000,000, labels from
-// 4,000,000. A class's labels are 4 apart, a note's label and an association's name follow.
-std::vector<char> openReply(int elements)
-{
-    const Counts counts(elements);
-    std::vector<char> reply;
-    Writer w(reply);
-    w.record([&] {
-        w.word(0);
-        w.word(counts.nodes());
-        for (int i = 0; i < counts.nodes(); ++i) {
-            const bool note = i >= counts.classes;
-            const FPoint at = placeOf(i);
-            w.id("Node", 1000 + i);
-            w.counted([&](Writer &s) {
-                partHead(s, "node");
-                component(s, note ? "note" : "cad_class", true);
-                s.record([&] {
-                    s.text("Node");
-                    floats(s, {at.x, at.y, 120, note ? 40.0f : 80.0f});
-                });
-            });
-        }
-        w.word(counts.associations);
-        for (int i = 0; i < counts.associations; ++i) {
-            const int from = i % counts.classes, to = (i + 1) % counts.classes;
-            const FPoint end = placeOf(to);
-            w.id("Connector", 1000000 + i);
-            w.counted([&](Writer &s) {
-                partHead(s, "link");
-                component(s, "association", false);
-                s.record([&] {
-                    s.text("Connector");
-                    floats(s, {1, end.x, end.y + 40});
-                    s.id("Node", 1000 + to);
-                    s.id("Node", 1000 + from);
-                });
-            });
-        }
-        w.word(0);
-        w.word(2 * counts.associations);
-        for (int i = 0; i < 2 * counts.associations; ++i) {
-            const FPoint start = placeOf((i / 2) % counts.classes) + FPoint(120, 40 + 10 * float(i % 2));
-            w.id("Segment", 2000000 + i);
-            w.counted([&](Writer &s) {
-                partHead(s, "segment");
-                component(s, "Segment", true);
-                s.record([&] {
-                    s.text("Segment");
-                    floats(s, {start.x + 30 * float(i % 2), start.y});
-                    s.id("Connector", 1000000 + i / 2);
-                    if (i % 2)
-                        s.id("Segment", 2000000 + i - 1);
-                    else
-                        nilId(s);
-                    if (i % 2)
-                        nilId(s);
-                    else
-                        s.id("Segment", 2000000 + i + 1);
-                });
-            });
-        }
-        w.word(3 * counts.classes + counts.notes + counts.associations);
-        for (int i = 0; i < counts.classes; ++i) {
-            const std::string name = "Class" + std::to_string(i);
-            label(w, 4000000 + 4 * i, "name", name, "Node", 1000 + i);
-            label(w, 4000001 + 4 * i, "attributes", "id : int\nname : string", "Node", 1000 + i);
-            label(w, 4000002 + 4 * i, "operations", "check()\nsave()", "Node", 1000 + i);
-        }
-        const int afterClasses = 4000000 + 4 * counts.classes;
-        for (int i = 0; i < counts.notes; ++i)
-            label(w, afterClasses + i, "note_text", "A note\nof two lines", "Node", 1000 + counts.classes + i);
-        for (int i = 0; i < counts.associations; ++i)
-            label(w, afterClasses + counts.notes + i, "name", "uses" + std::to_string(i), "Segment", 2000000 + 2 * i);
-        w.word(0);
-        w.word(0);
-    });
-    return reply;
-}
 
 const std::vector<char> &replyOf(int elements)
 {
     static std::map<int, std::vector<char>> replies;
     auto &bytes = replies[elements];
-    if (bytes.empty()) bytes = openReply(elements);
+    if (bytes.empty()) bytes = loadGraphReply(classDiagram(elements));
     return bytes;
 }
 
@@ -174,8 +65,7 @@ struct Canvas {
     }
     static FRectangle area(int elements)
     {
-        const int rows = Counts(elements).nodes() / columns + 1;
-        return FRectangle(FPoint(0, 0), columns * spacingX, float(rows) * spacingY);
+        return FRectangle(FPoint(0, 0), columns * spacingX, float(classDiagram(elements).rows()) * spacingY);
     }
 
     QImage image;
@@ -197,11 +87,11 @@ void openDiagram(benchmark::State &state, int elements)
     queue.answer("RepositoryObject.5", fuzzing::InProcessQueue::recordOf({0}));
     ORB_admin::instance()->setRequestQueue(&queue);
     Canvas canvas;
-    const Counts counts(elements);
+    const int components = classDiagram(elements).components();
     for (auto _ : state) {
         auto diagram = std::make_unique<CADCompCollection>(resources());
         diagram->setDevice(&canvas.device);
-        if (diagram->load(Graph(graphId)) != 0 || diagram->componentCount() != counts.nodes() + counts.associations)
+        if (diagram->load(Graph(graphId)) != 0 || diagram->componentCount() != components)
             state.SkipWithError("loading failed");
         diagram->prepareAll();
         diagram->draw(Canvas::area(elements));
