@@ -133,6 +133,23 @@ TEST_F(ProxyTest, FindProxyMakesTheIdentifiersOwnClass)
     EXPECT_TRUE(raisedNumbers().empty());
 }
 
+TEST_F(ProxyTest, FindProxyAgainAnswersTheSameProxyUntilItGoes)
+{
+    {
+        void *first = findProxy(baseDescriptor, idOf("Base", 4));
+        const ORB_object held(static_cast<BaseProxy *>(first));
+        EXPECT_EQ(findProxy(baseDescriptor, idOf("Base", 4)), first);
+        const ORB_object other(static_cast<BaseProxy *>(findProxy(baseDescriptor, idOf("Base", 5))));
+        EXPECT_EQ(cachedProxy(idOf("Base", 5)), other.proxy());
+        EXPECT_EQ(findProxy(baseDescriptor, idOf("Base", 4)), first);
+    }
+    // Gone with its last handle, the object's proxy is made anew and in the table.
+    EXPECT_EQ(cachedProxy(idOf("Base", 4)), nullptr);
+    const ORB_object again(static_cast<BaseProxy *>(findProxy(baseDescriptor, idOf("Base", 4))));
+    EXPECT_EQ(cachedProxy(idOf("Base", 4)), again.proxy());
+    EXPECT_EQ(again.proxy()->count(), 1);
+}
+
 TEST_F(ProxyTest, FindProxyFailures)
 {
     EXPECT_EQ(findProxy(unregisteredDescriptor, idOf("Base")), nullptr);

@@ -98,6 +98,28 @@ TEST_F(FIPartTest, SettingARemovedPropertyAgainRevivesItsDeletionRecord)
     EXPECT_TRUE(image.propertyChanges().isEmpty());
 }
 
+TEST_F(FIPartTest, OnlyTheOwnersPendingDeletionIsRevivedAndNoneOnceTheChangesAreSaved)
+{
+    TestComponent *component = loadedComponent();
+    TestComponent other(&image, "class");
+    component->setProperty("colour", "");
+    // Another part's property of the name is its own.
+    FIProperty *made = other.createProperty("colour", "green");
+    other.setProperty("colour", "blue");
+    EXPECT_EQ(made->value(), "blue");
+    EXPECT_EQ(image.propertyChanges().count(), 2);
+    EXPECT_TRUE(image.propertyChanges().first()->isDeletionRecord());
+
+    // Saved, the deletion record is gone: the part's property is new.
+    image.save();
+    EXPECT_TRUE(image.propertyChanges().isEmpty());
+    component->setProperty("colour", "white");
+    FIProperty *anew = component->findProperty("colour");
+    ASSERT_NE(anew, nullptr);
+    EXPECT_EQ(anew->state(), FIObject::New);
+    EXPECT_FALSE(anew->obid() == testing::idOf({"PropertyValue", 11}));
+}
+
 TEST_F(FIPartTest, OfTwoPropertiesOfOneNameTheLaterAnswers)
 {
     TestComponent component(&image, "class");
