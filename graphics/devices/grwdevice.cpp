@@ -68,6 +68,13 @@ long GrWDevice::fontsMade()
     return fontCount;
 }
 
+// Without a painter (a window not yet shown, a bitmap too large to exist) there is nothing to
+// draw on.
+bool GrWDevice::drawing() const
+{
+    return painter_ && !isSuspended();
+}
+
 // A position that is not a number has no pixel: what it takes part in is not drawn.
 bool GrWDevice::placeable(const FPoint &point)
 {
@@ -253,14 +260,14 @@ QString GrWDevice::qtText(const SubString &text) const
 
 void GrWDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 {
-    if (isSuspended() || !placeable(from) || !placeable(to)) return;
+    if (!drawing() || !placeable(from) || !placeable(to)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->drawLine(devicePoint(from), devicePoint(to));
 }
 
 void GrWDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended() || !placeable(points)) return;
+    if (!drawing() || !placeable(points)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     std::span<const QPoint> devicePoints = toDevicePoints(points);
     painter_->drawPolyline(devicePoints.data(), int(devicePoints.size()));
@@ -268,7 +275,7 @@ void GrWDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pen)
 {
-    if (isSuspended()) return;
+    if (!drawing()) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     for (const FLineSegment *segment : segments)
         if (placeable(segment->start) && placeable(segment->end))
@@ -277,14 +284,14 @@ void GrWDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pe
 
 void GrWDevice::drawPoint(const FPoint &point, const Pen &pen)
 {
-    if (isSuspended() || !placeable(point)) return;
+    if (!drawing() || !placeable(point)) return;
     painter_->setPen(QPen(toQColor(pen.color), 1));
     painter_->drawPoint(devicePoint(point));
 }
 
 void GrWDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 {
-    if (isSuspended() || !placeable(points)) return;
+    if (!drawing() || !placeable(points)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     std::span<const QPoint> devicePoints = toDevicePoints(points);
     painter_->drawPoints(devicePoints.data(), int(devicePoints.size()));
@@ -292,7 +299,7 @@ void GrWDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 {
-    if (isSuspended() || !placeable(rectangle)) return;
+    if (!drawing() || !placeable(rectangle)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->setBrush(Qt::NoBrush);
     // A stroked QRect covers one pixel more than its size, so the outline lies on the rectangle's
@@ -304,7 +311,7 @@ void GrWDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 void GrWDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 {
     // The curve is made of at least two points; fewer draw nothing.
-    if (isSuspended() || points.count() < 2 || !placeable(points)) return;
+    if (!drawing() || points.count() < 2 || !placeable(points)) return;
     FBezier bezier(points, 5);
     std::span<const QPoint> controls = toDevicePoints(bezier.controlPoints());
     if (controls.empty()) return;
@@ -318,7 +325,7 @@ void GrWDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
 
 void GrWDevice::fillRectangle(const FRectangle &rectangle, const Brush &brush)
 {
-    if (isSuspended() || !placeable(rectangle)) return;
+    if (!drawing() || !placeable(rectangle)) return;
     painter_->fillRect(deviceRectangle(rectangle), toQColor(brush.color));
 }
 
@@ -329,7 +336,7 @@ void GrWDevice::fillRectangles(const VtList<FRectangle> &rectangles, const Brush
 
 void GrWDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 {
-    if (isSuspended() || !placeable(points)) return;
+    if (!drawing() || !placeable(points)) return;
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(toQColor(brush.color));
     std::span<const QPoint> devicePoints = toDevicePoints(points);
@@ -339,7 +346,7 @@ void GrWDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 
 void GrWDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
 {
-    if (isSuspended() || !placeable(box)) return;
+    if (!drawing() || !placeable(box)) return;
     painter_->setPen(makePen(pen, pixelScale()).pen());
     painter_->setBrush(Qt::NoBrush);
     drawArcOrPie(box, start, sweep, false);
@@ -347,7 +354,7 @@ void GrWDevice::drawArc(const FRectangle &box, float start, float sweep, const P
 
 void GrWDevice::fillArc(const FRectangle &box, float start, float sweep, const Brush &brush)
 {
-    if (isSuspended() || !placeable(box)) return;
+    if (!drawing() || !placeable(box)) return;
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(toQColor(brush.color));
     drawArcOrPie(box, start, sweep, true);
@@ -385,7 +392,7 @@ void GrWDevice::drawArcOrPie(const FRectangle &box, float start, float sweep, bo
 void GrWDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &spec, const Color &foreground,
                            const Color &background)
 {
-    if (isSuspended() || !placeable(baseline)) return;
+    if (!drawing() || !placeable(baseline)) return;
     const TextExtent extent = extentOf(text, spec);
     const FontMetrics metrics = metricsOf(spec);
     const int ascent = metrics.ascent - metrics.internalLeading;

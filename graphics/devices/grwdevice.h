@@ -106,6 +106,7 @@ public:
     };
 
 private:
+    bool drawing() const;
     static bool placeable(const FPoint &point);
     static bool placeable(const FRectangle &rectangle);
     static bool placeable(const VtList<FPoint> &points);

@@ -312,6 +312,43 @@ TEST_F(GrWDeviceTest, SuspendedDeviceLeavesTheImageAlone)
     EXPECT_EQ(painted(white).count, 100 * 100);
 }
 
+// A bitmap device whose picture is too large for any bitmap has no painter: what is drawn on it
+// goes nowhere, and its text still measures.
+TEST(GrWDeviceWithoutPainterTest, DrawsNothingAndStillMeasures)
+{
+    GrWDevice device;
+    const FRectangle box(FPoint(0, 0), 10, 10);
+    VtList<FPoint> points;
+    FPoint from(0, 0), to(5, 5);
+    points.append(&from);
+    points.append(&to);
+    VtList<FLineSegment> segments;
+    FLineSegment segment(from, to);
+    segments.append(&segment);
+    VtList<FRectangle> rectangles;
+    FRectangle rectangle = box;
+    rectangles.append(&rectangle);
+    const Brush brush(0, Color(0, 0, 0));
+    device.drawArc(box, 0, 1, Pen());
+    device.fillArc(box, 0, 1, brush);
+    device.drawBezier(points, Pen());
+    device.drawLine(from, to, Pen());
+    device.drawLines(points, Pen());
+    device.drawPoint(from, Pen());
+    device.drawPoints(points, Pen());
+    device.drawRectangle(box, Pen());
+    device.drawSegments(segments, Pen());
+    device.fillPolygon(points, brush);
+    device.fillRectangle(box, brush);
+    device.fillRectangles(rectangles, brush);
+    String text("text");
+    const SubString whole(text, Range(0, 4));
+    device.drawString(from, whole, FontSpec(), Color(0, 0, 0), Color(255, 255, 255));
+    device.clipRectangle(box);
+    device.undoClip();
+    EXPECT_GT(device.stringWidth(whole, FontSpec()), 0);
+}
+
 class RecordingWindow : public GrDeviceWindow {
 public:
     void scrollContents(int dx, int dy) override { scrolls.push_back({dx, dy}); }
