@@ -47,9 +47,9 @@ int print(BandedPrintOut &printOut, const std::string &path, EPSIDevice *preview
     if (!file.stream()) return 1;
     GrPSDevice device;
     device.setSize(a4Width, a4Height);
-    if (preview) printOut.drawPreview(*preview);
     if (device.beginDocument(printOut.title(), file.stream(), preview) != 0) return 1;
-    const int printed = printOut.print(device);
+    const int printed = preview ? printOut.printOnePage(device) : printOut.print(device);
+    if (preview && printed == 0) printOut.drawPreview(*preview, device.boxInWorld(), device.zoom());
     device.endDocument(nullptr);
     if (file.close() != 0 || printed != 0) return 1;
     std::printf("%s: %d page(s)\n", path.c_str(), device.pageCount());

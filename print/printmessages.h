@@ -13,12 +13,17 @@ inline constexpr int fontFallback = 260012;  // "helvetica", the requested font'
 // Print-outs and printers.
 inline constexpr int noPicture = 260003;
 inline constexpr int noDiagram = 260004;
+inline constexpr int noPrintableArea = 260023;  // the page's width and height, the margin, the band
+inline constexpr int unboundedPicture = 260024;  // the box's x, y, width and height
 inline constexpr int noPrinter = 260005;
 inline constexpr int printerUnusable = 260006;  // the printer, "Q5_ps_printer"
 inline constexpr int paperRefused = 260007;
 inline constexpr int noMatchingPaper = 260008;  // "Q5_ps_page_w", "Q5_ps_page_h", the printer
 inline constexpr int printerUnopenable = 260009;
+inline constexpr int pageSizeRefused = 260026;  // the width and height in inches
 inline constexpr int badEncapsulation = 260013;
+inline constexpr int encapsulatedPages = 260025;  // the pages across, the pages down
+inline constexpr int metafileTooLarge = 260027;  // the picture's width and height in inches
 inline constexpr int printRunning = 260021;  // the object, the member refused
 inline constexpr int noJob = 260022;
 

@@ -115,7 +115,11 @@ public:
 
     void drawRects(const QRectF *rectangles, int count) override
     {
-        for (int i = 0; i < count; ++i) add(MetaOperation::Polygon, QPolygonF(rectangles[i]), false);
+        // A fill without area (the background of an empty text) covers no pixel on a window,
+        // and would cover a line of them in some readers.
+        const bool outlined = pen_.style() != Qt::NoPen;
+        for (int i = 0; i < count; ++i)
+            if (outlined || !rectangles[i].isEmpty()) add(MetaOperation::Polygon, QPolygonF(rectangles[i]), false);
     }
 
     void drawLines(const QLineF *lines, int count) override

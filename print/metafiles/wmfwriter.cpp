@@ -34,6 +34,7 @@ enum WmfFunction : unsigned {
 constexpr int mmAnisotropic = 8;
 constexpr std::uint32_t placeableKey = 0x9AC6CDD7;
 constexpr int placeableUnitsPerInch = 1000;
+constexpr int largestCoordinate = 32767;
 constexpr int faceNameBytes = 32;
 // A text longer than this goes out in several records, as the length is a 16-bit count.
 constexpr std::size_t longestTextRun = 8192;
@@ -67,12 +68,31 @@ int WmfWriter::thousandthsOfInch(int hundredthsMm)
     return int(__int128(hundredthsMm) * 39370078740157477LL / 100000000000000000LL);
 }
 
+int WmfWriter::unitsPerInch(int frameWidth, int frameHeight)
+{
+    const long long extent = std::max(thousandthsOfInch(frameWidth), thousandthsOfInch(frameHeight));
+    if (extent <= largestCoordinate) return placeableUnitsPerInch;
+    return int(std::max(1LL, largestCoordinate * placeableUnitsPerInch / extent));
+}
+
+bool WmfWriter::fits(const MetaFrame &frame)
+{
+    const int units = unitsPerInch(frame.width(), frame.height());
+    return inUnits(frame.width(), units) <= largestCoordinate && inUnits(frame.height(), units) <= largestCoordinate;
+}
+
+int WmfWriter::inUnits(int hundredthsMm, int unitsPerInch)
+{
+    return int(1LL * thousandthsOfInch(hundredthsMm) * unitsPerInch / placeableUnitsPerInch);
+}
+
 std::string WmfWriter::placeableHeader(int frameWidth, int frameHeight)
 {
-    const unsigned right = unsigned(thousandthsOfInch(frameWidth)) & 0xFFFF;
-    const unsigned bottom = unsigned(thousandthsOfInch(frameHeight)) & 0xFFFF;
+    const int units = unitsPerInch(frameWidth, frameHeight);
+    const unsigned right = unsigned(inUnits(frameWidth, units)) & 0xFFFF;
+    const unsigned bottom = unsigned(inUnits(frameHeight, units)) & 0xFFFF;
     const std::array<unsigned, 10> words = {
-        placeableKey & 0xFFFF, placeableKey >> 16, 0, 0, 0, right, bottom, placeableUnitsPerInch, 0, 0};
+        placeableKey & 0xFFFF, placeableKey >> 16, 0, 0, 0, right, bottom, unsigned(units), 0, 0};
     LittleEndianBytes header;
     unsigned checksum = 0;
     for (unsigned word : words) {
@@ -140,12 +160,12 @@ void WmfWriter::beginFile(const MetaRecording &recording, const MetaFrame &frame
     out_.u32(0);  // largest record, patched
     out_.u16(0);
     origin_ = recording.bounds.topLeft();
-    unitsX_ = placeableUnitsPerInch / double(std::max(recording.dotsPerInchX, 1));
-    unitsY_ = placeableUnitsPerInch / double(std::max(recording.dotsPerInchY, 1));
+    const int units = unitsPerInch(frame.width(), frame.height());
+    unitsX_ = units / double(std::max(recording.dotsPerInchX, 1));
+    unitsY_ = units / double(std::max(recording.dotsPerInchY, 1));
     record(metaSetMapMode, {mmAnisotropic});
     record(metaSetWindowOrg, {0, 0});
-    record(metaSetWindowExt,
-           {std::max(thousandthsOfInch(frame.height()), 1), std::max(thousandthsOfInch(frame.width()), 1)});
+    record(metaSetWindowExt, {std::max(inUnits(frame.height(), units), 1), std::max(inUnits(frame.width(), units), 1)});
     record(metaSetBkMode, {1});  // transparent
     record(metaSetTextAlign, {24});  // on the baseline
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The Windows metafile (WMF) of a recording, with the placeable header in front: an
-// MM_ANISOTROPIC window over the picture in the header's units (thousandths of an inch from
-// the picture's corner, as readers take the header's box for the window), coordinates in 16
-// bits (points beyond them kept at the edge, so the picture ends after 32 inches), text in
-// code page 1252 (other characters as "?").
+// MM_ANISOTROPIC window over the picture in the header's units from the picture's corner (as
+// readers take the header's box for the window), coordinates in 16 bits, text in code page 1252
+// (other characters as "?"). The units are thousandths of an inch; a picture wider or taller
+// than 32,767 of them takes fewer units per inch, as many as let its extent fit 16 bits. One
+// larger than 32,767 inches does not fit (fits), and its far points are kept at the edge.
 
 #include "print/metafiles/metafilewriter.h"
 
@@ -14,10 +15,16 @@ namespace pim {
 
 class WmfWriter : public MetafileWriter {
 public:
-    // The 22 bytes that say how large the picture is, in thousandths of an inch, from the frame's
-    // width and height in 0.01 mm; the units are truncated, so 2540 gives 999.
+    // The 22 bytes that say how large the picture is, from the frame's width and height in
+    // 0.01 mm: in thousandths of an inch, truncated, so 2540 gives 999; past 16 bits in the
+    // units of unitsPerInch.
     static std::string placeableHeader(int frameWidth, int frameHeight);
     static int thousandthsOfInch(int hundredthsMm);
+    // 1000, or fewer for a frame whose extent in thousandths of an inch passes 16 bits; never
+    // below 1.
+    static int unitsPerInch(int frameWidth, int frameHeight);
+    // Whether the frame's extent fits 16 bits at some number of units per inch.
+    static bool fits(const MetaFrame &frame);
     // The text in code page 1252, one byte a character.
     static std::string codePage1252(const QString &text);
 
@@ -40,6 +47,8 @@ protected:
     void text(const MetaOperation &text) override;
 
 private:
+    // A length in 0.01 mm in the units, truncated as the thousandths are.
+    static int inUnits(int hundredthsMm, int unitsPerInch);
     void begin(unsigned function);
     void end();
     void record(unsigned function, std::initializer_list<int> words);

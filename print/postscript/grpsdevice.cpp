@@ -11,9 +11,12 @@
 #include "print/printmessages.h"
 #include "print/postscript/psstringliteral.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace pim {
 
@@ -43,6 +46,29 @@ void appendGeneral(std::string &out, double value)
     if (!std::isfinite(value)) value = 0.0;
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     out.append(buffer, error == std::errc() ? end : buffer);
+}
+
+// The number an interpreter reads where one was written: the box of what a page marks is made
+// of these.
+double readBack(const std::string &written)
+{
+    double value = 0.0;
+    std::from_chars(written.data(), written.data() + written.size(), value);
+    return value;
+}
+
+double asFixed1(double value)
+{
+    std::string text;
+    appendFixed1(text, value);
+    return readBack(text);
+}
+
+double asGeneral(double value)
+{
+    std::string text;
+    appendGeneral(text, value);
+    return readBack(text);
 }
 
 void appendInt(std::string &out, long value)
@@ -76,6 +102,28 @@ bool isWhite(const Color &color)
     return color == Color(255, 255, 255);
 }
 
+int lineWidthOf(const Pen &pen)
+{
+    return pen.width == 0 ? 1 : pen.width;
+}
+
+// A stroke covers half its width on either side of its path, and round caps and joins keep to
+// that distance.
+double reachOf(const Pen &pen)
+{
+    return lineWidthOf(pen) / 2.0;
+}
+
+// Outward to whole points, so that no part of a mark lies outside.
+PageExtent::Box outward(const PageExtent::Box &box)
+{
+    // Far beyond any sheet, within what the box's integers hold.
+    static constexpr double limit = 1e9;
+    const auto clamped = [](double value) { return std::clamp(value, -limit, limit); };
+    return {clamped(std::floor(box.left)), clamped(std::floor(box.bottom)), clamped(std::ceil(box.right)),
+            clamped(std::ceil(box.top))};
+}
+
 // Control characters become blanks; the value is cut, at a character boundary, to fit a line.
 std::string commentValue(std::string_view value, std::size_t room)
 {
@@ -90,12 +138,48 @@ std::string commentValue(std::string_view value, std::size_t room)
 
 }  // namespace
 
-GrPSDevice::~GrPSDevice() = default;
+GrPSDevice::~GrPSDevice()
+{
+    dropDeferred();
+}
 
-void GrPSDevice::write(const std::string &text)
+void GrPSDevice::write(std::string_view text)
 {
     if (failed_ || !output_) return;
     if (std::fwrite(text.data(), 1, text.size(), output_) != text.size()) failed_ = true;
+}
+
+// A preview shows the box of the page, which is known only once the page is drawn, and comes
+// before the prolog: what follows the header waits in memory until the document's end.
+void GrPSDevice::deferBody()
+{
+    document_ = output_;
+    output_ = open_memstream(&deferred_, &deferredLength_);
+    if (output_) return;
+    output_ = document_;
+    document_ = nullptr;
+    failed_ = true;
+}
+
+void GrPSDevice::writeDeferred()
+{
+    std::fclose(output_);
+    output_ = document_;
+    document_ = nullptr;
+    if (!failed_) preview_->writePreview(output_);
+    write(std::string_view(deferred_, deferredLength_));
+    std::free(deferred_);
+    deferred_ = nullptr;
+}
+
+void GrPSDevice::dropDeferred()
+{
+    if (!document_) return;
+    std::fclose(output_);
+    std::free(deferred_);
+    deferred_ = nullptr;
+    output_ = document_;
+    document_ = nullptr;
 }
 
 void GrPSDevice::writeComment(const char *keyword, std::string_view value)
@@ -108,7 +192,9 @@ void GrPSDevice::writeComment(const char *keyword, std::string_view value)
 
 int GrPSDevice::beginDocument(const String &title, std::FILE *output, PreviewDevice *preview)
 {
+    dropDeferred();
     output_ = output;
+    preview_ = preview;
     pageCount_ = 0;
     failed_ = false;
     if (preview) {
@@ -122,7 +208,7 @@ int GrPSDevice::beginDocument(const String &title, std::FILE *output, PreviewDev
     writeComment("%%CreationDate: ", Date::now().format().view());
     write("%%Pages: (atend)\n");
     write("%%EndComments\n");
-    if (preview) preview->writePreview(output_);
+    if (preview) deferBody();
     write("%%BeginProlog\n");
     if (copyProlog() != 0) return -1;
     if (!failed_) AfmInfo::writeEncodingVector(output_);
@@ -151,37 +237,56 @@ int GrPSDevice::copyProlog()
     return 0;
 }
 
+// The box of the picture the print-out gave, in points, grown to hold whatever else the page
+// marked (the info box, the outer half of the outlines), in whole points.
+PageExtent::Box GrPSDevice::encapsulatedBox() const
+{
+    const FRectangle &box = boundingBox();
+    const double z = zoom();
+    const double ox = originX();
+    const double oy = originY();
+    PageExtent::Box corners;
+    if (landscape()) {
+        corners = {box.y() * z - oy, box.x() * z - ox, (box.y() + box.height) * z - oy, (box.x() + box.width) * z - ox};
+    } else {
+        const double h = height();
+        corners = {box.x() * z - ox, h + oy - (box.y() + box.height) * z, (box.x() + box.width) * z - ox,
+                   h + oy - box.y() * z};
+    }
+    if (const std::optional<PageExtent::Box> &marked = extent_.marked()) {
+        // An interpreter sets every device pixel a mark touches, so a mark that ends on a whole
+        // point reaches a little past it.
+        constexpr double pixelSlack = 0.05;
+        corners = {
+            std::min(corners.left, marked->left - pixelSlack), std::min(corners.bottom, marked->bottom - pixelSlack),
+            std::max(corners.right, marked->right + pixelSlack), std::max(corners.top, marked->top + pixelSlack)};
+    }
+    return outward(corners);
+}
+
+FRectangle GrPSDevice::boxInWorld() const
+{
+    const PageExtent::Box world = extent_.toWorld(encapsulatedBox());
+    return FRectangle(FPoint(float(world.left), float(world.bottom)), float(world.right - world.left),
+                      float(world.top - world.bottom));
+}
+
 void GrPSDevice::endDocument(PreviewDevice *preview)
 {
     write("%%Trailer\n");
     if (pageCount_ == 1) {
-        const FRectangle &box = boundingBox();
-        const double z = zoom();
-        const double ox = originX();
-        const double oy = originY();
-        double corners[4];
-        if (landscape()) {
-            corners[0] = box.y() * z - oy;
-            corners[1] = box.x() * z - ox;
-            corners[2] = (box.y() + box.height) * z - oy;
-            corners[3] = (box.x() + box.width) * z - ox;
-        } else {
-            const double h = height();
-            corners[0] = box.x() * z - ox;
-            corners[1] = h + oy - (box.y() + box.height) * z;
-            corners[2] = (box.x() + box.width) * z - ox;
-            corners[3] = h + oy - box.y() * z;
-        }
+        const PageExtent::Box box = encapsulatedBox();
         std::string line = "%%BoundingBox:";
-        for (double corner : corners) {
+        for (double corner : {box.left, box.bottom, box.right, box.top}) {
             line += ' ';
-            appendInt(line, roundToPixel(corner));
+            appendInt(line, long(corner));
         }
         write(line + '\n');
     }
     std::string pages = "%%Pages: ";
     appendInt(pages, pageCount_);
     write(pages + "\n%%EOF\n");
+    if (document_) writeDeferred();
     if (preview) preview->finish(output_);
 }
 
@@ -189,6 +294,8 @@ void GrPSDevice::beginPage()
 {
     lineWidthState_ = dashState_ = greyState_ = -1;
     currentFont_.family = noFontFamily;
+    // The previous page's restore took its transformation and clips.
+    extent_.startPage();
     ++pageCount_;
     std::string line = "%%Page: ";
     appendInt(line, pageCount_);
@@ -238,6 +345,7 @@ void GrPSDevice::applyTransform()
 {
     if (!transformPending_) return;
     std::string line = "startMatrix setmatrix\n[ ";
+    const double z = asGeneral(zoom());
     if (landscape()) {
         line += "0 ";
         appendGeneral(line, zoom());
@@ -247,6 +355,7 @@ void GrPSDevice::applyTransform()
         appendFixed1(line, -originY());
         line += ' ';
         appendFixed1(line, -originX());
+        extent_.setTransform(0, z, z, 0, asFixed1(-originY()), asFixed1(-originX()));
     } else {
         appendGeneral(line, zoom());
         line += " 0 0 ";
@@ -255,6 +364,7 @@ void GrPSDevice::applyTransform()
         appendFixed1(line, -originX());
         line += ' ';
         appendFixed1(line, height() + originY());
+        extent_.setTransform(z, 0, 0, -z, asFixed1(-originX()), asFixed1(height() + originY()));
     }
     write(line + " ] concat\n");
     transformPending_ = false;
@@ -286,7 +396,7 @@ void GrPSDevice::applyGrey(const Color &color)
 
 void GrPSDevice::applyPen(const Pen &pen)
 {
-    const int width = pen.width == 0 ? 1 : pen.width;
+    const int width = lineWidthOf(pen);
     if (width != lineWidthState_) {
         std::string line;
         appendInt(line, width);
@@ -301,6 +411,30 @@ void GrPSDevice::applyPen(const Pen &pen)
     applyGrey(pen.color);
 }
 
+void GrPSDevice::markSpan(const FPoint &from, const FPoint &to, double reach)
+{
+    extent_.mark(asFixed1(from.x), asFixed1(from.y), asFixed1(to.x), asFixed1(to.y), reach);
+}
+
+void GrPSDevice::markBox(double x, double y, double width, double height, double reach)
+{
+    const double left = asFixed1(x), top = asFixed1(y);
+    extent_.mark(left, top, left + asFixed1(width), top + asFixed1(height), reach);
+}
+
+void GrPSDevice::markEllipse(const FRectangle &box, double reach)
+{
+    const FPoint centre = box.center();
+    const double x = asFixed1(centre.x), y = asFixed1(centre.y);
+    const double rx = std::abs(asFixed1(box.width / 2)), ry = std::abs(asFixed1(box.height / 2));
+    extent_.mark(x - rx, y - ry, x + rx, y + ry, reach);
+}
+
+void GrPSDevice::markPoints(const VtList<FPoint> &points, double reach)
+{
+    for (const FPoint *point : points) markSpan(*point, *point, reach);
+}
+
 void GrPSDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
 {
     if (!beginOutline(pen)) return;
@@ -310,6 +444,7 @@ void GrPSDevice::drawArc(const FRectangle &box, float start, float sweep, const 
     const float end = FAngle::normalised(start + sweep);
     write(call({centre.x, centre.y, box.width / 2, box.height / 2, 360.0f - degrees(end), 360.0f - degrees(start)},
                "DrawArc"));
+    markEllipse(box, reachOf(pen));
 }
 
 void GrPSDevice::fillArc(const FRectangle &box, float start, float sweep, const Brush &brush)
@@ -320,6 +455,7 @@ void GrPSDevice::fillArc(const FRectangle &box, float start, float sweep, const 
     const float end = FAngle::normalised(start + sweep);
     // Both radii: an ellipse's fill follows its outline.
     write(call({centre.x, centre.y, box.width / 2, box.height / 2, degrees(start), degrees(end)}, "FillArc"));
+    markEllipse(box, 0);
 }
 
 void GrPSDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
@@ -335,12 +471,15 @@ void GrPSDevice::drawBezier(const VtList<FPoint> &points, const Pen &pen)
                      "curveto");
     }
     write(text + "stroke\n");
+    // The curve keeps inside the hull of its control points.
+    markPoints(controls, reachOf(pen));
 }
 
 void GrPSDevice::drawLine(const FPoint &from, const FPoint &to, const Pen &pen)
 {
     if (!beginOutline(pen)) return;
     write(call({from.x, from.y, to.x, to.y}, "DrawLine"));
+    markSpan(from, to, reachOf(pen));
 }
 
 void GrPSDevice::writePointList(const VtList<FPoint> &points, const char *procedure)
@@ -363,24 +502,29 @@ void GrPSDevice::drawLines(const VtList<FPoint> &points, const Pen &pen)
 {
     if (!beginOutline(pen)) return;
     writePointList(points, "DrawLines");
+    markPoints(points, reachOf(pen));
 }
 
 void GrPSDevice::drawPoint(const FPoint &point, const Pen &pen)
 {
     if (!beginOutline(pen)) return;
     write(call({point.x, point.y}, "DrawPoint"));
+    markBox(point.x - 0.5, point.y - 0.5, 1, 1, 0);
 }
 
 void GrPSDevice::drawPoints(const VtList<FPoint> &points, const Pen &pen)
 {
     if (!beginOutline(pen)) return;
     writePointList(points, "DrawPoints");
+    // Each a unit square round its point.
+    markPoints(points, 0.5);
 }
 
 void GrPSDevice::drawRectangle(const FRectangle &rectangle, const Pen &pen)
 {
     if (!beginOutline(pen)) return;
     write(call({rectangle.x(), rectangle.y(), rectangle.width, rectangle.height}, "DrawRectangle"));
+    markBox(rectangle.x(), rectangle.y(), rectangle.width, rectangle.height, reachOf(pen));
 }
 
 void GrPSDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &pen)
@@ -400,18 +544,21 @@ void GrPSDevice::drawSegments(const VtList<FLineSegment> &segments, const Pen &p
     text += "] ";
     appendInt(text, segments.count());
     write(text + " DrawSegments\n");
+    for (const FLineSegment *segment : segments) markSpan(segment->start, segment->end, reachOf(pen));
 }
 
 void GrPSDevice::fillPolygon(const VtList<FPoint> &points, const Brush &brush)
 {
     if (!beginFill(brush)) return;
     writePointList(points, "FillPolygon");
+    markPoints(points, 0);
 }
 
 void GrPSDevice::fillRectangle(const FRectangle &rectangle, const Brush &brush)
 {
     if (!beginFill(brush)) return;
     write(call({rectangle.x(), rectangle.y(), rectangle.width, rectangle.height}, "FillRectangle"));
+    markBox(rectangle.x(), rectangle.y(), rectangle.width, rectangle.height, 0);
 }
 
 void GrPSDevice::fillRectangles(const VtList<FRectangle> &rectangles, const Brush &brush)
@@ -467,7 +614,9 @@ void GrPSDevice::writeText(const FPoint &at, std::string_view latin1)
 void GrPSDevice::drawString(const FPoint &baseline, const SubString &text, const FontSpec &font,
                             const Color &foreground, const Color &background)
 {
-    if (!drawing()) return;
+    // An empty text's background would be a fill of no width, which still sets a pixel of the
+    // line it lies on white on the printer's raster.
+    if (!drawing() || text.length() == 0) return;
     latin1_.clear();
     appendLatin1(text.view(), latin1_);
     selectFont(font);
@@ -528,12 +677,15 @@ void GrPSDevice::clipRectangle(const FRectangle &rectangle)
     if (!output_) return;
     applyTransform();
     write(call({rectangle.x(), rectangle.y(), rectangle.width, rectangle.height}, "ClipRectangle"));
+    const double left = asFixed1(rectangle.x()), top = asFixed1(rectangle.y());
+    extent_.clip(left, top, left + asFixed1(rectangle.width), top + asFixed1(rectangle.height));
 }
 
 void GrPSDevice::undoClip()
 {
     if (!output_) return;
     write("undo_clip\n");
+    extent_.undoClip();
 }
 
 }  // namespace pim

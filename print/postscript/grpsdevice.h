@@ -7,13 +7,18 @@
 // changed, and line width, dash, grey and font only when they differ from what the page last
 // set. Colour is black and white: white stays white, every other colour prints black. Text is
 // UTF-8 and prints in Latin-1 (other characters as "?"), in the standard PostScript fonts
-// scaled to the width the screen gives it (CompPSFont).
+// scaled to the width the screen gives it (CompPSFont); an empty text draws nothing.
+//
+// A document of one page ends with its bounding box: the picture's box the print-out set
+// (setBoundingBox), grown to hold everything the page marked (PageExtent), in whole points
+// rounded outward.
 //
 // The output stream belongs to the caller, who checks it after endDocument: after a failed
 // write the device writes nothing more (failed()).
 
 #include "graphics/devices/printdevice.h"
 #include "print/postscript/comppsfont.h"
+#include "print/postscript/pageextent.h"
 
 #include <cstdio>
 #include <memory>
@@ -28,6 +33,9 @@ public:
     ~GrPSDevice() override;
 
     // 0, or -1 with 10200 (no prolog in the installation) or the system error and 10201 raised.
+    // With a preview device, its first line starts the document, and its preview section is
+    // asked for at endDocument (after the page it shows was drawn), though it stands after the
+    // header.
     int beginDocument(const String &title, std::FILE *output, PreviewDevice *preview) override;
     void endDocument(PreviewDevice *preview) override;
     void beginPage() override;
@@ -67,6 +75,9 @@ public:
     void undoClip() override;
 
     int pageCount() const { return pageCount_; }
+    // What the box of a document of one page shows in world units under the page's last
+    // transformation, landscape or not: a preview of the page draws this.
+    FRectangle boxInWorld() const;
     bool failed() const { return failed_; }
     // The longest line the device writes, as the conventions require.
     static constexpr std::size_t maxLineLength = 255;
@@ -75,7 +86,10 @@ private:
     class Line;
     friend class Line;
 
-    void write(const std::string &text);
+    void write(std::string_view text);
+    void deferBody();
+    void writeDeferred();
+    void dropDeferred();
     void writeComment(const char *keyword, std::string_view value);
     int copyProlog();
     bool drawing() const { return !isSuspended() && output_ != nullptr; }
@@ -88,6 +102,12 @@ private:
     void applyGrey(const Color &color);
     void selectFont(const FontSpec &font);
     void writePointList(const VtList<FPoint> &points, const char *procedure);
+    // What the call just written marks, from its numbers as written, with the stroke's reach.
+    void markSpan(const FPoint &from, const FPoint &to, double reach);
+    void markBox(double x, double y, double width, double height, double reach);
+    void markEllipse(const FRectangle &box, double reach);
+    void markPoints(const VtList<FPoint> &points, double reach);
+    PageExtent::Box encapsulatedBox() const;
     void writeText(const FPoint &at, std::string_view latin1);
     float textWidth(std::string_view utf8, const FontSpec &font);
 
@@ -103,8 +123,14 @@ private:
     bool transformPending_ = false;
     std::unordered_map<FontSpec, std::unique_ptr<CompPSFont>, FontHash> fontCache_;
     std::FILE *output_ = nullptr;
+    // With a preview: the caller's stream, while output_ is the memory the rest waits in.
+    PreviewDevice *preview_ = nullptr;
+    std::FILE *document_ = nullptr;
+    char *deferred_ = nullptr;
+    std::size_t deferredLength_ = 0;
     CompPSFont *currentPSFont_ = nullptr;
     bool failed_ = false;
+    PageExtent extent_;
     std::string latin1_;  // the last text's Latin-1 form, kept to save allocations
 };
 

@@ -26,10 +26,13 @@ void appendStringLiteral(std::string &out, std::string_view latin1, std::size_t 
             lineStart = out.size();
         }
         const auto byte = static_cast<unsigned char>(c);
+        // A line that starts with "%" is a comment to whatever reads the document's structure
+        // ("%%EOF", "%%Page:"), whatever string it continues.
+        const bool startsComment = c == '%' && out.size() == lineStart;
         if (c == '(' || c == ')' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (!isPrintableByte(byte)) {
+        } else if (!isPrintableByte(byte) || startsComment) {
             const char octal[] = {'\\', char('0' + (byte >> 6)), char('0' + ((byte >> 3) & 7)), char('0' + (byte & 7))};
             out.append(octal, sizeof octal);
         } else {

@@ -3,6 +3,7 @@
 // A PostScript string literal of Latin-1 bytes: parentheses and backslashes escaped, bytes that
 // are not printable ASCII as three octal digits, and no line of the document longer than the
 // conventions allow (the literal goes on after a backslash-newline, which adds nothing to it).
+// No line it continues on starts with "%".
 
 #include <cstddef>
 #include <string>

@@ -33,6 +33,8 @@ using namespace printmessages;
 
 // One inch square, in 0.01 mm: the frame of a picture with nothing in it.
 constexpr MetaFrame emptyFrame{0, 0, 2540, 2540};
+// The largest page a PDF can describe; PostScript interpreters give up on larger ones.
+constexpr float largestPageInches = 200.0f;
 
 const char *configuredText(const char *name)
 {
@@ -97,6 +99,33 @@ const PrinterDescription *listedPrinter(const std::vector<PrinterDescription> &p
     return nullptr;
 }
 
+// The print-out's picture as a window device draws it, recorded: 0, or -1 when the print-out
+// has no picture or its box is not finite.
+int recordPicture(PrintOut &printOut, const String &title, MetaRecording &recording)
+{
+    TEnhMetaFileDC recorder;
+    QPainter painter(&recorder);
+    EMFDevice device;
+    device.setDC(&painter);
+    device.initDC();
+    if (printOut.prepare(device) != 0 || !printOut.picture()) return -1;
+    GrPicture &picture = *printOut.picture();
+    const FRectangle box = picture.boundingBox();
+    if (PrintOut::checkPictureBox(box) != 0) return -1;
+    device.beginDocument(title, nullptr, nullptr);
+    GrDevice *former = picture.device();
+    picture.setDevice(&device);
+    device.setSize(box.width, box.height);
+    device.setOriginX(box.origin.x);
+    device.setOriginY(box.origin.y);
+    picture.draw(box);
+    picture.setDevice(former);
+    device.endDocument(nullptr);
+    painter.end();
+    recording = recorder.close();
+    return 0;
+}
+
 }  // namespace
 
 MsPrinter::MsPrinter()
@@ -119,9 +148,18 @@ int MsPrinter::openFile(const String &title, const PathName &path)
     return openJob(title, &path);
 }
 
+int MsPrinter::checkPageSize() const
+{
+    const auto printable = [](float inches) { return inches > 0.0f && inches <= largestPageInches; };
+    if (printable(pageWidth_) && printable(pageHeight_)) return 0;
+    raiseError(pageSizeRefused, pageWidth_, pageHeight_);
+    return -1;
+}
+
 int MsPrinter::openJob(const String &title, const PathName *path)
 {
     dropJob();
+    if (checkPageSize() != 0) return -1;
     if (printerName_.isEmpty()) useDefaultPrinter();
     if (printerName_.isEmpty()) {
         raiseError(noPrinter);
@@ -194,8 +232,7 @@ int MsPrinter::print(PrintOut &printOut)
         return -1;
     }
     if (printOut.prepare(*device_) != 0) return -1;
-    printOut.print(*device_);
-    return 0;
+    return printOut.print(*device_);
 }
 
 int MsPrinter::printEncapsulated(PrintOut &printOut, const String &title, const PathName &path, int format)
@@ -218,6 +255,7 @@ int MsPrinter::printEncapsulated(PrintOut &printOut, const String &title, const 
 
 int MsPrinter::exportEncapsulatedPostScript(PrintOut &printOut, const String &title, const PathName &path)
 {
+    if (checkPageSize() != 0) return -1;
     ReplacementFile target(path);
     if (target.open() != 0) return outputFailure(path);
     std::FILE *stream = target.stream("w");
@@ -226,17 +264,15 @@ int MsPrinter::exportEncapsulatedPostScript(PrintOut &printOut, const String &ti
     GrPSDevice device;
     device.setSize(pageWidth_ * 72.0f, pageHeight_ * 72.0f);
     int result = -1;
-    if (printOut.prepare(device) == 0) {
-        printOut.drawPreview(preview);
-        if (device.beginDocument(title, stream, &preview) == 0) {
-            printOut.print(device);
-            device.endDocument(nullptr);
-            result = 0;
-        }
+    if (printOut.prepare(device) == 0 && device.beginDocument(title, stream, &preview) == 0) {
+        result = printOut.printOnePage(device);
+        if (result == 0) printOut.drawPreview(preview, device.boxInWorld(), device.zoom());
+        device.endDocument(nullptr);
     }
     const bool written = !std::ferror(stream) && std::fflush(stream) == 0 && !device.failed();
     const int error = errno;
     const bool closed = std::fclose(stream) == 0;
+    // A refused export leaves the target as it was.
     if (result != 0) return -1;
     if (!written || !closed) {
         errno = error != 0 ? error : EIO;
@@ -249,30 +285,17 @@ int MsPrinter::exportEncapsulatedPostScript(PrintOut &printOut, const String &ti
 
 int MsPrinter::exportMetafile(PrintOut &printOut, const String &title, const PathName &path, bool enhanced)
 {
-    TEnhMetaFileDC recorder;
-    QPainter painter(&recorder);
-    EMFDevice device;
-    device.setDC(&painter);
-    device.initDC();
-    if (printOut.prepare(device) != 0 || !printOut.picture()) return -1;
-    device.beginDocument(title, nullptr, nullptr);
-    GrPicture &picture = *printOut.picture();
-    GrDevice *former = picture.device();
-    picture.setDevice(&device);
-    const FRectangle box = picture.boundingBox();
-    device.setSize(box.width, box.height);
-    device.setOriginX(box.origin.x);
-    device.setOriginY(box.origin.y);
-    picture.draw(box);
-    picture.setDevice(former);
-    device.endDocument(nullptr);
-    painter.end();
-    MetaRecording recording = recorder.close();
+    MetaRecording recording;
+    if (recordPicture(printOut, title, recording) != 0) return -1;
     MetaFrame frame = recording.frame();
     if (frame.width() < 0 || frame.height() < 0) {
         recording.operations.clear();
         recording.bounds = QRect();
         frame = emptyFrame;
+    }
+    if (!enhanced && !WmfWriter::fits(frame)) {
+        raiseError(metafileTooLarge, frame.width() / 2540.0, frame.height() / 2540.0);
+        return -1;
     }
     const std::string bytes = enhanced ? EmfWriter().write(recording, frame) : WmfWriter().write(recording, frame);
     return replaceFile(path, bytes);

@@ -38,6 +38,7 @@ public:
     // Ends the open job (the file is complete only now): 0, or -1 when the job could not start
     // or its file could not be written. Without a job, 0.
     int close();
+    // Prepares the print-out and prints it into the open job: 0, or -1 when either refused.
     int print(PrintOut &printOut);
     int printEncapsulated(PrintOut &printOut, const String &title, const PathName &path, int format);
     int exportMetafile(PrintOut &printOut, const String &title, const PathName &path, bool enhanced);
@@ -54,6 +55,8 @@ public:
     WinPrintDevice *openDevice() const { return device_.get(); }
 
 private:
+    // 0 for a page of at most 200 inches each way, else -1 with 260026.
+    int checkPageSize() const;
     int openJob(const String &title, const PathName *path);
     int exportEncapsulatedPostScript(PrintOut &printOut, const String &title, const PathName &path);
     void dropJob();

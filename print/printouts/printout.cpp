@@ -19,6 +19,9 @@ namespace pim {
 namespace {
 
 constexpr int autoScalePasses = 10;
+// The most pages one print lays out: currentPageNo, one past the last page, still counts them.
+constexpr double maxPages = INT_MAX - 1;
+constexpr const char *fewerPages = "a grid of at most 2147483646 pages (horNumPages x verNumPages)";
 // Laying the picture out again may grow it by rounding; less than this does not count.
 constexpr float growthTolerance = 0.4f;
 
@@ -155,7 +158,7 @@ void PrintOut::scaleFixed(GrDevice &device, Layout &layout)
     layout.box = picture_->boundingBox();
 }
 
-int PrintOut::layOut(PrintDevice &device, Layout &layout)
+int PrintOut::findPrintableArea(const PrintDevice &device, Layout &layout) const
 {
     const float sheetWidth = landscape_ ? device.height() : device.width();
     const float sheetHeight = landscape_ ? device.width() : device.height();
@@ -171,22 +174,37 @@ int PrintOut::layOut(PrintDevice &device, Layout &layout)
             default: break;
         }
     }
-    if (!(layout.width > 0.0f) || !(layout.height > 0.0f) || !std::isfinite(layout.width * layout.height))
-        return refuse("a margin and an info box that leave a printable area", std::min(layout.width, layout.height));
+    if (layout.width > 0.0f && layout.height > 0.0f && std::isfinite(layout.width * layout.height)) return 0;
+    raiseError(printmessages::noPrintableArea, device.width(), device.height(), margin_,
+               doInfoBox_ ? infoBoxSize_ : 0.0f);
+    return -1;
+}
+
+int PrintOut::scalePicture(GrDevice &device, Layout &layout)
+{
     if (autoScale_) {
         if (horNumPages_ < 1) return refuse("at least 1 page across (horNumPages)", horNumPages_);
         if (verNumPages_ < 1) return refuse("at least 1 page down (verNumPages)", verNumPages_);
+        const double pages = double(horNumPages_) * verNumPages_;
+        if (pages > maxPages) return refuse(fewerPages, pages);
         layout.box = picture_->boundingBox();
+        if (checkPictureBox(layout.box) != 0) return -1;
         scaleToFit(device, layout);
-    } else {
-        if (!std::isfinite(scale_) || !(scale_ > 0.0f)) return refuse("a finite scale above 0 (scale)", scale_);
-        scaleFixed(device, layout);
-        const double across = std::ceil(double(layout.box.width) * scale_ / layout.width);
-        const double down = std::ceil(double(layout.box.height) * scale_ / layout.height);
-        if (!(across * down <= INT_MAX)) return refuse("a scale that prints fewer pages (scale)", scale_);
-        horNumPages_ = int(across);
-        verNumPages_ = int(down);
+        return checkPictureBox(layout.box);
     }
+    if (!std::isfinite(scale_) || !(scale_ > 0.0f)) return refuse("a finite scale above 0 (scale)", scale_);
+    scaleFixed(device, layout);
+    if (checkPictureBox(layout.box) != 0) return -1;
+    const double across = std::ceil(double(layout.box.width) * scale_ / layout.width);
+    const double down = std::ceil(double(layout.box.height) * scale_ / layout.height);
+    if (!(across * down <= maxPages)) return refuse("a scale that prints fewer pages (scale)", scale_);
+    horNumPages_ = int(across);
+    verNumPages_ = int(down);
+    return 0;
+}
+
+void PrintOut::placeFirstPage(PrintDevice &device, Layout &layout) const
+{
     const FRectangle &box = layout.box;
     layout.first = box.origin;
     if (horNumPages_ == 1 && verNumPages_ == 1) {
@@ -199,6 +217,16 @@ int PrintOut::layOut(PrintDevice &device, Layout &layout)
         layout.ox = box.x() * scale_ - margin_ - layout.offX;
         layout.oy = box.y() * scale_ - margin_ - layout.offY;
     }
+}
+
+int PrintOut::layOut(PrintDevice &device, Layout &layout, bool onePage)
+{
+    if (findPrintableArea(device, layout) != 0 || scalePicture(device, layout) != 0) return -1;
+    if (onePage && (horNumPages_ != 1 || verNumPages_ != 1)) {
+        raiseError(printmessages::encapsulatedPages, horNumPages_, verNumPages_);
+        return -1;
+    }
+    placeFirstPage(device, layout);
     return 0;
 }
 
@@ -245,7 +273,25 @@ void PrintOut::printPages(PrintDevice &device, const Layout &layout)
     }
 }
 
+int PrintOut::checkPictureBox(const FRectangle &box)
+{
+    if (std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width) && std::isfinite(box.height))
+        return 0;
+    raiseError(printmessages::unboundedPicture, box.x(), box.y(), box.width, box.height);
+    return -1;
+}
+
 int PrintOut::print(PrintDevice &device)
+{
+    return printLaidOut(device, false);
+}
+
+int PrintOut::printOnePage(PrintDevice &device)
+{
+    return printLaidOut(device, true);
+}
+
+int PrintOut::printLaidOut(PrintDevice &device, bool onePage)
 {
     if (!picture_) {
         raiseError(printmessages::noPicture);
@@ -254,21 +300,21 @@ int PrintOut::print(PrintDevice &device)
     device.setLandscape(landscape_);
     const BorrowedDevice borrowed(*picture_, device);
     Layout layout;
-    if (layOut(device, layout) != 0) return -1;
+    if (layOut(device, layout, onePage) != 0) return -1;
     printPages(device, layout);
     return 0;
 }
 
-void PrintOut::drawPreview(PreviewDevice &device)
+void PrintOut::drawPreview(PreviewDevice &device, const FRectangle &area, float zoom)
 {
     if (!picture_) return;
     device.setOption(landscape_);
     const BorrowedDevice borrowed(*picture_, device);
-    const FRectangle box = picture_->boundingBox();
-    device.setSize(box.width, box.height);
-    device.setOriginX(box.x());
-    device.setOriginY(box.y());
-    picture_->draw(box);
+    device.setZoom(zoom);
+    device.setSize(std::round(area.width * zoom), std::round(area.height * zoom));
+    device.setOriginX(area.x() * zoom);
+    device.setOriginY(area.y() * zoom);
+    picture_->draw(area);
 }
 
 }  // namespace pim

@@ -2,8 +2,8 @@
 
 // The print-out of one picture: it lays the picture out on a grid of pages (at a fixed scale,
 // or shrunk so that it fits a given grid), with a margin on every side and a band for an info
-// box on one side, and sends each page to a print device; it also draws the whole picture once
-// on a preview device. Subclasses supply the picture (not owned here), rebuild it for the device
+// box on one side, and sends each page to a print device; it also draws the picture under an
+// encapsulated page's box on a preview device. Subclasses supply the picture (not owned here), rebuild it for the device
 // (prepare) and lay it out again after a zoom change (relayout); the Tcl classes draw the info
 // box (printInfoBox). The caller begins and ends the document.
 //
@@ -38,13 +38,20 @@ public:
     virtual int prepare(PrintDevice &device);
     // Lays the picture out again after the device's zoom changed.
     virtual void relayout();
-    // The whole picture once, unscaled and unclipped, with the device sized to it.
-    virtual void drawPreview(PreviewDevice &device);
-    // Every page: 0, or -1 without a page when there is no picture (260003) or the settings
-    // cannot print (210054 naming the setting).
+    // The picture over the world area at the zoom, unclipped, on the device sized to the area in
+    // whole pixels: the preview of an encapsulated page, which shows what the page's box holds.
+    virtual void drawPreview(PreviewDevice &device, const FRectangle &area, float zoom);
+    // Every page: 0, or -1 without a page when there is no picture (260003), the page leaves no
+    // printable area (260023), the picture's box is not finite (260024) or the settings cannot
+    // print (210054 naming the setting).
     virtual int print(PrintDevice &device);
+    // As print, on exactly one page: another layout is refused (260025) before any page.
+    int printOnePage(PrintDevice &device);
     // The current page's info box, drawn in page units from the sheet's top-left corner.
     virtual void printInfoBox(GrDevice &device);
+
+    // 0 when every edge of the box is finite, else -1 with 260024.
+    static int checkPictureBox(const FRectangle &box);
 
     void setPicture(GrPicture *picture) { picture_ = picture; }
     void clearPicture() { picture_ = nullptr; }
@@ -81,7 +88,11 @@ protected:
 
 private:
     struct Layout;
-    int layOut(PrintDevice &device, Layout &layout);
+    int printLaidOut(PrintDevice &device, bool onePage);
+    int layOut(PrintDevice &device, Layout &layout, bool onePage);
+    int findPrintableArea(const PrintDevice &device, Layout &layout) const;
+    int scalePicture(GrDevice &device, Layout &layout);
+    void placeFirstPage(PrintDevice &device, Layout &layout) const;
     void scaleToFit(GrDevice &device, Layout &layout);
     void scaleFixed(GrDevice &device, Layout &layout);
     void zoomAndRelayout(GrDevice &device, float zoom);

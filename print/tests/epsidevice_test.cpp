@@ -144,12 +144,12 @@ TEST_P(EncapsulatedTest, ReadersFindThePreviewAndItMatchesTheRendering)
     printOut.setDoInfoBox(0);
 
     EPSIDevice preview;
-    printOut.drawPreview(preview);
     GrPSDevice device;
     device.setSize(594.72f, 841.68f);
     const std::string document = written([&](std::FILE *out) {
         ASSERT_EQ(device.beginDocument("Encapsulated", out, &preview), 0);
-        ASSERT_EQ(printOut.print(device), 0);
+        ASSERT_EQ(printOut.printOnePage(device), 0);
+        printOut.drawPreview(preview, device.boxInWorld(), device.zoom());
         device.endDocument(nullptr);
     });
     EXPECT_EQ(document.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace pim {
@@ -141,28 +142,72 @@ TEST_F(GrPSDeviceTest, PagesWriteOnlyTheStateThatChanged)
                                  "%%Trailer\n%%Pages: 2\n%%EOF\n");
 }
 
-TEST_F(GrPSDeviceTest, OnePageEndsWithItsBoundingBoxInPoints)
+struct BoxCase {
+    const char *name;
+    int landscape;
+    std::function<void(GrPSDevice &)> draw;
+    const char *box;
+};
+
+// A document of one page ends with the picture's box in points, grown to hold whatever the page
+// drew beyond it (the outer half of an outline included), each edge rounded outward: the
+// interpreter lays down no ink outside it.
+TEST_F(GrPSDeviceTest, OnePageEndsWithABoxThatHoldsEverythingItDrew)
 {
-    device.setSize(594.72f, 841.68f);
-    device.setBoundingBox(FRectangle(FPoint(10, 20), 100, 50));
-    const std::string portrait = document([](GrPSDevice &ps) {
-        ps.setZoom(0.5f);
-        ps.setOriginX(-20.0f);
-        ps.setOriginY(-30.0f);
-        ps.beginPage();
-        ps.endPage();
-    });
-    // x 10 * 0.5 + 20 = 25 .. 75; y 841.68 - 30 - 35 = 776.68 .. 801.68
-    EXPECT_NE(portrait.find("%%Trailer\n%%BoundingBox: 25 777 75 802\n%%Pages: 1\n"), std::string::npos);
-    device.setLandscape(1);
-    const std::string landscape = document([](GrPSDevice &ps) {
-        ps.beginPage();
-        ps.drawPoint(FPoint(0, 0), Pen());
-        ps.endPage();
-    });
-    EXPECT_NE(landscape.find("%%PageOrientation: Landscape\n"), std::string::npos);
-    EXPECT_NE(landscape.find("[ 0 0.5 0.5 0 30.0 20.0 ] concat\n"), std::string::npos);
-    EXPECT_NE(landscape.find("%%BoundingBox: 40 25 65 75\n"), std::string::npos);
+    const FRectangle picture(FPoint(10, 20), 100, 50);  // at zoom 1: x 10 .. 110, y 771.68 .. 821.68
+    const BoxCase cases[] = {
+        {"nothing drawn: the picture's box", 0, [](GrPSDevice &) {}, "25 776 75 802"},
+        {"a point beyond it, turned", 1, [](GrPSDevice &ps) { ps.drawPoint(FPoint(0, 0), Pen()); }, "29 19 65 75"},
+        {"a thick outline on its edge", 0,
+         [&](GrPSDevice &ps) {
+             ps.setZoom(1), ps.setOriginX(0), ps.setOriginY(0);
+             ps.drawRectangle(picture, Pen(0, 3, black));
+         },
+         "8 770 112 824"},
+        {"an info box rule at the sheet's top edge", 0,
+         [&](GrPSDevice &ps) {
+             ps.setZoom(1), ps.setOriginX(0), ps.setOriginY(0);
+             ps.drawLine(FPoint(0, 0), FPoint(594.72f, 0), Pen());
+             ps.drawRectangle(picture, Pen());
+         },
+         "-1 771 596 843"},
+        {"a line cut by the clip", 0,
+         [&](GrPSDevice &ps) {
+             ps.setZoom(1), ps.setOriginX(0), ps.setOriginY(0);
+             ps.clipRectangle(picture);
+             ps.drawLine(FPoint(-500, 40), FPoint(900, 40), Pen(0, 5, black));
+             ps.undoClip();
+         },
+         "9 771 111 822"},
+    };
+    for (const BoxCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        device.setSize(594.72f, 841.68f);
+        device.setBoundingBox(picture);
+        device.setLandscape(test.landscape);
+        device.setZoom(0.5f);
+        device.setOriginX(-20.0f);
+        device.setOriginY(-30.0f);
+        const std::string text = document([&](GrPSDevice &ps) {
+            ps.beginPage();
+            test.draw(ps);
+            ps.endPage();
+        });
+        EXPECT_NE(text.find(std::string("%%Trailer\n%%BoundingBox: ") + test.box + "\n%%Pages: 1\n"), std::string::npos)
+            << text.substr(text.find("%%Trailer"));
+        if (test.landscape) {
+            EXPECT_NE(text.find("%%PageOrientation: Landscape\n"), std::string::npos);
+            EXPECT_NE(text.find("[ 0 0.5 0.5 0 30.0 20.0 ] concat\n"), std::string::npos);
+        }
+        const std::string path = "screenshots/postscript-box-" + std::to_string(rendered) + ".ps";
+        pstest::writeFile(path, text);
+        const pstest::Ink ink = pstest::inkOf(path), box = pstest::boxOf(text);
+        if (ink.left > ink.right) continue;
+        EXPECT_GE(ink.left, box.left);
+        EXPECT_GE(ink.bottom, box.bottom);
+        EXPECT_LE(ink.right, box.right);
+        EXPECT_LE(ink.top, box.top);
+    }
 }
 
 TEST_F(GrPSDeviceTest, TextIsEscapedAndMappedToLatin1)
@@ -200,6 +245,68 @@ TEST_F(GrPSDeviceTest, LongTextsContinueOnLinesNoLongerThanTheConventionsAllow)
         if (!line.empty() && line.back() == '\\' && line.find('(') != std::string::npos) ++continued;
     }
     EXPECT_GT(continued, 70);
+}
+
+// However long a label, none of its text begins a line of the document, where a reader of the
+// document's structure would take "%%EOF" or "%%Page:" for its own: the label's "%" at every
+// offset of the first two lines it continues on.
+TEST_F(GrPSDeviceTest, NoLineALabelContinuesOnReadsAsAComment)
+{
+    std::vector<String> texts;
+    for (int offset = 0; offset < 460; ++offset)
+        texts.emplace_back((std::string(offset, 'x') + "%%EOF %%Page: 9 9" + std::string(300, 'y')).c_str());
+    const std::string page = afterProlog(document([&](GrPSDevice &ps) {
+        ps.beginPage();
+        for (String &text : texts)
+            ps.drawString(FPoint(0, 10), whole(text), FontSpec("Courier", 0, 10, 0), black, white);
+        ps.endPage();
+    }));
+    const std::set<std::string> own = {
+        "%%Page: 1 1", "%%PageOrientation: Portrait", "%%BeginPageSetup", "%%EndPageSetup", "%%Trailer", "%%Pages: 1",
+        "%%EOF"};
+    std::istringstream lines(page);
+    int continued = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind('%', 0) == 0) EXPECT_EQ(own.count(line) + (line.rfind("%%BoundingBox: ", 0) == 0), 1u) << line;
+        continued += line.rfind("\\045", 0) == 0;
+    }
+    EXPECT_GE(continued, 2);  // a "%" at the start of a line, written as its octal escape
+}
+
+// An empty label on a line draws nothing, not even its background: a fill of no width still
+// whitens a column of the printer's pixels across the line.
+TEST_F(GrPSDeviceTest, AnEmptyTextLeavesTheLineUnderItWhole)
+{
+    String empty("");
+    const std::string text = document([&](GrPSDevice &ps) {
+        ps.setSize(400, 100);
+        ps.beginPage();
+        ps.drawLine(FPoint(10, 50), FPoint(390, 50), Pen(0, 1, black));
+        for (float x = 20.3f; x < 380; x += 7.1f)
+            ps.drawString(FPoint(x, 55), whole(empty), FontSpec("Helvetica", 0, 12, 0), black, white);
+        ps.endPage();
+    });
+    EXPECT_EQ(text.find("() DrawString"), std::string::npos);
+    pstest::writeFile("screenshots/postscript-empty.ps", text);
+    std::string output;
+    ASSERT_EQ(
+        pstest::run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r150 -dFIXEDMEDIA "
+                    "-dDEVICEWIDTHPOINTS=400 -dDEVICEHEIGHTPOINTS=100 -sOutputFile=screenshots/postscript-empty.png "
+                    "screenshots/postscript-empty.ps",
+                    &output),
+        0)
+        << output;
+    const QImage page("screenshots/postscript-empty.png");
+    ASSERT_FALSE(page.isNull());
+    // The line's pixels, 50 points from the top: dark from end to end.
+    const int from = 10 * 150 / 72 + 2, to = 390 * 150 / 72 - 2;
+    int gaps = 0;
+    for (int x = from; x <= to; ++x) {
+        bool inked = false;
+        for (int y = 50 * 150 / 72 - 2; y <= 50 * 150 / 72 + 2; ++y) inked = inked || pstest::dark(page, x, y);
+        gaps += !inked;
+    }
+    EXPECT_EQ(gaps, 0);
 }
 
 TEST_F(GrPSDeviceTest, ArcsAndCurvesWriteTheirProcedures)

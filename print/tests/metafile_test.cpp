@@ -121,22 +121,36 @@ std::vector<std::uint32_t> emfRecordTypes(const std::string &bytes)
 struct HeaderCase {
     int width, height;
     unsigned right, bottom;
+    unsigned unitsPerInch = 1000;
 };
 
+// Up to 32,767 thousandths of an inch each way the box is in thousandths; past that in as many
+// units per inch as let it fit 16 bits.
 TEST(PlaceableHeaderTest, TheBoxIsInTruncatedThousandthsOfAnInchWithItsChecksum)
 {
     const HeaderCase cases[] = {
-        {2540, 2540, 999, 999}, {2540, 1270, 999, 499}, {100, 100, 39, 39}, {25400, 2540, 9999, 999}, {0, 0, 0, 0},
+        {2540, 2540, 999, 999},
+        {2540, 1270, 999, 499},
+        {100, 100, 39, 39},
+        {25400, 2540, 9999, 999},
+        {0, 0, 0, 0},
+        {83230, 2540, 32767, 999},  // 32.767 inches: the last width in thousandths
+        {83231, 2540, 32735, 998, 999},
+        {2540, 132080, 629, 32759, 630},  // 52 inches high
+        {83230000, 2540, 32767, 0, 1},  // 32,767 inches
     };
     for (const HeaderCase &test : cases) {
+        SCOPED_TRACE(test.width);
         const std::string header = WmfWriter::placeableHeader(test.width, test.height);
         ASSERT_EQ(header.size(), 22u);
         EXPECT_EQ(word32(header, 0), 0x9AC6CDD7u);
-        EXPECT_EQ(word16(header, 10), test.right) << test.width;
-        EXPECT_EQ(word16(header, 12), test.bottom) << test.height;
-        EXPECT_EQ(word16(header, 14), 1000u);
-        EXPECT_EQ(word16(header, 20), test.right ^ test.bottom ^ 0x54F9u) << test.width;
+        EXPECT_EQ(word16(header, 10), test.right);
+        EXPECT_EQ(word16(header, 12), test.bottom);
+        EXPECT_EQ(word16(header, 14), test.unitsPerInch);
+        EXPECT_EQ(word16(header, 20), test.right ^ test.bottom ^ test.unitsPerInch ^ 1000u ^ 0x54F9u);
+        EXPECT_TRUE(WmfWriter::fits(MetaFrame{0, 0, test.width, test.height}));
     }
+    EXPECT_FALSE(WmfWriter::fits(MetaFrame{0, 0, 83235000, 2540}));
 }
 
 TEST(MetafileWriterTest, AnEmptyRecordingIsAnInchSquare)
@@ -208,6 +222,23 @@ TEST(MetafileWriterTest, LongForeignTextsAndFarPointsStayReadable)
                           &output),
               0)
         << output;
+}
+
+// An empty text records nothing, so neither file holds a fill of no width that a reader would
+// draw as a line of white across what lies under the text; an outline of no width stays.
+TEST(MetafileWriterTest, AnEmptyTextRecordsNothing)
+{
+    TEnhMetaFileDC recorder;
+    QPainter painter(&recorder);
+    EMFDevice device;
+    device.setDC(&painter);
+    device.initDC();
+    String empty("");
+    device.drawString(FPoint(10, 30), wholeText(empty), FontSpec("Arial", 0, 12, 0), ink, paper);
+    EXPECT_TRUE(recorder.close().operations.empty());
+    device.drawRectangle(FRectangle(FPoint(10, 30), 1, 20), Pen(0, 1, ink));
+    painter.end();
+    EXPECT_EQ(recorder.close().operations.size(), 1u);
 }
 
 QImage rendered(const std::string &command, const std::string &png)
@@ -293,6 +324,37 @@ TEST_F(MetafileReadBackTest, AWindowsMetafileReadsBackAsTheWindowDrawsIt)
         "wmf2gd --maxwidth=400 --maxheight=300 --maxsize -o screenshots/metafile-wmf.png screenshots/metafile.wmf",
         "screenshots/metafile-wmf.png");
     expectSamePicture(read);
+}
+
+// A picture 52 inches wide, as a data flow diagram of a thousand processes is, keeps its whole
+// width in a WMF: fewer units per inch, no point kept at the 16-bit edge, and the reader shows
+// the block at its right end where the window has it.
+TEST(MetafileWriterTest, APictureWiderThan32InchesKeepsItsRightEnd)
+{
+    TEnhMetaFileDC recorder;
+    QPainter painter(&recorder);
+    EMFDevice device;
+    device.setDC(&painter);
+    device.initDC();
+    device.drawRectangle(FRectangle(FPoint(0, 0), 5000, 500), Pen(0, 1, ink));
+    device.fillRectangle(FRectangle(FPoint(4500, 100), 400, 300), Brush(0, ink));
+    painter.end();
+    const MetaRecording recording = recorder.close();
+    const std::string wmf = WmfWriter().write(recording, recording.frame());
+    EXPECT_LT(word16(wmf, 14), 1000u);
+    EXPECT_LE(word16(wmf, 10), 32767u);
+    pstest::writeFile("screenshots/metafile-wide.wmf", wmf);
+    const QImage read = rendered(
+        "wmf2gd --maxwidth=1000 --maxheight=1000 -o screenshots/metafile-wide.png screenshots/metafile-wide.wmf",
+        "screenshots/metafile-wide.png");
+    ASSERT_NEAR(read.width(), 1000, 2);
+    ASSERT_NEAR(read.height(), 100, 2);
+    // The block from 90 % to 98 % of the width, the frame's right edge at the end.
+    EXPECT_TRUE(pstest::dark(read, read.width() * 94 / 100, read.height() / 2));
+    EXPECT_FALSE(pstest::dark(read, read.width() * 88 / 100, read.height() / 2));
+    int rightEdge = 0;
+    for (int y = 0; y < read.height(); ++y) rightEdge += pstest::dark(read, read.width() - 1, y);
+    EXPECT_GT(rightEdge, read.height() / 2);
 }
 
 }  // namespace metafile_test

@@ -4,6 +4,7 @@
 #include "foundation/configuration/q5environment.h"
 #include "graphics/objects/grpicture.h"
 #include "graphics/objects/shapes/grrectangle.h"
+#include "print/printmessages.h"
 #include "print/tests/recordingprintdevice.h"
 #include "tclobj/tclmessages.h"
 
@@ -43,8 +44,9 @@ struct LayoutCase {
     float infoBoxSize = 0;
     int infoBoxLocation = PrintOut::Bottom;
     // Expected: pages, the scale, the printable area in page units and where it starts on the
-    // sheet; or the refusal.
+    // sheet; or the refusal and its message.
     int result = 0;
+    int message = tclmessages::badValue;
     std::size_t pages = 1;
     float printedScale = 1.0f;
     float areaWidth = 554.72f, areaHeight = 801.68f;
@@ -54,6 +56,7 @@ struct LayoutCase {
 constexpr float A4Width = 594.72f;
 constexpr float A4Height = 841.68f;
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinity = std::numeric_limits<float>::infinity();
 
 class PrintOutLayoutTest : public ::testing::Test {
 protected:
@@ -112,16 +115,36 @@ TEST_F(PrintOutLayoutTest, PagesTileThePictureInTheAreaLeftByMarginsAndBand)
          .width = 100,
          .height = 50,
          .autoScale = 0,
-         .scale = std::numeric_limits<float>::infinity(),
+         .scale = infinity,
          .result = -1,
          .pages = 0},
         {.name = "too many pages", .width = 1e30f, .height = 1e30f, .autoScale = 0, .result = -1, .pages = 0},
+        {.name = "a grid whose last page number would not count",
+         .width = 100,
+         .height = 50,
+         .columns = std::numeric_limits<int>::max(),
+         .result = -1,
+         .pages = 0},
+        {.name = "a picture without end, fixed",
+         .width = infinity,
+         .height = 50,
+         .autoScale = 0,
+         .result = -1,
+         .message = printmessages::unboundedPicture,
+         .pages = 0},
+        {.name = "a picture without end, automatic",
+         .width = 100,
+         .height = infinity,
+         .result = -1,
+         .message = printmessages::unboundedPicture,
+         .pages = 0},
         {.name = "no columns", .width = 100, .height = 50, .columns = 0, .result = -1, .pages = 0},
         {.name = "a band that takes the page",
          .width = 100,
          .height = 50,
          .infoBoxSize = 900,
          .result = -1,
+         .message = printmessages::noPrintableArea,
          .pages = 0},
     };
     for (const LayoutCase &test : cases) {
@@ -153,7 +176,7 @@ TEST_F(PrintOutLayoutTest, PagesTileThePictureInTheAreaLeftByMarginsAndBand)
         ASSERT_EQ(device.pages.size(), test.pages);
         if (test.result != 0) {
             ASSERT_TRUE(mark.raised());
-            EXPECT_EQ(ExceptionHandler::current()->at(mark.index()).number(), tclmessages::badValue);
+            EXPECT_EQ(ExceptionHandler::current()->at(mark.index()).number(), test.message);
             shape.reset();
             continue;
         }
@@ -215,6 +238,41 @@ TEST_F(PrintOutLayoutTest, PageNumbersRunRowByRowAndTheZoomSettingComesBack)
     EXPECT_EQ(printOut.configuredZooms[4], "1.0");
     EXPECT_EQ(Q5Environment::current()->find("Q5_zoom")->value(), "1.5");
     Q5Environment::current()->set("Q5_zoom", "1.0", Q5Var::PW);
+}
+
+TEST_F(PrintOutLayoutTest, OnOnePageOnlyALayoutOfOnePagePrints)
+{
+    GrPicture picture;
+    GrRectangle shape(&picture, FPoint(0, 0), 1000, 100);
+    shape.show();
+    struct {
+        const char *name;
+        int autoScale, columns, rows;
+        int result;
+    } cases[] = {{"shrunk to one page", 1, 1, 1, 0},
+                 {"two across", 1, 2, 1, -1},
+                 {"two down", 1, 1, 2, -1},
+                 {"a fixed scale that spills over", 0, 1, 1, -1}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        RecordingPrintDevice device;
+        device.setSize(A4Width, A4Height);
+        BoxedPrintOut printOut;
+        printOut.setPicture(&picture);
+        printOut.setLandscape(0);
+        printOut.setAutoScale(test.autoScale);
+        printOut.setHorNumPages(test.columns);
+        printOut.setVerNumPages(test.rows);
+        printOut.setDoInfoBox(1);
+        const MessageMark mark;
+        EXPECT_EQ(printOut.printOnePage(device), test.result);
+        EXPECT_EQ(device.pages.size(), test.result == 0 ? 1u : 0u);
+        EXPECT_EQ(printOut.pagesSeen.size(), device.pages.size());  // no info box of a refused page
+        if (test.result != 0) {
+            ASSERT_TRUE(mark.raised());
+            EXPECT_EQ(ExceptionHandler::current()->at(mark.index()).number(), printmessages::encapsulatedPages);
+        }
+    }
 }
 
 TEST_F(PrintOutLayoutTest, WithoutAPictureNothingPrints)

@@ -67,6 +67,43 @@ inline std::string ghostscript(const std::string &input, const std::string &png,
     return output;
 }
 
+// The box of all ink the interpreter lays down for a document, in points, on a sheet large
+// enough that ink outside the document's own sheet counts too (as epstool measures it);
+// left > right when there is none.
+struct Ink {
+    double left = 1, bottom = 1, right = 0, top = 0;
+};
+inline Ink inkOf(const std::string &input)
+{
+    std::string output;
+    const int status = run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox -c '<</PageSize [9400 9400] /PageOffset "
+                           "[3000 3000]>> setpagedevice' -f " +
+                               input,
+                           &output);
+    EXPECT_EQ(status, 0) << output;
+    Ink ink;
+    const std::size_t at = output.find("%%HiResBoundingBox:");
+    if (at == std::string::npos || std::sscanf(output.c_str() + at, "%%%%HiResBoundingBox: %lf %lf %lf %lf", &ink.left,
+                                               &ink.bottom, &ink.right, &ink.top) != 4)
+        return Ink{};
+    if (ink.left == 0 && ink.bottom == 0 && ink.right == 0 && ink.top == 0) return Ink{};
+    for (double *edge : {&ink.left, &ink.bottom, &ink.right, &ink.top}) *edge -= 3000;
+    return ink;
+}
+
+// The document's last "%%BoundingBox:" with numbers, as an Ink.
+inline Ink boxOf(const std::string &document)
+{
+    Ink box;
+    for (std::size_t at = document.rfind("%%BoundingBox: "); at != std::string::npos;
+         at = at == 0 ? std::string::npos : document.rfind("%%BoundingBox: ", at - 1)) {
+        if (std::sscanf(document.c_str() + at, "%%%%BoundingBox: %lf %lf %lf %lf", &box.left, &box.bottom, &box.right,
+                        &box.top) == 4)
+            return box;
+    }
+    return Ink{};
+}
+
 inline bool dark(const QImage &image, int x, int y)
 {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
