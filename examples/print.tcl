@@ -1,7 +1,7 @@
 # Prints a stored diagram of each kind of the test peer's repository and a version tree, each
 # with an info box, through the print-out classes and a "Printer": as EPSI, EMF, WMF and PDF
-# (what a queue would get), into files of a folder, and renders each with Ghostscript and the
-# metafile readers into a PNG beside it, to look at.
+# (what a queue would get), into files of a folder, checks each EPS with epstool and renders
+# each file with Ghostscript and the metafile readers into a PNG beside it, to look at.
 #
 #   pim -b extGui examples/print.tcl -- <output folder>
 #
@@ -111,6 +111,7 @@ foreach {name printOut} $printOuts {
             incr failures
         }
     }
+    render [list epstool --test-eps $base.eps]
     render [list gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 -sOutputFile=$base-eps.png $base.eps]
     render [list gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile=$base-pdf.png $base.pdf]
     render [list emf2svg-conv -i $base.emf -o $base-emf.svg]

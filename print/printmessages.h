@@ -23,7 +23,7 @@ inline constexpr int printerUnopenable = 260009;
 inline constexpr int pageSizeRefused = 260026;  // the width and height in inches
 inline constexpr int badEncapsulation = 260013;
 inline constexpr int encapsulatedPages = 260025;  // the pages across, the pages down
-inline constexpr int metafileTooLarge = 260027;  // the picture's width and height in inches
+inline constexpr int metafileTooLarge = 260027;  // the picture's width and height, the most, in inches
 inline constexpr int printRunning = 260021;  // the object, the member refused
 inline constexpr int noJob = 260022;
 

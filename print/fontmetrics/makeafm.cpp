@@ -84,8 +84,12 @@ bool writeMetrics(FT_Face face, const char *postScriptName, std::FILE *out)
     for (FT_Long glyph = 0; glyph < face->num_glyphs; ++glyph) {
         if (FT_Get_Glyph_Name(face, FT_UInt(glyph), name, sizeof name) != 0 || name[0] == '\0') continue;
         if (FT_Load_Glyph(face, FT_UInt(glyph), FT_LOAD_NO_SCALE) != 0) return false;
-        std::fprintf(out, "C -1 ; WX %ld ; N %s ;\n",
-                     toThousandths(face->glyph->metrics.horiAdvance, face->units_per_EM), name);
+        const FT_Glyph_Metrics &metrics = face->glyph->metrics;
+        const auto thousandths = [&](FT_Pos units) { return toThousandths(units, face->units_per_EM); };
+        // The box of the glyph's ink, so that the box of a printed page can hold its texts.
+        std::fprintf(out, "C -1 ; WX %ld ; N %s ; B %ld %ld %ld %ld ;\n", thousandths(metrics.horiAdvance), name,
+                     thousandths(metrics.horiBearingX), thousandths(metrics.horiBearingY - metrics.height),
+                     thousandths(metrics.horiBearingX + metrics.width), thousandths(metrics.horiBearingY));
     }
     std::fprintf(out, "EndCharMetrics\nEndFontMetrics\n");
     return true;

@@ -75,10 +75,9 @@ int WmfWriter::unitsPerInch(int frameWidth, int frameHeight)
     return int(std::max(1LL, largestCoordinate * placeableUnitsPerInch / extent));
 }
 
-bool WmfWriter::fits(const MetaFrame &frame)
+bool WmfWriter::fits(const MetaRecording &recording, const MetaFrame &frame)
 {
-    const int units = unitsPerInch(frame.width(), frame.height());
-    return inUnits(frame.width(), units) <= largestCoordinate && inUnits(frame.height(), units) <= largestCoordinate;
+    return unitsPerInch(frame.width(), frame.height()) >= std::max(recording.dotsPerInchX, recording.dotsPerInchY);
 }
 
 int WmfWriter::inUnits(int hundredthsMm, int unitsPerInch)

@@ -5,7 +5,8 @@
 // readers take the header's box for the window), coordinates in 16 bits, text in code page 1252
 // (other characters as "?"). The units are thousandths of an inch; a picture wider or taller
 // than 32,767 of them takes fewer units per inch, as many as let its extent fit 16 bits. One
-// larger than 32,767 inches does not fit (fits), and its far points are kept at the edge.
+// that would take fewer units than it has pixels does not fit (fits): its pixels would merge
+// and its far points be kept at the edge.
 
 #include "print/metafiles/metafilewriter.h"
 
@@ -23,8 +24,9 @@ public:
     // 1000, or fewer for a frame whose extent in thousandths of an inch passes 16 bits; never
     // below 1.
     static int unitsPerInch(int frameWidth, int frameHeight);
-    // Whether the frame's extent fits 16 bits at some number of units per inch.
-    static bool fits(const MetaFrame &frame);
+    // Whether the frame's extent fits 16 bits at no fewer units per inch than the recording has
+    // pixels.
+    static bool fits(const MetaRecording &recording, const MetaFrame &frame);
     // The text in code page 1252, one byte a character.
     static std::string codePage1252(const QString &text);
 

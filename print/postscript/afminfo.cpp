@@ -6,6 +6,7 @@
 #include "print/postscript/latin1text.h"
 #include "print/printmessages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -359,11 +360,19 @@ void AfmInfo::readLine(const char *line)
         inMetrics_ = true;
     } else if (inMetrics_) {
         int code = 0;
+        int consumed = 0;
         char name[lineSize];
         // The name field is bounded by the line buffer: a name as long as a line still fits.
-        if (std::sscanf(line, "C %d ; WX %d ; N %511s", &code, &value, name) != 3) return;
+        if (std::sscanf(line, "C %d ; WX %d ; N %511s%n", &code, &value, name, &consumed) != 3) return;
         auto found = glyphIndex().find(name);
-        if (found != glyphIndex().end()) characters_[found->second].width = value;
+        if (found == glyphIndex().end()) return;
+        AfmCharInfo &character = characters_[found->second];
+        character.width = value;
+        AfmInk ink;
+        const bool boxed =
+            std::sscanf(line + consumed, " ; B %d %d %d %d", &ink.left, &ink.bottom, &ink.right, &ink.top) == 4;
+        character.ink.reset();
+        if (boxed && (ink.right > ink.left || ink.top > ink.bottom)) character.ink = ink;
     }
 }
 
@@ -386,6 +395,23 @@ int AfmInfo::latin1Width(std::string_view latin1) const
     long sum = 0;
     for (char c : latin1) sum += characters_[static_cast<unsigned char>(c)].width;
     return int(sum);
+}
+
+std::optional<AfmInk> AfmInfo::latin1Ink(std::string_view latin1) const
+{
+    std::optional<AfmInk> united;
+    long pen = 0;
+    for (char c : latin1) {
+        const AfmCharInfo &character = characters_[static_cast<unsigned char>(c)];
+        if (const std::optional<AfmInk> &ink = character.ink) {
+            const AfmInk placed{int(pen + ink->left), ink->bottom, int(pen + ink->right), ink->top};
+            united = united ? AfmInk{std::min(united->left, placed.left), std::min(united->bottom, placed.bottom),
+                                     std::max(united->right, placed.right), std::max(united->top, placed.top)}
+                            : placed;
+        }
+        pen += character.width;
+    }
+    return united;
 }
 
 int AfmInfo::stringWidth(std::string_view utf8) const

@@ -2,7 +2,7 @@
 
 // The metrics of one PostScript font, read from its Adobe font metrics file in the installation
 // (etc/ps/<name>.afm under Q5_home): ascender, descender and the width of each ISO Latin-1 code,
-// in units of 1/1000 of the font size. Glyphs are placed by name: the codes in the file are not
+// in units of 1/1000 of the font size, and where the file gives it the box of its glyph's ink. Glyphs are placed by name: the codes in the file are not
 // used, so a font's own encoding does not matter. The same glyph-name table gives the encoding
 // vector the PostScript device writes into its prolog.
 //
@@ -15,13 +15,20 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace pim {
 
+// A box of ink, from the base line's start, y upwards, in 1/1000 of the font size.
+struct AfmInk {
+    int left = 0, bottom = 0, right = 0, top = 0;
+};
+
 struct AfmCharInfo {
     const char *name = "";  // the glyph name of the code, from the Latin-1 table
     int width = -1;  // -1 until the file gives one
+    std::optional<AfmInk> ink;  // none for a glyph without ink or a file without boxes
 };
 
 class AfmInfo {
@@ -41,6 +48,9 @@ public:
     int stringWidth(std::string_view utf8) const;
     // Of a text already in Latin-1.
     int latin1Width(std::string_view latin1) const;
+    // The box of the ink of a text in Latin-1, its glyphs placed by their widths; none when no
+    // glyph of it has a box.
+    std::optional<AfmInk> latin1Ink(std::string_view latin1) const;
 
     int height() const { return height_; }
     int ascender() const { return ascender_; }

@@ -10,6 +10,7 @@
 #include "graphics/attributes/fontspec.h"
 #include "print/postscript/afminfo.h"
 
+#include <optional>
 #include <string_view>
 
 namespace pim {
@@ -44,6 +45,7 @@ public:
     {
         return float(metrics_.latin1Width(latin1)) * horizontalScale_ * 0.001f;
     }
+    std::optional<AfmInk> latin1Ink(std::string_view latin1) const { return metrics_.latin1Ink(latin1); }
 
     // The window device's measure at the configured zoom, for text without a PostScript font.
     static float screenHeight(const FontSpec &font);

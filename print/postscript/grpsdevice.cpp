@@ -435,6 +435,19 @@ void GrPSDevice::markPoints(const VtList<FPoint> &points, double reach)
     for (const FPoint *point : points) markSpan(*point, *point, reach);
 }
 
+// Glyphs reach past the background of their text (accents above the ascent, italics past the
+// width), so the ink is marked by the boxes of the font's metrics, as the font was written.
+void GrPSDevice::markText(const FPoint &baseline, std::string_view latin1)
+{
+    if (!currentPSFont_) return;
+    const std::optional<AfmInk> ink = currentPSFont_->latin1Ink(latin1);
+    if (!ink) return;
+    const double x = asFixed1(baseline.x), y = asFixed1(baseline.y);
+    const double across = asFixed1(currentPSFont_->horizontalScale()) * 0.001;
+    const double up = asFixed1(currentPSFont_->verticalScale()) * 0.001;
+    extent_.mark(x + ink->left * across, y - ink->top * up, x + ink->right * across, y - ink->bottom * up, 0);
+}
+
 void GrPSDevice::drawArc(const FRectangle &box, float start, float sweep, const Pen &pen)
 {
     if (!beginOutline(pen)) return;
@@ -627,6 +640,7 @@ void GrPSDevice::drawString(const FPoint &baseline, const SubString &text, const
     applyGrey(foreground);
     selectFont(font);
     writeText(baseline, latin1_);
+    markText(baseline, latin1_);
     if (font.underline) {
         const double y = baseline.y + roundToPixel(fontDescent(font) * 0.5);
         drawLine(FPoint(baseline.x, float(y)), FPoint(std::trunc(baseline.x + roundToPixel(width)), float(y)),

@@ -107,6 +107,7 @@ private:
     void markBox(double x, double y, double width, double height, double reach);
     void markEllipse(const FRectangle &box, double reach);
     void markPoints(const VtList<FPoint> &points, double reach);
+    void markText(const FPoint &baseline, std::string_view latin1);
     PageExtent::Box encapsulatedBox() const;
     void writeText(const FPoint &at, std::string_view latin1);
     float textWidth(std::string_view utf8, const FontSpec &font);

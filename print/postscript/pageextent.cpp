@@ -8,15 +8,13 @@ namespace {
 
 PageExtent::Box united(const PageExtent::Box &a, const PageExtent::Box &b)
 {
-    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
-            std::max(a.top, b.top)};
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
 }
 
 // Empty (left past right, or bottom past top) when they do not meet.
 PageExtent::Box intersected(const PageExtent::Box &a, const PageExtent::Box &b)
 {
-    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
-            std::min(a.top, b.top)};
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
 }
 
 }  // namespace
@@ -59,8 +57,8 @@ PageExtent::Box PageExtent::toWorld(const Box &page) const
 void PageExtent::mark(double x0, double y0, double x1, double y1, double reach)
 {
     const double grow = std::max(reach, 0.0);
-    Box box = toPage(std::min(x0, x1) - grow, std::min(y0, y1) - grow, std::max(x0, x1) + grow,
-                     std::max(y0, y1) + grow);
+    Box box =
+        toPage(std::min(x0, x1) - grow, std::min(y0, y1) - grow, std::max(x0, x1) + grow, std::max(y0, y1) + grow);
     if (!clips_.empty()) box = intersected(box, clips_.back());
     if (box.left > box.right || box.bottom > box.top) return;
     marked_ = marked_ ? united(*marked_, box) : box;

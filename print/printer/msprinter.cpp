@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -293,8 +294,9 @@ int MsPrinter::exportMetafile(PrintOut &printOut, const String &title, const Pat
         recording.bounds = QRect();
         frame = emptyFrame;
     }
-    if (!enhanced && !WmfWriter::fits(frame)) {
-        raiseError(metafileTooLarge, frame.width() / 2540.0, frame.height() / 2540.0);
+    if (!enhanced && !WmfWriter::fits(recording, frame)) {
+        const int dotsPerInch = std::max(recording.dotsPerInchX, recording.dotsPerInchY);
+        raiseError(metafileTooLarge, frame.width() / 2540.0, frame.height() / 2540.0, 32767 / dotsPerInch);
         return -1;
     }
     const std::string bytes = enhanced ? EmfWriter().write(recording, frame) : WmfWriter().write(recording, frame);

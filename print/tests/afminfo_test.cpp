@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace pim {
@@ -109,6 +110,26 @@ TEST_F(AfmInfoTest, TextWidthsAreThoseOfTheLatin1Codes)
     EXPECT_EQ(info.stringWidth(std::string_view("\xE9")), 111);  // not UTF-8
 }
 
+// The glyphs' boxes placed along the text by the widths; a glyph without ink (no box, or an empty
+// one as for a space) adds none, and a text of only such glyphs has no ink.
+TEST_F(AfmInfoTest, TheInkOfATextUnitesItsGlyphsBoxesAlongTheirWidths)
+{
+    AfmInfo info;
+    ASSERT_EQ(readText(info, metrics("", "C 65 ; WX 600 ; N A ; B -20 0 620 700 ;\n"
+                                         "C 103 ; WX 500 ; N g ; B 10 -220 480 460 ;\n"
+                                         "C 32 ; WX 250 ; N space ; B 0 0 0 0 ;\n")),
+              0);
+    const std::optional<AfmInk> ink = info.latin1Ink("A g");
+    ASSERT_TRUE(ink);
+    EXPECT_EQ(ink->left, -20);
+    EXPECT_EQ(ink->bottom, -220);
+    EXPECT_EQ(ink->right, 850 + 480);
+    EXPECT_EQ(ink->top, 700);
+    EXPECT_FALSE(info.latin1Ink(" "));
+    EXPECT_FALSE(info.latin1Ink("b"));  // a line without a box
+    EXPECT_FALSE(info.latin1Ink(""));
+}
+
 TEST_F(AfmInfoTest, EveryGeneratedFileReadsWithAllLettersAndDigits)
 {
     for (const char *name :
@@ -122,6 +143,7 @@ TEST_F(AfmInfoTest, EveryGeneratedFileReadsWithAllLettersAndDigits)
         EXPECT_GT(info.ascender(), info.descender());
         EXPECT_GE(info.width('W'), info.width('i'));
         EXPECT_GT(info.width(0xE9), 0);  // é
+        EXPECT_GT(info.latin1Ink("\xC5")->top, info.latin1Ink("A")->top);  // Å's ring above A
     }
     AfmInfo courier;
     ASSERT_EQ(courier.read("Courier"), 0);

@@ -179,6 +179,13 @@ TEST_F(GrPSDeviceTest, OnePageEndsWithABoxThatHoldsEverythingItDrew)
              ps.undoClip();
          },
          "9 771 111 822"},
+        {"accented italic capitals at the sheet's corner, past their background", 0,
+         [&](GrPSDevice &ps) {
+             static String accented("\xC3\x85\xC3\x89\xC3\x8E\xC3\x91 ff");
+             ps.setZoom(1), ps.setOriginX(0), ps.setOriginY(0);
+             ps.drawString(FPoint(0, 30), whole(accented), FontSpec("Times", FontItalics, 40, 0), black, white);
+         },
+         "-3 771 128 848"},
     };
     for (const BoxCase &test : cases) {
         SCOPED_TRACE(test.name);
@@ -267,7 +274,9 @@ TEST_F(GrPSDeviceTest, NoLineALabelContinuesOnReadsAsAComment)
     std::istringstream lines(page);
     int continued = 0;
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind('%', 0) == 0) EXPECT_EQ(own.count(line) + (line.rfind("%%BoundingBox: ", 0) == 0), 1u) << line;
+        if (line.rfind('%', 0) == 0) {
+            EXPECT_EQ(own.count(line) + (line.rfind("%%BoundingBox: ", 0) == 0), 1u) << line;
+        }
         continued += line.rfind("\\045", 0) == 0;
     }
     EXPECT_GE(continued, 2);  // a "%" at the start of a line, written as its octal escape

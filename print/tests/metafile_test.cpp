@@ -148,9 +148,11 @@ TEST(PlaceableHeaderTest, TheBoxIsInTruncatedThousandthsOfAnInchWithItsChecksum)
         EXPECT_EQ(word16(header, 12), test.bottom);
         EXPECT_EQ(word16(header, 14), test.unitsPerInch);
         EXPECT_EQ(word16(header, 20), test.right ^ test.bottom ^ test.unitsPerInch ^ 1000u ^ 0x54F9u);
-        EXPECT_TRUE(WmfWriter::fits(MetaFrame{0, 0, test.width, test.height}));
     }
-    EXPECT_FALSE(WmfWriter::fits(MetaFrame{0, 0, 83235000, 2540}));
+    // At 96 pixels an inch, 341 inches still fit a pixel a unit; 342 do not.
+    MetaRecording recording;
+    EXPECT_TRUE(WmfWriter::fits(recording, MetaFrame{0, 0, 341 * 2540, 2540}));
+    EXPECT_FALSE(WmfWriter::fits(recording, MetaFrame{0, 0, 342 * 2540, 2540}));
 }
 
 TEST(MetafileWriterTest, AnEmptyRecordingIsAnInchSquare)
