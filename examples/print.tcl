@@ -22,8 +22,6 @@ if {[gets $channel line] < 0 || ![regexp {^ports (\d+) } $line -> port]} {
     exit 1
 }
 q5_var set Q5_brokerport $port
-# The class diagram's print-out takes its level from the client context: none here.
-q5_var set Q5_levelpath_ids {}
 
 proc repositoryObject {class serial} {
     return [TclORB_Object new [orbPeer::objectText $class $serial 196609]]

@@ -345,7 +345,7 @@ int AfmInfo::read(std::FILE *input, const String &fontName)
 void AfmInfo::startReading(const String &fontName)
 {
     fontName_ = fontName;
-    for (int code = 0; code < 256; ++code) characters_[code] = AfmCharInfo{isoLatin1GlyphNames[code], -1};
+    for (int code = 0; code < 256; ++code) characters_[code] = AfmCharInfo{isoLatin1GlyphNames[code], -1, std::nullopt};
     inMetrics_ = false;
 }
 
