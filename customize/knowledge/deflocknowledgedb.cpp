@@ -35,8 +35,7 @@ std::optional<Date> modificationTime(const PathName &file)
 
 }  // namespace
 
-DefLocKnowledgeDB::DefLocKnowledgeDB(ModuleHandler *modules)
-    : moduleHandler_(modules), moduleHandlerAlive_(modules->liveness()), moduleHandlerName_(modules->scriptName())
+DefLocKnowledgeDB::DefLocKnowledgeDB(ModuleHandler *modules) : moduleHandler_(modules)
 {
     ClientContext::global()->addSubscriber(this);
 }
@@ -60,16 +59,12 @@ void *DefLocKnowledgeDB::castTo(const std::type_info &type)
 
 bool DefLocKnowledgeDB::moduleHandlerPresent() const
 {
-    if (!moduleHandlerAlive_.expired()) return true;
-    raiseError(customizemessages::noSuchObject, moduleHandlerName_);
-    return false;
+    return moduleHandler_.present();
 }
 
 void DefLocKnowledgeDB::setModuleHandler(ModuleHandler *modules)
 {
-    moduleHandler_ = modules;
-    moduleHandlerAlive_ = modules->liveness();
-    moduleHandlerName_ = modules->scriptName();
+    moduleHandler_ = ModuleHandlerRef(modules);
 }
 
 CustLocDef &DefLocKnowledgeDB::addDefinition(const String &name, std::unique_ptr<CustDefinition> definition)
@@ -311,9 +306,8 @@ int DefLocKnowledgeDB::loadModules()
 bool DefLocKnowledgeDB::sameModules()
 {
     std::vector<String> selected;
-    if (!moduleHandlerAlive_.expired())
-        for (ModuleSpec *module : ModuleHandler::specsOf(moduleHandler_->selected()))
-            selected.push_back(module->name());
+    if (ModuleHandler *modules = moduleHandler_.get())
+        for (ModuleSpec *module : ModuleHandler::specsOf(modules->selected())) selected.push_back(module->name());
     std::size_t shared = 0;
     while (shared < selected.size() && shared < loadedModules_.size() && selected[shared] == loadedModules_[shared])
         ++shared;

@@ -26,6 +26,7 @@
 // Int results are 0, or -1 with the reasons raised (module 200, ERROR).
 
 #include "customize/knowledge/custlocdef.h"
+#include "customize/modules/modulehandlerref.h"
 #include "foundation/date.h"
 #include "foundation/files/pathname.h"
 #include "foundation/text/string.h"
@@ -125,9 +126,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<CustLocDef>> definitionsByName_;
     ReadTimes locsReadTimes_;
     ReadTimes defsReadTimes_;
-    ModuleHandler *moduleHandler_;
-    std::weak_ptr<void> moduleHandlerAlive_;
-    String moduleHandlerName_;
+    ModuleHandlerRef moduleHandler_;
     std::vector<CustLocDef *> definitionList_;
     std::vector<String> loadedModules_;
 };

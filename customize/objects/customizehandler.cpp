@@ -42,8 +42,7 @@ CustomizeHandler::CustomizeHandler(const char *kind, ModuleHandler *modules)
 {}
 
 CustomizeHandler::CustomizeHandler(std::vector<String> kinds, ModuleHandler *modules)
-    : kinds_(std::move(kinds)), moduleHandler_(modules), moduleHandlerAlive_(modules->liveness()),
-      moduleHandlerName_(modules->scriptName())
+    : kinds_(std::move(kinds)), moduleHandler_(modules)
 {}
 
 CustomizeHandler::~CustomizeHandler()
@@ -65,9 +64,7 @@ void *CustomizeHandler::castTo(const std::type_info &type)
 
 bool CustomizeHandler::moduleHandlerPresent() const
 {
-    if (!moduleHandlerAlive_.expired()) return true;
-    raiseError(noSuchObject, moduleHandlerName_);
-    return false;
+    return moduleHandler_.present();
 }
 
 int CustomizeHandler::reportPending()
@@ -371,7 +368,7 @@ int CustomizeHandler::setCurrentContext()
     }
     // The destructors of the specs that went with the levels left run scripts, and so does the
     // module handler's change event: either may have deleted the module handler.
-    if (!moduleHandlerAlive_.expired()) moduleHandler_->setCurrentContext();
+    if (ModuleHandler *modules = moduleHandler_.get()) modules->setCurrentContext();
     if (!moduleHandlerPresent()) return settleFailedMove(moved);
     if (moved) {
         // Against the whole selection rather than the last evaluation's difference: another

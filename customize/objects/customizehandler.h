@@ -20,6 +20,7 @@
 // Mended against the plain algorithm: a level whose files fail to arrive or to read is left
 // again, so that the next setCurrentContext tries it anew instead of counting it loaded.
 
+#include "customize/modules/modulehandlerref.h"
 #include "foundation/rtti.h"
 #include "foundation/text/string.h"
 #include "repository/content/levelpath.h"
@@ -131,9 +132,7 @@ private:
     std::vector<CustomizeObject *> previousRegistered_;
     std::vector<CustomizeObject *> selectedModuleObjects_;
     ObjectList moduleObjects_;
-    ModuleHandler *moduleHandler_;
-    std::weak_ptr<void> moduleHandlerAlive_;
-    String moduleHandlerName_;
+    ModuleHandlerRef moduleHandler_;
     std::vector<CustomizeObject *> registered_;
 };
 

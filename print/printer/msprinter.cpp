@@ -3,6 +3,8 @@
 #include "foundation/messages/exceptionhandler.h"
 #include "foundation/configuration/q5environment.h"
 #include "foundation/files/replacementfile.h"
+#include "foundation/files/wholefile.h"
+#include "foundation/files/writeall.h"
 #include "graphics/objects/grpicture.h"
 #include "print/metafiles/emfdevice.h"
 #include "print/metafiles/emfwriter.h"
@@ -21,9 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <unistd.h>
 
 namespace pim {
@@ -55,15 +55,12 @@ int outputFailure(const PathName &path)
     return -1;
 }
 
-bool writeAllBytes(int descriptor, const std::string &bytes)
+// The system's message for the errno a file helper answered, then 10202 with the target.
+int outputFailure(const PathName &path, int failure)
 {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += std::size_t(written);
-    }
-    return true;
+    errno = failure;
+    raiseSystemError();
+    return outputFailure(path);
 }
 
 // The bytes in place of the target's, all or nothing.
@@ -71,21 +68,9 @@ int replaceFile(const PathName &path, const std::string &bytes)
 {
     ReplacementFile target(path);
     if (target.open() != 0) return outputFailure(path);
-    if (!writeAllBytes(target.descriptor(), bytes)) {
-        raiseSystemError();
-        return outputFailure(path);
-    }
+    if (const int failure = writeAll(target.descriptor(), bytes)) return outputFailure(path, failure);
     if (target.commit() != 0) return outputFailure(path);
     return 0;
-}
-
-bool readWholeFile(const char *path, std::string &bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    bytes = contents.str();
-    return bool(in) || in.eof();
 }
 
 const PaperDescription *currentPaperOf(const PrinterDescription &description)
@@ -208,9 +193,10 @@ int MsPrinter::close()
     if (!target_) return 0;
     std::string bytes;
     int result = 0;
-    if (!readWholeFile(jobFile_.path(), bytes) || !writeAllBytes(target_->descriptor(), bytes)) {
-        raiseSystemError();
-        result = outputFailure(targetPath_);
+    int failure = readWholeFile(jobFile_.path(), bytes);
+    if (failure == 0) failure = writeAll(target_->descriptor(), bytes);
+    if (failure != 0) {
+        result = outputFailure(targetPath_, failure);
     } else if (target_->commit() != 0) {
         result = outputFailure(targetPath_);
     }
