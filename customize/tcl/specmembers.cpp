@@ -4,11 +4,9 @@
 
 namespace pim {
 
-void setNameListResult(const std::vector<TclObject *> &objects)
+int levelChangedStatus(CustomizeHandler &handler)
 {
-    Tcl_Obj *names = Tcl_NewObj();
-    for (TclObject *object : objects) Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(object->getName(), -1));
-    Tcl_SetObjResult(ZlTclGlobs::interp, names);
+    return handler.moduleHandlerPresent() ? handler.levelChanged() : 1;
 }
 
 int deleteUnlessOwned(TclObject &object, bool owned)

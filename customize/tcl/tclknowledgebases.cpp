@@ -57,13 +57,6 @@ int definitions(TclObject *object, int argc, const char **argv)
     return memberStatus();
 }
 
-template <class KnowledgeBase> int definition(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    setTclResult(tclNameOrEmpty(partOf<KnowledgeBase>(object).findDefinition(String(argv[2]))));
-    return memberStatus();
-}
-
 const TclMethodEntry knowledgeMembers[] = {
     {"context", context},
     {nullptr, nullptr},
@@ -71,13 +64,13 @@ const TclMethodEntry knowledgeMembers[] = {
 
 const TclMethodEntry openMembers[] = {
     {"definitions", definitions<OpenKnowledgeDB, OpenLocation, openLocation>},
-    {"definition", definition<OpenKnowledgeDB>},
+    {"definition", member<OpenKnowledgeDB, &OpenKnowledgeDB::findDefinition, NameResult, TextWord>},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry propMembers[] = {
     {"definitions", definitions<PropKnowledgeDB, PropLocation, propLocation>},
-    {"definition", definition<PropKnowledgeDB>},
+    {"definition", member<PropKnowledgeDB, &PropKnowledgeDB::findDefinition, NameResult, TextWord>},
     {nullptr, nullptr},
 };
 

@@ -20,37 +20,7 @@ namespace {
 
 using namespace knowledgeclassnames;
 
-template <class Binding> TclObject *createStrategy(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 3) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    return new Binding(cls, String(argv[2]));
-}
-
-TclObject *createPropDefinition(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 2) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    return new TclPropDefinition(cls);
-}
-
-int memberSet(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    PropDefinition &definition = partOf<PropDefinition>(object);
-    if (argc == 2) {
-        setNameList(definition.members());
-        return memberStatus();
-    }
-    std::vector<PropDefinition *> members;
-    if (!readObjectList<PropDefinition, propDefinition>(argv[2], members)) return TCL_ERROR;
-    definition.setMembers(members);
-    return memberStatus();
-}
+using PropDefinitionListWord = ObjectListWord<PropDefinition, propDefinition>;
 
 const TclMethodEntry definitionMembers[] = {
     {"name", fieldMember<CustDefinition, &CustDefinition::name>},
@@ -84,7 +54,8 @@ const TclMethodEntry propDefinitionMembers[] = {
     {"longName", fieldMember<PropDefinition, &PropDefinition::longName>},
     {"ifClass", fieldMember<PropDefinition, &PropDefinition::ifClass>},
     {"ifOptions", fieldMember<PropDefinition, &PropDefinition::ifOptions>},
-    {"memberSet", memberSet},
+    {"memberSet", attributeMember<PropDefinition, &PropDefinition::members, &PropDefinition::setMembers,
+                                  PropDefinitionListWord, NameListResult>},
     {nullptr, nullptr},
 };
 
@@ -125,15 +96,15 @@ void registerDefinitionClasses()
 {
     new TclClass(custDefinition, abstractCreator, objectSupers, definitionMembers, nullptr);
     TclPropDefinition::tclClass =
-        new TclClass(propDefinition, createPropDefinition, definitionSupers, propDefinitionMembers, nullptr);
+        new TclClass(propDefinition, creator<TclPropDefinition>, definitionSupers, propDefinitionMembers, nullptr);
     TclSearchStrategy::tclClass =
-        new TclClass(searchStrategy, createStrategy<TclSearchStrategy>, definitionSupers, searchMembers, nullptr);
+        new TclClass(searchStrategy, creator<TclSearchStrategy, TextWord>, definitionSupers, searchMembers, nullptr);
     TclCrFileStrategy::tclClass =
-        new TclClass(crFileStrategy, createStrategy<TclCrFileStrategy>, definitionSupers, crFileMembers, nullptr);
+        new TclClass(crFileStrategy, creator<TclCrFileStrategy, TextWord>, definitionSupers, crFileMembers, nullptr);
     TclCrSysStrategy::tclClass =
-        new TclClass(crSysStrategy, createStrategy<TclCrSysStrategy>, crFileSupers, crSysMembers, nullptr);
+        new TclClass(crSysStrategy, creator<TclCrSysStrategy, TextWord>, crFileSupers, crSysMembers, nullptr);
     TclUserDefStrategy::tclClass =
-        new TclClass(userDefStrategy, createStrategy<TclUserDefStrategy>, definitionSupers, userDefMembers, nullptr);
+        new TclClass(userDefStrategy, creator<TclUserDefStrategy, TextWord>, definitionSupers, userDefMembers, nullptr);
 }
 
 }  // namespace pim

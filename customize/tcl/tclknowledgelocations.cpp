@@ -22,26 +22,28 @@ template <class Binding> TclObject *createLocation(TclClass *cls, int argc, cons
     return new Binding(cls, argv[2]);
 }
 
-int condition(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    CustLocation &location = partOf<CustLocation>(object);
-    if (argc == 2) {
-        setTclResult(CustLocation::scriptConditionWord(location.condition));
-        return memberStatus();
+// A condition in the words of scripts ("NOCND" .. "INITIATOR").
+struct ConditionWord {
+    using Value = int;
+    static bool read(const char *word, int &code)
+    {
+        code = CustLocation::scriptConditionCode(word);
+        if (code >= 0) return true;
+        (TclError(tclmessages::badValue) << word).raise();
+        return false;
     }
-    const int code = CustLocation::scriptConditionCode(argv[2]);
-    if (code < 0) return (TclError(tclmessages::badValue) << argv[2]).raise();
-    location.condition = code;
-    return memberStatus();
-}
+};
+
+struct ConditionResult {
+    static void write(TclObject *, int code) { setTclResult(CustLocation::scriptConditionWord(code)); }
+};
 
 const TclMethodEntry locationMembers[] = {
     {"phaseType", fieldMember<CustLocation, &CustLocation::phaseType>},
     {"diagramType", fieldMember<CustLocation, &CustLocation::diagramType>},
     {"componentType", fieldMember<CustLocation, &CustLocation::componentType>},
     {"labelType", fieldMember<CustLocation, &CustLocation::labelType>},
-    {"condition", condition},
+    {"condition", fieldMember<CustLocation, &CustLocation::condition, ConditionWord, ConditionResult>},
     {nullptr, nullptr},
 };
 

@@ -16,6 +16,7 @@ namespace {
 constexpr const char *changedEvent = "moduleSpecSetChanged";
 
 using SpecWord = OwnWord<ModuleSpec, customizeclassnames::moduleSpec>;
+using ModuleSpecListWord = ObjectListWord<ModuleSpec, customizeclassnames::moduleSpec>;
 
 TclObject *createModuleHandler(TclClass *cls, int argc, const char **argv)
 {
@@ -28,101 +29,62 @@ TclObject *createModuleHandler(TclClass *cls, int argc, const char **argv)
     return handler;
 }
 
-int warningSet(TclObject *object, int argc, const char **argv)
+int evaluateAtLevel(ModuleHandler &handler)
 {
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    Tcl_Obj *texts = Tcl_NewObj();
-    for (const String &warning : partOf<ModuleHandler>(object).warnings())
-        Tcl_ListObjAppendElement(nullptr, texts, Tcl_NewStringObj(warning.text(), int(warning.length())));
-    Tcl_SetObjResult(ZlTclGlobs::interp, texts);
-    return TCL_OK;
-}
-
-// Both fail with the messages that reading or evaluating left; their change event may delete
-// the handler, which then goes once they have ended.
-int setCurrentContext(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    const DeferredDeletion::Hold hold(object);
-    partOf<ModuleHandler>(object).setCurrentContext();
-    return memberStatus();
-}
-
-int levelChanged(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    const DeferredDeletion::Hold hold(object);
-    partOf<ModuleHandler>(object).evaluate(1);
-    return memberStatus();
-}
-
-int getModuleSpec(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    TclObject *found = partOf<ModuleHandler>(object).getModuleSpec(String(argv[2]));
-    setTclResult(found ? found->getName() : "");
-    return memberStatus();
+    return handler.evaluate(1);
 }
 
 // "name.ext" at its last ".", no "." an empty extension.
-void splitFileWord(const char *word, String &name, String &extension)
-{
-    const String file(word);
-    const int dot = file.rindex('.');
-    if (dot < 0) {
-        name = file;
-        extension = String();
-        return;
+struct FileWord {
+    struct Value {
+        String name;
+        String extension;
+    };
+    static bool read(const char *word, Value &value)
+    {
+        const String file(word);
+        const int dot = file.rindex('.');
+        value.name = dot < 0 ? file : String(file.text(), dot);
+        value.extension = dot < 0 ? String() : String(file.text() + dot + 1);
+        return true;
     }
-    name = String(file.text(), dot);
-    extension = String(file.text() + dot + 1);
-}
+};
 
-void setPathListResult(const std::vector<PathName> &files)
+struct PathListResult {
+    static void write(TclObject *, const std::vector<PathName> &files)
+    {
+        Tcl_Obj *paths = Tcl_NewObj();
+        for (const PathName &file : files) Tcl_ListObjAppendElement(nullptr, paths, Tcl_NewStringObj(file.path(), -1));
+        Tcl_SetObjResult(ZlTclGlobs::interp, paths);
+    }
+};
+
+std::vector<PathName> selectedFiles(ModuleHandler &handler, const String &directory, const FileWord::Value &file)
 {
-    Tcl_Obj *paths = Tcl_NewObj();
-    for (const PathName &file : files) Tcl_ListObjAppendElement(nullptr, paths, Tcl_NewStringObj(file.path(), -1));
-    Tcl_SetObjResult(ZlTclGlobs::interp, paths);
+    return handler.getSelectedFiles(directory, file.name, file.extension);
 }
 
-int getSelectedFiles(TclObject *object, int argc, const char **argv)
+std::vector<PathName> filesOf(ModuleHandler &handler, const String &directory, const FileWord::Value &file,
+                              const std::vector<ModuleSpec *> &modules)
 {
-    if (argc != 4) return wrongArgsError(argv[0], argv[1]);
-    String name, extension;
-    splitFileWord(argv[3], name, extension);
-    setPathListResult(partOf<ModuleHandler>(object).getSelectedFiles(String(argv[2]), name, extension));
-    return TCL_OK;
+    return handler.findFiles(directory, file.name, file.extension, modules);
 }
 
-int getFiles(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 5) return wrongArgsError(argv[0], argv[1]);
-    std::vector<ModuleSpec *> modules;
-    if (!readObjectList<ModuleSpec, customizeclassnames::moduleSpec>(argv[4], modules)) return TCL_ERROR;
-    String name, extension;
-    splitFileWord(argv[3], name, extension);
-    setPathListResult(partOf<ModuleHandler>(object).findFiles(String(argv[2]), name, extension, modules));
-    return memberStatus();
-}
+using H = ModuleHandler;
+using Hold = DeferredDeletion::Hold;
 
-template <const std::vector<TclObject *> &(ModuleHandler::*list)() const>
-int moduleList(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult((partOf<ModuleHandler>(object).*list)());
-    return TCL_OK;
-}
-
+// setCurrentContext and levelChanged fail with the messages that reading or evaluating left;
+// their change event may delete the handler, which then goes once they have ended.
 const TclMethodEntry handlerMembers[] = {
-    {"warningSet", warningSet},
-    {"setCurrentContext", setCurrentContext},
-    {"levelChanged", levelChanged},
-    {"getModuleSpec", getModuleSpec},
-    {"getSelectedFiles", getSelectedFiles},
-    {"getFiles", getFiles},
-    {"selectedModuleSpecSet", moduleList<&ModuleHandler::newlySelected>},
-    {"moduleSpecSet", moduleList<&ModuleHandler::selected>},
-    {"deselectedModuleSpecSet", moduleList<&ModuleHandler::newlyDeselected>},
+    {"warningSet", member<H, &H::warnings, TextListResult>},
+    {"setCurrentContext", guardedMember<Hold, member<H, &H::setCurrentContext, NoResult>>},
+    {"levelChanged", guardedMember<Hold, member<H, evaluateAtLevel, NoResult>>},
+    {"getModuleSpec", member<H, &H::getModuleSpec, NameResult, TextWord>},
+    {"getSelectedFiles", member<H, selectedFiles, PathListResult, TextWord, FileWord>},
+    {"getFiles", member<H, filesOf, PathListResult, TextWord, FileWord, ModuleSpecListWord>},
+    {"selectedModuleSpecSet", member<H, &H::newlySelected, NameListResult>},
+    {"moduleSpecSet", member<H, &H::selected, NameListResult>},
+    {"deselectedModuleSpecSet", member<H, &H::newlyDeselected, NameListResult>},
     {nullptr, nullptr},
 };
 
@@ -142,16 +104,6 @@ String propertyOf(ModuleSpec &module, const String &key)
     return value ? *value : String();
 }
 
-int getProperties(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    Tcl_Obj *flat = Tcl_NewObj();
-    for (const String &text : partOf<ModuleSpec>(object).getProperties())
-        Tcl_ListObjAppendElement(nullptr, flat, Tcl_NewStringObj(text.text(), int(text.length())));
-    Tcl_SetObjResult(ZlTclGlobs::interp, flat);
-    return memberStatus();
-}
-
 const TclMethodEntry specMembers[] = {
     {"name", member<ModuleSpec, &ModuleSpec::name, TextResult>},
     {"selectState", member<ModuleSpec, selectStateText, TextResult>},
@@ -161,7 +113,7 @@ const TclMethodEntry specMembers[] = {
     {"type", member<ModuleSpec, &ModuleSpec::type, TextResult>},
     {"requiredModules", member<ModuleSpec, &ModuleSpec::requiredModules, TextResult>},
     {"requiredModuleTypes", member<ModuleSpec, &ModuleSpec::requiredModuleTypes, TextResult>},
-    {"getProperties", getProperties},
+    {"getProperties", member<ModuleSpec, &ModuleSpec::getProperties, TextListResult>},
     {"getProperty", member<ModuleSpec, propertyOf, TextResult, TextWord>},
     {nullptr, nullptr},
 };

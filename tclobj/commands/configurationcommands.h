@@ -18,11 +18,8 @@ namespace pim {
 
 int locationCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 int pathNameCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
-int q5PathNameCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
-int argsFileCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
-int q5VarCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
-int q5MsgCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
-int versionInfoCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+// q5_path_name, args_file, q5_var, q5_msg and versionInfo
+void registerConfigurationCommands(Tcl_Interp *interp);
 
 void registerQ5LoginClass(Tcl_Interp *interp);
 

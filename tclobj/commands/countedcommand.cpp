@@ -3,6 +3,7 @@
 #include "foundation/messages/exceptionhandler.h"
 #include "tclobj/objects/programcommand.h"
 #include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclexception.h"
 
 namespace pim {
 
@@ -14,6 +15,7 @@ int countedCommand(ClientData clientData, Tcl_Interp *interp, int argc, const ch
     const auto *command = static_cast<const CountedCommand *>(clientData);
     const int count = argc - 1;
     if (count < command->minWords || count > command->maxWords) {
+        if (command->usage) return TclException(command->usage).raise();
         wrongArgsError(argv[0], detail == WrongCountDetail::firstArgument && count > 0 ? argv[1] : "");
         return returnTclError();
     }

@@ -1,11 +1,13 @@
 #pragma once
 
-// Commands given as rows of a table: the name, how many words may follow it, and the operation.
-// One procedure serves every row: it counts the words (210023 when they do not fit), runs the
-// operation and turns the messages it raised into the Tcl error.
+// Commands given as rows of a table: the name, how many words may follow it, the operation and
+// the message of a wrong count. One procedure serves every row: it counts the words (210023, or
+// the row's usage message, when they do not fit), runs the operation and turns the messages it
+// raised into the Tcl error.
 //
 //     const CountedCommand commands[] = {{"BasicFS::makeFile", 1, 1, makeFile}, ...};
 //     createCountedCommands(interp, commands, WrongCountDetail::none);
+//     {"q5_msg", 2, 2, q5Msg, tclmessages::messageUsage}
 
 #include <tcl.h>
 
@@ -22,7 +24,11 @@ struct CountedCommand {
     int minWords;  // after the command name
     int maxWords;
     Operation operation;
+    int usage = 0;  // the message of a wrong count, without words; 0 for 210023
 };
+
+// The maxWords of a command that takes any number of words.
+inline constexpr int anyWordCount = 1 << 20;
 
 // What message 210023 names after the command when the words do not fit.
 enum class WrongCountDetail { none, firstArgument };

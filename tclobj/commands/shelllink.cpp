@@ -5,6 +5,7 @@
 #include "platform/desktopentry.h"
 #include "tclobj/objects/tclclass.h"
 #include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 #include "tclobj/tclmessages.h"
 
 #include <cerrno>
@@ -170,31 +171,20 @@ int workingDirectoryMember(TclObject *self, int argc, const char **argv)
         });
 }
 
-int createItMember(TclObject *self, int argc, const char **argv)
-{
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    Tcl_ResetResult(ZlTclGlobs::interp);
-    return link(self)->save(PathName(argv[2])) == 0 ? TCL_OK : TCL_ERROR;
-}
-
 const char *shellLinkSupers[] = {"GCObject", nullptr};
 
 const TclMethodEntry shellLinkMembers[] = {
-    {"arguments", argumentsMember}, {"description", descriptionMember},
-    {"hotkey", hotkeyMember},       {"iconLocation", iconLocationMember},
-    {"iconIndex", iconIndexMember}, {"path", pathMember},
-    {"showCmd", showCmdMember},     {"workingDirectory", workingDirectoryMember},
-    {"createIt", createItMember},   {nullptr, nullptr},
+    {"arguments", argumentsMember},
+    {"description", descriptionMember},
+    {"hotkey", hotkeyMember},
+    {"iconLocation", iconLocationMember},
+    {"iconIndex", iconIndexMember},
+    {"path", pathMember},
+    {"showCmd", showCmdMember},
+    {"workingDirectory", workingDirectoryMember},
+    {"createIt", member<ShellLink, &ShellLink::save, StatusResult, PathWord>},
+    {nullptr, nullptr},
 };
-
-TclObject *shellLinkCreator(TclClass *cls, int argc, const char **)
-{
-    if (argc != 2) {
-        ExceptionHandler::current()->raise(ERROR, tclmessages::newUsage) << cls->className().c_str();
-        return nullptr;
-    }
-    return new TclShellLink(cls);
-}
 
 // An absent index is 0; a text that is no number in the range of int makes the file damaged.
 bool readIconIndex(const std::string &text, int &index)
@@ -256,7 +246,8 @@ int ShellLink::load(const PathName &file)
 
 void TclShellLink::registerShellLinkClass(Tcl_Interp *)
 {
-    shellLinkClass = new TclClass("ShellLink", shellLinkCreator, shellLinkSupers, shellLinkMembers, nullptr);
+    shellLinkClass =
+        new TclClass("ShellLink", nameOnlyCreator<TclShellLink>, shellLinkSupers, shellLinkMembers, nullptr);
 }
 
 }  // namespace pim

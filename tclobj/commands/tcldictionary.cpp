@@ -3,6 +3,7 @@
 #include "tclobj/objects/argumentconversion.h"
 #include "tclobj/objects/tclclass.h"
 #include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 #include "tclobj/tclmessages.h"
 
 #include <string>
@@ -17,10 +18,9 @@ namespace {
 
 const char *dictionarySupers[] = {"GCObject", nullptr};
 
-int wrongDictionaryCount()
-{
-    return TclError(tclmessages::dictionaryUsage).raise();
-}
+// Every member answers a wrong count with the one usage message of the class.
+template <int minWords, int maxWords, TclMethodFunc handler> constexpr TclMethodFunc dictionaryMember =
+    countedMember<minWords, maxWords, tclmessages::dictionaryUsage, handler>;
 
 Tcl_Obj *newString(const std::string &text)
 {
@@ -41,7 +41,6 @@ void removeAll(TclObject *self)
 
 int dictionarySet(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3 && argc != 4) return wrongDictionaryCount();
     if (argc == 4) {
         self->setAttribute(argv[2], argv[3]);
         return TCL_OK;
@@ -53,14 +52,12 @@ int dictionarySet(TclObject *self, int argc, const char **argv)
 
 int dictionaryUnset(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return wrongDictionaryCount();
     self->removeAttribute(argv[2]);
     return TCL_OK;
 }
 
 int dictionaryUnsetValue(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return wrongDictionaryCount();
     for (const auto &[key, value] : self->attributeValues())
         if (value == argv[2]) {
             self->removeAttribute(String(key));
@@ -71,7 +68,6 @@ int dictionaryUnsetValue(TclObject *self, int argc, const char **argv)
 
 int dictionaryNames(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongDictionaryCount();
     Tcl_Obj *result = Tcl_NewListObj(0, nullptr);
     for (const auto &[key, value] : self->attributeValues()) Tcl_ListObjAppendElement(nullptr, result, newString(key));
     Tcl_SetObjResult(ZlTclGlobs::interp, result);
@@ -80,7 +76,6 @@ int dictionaryNames(TclObject *self, int argc, const char **)
 
 int dictionaryValues(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongDictionaryCount();
     Tcl_Obj *result = Tcl_NewListObj(0, nullptr);
     for (const auto &[key, value] : self->attributeValues())
         Tcl_ListObjAppendElement(nullptr, result, newString(value));
@@ -92,7 +87,6 @@ int dictionaryValues(TclObject *self, int argc, const char **)
 // skipped, one it changed is seen with its new value.
 int dictionaryForeach(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 5) return wrongDictionaryCount();
     Tcl_Interp *interp = ZlTclGlobs::interp;
     std::string keyVariable = argv[2];
     std::string valueVariable = argv[3];
@@ -117,21 +111,18 @@ int dictionaryForeach(TclObject *self, int argc, const char **argv)
 
 int dictionaryExists(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return wrongDictionaryCount();
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewIntObj(self->attribute(argv[2]) ? 1 : 0));
     return TCL_OK;
 }
 
 int dictionarySize(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongDictionaryCount();
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewIntObj(static_cast<int>(self->attributeValues().size())));
     return TCL_OK;
 }
 
 int dictionaryContents(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 2 && argc != 3) return wrongDictionaryCount();
     Tcl_Interp *interp = ZlTclGlobs::interp;
     if (argc == 2) {
         Tcl_Obj *result = Tcl_NewListObj(0, nullptr);
@@ -156,9 +147,15 @@ int dictionaryContents(TclObject *self, int argc, const char **argv)
 }
 
 const TclMethodEntry dictionaryMembers[] = {
-    {"set", dictionarySet},       {"unset", dictionaryUnset},   {"unsetValue", dictionaryUnsetValue},
-    {"names", dictionaryNames},   {"values", dictionaryValues}, {"foreach", dictionaryForeach},
-    {"exists", dictionaryExists}, {"size", dictionarySize},     {"contents", dictionaryContents},
+    {"set", dictionaryMember<1, 2, dictionarySet>},
+    {"unset", dictionaryMember<1, 1, dictionaryUnset>},
+    {"unsetValue", dictionaryMember<1, 1, dictionaryUnsetValue>},
+    {"names", dictionaryMember<0, 0, dictionaryNames>},
+    {"values", dictionaryMember<0, 0, dictionaryValues>},
+    {"foreach", dictionaryMember<3, 3, dictionaryForeach>},
+    {"exists", dictionaryMember<1, 1, dictionaryExists>},
+    {"size", dictionaryMember<0, 0, dictionarySize>},
+    {"contents", dictionaryMember<0, 1, dictionaryContents>},
     {nullptr, nullptr},
 };
 

@@ -5,6 +5,7 @@
 #include "tclobj/objects/argumentconversion.h"
 #include "tclobj/objects/tclclass.h"
 #include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 #include "tclobj/tclmessages.h"
 
 #include <cstring>
@@ -20,10 +21,9 @@ namespace {
 
 const char *listSupers[] = {"GCObject", nullptr};
 
-int wrongListCount()
-{
-    return TclError(tclmessages::listUsage).raise();
-}
+// Every member answers a wrong count with the one usage message of the class.
+template <int minWords, int maxWords, TclMethodFunc handler> constexpr TclMethodFunc listMember =
+    countedMember<minWords, maxWords, tclmessages::listUsage, handler>;
 
 // A script constructor of a derived class can make a plain object of it; that one has no items.
 TclList *asList(TclObject *self)
@@ -55,7 +55,6 @@ void setListResult(const VtList<String> &items)
 
 int listInsert(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     list->items().insertAt(0, new String(argv[2]));
@@ -64,7 +63,6 @@ int listInsert(TclObject *self, int argc, const char **argv)
 
 int listAppend(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     list->items().append(new String(argv[2]));
@@ -73,7 +71,6 @@ int listAppend(TclObject *self, int argc, const char **argv)
 
 int listRemove(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3 && argc != 4) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     int first = 0;
@@ -91,7 +88,6 @@ int listRemove(TclObject *self, int argc, const char **argv)
 
 int listRemoveValue(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     VtList<String> &items = list->items();
@@ -105,7 +101,6 @@ int listRemoveValue(TclObject *self, int argc, const char **argv)
 
 int listContents(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 2 && argc != 3) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     if (argc == 2) {
@@ -124,7 +119,6 @@ int listContents(TclObject *self, int argc, const char **argv)
 
 int listIndex(TclObject *self, int argc, const char **argv)
 {
-    if (argc < 2 || argc > 4) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     int index = 0;
@@ -146,7 +140,6 @@ int listIndex(TclObject *self, int argc, const char **argv)
 // The body may change the list: the length is read again before every item.
 int listForeach(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 4) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     Tcl_Interp *interp = ZlTclGlobs::interp;
@@ -169,7 +162,6 @@ int listForeach(TclObject *self, int argc, const char **argv)
 
 int listEmpty(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     setTclIntResult(list->items().isEmpty() ? 1 : 0);
@@ -178,7 +170,6 @@ int listEmpty(TclObject *self, int argc, const char **)
 
 int listLength(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     setTclIntResult(list->items().count());
@@ -187,7 +178,6 @@ int listLength(TclObject *self, int argc, const char **)
 
 int listSearch(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3 && argc != 4) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     std::string_view mode = argc == 4 ? argv[2] : "-glob";
@@ -220,7 +210,6 @@ int listSearch(TclObject *self, int argc, const char **argv)
 
 int listSort(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongListCount();
     TclList *list = asList(self);
     if (!list) return TCL_ERROR;
     list->items().sort(byteOrder);
@@ -228,9 +217,12 @@ int listSort(TclObject *self, int argc, const char **)
 }
 
 const TclMethodEntry listMembers[] = {
-    {"insert", listInsert},     {"append", listAppend}, {"remove", listRemove},   {"removeValue", listRemoveValue},
-    {"contents", listContents}, {"index", listIndex},   {"foreach", listForeach}, {"empty", listEmpty},
-    {"length", listLength},     {"search", listSearch}, {"sort", listSort},       {nullptr, nullptr},
+    {"insert", listMember<1, 1, listInsert>},     {"append", listMember<1, 1, listAppend>},
+    {"remove", listMember<1, 2, listRemove>},     {"removeValue", listMember<1, 1, listRemoveValue>},
+    {"contents", listMember<0, 1, listContents>}, {"index", listMember<0, 2, listIndex>},
+    {"foreach", listMember<2, 2, listForeach>},   {"empty", listMember<0, 0, listEmpty>},
+    {"length", listMember<0, 0, listLength>},     {"search", listMember<1, 2, listSearch>},
+    {"sort", listMember<0, 0, listSort>},         {nullptr, nullptr},
 };
 
 }  // namespace

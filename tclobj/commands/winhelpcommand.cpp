@@ -3,8 +3,8 @@
 #include "foundation/text/parseargs.h"
 #include "foundation/configuration/q5environment.h"
 #include "tclobj/commands/childreaper.h"
+#include "tclobj/commands/countedcommand.h"
 #include "tclobj/commands/helpmessages.h"
-#include "tclobj/objects/programcommand.h"
 #include "tclobj/objects/tclexception.h"
 
 #include <spawn.h>
@@ -68,16 +68,16 @@ int startViewer(std::vector<std::string> &words)
     return error;
 }
 
-int winHelpCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+// file command data
+int winHelp(Tcl_Interp *interp, int, const char **arguments)
 {
-    if (argc != 4) return TclException(helpmessages::winHelpUsage).raise();
     std::string topic = finderTopic;
-    if (std::strcmp(argv[2], "CONTEXT") == 0) {
+    if (std::strcmp(arguments[1], "CONTEXT") == 0) {
         int context = 0;
-        if (Tcl_GetInt(interp, argv[3], &context) != TCL_OK) return TCL_ERROR;
+        if (Tcl_GetInt(interp, arguments[2], &context) != TCL_OK) return TCL_ERROR;
         topic = std::to_string(context);
     }
-    std::vector<std::string> words = viewerWords(argv[1], topic);
+    std::vector<std::string> words = viewerWords(arguments[0], topic);
     const std::string program = words.empty() ? std::string() : words.front();
     if (const int error = startViewer(words))
         return (TclException(helpmessages::viewerFailed) << program.c_str() << std::strerror(error)).raise();
@@ -85,11 +85,13 @@ int winHelpCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     return TCL_OK;
 }
 
+const CountedCommand helpCommands[] = {{"WinHelp", 3, 3, winHelp, helpmessages::winHelpUsage}};
+
 }  // namespace
 
 void registerWinHelpCommand(Tcl_Interp *interp)
 {
-    createProgramCommand(interp, "WinHelp", winHelpCommand);
+    createCountedCommands(interp, helpCommands, WrongCountDetail::none);
 }
 
 }  // namespace pim

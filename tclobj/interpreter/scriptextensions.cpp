@@ -17,11 +17,7 @@ void registerLocationCommand(Tcl_Interp *interp)
 
 void registerConfigurationAndTemplateCommands(Tcl_Interp *interp)
 {
-    createProgramCommand(interp, "q5_path_name", q5PathNameCommand);
-    createProgramCommand(interp, "args_file", argsFileCommand);
-    createProgramCommand(interp, "q5_var", q5VarCommand);
-    createProgramCommand(interp, "q5_msg", q5MsgCommand);
-    createProgramCommand(interp, "versionInfo", versionInfoCommand);
+    registerConfigurationCommands(interp);
     createProgramCommand(interp, "path_name", pathNameCommand);
     createProgramCommand(interp, "expand_file", expandFileCommand);
     createProgramCommand(interp, "expand_text", expandTextCommand);

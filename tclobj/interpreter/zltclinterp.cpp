@@ -1,6 +1,7 @@
 #include "tclobj/interpreter/zltclinterp.h"
 
 #include "foundation/messages/exceptionhandler.h"
+#include "tclobj/commands/countedcommand.h"
 #include "tclobj/commands/extensioncommands.h"
 #include "tclobj/objects/garbagecollector.h"
 #include "tclobj/objects/programcommand.h"
@@ -15,6 +16,7 @@
 #include "tclobj/interpreter/tclexhdlr.h"
 #include "tclobj/objects/tclgcobject.h"
 #include "tclobj/objects/tclobject.h"
+#include "tclobj/tclmessages.h"
 
 #include <cstdio>
 
@@ -45,9 +47,11 @@ void setUpInterpreter(Tcl_Interp *interp)
     Tcl_ResetResult(interp);
 }
 
+const CountedCommand isCommandRow[] = {{"isCommand", 1, 1, isCommand, tclmessages::isCommandUsage}};
+
 void registerIsCommand(Tcl_Interp *interp)
 {
-    createProgramCommand(interp, "isCommand", isCommandCommand);
+    createCountedCommands(interp, isCommandRow, WrongCountDetail::none);
 }
 
 void registerClassCommands(Tcl_Interp *)

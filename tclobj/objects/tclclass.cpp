@@ -4,6 +4,7 @@
 #include "tclobj/objects/classdefinition.h"
 #include "tclobj/objects/tclctor.h"
 #include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 #include "tclobj/tclmessages.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ void appendListElement(const std::string &text)
 int classInfo(TclObject *self, int argc, const char **argv)
 {
     auto *cls = static_cast<TclClass *>(self);
-    if (argc != 3) return TclError(tclmessages::infoUsage).raise();
     std::string_view what = argv[2];
     if (what == "supers") {
         for (TclClass *super : cls->supers()) appendListElement(super->className());
@@ -78,7 +78,7 @@ int classNew(TclObject *self, int argc, const char **argv)
 }
 
 const TclMethodEntry classMembers[] = {
-    {"info", classInfo},
+    {"info", countedMember<1, 1, tclmessages::infoUsage, classInfo>},
     {"promote", classPromote},
     {"new", classNew},
     {nullptr, nullptr},

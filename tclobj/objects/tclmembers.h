@@ -29,8 +29,13 @@
 // attributeMember<Self, get, set> reads without a word and writes with one, the word and the result
 // following from the getter's type (Conversion<Value>) unless the row names them;
 // fieldMember<Self, field> is the same on a field of Self (a failed word leaves it as it was).
+// guardedMember<Guard, row> runs a row while a Guard made from the object lives;
+// countedMember<min, max, usage, handler> is the count of a class whose members share one usage
+// message, for a handler that does more than convert and call. creator<Object, Words...> makes
+// Object(cls, values...) from exactly its words after "new" (210023 otherwise).
 //
-// Words: TextWord (the text), StoredTextWord (the text with Tcl's NUL a NUL byte), IntWord
+// Words: TextWord (the text), CTextWord (the word itself, for an operation that takes a C
+// string; it lives as long as the call), StoredTextWord (the text with Tcl's NUL a NUL byte), IntWord
 // (Tcl_GetInt), DoubleWord (Tcl_GetDouble), BoolWord (Tcl_GetBoolean), each failing with 210048 and
 // Tcl's text; CharWord (one character; 210038 otherwise); LevelWord (a level name "None" .. "Count" to 0 .. 7; 210054 otherwise), NamedWord<names>
 // (the index of one of a list of names, as written; 210054 with the names otherwise), PathWord (a
@@ -53,6 +58,7 @@
 #include "foundation/rtti.h"
 #include "foundation/text/string.h"
 #include "tclobj/objects/tclclass.h"
+#include "tclobj/objects/tclclasscb.h"
 #include "tclobj/objects/tclerror.h"
 #include "tclobj/objects/tclobject.h"
 
@@ -72,6 +78,15 @@ struct TextWord {
     static bool read(const char *word, String &value)
     {
         value = String(word);
+        return true;
+    }
+};
+
+struct CTextWord {
+    using Value = const char *;
+    static bool read(const char *word, const char *&value)
+    {
+        value = word;
         return true;
     }
 };
@@ -258,6 +273,7 @@ template <> struct Conversion<bool> : Converted<BoolWord, BoolResult> {};
 template <> struct Conversion<double> : Converted<DoubleWord, DoubleResult> {};
 template <> struct Conversion<float> : Conversion<double> {};
 template <> struct Conversion<String> : Converted<TextWord, TextResult> {};
+template <> struct Conversion<const char *> : Converted<CTextWord, TextResult> {};
 template <> struct Conversion<PathName> : Converted<PathWord> {};
 template <> struct Conversion<std::vector<String>> : Converted<TextListWord, TextListResult> {};
 template <> struct Conversion<std::vector<int>> : Converted<IntListWord, IntListResult> {};
@@ -382,6 +398,36 @@ int fieldMember(TclObject *object, int argc, const char **argv)
 {
     return attributeMember<Self, field, &assignField<field, Self, typename Word::Value>, Word, Result>(object, argc,
                                                                                                        argv);
+}
+
+// The row runs while a guard of the object lives (a hold that defers the object's deletion).
+template <class Guard, TclMethodFunc row> int guardedMember(TclObject *object, int argc, const char **argv)
+{
+    const Guard guard(object);
+    return row(object, argc, argv);
+}
+
+// The count of a class whose members answer a wrong count with the class's usage message: the
+// handler gets from `minWords` to `maxWords` words after the member's name and answers the
+// member's status itself (the members of every object answer even while messages are pending).
+template <int minWords, int maxWords, int usage, TclMethodFunc handler>
+int countedMember(TclObject *object, int argc, const char **argv)
+{
+    if (argc < 2 + minWords || argc > 2 + maxWords) return TclError(usage).raise();
+    return handler(object, argc, argv);
+}
+
+// --- creators ---
+
+template <class Object, class... Words> TclObject *creator(TclClass *cls, int argc, const char **argv)
+{
+    if (argc != 2 + int(sizeof...(Words))) {
+        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
+        return nullptr;
+    }
+    std::tuple<typename Words::Value...> values;
+    if (!readWords<Words...>(argc, argv, values)) return nullptr;
+    return std::apply([cls](auto &...value) -> TclObject * { return new Object(cls, value...); }, values);
 }
 
 }  // namespace pim

@@ -8,6 +8,7 @@
 #include "tclobj/objects/tclerror.h"
 #include "tclobj/objects/programcommand.h"
 #include "tclobj/objects/tclexception.h"
+#include "tclobj/objects/tclmembers.h"
 #include "tclobj/tclmessages.h"
 
 #include <cstring>
@@ -46,21 +47,22 @@ int objectDelete(TclObject *self, int argc, const char **argv)
 
 int objectIsA(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return TclError(tclmessages::isAUsage).raise();
     Tcl_SetResult(ZlTclGlobs::interp, const_cast<char *>(self->getClass()->isA(argv[2]) ? "1" : "0"), TCL_STATIC);
     return TCL_OK;
 }
 
 int objectObjType(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 2) return TclError(tclmessages::objTypeUsage).raise();
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(self->getClass()->className().c_str(), -1));
     return TCL_OK;
 }
 
 const TclMethodEntry objectMembers[] = {
-    {"config", objectConfig},   {"delete", objectDelete}, {"isA", objectIsA},
-    {"objType", objectObjType}, {nullptr, nullptr},
+    {"config", objectConfig},
+    {"delete", objectDelete},
+    {"isA", countedMember<1, 1, tclmessages::isAUsage, objectIsA>},
+    {"objType", countedMember<0, 0, tclmessages::objTypeUsage, objectObjType>},
+    {nullptr, nullptr},
 };
 
 }  // namespace
@@ -331,11 +333,10 @@ void ResultSaver::discard()
     GarbageCollector::instance().enable();
 }
 
-int isCommandCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+int isCommand(Tcl_Interp *interp, int, const char **words)
 {
-    if (argc != 2) return TclException(tclmessages::isCommandUsage).raise();
     Tcl_CmdInfo info;
-    Tcl_SetResult(interp, const_cast<char *>(Tcl_GetCommandInfo(interp, argv[1], &info) ? "1" : "0"), TCL_STATIC);
+    Tcl_SetResult(interp, const_cast<char *>(Tcl_GetCommandInfo(interp, words[0], &info) ? "1" : "0"), TCL_STATIC);
     return TCL_OK;
 }
 

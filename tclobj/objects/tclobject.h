@@ -119,6 +119,6 @@ private:
 };
 
 // isCommand <name>: "1" when a command of that name exists.
-int isCommandCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+int isCommand(Tcl_Interp *interp, int count, const char **words);
 
 }  // namespace pim

@@ -3,6 +3,7 @@
 #include "foundation/messages/exceptionhandler.h"
 #include "tclobj/objects/tclclass.h"
 #include "tclobj/objects/tclerror.h"
+#include "tclobj/objects/tclmembers.h"
 #include "tclobj/tclmessages.h"
 
 #include <string>
@@ -20,6 +21,9 @@ int wrongSectionCount()
 {
     return TclError(tclmessages::textSectionUsage).raise();
 }
+
+template <int minWords, int maxWords, TclMethodFunc handler> constexpr TclMethodFunc sectionMember =
+    countedMember<minWords, maxWords, tclmessages::textSectionUsage, handler>;
 
 // A script constructor of a derived class can make a plain object of it; that one has no text.
 TclTextSection *section(TclObject *self)
@@ -62,7 +66,6 @@ int sectionAppendSect(TclObject *self, int argc, const char **argv)
 // indent ?+|-? ?n? ?unit?
 int sectionIndent(TclObject *self, int argc, const char **argv)
 {
-    if (argc > 5) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     if (argc == 2) {
@@ -91,7 +94,6 @@ int sectionIndent(TclObject *self, int argc, const char **argv)
 
 int sectionIndentString(TclObject *self, int argc, const char **argv)
 {
-    if (argc > 3) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     if (argc == 3)
@@ -103,7 +105,6 @@ int sectionIndentString(TclObject *self, int argc, const char **argv)
 
 int sectionTabWidth(TclObject *self, int argc, const char **argv)
 {
-    if (argc > 3) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     if (argc == 2) {
@@ -119,7 +120,6 @@ int sectionTabWidth(TclObject *self, int argc, const char **argv)
 
 int sectionLineNr(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     setTclIntResult(s->lineNr());
@@ -128,7 +128,6 @@ int sectionLineNr(TclObject *self, int argc, const char **)
 
 int sectionColumnNr(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     setTclIntResult(s->currentColumn());
@@ -137,7 +136,6 @@ int sectionColumnNr(TclObject *self, int argc, const char **)
 
 int sectionContents(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewStringObj(s->contents(), -1));
@@ -152,7 +150,6 @@ bool havePuts = false;
 // Writes the text without a newline, as «puts -nonewline <channel> <text>».
 int sectionWrite(TclObject *self, int argc, const char **argv)
 {
-    if (argc != 3) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     Tcl_Interp *interp = ZlTclGlobs::interp;
@@ -168,7 +165,6 @@ int sectionWrite(TclObject *self, int argc, const char **argv)
 
 int sectionPushIndent(TclObject *self, int argc, const char **argv)
 {
-    if (argc > 3) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     int col = s->currentColumn();
@@ -179,7 +175,6 @@ int sectionPushIndent(TclObject *self, int argc, const char **argv)
 
 int sectionPopIndent(TclObject *self, int argc, const char **)
 {
-    if (argc != 2) return wrongSectionCount();
     TclTextSection *s = section(self);
     if (!s) return TCL_ERROR;
     if (s->popIndent() < 0) return TclError(tclmessages::noPushedIndent).raise();
@@ -187,12 +182,18 @@ int sectionPopIndent(TclObject *self, int argc, const char **)
 }
 
 const TclMethodEntry sectionMembers[] = {
-    {"append", sectionAppend},       {"appendSect", sectionAppendSect},
-    {"indent", sectionIndent},       {"indentString", sectionIndentString},
-    {"tabWidth", sectionTabWidth},   {"lineNr", sectionLineNr},
-    {"columnNr", sectionColumnNr},   {"contents", sectionContents},
-    {"write", sectionWrite},         {"pushIndent", sectionPushIndent},
-    {"popIndent", sectionPopIndent}, {nullptr, nullptr},
+    {"append", sectionAppend},
+    {"appendSect", sectionAppendSect},
+    {"indent", sectionMember<0, 3, sectionIndent>},
+    {"indentString", sectionMember<0, 1, sectionIndentString>},
+    {"tabWidth", sectionMember<0, 1, sectionTabWidth>},
+    {"lineNr", sectionMember<0, 0, sectionLineNr>},
+    {"columnNr", sectionMember<0, 0, sectionColumnNr>},
+    {"contents", sectionMember<0, 0, sectionContents>},
+    {"write", sectionMember<1, 1, sectionWrite>},
+    {"pushIndent", sectionMember<0, 1, sectionPushIndent>},
+    {"popIndent", sectionMember<0, 0, sectionPopIndent>},
+    {nullptr, nullptr},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "interpreter_fixture.h"
 
+#include "tclobj/objects/garbagecollector.h"
 #include "tclobj/objects/tclmembers.h"
 
 #include <cmath>
@@ -251,6 +252,55 @@ TEST_F(TclMembersTest, AnObjectWithoutTheMembersPartIsRefusedByName)
         probeMembers, nullptr);
     eval("Stranger new s");
     EXPECT_EQ(evalError("s int 1"), "ERROR [210037]: The object 's' is not of the class 'Probe'.");
+}
+
+// Made from its words after "new"; its members count their words against the usage message
+// 210005 and run while a guard of theirs lives.
+class Pair : public TclObject {
+public:
+    Pair(TclClass *cls, int number, const String &text)
+        : TclObject(cls, makeObjectName("Pair").c_str()), number(number), text(text)
+    {}
+
+    int number;
+    String text;
+    static int guards;
+};
+
+int Pair::guards = 0;
+
+struct PairGuard {
+    explicit PairGuard(TclObject *) { ++Pair::guards; }
+    ~PairGuard() { --Pair::guards; }
+};
+
+int describe(TclObject *object, int argc, const char **argv)
+{
+    auto &pair = partOf<Pair>(object);
+    setTclResult(std::to_string(pair.number) + " " + pair.text.text() + " " + argv[2] + " " +
+                 std::to_string(Pair::guards));
+    return TCL_OK;
+}
+
+const TclMethodEntry pairMembers[] = {
+    {"describe", guardedMember<PairGuard, countedMember<1, 1, 210005, describe>>},
+    {nullptr, nullptr},
+};
+
+TEST_F(TclMembersTest, ACreatorTakesExactlyItsWordsAndHandsTheirValuesOn)
+{
+    new TclClass("Pair", creator<Pair, IntWord, TextWord>, probeSupers, pairMembers, nullptr);
+    const ScriptCase cases[] = {
+        {"[Pair new 0x10 {a b}] describe now", "16 a b now 1"},
+        {"Pair new 3", "#210023"},
+        {"Pair new 3 x y", "#210023"},
+        {"Pair new three x", "#210048"},
+        {"[Pair new 3 x] describe", "#210005"},
+        {"[Pair new 3 x] describe now later", "#210005"},
+    };
+    for (const ScriptCase &c : cases) EXPECT_EQ(outcome(c.script), c.expected) << c.script;
+    EXPECT_EQ(Pair::guards, 0);
+    EXPECT_EQ(evalError("Pair new"), "ERROR [210023]: Wrong number of arguments for 'Pair' 'new'.");
 }
 
 }  // namespace

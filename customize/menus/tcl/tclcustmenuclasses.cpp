@@ -10,17 +10,8 @@ namespace pim {
 
 namespace {
 
-int helpButton(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 3) return wrongArgsError(argv[0], argv[1]);
-    bool help = false;
-    if (!BoolWord::read(argv[2], help)) return TCL_ERROR;
-    toolkitPart<CustMenuBarButton>(object)->setHelpButton(help);
-    return TCL_OK;
-}
-
 const TclMethodEntry barButtonMembers[] = {
-    {"helpButton", helpButton},
+    {"helpButton", member<CustMenuBarButton, &CustMenuBarButton::setHelpButton, NoResult, BoolWord>},
     {nullptr, nullptr},
 };
 

@@ -2,6 +2,7 @@
 
 #include "customize/menus/custmenuentry.h"
 #include "customize/tcl/specmembers.h"
+#include "tclobj/objects/tclmembers.h"
 #include "tclobj/objects/garbagecollector.h"
 #include "tclobj/objects/tclclass.h"
 
@@ -11,81 +12,16 @@ TclClass *TclCustMenuObject::tclClass = nullptr;
 
 namespace {
 
-// A word member: reads back its word, writes through the entry's setter.
-template <const char *(CustMenuEntry::*get)() const, void (CustMenuEntry::*set)(const char *)>
-int wordMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
-    if (!found) return TCL_ERROR;
-    CustMenuEntry &entry = *found;
-    if (argc == 2)
-        setTclResult((entry.*get)());
-    else
-        (entry.*set)(argv[2]);
-    return memberStatus();
-}
+using E = CustMenuEntry;
 
-// A list of names: each name a list element when read; a value that is no list fails with the
-// interpreter's error.
-template <const std::vector<String> &(CustMenuEntry::*get)() const,
-          void (CustMenuEntry::*set)(const std::vector<String> &)>
-int namesMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
-    if (!found) return TCL_ERROR;
-    CustMenuEntry &entry = *found;
-    if (argc == 2) {
-        TextListResult::write(object, (entry.*get)());
-        return memberStatus();
-    }
-    int count = 0;
-    const char **elements = nullptr;
-    if (Tcl_SplitList(ZlTclGlobs::interp, argv[2], &count, &elements) != TCL_OK) {
-        tclErrorToMessages();
-        return TCL_ERROR;
-    }
-    std::vector<String> names(elements, elements + count);
-    Tcl_Free(reinterpret_cast<char *>(elements));
-    (entry.*set)(names);
-    return memberStatus();
-}
-
-template <String (CustMenuEntry::*get)() const, void (CustMenuEntry::*set)(const String &)>
-int textMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
-    if (!found) return TCL_ERROR;
-    CustMenuEntry &entry = *found;
-    if (argc == 2)
-        setTclResult((entry.*get)());
-    else
-        (entry.*set)(String(argv[2]));
-    return memberStatus();
-}
-
-int enableScript(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2 && argc != 3) return wrongArgsError(argv[0], argv[1]);
-    CustMenuEntry *found = receiverOf<CustMenuEntry>(object);
-    if (!found) return TCL_ERROR;
-    CustMenuEntry &entry = *found;
-    if (argc == 2)
-        setTclResult(entry.enableScript());
-    else
-        entry.setEnableScript(String(argv[2]));
-    return memberStatus();
-}
-
+// The lists of names read as Tcl lists: a value that is no list fails with 210048 and Tcl's text.
 const TclMethodEntry entryMembers[] = {
-    {"checkOn", wordMember<&CustMenuEntry::checkOnWord, &CustMenuEntry::setCheckOn>},
-    {"selTypes", namesMember<&CustMenuEntry::selTypes, &CustMenuEntry::setSelTypes>},
-    {"selIsATypes", namesMember<&CustMenuEntry::selIsATypes, &CustMenuEntry::setSelIsATypes>},
-    {"selCount", wordMember<&CustMenuEntry::selCountWord, &CustMenuEntry::setSelCount>},
-    {"enableScript", enableScript},
-    {"operations", textMember<&CustMenuEntry::operationWords, &CustMenuEntry::setOperations>},
+    {"checkOn", attributeMember<E, &E::checkOnWord, &E::setCheckOn>},
+    {"selTypes", attributeMember<E, &E::selTypes, &E::setSelTypes>},
+    {"selIsATypes", attributeMember<E, &E::selIsATypes, &E::setSelIsATypes>},
+    {"selCount", attributeMember<E, &E::selCountWord, &E::setSelCount>},
+    {"enableScript", attributeMember<E, &E::enableScript, &E::setEnableScript>},
+    {"operations", attributeMember<E, &E::operationWords, &E::setOperations>},
     {nullptr, nullptr},
 };
 

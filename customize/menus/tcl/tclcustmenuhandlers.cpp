@@ -2,6 +2,7 @@
 
 #include "customize/modules/modulehandler.h"
 #include "customize/tcl/classnames.h"
+#include "customize/tcl/specmembers.h"
 #include "tclobj/objects/tclerror.h"
 #include "tclobj/objects/tclmembers.h"
 
@@ -33,62 +34,33 @@ template <class Handler> TclObject *createHandler(TclClass *cls, int argc, const
     return handler;
 }
 
-// The 0 or 1 of an operation is the status; the messages it left are the error.
-int statusOf(int failed)
-{
-    const int status = memberStatus();
-    return failed ? TCL_ERROR : status;
-}
+using Hold = DeferredDeletion::Hold;
 
-int setCurrentContext(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    const DeferredDeletion::Hold hold(object);
-    return statusOf(partOf<CustMenuHandler>(object).setCurrentContext());
-}
+// A change of what the menus stand for: its scripts may delete the handler.
+template <class Handler, int (Handler::*change)()> constexpr TclMethodFunc contextChanged =
+    guardedMember<Hold, member<Handler, change, StatusResult>>;
 
-int levelChanged(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    const DeferredDeletion::Hold hold(object);
-    auto &handler = partOf<CustMenuHandler>(object);
-    if (!handler.moduleHandlerPresent()) return TCL_ERROR;
-    return statusOf(handler.levelChanged());
-}
-
-template <class Handler, int (Handler::*change)()> int contextChanged(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    const DeferredDeletion::Hold hold(object);
-    return statusOf((partOf<Handler>(object).*change)());
-}
-
-int validPopUpEntrySet(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameList(partOf<CustMenuHandler>(object).popUpEntries());
-    return TCL_OK;
-}
+constexpr TclMethodFunc validPopUpEntrySet = member<CustMenuHandler, &CustMenuHandler::popUpEntries, NameListResult>;
 
 const TclMethodEntry browserMembers[] = {
-    {"setCurrentContext", setCurrentContext},
-    {"levelChanged", levelChanged},
+    {"setCurrentContext", setCurrentContextMember},
+    {"levelChanged", levelChangedMember},
     {"selectionChanged", contextChanged<CustBrMenuHandler, &CustBrMenuHandler::selectionChanged>},
     {"validPopUpEntrySet", validPopUpEntrySet},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry selectionMembers[] = {
-    {"setCurrentContext", setCurrentContext},
-    {"levelChanged", levelChanged},
+    {"setCurrentContext", setCurrentContextMember},
+    {"levelChanged", levelChangedMember},
     {"selectionChanged", contextChanged<CustCBMenuHandler, &CustCBMenuHandler::selectionChanged>},
     {"validPopUpEntrySet", validPopUpEntrySet},
     {nullptr, nullptr},
 };
 
 const TclMethodEntry editorMembers[] = {
-    {"setCurrentContext", setCurrentContext},
-    {"levelChanged", levelChanged},
+    {"setCurrentContext", setCurrentContextMember},
+    {"levelChanged", levelChangedMember},
     {"areaChanged", contextChanged<CustEdMenuHandler, &CustEdMenuHandler::areaChanged>},
     {"validPopUpEntrySet", validPopUpEntrySet},
     {nullptr, nullptr},

@@ -191,6 +191,11 @@ template <class List> void setNameListResult(const List &objects, const char *nu
     Tcl_SetObjResult(ZlTclGlobs::interp, list);
 }
 
+// The same as a member's result: an element for every object, in its order.
+struct ElementListResult {
+    template <class List> static void write(TclObject *, const List &objects) { setNameListResult(objects); }
+};
+
 // ---- Registration ----
 
 struct GuiClassSpec {

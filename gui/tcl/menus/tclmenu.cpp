@@ -11,17 +11,10 @@ TclClass *TclMenu::tclClass = nullptr;
 
 namespace {
 
-int entrySetMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult(toolkitPart<MsMenu>(object)->entries());
-    return TCL_OK;
-}
-
 const char *supers[] = {"GuiElement", nullptr};
 const TclMethodEntry members[] = {
     {"pinnable", attributeMember<MsMenu, &MsMenu::pinnable, &MsMenu::setPinnable>},
-    {"entrySet", entrySetMember},
+    {"entrySet", member<MsMenu, &MsMenu::entries, ElementListResult>},
     {nullptr, nullptr},
 };
 

@@ -11,13 +11,6 @@ TclClass *TclMenuArbiter::tclClass = nullptr;
 
 namespace {
 
-int buttonSetMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult(toolkitPart<MsMenuArbiter>(object)->buttons());
-    return TCL_OK;
-}
-
 // The word count first; the menu is only looked up (the group keeps neither it nor the name).
 TclObject *arbiterCreator(TclClass *cls, int argc, const char **argv)
 {
@@ -34,7 +27,7 @@ TclObject *arbiterCreator(TclClass *cls, int argc, const char **argv)
 const char *supers[] = {"Object", nullptr};
 const TclMethodEntry members[] = {
     {"currentButton", attributeMember<MsMenuArbiter, &MsMenuArbiter::current, &MsMenuArbiter::setCurrent>},
-    {"buttonSet", buttonSetMember},
+    {"buttonSet", member<MsMenuArbiter, &MsMenuArbiter::buttons, ElementListResult>},
     {nullptr, nullptr},
 };
 const char *events[] = {"currentButtonChanged", nullptr};

@@ -28,18 +28,11 @@ int helpEntryMember(TclObject *object, int argc, const char **argv)
     return memberStatus();
 }
 
-int entrySetMember(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    setNameListResult(toolkitPart<MsMenuBar>(object)->buttons());
-    return TCL_OK;
-}
-
 const char *supers[] = {"GuiElement", nullptr};
 const TclMethodEntry members[] = {
     {"window", member<MsMenuBar, &MsMenuBar::window, NameResult>},
     {"helpEntry", helpEntryMember},
-    {"entrySet", entrySetMember},
+    {"entrySet", member<MsMenuBar, &MsMenuBar::buttons, ElementListResult>},
     {nullptr, nullptr},
 };
 

@@ -3,6 +3,7 @@
 #include "tclobj/objects/garbagecollector.h"
 #include "tclobj/objects/tclclass.h"
 #include "tclobj/objects/tclclasscb.h"
+#include "tclobj/objects/tclmembers.h"
 
 namespace pim {
 
@@ -11,15 +12,6 @@ TclClass *TclClContextSubscriber::tclClass = nullptr;
 namespace {
 
 constexpr const char *notifyAttribute = "notify";
-
-TclObject *createSubscriber(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 2) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    return new TclClContextSubscriber(cls);
-}
 
 const char *supers[] = {"Object", nullptr};
 
@@ -47,7 +39,7 @@ void TclClContextSubscriber::notify()
 
 void TclClContextSubscriber::registerClass()
 {
-    tclClass = new TclClass(subscriberClassName, createSubscriber, supers, nullptr, nullptr);
+    tclClass = new TclClass(subscriberClassName, creator<TclClContextSubscriber>, supers, nullptr, nullptr);
     tclClass->addMethod(notifyAttribute, TclClassCB::make<TclCodeAttrib>(notifyAttribute));
 }
 

@@ -5,7 +5,7 @@
 #include "repository/context/tcl/tclmembers.h"
 #include "repository/context/tcl/wrapperclassnames.h"
 #include "tclobj/objects/garbagecollector.h"
-#include "tclobj/objects/programcommand.h"
+#include "tclobj/commands/countedcommand.h"
 #include "tclobj/objects/tclclass.h"
 #include "repository/context/contextmessages.h"
 
@@ -111,17 +111,6 @@ int removeSubscriber(TclObject *object, int argc, const char **argv)
     return TCL_OK;
 }
 
-int subscribers(TclObject *object, int argc, const char **argv)
-{
-    if (argc != 2) return wrongArgsError(argv[0], argv[1]);
-    Tcl_Obj *names = Tcl_NewObj();
-    for (ClContextSubscriber *subscriber : partOf<ClientContext>(object).subscribers())
-        if (auto *scriptObject = dynamic_cast<TclObject *>(subscriber))
-            Tcl_ListObjAppendElement(nullptr, names, Tcl_NewStringObj(scriptObject->getName(), -1));
-    Tcl_SetObjResult(ZlTclGlobs::interp, names);
-    return memberStatus();
-}
-
 template <const char *className> using Object = ObjectResult<className>;
 using ControlledWord = ObjectWord<ControlledObject>;
 
@@ -170,33 +159,21 @@ const TclMethodEntry members[] = {
             ObjectWord<ConfigVersion>, ObjectWord<PhaseVersion>, ObjectWord<SystemVersion>, ObjectWord<FileVersion>>},
     {"addSubscriber", addSubscriber},
     {"removeSubscriber", removeSubscriber},
-    {"subscribers", subscribers},
+    {"subscribers", member<ClientContext, &ClientContext::subscribers, NameListResult>},
     {nullptr, nullptr},
 };
 const char *supers[] = {"Object", nullptr};
 
-TclObject *createContext(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 2) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    return new TclClientContext(cls);
-}
-
 // ClientContext::global: the Tcl name of the process's context (empty when it was made before
 // the classes were registered); it fails with the messages its making left pending.
-int globalCommand(ClientData, Tcl_Interp *, int argc, const char **argv)
+int global(Tcl_Interp *, int, const char **)
 {
-    if (argc != 1) {
-        wrongArgsError(argv[0], "");
-        return returnTclError();
-    }
     auto *object = dynamic_cast<TclObject *>(ClientContext::global());
-    if (tclRepErrorsPending()) return returnTclError();
     setTclResult(object ? object->getName() : "");
     return TCL_OK;
 }
+
+const CountedCommand commands[] = {{"ClientContext::global", 0, 0, global}};
 
 ClientContext *makeScriptContext()
 {
@@ -233,8 +210,8 @@ void *TclClientContext::castTo(const std::type_info &type)
 
 void TclClientContext::registerClass()
 {
-    tclClass = new TclClass("ClientContext", createContext, supers, members, nullptr);
-    createProgramCommand(ZlTclGlobs::interp, "ClientContext::global", globalCommand);
+    tclClass = new TclClass("ClientContext", creator<TclClientContext>, supers, members, nullptr);
+    createCountedCommands(ZlTclGlobs::interp, commands, WrongCountDetail::none);
 }
 
 void ClientContext::registerClasses()

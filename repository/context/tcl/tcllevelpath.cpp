@@ -9,15 +9,6 @@ TclClass *TclLevelPath::tclClass = nullptr;
 
 namespace {
 
-TclObject *createLevelPath(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 3) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    return new TclLevelPath(cls, String(argv[2]));
-}
-
 int compareWith(LevelPath &path, LevelPath *other)
 {
     return path.compare(*other);
@@ -55,7 +46,7 @@ void *TclLevelPath::castTo(const std::type_info &type)
 
 void TclLevelPath::registerClass()
 {
-    tclClass = new TclClass(levelPathClassName, createLevelPath, supers, members, nullptr);
+    tclClass = new TclClass(levelPathClassName, creator<TclLevelPath, TextWord>, supers, members, nullptr);
 }
 
 }  // namespace pim

@@ -110,15 +110,6 @@ void setDateOf(LockDescription &description, int seconds)
     description.setDate(Date(seconds));
 }
 
-TclObject *createLockDescription(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 2) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    return new TclLockDescription(cls);
-}
-
 const TclMethodEntry members[] = {
     {"what", member<LockDescription, setFields, NamesResult>},
     {"id", member<LockDescription, &LockDescription::id, UnsignedResult>},
@@ -162,7 +153,7 @@ void *TclLockDescription::castTo(const std::type_info &type)
 
 void TclLockDescription::registerClass()
 {
-    tclClass = new TclClass(lockDescriptionClassName, createLockDescription, supers, members, nullptr);
+    tclClass = new TclClass(lockDescriptionClassName, creator<TclLockDescription>, supers, members, nullptr);
 }
 
 int findLockDescription(const char *name, LockDescription *&description)

@@ -71,17 +71,8 @@ const TclMethodEntry systemModelMembers[] = {
 const char *modelSupers[] = {"Object", nullptr};
 const char *kindSupers[] = {smModelClassName, nullptr};
 
-template <class Binding, class Version> TclObject *createModel(TclClass *cls, int argc, const char **argv)
-{
-    if (argc != 4) {
-        wrongArgsError(argv[0], argc > 1 ? argv[1] : "");
-        return nullptr;
-    }
-    ConfigVersion configVersion;
-    Version version;
-    if (tclHandleOf(argv[2], configVersion) != 0 || tclHandleOf(argv[3], version) != 0) return nullptr;
-    return new Binding(cls, configVersion, version);
-}
+template <class Binding, class Version> constexpr TclCreator createModel =
+    creator<Binding, ObjectWord<ConfigVersion>, ObjectWord<Version>>;
 
 struct ModelClass {
     const char *name;
