@@ -307,6 +307,7 @@ TEST_F(MsPrinterTest, ExportsAreMetafilesOfThePicture)
     std::string output;
     EXPECT_EQ(pstest::run("emf2svg-conv -i " + file("p.emf") + " -o " + file("p.svg"), &output), 0) << output;
     EXPECT_EQ(pstest::run("wmf2gd -o " + file("p.png") + " " + file("p.wmf"), &output), 0) << output;
+    EXPECT_EQ(pstest::run("epstool --test-eps " + file("p.eps"), &output), 0) << output;
 
     // Nothing drawn: the inch-square empty metafile.
     shape->hide();
