@@ -15,6 +15,7 @@
 #include "diagram/editor/editormessages.h"
 #include "diagram/editor/editorsettings.h"
 #include "diagram/image/properties/pipropinfo.h"
+#include "foundation/messages/exceptionhandler.h"
 
 namespace pim {
 
@@ -261,7 +262,10 @@ int EditorArea::edit(const Graph &graph)
     if (!collection_ || !beginDiagramOperation(0)) return -1;
     clearHitState();
     propInfo();
-    if (collection_->edit(graph) != 0) return failLoad();
+    // A diagram the image could not read whole (a part of a type no kind knows, an end whose
+    // state does not arrive) is not opened for editing: its save would rewrite what it lacks.
+    const MessageMark mark;
+    if (collection_->edit(graph) != 0 || mark.raised()) return failLoad();
     return finishLoad(0);
 }
 

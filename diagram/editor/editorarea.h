@@ -111,6 +111,7 @@ public:
 
     // The diagram's life: 0 on success, -1 (or the image's answer) with the reasons raised.
     int load(const Graph &graph);
+    // Fails and quits also when the load left a message: what it could not read stays unsaved.
     int edit(const Graph &graph);
     int read(const Graph &graph);
     int save();

@@ -12,8 +12,9 @@ constexpr int cannotSave = 112162;  // "Cannot save '%'."
 constexpr int unbound = 112258;  // no repository object is bound
 constexpr int notEditing = 112259;  // the object is not open for editing
 constexpr int deletedWhileLoading = 112310;  // a record or the information was deleted as it loaded
+constexpr int partTwice = 112311;  // a load's reply names one part twice
 
-// An operation refused: the reason (unbound, notEditing, deletedWhileLoading), then the failed operation with the
+// An operation refused: the reason (unbound, notEditing, deletedWhileLoading, partTwice), then the failed operation with the
 // object's name ("?" where there is none), both ERROR.
 void raiseRefusal(int reason, int failed, const String &name);
 

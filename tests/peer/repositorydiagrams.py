@@ -27,7 +27,10 @@ the serials after the largest. The peer answers their "_packObject()", "edit()" 
 line of kind "decoded", and applies to its model, binding each reference without an item to
 one found or created by name), "itemKeeper", "qualItem()", the project's "findCreateItem",
 "findDeclareItem", "findDeclaration", "workItem()", "loadGraph", "saveGraph", "loadMatrix" and
-"saveMatrix" (decoded and applied as the properties' saves are), and a diagram's
+"saveMatrix" (decoded and applied as the properties' saves are; a graph's or matrix's save is
+followed by a line of kind "altered" that names what it did to the parts the repository held
+before it: "twice", "deleted", "retyped", "resized", "renamed" and "nil" for a reference saved
+as none, each with the part and, for a field, the value held and the value saved), and a diagram's
 "renameRefs" (renames.py). Identifiers of the client's own making
 are written in the log as placeholders, "new1", "new2", ... in the order the peer first saw
 them. Failures come from the scenario's rules, which the peer consults first.
@@ -417,6 +420,8 @@ class Diagrams:
         saved = [(kind, [self.read_part(args, kind) for _ in range(args.u32())]) for kind in kinds]
         self.decoded(req, " | ".join("%s: %s" % (PLURALS[kind], "; ".join(self.part_text(kind, r) for r in records))
                                      for kind, records in saved))
+        self.log({"kind": "altered", "iface": req["iface"], "method": req["method"],
+                  "targetSerial": req["target"]["serial"], "records": "; ".join(self.alterations(diagram, saved))})
         deltas = []
         parts = diagram.setdefault("parts", {k: [] for k in PART_FIELDS})
         for kind, records in saved:
@@ -428,6 +433,41 @@ class Diagrams:
                 self.apply(parts.setdefault(kind, []), r, kind, fields)
         return i32(0) + u32(len(deltas)) + b"".join(deltas)
 
+    def alterations(self, diagram, saved):
+        """What a save does to the parts the repository holds, as a user would notice it: a part
+        saved twice, deleted, retyped, resized or renamed, a reference saved as nil."""
+        held = {key(p["id"]): p for parts in diagram.get("parts", {}).values() for p in parts}
+        seen, found = set(), []
+        for kind, records in saved:
+            for r in records:
+                k, name = key(r["obid"]), self.text(r["obid"])
+                if k in seen:
+                    found.append("twice %s" % name)
+                seen.add(k)
+                part = held.get(k)
+                if part is None or r["state"] == 0:
+                    continue
+                if r["state"] == 2:
+                    found.append("deleted %s" % name)
+                    continue
+                found.extend("%s %s.%s %s>%s" % (change, name, field, self.field_text(part[field], code),
+                                                 self.field_text(r[field], code))
+                             for field, code in PART_FIELDS[kind]
+                             for change in [self.alteration(field, code, part[field], r[field])] if change)
+        return found
+
+    @staticmethod
+    def alteration(field, code, held, saved):
+        if code == "o":
+            return "nil" if key(held) is not None and key(saved) is None else None
+        if held == saved:
+            return None
+        return {"type": "retyped", "sizeX": "resized", "sizeY": "resized", "value": "renamed", "name": "renamed",
+                "spacedName": "renamed"}.get(field)
+
+    def field_text(self, value, code):
+        return self.text(value) if code == "o" else "%g" % value if code == "f" else value
+
     def read_part(self, args, kind):
         r = self.read_head(args)
         for field, code in PART_FIELDS[kind]:
@@ -436,11 +476,9 @@ class Diagrams:
         return r
 
     def part_text(self, kind, r):
-        values = []
-        for field, code in PART_FIELDS[kind]:
-            value = r[field]
-            values.append("%s=%s" % (field, self.text(value) if code == "o" else "%g" % value if code == "f" else value))
-        return "%s %s" % (self.record_head(r), " ".join(values))
+        # The fields before the head: placeholders are numbered in the order they are first written.
+        values = " ".join("%s=%s" % (field, self.field_text(r[field], code)) for field, code in PART_FIELDS[kind])
+        return "%s %s" % (self.record_head(r), values)
 
     # --- what the requests do ----------------------------------------------------------
 

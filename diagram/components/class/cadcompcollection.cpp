@@ -322,7 +322,7 @@ GrNode *CADCompCollection::nodeDrawing(const String &type, const NodeConoFact *f
 {
     GrNode *drawing = fact ? shapeOf(type, *fact, point) : nullptr;
     if (!drawing) {
-        if (fact) raiseError(componentmessages::unknownNodeType, type, cadKindCode);
+        raiseError(componentmessages::unknownNodeType, type, cadKindCode);
         return nullptr;
     }
     if (type != "more_classes") drawing->setPen(pen(1));
@@ -372,8 +372,7 @@ EditorNode *CADCompCollection::makeNode(const String &type, const NodeConoFact *
 
 GrLabeledLine *CADCompCollection::lineDrawing(const String &type, const String &startType)
 {
-    if (!CompKnowledgeDB::findCompFact(type)) return nullptr;
-    GrLabeledLine *line = lineOf(type);
+    GrLabeledLine *line = CompKnowledgeDB::findCompFact(type) ? lineOf(type) : nullptr;
     if (!line) {
         raiseError(componentmessages::unknownConnectorType, type, cadKindCode);
         return nullptr;
@@ -455,7 +454,7 @@ GrNode *CADCompCollection::connectedNodeDrawing(const String &type, const NodeCo
         return new GrPropagation(this, point, fact->defaultWidth, fact->defaultHeight, propagationHead, pen(1),
                                  brush(1), true);
     if (fact && type == "link_attrib") return new GrDummyNode(this, point, 0, 0);
-    if (fact) raiseError(componentmessages::unknownConnectedNodeType, type, cadKindCode);
+    raiseError(componentmessages::unknownConnectedNodeType, type, cadKindCode);
     return nullptr;
 }
 

@@ -173,7 +173,7 @@ void EGraphNode::commit()
 {
     commitLabels();
     storePosition(position());
-    storeSize(width(), height());
+    if (shownForStored_ != std::pair(width(), height())) storeSize(width(), height());
 }
 
 FRectangle EGraphNode::boxAt(const FPoint &position)
@@ -199,6 +199,8 @@ void EGraphNode::prepare()
         box.width = storedW;
         box.height = storedH;
     }
+    shownForStored_.reset();
+    if (soundSize && !takeSize) shownForStored_.emplace(box.width, box.height);
     setBox(box);
 }
 

@@ -7,7 +7,9 @@
 // or adoptGeometry, which keep the labels in step.
 //
 // Stored geometry that is not finite, and a negative stored size, are ignored when the node is
-// prepared (the drawing keeps its own), so the next commit writes sound values back.
+// prepared (the drawing keeps its own), so the next commit writes sound values back. A sound
+// stored size that the resize mode does not take (a proportional node stored at another aspect)
+// is shown at the drawing's size but kept in the record until the user resizes the node.
 //
 // The concrete families store the geometry in their image records: the five store operations
 // are theirs.
@@ -15,6 +17,9 @@
 #include "diagram/components/framework/editorcomponent.h"
 #include "foundation/containers/identset.h"
 #include "graphics/geometry/frectangle.h"
+
+#include <optional>
+#include <utility>
 
 namespace pim {
 
@@ -142,6 +147,8 @@ private:
     int labelVAlign_ = 2;
     GrNode *drawing_;  // owned
     const NodeConoFact *nodeFact_;  // not owned
+    // The width and height shown in place of a stored size that prepare did not take.
+    std::optional<std::pair<float, float>> shownForStored_;
 };
 
 }  // namespace pim

@@ -66,12 +66,20 @@ int NameTypeNode::verify(const String &, const String &text)
 
 void NameTypeNode::commitLabels()
 {
-    if (EditorLabel *label = firstLabel()) checkLabel(label->text(), 1);
+    EditorLabel *label = firstLabel();
+    if (!label || label->text() == storedText_) return;
+    if (checkLabel(label->text(), 1) == 0) storedText_ = label->text();
 }
 
 void NameTypeNode::restoreLabels()
 {
     if (EditorLabel *label = firstLabel()) label->EditorLabel::restoreText();
+    noteStoredText();
+}
+
+void NameTypeNode::noteStoredText()
+{
+    if (EditorLabel *label = firstLabel()) storedText_ = label->text();
 }
 
 void NameTypeNode::addLabel(FILabel *label)

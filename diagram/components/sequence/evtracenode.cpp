@@ -135,6 +135,7 @@ String EvTraceNode::displayText()
 void EvTraceNode::restoreLabels()
 {
     if (EditorLabel *label = firstLabel()) label->setText(displayText());
+    noteStoredText();
 }
 
 FPoint EvTraceNode::connectionPoint(const FPoint &wanted, int)

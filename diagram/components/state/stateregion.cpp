@@ -81,6 +81,11 @@ void *StateRegion::castTo(const std::type_info &type)
     return castToSelfOr<StateRegion, EditorCoNode>(this, type);
 }
 
+void StateRegion::prepare()
+{
+    if (!superState()) EditorCoNode::prepare();
+}
+
 EncloseNode *StateRegion::superState() const
 {
     return rttiCast<EncloseNode>(owner());

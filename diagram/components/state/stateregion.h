@@ -42,8 +42,9 @@ public:
     // On its first label, or in the band 6 units wide inside its box.
     int contains(const FPoint &point) override;
     int enclosesPoint(const FPoint &point) override;
-    // The super state prepares its regions.
-    void prepare() override {}
+    // The super state prepares its regions. One stored on anything else (on itself, on another
+    // region) takes its stored box as a plain connected node: unplaced, it would save its size as 0.
+    void prepare() override;
     // Only while it is being inserted, clamped by the super state.
     void moveTo(const FPoint &point) override;
     // The insertion's press and drag move it as any move does: once it has split the region

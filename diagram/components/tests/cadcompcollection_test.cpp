@@ -75,7 +75,7 @@ TEST_F(CadCollectionTest, LabelClassesFollowTheOwnerAndASegmentsLabelIsItsAssoci
     EXPECT_EQ(CADCompCollection::labelClassFor("link_attrib", "name"), CADCompCollection::LabelClass::hidden);
 }
 
-TEST_F(CadCollectionTest, TypesWithoutAClassDiagramDrawingAreRefusedWithCadAndUnknownOnesSilently)
+TEST_F(CadCollectionTest, TypesWithoutAClassDiagramDrawingAndUnknownOnesAreRefusedWithCad)
 {
     testing::KindCollection kind("cad");
     CompCollection &diagram = *kind.collection;
@@ -88,7 +88,9 @@ TEST_F(CadCollectionTest, TypesWithoutAClassDiagramDrawingAreRefusedWithCadAndUn
     ExceptionHandler::current()->clear();
     EXPECT_EQ(diagram.newNode("no such type", FPoint()), nullptr);
     EXPECT_EQ(diagram.newConnector("no such type", FPoint(), nullptr, nullptr), nullptr);
-    EXPECT_TRUE(wire::raisedNumbers().empty());
+    EXPECT_EQ(diagram.newConnectedNode("no such type", FPoint(), nullptr), nullptr);
+    EXPECT_EQ(wire::raisedNumbers(), (std::vector<int>{251001, 251002, 251003}));
+    ExceptionHandler::current()->clear();
     EXPECT_EQ(diagram.componentCount(), 0);
 }
 

@@ -98,6 +98,22 @@ TEST(StoredCollectionsTest, ADataFlowDiagramSkipsTheNodesOfOtherKindsAndUnknownT
     EXPECT_NE(dfd.find<EditorConnector>(20)->line()->endSymbol(), nullptr);
 }
 
+TEST(StoredCollectionsTest, UnknownTypesAreSkippedWith251001And251002InEveryKind)
+{
+    std::string segments;
+    const std::string line = connector(20, "no_such_line", 10, 10, segments);
+    StoredPeer peer(R"(, "nodes": [)" + node(10, "no_such_type") + R"(], "connectors": [)" + line +
+                    R"(], "segments": [)" + segments + "]");
+    for (const char *code : {"cad", "ccd", "dfd", "mgd", "ucd"}) {
+        SCOPED_TRACE(code);
+        Opened opened(code);
+        ASSERT_EQ(opened.collection->load(StoredPeer::stored()), 0);
+        EXPECT_EQ(opened.collection->componentCount(), 0);
+        EXPECT_EQ(wire::raisedNumbers(), (std::vector<int>{251001, 251002}));
+        ExceptionHandler::current()->clear();
+    }
+}
+
 TEST(StoredCollectionsTest, AStoredMessageGeneralizationHasItsTriangleUnlessItStartsAtTheBar)
 {
     std::string segments;

@@ -48,6 +48,8 @@ template <class Kind> struct AreaPeer : PropertyPeer, AreaFixture<Kind> {
 
     // What the saves sent, as the peer decoded them.
     std::vector<std::string> saves() const { return decoded("Graph", 5); }
+    // What each save did to the parts the repository held ("" for nothing the peer notices).
+    std::vector<std::string> alterations() const { return logged("altered", "Graph", 5); }
 
     const ConfigVersion context{peerId("ConfigVersion", 900)};
 };

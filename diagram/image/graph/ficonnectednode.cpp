@@ -112,9 +112,8 @@ void FIConnectedNode::resolveComponent()
 {
     FIGraph *graph = this->graph();
     if (!graph || component_) return;
-    FIGraphComponent *found = graph->findGraphPart(GraphComponent(componentId_));
-    componentId_ = OBID();
-    if (found) link(found);
+    // A component the image does not hold keeps its stored identity, as a connector's end does.
+    if (FIGraphComponent *found = graph->findGraphPart(GraphComponent(componentId_))) link(found);
 }
 
 void FIConnectedNode::link(FIGraphComponent *component)

@@ -34,7 +34,8 @@ public:
     virtual void setPosition(float x, float y);
     virtual void setSize(float sizeX, float sizeY);
 
-    // After loading: the component of componentId in the image, or none (nil); nothing marked.
+    // After loading: the component of componentId in the image; one the image does not hold
+    // stays unlinked with its identity kept. Nothing marked.
     void resolveComponent();
 
     const OBID &componentId() const { return componentId_; }

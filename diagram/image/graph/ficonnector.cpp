@@ -154,16 +154,11 @@ void FIConnector::resolveEnds()
 {
     FIGraph *graph = this->graph();
     if (!graph) return;
-    if (!from_) {
-        FIGraphComponent *from = graph->findGraphPart(GraphComponent(fromId_));
-        fromId_ = OBID();
-        if (from) linkFrom(from);
-    }
-    if (!to_) {
-        FIGraphComponent *to = graph->findGraphPart(GraphComponent(toId_));
-        toId_ = OBID();
-        if (to) linkTo(to);
-    }
+    // An end the image does not hold keeps its stored identity: a save writes back what it read.
+    if (!from_)
+        if (FIGraphComponent *from = graph->findGraphPart(GraphComponent(fromId_))) linkFrom(from);
+    if (!to_)
+        if (FIGraphComponent *to = graph->findGraphPart(GraphComponent(toId_))) linkTo(to);
 }
 
 FIGraph *FIConnector::graph() const

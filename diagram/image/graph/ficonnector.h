@@ -53,7 +53,8 @@ public:
     // The same, among the segments other than `except`.
     FISegment *firstSegmentBut(const FISegment *except) const;
     FISegment *lastSegmentBut(const FISegment *except) const;
-    // After loading: the ends of fromId and toId in the image, or none (nil); nothing marked.
+    // After loading: the ends of fromId and toId in the image; an end the image does not hold
+    // stays unlinked with its identity kept. Nothing marked.
     void resolveEnds();
 
     void addSegment(FISegment *segment)

@@ -11,6 +11,7 @@
 #include "diagram/image/graph/fisegment.h"
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/itemdelta.h"
+#include "diagram/image/imagemessages.h"
 #include "diagram/image/loadorder.h"
 #include "diagram/image/properties/pipropinfo.h"
 #include "repository/content/graphcomponent.h"
@@ -174,6 +175,11 @@ int FIGraph::loadContents(const Graph &graph, int copy)
     if (graph.isNull() || graph->loadGraph(loaded.nodes, loaded.connectors, loaded.connectedNodes, loaded.segments,
                                            loaded.labels, loaded.itemRefs, loaded.properties) != 0)
         return -1;
+    if (namesAPartTwice(loaded.nodes, loaded.connectors, loaded.connectedNodes, loaded.segments, loaded.labels,
+                        loaded.itemRefs, loaded.properties)) {
+        imagemessages::raiseRefusal(imagemessages::partTwice, imagemessages::cannotLoad, messageNameOf(graph));
+        return -1;
+    }
     makeRecords(loaded, copy);
     resolveLinks(loaded);
     return 0;

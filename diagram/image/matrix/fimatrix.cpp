@@ -9,6 +9,7 @@
 #include "diagram/image/matrix/firow.h"
 #include "diagram/image/handleidentity.h"
 #include "diagram/image/itemdelta.h"
+#include "diagram/image/imagemessages.h"
 #include "diagram/image/loadorder.h"
 #include "repository/content/matrixcomponent.h"
 #include "repository/content/cell.h"
@@ -145,6 +146,10 @@ int FIMatrix::loadContents(const Matrix &matrix, int copy)
     if (matrix.isNull() ||
         matrix->loadMatrix(loaded.rows, loaded.cells, loaded.labels, loaded.itemRefs, loaded.properties) != 0)
         return -1;
+    if (namesAPartTwice(loaded.rows, loaded.cells, loaded.labels, loaded.itemRefs, loaded.properties)) {
+        imagemessages::raiseRefusal(imagemessages::partTwice, imagemessages::cannotLoad, messageNameOf(matrix));
+        return -1;
+    }
     makeRecords(loaded, copy);
     FIRow *firstLoaded = resolveRows(loaded);
     resolveCells(loaded);

@@ -121,7 +121,7 @@ TEST(GraphPeerTest, OneLoadBringsTheWholeGraphWithItsLinksResolved)
     EXPECT_EQ(from->connectorsFrom().count(), 1);
     EXPECT_EQ(to->connectorsTo().count(), 2);
     EXPECT_EQ(open->from(), nullptr);
-    EXPECT_EQ(open->fromId(), OBID::nil);
+    EXPECT_EQ(open->fromId(), peerId("Node", 999));  // kept for the save
     EXPECT_EQ(link->firstSegment(), segment(image, 150));
     EXPECT_EQ(segment(image, 150)->next(), segment(image, 151));
     EXPECT_EQ(segment(image, 151)->previous(), segment(image, 150));

@@ -62,9 +62,14 @@ struct PropertyPeer : PeerFixture {
     // The records the peer decoded from the saves, oldest first.
     std::vector<std::string> decoded(const char *interface, int method) const
     {
+        return logged("decoded", interface, method);
+    }
+    // The records of the peer's lines of a kind about the requests to a method, oldest first.
+    std::vector<std::string> logged(const char *kind, const char *interface, int method) const
+    {
         std::vector<std::string> found;
         for (const LoggedRequest &line : peer.requests())
-            if (line.field("kind") == "decoded" && line.iface() == interface && line.number("method") == method)
+            if (line.field("kind") == kind && line.iface() == interface && line.number("method") == method)
                 found.push_back(line.field("records"));
         return found;
     }
