@@ -64,6 +64,7 @@ void EditorAreaEvents::release(Entry entry, int messagesBefore)
 
 void EditorAreaEvents::fireHeld()
 {
+    ++firing_;
     ResultSaver result;
     result.save();
     // A script fired here may call members of the area, whose holds fire what arose meanwhile.
@@ -73,6 +74,7 @@ void EditorAreaEvents::fireHeld()
         firePending(next);
     }
     result.restore();
+    --firing_;
 }
 
 void EditorAreaEvents::firePending(Pending &pending)

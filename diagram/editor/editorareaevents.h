@@ -54,6 +54,8 @@ public:
 
     // The events of the object, when it is an editor area's: null otherwise.
     static EditorAreaEvents *of(TclObject *object);
+    // Whether an entry into the area, or a script fired by one, runs now.
+    bool entered() const { return depth_ > 0 || firing_ > 0; }
 
 private:
     struct Pending {
@@ -66,6 +68,7 @@ private:
 
     TclObject *self_;
     int depth_ = 0;
+    int firing_ = 0;
     std::deque<Pending> pending_;
 };
 

@@ -122,6 +122,12 @@ void MsGuiApplication::destroyCondemned()
     }
 }
 
+void MsGuiApplication::destroyNow(QObject *object)
+{
+    std::erase(condemned_, object);
+    delete object;
+}
+
 void MsGuiApplication::showWhenSetUp()
 {
     if (showCommand_ == SHOW_HIDDEN) showCommand_ = SHOW_DEFAULT;

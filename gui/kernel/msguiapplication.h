@@ -74,6 +74,9 @@ public:
     void condemn(QObject *object);
     // Destroys the condemned objects when no script runs and no modal loop is open.
     void destroyCondemned();
+    // Destroys a condemned object at once: its owner knows that none of its code runs now (a
+    // script that makes and deletes windows in a loop would otherwise pile them up).
+    void destroyNow(QObject *object);
 
 private:
     static inline MsGuiApplication *current_ = nullptr;

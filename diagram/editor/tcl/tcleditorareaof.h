@@ -13,6 +13,7 @@
 #include "diagram/editor/editorareaevents.h"
 #include "diagram/editor/tcl/selectionsnapshots.h"
 #include "diagram/editor/tcl/tcleditorarea.h"
+#include "gui/kernel/msguiapplication.h"
 #include "gui/kernel/qtstring.h"
 #include "gui/tcl/kernel/tclbinding.h"
 #include "gui/tcl/transfer/tcltransfer.h"
@@ -27,16 +28,20 @@ public:
         : TclBinding<Area>(cls, path, parent, name), EditorAreaEvents(this)
     {}
     // The script's snapshots of the area's components go with it: at once when a script
-    // deletes it (the window itself goes when the loop is idle, perhaps after a new area took
-    // its name), else with the area.
+    // deletes it, else with the area.
     ~TclEditorAreaOf() override
     {
         if (this->hasCommand()) releaseSelectionSnapshots(this->getName());
     }
+    // The window goes at once when none of the area's code runs; else when the loop is idle,
+    // perhaps after a new area took its name.
     int deleteFromScript() override
     {
+        const bool running = entered() || qtEntries_ > 0;
         releaseSelectionSnapshots(this->getName());
-        return TclBinding<Area>::deleteFromScript();
+        const int code = TclBinding<Area>::deleteFromScript();
+        if (!running) MsGuiApplication::current()->destroyNow(this);
+        return code;
     }
 
     void changed() override { fire("changed"); }
@@ -44,6 +49,17 @@ public:
     void possibleOperationsChanged() override { fire("possibleOperationsChanged"); }
     void reportPendingErrors() override { reportErrors(); }
     PIPropInfo *newPropInfo() override { return newAreaPropInfo(); }
+
+    bool event(QEvent *event) override
+    {
+        const QtEntry entry(qtEntries_);
+        return Area::event(event);
+    }
+    bool viewportEvent(QEvent *event) override
+    {
+        const QtEntry entry(qtEntries_);
+        return Area::viewportEvent(event);
+    }
 
     void keyEvent(KeyEvent &event) override
     {
@@ -79,6 +95,22 @@ public:
         const char *words[] = {data.text(), dragStartedHere ? "1" : "0", across.c_str(), down.c_str()};
         callFormatMethod(this, format, 4, words);
     }
+
+private:
+    // Counts the Qt events the area and its viewport are handling: a script run from one may
+    // delete the area, whose handler then goes on.
+    class QtEntry {
+    public:
+        explicit QtEntry(int &count) : count_(count) { ++count_; }
+        ~QtEntry() { --count_; }
+        QtEntry(const QtEntry &) = delete;
+        QtEntry &operator=(const QtEntry &) = delete;
+
+    private:
+        int &count_;
+    };
+
+    int qtEntries_ = 0;
 };
 
 }  // namespace pim

@@ -19,7 +19,6 @@ namespace {
 
 using wire::raisedNumbers;
 
-
 template <class Kind> struct StoredPeer : testing::AreaPeer<Kind> {
     explicit StoredPeer(const char *parts) : testing::AreaPeer<Kind>(parts) {}
 

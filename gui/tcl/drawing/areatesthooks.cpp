@@ -227,6 +227,14 @@ int pixelAt(const AreaPlace &place)
     return TCL_OK;
 }
 
+// The widgets of the program that are not destroyed yet: windows a script deleted stay among
+// them until they are.
+int liveWidgets()
+{
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_NewWideIntObj(QApplication::allWidgets().size()));
+    return TCL_OK;
+}
+
 int grab(MsDrawingArea *area, const char *file)
 {
     if (!area->grab().save(QString::fromUtf8(file), "PNG")) return testCommandFailure("cannot write \"%s\"", file);
@@ -256,6 +264,7 @@ const Subcommand subcommands[] = {
     {"choose", 1, "area index"},
     {"pixel", 2, "area x y"},
     {"grab", 1, "area file"},
+    {"liveWidgets", 0, "area"},
 };
 enum {
     CLICK,
@@ -273,7 +282,8 @@ enum {
     MENU,
     CHOOSE,
     PIXEL,
-    GRAB
+    GRAB,
+    LIVE_WIDGETS
 };
 
 int run(int which, int objc, Tcl_Obj *const objv[])
@@ -317,6 +327,7 @@ int run(int which, int objc, Tcl_Obj *const objv[])
         case MENU: return listMenu(place.area);
         case CHOOSE: return chooseItem(place.area, words[1]);
         case PIXEL: return pixelAt(place);
+        case LIVE_WIDGETS: return liveWidgets();
         default: return grab(place.area, Tcl_GetString(words[1]));
     }
 }

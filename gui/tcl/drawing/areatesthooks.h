@@ -33,6 +33,7 @@
 //                                         next turns
 //     testArea pixel area x y             "#r#g#b" of the pixel that shows the point
 //     testArea grab area file.png         writes what the area's window shows
+//     testArea liveWidgets area           how many widgets of the program are not destroyed yet
 
 namespace pim {
 
