@@ -106,16 +106,30 @@ int TclDocStructure::refuseWhileLoading(const char *member)
 
 int TclDocStructure::deleteFromScript()
 {
-    if (!loading_) return destroy();
-    deleteWhenLoaded_ = true;
+    if (!loading_ && !sectionsDying_) return destroy();
+    deleteWhenFree_ = true;
     return TCL_OK;
 }
 
 int TclDocStructure::deleteSection(TclObject *section)
 {
-    if (!loading_) return section->destroy();
-    sectionsToDelete_.emplace_back(section, ObjectWatch(section));
-    return TCL_OK;
+    if (loading_) {
+        sectionsToDelete_.emplace_back(section, ObjectWatch(section));
+        return TCL_OK;
+    }
+    // The section's Tcl destructor may delete the structure, whose clear would free the section
+    // under its own destructor: the structure goes once the section has.
+    ++sectionsDying_;
+    const int code = section->destroy();
+    --sectionsDying_;
+    return deleteIfAsked(code);
+}
+
+int TclDocStructure::deleteIfAsked(int code)
+{
+    if (sectionsDying_ > 0 || !deleteWhenFree_) return code;
+    const int deleted = destroy();
+    return code != TCL_OK ? code : deleted;
 }
 
 int TclDocStructure::finishDeletions()
@@ -123,10 +137,11 @@ int TclDocStructure::finishDeletions()
     int code = TCL_OK;
     const auto sections = std::move(sectionsToDelete_);
     sectionsToDelete_.clear();
+    ++sectionsDying_;
     for (const auto &[section, watch] : sections)
         if (watch.alive() && section->destroy() != TCL_OK) code = TCL_ERROR;
-    if (deleteWhenLoaded_ && destroy() != TCL_OK) code = TCL_ERROR;
-    return code;
+    --sectionsDying_;
+    return deleteIfAsked(code);
 }
 
 void TclDocStructure::registerClass()

@@ -8,7 +8,8 @@
 //
 // While a load or an edit builds the sections (their promoters run then), a script's deletion
 // of the outline or of a section takes effect once the load has ended, and "load", "edit" and
-// "quit" fail (260020): the load never meets a record that went.
+// "quit" fail (260020): the load never meets a record that went. A deletion of the outline by
+// a section's Tcl destructor takes effect once that section has gone.
 //
 //     DocStructure new <name>
 
@@ -33,7 +34,8 @@ public:
 
     // 0, or -1 after 260020 naming the member while the sections are being built.
     int refuseWhileLoading(const char *member);
-    // A section's deletion by a script: now, or once the load has ended.
+    // A section's deletion by a script: now, or once the load has ended; the outline's deletion
+    // asked meanwhile follows it.
     int deleteSection(TclObject *section);
     // The deletions put off while loading, the sections' first; TCL_ERROR when a Tcl destructor
     // failed.
@@ -43,8 +45,12 @@ public:
     static void registerClass();
 
 private:
+    // The code, after the deletion of the outline that its dying sections asked for, if any.
+    int deleteIfAsked(int code);
+
     int loading_ = 0;
-    bool deleteWhenLoaded_ = false;
+    int sectionsDying_ = 0;
+    bool deleteWhenFree_ = false;
     std::vector<std::pair<TclObject *, ObjectWatch>> sectionsToDelete_;
 };
 
