@@ -174,10 +174,6 @@ public:
     void dataArrived(MsTfrFormat &format, const String &text, int dragStartedHere, int x, int y) override;
     // Sets the hit kind, the hit objects and the cursor for the point.
     void hitTest(const FPoint &point, int noLabels, int connectedNodesFirst);
-    // The order the hit test walks: with connected nodes first, the connected nodes of
-    // connected-node types, then the others, then every component.
-    EditorComponent *firstComponent();
-    EditorComponent *nextComponent();
     // 1 when the running command used the event up, 0 when the area goes on with it.
     int passEventToCommand(GraphicEvent &event);
 
@@ -245,7 +241,19 @@ private:
     int finishLoad(int readOnly);
     // The parts of the hit test.
     bool hitResizeHandle(const FPoint &point, FILabel *previous);
-    bool walkComponents(const FPoint &point, int noLabels, FILabel *previous, int &cursor);
+    // What the walk found the point inside of, so far.
+    struct Enclosing {
+        EditorComponent *component = nullptr;
+        EditorNode *node = nullptr;
+        EditorCoNode *coNode = nullptr;
+    };
+    enum class WalkStep { goOn, stopped, labelHit };
+    // The walk in its order (with connected nodes first: those of connected-node types, the
+    // others, then every component), over the components that may answer at the point; true
+    // when a label ended the hit test.
+    bool walkComponents(const FPoint &point, int noLabels, int connectedNodesFirst, FILabel *previous, int &cursor);
+    WalkStep walkOne(EditorComponent *component, const FPoint &point, int noLabels, FILabel *previous, int &cursor,
+                     Enclosing &inside);
     FILabel *labelOfComponent(EditorComponent *component, const FPoint &point);
     FILabel *segmentLabelAt(const FPoint &point);
     void showEditing(FILabel *label, bool on);
@@ -286,11 +294,6 @@ private:
     FPoint lastPointer_;
     ButtonEvent lastButtonEvent_;
     String lastSelectedText_;
-    // The walk's state.
-    int componentIndex_ = 0;
-    int connectedNodeIndex_ = 0;
-    int walkPhase_ = 0;
-    int connectedNodesFirst_ = 0;
     EditorSegment *hitSegment_ = nullptr;
     FILabel *hitLabel_ = nullptr;
     EditorCoNode *enclosingCoNode_ = nullptr;

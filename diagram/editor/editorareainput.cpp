@@ -31,6 +31,13 @@ bool textHolds(FILabel *label, const FPoint &point)
     return text && text->isShown() && text->contains(point);
 }
 
+// The connected nodes of connected-node types come first in the walk.
+bool ofConnectedNodeKind(EditorComponent *node)
+{
+    const CompFact *fact = CompKnowledgeDB::findCompFact(node->type());
+    return fact && fact->kind == CONO;
+}
+
 int isSelected(EditorComponent *component)
 {
     return component && component->selection() ? 1 : 0;
@@ -64,32 +71,6 @@ void EditorArea::clearHitState()
     enclosingCoNode_ = nullptr;
     hitLabel_ = nullptr;
     if (!textEditing_) editedLabel_ = nullptr;
-}
-
-EditorComponent *EditorArea::firstComponent()
-{
-    componentIndex_ = 0;
-    connectedNodeIndex_ = 0;
-    walkPhase_ = 2;
-    return nextComponent();
-}
-
-EditorComponent *EditorArea::nextComponent()
-{
-    if (!collection_) return nullptr;
-    const VtList<FIConnectedNode> &nodes = collection_->connectedNodes();
-    while (connectedNodesFirst_ && walkPhase_ > 0) {
-        while (connectedNodeIndex_ < nodes.count()) {
-            auto *node = dynamic_cast<EditorComponent *>(nodes.at(connectedNodeIndex_++));
-            if (!node) continue;
-            const CompFact *fact = CompKnowledgeDB::findCompFact(node->type());
-            const bool ofConnectedNodeKind = fact && fact->kind == CONO;
-            if (ofConnectedNodeKind == (walkPhase_ == 2)) return node;
-        }
-        connectedNodeIndex_ = 0;
-        --walkPhase_;
-    }
-    return collection_->componentAt(componentIndex_++);
 }
 
 void EditorArea::showEditing(FILabel *label, bool on)
@@ -144,90 +125,107 @@ FILabel *EditorArea::labelOfComponent(EditorComponent *component, const FPoint &
     return nullptr;
 }
 
-// The walk over the components; true when a label ended the hit test.
-bool EditorArea::walkComponents(const FPoint &point, int noLabels, FILabel *previous, int &cursor)
+bool EditorArea::walkComponents(const FPoint &point, int noLabels, int connectedNodesFirst, FILabel *previous,
+                                int &cursor)
 {
-    const bool editable = !readOnly_;
-    EditorComponent *enclosingCandidate = nullptr;
-    EditorNode *nodeCandidate = nullptr;
-    EditorCoNode *coNodeCandidate = nullptr;
-    for (EditorComponent *e = firstComponent(); e; e = nextComponent()) {
-        if (!e->shown()) continue;
-        if (e->contains(point)) {
-            hitComponent_ = e;
-            if (auto *node = rttiCast<EditorNode>(e)) {
-                hitNode_ = node;
-                hitKind_ = hitNodeKind;
-                cursor = nodeCursor;
-                break;
-            }
-            if (auto *connector = rttiCast<EditorConnector>(e)) {
-                if (!connector->fromComponent() || !connector->toComponent()) {
-                    hitComponent_ = nullptr;
-                    continue;
-                }
-                hitConnector_ = connector;
-                if (EditorSegment *vertex = connector->segmentAtVertex(point)) {
-                    hitSegment_ = vertex;
-                    hitComponent_ = nullptr;
-                    hitConnector_ = nullptr;
-                    hitKind_ = hitVertex;
-                    cursor = nodeCursor;
-                } else {
-                    hitKind_ = hitConnectorLine;
-                    cursor = arrowCursor;
-                }
-                break;
-            }
-            if (auto *coNode = rttiCast<EditorCoNode>(e)) {
-                hitCoNode_ = coNode;
-                hitKind_ = hitConnectedNode;
-                cursor = nodeCursor;
-                break;
-            }
-            hitComponent_ = nullptr;
-        } else if (e->enclosesPoint(point)) {
-            if (auto *coNode = rttiCast<EditorCoNode>(e)) {
-                coNodeCandidate = coNode;
-                enclosingCandidate = e;
-            } else if (auto *node = rttiCast<EditorNode>(e)) {
-                if (!nodeCandidate || nodeCandidate->enclosesNode(node)) {
-                    nodeCandidate = node;
-                    if (!coNodeCandidate) enclosingCandidate = e;
-                }
-            }
-        }
-        if (noLabels || !e->hasLabels()) continue;
-        FILabel *label = labelOfComponent(e, point);
-        EditorLabel *text = asText(label);
-        if (!text || !text->isShown()) continue;
-        hitLabel_ = label;
-        if (editable && label != previous && focusFollowsPointer()) {
-            showEditing(previous, false);
-            showEditing(label, true);
-        }
-        setCursorKind(textCursor);
-        hitKind_ = hitLabelKind;
-        return true;
+    const std::vector<HitIndex::Candidate> &candidates = collection_->componentsAt(point);
+    Enclosing inside;
+    WalkStep step = WalkStep::goOn;
+    const auto walk = [&](auto takes) {
+        for (const HitIndex::Candidate &candidate : candidates)
+            if (step == WalkStep::goOn && takes(candidate))
+                step = walkOne(candidate.member, point, noLabels, previous, cursor, inside);
+    };
+    if (connectedNodesFirst) {
+        const int firstConnected = collection_->firstConnectedPlace();
+        for (const bool connectedNodeKind : {true, false})
+            walk([&](const HitIndex::Candidate &candidate) {
+                return candidate.place >= firstConnected && ofConnectedNodeKind(candidate.member) == connectedNodeKind;
+            });
     }
+    const int walked = collection_->walkedPlaces();
+    walk([&](const HitIndex::Candidate &candidate) { return candidate.place < walked; });
+    if (step == WalkStep::labelHit) return true;
     // A vertex keeps its kind inside an enclosing node: press and drag both act on it.
-    if (!hitComponent_ && !hitSegment_ && enclosingCandidate) {
-        enclosingComponent_ = enclosingCandidate;
-        enclosingNode_ = nodeCandidate;
-        enclosingCoNode_ = coNodeCandidate;
+    if (!hitComponent_ && !hitSegment_ && inside.component) {
+        enclosingComponent_ = inside.component;
+        enclosingNode_ = inside.node;
+        enclosingCoNode_ = inside.coNode;
         hitKind_ = hitInside;
     }
     return false;
 }
 
+EditorArea::WalkStep EditorArea::walkOne(EditorComponent *e, const FPoint &point, int noLabels, FILabel *previous,
+                                         int &cursor, Enclosing &inside)
+{
+    if (!e->shown()) return WalkStep::goOn;
+    if (e->contains(point)) {
+        hitComponent_ = e;
+        if (auto *node = rttiCast<EditorNode>(e)) {
+            hitNode_ = node;
+            hitKind_ = hitNodeKind;
+            cursor = nodeCursor;
+            return WalkStep::stopped;
+        }
+        if (auto *connector = rttiCast<EditorConnector>(e)) {
+            if (!connector->fromComponent() || !connector->toComponent()) {
+                hitComponent_ = nullptr;
+                return WalkStep::goOn;
+            }
+            hitConnector_ = connector;
+            if (EditorSegment *vertex = connector->segmentAtVertex(point)) {
+                hitSegment_ = vertex;
+                hitComponent_ = nullptr;
+                hitConnector_ = nullptr;
+                hitKind_ = hitVertex;
+                cursor = nodeCursor;
+            } else {
+                hitKind_ = hitConnectorLine;
+                cursor = arrowCursor;
+            }
+            return WalkStep::stopped;
+        }
+        if (auto *coNode = rttiCast<EditorCoNode>(e)) {
+            hitCoNode_ = coNode;
+            hitKind_ = hitConnectedNode;
+            cursor = nodeCursor;
+            return WalkStep::stopped;
+        }
+        hitComponent_ = nullptr;
+    } else if (e->enclosesPoint(point)) {
+        if (auto *coNode = rttiCast<EditorCoNode>(e)) {
+            inside.coNode = coNode;
+            inside.component = e;
+        } else if (auto *node = rttiCast<EditorNode>(e)) {
+            if (!inside.node || inside.node->enclosesNode(node)) {
+                inside.node = node;
+                if (!inside.coNode) inside.component = e;
+            }
+        }
+    }
+    if (noLabels || !e->hasLabels()) return WalkStep::goOn;
+    FILabel *label = labelOfComponent(e, point);
+    EditorLabel *text = asText(label);
+    if (!text || !text->isShown()) return WalkStep::goOn;
+    hitLabel_ = label;
+    if (!readOnly_ && label != previous && focusFollowsPointer()) {
+        showEditing(previous, false);
+        showEditing(label, true);
+    }
+    setCursorKind(textCursor);
+    hitKind_ = hitLabelKind;
+    return WalkStep::labelHit;
+}
+
 // Only a shown text: a hidden connector's segments keep their labels in the collection.
 FILabel *EditorArea::segmentLabelAt(const FPoint &point)
 {
-    for (FISegment *record : collection_->segments()) {
+    for (const HitIndex::Candidate &candidate : collection_->segmentsAt(point)) {
         // A deleted flow keeps its records (and their texts) hidden until its deletion is
         // dropped: none of them may be edited.
-        EditorSegment *segment = asSegment(record);
-        if (!segment || !segment->shown() || !segment->connector() || !segment->connector()->shown()) continue;
+        auto *segment = static_cast<EditorSegment *>(candidate.member);
+        if (!segment->shown() || !segment->connector() || !segment->connector()->shown()) continue;
         for (FILabel *label : segment->labels())
             if (textHolds(label, point)) return label;
     }
@@ -244,9 +242,8 @@ void EditorArea::hitTest(const FPoint &point, int noLabels, int connectedNodesFi
     }
     const bool editable = !readOnly_;
     if (!noLabels && editable && hitResizeHandle(point, previous)) return;
-    connectedNodesFirst_ = connectedNodesFirst;
     int cursor = 0;
-    if (walkComponents(point, noLabels, previous, cursor)) return;
+    if (walkComponents(point, noLabels, connectedNodesFirst, previous, cursor)) return;
     EditorComponent *considered = hitComponent_ ? hitComponent_ : enclosingComponent_;
     if (considered && !noLabels && considered->hasLabels()) {
         if (hitConnector_ && (focusFollowsPointer() || !textEditing_)) hitConnector_->moveLabelToSegmentAt(point);

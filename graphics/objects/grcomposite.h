@@ -7,8 +7,8 @@ namespace pim {
 
 // A node made of other box-shaped objects, its parts, which it owns. Each part is an ordinary
 // object of the picture, which draws and repaints it on its own; the composite itself draws
-// nothing and is hit only where a part is.
-class GrComposite : public GrNode {
+// nothing and is hit only where a part is, so its region watch hears of the parts' changes.
+class GrComposite : public GrNode, private GrRegionWatch {
 public:
     GrComposite(GrPicture *picture, const FPoint &origin, float width, float height)
         : GrNode(picture, origin, width, height)
@@ -34,18 +34,23 @@ public:
     void addPart(GrPositional *part)
     {
         parts_.append(part);
+        part->watchRegion(this);
         noteBoxChange();
     }
     // Not deleted.
     void removePart(GrPositional *part)
     {
         parts_.remove(part);
+        part->watchRegion(nullptr);
         noteBoxChange();
     }
     const VtList<GrPositional> &parts() const { return parts_; }
 
 protected:
     VtList<GrPositional> parts_;
+
+private:
+    void regionChanged() override { noteRegionChange(); }
 };
 
 }  // namespace pim

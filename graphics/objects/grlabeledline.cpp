@@ -73,6 +73,7 @@ void GrLabeledLine::setLabel(GrText *label)
 void GrLabeledLine::setStartSymbol(GrLineSymbol *symbol)
 {
     startSymbol_ = symbol;
+    if (symbol) symbol->watchRegion(this);
     if (pointCount() < 2) return;
     placeStartSymbol();
     placeLabel();
@@ -81,6 +82,7 @@ void GrLabeledLine::setStartSymbol(GrLineSymbol *symbol)
 void GrLabeledLine::setEndSymbol(GrLineSymbol *symbol)
 {
     endSymbol_ = symbol;
+    if (symbol) symbol->watchRegion(this);
     if (pointCount() < 2) return;
     placeEndSymbol();
     placeLabel();

@@ -9,8 +9,9 @@ class GrText;
 
 // A diagram line: a poly-line with a symbol at each end and a label beside one chosen segment.
 // It owns its symbols and its label, which are objects of the same picture, and re-places them
-// whenever its points change.
-class GrLabeledLine : public GrZigZagLine {
+// whenever its points change. Its region watch hears of the symbols' changes as of its own: what
+// lies at a line's end may be hit on its symbol.
+class GrLabeledLine : public GrZigZagLine, private GrRegionWatch {
 public:
     // Gap between a label and the line.
     static constexpr float labelGap = 8.0f;
@@ -43,6 +44,7 @@ public:
     int labelSegment() const { return labelSegment_; }
 
 private:
+    void regionChanged() override { noteRegionChange(); }
     void placeStartSymbol();
     void placeEndSymbol();
 

@@ -21,6 +21,7 @@ int GrObject::draw(const FRectangle &area)
 
 int GrObject::invalidate()
 {
+    noteRegionChange();
     if (!shown || !picture_) return 0;
     picture_->addDamage(boundingBox());
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/geometry/frectangle.h"
+#include "graphics/objects/grregionwatch.h"
 
 namespace pim {
 
@@ -41,7 +42,8 @@ public:
     virtual int draw() = 0;
     // Draws only when the object meets the area.
     virtual int draw(const FRectangle &area);
-    // Records the bounding box as damage when shown; nonzero when it did.
+    // Records the bounding box as damage when shown; nonzero when it did. The region watch is
+    // told in any case: a hidden object's geometry changes too.
     virtual int invalidate();
     virtual void erase() = 0;
     // Re-measures what depends on the device (texts); nothing by default.
@@ -65,10 +67,18 @@ public:
     // Whether the picture counts the changes of its geometry (GrPicture::nodeGeometryChanges):
     // a node's it does.
     bool countsInPicture() const { return countsInPicture_; }
+    // The watch told at every invalidation; null: none.
+    void watchRegion(GrRegionWatch *watch) { regionWatch_ = watch; }
+    GrRegionWatch *regionWatch() const { return regionWatch_; }
 
 protected:
     // Records an area of this object's picture as damaged.
     void addDamage(const FRectangle &area);
+    // For the invalidations that do not pass through GrObject::invalidate.
+    void noteRegionChange()
+    {
+        if (regionWatch_) regionWatch_->regionChanged();
+    }
 
     int shown = 0;
     bool countsInPicture_ = false;  // beside shown, where the pointer below leaves room
@@ -76,6 +86,7 @@ protected:
 private:
     friend class GrPicture;
     GrPicture *picture_;
+    GrRegionWatch *regionWatch_ = nullptr;
     // The index in the picture's drawing order.
     int pictureSlot_ = -1;
 };

@@ -188,6 +188,8 @@ void GrText::adjustBox()
                                       : box.y() + box.height - h;
     box = FRectangle(FPoint(x, y), w, h);
     refreshSelection();
+    // A re-measure (layout) changes the box without an invalidation.
+    noteRegionChange();
 }
 
 float GrText::firstBaseline()
@@ -361,6 +363,7 @@ void GrText::eraseLine(int index)
 
 void GrText::invalidateLine(int index)
 {
+    noteRegionChange();
     if (shown) addDamage(lineBox(index));
 }
 

@@ -122,6 +122,7 @@ int ConstrLabel::draw(const FRectangle &area)
 
 int ConstrLabel::invalidate()
 {
+    noteRegionChange();
     if (!isShown()) return 0;
     addDamage(bracketedBox());
     return 1;

@@ -3,6 +3,7 @@
 #include "diagram/components/framework/diagramlook.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/hitregion.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/image/graph/ficonnector.h"
 #include "graphics/geometry/flinesegment.h"
@@ -117,10 +118,21 @@ int RakeNode::contains(const FPoint &point)
 {
     if (!shown()) return 0;
     if (drawing()->contains(point)) return 1;
+    GrLineSymbol *triangle = superTriangle();
+    return triangle && triangle->contains(point) ? 1 : 0;
+}
+
+void RakeNode::addHitRegion(HitRegion &region)
+{
+    if (GrLineSymbol *triangle = superTriangle()) region.add(triangle->boundingBox());
+    EditorNode::addHitRegion(region);
+}
+
+GrLineSymbol *RakeNode::superTriangle()
+{
     const VtList<FIConnector> &incoming = connectorsTo();
     auto *super = incoming.isEmpty() ? nullptr : rttiCast<EditorConnector>(incoming.first());
-    GrLineSymbol *triangle = super ? super->line()->endSymbol() : nullptr;
-    return triangle && triangle->contains(point) ? 1 : 0;
+    return super ? super->line()->endSymbol() : nullptr;
 }
 
 }  // namespace pim

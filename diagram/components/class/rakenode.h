@@ -11,6 +11,8 @@
 
 namespace pim {
 
+class GrLineSymbol;
+
 class RakeNode : public EditorNode {
 public:
     // The anchor starts at the x of the drawing (new node) or of the record (stored node).
@@ -29,10 +31,13 @@ public:
     FPoint attachPoint(const FPoint &toward) override { return connectionPoint(toward, 0); }
     // The bar, or the end symbol (the triangle) of the superclass connector.
     int contains(const FPoint &point) override;
+    void addHitRegion(HitRegion &region) override;
 
     float anchorX() const { return anchorX_; }
 
 private:
+    // The end symbol of the superclass connector; null without one.
+    GrLineSymbol *superTriangle();
     // The horizontal range the connectors' drops need, [left, right]; false when no shown
     // connector meets the bar.
     bool spanOfConnectors(float &left, float &right);

@@ -11,6 +11,8 @@
 #include "repository/content/itemchange.h"
 #include "repository/interfaces.h"
 
+#include <algorithm>
+
 namespace pim {
 
 namespace {
@@ -123,6 +125,46 @@ EditorComponent *CompCollection::recordAt(int index) const
     index -= nodes().count();
     if (index < connectors().count()) return rttiCast<EditorComponent>(connectors()[index]);
     return rttiCast<EditorComponent>(connectedNodes()[index - connectors().count()]);
+}
+
+// The segments' index is brought up to date with the components': the first hover over empty
+// space after an open or a large edit pays for it with the hit test that found the components.
+const std::vector<HitIndex::Candidate> &CompCollection::componentsAt(const FPoint &point)
+{
+    if (componentIndexOrder_ != contentsVersion()) orderComponentIndex();
+    if (segmentIndexOrder_ != segmentsVersion()) orderSegmentIndex();
+    segmentIndex_.update();
+    return componentIndex_.at(point);
+}
+
+const std::vector<HitIndex::Candidate> &CompCollection::segmentsAt(const FPoint &point)
+{
+    if (segmentIndexOrder_ != segmentsVersion()) orderSegmentIndex();
+    return segmentIndex_.at(point);
+}
+
+// The connected nodes that componentAt does not reach follow its order, as the hit test's walk
+// over connectedNodes() meets them.
+void CompCollection::orderComponentIndex()
+{
+    std::vector<EditorComponent *> order;
+    for (int i = 0; EditorComponent *component = componentAt(i); ++i) order.push_back(component);
+    walkedPlaces_ = int(order.size());
+    const int beforeConnected = nodes().count() + connectors().count();
+    firstConnectedPlace_ = std::min(walkedPlaces_, beforeConnected);
+    for (int i = std::max(0, walkedPlaces_ - beforeConnected); i < connectedNodes().count(); ++i)
+        if (auto *node = dynamic_cast<EditorComponent *>(connectedNodes()[i])) order.push_back(node);
+    componentIndex_.setOrder(order);
+    componentIndexOrder_ = contentsVersion();
+}
+
+void CompCollection::orderSegmentIndex()
+{
+    std::vector<EditorComponent *> order;
+    for (FISegment *record : segments())
+        if (EditorSegment *segment = asSegment(record)) order.push_back(segment);
+    segmentIndex_.setOrder(order);
+    segmentIndexOrder_ = segmentsVersion();
 }
 
 int CompCollection::componentCount() const

@@ -6,6 +6,10 @@
 // components hidden and prepareAll shows them; commitAll writes the editing state back before
 // a save.
 //
+// The hit test asks the collection for what may answer at a point: its hit indexes of the
+// components and of the segments know where each one's region lies (HitIndex), each in the
+// order the hit test walks them.
+//
 // The collection keeps the selection in four lists (nodes, connectors, segments, connected
 // nodes) that hold exactly the selected components that are shown; the components enter and
 // leave them themselves. It lends the area's display resources to the components it creates
@@ -17,6 +21,7 @@
 // newConnector, newConnectedNode, newSegment, loadLabel, newLabel, lockedFiles, loadSegment,
 // then loadNode, loadConnector and loadConnectedNode.
 
+#include "diagram/components/framework/hitindex.h"
 #include "diagram/image/graph/figraph.h"
 #include "graphics/geometry/fpoint.h"
 #include "graphics/objects/grpicture.h"
@@ -102,6 +107,18 @@ public:
         return known && order_[index] ? order_[index] : findComponentAt(index);
     }
     int componentCount() const;
+    // The components whose regions hold the point, each with its place: first the places of
+    // componentAt's order, below walkedPlaces(); then the connected nodes that order does not
+    // reach (past a record that is no component). From firstConnectedPlace() on, the places are
+    // those of the connected nodes, in the order of connectedNodes(). Valid until the next call.
+    const std::vector<HitIndex::Candidate> &componentsAt(const FPoint &point);
+    int walkedPlaces() const { return walkedPlaces_; }
+    int firstConnectedPlace() const { return firstConnectedPlace_; }
+    // The segments whose labels may hold the point, in the order of segments().
+    const std::vector<HitIndex::Candidate> &segmentsAt(const FPoint &point);
+    // For the tests of the indexes: how often they asked their members for regions.
+    const HitIndex &componentIndex() const { return componentIndex_; }
+    const HitIndex &segmentIndex() const { return segmentIndex_; }
     // Every component prepared and shown, then the layout pass. 0.
     int prepareAll();
     // Every node, connector (with its segments) and connected node writes its state back.
@@ -133,6 +150,9 @@ private:
     EditorComponent *findComponentAt(int index) const;
     // The component of the record at the index of componentAt's order, which must be in range.
     EditorComponent *recordAt(int index) const;
+    // The hit indexes' orders taken again after the lists changed.
+    void orderComponentIndex();
+    void orderSegmentIndex();
 
     VtList<EditorComponent> selectedNodes_;
     VtList<EditorConnector> selectedConnectors_;
@@ -144,6 +164,12 @@ private:
     // before its component part is, is asked again.
     mutable std::vector<EditorComponent *> order_;
     mutable ChangeCount orderVersion_ = contentsVersion().other();
+    HitIndex componentIndex_;
+    ChangeCount componentIndexOrder_ = contentsVersion().other();
+    int walkedPlaces_ = 0;
+    int firstConnectedPlace_ = 0;
+    HitIndex segmentIndex_;
+    ChangeCount segmentIndexOrder_ = segmentsVersion().other();
 };
 
 }  // namespace pim

@@ -6,6 +6,8 @@
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorconode.h"
 #include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/hitindex.h"
+#include "diagram/components/framework/hitregion.h"
 #include "diagram/image/graph/ficonnectednode.h"
 #include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/ficomponent.h"
@@ -22,6 +24,7 @@ const LabelTypeWord nameLabel = "name";
 
 EditorComponent::~EditorComponent()
 {
+    if (hitIndex_) hitIndex_->leave(hitSlot_);
     delete selection_;
 }
 
@@ -72,6 +75,18 @@ void EditorComponent::hideLabels()
 void EditorComponent::drawLabels()
 {
     for (EditorLabel *label : drawnLabelsLastFirst()) static_cast<GrText *>(label)->draw();
+}
+
+void EditorComponent::addHitRegion(HitRegion &region)
+{
+    for (EditorLabel *text : texts()) region.add(text->hitBox());
+}
+
+void EditorComponent::regionChanged()
+{
+    if (!hitIndex_) return;
+    hitIndex_->changed(hitSlot_);
+    othersMayTakeIn();
 }
 
 int EditorComponent::hasLabels()

@@ -13,11 +13,15 @@
 //
 // The labels of a component are the label records of its image; in an open diagram the drawn
 // ones are EditorLabels, the others hidden labels, which the label loops here skip.
+//
+// A component of an open diagram is a member of its collection's hit index: its drawing objects
+// tell it of every change of their region (GrRegionWatch), which it passes on to the index.
 
 #include "foundation/changecount.h"
 #include "foundation/rtti.h"
 #include "foundation/containers/vtlist.h"
 #include "graphics/geometry/fpoint.h"
+#include "graphics/objects/grregionwatch.h"
 
 #include <set>
 #include <vector>
@@ -34,15 +38,18 @@ class FIComponent;
 class FIGraphComponent;
 class FILabel;
 class GrSelection;
+class HitIndex;
+class HitRegion;
 class String;
 
-class EditorComponent : public virtual RTTI {
+class EditorComponent : public virtual RTTI, public GrRegionWatch {
 public:
     // Hidden and unselected.
     explicit EditorComponent(const CompFact *fact) : fact_(fact) {}
     EditorComponent(const EditorComponent &) = delete;
     EditorComponent &operator=(const EditorComponent &) = delete;
-    // Deletes the handles; the concrete destructors have left the selection list before.
+    // Deletes the handles and leaves the hit index; the concrete destructors have left the
+    // selection list before.
     ~EditorComponent() override;
     void *castTo(const std::type_info &type) override;
 
@@ -59,6 +66,13 @@ public:
     // Containers answer whether the point lies inside them.
     virtual int enclosesPoint(const FPoint &point) { return 0; }
     virtual int hasLabels();
+    // Every place where the hit test may find the component: where it contains a point, where
+    // its inside holds one, where a label it answers holds one (a segment: its labels). Here the
+    // drawn labels.
+    virtual void addHitRegion(HitRegion &region);
+    // Tells the hit index to ask for the region again, and the components whose regions may
+    // take in this one's (othersMayTakeIn); nothing outside an index.
+    void regionChanged() final;
     // 1 for components laid out inside another one or drawn as part of it.
     virtual int isEmbedded() { return 0; }
     // The only label when there is exactly one, else null; the point is not looked at.
@@ -134,6 +148,8 @@ public:
     const std::vector<EditorLabel *> &texts() const;
 
 protected:
+    // The components whose regions may take in this one's are told of its change: none here.
+    virtual void othersMayTakeIn() {}
     // The labels that are drawn, last first: hidden labels have no text on screen.
     std::vector<EditorLabel *> drawnLabelsLastFirst() const;
     // The first label when it is drawn, else null.
@@ -150,8 +166,13 @@ private:
         std::vector<EditorLabel *> texts;
     };
 
+    friend class HitIndex;
+
     int shown_ = 0;
     bool updating_ = false;  // within updateAttached
+    // The hit index the component is a member of, and its place there; null outside one.
+    HitIndex *hitIndex_ = nullptr;
+    int hitSlot_ = -1;
     mutable FoundTexts foundTexts_;
     GrSelection *selection_ = nullptr;  // owned
     const CompFact *fact_;  // not owned

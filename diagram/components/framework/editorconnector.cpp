@@ -4,6 +4,8 @@
 #include "diagram/components/knowledge/nodeconofact.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/components/framework/egraphnode.h"
+#include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/hitregion.h"
 #include "diagram/image/graph/figraphcomponent.h"
 #include "diagram/image/filabel.h"
 #include "diagram/image/fiproperty.h"
@@ -40,13 +42,16 @@ EditorConnector::EditorConnector(CompCollection *collection, const CompFact *fac
     auto *segment = asSegment(collection->newSegment(newSegmentType, first, this, nullptr));
     segment->show();
     dragPoint_ = previousDragPoint_ = first;
+    line_->watchRegion(this);
 }
 
 EditorConnector::EditorConnector(FIFileInfo *image, const Connector &connector, int copy, const CompFact *fact,
                                  GrLabeledLine *line)
     : FIConnector(image, connector, copy), EditorComponent(fact), endPoint_(endX(), endY()),
       endVertex_(line->appendPoint(endPoint_)), line_(line)
-{}
+{
+    line_->watchRegion(this);
+}
 
 // The line lets go of the segment label it draws: the label belongs to its segment.
 EditorConnector::~EditorConnector()
@@ -101,6 +106,23 @@ void EditorConnector::draw()
 int EditorConnector::contains(const FPoint &point)
 {
     return shown() && line_->contains(point) ? 1 : 0;
+}
+
+void EditorConnector::addHitRegion(HitRegion &region)
+{
+    const VtList<FPoint> &points = line_->points();
+    for (int i = 1; i < points.count(); ++i) region.addLine(*points[i - 1], *points[i], GrZigZagLine::hitDistance);
+    EditorComponent::addHitRegion(region);
+    for (EditorSegment *segment : shownSegments())
+        for (EditorLabel *text : segment->texts()) region.add(text->hitBox());
+}
+
+// What a connector's end meets may take in the line's symbol there (a rake's triangle) or its
+// end point (a text of a sequence diagram).
+void EditorConnector::othersMayTakeIn()
+{
+    if (EditorComponent *from = fromComponent()) from->regionChanged();
+    if (EditorComponent *to = toComponent()) to->regionChanged();
 }
 
 int EditorConnector::hasLabels()

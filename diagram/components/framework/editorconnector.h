@@ -52,6 +52,8 @@ public:
     void hide() override;
     void draw() override;
     int contains(const FPoint &point) override;
+    // The line's stretches as far as they are hit, the own labels and the shown segments'.
+    void addHitRegion(HitRegion &region) override;
     // Labels of its own or on a segment.
     int hasLabels() override;
     // The segment label first, else the only own label.
@@ -132,6 +134,10 @@ public:
     GrLabeledLine *line() const { return line_; }
     const FPoint &dragPoint() const { return dragPoint_; }
     const FPoint &previousDragPoint() const { return previousDragPoint_; }
+
+protected:
+    // The end components.
+    void othersMayTakeIn() override;
 
 private:
     // Whether an end on the component moves with the group; a free end (null) does.

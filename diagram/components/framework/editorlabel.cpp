@@ -49,6 +49,7 @@ EditorLabel::EditorLabel(FIFileInfo *image, const CompLabel &label, int copy, Gr
 
 void EditorLabel::setUp()
 {
+    watchRegion(this);
     setAlignment(labelFact_->hAlign, labelFact_->vAlign);
     if (EditorComponent *owner = editorComponent()) owner->addLabel(this);
 }
@@ -56,6 +57,11 @@ void EditorLabel::setUp()
 EditorComponent *EditorLabel::editorComponent() const
 {
     return rttiCast<EditorComponent>(component());
+}
+
+void EditorLabel::regionChanged()
+{
+    if (EditorComponent *owner = editorComponent()) owner->regionChanged();
 }
 
 void EditorLabel::setComponent(FIComponent *component)

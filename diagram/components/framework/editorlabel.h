@@ -12,7 +12,8 @@
 // references, centred) and keeps its text through load and save.
 //
 // The screen text lives in a picture (the component collection is one) and is drawn in one of
-// two text styles, the display one and the editing one.
+// two text styles, the display one and the editing one. Its changes of region reach whichever
+// component owns it at the time.
 
 #include "diagram/image/filabel.h"
 #include "graphics/objects/grtext.h"
@@ -22,7 +23,7 @@ namespace pim {
 class EditorComponent;
 class LabelFact;
 
-class EditorLabel : public FILabel, public GrText {
+class EditorLabel : public FILabel, public GrText, private GrRegionWatch {
 public:
     // A new label of the fact's type on the component.
     EditorLabel(FIComponent *component, const LabelFact *fact, GrPicture *picture, const FPoint &position,
@@ -44,6 +45,7 @@ public:
     static const LabelFact *defaultLabelFact();
 
 private:
+    void regionChanged() override;
     // Aligns the text by the fact and tells the owner of the label.
     void setUp();
     void referToWholeText();

@@ -336,6 +336,11 @@ FPoint EditorSegment::clippedEnd(EditorConnector *owner, const EditorSegment *be
     return clippedAt(to, endPoint(owner, after), near);
 }
 
+void EditorSegment::othersMayTakeIn()
+{
+    if (EditorConnector *owner = connector()) owner->regionChanged();
+}
+
 int EditorSegment::contains(const FPoint &point)
 {
     if (!lineVertex_) return 0;

@@ -101,6 +101,10 @@ public:
     FPoint *lineVertex() const { return lineVertex_; }
     int live() const { return live_; }
 
+protected:
+    // The connector, whose region takes in the segment's labels.
+    void othersMayTakeIn() override;
+
 private:
     // previous() and next() along a chain that goes on.
     EditorSegment *shownBefore() const;

@@ -5,6 +5,7 @@
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editornode.h"
+#include "diagram/components/framework/hitregion.h"
 #include "diagram/components/framework/editorsegment.h"
 #include "diagram/image/graph/ficonnector.h"
 #include "diagram/image/graph/figraphcomponent.h"
@@ -50,7 +51,9 @@ float roundedToGrid(float coordinate, int grid)
 EGraphNode::EGraphNode(const CompFact *fact, GrNode *drawing)
     : EditorComponent(fact), defaultWidth_(drawing->getBox().width), defaultHeight_(drawing->getBox().height),
       drawing_(drawing), nodeFact_(dynamic_cast<const NodeConoFact *>(fact))
-{}
+{
+    drawing_->watchRegion(this);
+}
 
 // The concrete destructor has deselected the node: its selection list is gone by now.
 EGraphNode::~EGraphNode()
@@ -94,6 +97,13 @@ void EGraphNode::draw()
 int EGraphNode::contains(const FPoint &point)
 {
     return shown() && drawing_->contains(point) ? 1 : 0;
+}
+
+void EGraphNode::addHitRegion(HitRegion &region)
+{
+    region.add(drawing_->hitBox());
+    region.add(boundingBox());
+    EditorComponent::addHitRegion(region);
 }
 
 int EGraphNode::handleAt(const FPoint &point)

@@ -48,6 +48,8 @@ public:
     void hide() override;
     void draw() override;
     int contains(const FPoint &point) override;
+    // The drawing's hit box and the node's bounding box, then the labels.
+    void addHitRegion(HitRegion &region) override;
     void commit() override;
     void prepare() override;
     // Where the line toward the point crosses the border.

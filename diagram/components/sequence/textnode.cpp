@@ -3,6 +3,7 @@
 #include "diagram/components/knowledge/syntax/labelcharacters.h"
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
+#include "diagram/components/framework/hitregion.h"
 #include "diagram/image/graph/ficonnector.h"
 #include "graphics/objects/grnode.h"
 #include "graphics/objects/grnodeselection.h"
@@ -80,6 +81,14 @@ int TextNode::contains(const FPoint &point)
         box = FRectangle(FPoint(box.x() - textHitMargin, box.y() - textHitMargin), box.width + 2 * textHitMargin,
                          box.height + 2 * textHitMargin);
     return box.contains(point) ? 1 : 0;
+}
+
+void TextNode::addHitRegion(HitRegion &region)
+{
+    FRectangle box = boundingBox();
+    box.inflate(textHitMargin, textHitMargin);
+    region.add(box);
+    EditorNode::addHitRegion(region);
 }
 
 FPoint TextNode::attachPoint(const FPoint &toward)

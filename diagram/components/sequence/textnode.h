@@ -19,6 +19,8 @@ public:
     void select() override;
     void show() override;
     int contains(const FPoint &point) override;
+    // With the margin the hidden box is hit within.
+    void addHitRegion(HitRegion &region) override;
     // The box is drawn exactly while the text is blank.
     void labelEdited(FILabel *label) override;
     FPoint attachPoint(const FPoint &toward) override;

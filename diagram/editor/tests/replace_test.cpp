@@ -3,6 +3,7 @@
 // components exactly, and a refused or failed replacement changes nothing, keeps the previous
 // undo command and never deletes the live selected component.
 
+#include "diagram/components/framework/editornode.h"
 #include "diagram/components/knowledge/checks/dfdcheck.h"
 #include "diagram/components/simple/dfdcompcollection.h"
 #include "diagram/editor/areas/etdarea.h"

@@ -100,6 +100,7 @@ void FIGraph::releaseChanges()
     connectedNodes_.clear();
     segments_.clear();
     contentsVersion_.note();
+    segmentsVersion_.note();
     FIFileInfo::releaseChanges();
 }
 
@@ -275,11 +276,13 @@ void FIGraph::removeConnectedNode(FIConnectedNode *node)
 void FIGraph::addSegment(FISegment *segment)
 {
     segments_.append(segment);
+    segmentsVersion_.note();
 }
 
 void FIGraph::removeSegment(FISegment *segment)
 {
     segments_.remove(segment);
+    segmentsVersion_.note();
 }
 
 void FIGraph::removeNodeChange(FINode *node)

@@ -112,6 +112,8 @@ public:
     // Counts every change of the node, connector and connected-node lists, so that what is
     // derived from them can tell when it is out of date.
     ChangeCount contentsVersion() const { return contentsVersion_; }
+    // Counts every change of the segment list.
+    ChangeCount segmentsVersion() const { return segmentsVersion_; }
 
 private:
     // The records a load made, in the order of the reply's sequences.
@@ -129,6 +131,7 @@ private:
     VtList<FIConnectedNode> connectedNodeChanges_;  // owns the deletion records
     VtList<FISegment> segmentChanges_;  // owns the deletion records
     ChangeCount contentsVersion_;
+    ChangeCount segmentsVersion_;
 };
 
 }  // namespace pim
