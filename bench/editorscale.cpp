@@ -99,8 +99,10 @@ public:
             CALLGRIND_TOGGLE_COLLECT;
             row();
             CALLGRIND_TOGGLE_COLLECT;
-            // The dump names the key and what the count is divided by.
-            CALLGRIND_DUMP_STATS_AT((key + "|" + std::to_string(per)).c_str());
+            // The dump names the key and what the count is divided by; the name must outlive the
+            // request, which the macro makes in more than one statement.
+            const std::string dump = key + "|" + std::to_string(per);
+            CALLGRIND_DUMP_STATS_AT(dump.c_str());
             return;
         }
 #endif
