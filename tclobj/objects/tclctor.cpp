@@ -148,7 +148,7 @@ TclObject *TclUserCtor::create(TclClass *cls, int argc, const char **argv)
     int code = callProcedure(static_cast<int>(words.size()), words.data());
     for (std::size_t index = 1; index < words.size(); ++index) Tcl_DecrRefCount(words[index]);
     if (code != TCL_OK) {
-        ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << Tcl_GetStringResult(interp);
+        raiseInterpreterFailure(code);
         Tcl_ResetResult(interp);
         return nullptr;
     }
@@ -195,7 +195,7 @@ int TclSelfPromoter::promote(TclObject *object)
     }
     Tcl_DecrRefCount(words[1]);
     if (code != TCL_OK) {
-        ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << Tcl_GetStringResult(interp);
+        raiseInterpreterFailure(code);
         returnTclError();
         return 1;
     }

@@ -71,6 +71,34 @@ void raiseErrorStack(Tcl_Obj *errorCode)
     Tcl_DecrRefCount(errorCode);
 }
 
+// The error information of an error without a text, its lines joined: where it was raised.
+std::string whereTheErrorCameFrom(Tcl_Interp *interp)
+{
+    const char *info = Tcl_GetVar2(interp, "errorInfo", nullptr, TCL_GLOBAL_ONLY);
+    std::string text;
+    for (const char *at = info ? info : ""; *at;) {
+        const char *end = std::strchr(at, '\n');
+        std::string line(at, end ? end - at : std::strlen(at));
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos) text += (text.empty() ? "" : " ") + line.substr(first);
+        if (!end) break;
+        at = end + 1;
+    }
+    return text;
+}
+
+std::string failureText(Tcl_Interp *interp, int code)
+{
+    const char *result = Tcl_GetStringResult(interp);
+    if (*result) return result;
+    switch (code) {
+        case TCL_ERROR: return whereTheErrorCameFrom(interp);
+        case TCL_BREAK: return "invoked \"break\" outside of a loop";
+        case TCL_CONTINUE: return "invoked \"continue\" outside of a loop";
+        default: return "command returned bad code: " + std::to_string(code);
+    }
+}
+
 }  // namespace
 
 int severityFromName(const char *name)
@@ -142,10 +170,16 @@ void tclErrorToMessages()
     if (errorCode && std::strncmp(Tcl_GetString(errorCode), "ErrorStack", 10) == 0) {
         raiseErrorStack(errorCode);
     } else {
-        ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << Tcl_GetStringResult(interp);
+        raiseInterpreterFailure(TCL_ERROR);
         Tcl_ResetResult(interp);
     }
     Tcl_DecrRefCount(options);
+}
+
+void raiseInterpreterFailure(int code)
+{
+    Tcl_Interp *interp = ZlTclGlobs::interp;
+    ExceptionHandler::current()->raise(ERROR, tclmessages::tclError) << failureText(interp, code).c_str();
 }
 
 void reportBackgroundError()

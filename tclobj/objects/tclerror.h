@@ -45,6 +45,11 @@ int returnTclError();
 void messagesToTclResult(const ExceptionHandler &handler);
 // The reverse: raises the messages of an ErrorStack error, or 210048 with the result text.
 void tclErrorToMessages();
+// Raises 210048 with the words of the interpreter's failure with `code` (not TCL_OK), so that no
+// failure goes without a text: the result; for an error raised with an empty one (`error ""`),
+// where its error information says it came from; for a code no loop or procedure took (a
+// `return -code break`), Tcl's own words for it.
+void raiseInterpreterFailure(int code);
 // An error that no caller can receive: to the procedure zelkerror, else to the error display.
 void reportBackgroundError();
 // Makes a copy of the text (or the number) the interpreter result. A NUL of the text (a
