@@ -189,8 +189,8 @@ int CustMenuHandler::processEntry(const char **attributes, int count)
         if (object->setAttribute(attributes[i], attributes[i + 1])) continue;
         if (setMenuAttribute(*object, attributes[i], attributes[i + 1]) != 0) return 1;
     }
-    CustMenuObject *filed = object.release();
-    if (!addObject(filed)) return 1;
+    CustMenuObject *filed = object.get();
+    if (!addObject(std::move(object))) return 1;
     filed->setUserDefined(userFlag());
     String fullName = menuBarPath_;
     fullName += filed->name();

@@ -170,12 +170,12 @@ int CustomizeHandler::readText(std::string_view text)
 
 // --- filing ---
 
-int CustomizeHandler::addObject(CustomizeObject *object)
+CustomizeObject *CustomizeHandler::addObject(std::unique_ptr<CustomizeObject> owned)
 {
-    std::unique_ptr<CustomizeObject> owned(object);
+    CustomizeObject *object = owned.get();
     if (object->scope().size() > std::size_t(CustomizeObject::maximumScopeLists)) {
         raiseError(tooManyScopeLists, object->name());
-        return 0;
+        return nullptr;
     }
     object->setLevel(levelIndex_);
     for (const std::vector<String> &names : object->scope()) {
@@ -185,7 +185,7 @@ int CustomizeHandler::addObject(CustomizeObject *object)
     }
     if (!currentModule_ && !object->matchesScope(levelPath_)) {
         raiseError(outOfOwnScope, object->name());
-        return 0;
+        return nullptr;
     }
     if (userFlag_)
         levels_[CustLevelHandler::user].push_back(std::move(owned));
@@ -195,7 +195,7 @@ int CustomizeHandler::addObject(CustomizeObject *object)
     } else
         levels_[std::size_t(object->level())].push_back(std::move(owned));
     object->registerWith(this);
-    return 1;
+    return object;
 }
 
 void CustomizeHandler::registerObject(CustomizeObject *object)

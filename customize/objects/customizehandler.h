@@ -95,8 +95,9 @@ protected:
     // The handler's files of the repository level at a depth 2 to 5: 0 or 1.
     virtual int loadLevel(int depth);
     virtual int processEntry(const char **attributes, int count) = 0;
-    // 1 when the object was filed, 0 when refused (and deleted).
-    virtual int addObject(CustomizeObject *object);
+    // Files the object under the level being read: the filed object, or null when it was
+    // refused (and deleted).
+    virtual CustomizeObject *addObject(std::unique_ptr<CustomizeObject> owned);
     virtual void entryUnregistered(CustomizeObject *entry) = 0;
 
     const std::vector<CustomizeObject *> &previousRegistered() const { return previousRegistered_; }

@@ -43,8 +43,8 @@ int CustObjViewHandler::processEntry(const char **attributes, int count)
         raiseError(customizemessages::unknownAttribute, attributes[i], entryClassName());
         return 1;
     }
-    CustomizeObject *filed = entry.release();
-    if (!addObject(filed)) return 1;
+    CustomizeObject *filed = addObject(std::move(entry));
+    if (!filed) return 1;
     filed->setUserDefined(userFlag());
     return 0;
 }

@@ -15,10 +15,10 @@ bool isDirectory(const std::string &path);
 
 // Creates one directory; an existing directory is no failure. 0, or the errno (EEXIST: a file
 // has the name).
-int makeDirectory(const std::string &path, mode_t mode);
+[[nodiscard]] int makeDirectory(const std::string &path, mode_t mode);
 
 // 0 when the directory exists afterwards, else the errno of the first step that failed;
 // `failedPrefix`, when given, receives the path up to that step (EEXIST: a file has the name).
-int makeDirectories(const std::string &path, mode_t mode, std::string *failedPrefix = nullptr);
+[[nodiscard]] int makeDirectories(const std::string &path, mode_t mode, std::string *failedPrefix = nullptr);
 
 }  // namespace pim

@@ -52,18 +52,18 @@ public:
     int makeAbsolute();
 
     // File operations: 0 for success, -1 (with messages raised) for failure.
-    int create() const;
+    [[nodiscard]] int create() const;
     int touch() const;
-    int copy(const PathName &to) const;
-    int copyTo(const Location &dir) const;
-    int rename(const PathName &to) const;
+    [[nodiscard]] int copy(const PathName &to) const;
+    [[nodiscard]] int copyTo(const Location &dir) const;
+    [[nodiscard]] int rename(const PathName &to) const;
     int remove(bool ignoreMissing = false, bool ignoreErrors = false, bool force = false) const;
     int mode() const;
     int setMode(int mode) const;
     int makeReadOnly() const;
     int makeWritable() const;
-    int read(String &contents) const;
-    int write(const String &contents) const;
+    [[nodiscard]] int read(String &contents) const;
+    [[nodiscard]] int write(const String &contents) const;
 
     // A name no existing file has, in the system's temporary directory or in `dir`.
     static PathName temporary(const char *prefix = nullptr);

@@ -37,7 +37,7 @@ public:
 
     // Creates the temporary file: 0, or -1 after the system error and 11018 with the target
     // (11023 with the directory before it when the directory refused the new file).
-    int open();
+    [[nodiscard]] int open();
     // The open temporary file; -1 before `open` and after `commit` or `discard`.
     int descriptor() const { return descriptor_; }
     // A stream of its own over the temporary file with fdopen's `mode`, which its user flushes
@@ -46,7 +46,7 @@ public:
 
     // Flushes, sets the mode and renames the temporary file over the target: 0, or -1 after the
     // system error and 11020 with the target; on failure the temporary file is removed.
-    int commit();
+    [[nodiscard]] int commit();
     // Removes the temporary file; the target is left as it was.
     void discard();
 
@@ -64,6 +64,6 @@ private:
 
 // Renames `from` to `to` unless `to` exists (a file or a directory): 0, or the errno of the
 // failure (EEXIST when `to` exists). Never replaces anything.
-int renameWithoutReplacing(const char *from, const char *to);
+[[nodiscard]] int renameWithoutReplacing(const char *from, const char *to);
 
 }  // namespace pim

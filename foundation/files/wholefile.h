@@ -12,6 +12,6 @@ namespace pim {
 inline constexpr std::size_t wholeFileLimit = std::size_t(64) << 20;
 
 // 0, or an errno: EINVAL for a file that is not a regular file, EFBIG for one above the limit.
-int readWholeFile(const std::string &path, std::string &contents, std::size_t limit = wholeFileLimit);
+[[nodiscard]] int readWholeFile(const std::string &path, std::string &contents, std::size_t limit = wholeFileLimit);
 
 }  // namespace pim

@@ -141,7 +141,7 @@ int removeDirAll(Tcl_Interp *interp, int count, const char **words)
 int readFile(Tcl_Interp *interp, int, const char **words)
 {
     String contents;
-    PathName(words[0]).read(contents);
+    if (PathName(words[0]).read(contents) != 0) return TCL_ERROR;
     Tcl_SetObjResult(interp, Tcl_NewStringObj(contents.text(), static_cast<int>(contents.length())));
     return TCL_OK;
 }
