@@ -4,6 +4,11 @@
 # tests/*.test (Tcl scripts run by the real pim program).
 
 set(PIM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# The test build (what scripts/test and continuous integration configure) stops at a warning in
+# our own targets, so that none stands unnoticed; the compilers' other builds only show them.
+if(PIM_TESTS AND PIM_SANITIZE)
+  list(APPEND PIM_WARNINGS -Werror)
+endif()
 
 if(PIM_SANITIZE)
   # Line tables (-g1) are all the sanitizers' reports need to name functions, files and lines;

@@ -90,7 +90,9 @@ TEST(HostileFilesTest, AnUnreadableOrSpecialFileIsSkipped)
     ModuleHandler modules;
     modules.load();
     CustObjHandler types(&modules);
-    if (::geteuid() != 0) EXPECT_EQ(iconOf(types, "Class"), "(none)");
+    if (::geteuid() != 0) {
+        EXPECT_EQ(iconOf(types, "Class"), "(none)");
+    }
     EXPECT_EQ(pendingNumbers(), std::vector<int>{});
 }
 

@@ -15,15 +15,16 @@ struct PaperDescription {
     double height = 0;
 };
 
+// Every field has its default, so that a description names only the fields it sets.
 struct PrinterDescription {
     enum State { READY, PRINTING, STOPPED };
-    String name;
+    String name{};
     State state = READY;
-    String makeAndModel;
-    String location;
-    String comment;
-    std::vector<PaperDescription> papers;
-    String currentPaper;
+    String makeAndModel{};
+    String location{};
+    String comment{};
+    std::vector<PaperDescription> papers{};
+    String currentPaper{};
 
     // The first paper whose size lies strictly within 0.02 inch of the size both ways; null
     // when none does.

@@ -65,7 +65,11 @@ TEST_F(EditorConnectorTest, NewSegmentsAreOfTypeSegmentAndAreKnownByTheirClass)
     connector->headSegment()->FISegment::setType("bend");
     EXPECT_EQ(rttiCast<EditorSegment>(connector->FIConnector::firstSegment()), connector->headSegment());
     EXPECT_EQ(rttiCast<EditorComponent>(static_cast<FIComponent *>(connector)), connector);
-    EXPECT_EQ(rttiCast<FIConnector>(static_cast<EditorComponent *>(connector)), connector);
+    // Through references: a pointer's conversion tests for null, which the compiler then
+    // takes for a value that may be unset.
+    EditorComponent &component = *connector;
+    FIConnector &record = *connector;
+    EXPECT_EQ(rttiCast<FIConnector>(&component), &record);
 }
 
 TEST_F(EditorConnectorTest, VerticesGoIntoTheLineInChainOrder)
