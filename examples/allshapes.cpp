@@ -4,6 +4,7 @@
 //
 //     allshapes [output.png]
 #include "examples/allshapesdrawing.h"
+#include "graphics/devices/displayplatform.h"
 #include "graphics/devices/grwdevice.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ using namespace pim::allshapes;
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const char *output = argc > 1 ? argv[1] : "allshapes.png";
 

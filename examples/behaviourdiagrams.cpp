@@ -38,6 +38,7 @@
 #include "examples/examplelabels.h"
 #include "foundation/messages/exceptionhandler.h"
 #include "graphics/attributes/brush.h"
+#include "graphics/devices/displayplatform.h"
 #include "graphics/devices/grwdevice.h"
 #include "graphics/attributes/pen.h"
 
@@ -351,6 +352,7 @@ void buildCollaboration(CODCompCollection &collection)
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     std::error_code ignored;

@@ -25,6 +25,7 @@
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/fontcolor.h"
 #include "graphics/attributes/pen.h"
+#include "graphics/devices/displayplatform.h"
 
 #include <QGuiApplication>
 
@@ -148,6 +149,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     std::error_code ignored;

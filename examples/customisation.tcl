@@ -8,7 +8,7 @@
 # in "billing", whose knowledge files add one and clear another. It talks to whatever broker
 # Q5_brokerport names, and photographs the dialogs into the folder after "--":
 #
-#   pim -b extGui examples/customisation.tcl -Q5_brokerport=<port> [-- <folder>]
+#   pim examples/customisation.tcl -Q5_brokerport=<port> [-- <folder>]
 #
 # Without Q5_brokerport it starts the test peer (tests/peer/orbpeer.py, Python 3) with the
 # repository of customisation-scenario.json beside this script.
@@ -147,9 +147,14 @@ proc showMenus {title} {
     puts "   tool bar  [join $tools { }]"
 }
 
+# Offscreen the tour drives the menus through the toolkit's test commands when they were loaded
+# (not when "-b extGui" loaded the toolkit before this script could ask for them); either way it
+# ends by itself.
+set driven [expr {$unattended && [llength [info commands testMenu]]}]
+
 proc photographMenu {name button} {
-    global unattended
-    if {!$unattended} { return }
+    global driven
+    if {!$driven} { return }
     testMenu open $button
     photographWindow $name
     testMenu close
@@ -188,15 +193,15 @@ proc tour {} {
     TreePopUpMenu new .main.row.tree.menu
     .main.row.tree.menu entrySet [$menus validPopUpEntrySet]
     puts "   pop-up    [join [lmap entry [.main.row.tree.menu entrySet] {$entry label}] {, }]"
-    if {$::unattended} {
+    if {$::driven} {
         testBrowser rightClick .main.row.tree.orders
         photographWindow customisation-popup
         testMenu close
         testMenu open .main.mb.file
         testMenu choose .main.mb.file.menu.open
         update
-        exit 0
     }
+    if {$::unattended} { exit 0 }
 }
 
 .main firstExposed { after 100 tour }

@@ -335,6 +335,7 @@ proc childLabelled {node label} {
 }
 proc finishOffscreen {} {
     photographWindow demo
+    if {$::shots ne ""} { puts "The main window is photographed as [file join $::shots demo.png]." }
     foreach row [.main.content.split.view objectSet] {
         if {[$row label] eq "ledger classes"} { set diagramRow $row }
     }
@@ -373,8 +374,10 @@ proc openFileVersion {fileVersion name} {
     editorReport "$name is open for editing."
 }
 
+# The editor's message line, also printed, so that a run without a display shows each step.
 proc editorReport {text} {
     .main.editor.c.msg text $text
+    puts "editor: $text"
 }
 
 # The editor window: its tool bar (the current symbol of the area, and its operations), the
@@ -421,32 +424,45 @@ proc saveDiagram {} {
 # Offscreen: the steps a user takes, through the toolkit's test commands, then the picture.
 # The class "Account" is stored at 40, 40 (120 x 80), "Entry" beside it at 320, 40; Account is
 # moved down by 80.
+proc userStep {text} {
+    puts "user: $text"
+}
 proc editLikeAUser {} {
     set area .main.editor.c.area
     update
     useSymbol Select
+    userStep "clicks the class Account"
     testArea click $area 60 100
     # Account dragged down by the button held over a few motions.
+    userStep "drags Account down by 80"
     testArea press $area 60 100
     foreach y {120 150 180} { testArea moveHeld $area 60 $y }
     testArea release $area 60 180
     useSymbol cad_class
+    userStep "places a class below Entry"
     testArea click $area 360 260
     # A click on the new class's name starts editing it, one on empty space ends the edit.
     useSymbol Select
+    userStep "names it Invoice"
     testArea click $area 360 226
     testArea type $area Invoice
     testArea click $area 560 320
     # An association drawn to Account, and taken back.
     useSymbol association
+    userStep "draws an association from Invoice to Account"
     testArea click $area 360 280
     testArea click $area 100 170
     useSymbol Select
+    userStep "undoes it"
     undoEdit
+    userStep "saves the diagram"
     saveDiagram
     after 50 {set ::idled 1}
     vwait ::idled
-    if {$::shots ne ""} { testDialog do [list grab [file join $::shots demo-editor.png]] }
+    if {$::shots ne ""} {
+        testDialog do [list grab [file join $::shots demo-editor.png]]
+        puts "The editor is photographed as [file join $::shots demo-editor.png]."
+    }
     .main.editor popDown
     closeDemo
 }

@@ -20,6 +20,7 @@
 #include "diagram/components/nodes/nametypenode.h"
 #include "diagram/components/nodes/notesymbol.h"
 #include "graphics/attributes/brush.h"
+#include "graphics/devices/displayplatform.h"
 #include "graphics/objects/shapes/grbentrectangle.h"
 #include "graphics/objects/grlabeledline.h"
 #include "graphics/objects/lines/grpropagation.h"
@@ -168,6 +169,7 @@ int checkRules(const CompCollection &collection)
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const char *output = argc > 1 ? argv[1] : "diagramcomponents.png";
     initAllKnowledge();

@@ -7,6 +7,7 @@
 
 #include "examples/printedshapes.h"
 #include "foundation/messages/exceptionhandler.h"
+#include "graphics/devices/displayplatform.h"
 #include "graphics/devices/grwdevice.h"
 #include "print/postscript/epsidevice.h"
 #include "print/postscript/grpsdevice.h"
@@ -60,6 +61,7 @@ int print(BandedPrintOut &printOut, const std::string &path, EPSIDevice *preview
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const std::string folder = argc > 1 ? argv[1] : ".";
     // The screen the figures are laid out on before they print: an image, as the window shows it.

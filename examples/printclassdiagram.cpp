@@ -12,6 +12,7 @@
 #include "foundation/messages/exceptionhandler.h"
 #include "foundation/configuration/q5environment.h"
 #include "graphics/attributes/pen.h"
+#include "graphics/devices/displayplatform.h"
 #include "print/printouts/cadprintout.h"
 #include "print/postscript/grpsdevice.h"
 #include "print/printer/msprinter.h"
@@ -114,6 +115,7 @@ int main(int argc, char **argv)
 {
     const std::string folder = argc > 1 ? argv[1] : ".";
     std::filesystem::create_directories(folder);
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     // The class diagram's collection takes its level from the client context: none here.
     Q5Environment::current()->set("Q5_levelpath_ids", "", Q5Var::PW);

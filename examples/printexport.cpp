@@ -7,6 +7,7 @@
 
 #include "examples/printedshapes.h"
 #include "foundation/messages/exceptionhandler.h"
+#include "graphics/devices/displayplatform.h"
 #include "graphics/devices/grwdevice.h"
 #include "gui/choosers/printercatalog.h"
 #include "print/printer/msprinter.h"
@@ -36,6 +37,7 @@ int run(const std::string &command)
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const std::string folder = argc > 1 ? argv[1] : ".";
     const std::string base = folder + "/printexport";

@@ -22,6 +22,7 @@
 #include "diagram/components/tests/rulewrapper.h"
 #include "diagram/components/simple/ucdcompcollection.h"
 #include "examples/examplelook.h"
+#include "graphics/devices/displayplatform.h"
 
 #include <QGuiApplication>
 
@@ -163,6 +164,7 @@ template <class Collection> std::unique_ptr<CompCollection> make(const DisplayRe
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     std::error_code ignored;

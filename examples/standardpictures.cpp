@@ -3,6 +3,7 @@
 // Its output is kept in share/bitmaps; run it again after changing a drawing.
 //
 //     standardpictures <directory>
+#include "graphics/devices/displayplatform.h"
 #include "gui/menus/toolbarpictures.h"
 
 #include <QDir>
@@ -250,6 +251,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: standardpictures <directory>\n");
         return 2;
     }
+    pim::useOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     QDir directory(QString::fromLocal8Bit(argv[1]));
     for (int index = 0; index < pim::ToolBarPictures::standardCount; ++index) {

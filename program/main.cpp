@@ -171,8 +171,11 @@ StepResult runScript(StartUp &startUp)
         commandLoop(interp);  // ends the process through exit
         return 0;
     }
+    // A script that failed ends the run once its error is shown: the windows it may have made
+    // would otherwise wait for a user who may not be there.
     if (Tcl_EvalFile(interp, startUp.scriptFile) == TCL_ERROR) {
         reportBackgroundError();
+        return 1;
     }
     return goOn;
 }

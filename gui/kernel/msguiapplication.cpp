@@ -1,6 +1,7 @@
 #include "gui/kernel/msguiapplication.h"
 
 #include "foundation/customdebug.h"
+#include "graphics/devices/displayplatform.h"
 #include "gui/core/guitexts.h"
 #include "gui/core/tclnotifier.h"
 #include "gui/dialogs/mssplash.h"
@@ -22,15 +23,6 @@ namespace pim {
 
 namespace {
 
-void chooseOffscreenWithoutDisplay()
-{
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(variable);
-        if (value && *value) return;
-    }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
 // Qt's own diagnostics (a platform without raise, the runtime directory) are the program's
 // debug output of category "qt", not text for the user; fatal ones still reach the terminal.
 void qtMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
@@ -48,7 +40,7 @@ void qtMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
 
 MsGuiApplication::MsGuiApplication(const String &name, const char *programName) : MsComponent(name)
 {
-    chooseOffscreenWithoutDisplay();
+    useOffscreenWithoutDisplay();
     qInstallMessageHandler(qtMessage);
     argv_[0] = const_cast<char *>(programName);
     argv_[1] = nullptr;
