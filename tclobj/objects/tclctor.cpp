@@ -172,7 +172,6 @@ int TclSelfPromoter::define(TclClass *cls, int argc, const char **argv)
 
 int TclSelfPromoter::promote(TclObject *object)
 {
-    Tcl_Interp *interp = ZlTclGlobs::interp;
     TclClass *before = object->getClass();
     if (!isDefined()) {
         // A promoter without a procedure fails the creation rather than leave its message
