@@ -1,6 +1,7 @@
 #include "gui/tcl/drawing/areatesthooks.h"
 
 #include "gui/drawing/msdrawingarea.h"
+#include "gui/kernel/msguiapplication.h"
 #include "gui/menus/msdrareapopupmenu.h"
 #include "gui/tcl/kernel/guibinding.h"
 #include "gui/tcl/kernel/testcommandfailure.h"
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,32 @@
 namespace pim {
 
 namespace {
+
+// The last pointer motion the program received, on the screen: a script that sent events through
+// the window system waits for a motion it sent last, and then every event before it has been
+// handled.
+class MotionWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool seen = false;
+    QPoint last;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            seen = true;
+            last = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+MotionWatch &motionWatch()
+{
+    static MotionWatch watch;
+    return watch;
+}
 
 // The words of one command: the area and the pixel that shows the world point.
 struct AreaPlace {
@@ -101,16 +129,37 @@ int click(const AreaPlace &place, Qt::MouseButton button, Qt::KeyboardModifiers 
     return TCL_OK;
 }
 
+// The character a key types, as the window system hands it with the key: the editor reads
+// Escape, Return, Tab and Backspace from it.
+QString typedText(QKeyCombination combination)
+{
+    switch (combination.key()) {
+        case Qt::Key_Escape: return QStringLiteral("\x1b");
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return QStringLiteral("\r");
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return QStringLiteral("\t");
+        case Qt::Key_Backspace: return QStringLiteral("\b");
+        case Qt::Key_Delete: return QStringLiteral("\x7f");
+        default: break;
+    }
+    const int key = int(combination.key());
+    if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde) return QString();
+    const QString character = QChar(char16_t(key));
+    return combination.keyboardModifiers() & Qt::ShiftModifier ? character : character.toLower();
+}
+
 int pressKey(MsDrawingArea *area, const char *text)
 {
     QKeySequence keys = QKeySequence::fromString(QString::fromUtf8(text), QKeySequence::PortableText);
     if (keys.isEmpty()) return testCommandFailure("cannot press \"%s\"", text);
     QKeyCombination combination = keys[0];
+    const QString typed = typedText(combination);
     activate(area);
     area->setFocus(Qt::OtherFocusReason);
-    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), typed);
     QApplication::sendEvent(area, &press);
-    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers(), typed);
     QApplication::sendEvent(area, &release);
     Tcl_ResetResult(ZlTclGlobs::interp);
     return TCL_OK;
@@ -241,6 +290,51 @@ int grab(MsDrawingArea *area, const char *file)
     return TCL_OK;
 }
 
+int screenPoint(const AreaPlace &place)
+{
+    const QPoint screen = place.area->viewport()->mapToGlobal(place.pixel);
+    Tcl_SetObjResult(ZlTclGlobs::interp, Tcl_ObjPrintf("%d %d", screen.x(), screen.y()));
+    return TCL_OK;
+}
+
+int screenOf(const char *name)
+{
+    TclObject *object = TclObject::find(name, 0);
+    MsDlgElement *element = object ? toolkitPart<MsDlgElement>(object) : nullptr;
+    QWidget *widget = element ? element->window() : nullptr;
+    if (!widget || !element->isSetUp()) return testCommandFailure("\"%s\" is no dialog element that is set up", name);
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    Tcl_SetObjResult(ZlTclGlobs::interp,
+                     Tcl_ObjPrintf("%d %d %d %d", corner.x(), corner.y(), widget->width(), widget->height()));
+    return TCL_OK;
+}
+
+int motionSeen()
+{
+    Tcl_Obj *result = Tcl_NewObj();
+    const MotionWatch &watch = motionWatch();
+    if (watch.seen) result = Tcl_ObjPrintf("%d %d", watch.last.x(), watch.last.y());
+    Tcl_SetObjResult(ZlTclGlobs::interp, result);
+    return TCL_OK;
+}
+
+// What the window system shows of the area's window, other windows over it included, once the
+// repaints the program holds are drawn: the idle work's and the window's (the grab follows
+// them on the display's connection).
+int screenshot(MsDrawingArea *area, const char *file)
+{
+    QPointer<MsDrawingArea> alive = area;
+    if (MsGuiApplication *application = MsGuiApplication::current()) application->runTasks();
+    if (alive) QApplication::processEvents();
+    if (!alive) return testCommandFailure("the area went while its window was painted%s", "");
+    QWidget *window = area->window();
+    QScreen *screen = window->screen();
+    const QPoint corner = window->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+    const QPixmap shown = screen->grabWindow(0, corner.x(), corner.y(), window->width(), window->height());
+    if (!shown.save(QString::fromUtf8(file), "PNG")) return testCommandFailure("cannot write \"%s\"", file);
+    return TCL_OK;
+}
+
 struct Subcommand {
     const char *name;
     int words;  // after the area; -1: two or three
@@ -265,6 +359,10 @@ const Subcommand subcommands[] = {
     {"pixel", 2, "area x y"},
     {"grab", 1, "area file"},
     {"liveWidgets", 0, "area"},
+    {"screen", 2, "area x y"},
+    {"screenOf", 1, "area element"},
+    {"motionSeen", 0, "area"},
+    {"screenshot", 1, "area file"},
 };
 enum {
     CLICK,
@@ -283,7 +381,11 @@ enum {
     CHOOSE,
     PIXEL,
     GRAB,
-    LIVE_WIDGETS
+    LIVE_WIDGETS,
+    SCREEN,
+    SCREEN_OF,
+    MOTION_SEEN,
+    SCREENSHOT
 };
 
 int run(int which, int objc, Tcl_Obj *const objv[])
@@ -292,7 +394,7 @@ int run(int which, int objc, Tcl_Obj *const objv[])
     AreaPlace place;
     bool placed = which == CLICK || which == DOUBLE_CLICK || which == RIGHT_CLICK || which == MOVE || which == DRAG ||
                   which == DROP || which == DROP_BYTES || which == PRESS || which == MOVE_HELD || which == RELEASE ||
-                  which == PIXEL;
+                  which == PIXEL || which == SCREEN;
     if (placed ? !readPlace(words, place) : !(place.area = findArea(Tcl_GetString(words[0])))) return TCL_ERROR;
     switch (which) {
         case CLICK: {
@@ -328,7 +430,11 @@ int run(int which, int objc, Tcl_Obj *const objv[])
         case CHOOSE: return chooseItem(place.area, words[1]);
         case PIXEL: return pixelAt(place);
         case LIVE_WIDGETS: return liveWidgets();
-        default: return grab(place.area, Tcl_GetString(words[1]));
+        case GRAB: return grab(place.area, Tcl_GetString(words[1]));
+        case SCREEN: return screenPoint(place);
+        case SCREEN_OF: return screenOf(Tcl_GetString(words[1]));
+        case MOTION_SEEN: return motionSeen();
+        default: return screenshot(place.area, Tcl_GetString(words[1]));
     }
 }
 
@@ -356,6 +462,7 @@ int testAreaCommand(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const obj
 void registerAreaTestCommandsIfAsked()
 {
     if (!std::getenv("PIM_TEST_HOOKS")) return;
+    qApp->installEventFilter(&motionWatch());
     Tcl_CreateObjCommand(ZlTclGlobs::interp, "testArea", testAreaCommand, nullptr, nullptr);
 }
 

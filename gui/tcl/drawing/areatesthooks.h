@@ -14,8 +14,8 @@
 //                                         point and a release there, with a drag of what the
 //                                         area gives to that point between; 1 when something
 //                                         was dropped there, 0 when the area gave nothing
-//     testArea key area keys              the key ("PgDown", "Ctrl+PgUp") pressed and released
-//                                         in the area
+//     testArea key area keys              the key ("PgDown", "Ctrl+PgUp", "Escape") pressed and
+//                                         released in the area, with the character it types
 //     testArea drop area x y format data  data dropped in the format from another program
 //     testArea dropBytes area x y format data
 //                                         the same with the data's bytes as they are (each
@@ -34,6 +34,15 @@
 //     testArea pixel area x y             "#r#g#b" of the pixel that shows the point
 //     testArea grab area file.png         writes what the area's window shows
 //     testArea liveWidgets area           how many widgets of the program are not destroyed yet
+//     testArea screen area x y            the screen pixel "X Y" that shows the point, for events
+//                                         sent through the window system (XTest)
+//     testArea screenOf area element      "X Y W H" on the screen of a dialog element beside the
+//                                         area (a tool button of its window)
+//     testArea motionSeen area            "X Y" on the screen of the last pointer motion the
+//                                         program received, "" before the first: the window
+//                                         system's events up to a motion there are handled
+//     testArea screenshot area file.png   writes what the screen shows of the area's window,
+//                                         its frame and other windows over it included
 
 namespace pim {
 
