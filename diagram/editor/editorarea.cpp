@@ -17,6 +17,8 @@
 #include "diagram/image/properties/pipropinfo.h"
 #include "foundation/messages/exceptionhandler.h"
 
+#include <algorithm>
+
 namespace pim {
 
 namespace {
@@ -204,6 +206,14 @@ void EditorArea::redraw(const FRectangle &area)
 void EditorArea::redrawAll()
 {
     redrawVisible();
+}
+
+void EditorArea::growDrawingToHold(const FRectangle &box)
+{
+    const float step = float(gridDelta());
+    const float width = std::max(drawingWidth(), box.x() + box.width + step);
+    const float height = std::max(drawingHeight(), box.y() + box.height + step);
+    if (width != drawingWidth() || height != drawingHeight()) setDrawingSize(width, height);
 }
 
 // --- the tool ---

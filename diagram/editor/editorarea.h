@@ -101,6 +101,8 @@ public:
     void setPointerFocus(int pointer) override;
     void redraw(const FRectangle &area) override;
     void redrawAll();
+    // The drawing grows, never shrinks, to hold the world rectangle and a grid step beyond it.
+    void growDrawingToHold(const FRectangle &box);
 
     // The tool: "Select" or a component type of the kind; its fact, null for none.
     virtual void setCurrentSymbol(const String &name);

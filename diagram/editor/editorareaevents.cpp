@@ -80,7 +80,7 @@ void EditorAreaEvents::fireHeld()
 void EditorAreaEvents::firePending(Pending &pending)
 {
     if (!pending.event.empty()) {
-        if (self_->hasCommand()) self_->fireEvent(pending.event.c_str());
+        if (self_->hasCommand() && stillNews(pending.event)) self_->fireEvent(pending.event.c_str());
         return;
     }
     ExceptionHandler::current()->append(pending.messages.messages());

@@ -57,6 +57,11 @@ public:
     // Whether an entry into the area, or a script fired by one, runs now.
     bool entered() const { return depth_ > 0 || firing_ > 0; }
 
+protected:
+    // Asked as a held event comes to fire: false drops it, as one whose news the script had
+    // already (the operations changed and changed back, or twice before the first fired).
+    virtual bool stillNews(const std::string &) { return true; }
+
 private:
     struct Pending {
         std::string event;  // empty for an error report

@@ -457,20 +457,37 @@ void MsDrawingArea::mouseMoveEvent(QMouseEvent *event)
         modifiers = 0;
     }
     QPoint at = event->position().toPoint();
-    if (dragging_) {
-        if (QWidget::mouseGrabber() != viewport()) viewport()->grabMouse();
-        bool inside = viewport()->rect().contains(at);
-        if (inside && !pointerInside_) {
-            pointerInside_ = 1;
-            autoScrollTimer_.stop();
-        } else if (!inside && pointerInside_) {
-            pointerInside_ = 0;
-            autoScrolled_ = 1;
-            autoScrollTimer_.start(autoScrollPeriod, this);
-        }
-    }
+    if (dragging_) at = followDrag(at, event->buttons() != Qt::NoButton);
     MouseMoveEvent motion(PointerMotion, modifiers, worldPoint(at.x(), at.y()));
     motionEvent(motion);
+}
+
+// Only a drag with a button held keeps the pointer and scrolls: a command that waits for clicks
+// (a connector being drawn) leaves the pointer to the window's other controls, whose clicks are
+// theirs, and a pointer that leaves the area to reach them scrolls nothing. A drag past the
+// window's edge scrolls the drawing by what the pointer passed it and goes on at the edge: what it
+// carries reaches the world point under the pointer as the drawing stood, and is in view.
+QPoint MsDrawingArea::followDrag(const QPoint &at, bool held)
+{
+    QWidget *grabber = QWidget::mouseGrabber();
+    if (held && grabber != viewport()) viewport()->grabMouse();
+    if (!held && grabber == viewport()) viewport()->releaseMouse();
+    const bool inside = !held || viewport()->rect().contains(at);
+    if (inside && !pointerInside_) {
+        pointerInside_ = 1;
+        autoScrollTimer_.stop();
+    } else if (!inside && pointerInside_) {
+        pointerInside_ = 0;
+        autoScrolled_ = 1;
+        autoScrollTimer_.start(autoScrollPeriod, this);
+    }
+    if (inside) return at;
+    const int right = std::max(roundToPixel(width_) - 1, 0), bottom = std::max(roundToPixel(height_) - 1, 0);
+    const QPoint edge(std::clamp(at.x(), 0, right), std::clamp(at.y(), 0, bottom));
+    if (at.x() != edge.x()) setPanX(originX() + float(at.x() - edge.x()));
+    if (at.y() != edge.y()) setPanY(originY() + float(at.y() - edge.y()));
+    updateScrollBars();
+    return edge;
 }
 
 void MsDrawingArea::setDragging(int on)

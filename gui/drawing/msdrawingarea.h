@@ -111,8 +111,9 @@ public:
 
     // Kind 0 leaves the cursor; a kind given before set-up shows at set-up.
     void setCursorKind(int kind);
-    // A derived area starts (1) and ends (0) a drag with pointer capture and automatic
-    // scrolling.
+    // A derived area starts (1) and ends (0) a drag: while a button is held it keeps the
+    // pointer, and a pointer outside the window scrolls the drawing toward it at once and then
+    // by the grid step on a timer.
     void setDragging(int on);
     // Clamps the origin to the drawing and sets both scroll bars.
     void updateScrollBars();
@@ -164,6 +165,8 @@ private:
     void redrawNow(const FRectangle &area);
     void redrawPending();
     void updateBar(bool across);
+    // The pixel the motion stands for.
+    QPoint followDrag(const QPoint &at, bool held);
     void giveButtonEvent(QMouseEvent *event, int kind, int extraModifier);
     void giveKeyEvent(QKeyEvent *event, int kind, int keyCode, int character);
     void resizeBacking();

@@ -204,7 +204,7 @@ TEST(MsDrawingArea, DragsOutsideScrollByTheGridUntilTheyEnd)
     EXPECT_EQ(f.area->autoScrolled(), 1);
     QCursor::setPos(view->mapToGlobal(QPoint(-5, 10)));
     f.area->autoScrollStep();
-    EXPECT_EQ(f.area->originX(), 68);
+    EXPECT_EQ(f.area->originX(), 63);
     f.area->autoScrollStep();
     f.area->autoScrollStep();
     f.area->autoScrollStep();

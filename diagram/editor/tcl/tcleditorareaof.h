@@ -61,6 +61,16 @@ public:
         return Area::viewportEvent(event);
     }
 
+    // The script hears of the operations when they differ from those it heard of last, as the
+    // area hears of them: the changes of one press or member call come together.
+    bool stillNews(const std::string &event) override
+    {
+        if (event != "possibleOperationsChanged") return true;
+        if (this->possibleOperations() == reportedOperations_) return false;
+        reportedOperations_ = this->possibleOperations();
+        return true;
+    }
+
     void keyEvent(KeyEvent &event) override
     {
         const Hold hold(*this, input);
@@ -111,6 +121,8 @@ private:
     };
 
     int qtEntries_ = 0;
+    // Those of a new area: its first change is news.
+    EdOperations reportedOperations_{-1};
 };
 
 }  // namespace pim

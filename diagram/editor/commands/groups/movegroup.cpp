@@ -7,6 +7,8 @@
 #include "diagram/editor/editorarea.h"
 #include "graphics/events/graphicevent.h"
 
+#include <limits>
+
 namespace pim {
 
 FPoint drawingLimit(const EditorArea *area)
@@ -79,7 +81,11 @@ int MoveGroup::handleEvent(GraphicEvent &event)
 {
     if (event.kind != PointerMotion) return endOfGroupDrag(*this, event);
     area()->setCursorKind(EditorArea::moveCursor);
-    group_.dragTo(event.position, area()->gridDelta(), drawingLimit(area()));
+    // The drawing's origin holds the group; its far edges give way, the drawing growing with
+    // what is moved toward them.
+    const float unbounded = std::numeric_limits<float>::max();
+    group_.dragTo(event.position, area()->gridDelta(), FPoint(unbounded, unbounded));
+    area()->growDrawingToHold(group_.box());
     lastPoint_ = group_.referencePoint();
     return goOn;
 }

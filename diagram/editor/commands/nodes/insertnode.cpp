@@ -28,7 +28,14 @@ int InsertNode::handleEvent(GraphicEvent &event)
                 if (inside) node_->moveTo(p);
             }
             return goOn;
-        case LeftButtonRelease: area()->markModified(); return endKept;
+        case LeftButtonRelease:
+            // The new node alone is what the next operation acts on.
+            if (node_) {
+                area()->collection()->deselectAll();
+                node_->select();
+            }
+            area()->markModified();
+            return endKept;
         default: return goOn;
     }
 }
