@@ -77,6 +77,8 @@ proc realDisplay::run {window script} {
 }
 
 proc realDisplay::runShown {window script} {
+    # A background error is printed: a message box would wait for a click that nobody sends.
+    proc ::zelkerror {text} { puts stderr "background error: $text" }
     set status [catch {
         focus $window
         uplevel #0 $script

@@ -54,6 +54,12 @@ void EditorLabel::setUp()
     if (EditorComponent *owner = editorComponent()) owner->addLabel(this);
 }
 
+int EditorLabel::draw(const FRectangle &area)
+{
+    if (isEditing() || !text().withoutBlanks(80).isEmpty()) return GrText::draw(area);
+    return 0;
+}
+
 EditorComponent *EditorLabel::editorComponent() const
 {
     return rttiCast<EditorComponent>(component());

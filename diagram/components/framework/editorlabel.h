@@ -38,6 +38,11 @@ public:
     virtual void commitText();
     virtual void restoreText() { setText(value()); }
 
+    // A text of blanks only (a new transition's single blank) shows nothing but, while edited, its
+    // cursor: the background a text paints to stand out would cut the line it lies on.
+    int draw(const FRectangle &area) override;
+    using GrText::draw;
+
     // The owner as a component of the editor, or null.
     EditorComponent *editorComponent() const;
     const LabelFact *labelFact() const { return labelFact_; }

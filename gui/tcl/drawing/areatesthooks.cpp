@@ -327,7 +327,8 @@ int screenshot(MsDrawingArea *area, const char *file)
     if (MsGuiApplication *application = MsGuiApplication::current()) application->runTasks();
     if (alive) QApplication::processEvents();
     if (!alive) return testCommandFailure("the area went while its window was painted%s", "");
-    QWidget *window = area->window();
+    // The top-level window, not the area's own (MsDlgElement::window).
+    QWidget *window = static_cast<QWidget *>(area)->window();
     QScreen *screen = window->screen();
     const QPoint corner = window->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
     const QPixmap shown = screen->grabWindow(0, corner.x(), corner.y(), window->width(), window->height());

@@ -260,6 +260,9 @@ void ResizeObject::resizeCentred(const FPoint &pointer, int keepRatio)
 
 bool ResizeObject::withinLimits(const Edges &edges) const
 {
+    // Whatever the type's way of resizing, the node keeps off negative points, which no scroll
+    // shows: a box grown about its centre would otherwise pass the origin.
+    if (edges.left < 0 || edges.top < 0) return false;
     if (insideHost_ && !(atLeast(edges.left, hostLeft_) && atMost(edges.right, hostRight_) &&
                          atLeast(edges.top, hostTop_) && atMost(edges.bottom, hostBottom_)))
         return false;
