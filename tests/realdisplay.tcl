@@ -22,6 +22,7 @@ namespace eval realDisplay {
     variable server ""
     # The time a condition may take, in milliseconds, on a loaded machine with sanitizers.
     variable patience 60000
+    variable here [file dirname [file normalize [info script]]]
 }
 
 # The toolkit takes its display from the program's own environment, which a script does not
@@ -29,6 +30,7 @@ namespace eval realDisplay {
 # same words and ends with that run's status; in the second run start returns at once.
 proc realDisplay::start {script {size 1280x1024}} {
     variable server
+    variable here
     global env argv
     if {[info exists env(PIM_REAL_DISPLAY)]} return
     set server [open |[list timeout 3600 Xvfb -displayfd 1 -screen 0 ${size}x24 -nolisten tcp] r]
@@ -38,6 +40,11 @@ proc realDisplay::start {script {size 1280x1024}} {
     set env(DISPLAY) :$number
     set env(QT_QPA_PLATFORM) xcb
     set env(PIM_REAL_DISPLAY) $number
+    # The toolkit's session bus library keeps a buffer to its end on a real display; a build with
+    # the leak checker, run by hand, is told so as the suite tells it.
+    if {![info exists env(LSAN_OPTIONS)]} {
+        set env(LSAN_OPTIONS) suppressions=[file join $here lsan.supp]
+    }
     set status [catch {exec [info nameofexecutable] $script -- {*}$argv >@ stdout 2>@ stderr}]
     stop
     exit $status
