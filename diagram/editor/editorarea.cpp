@@ -426,7 +426,7 @@ int EditorArea::endCurrentCommand(int refuseWhenReadOnly, int keepTextEditing)
     if (end == 0) return raiseFailure(MESSAGE, editormessages::commandCannotEnd);
     const bool labelForgotten = forgetHitLabel();
     if (end == EditorCommand::endKeptPassOn)
-        undoCommand_ = std::move(currentCommand_);
+        setUndoCommand(std::move(currentCommand_));
     else
         currentCommand_.reset();
     endTextEditing();
@@ -466,6 +466,7 @@ void EditorArea::deselectAll()
 
 void EditorArea::setUndoCommand(std::unique_ptr<UndoCommand> command)
 {
+    if (command) command->keep();
     undoCommand_ = std::move(command);
 }
 
@@ -499,7 +500,7 @@ int EditorArea::passEventToCommand(GraphicEvent &event)
     }
     forgetHitLabel();
     if (answer == EditorCommand::endKept || answer == EditorCommand::endKeptPassOn)
-        undoCommand_ = std::move(currentCommand_);
+        setUndoCommand(std::move(currentCommand_));
     else
         currentCommand_.reset();
     const FPoint at = event.position;
@@ -517,7 +518,7 @@ int EditorArea::applyCommand(CommandKind kind, const CommandStart &start, bool h
     given.area = this;
     std::unique_ptr<EditorCommand> made = CommandMakers::make(kind, given);
     if (!made) return -1;
-    undoCommand_ = std::move(made);
+    setUndoCommand(std::move(made));
     if (hitTestAfter) hitTest(lastPointer_, 0, 1);
     updatePossibleOperations();
     return 0;

@@ -187,7 +187,8 @@ public:
     // The resources in the collections' order.
     DisplayResources displayResources() const;
 
-    // The commands: set hands over ownership (the old one is deleted), clear deletes.
+    // The commands: set hands over ownership (the old one is deleted), clear deletes. The undo
+    // command set is kept: its record after is the diagram as it is now.
     UndoCommand *undoCommand() const { return undoCommand_.get(); }
     void setUndoCommand(std::unique_ptr<UndoCommand> command);
     EditorCommand *currentCommand() const { return currentCommand_.get(); }

@@ -7,6 +7,10 @@
 
 namespace pim {
 
+EditorCommand::EditorCommand(EditorArea *area, Recording recording)
+    : UndoCommand(area && recording == recorded ? area->collection() : nullptr), area_(area)
+{}
+
 FPoint EditorCommand::snapToGrid(const FPoint &point) const
 {
     return EGraphNode::roundToGrid(point, area_->gridDelta());

@@ -16,6 +16,10 @@
 // forceEnd is asked when the area must run something the command may not run beside: 0 it
 // cannot end now, 3 ended and kept as the undo command, 5 ended with nothing to keep.
 //
+// The record of the area's diagram is taken when the command is made (UndoCommand); a command
+// that never changes the diagram, or one that only passes events to another, is made
+// unrecorded.
+//
 // Virtual operations in slot order after UndoCommand's: handleEvent, forceEnd.
 
 #include "diagram/editor/undocommand.h"
@@ -31,7 +35,9 @@ class EditorCommand : public UndoCommand {
 public:
     enum Answer { goOn = 0, endDeleted = 1, endKept = 2, endKeptPassOn = 3, endDropped = 4, endDroppedPassOn = 5 };
 
-    explicit EditorCommand(EditorArea *area) : area_(area) {}
+    enum Recording { recorded, unrecorded };
+
+    explicit EditorCommand(EditorArea *area, Recording recording = recorded);
 
     // The event is a ButtonEvent, MouseMoveEvent, KeyEvent or DataArrivalEvent by its kind.
     virtual int handleEvent(GraphicEvent &event) = 0;

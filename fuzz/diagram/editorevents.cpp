@@ -149,7 +149,7 @@ class WatchedCommand : public EditorCommand {
 public:
     // The text is the diagram's before the maker made the command.
     WatchedCommand(std::unique_ptr<EditorCommand> inner, CompCollection *collection, std::string startText)
-        : EditorCommand(inner->area()), inner_(std::move(inner)), collection_(collection),
+        : EditorCommand(inner->area(), unrecorded), inner_(std::move(inner)), collection_(collection),
           startText_(std::move(startText))
     {}
 

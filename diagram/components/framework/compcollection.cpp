@@ -223,4 +223,10 @@ CompCollection *CompCollection::holding(const FIComponent *record)
     return record ? dynamic_cast<CompCollection *>(record->fileInfo()) : nullptr;
 }
 
+void CompCollection::destroy(EditorComponent *component)
+{
+    if (component->shown()) component->hide();
+    delete component->fiComponent();
+}
+
 }  // namespace pim

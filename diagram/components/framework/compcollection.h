@@ -132,6 +132,10 @@ public:
 
     // The collection whose image holds the record; null for none.
     static CompCollection *holding(const FIComponent *record);
+    // Takes the component out of the picture and deletes it with its record: the one way a
+    // component made for the diagram leaves it before the image goes. A record that goes takes
+    // itself out of what it ends or sits on, so those must still be there.
+    static void destroy(EditorComponent *component);
     // The type a label's class is chosen by: its component's, a segment's connector's.
     static String labelOwnerType(const FIComponent *component);
 

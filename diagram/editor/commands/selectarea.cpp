@@ -22,7 +22,7 @@ FPoint segmentMidpoint(const EditorSegment &segment)
 
 }  // namespace
 
-SelectArea::SelectArea(EditorArea *area) : EditorCommand(area) {}
+SelectArea::SelectArea(EditorArea *area) : EditorCommand(area, unrecorded) {}
 
 SelectArea::~SelectArea()
 {

@@ -1,6 +1,7 @@
 // Folding and unfolding the selected classes of a class diagram as one undoable edit: only the
-// classes whose state differs change, undo gives back exactly those and the connector ends, and
-// a selection without a class, a read-only diagram or a command that cannot end refuse.
+// classes whose state differs change, undo gives back exactly those, their sizes and the
+// connector ends, and a selection without a class, a read-only diagram or a command that cannot
+// end refuse.
 
 #include "diagram/components/class/cadcompcollection.h"
 #include "diagram/components/class/classsymbol.h"
@@ -72,6 +73,23 @@ TEST_F(ChangeFoldStateTest, OnlyTheClassesOfTheOtherStateChangeAndUndoGivesBackE
     ASSERT_EQ(area().toggleUndo(), 0);
     EXPECT_EQ(order->folded(), 1);
     EXPECT_EQ(line->folded(), 1);
+}
+
+TEST_F(ChangeFoldStateTest, UndoOfAFoldGivesAResizedClassItsSizeBack)
+{
+    ClassSymbol *order = newClass(FPoint(50, 50));
+    order->setBox(FRectangle(FPoint(50, 50), 225, 172));
+    order->select();
+
+    ASSERT_EQ(area().changeClassesFoldState(1), 0);
+    const FRectangle folded = order->boundingBox();
+    ASSERT_LT(folded.height, 172);
+    ASSERT_EQ(area().toggleUndo(), 0);
+    EXPECT_EQ(order->boundingBox(), FRectangle(FPoint(50, 50), 225, 172));
+    ASSERT_EQ(area().toggleUndo(), 0);
+    EXPECT_EQ(order->boundingBox(), folded);
+    ASSERT_EQ(area().toggleUndo(), 0);
+    EXPECT_EQ(order->boundingBox(), FRectangle(FPoint(50, 50), 225, 172));
 }
 
 TEST_F(ChangeFoldStateTest, UnfoldingChangesOnlyTheFoldedClasses)

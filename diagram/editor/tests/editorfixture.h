@@ -70,7 +70,7 @@ struct CommandLog {
 class TestCommand : public EditorCommand {
 public:
     TestCommand(EditorArea *area, CommandLog *log, std::deque<int> answers = {}, int endAnswer = 5)
-        : EditorCommand(area), log(log), answers(std::move(answers)), endAnswer(endAnswer)
+        : EditorCommand(area, unrecorded), log(log), answers(std::move(answers)), endAnswer(endAnswer)
     {
         ++log->made;
     }

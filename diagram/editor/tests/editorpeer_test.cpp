@@ -118,12 +118,9 @@ public:
     {
         node = area->collection()->newNode("state", FPoint(700, 700));
         node->show();
+        ownWhileUndone(node);
         onUndo = [this] { node->hide(), node->setShown(0); };
         onRedo = [this] { node->setShown(1), node->show(); };
-    }
-    ~CreateState() override
-    {
-        if (undone()) delete node->fiComponent();
     }
     EditorComponent *node;
 };

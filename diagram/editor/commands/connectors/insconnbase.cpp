@@ -6,17 +6,13 @@
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/editor/commands/connectors/flowvertices.h"
+#include "diagram/editor/commands/connectors/joinconnector.h"
+#include "diagram/editor/commands/connectors/splitconnector.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
 
 namespace pim {
-
-void discardComponent(EditorComponent *component)
-{
-    component->hide();
-    delete component->fiComponent();
-}
 
 int InsConnBase::handleEvent(GraphicEvent &event)
 {
@@ -87,7 +83,7 @@ EditorSegment *InsConnBase::addVertex(GraphicEvent &event)
 
 void InsConnBase::removeVertex(GraphicEvent &event)
 {
-    if (EditorSegment *last = connector_->lastSegment()) discardComponent(last);
+    if (EditorSegment *last = connector_->lastSegment()) discard(last);
     connector_->setEndPoint(snapToGrid(event.position));
 }
 
@@ -128,31 +124,33 @@ int InsConnBase::splitAt(const String &type)
     auto split = std::make_unique<SplitConnector>(area());
     if (split->split() != 0) return -1;
     area()->hitTest(split->vertex()->center(), 1, 1);
-    (firstSplit_ ? secondSplit_ : firstSplit_) = std::move(split);
+    splits_.push_back(split.get());
+    adopt(std::move(split));
     return 0;
 }
 
+bool InsConnBase::joinAtLeftVertex(EditorComponent *left, JoinConnector *&join)
+{
+    bool refused = false;
+    std::unique_ptr<JoinConnector> made = joinLeftVertex(left, area()->collection(), refused);
+    if (refused) {
+        restoreBefore();
+        setConnector(nullptr);
+        return false;
+    }
+    join = made.get();
+    if (made) adopt(std::move(made));
+    return true;
+}
+
+// A split is the last child from its making until the end is found.
 void InsConnBase::undoLastSplit()
 {
-    std::unique_ptr<SplitConnector> &last = secondSplit_ ? secondSplit_ : firstSplit_;
-    if (!last) return;
-    last->toggle();
-    const FPoint at = last->vertex()->center();
-    last.reset();
+    if (splits_.empty()) return;
+    const FPoint at = splits_.back()->vertex()->center();
+    splits_.pop_back();
+    takeBackLastChild();
     area()->hitTest(at, 1, 1);
-}
-
-void InsConnBase::undo()
-{
-    if (secondSplit_) secondSplit_->toggle();
-    if (firstSplit_) firstSplit_->toggle();
-}
-
-void InsConnBase::redo()
-{
-    if (!firstSplit_) return;
-    firstSplit_->toggle();
-    if (secondSplit_) secondSplit_->toggle();
 }
 
 }  // namespace pim

@@ -5,22 +5,23 @@
 // button or the escape key takes the last one back (or abandons the drawing when there is none,
 // answer 4), and a press on a component ends the connector there (answer 2) when the rules let
 // it; a refused end keeps the drawing going. A flow that starts or ends on an inner vertex of
-// another flow of its type first splits that flow there, and the splits are undone and redone
-// with the command.
+// another flow of its type first splits that flow there; the splits are the command's children,
+// undone and redone with it.
 //
 // Virtual operations in slot order after EditorCommand's: addVertex, removeVertex, finishAt,
 // start, canRemoveVertex, abort.
 
 #include "diagram/editor/editorcommand.h"
-#include "diagram/editor/commands/connectors/splitconnector.h"
 
-#include <memory>
+#include <vector>
 
 namespace pim {
 
 class EditorComponent;
 class EditorConnector;
 class EditorSegment;
+class JoinConnector;
+class SplitConnector;
 class String;
 
 class InsConnBase : public EditorCommand {
@@ -46,14 +47,16 @@ public:
     int splitAt(const String &type);
     // The split made last is undone and dropped; the hit state follows the vertex's place.
     void undoLastSplit();
-    void undo() override;
-    void redo() override;
 
     EditorConnector *connector() const { return connector_; }
 
 protected:
     void setConnector(EditorConnector *connector) { connector_ = connector; }
-    SplitConnector *firstSplit() const { return firstSplit_.get(); }
+    bool hasSplit() const { return !splits_.empty(); }
+    // After an end of the connector left the node: the join of the node's two flows, a child,
+    // when it is now a pass-through vertex. false when the join refused: the diagram as before
+    // and no connector drawn.
+    bool joinAtLeftVertex(EditorComponent *left, JoinConnector *&join);
 
 private:
     int leftPress(GraphicEvent &event);
@@ -61,12 +64,8 @@ private:
     // The vertex segment pressed on: another flow's, else an inner one of the drawn connector.
     EditorSegment *pressedVertex(const FPoint &point);
 
-    std::unique_ptr<SplitConnector> secondSplit_;
-    std::unique_ptr<SplitConnector> firstSplit_;
+    std::vector<SplitConnector *> splits_;  // children
     EditorConnector *connector_ = nullptr;  // not owned
 };
-
-// Hides the component and deletes it with its record.
-void discardComponent(EditorComponent *component);
 
 }  // namespace pim

@@ -10,15 +10,12 @@ namespace pim {
 
 InsertConnector::InsertConnector(EditorArea *area) : InsConnBase(area), toolType_(area->currentSymbol()) {}
 
-InsertConnector::~InsertConnector()
-{
-    if (undone() && connector()) delete connector()->fiComponent();
-}
-
 EditorConnector *InsertConnector::startFrom(EditorComponent *from, const FPoint &point)
 {
     EditorConnector *made = area()->collection()->newConnector(toolType_, snapToGrid(point), from, nullptr);
-    if (made) made->show();
+    if (!made) return nullptr;
+    made->show();
+    ownWhileUndone(made);
     return made;
 }
 
@@ -47,9 +44,9 @@ int InsertConnector::canRemoveVertex()
 
 void InsertConnector::abort()
 {
-    discardComponent(connector());
+    discard(connector());
     setConnector(nullptr);
-    if (firstSplit()) undoLastSplit();
+    undoLastSplit();
 }
 
 std::vector<EditorSegment *> InsertConnector::bendPoints() const
@@ -65,12 +62,10 @@ void InsertConnector::undo()
 {
     connector()->hide();
     for (EditorSegment *bend : bendPoints()) bend->hide();
-    InsConnBase::undo();
 }
 
 void InsertConnector::redo()
 {
-    InsConnBase::redo();
     connector()->show();
     for (EditorSegment *bend : bendPoints()) bend->show();
 }

@@ -17,13 +17,6 @@ bool isHub(EditorComponent *component)
 
 }  // namespace
 
-InsertRakeConnector::~InsertRakeConnector()
-{
-    if (!undone() || !hub_) return;
-    delete firstConnector_->fiComponent();
-    delete hub_->fiComponent();
-}
-
 int InsertRakeConnector::start(GraphicEvent &event)
 {
     if (EditorConnector *rake = area()->hitConnector()) return startUnderHub(event, rake);
@@ -50,11 +43,12 @@ int InsertRakeConnector::startWithHub(GraphicEvent &event)
     EditorComponent *made = fact ? area()->collection()->newNode(fact->pairedType, event.position) : nullptr;
     hub_ = made ? rttiCast<EGraphNode>(made) : nullptr;
     if (!hub_) {
-        if (made) delete made->fiComponent();
+        if (made) CompCollection::destroy(made);
         takeBackHub();
         return endDeleted;
     }
     hub_->show();
+    ownWhileUndone(hub_);
     firstConnector_->connectTo(hub_, event.position);
     setConnector(startFrom(hub_, event.position));
     if (connector()) return goOn;
@@ -64,11 +58,11 @@ int InsertRakeConnector::startWithHub(GraphicEvent &event)
 
 void InsertRakeConnector::takeBackHub()
 {
-    if (hub_) discardComponent(hub_);
+    if (hub_) discard(hub_);
     hub_ = nullptr;
-    discardComponent(firstConnector_);
+    discard(firstConnector_);
     firstConnector_ = nullptr;
-    if (firstSplit()) undoLastSplit();
+    undoLastSplit();
 }
 
 int InsertRakeConnector::handleEvent(GraphicEvent &event)

@@ -5,6 +5,8 @@
 // the first branch from it to a new hub and goes on with a second branch from the hub, the hub
 // keeping to the middle between the first branch's start and the pointer while the second one
 // is straight. A hub whose second branch cannot be made is taken back with the first branch.
+// Steps beside those of InsertConnector: the hub and the first branch hidden and shown; both
+// belong to the command while it is undone.
 //
 // Virtual operations: those of InsertConnector.
 
@@ -17,19 +19,17 @@ class EGraphNode;
 class InsertRakeConnector : public InsertConnector {
 public:
     using InsertConnector::InsertConnector;
-    // Destroyed undone with a hub of its own: the first branch and the hub go too.
-    ~InsertRakeConnector() override;
 
     int start(GraphicEvent &event) override;
     int handleEvent(GraphicEvent &event) override;
     void abort() override;
-    void undo() override;
-    void redo() override;
 
     EditorConnector *firstConnector() const { return firstConnector_; }
     EGraphNode *hub() const { return hub_; }
 
 private:
+    void undo() override;
+    void redo() override;
     // A branch under the hub of the pressed rake connector.
     int startUnderHub(GraphicEvent &event, EditorConnector *rake);
     // The first branch, the hub and the second branch from it.

@@ -33,17 +33,6 @@ bool hasLabelText(EditorConnector *connector)
 
 }  // namespace
 
-JoinConnector::~JoinConnector()
-{
-    if (!incomingAfter_) return;
-    if (undone()) {
-        for (EditorSegment *segment : newSegments_) delete segment->fiComponent();
-    } else {
-        delete outgoing_->fiComponent();
-        delete vertex_->fiComponent();
-    }
-}
-
 int JoinConnector::refuse(int number)
 {
     ExceptionHandler::current()->raise(MESSAGE, number);
@@ -74,6 +63,9 @@ int JoinConnector::join()
     incomingAfter_ = std::make_unique<ConnSegmDetails>(incoming_);
     outgoing_->hide();
     vertex_->hide();
+    for (EditorSegment *segment : newSegments_) ownWhileUndone(segment);
+    ownWhileDone(outgoing_);
+    ownWhileDone(vertex_);
     return 0;
 }
 

@@ -3,8 +3,10 @@
 // Merges the two flows at a vertex with exactly one flow in and one out: the incoming flow is
 // extended by copies of the outgoing one's segments (their label, the connectors on them and
 // their connected nodes go along) and takes its properties and its end; the outgoing flow and
-// the vertex are hidden. Built and run once by another command, which owns it and undoes and
-// redoes it with its own undo and redo; a refused join changes nothing and is deleted at once.
+// the vertex are hidden. Built and run once by another command, which keeps it as a child that
+// the base undoes and redoes with it; a refused join changes nothing and is deleted at once. Its
+// steps are all its own: it deletes a connector, which no record gives back. Undone, the segments
+// it added belong to it; done, the outgoing flow and the vertex.
 //
 //     auto join = std::make_unique<JoinConnector>(vertex, collection);
 //     if (join->join() != 0) ...     // 250012 or 250013 raised (MESSAGE), nothing changed
@@ -28,20 +30,18 @@ class EditorSegment;
 class JoinConnector : public UndoCommand {
 public:
     JoinConnector(EditorComponent *vertex, CompCollection *collection) : vertex_(vertex), collection_(collection) {}
-    // Undone: the segments added; done: the outgoing flow and the vertex.
-    ~JoinConnector() override;
 
     // 0 joined; -1 without a shown flow in and one out, or when both flows carry properties
     // (250012) or both a labelled segment with text (250013).
     int join();
-    void undo() override;
-    void redo() override;
 
     EditorConnector *incoming() const { return incoming_; }
     EditorConnector *outgoing() const { return outgoing_; }
     EditorComponent *vertex() const { return vertex_; }
 
 private:
+    void undo() override;
+    void redo() override;
     // -1 with the message raised and the fields cleared.
     int refuse(int number);
     void extendIncoming();

@@ -40,23 +40,6 @@ int refuse(int number)
 
 }  // namespace
 
-ReplaceConnector::~ReplaceConnector()
-{
-    if (!applied_ || undone())
-        deleteAll(newConnectors_, newNodes_);
-    else
-        deleteAll(oldConnectors_, oldNodes_);
-}
-
-void ReplaceConnector::deleteAll(std::vector<EditorConnector *> &connectors, std::vector<EditorNode *> &nodes)
-{
-    // Connectors first: they still name the nodes they join.
-    for (EditorConnector *connector : connectors) delete connector->fiComponent();
-    for (EditorNode *node : nodes) delete node->fiComponent();
-    connectors.clear();
-    nodes.clear();
-}
-
 std::unique_ptr<EditorCommand> ReplaceConnector::make(const CommandStart &start)
 {
     if (!start.area || !start.area->collection() || !start.area->editorCheck()) return nullptr;
@@ -94,13 +77,17 @@ int ReplaceConnector::replace()
     for (EditorConnector *old : oldConnectors_)
         if (!coNodesMayStay(old)) return refuse(editormessages::mayNotConnect);
     if (!endsMayConnect(sources, targets)) return refuse(editormessages::mayNotConnect);
-    for (EditorConnector *old : oldConnectors_) before_.push_back(std::make_unique<ConnSegmDetails>(old));
     const bool wasSelected = connector->selection() != nullptr;
     if (!makeNewNodes() || !makeNewConnectors()) {
         takeBack();
         return -1;
     }
-    applied_ = true;
+    for (EditorNode *made : newNodes_) ownWhileUndone(made);
+    for (EditorConnector *made : newConnectors_) ownWhileUndone(made);
+    // Taken last first, so that they go in the order they were found, as the image then lists
+    // their deletions.
+    for (auto old = oldNodes_.rbegin(); old != oldNodes_.rend(); ++old) ownWhileDone(*old);
+    for (auto old = oldConnectors_.rbegin(); old != oldConnectors_.rend(); ++old) ownWhileDone(*old);
     if (wasSelected)
         for (EditorConnector *made : newConnectors_) made->select();
     area()->markModified();
@@ -163,7 +150,7 @@ bool ReplaceConnector::makeNewNodes()
         EditorComponent *made = area()->collection()->newNode(hubType, old->position());
         auto *node = made ? rttiCast<EditorNode>(made) : nullptr;
         if (!node) {
-            if (made) delete made->fiComponent();
+            if (made) CompCollection::destroy(made);
             return false;
         }
         newNodes_.push_back(node);
@@ -183,11 +170,8 @@ EditorComponent *ReplaceConnector::replaced(EditorComponent *component) const
 
 bool ReplaceConnector::makeNewConnectors()
 {
-    for (EditorConnector *old : oldConnectors_) {
-        EditorConnector *made = makeCounterpart(old);
-        if (!made) return false;
-        after_.push_back(std::make_unique<ConnSegmDetails>(made));
-    }
+    for (EditorConnector *old : oldConnectors_)
+        if (!makeCounterpart(old)) return false;
     return true;
 }
 
@@ -219,9 +203,13 @@ EditorConnector *ReplaceConnector::makeCounterpart(EditorConnector *old)
 void ReplaceConnector::takeBack()
 {
     undo();
-    deleteAll(newConnectors_, newNodes_);
+    restoreBefore();
+    // Connectors first: they still name the nodes they join.
+    for (EditorConnector *made : newConnectors_) CompCollection::destroy(made);
+    for (EditorNode *made : newNodes_) CompCollection::destroy(made);
+    newConnectors_.clear();
+    newNodes_.clear();
     replacements_.clear();
-    after_.clear();
 }
 
 void ReplaceConnector::undo()
@@ -230,7 +218,6 @@ void ReplaceConnector::undo()
     for (EditorNode *node : oldNodes_) node->show();
     for (EditorConnector *connector : newConnectors_) connector->hide();
     for (EditorConnector *connector : oldConnectors_) connector->show();
-    for (const std::unique_ptr<ConnSegmDetails> &records : before_) records->restore();
 }
 
 void ReplaceConnector::redo()
@@ -239,7 +226,6 @@ void ReplaceConnector::redo()
     for (EditorNode *node : oldNodes_) node->hide();
     for (EditorConnector *connector : newConnectors_) connector->show();
     for (EditorConnector *connector : oldConnectors_) connector->hide();
-    for (const std::unique_ptr<ConnSegmDetails> &records : after_) records->restore();
 }
 
 }  // namespace pim

@@ -5,14 +5,15 @@
 // every such node is replaced too, the nodes by the hub type the tool names. The new connectors
 // take the old ones' ends, bend points, label texts and properties, and everything attached to
 // the old segments moves to the new ones. Made and applied at once by the area's replace
-// operation; when it succeeds it becomes the undo command.
+// operation; when it succeeds it becomes the undo command. Steps beside the record, which gives
+// back what hangs on the segments: undo and redo swap the old and the new components' shown
+// states.
 //
 // Until the replacement has been applied the command owns nothing: a refused or failed one
 // deletes only what it made, and the old components, the live selection among them, stay in
 // the diagram as they were. Applied, it owns what is out of the diagram: the old components
 // while done, the new ones while undone.
 
-#include "diagram/editor/commands/connsegmdetails.h"
 #include "diagram/editor/editorcommand.h"
 
 #include <map>
@@ -29,7 +30,6 @@ struct CommandStart;
 class ReplaceConnector : public EditorCommand {
 public:
     explicit ReplaceConnector(EditorArea *area) : EditorCommand(area) {}
-    ~ReplaceConnector() override;
 
     // The maker of the area's table: null when the replacement is refused (the reasons raised).
     static std::unique_ptr<EditorCommand> make(const CommandStart &start);
@@ -41,8 +41,6 @@ public:
     int replace();
     // Applied at once, it takes no events.
     int handleEvent(GraphicEvent &) override { return endDroppedPassOn; }
-    void undo() override;
-    void redo() override;
 
     const std::vector<EditorConnector *> &oldConnectors() const { return oldConnectors_; }
     const std::vector<EditorConnector *> &newConnectors() const { return newConnectors_; }
@@ -50,6 +48,8 @@ public:
     const std::vector<EditorNode *> &newNodes() const { return newNodes_; }
 
 private:
+    void undo() override;
+    void redo() override;
     EditorConnector *connectorToReplace() const;
     // The hub or vertex node n and every connector and hub reachable through it; the other
     // components the network ends at go into sources and targets.
@@ -66,16 +66,12 @@ private:
     EditorComponent *replaced(EditorComponent *component) const;
     // Everything made so far goes, the old network is as it was.
     void takeBack();
-    void deleteAll(std::vector<EditorConnector *> &connectors, std::vector<EditorNode *> &nodes);
 
-    bool applied_ = false;
     std::vector<EditorNode *> oldNodes_;
     std::vector<EditorConnector *> oldConnectors_;
     std::vector<EditorNode *> newNodes_;
     std::vector<EditorConnector *> newConnectors_;
     std::map<EditorComponent *, EditorComponent *> replacements_;
-    std::vector<std::unique_ptr<ConnSegmDetails>> before_;
-    std::vector<std::unique_ptr<ConnSegmDetails>> after_;
 };
 
 }  // namespace pim

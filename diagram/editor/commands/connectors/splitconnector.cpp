@@ -22,16 +22,6 @@ void moveAttachments(EditorSegment *from, EditorSegment *to)
     for (int i = nodes.count() - 1; i >= 0; --i) nodes[i]->setComponent(to);
 }
 
-SplitConnector::~SplitConnector()
-{
-    if (undone()) {
-        if (newConnector_) delete newConnector_->fiComponent();
-        if (vertex_) delete vertex_->fiComponent();
-    } else {
-        for (EditorSegment *segment : movedSegments_) delete segment->fiComponent();
-    }
-}
-
 int SplitConnector::split()
 {
     EditorSegment *cut = area_->hitSegment();
@@ -45,16 +35,18 @@ int SplitConnector::split()
     EditorComponent *made = collection->newNode(connector_->fact() ? connector_->fact()->pairedType : String(), at);
     vertex_ = made ? rttiCast<EGraphNode>(made) : nullptr;
     if (!vertex_) {
-        if (made) delete made->fiComponent();
+        if (made) CompCollection::destroy(made);
         return -1;
     }
     vertex_->show();
     newConnector_ = collection->newConnector(connector_->type(), at, vertex_, nullptr);
     if (!newConnector_) {
-        delete vertex_->fiComponent();
+        CompCollection::destroy(vertex_);
         vertex_ = nullptr;
         return -1;
     }
+    ownWhileUndone(vertex_);
+    ownWhileUndone(newConnector_);
     newConnector_->show();
     before_ = std::make_unique<ConnSegmDetails>(connector_);
     moveSegments(cut);
@@ -63,6 +55,7 @@ int SplitConnector::split()
     connector_->connectTo(vertex_, at);
     after_ = std::make_unique<ConnSegmDetails>(newConnector_);
     restoreAttachments();
+    for (EditorSegment *segment : movedSegments_) ownWhileDone(segment);
     return 0;
 }
 

@@ -21,15 +21,7 @@ bool isOfType(const EditorComponent *component, const String &type)
 
 }  // namespace
 
-UntieStart::UntieStart(EditorArea *area, EditorConnector *untied)
-    : InsConnBase(area), untied_(untied), before_(area->collection())
-{}
-
-UntieStart::~UntieStart()
-{
-    if (!undone()) return;
-    for (EditorSegment *segment : addedSegments_) delete segment->fiComponent();
-}
+UntieStart::UntieStart(EditorArea *area, EditorConnector *untied) : InsConnBase(area), untied_(untied) {}
 
 int UntieStart::handleEvent(GraphicEvent &event)
 {
@@ -41,20 +33,14 @@ int UntieStart::handleEvent(GraphicEvent &event)
 
 int UntieStart::start(GraphicEvent &event)
 {
-    savedPoint_ = untied_->startPoint();
-    savedComponent_ = untied_->fromComponent();
-    if (keepsLastConnector(savedComponent_, false)) {
+    EditorComponent *left = untied_->fromComponent();
+    if (keepsLastConnector(left, false)) {
         tellUser(editormessages::keepsLastOutgoing);
         return endDeleted;
     }
     setConnector(untied_);
     untied_->connectFrom(nullptr, event.position);
-    bool refused = false;
-    join_ = joinLeftVertex(savedComponent_, area()->collection(), refused);
-    if (!refused) return goOn;
-    untied_->connectFrom(savedComponent_, savedPoint_);
-    setConnector(nullptr);
-    return endDeleted;
+    return joinAtLeftVertex(left, join_) ? goOn : endDeleted;
 }
 
 EditorSegment *UntieStart::addVertex(GraphicEvent &event)
@@ -63,15 +49,15 @@ EditorSegment *UntieStart::addVertex(GraphicEvent &event)
     EditorSegment *added = asSegment(area()->collection()->newSegment("Segment", at, untied_, nullptr));
     if (!added) return nullptr;
     added->show();
-    if (addedSegments_.empty()) firstVertexPoint_ = at;
     addedSegments_.push_back(added);
+    ownWhileUndone(added);
     return added;
 }
 
 void UntieStart::removeVertex(GraphicEvent &event)
 {
     // The bend points were added before the start, so the newest leads the chain.
-    discardComponent(addedSegments_.back());
+    discard(addedSegments_.back());
     addedSegments_.pop_back();
     untied_->setStartPoint(snapToGrid(event.position));
 }
@@ -113,38 +99,9 @@ int UntieStart::finishAt(GraphicEvent &event)
 // As for an untied end, the lines ending on the connector go back to their places.
 void UntieStart::abort()
 {
-    if (join_) join_->toggle();
-    untied_->connectFrom(savedComponent_, savedPoint_);
-    before_.restore();
-}
-
-// As for an untied end: the join first, the splits after it, undone the other way round.
-void UntieStart::undo()
-{
-    if (!after_) after_.emplace(area()->collection());
-    InsConnBase::undo();
-    if (join_) join_->toggle();
-    const FPoint current = untied_->startPoint();
-    EditorComponent *currentComponent = untied_->fromComponent();
-    for (EditorSegment *segment : addedSegments_) segment->hide();
-    untied_->connectFrom(savedComponent_, savedPoint_);
-    savedPoint_ = current;
-    savedComponent_ = currentComponent;
-    before_.restore();
-}
-
-void UntieStart::redo()
-{
-    if (join_) join_->toggle();
-    InsConnBase::redo();
-    const FPoint current = untied_->startPoint();
-    EditorComponent *currentComponent = untied_->fromComponent();
-    if (!addedSegments_.empty()) untied_->connectFrom(nullptr, firstVertexPoint_);
-    for (EditorSegment *segment : addedSegments_) segment->show();
-    untied_->connectFrom(savedComponent_, savedPoint_);
-    savedPoint_ = current;
-    savedComponent_ = currentComponent;
-    after_->restore();
+    takeBackChildren();
+    join_ = nullptr;
+    restoreBefore();
 }
 
 }  // namespace pim

@@ -5,26 +5,24 @@
 // before the start, the right button or escape takes the last one back (or abandons the untying
 // without one), a click on a component attaches the start there when the rules let it. A hub or
 // vertex keeps its last outgoing connector (250015); a rake connector keeps its hub at one end
-// (250003); a vertex left with one flow in and one out joins them at once. Undo puts the start
-// back on its old component at its old point, redo on the new one. Destroyed undone, the
-// command deletes the bend points it added.
+// (250003); a vertex left with one flow in and one out joins them at once. As for an untied end,
+// the join and the splits are the command's children and the record gives back the start, the
+// bend points and what hangs on the connector: no step of its own. The bend points belong to the
+// command while it is undone.
 //
 // Virtual operations: those of InsConnBase.
 
 #include "diagram/editor/commands/connectors/insconnbase.h"
-#include "diagram/editor/commands/connectors/joinconnector.h"
-#include "diagram/editor/diagramplaces.h"
 
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace pim {
 
+class JoinConnector;
+
 class UntieStart : public InsConnBase {
 public:
     UntieStart(EditorArea *area, EditorConnector *untied);
-    ~UntieStart() override;
 
     // Motions move the loose start; everything else as in a drawing.
     int handleEvent(GraphicEvent &event) override;
@@ -37,22 +35,13 @@ public:
     // check's), the start still loose.
     int finishAt(GraphicEvent &event) override;
     void abort() override;
-    void undo() override;
-    void redo() override;
 
-    JoinConnector *join() const { return join_.get(); }
+    JoinConnector *join() const { return join_; }
 
 private:
-    FPoint savedPoint_;
-    FPoint firstVertexPoint_;
-    EditorComponent *savedComponent_ = nullptr;  // not owned
     std::vector<EditorSegment *> addedSegments_;  // owned while undone
-    std::unique_ptr<JoinConnector> join_;
+    JoinConnector *join_ = nullptr;  // a child
     EditorConnector *untied_;  // not owned
-    // What hangs on the untied connector follows it: a note's line ending on one of its segments
-    // moves with the segment and is clipped to it again. Undo and redo put it back exactly.
-    DiagramPlaces before_;
-    std::optional<DiagramPlaces> after_;
 };
 
 }  // namespace pim

@@ -40,12 +40,6 @@ FRectangle lineBox(EditorConnector *connector)
     return box;
 }
 
-void deleteRecord(EditorComponent *component)
-{
-    component->hide();
-    delete component->fiComponent();
-}
-
 }  // namespace
 
 CompGroup::CompGroup(CompCollection *collection) : collection_(collection) {}
@@ -85,19 +79,19 @@ CompGroup::CompGroup(EditorSegment *segment) : collected_(1), collection_(segmen
     box_ = FRectangle(segment->vertex(), 0, 0);
 }
 
-CompGroup::~CompGroup()
+std::vector<EditorComponent *> CompGroup::members() const
 {
-    if (ownsContents_) deleteMembers();
+    std::vector<EditorComponent *> members(nodes_.begin(), nodes_.end());
+    members.insert(members.end(), coNodes_.begin(), coNodes_.end());
+    members.insert(members.end(), connectors_.begin(), connectors_.end());
+    members.insert(members.end(), freeSegments_.begin(), freeSegments_.end());
+    return members;
 }
 
-void CompGroup::deleteMembers()
+void CompGroup::destroyMembers()
 {
-    // Ends and connected nodes first: a record that goes takes itself out of what it ends or
-    // sits on, and what it ends or sits on must still be there.
-    for (EditorSegment *segment : freeSegments_) deleteRecord(segment);
-    for (auto connector = connectors_.rbegin(); connector != connectors_.rend(); ++connector) deleteRecord(*connector);
-    for (auto coNode = coNodes_.rbegin(); coNode != coNodes_.rend(); ++coNode) deleteRecord(*coNode);
-    for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) deleteRecord(*node);
+    const std::vector<EditorComponent *> gathered = members();
+    for (auto member = gathered.rbegin(); member != gathered.rend(); ++member) CompCollection::destroy(*member);
     freeSegments_.clear();
     connectors_.clear();
     innerSegments_.clear();
@@ -303,7 +297,7 @@ int CompGroup::collectForRemoval(EditorCheck *check)
     addOrphanedHubs();
     collectJoins();
     if (collectFreeSegments() != 0) return -1;
-    recordConnectors();
+    collectInnerSegments();
     return 0;
 }
 
@@ -362,15 +356,13 @@ int CompGroup::collectFreeSegments()
             ExceptionHandler::current()->raise(ERROR, editormessages::endsWhereItStarts);
             return -1;
         }
-        segmentDetails_.push_back(std::make_unique<ConnSegmDetails>(owner));
     }
     return 0;
 }
 
-void CompGroup::recordConnectors()
+void CompGroup::collectInnerSegments()
 {
     for (EditorConnector *connector : connectors_) {
-        segmentDetails_.push_back(std::make_unique<ConnSegmDetails>(connector));
         const std::vector<EditorSegment *> shown = connector->shownSegments();
         innerSegments_.insert(innerSegments_.end(), shown.begin() + (shown.empty() ? 0 : 1), shown.end());
     }
@@ -381,24 +373,24 @@ int CompGroup::removeAll(EditorCheck *check)
     if (!collected_ && collectForRemoval(check) != 0) return -1;
     for (EGraphNode *node : nodes_) node->hide();
     for (EditorConnector *connector : connectors_) connector->hide();
-    if (joinsRun_) {
-        for (const std::unique_ptr<JoinConnector> &join : joins_) join->toggle();
-    } else {
-        for (std::size_t i = 0; i < joins_.size(); ++i) {
-            if (joins_[i]->join() == 0) continue;
-            // A refused join changed nothing: those before it are taken back.
-            for (std::size_t done = i; done-- > 0;) joins_[done]->toggle();
-            joins_.clear();
-            for (EGraphNode *node : nodes_) node->show();
-            for (EditorConnector *connector : connectors_) connector->show();
-            for (const std::unique_ptr<ConnSegmDetails> &details : segmentDetails_) details->restore();
-            return -1;
-        }
-        joinsRun_ = 1;
+    for (std::size_t i = 0; i < joins_.size(); ++i) {
+        if (joins_[i]->join() == 0) continue;
+        // A refused join changed nothing: those before it are taken back.
+        for (std::size_t done = i; done-- > 0;) joins_[done]->toggle();
+        joins_.clear();
+        for (EGraphNode *node : nodes_) node->show();
+        for (EditorConnector *connector : connectors_) connector->show();
+        return -1;
     }
     hideRemoved();
-    ownsContents_ = 1;
     return 0;
+}
+
+void CompGroup::hideMembers()
+{
+    for (EGraphNode *node : nodes_) node->hide();
+    for (EditorConnector *connector : connectors_) connector->hide();
+    hideRemoved();
 }
 
 void CompGroup::hideRemoved()
@@ -417,14 +409,11 @@ void CompGroup::showRemoved()
     for (EditorSegment *segment : innerSegments_) segment->show();
 }
 
-void CompGroup::restoreAll()
+void CompGroup::showMembers()
 {
-    ownsContents_ = 0;
     for (EGraphNode *node : nodes_) node->show();
     for (EditorConnector *connector : connectors_) connector->show();
-    for (auto join = joins_.rbegin(); join != joins_.rend(); ++join) (*join)->toggle();
     showRemoved();
-    for (const std::unique_ptr<ConnSegmDetails> &details : segmentDetails_) details->restore();
 }
 
 // --- copies ---
@@ -443,10 +432,11 @@ std::unique_ptr<CompGroup> CompGroup::makeCopy(EditorCheck *check)
     if (!collected_) collectSelectionForCopy();
     auto copies = std::make_unique<CompGroup>(collection_);
     copies->collected_ = 1;
-    // Until every copy stands, the copies are thrown away with the group.
-    copies->ownsContents_ = 1;
-    if (copyNodesInto(*copies, check) != 0 || copyCoNodesInto(*copies, check) != 0) return nullptr;
-    copies->ownsContents_ = 0;
+    // Until every copy stands, a refusal throws away those made.
+    if (copyNodesInto(*copies, check) != 0 || copyCoNodesInto(*copies, check) != 0) {
+        copies->destroyMembers();
+        return nullptr;
+    }
     copies->computeBox();
     return copies;
 }
@@ -462,7 +452,7 @@ int CompGroup::copyNodesInto(CompGroup &copies, EditorCheck *check)
         auto *copy = rttiCast<EGraphNode>(collection_->newNode(node->type(), node->position()));
         if (!copy) return -1;
         if (copy->adoptGeometry(node) != 0) {
-            delete copy->fiComponent();
+            CompCollection::destroy(copy);
             return -1;
         }
         copy->show();

@@ -15,11 +15,10 @@
 //     CompGroup group(collection, pressPoint);
 //     group.dragTo(pointer, grid, limit);        // gathers the selection first
 //
-// With ownsContents set (removed, or copies being thrown away) the group deletes its members
-// when it is destroyed.
+// The group owns none of its members: the command that hid them (a deletion while done, a copy
+// while undone) does.
 
 #include "diagram/components/framework/editorconnector.h"
-#include "diagram/editor/commands/connsegmdetails.h"
 #include "diagram/editor/commands/connectors/joinconnector.h"
 #include "graphics/geometry/frectangle.h"
 
@@ -51,9 +50,6 @@ public:
     explicit CompGroup(EditorSegment *segment);
     CompGroup(const CompGroup &) = delete;
     CompGroup &operator=(const CompGroup &) = delete;
-    // With ownsContents: every member deleted, connectors and connected nodes before the nodes
-    // they end or sit on.
-    ~CompGroup();
 
     // The members of a move.
     void collectSelection();
@@ -71,10 +67,14 @@ public:
     // points.
     int collectForRemoval(EditorCheck *check);
     // Hides the members (gathering them first) and runs the joins: -1 when the gathering or a
-    // join refuses, everything as it was.
+    // join refuses, every member shown again and no join left, the attachments for the caller's
+    // record to give back.
     int removeAll(EditorCheck *check);
-    // Shows everything again, the joins undone and the attachments put back.
-    void restoreAll();
+    // The joins run, handed over to the command that undoes and redoes them.
+    std::vector<std::unique_ptr<JoinConnector>> takeJoins() { return std::move(joins_); }
+    // Every member hidden again, or shown again; the joins are not touched.
+    void hideMembers();
+    void showMembers();
 
     // The members of a copy: selected nodes with what they enclose, selected connected nodes.
     void collectSelectionForCopy();
@@ -89,7 +89,9 @@ public:
     const std::vector<EditorSegment *> &freeSegments() const { return freeSegments_; }
     const std::vector<EditorSegment *> &innerSegments() const { return innerSegments_; }
     const std::vector<std::unique_ptr<JoinConnector>> &joins() const { return joins_; }
-    int ownsContents() const { return ownsContents_; }
+    // Every member: the nodes, connected nodes, connectors and vertex segments, each as gathered.
+    // Destroyed the other way round, each goes before what it ends or sits on.
+    std::vector<EditorComponent *> members() const;
 
 private:
     struct Attached {
@@ -113,12 +115,13 @@ private:
     void collectJoins();
     // The selected vertices of connectors that stay; -1 with 250007.
     int collectFreeSegments();
-    void recordConnectors();
+    // The segments of the removed connectors but their first.
+    void collectInnerSegments();
     // One snapped offset by the first member.
     FPoint snappedDelta(const FPoint &delta, int grid);
     void hideRemoved();
     void showRemoved();
-    void deleteMembers();
+    void destroyMembers();
     // The copies of the nodes and connected nodes: 0, or -1 when one was refused.
     int copyNodesInto(CompGroup &copies, EditorCheck *check);
     int copyCoNodesInto(CompGroup &copies, EditorCheck *check);
@@ -134,11 +137,8 @@ private:
     MovedSets members_;
     int collected_ = 0;
     int hasGrabPoint_ = 0;
-    int ownsContents_ = 0;
-    int joinsRun_ = 0;
     CompCollection *collection_;  // not owned
     std::vector<std::unique_ptr<JoinConnector>> joins_;
-    std::vector<std::unique_ptr<ConnSegmDetails>> segmentDetails_;
 };
 
 }  // namespace pim

@@ -23,6 +23,7 @@ int CopyGroup::makeCopies()
     // Nothing copyable selected (connectors are not copied): nothing to place.
     if (copy_ && copy_->nodes().empty() && copy_->coNodes().empty()) copy_.reset();
     if (!copy_) return -1;
+    for (EditorComponent *copy : copy_->members()) ownWhileUndone(copy);
     area()->setCursorKind(EditorArea::moveCursor);
     return 0;
 }
@@ -32,16 +33,6 @@ int CopyGroup::handleEvent(GraphicEvent &event)
     if (event.kind != PointerMotion) return endOfGroupDrag(*this, event);
     copy_->dragTo(event.position, area()->gridDelta(), drawingLimit(area()));
     return goOn;
-}
-
-void CopyGroup::undo()
-{
-    copy_->removeAll(area()->editorCheck());
-}
-
-void CopyGroup::redo()
-{
-    copy_->restoreAll();
 }
 
 }  // namespace pim

@@ -3,8 +3,9 @@
 // Places copies of the selected nodes (with the nodes they enclose) and connected nodes: the
 // copies are made at once over their originals and follow the pointer, centred on it, until a
 // release ends the command as the undo command; the right button or escape throws them away.
-// Connectors are not copied. Undo hides the copies, redo shows them where they were placed;
-// destroyed while they are hidden, the command deletes them.
+// Connectors are not copied. Steps beside the record: undo hides the copies, redo shows them,
+// the record putting them where they were placed. They belong to the command while it is
+// undone.
 //
 // Virtual operations: those of EditorCommand.
 
@@ -28,12 +29,13 @@ public:
     // nothing to copy) with nothing left behind.
     int makeCopies();
     int handleEvent(GraphicEvent &event) override;
-    void undo() override;
-    void redo() override;
 
     CompGroup *copies() const { return copy_.get(); }
 
 private:
+    void undo() override { copy_->hideMembers(); }
+    void redo() override { copy_->showMembers(); }
+
     CompGroup source_;
     std::unique_ptr<CompGroup> copy_;
 };

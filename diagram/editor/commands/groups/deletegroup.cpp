@@ -17,23 +17,18 @@ std::unique_ptr<EditorCommand> DeleteGroup::make(const CommandStart &start)
 
 int DeleteGroup::deleteSelection()
 {
-    if (group_.removeAll(area()->editorCheck()) != 0) return -1;
+    if (group_.removeAll(area()->editorCheck()) != 0) {
+        restoreBefore();
+        return -1;
+    }
     // Nothing to delete: the previous undo command stays.
     if (group_.nodes().empty() && group_.connectors().empty() && group_.coNodes().empty() &&
         group_.freeSegments().empty())
         return -1;
+    for (std::unique_ptr<JoinConnector> &join : group_.takeJoins()) adopt(std::move(join));
+    for (EditorComponent *member : group_.members()) ownWhileDone(member);
     area()->markModified();
     return 0;
-}
-
-void DeleteGroup::undo()
-{
-    group_.restoreAll();
-}
-
-void DeleteGroup::redo()
-{
-    group_.removeAll(area()->editorCheck());
 }
 
 }  // namespace pim

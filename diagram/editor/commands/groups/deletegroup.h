@@ -1,9 +1,9 @@
 #pragma once
 
 // Deletes the selection with everything that depends on it (see CompGroup): run at once by the
-// area's delete operation, then its undo command. Undo shows everything again with its
-// attachments; redo hides it again and redoes the joins. Destroyed in the deleted state, the
-// command deletes the components.
+// area's delete operation, then its undo command. The joins are its children; steps beside the
+// record, which gives back the attachments: undo shows the members again, redo hides them. The
+// members belong to the command while it is done.
 //
 // Virtual operations: those of UndoCommand.
 
@@ -27,12 +27,13 @@ public:
     int deleteSelection();
     // Never the running command: it ends at once.
     int handleEvent(GraphicEvent &) override { return endKept; }
-    void undo() override;
-    void redo() override;
 
     CompGroup &group() { return group_; }
 
 private:
+    void undo() override { group_.showMembers(); }
+    void redo() override { group_.hideMembers(); }
+
     CompGroup group_;
 };
 

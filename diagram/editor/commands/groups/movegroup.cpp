@@ -32,33 +32,26 @@ int endOfGroupDrag(EditorCommand &command, GraphicEvent &event)
     }
 }
 
-MoveGroup::MoveGroup(EditorArea *area) : EditorCommand(area), before_(area->collection()), group_(area->collection())
+// Gathered at once: its centre goes under the pointer at the first motion.
+MoveGroup::MoveGroup(EditorArea *area) : EditorCommand(area), group_(area->collection())
 {
-    startPoint_ = group_.center();
-    lastPoint_ = startPoint_;
+    group_.collectSelection();
 }
 
-MoveGroup::MoveGroup(EditorArea *area, const FPoint &point)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()),
-      group_(area->collection(), point)
-{}
+MoveGroup::MoveGroup(EditorArea *area, const FPoint &point) : EditorCommand(area), group_(area->collection(), point) {}
 
-MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EGraphNode *node)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()), group_(point, node)
+MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EGraphNode *node) : EditorCommand(area), group_(point, node)
 {}
 
 MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EditorConnector *connector)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()), group_(point, connector)
+    : EditorCommand(area), group_(point, connector)
 {}
 
 MoveGroup::MoveGroup(EditorArea *area, const FPoint &point, EditorCoNode *coNode)
-    : EditorCommand(area), startPoint_(point), lastPoint_(point), before_(area->collection()), group_(point, coNode)
+    : EditorCommand(area), group_(point, coNode)
 {}
 
-MoveGroup::MoveGroup(EditorArea *area, EditorSegment *segment)
-    : EditorCommand(area), startPoint_(segment->vertex()), lastPoint_(segment->vertex()), before_(area->collection()),
-      group_(segment)
-{}
+MoveGroup::MoveGroup(EditorArea *area, EditorSegment *segment) : EditorCommand(area), group_(segment) {}
 
 std::unique_ptr<EditorCommand> MoveGroup::make(const CommandStart &start)
 {
@@ -86,21 +79,7 @@ int MoveGroup::handleEvent(GraphicEvent &event)
     const float unbounded = std::numeric_limits<float>::max();
     group_.dragTo(event.position, area()->gridDelta(), FPoint(unbounded, unbounded));
     area()->growDrawingToHold(group_.box());
-    lastPoint_ = group_.referencePoint();
     return goOn;
-}
-
-void MoveGroup::undo()
-{
-    if (!after_) after_.emplace(area()->collection());
-    group_.shiftBy(startPoint_ - group_.referencePoint());
-    before_.restore();
-}
-
-void MoveGroup::redo()
-{
-    group_.shiftBy(lastPoint_ - group_.referencePoint());
-    after_->restore();
 }
 
 }  // namespace pim

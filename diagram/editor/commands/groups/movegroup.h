@@ -3,20 +3,18 @@
 // Drags a group of components with the mouse: the selection (from the press point, or from its
 // centre for the area's move operation), or one node, connector, connected node or vertex. Each
 // motion moves the group on the grid; a release ends the move as the undo command; the right
-// button or escape puts everything back and leaves nothing. Undo and redo shift the group by
-// the whole drag's offset, unsnapped, so a group that began off the grid comes back where it
-// was; then whatever the drag put elsewhere than shifted (a connected node taken back into its
-// host, an end clipped to its node again) goes back to where the diagram had it before the
-// drag, or after it for redo.
+// button or escape puts everything back and leaves nothing. The record, taken before the group
+// gathers (which may already place connected nodes), gives back everything: what moved by the
+// offset, a group begun off the grid included, and what the drag put elsewhere than shifted (a
+// connected node taken back into its host, an end clipped to its node again). No step of its
+// own.
 //
 // Virtual operations: those of EditorCommand.
 
 #include "diagram/editor/commands/groups/compgroup.h"
-#include "diagram/editor/diagramplaces.h"
 #include "diagram/editor/editorcommand.h"
 
 #include <memory>
-#include <optional>
 
 namespace pim {
 
@@ -39,19 +37,11 @@ public:
     static std::unique_ptr<EditorCommand> make(const CommandStart &start);
 
     int handleEvent(GraphicEvent &event) override;
-    void undo() override;
-    void redo() override;
 
     CompGroup &group() { return group_; }
 
 private:
-    FPoint startPoint_;
-    FPoint lastPoint_;
-    // Taken before the group gathers, which may already place connected nodes.
-    DiagramPlaces before_;
     CompGroup group_;
-    // Taken at the first undo, when the drag has ended however it ended.
-    std::optional<DiagramPlaces> after_;
 };
 
 // The far corner of the area's drawing, which no dragged group may cross.

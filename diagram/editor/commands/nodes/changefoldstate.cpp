@@ -7,10 +7,7 @@
 
 namespace pim {
 
-ChangeFoldState::ChangeFoldState(EditorArea *area) : area_(area)
-{
-    for (EditorNode *node : foldableSelection()) appendConnectorEnds(node, ends_);
-}
+ChangeFoldState::ChangeFoldState(EditorArea *area) : UndoCommand(area->collection()), area_(area) {}
 
 std::vector<EditorNode *> ChangeFoldState::foldableSelection() const
 {
@@ -45,7 +42,6 @@ void ChangeFoldState::redo()
 void ChangeFoldState::undo()
 {
     for (EditorNode *symbol : changedSymbols_) symbol->setFoldState(foldState_ ? 0 : 1);
-    restoreConnectorEnds(ends_);
 }
 
 }  // namespace pim

@@ -28,17 +28,6 @@ EditorCoNode *connectedNodeAt(EditorComponent *host, int index)
 
 }  // namespace
 
-InsertCoNode::~InsertCoNode()
-{
-    if (!undone()) return;
-    // Last first: a node made later may sit on one made before.
-    while (!created_.isEmpty()) {
-        EditorCoNode *node = created_.last();
-        created_.removeLast();
-        delete node->fiComponent();
-    }
-}
-
 int InsertCoNode::handleEvent(GraphicEvent &event)
 {
     switch (event.kind) {
@@ -87,17 +76,17 @@ int InsertCoNode::press(const FPoint &at)
     EditorComponent *made = editor->collection()->newConnectedNode(type, at, host);
     auto *node = rttiCast<EditorCoNode>(made);
     if (!node) {
-        if (made) delete made->fiComponent();
+        if (made) CompCollection::destroy(made);
         return endDeleted;
     }
     const FPoint p = originFor(node, at);
     const bool fits = p.x >= 0 && p.y >= 0 && p.x <= editor->drawingWidth() && p.y <= editor->drawingHeight();
     if (!fits || !check->mustLieInside(reference, reference->type(), type, p)) {
-        delete node->fiComponent();
+        CompCollection::destroy(node);
         return endDeleted;
     }
     place(node, p);
-    created_.append(node);
+    addCreated(node);
     redo();
     return goOn;
 }
@@ -127,8 +116,15 @@ void InsertCoNode::redo()
     // Showing one may have added others to the host; each is listed once.
     for (int i = before; i < connectedNodeCount(host); ++i) {
         EditorCoNode *gained = connectedNodeAt(host, i);
-        if (gained && created_.indexOf(gained) < 0) created_.append(gained);
+        if (gained) addCreated(gained);
     }
+}
+
+void InsertCoNode::addCreated(EditorCoNode *node)
+{
+    if (created_.indexOf(node) >= 0) return;
+    created_.append(node);
+    ownWhileUndone(node);
 }
 
 }  // namespace pim

@@ -7,8 +7,9 @@
 // done at the release. Only its origin is held to the drawing.
 //
 // created lists, each once, the connected nodes this command showed: the one it made, then
-// those the host gained by showing it (a region splits its super state). A command destroyed
-// undone deletes exactly these.
+// those the host gained by showing it (a region splits its super state). They belong to the
+// command while it is undone. Steps beside the record: hiding them, last first, and showing them
+// again, taking in what their host gained.
 
 #include "diagram/editor/editorcommand.h"
 #include "foundation/containers/vtlist.h"
@@ -21,17 +22,16 @@ class EditorComponent;
 class InsertCoNode : public EditorCommand {
 public:
     explicit InsertCoNode(EditorArea *area) : EditorCommand(area) {}
-    ~InsertCoNode() override;
 
     int handleEvent(GraphicEvent &event) override;
-    // Hides the created nodes, last first.
-    void undo() override;
-    // Shows them, then takes in what their host gained.
-    void redo() override;
 
     const VtList<EditorCoNode> &created() const { return created_; }
 
 private:
+    void undo() override;
+    void redo() override;
+    // The node joins the created ones, each once.
+    void addCreated(EditorCoNode *node);
     int press(const FPoint &at);
     // Where the node goes and what stands for it in the rules; false without a host.
     bool findHost(const FPoint &at, EditorComponent *&host, EditorComponent *&reference) const;

@@ -4,15 +4,9 @@
 #include "diagram/components/framework/egraphnode.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
-#include "diagram/image/ficomponent.h"
 #include "graphics/events/graphicevent.h"
 
 namespace pim {
-
-InsertNode::~InsertNode()
-{
-    if (node_ && undone()) delete node_->fiComponent();
-}
 
 int InsertNode::handleEvent(GraphicEvent &event)
 {
@@ -49,17 +43,18 @@ int InsertNode::press(const FPoint &at)
     EditorComponent *made = collection->newNode(type, at);
     auto *node = rttiCast<EGraphNode>(made);
     if (!node) {
-        if (made) delete made->fiComponent();
+        if (made) CompCollection::destroy(made);
         return endDeleted;
     }
     const FPoint p = originFor(node, at);
     const bool fits = p.x >= 0 && p.y >= 0 && p.x + node->width() <= editor->drawingWidth() &&
                       p.y + node->height() <= editor->drawingHeight();
     if (!fits) {
-        delete node->fiComponent();
+        CompCollection::destroy(node);
         return endDeleted;
     }
     node_ = node;
+    ownWhileUndone(node_);
     node_->moveTo(p);
     node_->show();
     node_->placeLabels();

@@ -5,8 +5,9 @@
 // to places where it lies strictly inside the drawing) and is done at the release. A press
 // where the node would not fit into the drawing makes nothing.
 //
-// The node belongs to the diagram while it is shown; a command destroyed undone deletes it, so
-// that an undone insertion never reaches a save.
+// The node belongs to the diagram while it is shown and to the command while it is undone, so
+// that an undone insertion never reaches a save. Steps beside the record: the node made is
+// hidden and shown again.
 
 #include "diagram/editor/editorcommand.h"
 
@@ -17,15 +18,14 @@ class EGraphNode;
 class InsertNode : public EditorCommand {
 public:
     explicit InsertNode(EditorArea *area) : EditorCommand(area) {}
-    ~InsertNode() override;
 
     int handleEvent(GraphicEvent &event) override;
-    void undo() override;
-    void redo() override;
 
     EGraphNode *node() const { return node_; }
 
 private:
+    void undo() override;
+    void redo() override;
     int press(const FPoint &at);
     // The node's origin that puts its centre at the point, on the grid.
     FPoint originFor(EGraphNode *node, const FPoint &at) const;

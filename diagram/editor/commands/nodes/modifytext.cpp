@@ -4,7 +4,6 @@
 #include "diagram/components/framework/editorconnector.h"
 #include "diagram/components/framework/editorlabel.h"
 #include "diagram/components/framework/editornode.h"
-#include "diagram/components/framework/egraphnode.h"
 #include "diagram/components/knowledge/compkind.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
@@ -51,10 +50,6 @@ std::string standardUtf8Of(int character)
 ModifyText::ModifyText(EditorArea *area, EditorLabel *label)
     : EditorCommand(area), savedText_(label->text()), label_(label), owner_(label->editorComponent())
 {
-    if (auto *node = rttiCast<EGraphNode>(owner_)) {
-        savedBox_ = node->boundingBox();
-        appendConnectorEnds(node, ends_);
-    }
     label_->setEditing(true);
 }
 
@@ -212,14 +207,8 @@ ClassSymbol *ModifyText::classSymbol() const
 void ModifyText::swapText(bool bindAgain)
 {
     const String current = label_->text();
-    auto *node = rttiCast<EGraphNode>(owner_);
-    const FRectangle currentBox = node ? node->boundingBox() : FRectangle();
     label_->setText(savedText_);
     if (owner_) owner_->labelEdited(label_);
-    if (node) {
-        node->setBox(savedBox_);
-        savedBox_ = currentBox;
-    }
     if (ClassSymbol *symbol = classSymbol()) {
         if (!bindAgain)
             symbol->detachDefinition();
@@ -227,22 +216,6 @@ void ModifyText::swapText(bool bindAgain)
             area()->reportPendingErrors();
     }
     savedText_ = current;
-}
-
-void ModifyText::undo()
-{
-    if (!endsAfter_) {
-        endsAfter_.emplace();
-        appendConnectorEnds(owner_, *endsAfter_);
-    }
-    swapText(true);
-    restoreConnectorEnds(ends_);
-}
-
-void ModifyText::redo()
-{
-    swapText(false);
-    if (endsAfter_) restoreConnectorEnds(*endsAfter_);
 }
 
 }  // namespace pim

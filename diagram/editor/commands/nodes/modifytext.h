@@ -8,18 +8,13 @@
 // An edit the text refuses (read-only, a failed syntax check) changes nothing and is not counted;
 // its reasons go to the area's hook for pending messages.
 //
-// Undo and redo swap the label's text with the one kept here, and the owner's box with it, and
-// put back the ends of the connectors at the owner as each text had them (a shrinking node takes
-// them in). The name label of a class symbol lets go of its class definition at the first edit
-// and on redo, and binds it again on undo.
+// Steps beside the record, which gives back the owner's box and the connector ends at it as each
+// text had them (a shrinking node takes them in): undo and redo swap the label's text with the
+// one kept here, and the name label of a class symbol, which lets go of its class definition at
+// the first edit, binds it again on undo and lets it go again on redo.
 
-#include "diagram/editor/commands/connclickinfo.h"
 #include "diagram/editor/editorcommand.h"
 #include "foundation/text/string.h"
-#include "graphics/geometry/frectangle.h"
-
-#include <optional>
-#include <vector>
 
 namespace pim {
 
@@ -30,13 +25,11 @@ class KeyEvent;
 
 class ModifyText : public EditorCommand {
 public:
-    // The label's editing display goes on; the connector ends at the owner node are taken now.
+    // The label's editing display goes on.
     ModifyText(EditorArea *area, EditorLabel *label);
 
     int handleEvent(GraphicEvent &event) override;
     int forceEnd() override { return finishEditing(); }
-    void undo() override;
-    void redo() override;
 
     // The character's UTF-8 bytes (in the program's form), or empty for a control character
     // (below 32, 127, 128 to 159) or a value that is no character.
@@ -47,6 +40,8 @@ public:
     int changed() const { return changed_; }
 
 private:
+    void undo() override { swapText(true); }
+    void redo() override { swapText(false); }
     bool editable() const;
     // The area's hit label is this one.
     bool inside() const;
@@ -61,18 +56,11 @@ private:
     void moveCursorTo(const FPoint &point);
     // The class symbol whose name label this is, or null.
     ClassSymbol *classSymbol() const;
-    // The label's text and the kept one change places, and so do the owner's boxes; the class
-    // symbol binds its name again (undo) or lets it go (redo).
+    // The label's text and the kept one change places; the class symbol binds its name again
+    // (undo) or lets it go (redo).
     void swapText(bool bindAgain);
 
     String savedText_;
-    // The owner's box as the kept text had it: typing may have grown the node, and undo and redo
-    // give each text its own box back.
-    FRectangle savedBox_;
-    // Where the connectors at the owner node ended before the edit, and after it (taken at the
-    // first undo): the box given back clips them anew, not always where they were.
-    std::vector<ConnClickInfo> ends_;
-    std::optional<std::vector<ConnClickInfo>> endsAfter_;
     int changed_ = 0;
     EditorLabel *label_;  // not owned
     EditorComponent *owner_;  // not owned

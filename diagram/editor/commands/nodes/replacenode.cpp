@@ -6,8 +6,6 @@
 #include "diagram/components/framework/editornode.h"
 #include "diagram/components/knowledge/compfact.h"
 #include "diagram/editor/commandmakers.h"
-#include "diagram/editor/commands/conndetail.h"
-#include "diagram/editor/commands/conodetail.h"
 #include "diagram/editor/editorarea.h"
 #include "diagram/editor/editorcheck.h"
 #include "diagram/editor/editormessages.h"
@@ -37,14 +35,6 @@ std::vector<EditorCoNode *> shownCoNodesOn(EditorNode *node)
 
 ReplaceNode::ReplaceNode(EditorArea *area, EditorNode *oldNode) : EditorCommand(area), oldNode_(oldNode) {}
 
-ReplaceNode::~ReplaceNode()
-{
-    if (!applied_ || undone())
-        discardNewNode();
-    else
-        delete oldNode_->fiComponent();
-}
-
 std::unique_ptr<EditorCommand> ReplaceNode::make(const CommandStart &start)
 {
     auto *node = rttiCast<EditorNode>(start.component);
@@ -56,7 +46,7 @@ std::unique_ptr<EditorCommand> ReplaceNode::make(const CommandStart &start)
 
 void ReplaceNode::discardNewNode()
 {
-    if (newNode_) delete newNode_->fiComponent();
+    if (newNode_) CompCollection::destroy(newNode_);
     newNode_ = nullptr;
 }
 
@@ -70,7 +60,7 @@ int ReplaceNode::replace()
     EditorComponent *made = area()->collection()->newNode(tool->type, oldNode_->position());
     newNode_ = made ? rttiCast<EditorNode>(made) : nullptr;
     if (!newNode_) {
-        if (made) delete made->fiComponent();
+        if (made) CompCollection::destroy(made);
         return -1;
     }
     if (newNode_->adoptGeometry(oldNode_) != 0) {
@@ -78,44 +68,39 @@ int ReplaceNode::replace()
         return -1;
     }
     if (!keepsAttachments()) {
-        connDetails_.clear();
-        coNodeDetails_.clear();
         discardNewNode();
         ExceptionHandler::current()->raise(ERROR, editormessages::mayNotConnect);
         return -1;
     }
     const bool wasSelected = oldNode_->selection() != nullptr;
-    applied_ = true;
-    redo();
+    ownWhileUndone(newNode_);
+    ownWhileDone(oldNode_);
+    moveOver();
     if (wasSelected) newNode_->select();
     area()->markModified();
     area()->hitTest(area()->lastPointer(), 0, 1);
     return 0;
 }
 
-bool ReplaceNode::keepsAttachments()
+bool ReplaceNode::keepsAttachments() const
 {
     EditorCheck *check = area()->editorCheck();
     for (EditorConnector *incoming : shownOnly(editorConnectors(oldNode_->connectorsTo()))) {
         EditorComponent *start = incoming->fromComponent();
         if (start && !check->mayConnect(start, newNode_, incoming->type())) return false;
-        connDetails_.push_back(std::make_unique<ConnDetail>(incoming, 1));
     }
     for (EditorConnector *outgoing : shownOnly(editorConnectors(oldNode_->connectorsFrom()))) {
         EditorComponent *end = outgoing->toComponent();
         const bool allowed =
             end ? check->mayConnect(newNode_, end, outgoing->type()) : check->mayStartAt(newNode_, outgoing->type());
         if (!allowed) return false;
-        connDetails_.push_back(std::make_unique<ConnDetail>(outgoing, 0));
     }
-    for (EditorCoNode *coNode : shownCoNodesOn(oldNode_)) {
+    for (EditorCoNode *coNode : shownCoNodesOn(oldNode_))
         if (!check->mayPlaceOn(newNode_, coNode->type())) return false;
-        coNodeDetails_.push_back(std::make_unique<ConoDetail>(coNode));
-    }
     return true;
 }
 
-void ReplaceNode::redo()
+void ReplaceNode::moveOver()
 {
     const std::vector<EditorConnector *> incoming = shownOnly(editorConnectors(oldNode_->connectorsTo()));
     for (auto at = incoming.rbegin(); at != incoming.rend(); ++at) (*at)->connectTo(newNode_, (*at)->endPoint());
@@ -126,17 +111,20 @@ void ReplaceNode::redo()
         (*at)->setComponent(newNode_);
         (*at)->raiseAll();
     }
-    oldNode_->hide();
-    newNode_->show();
+    redo();
     newNode_->relayout();
 }
 
 void ReplaceNode::undo()
 {
-    for (const std::unique_ptr<CompDetail> &detail : connDetails_) detail->restore();
-    for (const std::unique_ptr<CompDetail> &detail : coNodeDetails_) detail->restore();
     newNode_->hide();
     oldNode_->show();
+}
+
+void ReplaceNode::redo()
+{
+    oldNode_->hide();
+    newNode_->show();
 }
 
 }  // namespace pim

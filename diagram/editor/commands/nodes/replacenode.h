@@ -3,7 +3,8 @@
 // Gives one node the type of the current tool: a new node of that type takes the old one's
 // place, size and label texts, and the connectors and connected nodes at the old node move
 // over to it. Made and applied at once by the area's replace operation; when it succeeds it
-// becomes the undo command, and undo and redo swap the two nodes with everything attached.
+// becomes the undo command. Steps beside the record, which gives the connectors and connected
+// nodes back to the node they were at: undo and redo swap the two nodes' shown states.
 //
 // Until the replacement has been applied the command owns nothing: a refused one deletes only
 // the node it made and leaves the old node, which is the live selected component, alone.
@@ -13,18 +14,15 @@
 #include "diagram/editor/editorcommand.h"
 
 #include <memory>
-#include <vector>
 
 namespace pim {
 
-class CompDetail;
 class EditorNode;
 struct CommandStart;
 
 class ReplaceNode : public EditorCommand {
 public:
     ReplaceNode(EditorArea *area, EditorNode *oldNode);
-    ~ReplaceNode() override;
 
     // The maker of the area's table: null when the replacement is refused (the reasons raised).
     static std::unique_ptr<EditorCommand> make(const CommandStart &start);
@@ -35,23 +33,22 @@ public:
     int replace();
     // Applied at once, it takes no events.
     int handleEvent(GraphicEvent &) override { return endDroppedPassOn; }
-    void undo() override;
-    void redo() override;
 
     EditorNode *oldNode() const { return oldNode_; }
     EditorNode *newNode() const { return newNode_; }
 
 private:
-    // Whether the new node may keep every shown connector and connected node of the old one;
-    // records each that it may.
-    bool keepsAttachments();
+    void undo() override;
+    void redo() override;
+    // Whether the new node may keep every shown connector and connected node of the old one.
+    bool keepsAttachments() const;
     void discardNewNode();
+    // The connectors and connected nodes go over to the new node, which takes the old one's
+    // place.
+    void moveOver();
 
     EditorNode *oldNode_;  // owned once applied and done
     EditorNode *newNode_ = nullptr;  // owned until applied, and while undone
-    bool applied_ = false;
-    std::vector<std::unique_ptr<CompDetail>> connDetails_;
-    std::vector<std::unique_ptr<CompDetail>> coNodeDetails_;
 };
 
 }  // namespace pim

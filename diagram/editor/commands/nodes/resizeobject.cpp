@@ -67,10 +67,8 @@ FRectangle ownLimitsOf(EGraphNode *node)
 ResizeObject::ResizeObject(EditorArea *area, EGraphNode *node)
     : EditorCommand(area), minWidth_(node->minWidth()), minHeight_(node->minHeight()), node_(node)
 {
-    appendConnectorEnds(node, ends_);
     takeLimits();
-    box_ = node->boundingBox();
-    FRectangle start = box_;
+    FRectangle start = node->boundingBox();
     // Thin nodes get a ghost that can be seen.
     if (node->resizeMode() == NodeConoFact::widthOnly) {
         start.origin.y -= minHeight_;
@@ -297,19 +295,6 @@ int ResizeObject::finish()
     node_->setBox(taken);
     area()->markModified();
     return endKept;
-}
-
-void ResizeObject::redo()
-{
-    const FRectangle now = node_->boundingBox();
-    node_->setBox(box_);
-    box_ = now;
-}
-
-void ResizeObject::undo()
-{
-    redo();
-    restoreConnectorEnds(ends_);
 }
 
 }  // namespace pim

@@ -2,8 +2,8 @@
 
 // Resizes a node or a connected node by one of its eight selection handles. While the button is
 // held a ghost rectangle shows the new box; at the release the node takes it and the command
-// becomes the undo command. Undo and redo swap the node's box with the one kept; undo also puts
-// back the ends of the connectors at the node. A resize cannot be cancelled: forceEnd refuses.
+// becomes the undo command. The record gives back the node's box and the ends of the connectors
+// at it: no step of its own. A resize cannot be cancelled: forceEnd refuses.
 //
 // Handles: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right, 4 left middle, 5 right
 // middle, 6 top middle, 7 bottom middle.
@@ -23,12 +23,10 @@
 // laid out inside it and those without an extent. A motion that would break a limit leaves the
 // ghost as it was.
 
-#include "diagram/editor/commands/connclickinfo.h"
 #include "diagram/editor/editorcommand.h"
 #include "graphics/geometry/frectangle.h"
 
 #include <memory>
-#include <vector>
 
 namespace pim {
 
@@ -38,7 +36,7 @@ struct CommandStart;
 
 class ResizeObject : public EditorCommand {
 public:
-    // The connector ends at the node are taken now, and the ghost is shown on the node.
+    // The ghost is shown on the node.
     ResizeObject(EditorArea *area, EGraphNode *node);
     // The ghost goes if the resize never ended.
     ~ResizeObject() override;
@@ -49,8 +47,6 @@ public:
     // The press picks the handle, motions reshape the ghost, the release applies it (2);
     // everything else keeps the command running.
     int handleEvent(GraphicEvent &event) override;
-    void undo() override;
-    void redo() override;
 
     // The ghost's box while the resize runs; the empty box after it.
     FRectangle ghostBox() const;
@@ -76,7 +72,6 @@ private:
     void setGhost(const Edges &edges);
     int finish();
 
-    FRectangle box_;
     int handle_ = -1;
     float minWidth_;
     float minHeight_;
@@ -86,7 +81,6 @@ private:
     float hostTop_ = 0, maxTop_ = 0, minBottom_ = 0, hostBottom_ = 0;
     EGraphNode *node_;  // not owned
     std::unique_ptr<GrRectangle> ghost_;
-    std::vector<ConnClickInfo> ends_;
 };
 
 }  // namespace pim
