@@ -13,7 +13,8 @@
 // connected-node insertion, label edits, the connector tools, resizes, group moves, copies and
 // deletions, vertex insertion, untied ends, replacements), each watched: one that ends dropped
 // leaves the diagram as it found it, one that ends kept gives that diagram back on undo and its
-// own on redo, and one its maker applied does so at once; a replacement refused changes nothing.
+// own on redo, at once and at every later undo and redo, and one its maker applied does so too;
+// a replacement refused changes nothing. Folds are watched the same way from the operation.
 // Text is pasted and dropped, pictures copied. After every step every label holds whole
 // UTF-8 characters, the selection lists hold exactly the selected shown components, and no
 // point or box of the diagram is ever not finite.
@@ -32,6 +33,7 @@
 #include "diagram/components/knowledge/knowledgebuilders.h"
 #include "diagram/editor/areas/cadarea.h"
 #include "diagram/editor/areas/dfdarea.h"
+#include "diagram/editor/commands/nodes/changefoldstate.h"
 #include "diagram/editor/tests/editorfixture.h"
 #include "diagram/editor/tests/groupfixture.h"
 #include "diagram/editor/tests/savetext.h"
@@ -144,39 +146,89 @@ void buildDiagram(AreaFixture<DFDArea> &fixture)
     if (name) name->setText("orders");
 }
 
+// The diagram's texts before a command and after it: each undo must give the one back and each
+// redo the other, however often they come.
+struct RecordedStates {
+    std::string before;
+    std::string after;
+
+    // The command toggled once, then twice, each state checked.
+    void toggleTwice(UndoCommand &command, CompCollection &collection) const
+    {
+        for (int i = 0; i < 2; ++i) {
+            command.toggle();
+            check(command, collection);
+        }
+    }
+    void check(const UndoCommand &command, CompCollection &collection) const
+    {
+        if (saveText(collection) != (command.undone() ? before : after)) std::abort();
+    }
+};
+
 // One of the program's commands, passed every call, its ends checked where they happen.
 class WatchedCommand : public EditorCommand {
 public:
-    // The text is the diagram's before the maker made the command.
-    WatchedCommand(std::unique_ptr<EditorCommand> inner, CompCollection *collection, std::string startText)
-        : EditorCommand(inner->area(), unrecorded), inner_(std::move(inner)), collection_(collection),
-          startText_(std::move(startText))
+    // The texts are the diagram's before the maker made the command and after it: what a command
+    // its maker applied gave the diagram.
+    WatchedCommand(std::unique_ptr<EditorCommand> inner, CompCollection *collection, std::string startText,
+                   std::string appliedText)
+        : EditorCommand(inner->area(), unrecorded), inner_(std::move(inner)),
+          collection_(collection), states_{std::move(startText), std::move(appliedText)}
     {}
 
     int handleEvent(GraphicEvent &event) override { return checked(inner_->handleEvent(event)); }
     int forceEnd() override { return checked(inner_->forceEnd()); }
-    void undo() override { inner_->toggle(); }
-    void redo() override { inner_->toggle(); }
+    void undo() override { toggleInner(); }
+    void redo() override { toggleInner(); }
 
 private:
     int checked(int answer)
     {
         if (answer == endKept || answer == endKeptPassOn) {
-            const std::string own = saveText(*collection_);
-            inner_->toggle();
-            if (saveText(*collection_) != startText_) std::abort();
-            inner_->toggle();
-            if (saveText(*collection_) != own) std::abort();
+            // As the area does when the command becomes its undo command.
+            inner_->keep();
+            states_.after = saveText(*collection_);
+            states_.toggleTwice(*inner_, *collection_);
         } else if (answer != goOn) {
-            if (saveText(*collection_) != startText_) std::abort();
+            if (saveText(*collection_) != states_.before) std::abort();
         }
         return answer;
+    }
+    void toggleInner()
+    {
+        inner_->toggle();
+        states_.check(*inner_, *collection_);
     }
 
     std::unique_ptr<EditorCommand> inner_;
     CompCollection *collection_;
-    std::string startText_;
+    RecordedStates states_;
 };
+
+// The fold command the area made last and its states; the area's undo operation checks it.
+struct WatchedFold {
+    const UndoCommand *command = nullptr;
+    RecordedStates states;
+} watchedFold;
+
+void foldClasses(EditorArea &area, int fold)
+{
+    auto *classes = dynamic_cast<CADArea *>(&area);
+    if (!classes) return;
+    const std::string before = saveText(*area.collection());
+    if (classes->changeClassesFoldState(fold) != 0) return;
+    watchedFold = {area.undoCommand(), {before, saveText(*area.collection())}};
+    watchedFold.states.toggleTwice(*area.undoCommand(), *area.collection());
+}
+
+void toggleUndo(EditorArea &area)
+{
+    area.toggleUndo();
+    UndoCommand *command = area.undoCommand();
+    if (command && command == watchedFold.command && dynamic_cast<ChangeFoldState *>(command))
+        watchedFold.states.check(*command, *area.collection());
+}
 
 // Every byte sequence of the text is a whole UTF-8 character of the program's form.
 bool wholeCharacters(std::string_view text)
@@ -252,7 +304,7 @@ String arrivingText(Bytes &bytes)
 // The area's menu operations; folding only where the area folds.
 using Operation = void (*)(EditorArea &area);
 const Operation operations[] = {
-    [](EditorArea &area) { area.toggleUndo(); },
+    toggleUndo,
     [](EditorArea &area) { area.moveSelection(); },
     [](EditorArea &area) { area.copySelection(); },
     [](EditorArea &area) { area.deleteSelection(); },
@@ -263,12 +315,8 @@ const Operation operations[] = {
     [](EditorArea &area) { area.deselectAll(); },
     [](EditorArea &area) { area.endCurrentCommand(1, 0); },
     [](EditorArea &area) { area.markModified(); },
-    [](EditorArea &area) {
-        if (auto *classes = dynamic_cast<CADArea *>(&area)) classes->changeClassesFoldState(1);
-    },
-    [](EditorArea &area) {
-        if (auto *classes = dynamic_cast<CADArea *>(&area)) classes->changeClassesFoldState(0);
-    },
+    [](EditorArea &area) { foldClasses(area, 1); },
+    [](EditorArea &area) { foldClasses(area, 0); },
     [](EditorArea &area) { area.copyToClipboard(); },
     [](EditorArea &area) { area.setPointerFocus(area.focusFollowsPointer() ? 0 : 1); },
 };
@@ -385,12 +433,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 // and redoes at once.
                 const std::string applied = saveText(*collection);
                 if (applied != before) {
-                    made->toggle();
-                    if (saveText(*collection) != before) std::abort();
-                    made->toggle();
-                    if (saveText(*collection) != applied) std::abort();
+                    made->keep();
+                    RecordedStates{before, applied}.toggleTwice(*made, *collection);
                 }
-                return std::make_unique<WatchedCommand>(std::move(made), collection, before);
+                return std::make_unique<WatchedCommand>(std::move(made), collection, before, applied);
             });
             continue;
         }
