@@ -26,10 +26,12 @@ int destructionRank(EditorComponent *component)
 // Within a rank the last taken goes first: a node made later may sit on one made before.
 void destroyAll(std::vector<EditorComponent *> &components)
 {
-    std::reverse(components.begin(), components.end());
-    std::stable_sort(components.begin(), components.end(),
-                     [](EditorComponent *a, EditorComponent *b) { return destructionRank(a) < destructionRank(b); });
-    for (EditorComponent *component : components) CompCollection::destroy(component);
+    std::vector<std::pair<int, EditorComponent *>> ranked;
+    ranked.reserve(components.size());
+    for (auto component = components.rbegin(); component != components.rend(); ++component)
+        ranked.emplace_back(destructionRank(*component), *component);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[rank, component] : ranked) CompCollection::destroy(component);
     components.clear();
 }
 
