@@ -222,9 +222,10 @@ void foldClasses(EditorArea &area, int fold)
     watchedFold.states.toggleTwice(*area.undoCommand(), *area.collection());
 }
 
+// A command running that cannot end keeps the undo command from toggling.
 void toggleUndo(EditorArea &area)
 {
-    area.toggleUndo();
+    if (area.toggleUndo() != 0) return;
     UndoCommand *command = area.undoCommand();
     if (command && command == watchedFold.command && dynamic_cast<ChangeFoldState *>(command))
         watchedFold.states.check(*command, *area.collection());
