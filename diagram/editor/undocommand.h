@@ -57,7 +57,6 @@ protected:
     void takeBackLastChild();
     // Every part undone, last first, and dropped.
     void takeBackChildren();
-    UndoCommand *lastChild() const { return children_.empty() ? nullptr : children_.back().get(); }
     // The diagram as the record before has it, while the command still runs.
     void restoreBefore();
     // The component the command made: the command's while it is undone.
