@@ -212,6 +212,11 @@ public:
     void setHitComponent(EditorComponent *component) { hitComponent_ = component; }
     // Every hit object and the label under the pointer forgotten.
     void clearHitState();
+    // Before a command goes or takes back a part of it, which may delete what it made or hid (the
+    // copies given up, an undone drawing, a split given up), the label under the pointer among them: its editing display goes off and the
+    // label is forgotten, for the next hit test to find again what lies there. True when a
+    // label was forgotten.
+    bool forgetHitLabel();
     // The label of the running label edit; null when none runs.
     FILabel *editedLabel() const { return textEditing_ ? editedLabel_ : nullptr; }
 
@@ -260,11 +265,6 @@ private:
     FILabel *labelOfComponent(EditorComponent *component, const FPoint &point);
     FILabel *segmentLabelAt(const FPoint &point);
     void showEditing(FILabel *label, bool on);
-    // Before a command goes, which may delete what it made or hid (the copies given up, an undone
-    // drawing), the label under the pointer among them: its editing display goes off and the
-    // label is forgotten, for the next hit test to find again what lies there. True when a
-    // label was forgotten.
-    bool forgetHitLabel();
     // The input's parts.
     void leftPress(ButtonEvent &event, int tool, bool editable, int &dragging);
     void generalPress(ButtonEvent &event, int tool, bool editable);

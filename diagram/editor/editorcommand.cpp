@@ -16,6 +16,11 @@ FPoint EditorCommand::snapToGrid(const FPoint &point) const
     return EGraphNode::roundToGrid(point, area_->gridDelta());
 }
 
+void EditorCommand::beforeTakingBack()
+{
+    area_->forgetHitLabel();
+}
+
 int componentKind(const EditorComponent *component)
 {
     return component && component->fact() ? component->fact()->kind : NONE;

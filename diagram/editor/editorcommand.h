@@ -47,6 +47,8 @@ public:
     void setArea(EditorArea *area) { area_ = area; }
     // The point on the area's grid; a grid step below 1 snaps nothing.
     FPoint snapToGrid(const FPoint &point) const;
+    // The area's label under the pointer may belong to what goes.
+    void beforeTakingBack() override;
 
 private:
     EditorArea *area_;  // not owned

@@ -76,6 +76,7 @@ void UndoCommand::adopt(std::unique_ptr<UndoCommand> child)
 void UndoCommand::takeBackLastChild()
 {
     if (children_.empty()) return;
+    beforeTakingBack();
     children_.back()->toggle();
     children_.pop_back();
 }
@@ -102,6 +103,7 @@ void UndoCommand::ownWhileDone(EditorComponent *removed)
 
 void UndoCommand::discard(EditorComponent *made)
 {
+    beforeTakingBack();
     made_.erase(std::remove(made_.begin(), made_.end(), made), made_.end());
     CompCollection::destroy(made);
 }

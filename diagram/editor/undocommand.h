@@ -65,6 +65,9 @@ protected:
     void ownWhileDone(EditorComponent *removed);
     // One the command made and takes back while it runs: destroyed now.
     void discard(EditorComponent *made);
+    // Before the running command takes back a part of it, which deletes what that part made:
+    // whatever points into it lets go. Nothing by default.
+    virtual void beforeTakingBack() {}
 
 private:
     int undone_ = 0;

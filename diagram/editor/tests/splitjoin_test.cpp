@@ -176,6 +176,28 @@ TEST(SplitDestroyed, ASplitDestroyedDoneOrUndoneLeavesItsStateBehind)
     }
 }
 
+// A drawing started on a flow's vertex given up while the area holds, as the one under the
+// pointer with focus following it, the label that the split moved onto its new flow: the split goes with that flow, and
+// the area lets go of the label before it does.
+TEST_F(SplitJoinTest, ADrawingGivenUpOnItsSplitsLabelLetsTheAreaForgetTheLabelFirst)
+{
+    const std::string before = text();
+    area().setPointerFocus(1);
+    area().setCurrentSymbol("data_flow");
+    move(FPoint(260, 300));
+    press(FPoint(260, 300));
+    release(FPoint(260, 300));
+    ASSERT_NE(area().currentCommand(), nullptr);
+    auto *made = rttiCast<EditorSegment>(feed->toComponent());
+    ASSERT_TRUE(made && made->connector() != flow);
+    EditorSegment *carrier = made->connector()->labelledSegment();
+    ASSERT_NE(carrier, nullptr);
+    area().setHitLabel(carrier->labels().first());
+    key(EscapeKey);
+    EXPECT_EQ(area().currentCommand(), nullptr);
+    EXPECT_EQ(text(), before);
+}
+
 TEST_F(SplitJoinTest, ASplitThatCannotMakeItsVertexChangesNothing)
 {
     EditorConnector *note = connect("note_conn", actor, store, FPoint(520, 400), FPoint(600, 140));
